@@ -1,0 +1,177 @@
+#include "platform/db/decimal.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace pelt::db {
+namespace {
+
+using Wide = __int128;
+
+constexpr std::int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+void checkScale(int scale) {
+    if (scale < 0 || scale > Decimal::kMaxScale)
+        throw DecimalError(fmt::format("Недопустима кількість десяткових знаків: {}", scale));
+}
+
+std::int64_t narrow(Wide v) {
+    if (v > INT64_MAX || v < INT64_MIN) throw DecimalError("Переповнення суми");
+    return static_cast<std::int64_t>(v);
+}
+
+Wide pow10Wide(int n) {
+    Wide r = 1;
+    for (int i = 0; i < n; ++i) r *= 10;
+    return r;
+}
+
+// v / 10^drop, rounded half away from zero.
+Wide dropDigits(Wide v, int drop) {
+    if (drop <= 0) return v * pow10Wide(-drop);
+    const Wide d = pow10Wide(drop);
+    Wide q = v / d;
+    const Wide r = v % d;
+    if (2 * (r < 0 ? -r : r) >= d) q += v < 0 ? -1 : 1;
+    return q;
+}
+
+}  // namespace
+
+Decimal Decimal::fromMantissa(std::int64_t mantissa, int scale) {
+    checkScale(scale);
+    Decimal d;
+    d.mantissa_ = mantissa;
+    d.scale_ = scale;
+    return d;
+}
+
+Decimal Decimal::fromDouble(double value, int scale) {
+    checkScale(scale);
+    const double scaled = std::round(value * static_cast<double>(kPow10[scale]));
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18) throw DecimalError("Переповнення суми");
+    return fromMantissa(static_cast<std::int64_t>(scaled), scale);
+}
+
+std::optional<Decimal> Decimal::parse(std::string_view text) {
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size()) {
+            if (text[i] == ' ' || text[i] == '\t') {
+                ++i;
+            } else if (text.substr(i, 2) == "\xC2\xA0") {
+                i += 2;
+            } else {
+                break;
+            }
+        }
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+        skipBlanks();
+    }
+    Wide m = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool inFraction = false;
+    int extraDigit = -1;  // first digit beyond six decimals, for rounding
+    bool seenDigit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            seenDigit = true;
+            if (inFraction && decimals == kMaxScale) {
+                if (extraDigit < 0) extraDigit = c - '0';
+                continue;
+            }
+            m = m * 10 + (c - '0');
+            if (++digits > 19) return std::nullopt;
+            if (inFraction) ++decimals;
+        } else if ((c == '.' || c == ',') && !inFraction) {
+            inFraction = true;
+        } else if ((c == ' ' || c == '\xC2') && !inFraction) {
+            if (c == '\xC2') {
+                if (text.substr(i, 2) != "\xC2\xA0") return std::nullopt;
+                ++i;
+            }
+        } else {
+            break;
+        }
+    }
+    skipBlanks();
+    if (!seenDigit || i != text.size()) return std::nullopt;
+    if (extraDigit >= 5) ++m;
+    if (negative) m = -m;
+    if (m > INT64_MAX || m < INT64_MIN) return std::nullopt;
+    return fromMantissa(static_cast<std::int64_t>(m), decimals);
+}
+
+Decimal Decimal::rescaled(int scale) const {
+    checkScale(scale);
+    return fromMantissa(narrow(dropDigits(mantissa_, scale_ - scale)), scale);
+}
+
+std::string Decimal::toString() const {
+    const bool negative = mantissa_ < 0;
+    const Wide abs = negative ? -static_cast<Wide>(mantissa_) : static_cast<Wide>(mantissa_);
+    const auto whole = static_cast<std::uint64_t>(abs / kPow10[scale_]);
+    const auto frac = static_cast<std::uint64_t>(abs % kPow10[scale_]);
+    std::string out = negative ? "-" : "";
+    out += std::to_string(whole);
+    if (scale_ > 0) out += fmt::format(".{:0{}}", frac, scale_);
+    return out;
+}
+
+double Decimal::toDouble() const {
+    return static_cast<double>(mantissa_) / static_cast<double>(kPow10[scale_]);
+}
+
+Decimal Decimal::operator-() const { return fromMantissa(narrow(-static_cast<Wide>(mantissa_)), scale_); }
+
+Decimal operator+(const Decimal& a, const Decimal& b) {
+    const int s = std::max(a.scale_, b.scale_);
+    const Wide sum = static_cast<Wide>(a.mantissa_) * kPow10[s - a.scale_] +
+                     static_cast<Wide>(b.mantissa_) * kPow10[s - b.scale_];
+    return Decimal::fromMantissa(narrow(sum), s);
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+
+Decimal operator*(const Decimal& a, const Decimal& b) {
+    const Wide p = static_cast<Wide>(a.mantissa_) * b.mantissa_;
+    const int s = a.scale_ + b.scale_;
+    if (s <= Decimal::kMaxScale) return Decimal::fromMantissa(narrow(p), s);
+    return Decimal::fromMantissa(narrow(dropDigits(p, s - Decimal::kMaxScale)), Decimal::kMaxScale);
+}
+
+Decimal Decimal::divide(const Decimal& a, const Decimal& b, int scale) {
+    checkScale(scale);
+    if (b.mantissa_ == 0) throw DecimalError("Ділення на нуль");
+    // a/b at `scale` = a.m * 10^(scale + b.s - a.s) / b.m, rounded half away from zero.
+    int shift = scale + b.scale_ - a.scale_;
+    Wide num = a.mantissa_;
+    Wide den = b.mantissa_;
+    if (shift >= 0) {
+        num *= pow10Wide(shift);
+    } else {
+        den *= pow10Wide(-shift);
+    }
+    Wide q = num / den;
+    const Wide r = num % den;
+    const Wide absR = r < 0 ? -r : r;
+    const Wide absD = den < 0 ? -den : den;
+    if (2 * absR >= absD) q += ((num < 0) != (den < 0)) ? -1 : 1;
+    return fromMantissa(narrow(q), scale);
+}
+
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+    const int s = std::max(a.scale_, b.scale_);
+    const Wide x = static_cast<Wide>(a.mantissa_) * kPow10[s - a.scale_];
+    const Wide y = static_cast<Wide>(b.mantissa_) * kPow10[s - b.scale_];
+    return x < y ? std::strong_ordering::less : x > y ? std::strong_ordering::greater : std::strong_ordering::equal;
+}
+
+}  // namespace pelt::db
