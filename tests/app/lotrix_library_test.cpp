@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/lotrix_library.h"
-#include "app/program_folder.h"
+#include "platform/fs/program_folder.h"
 
 using pelt::app::LotrixLibrary;
 
 TEST(LotrixLibrary, LoadsFromProgramFolderAndAnswersAbout) {
-    LotrixLibrary lib(pelt::app::programFolder());
+    LotrixLibrary lib(pelt::fs::programFolder());
     ASSERT_TRUE(lib.loaded()) << lib.error();
     EXPECT_EQ(lib.about().rfind("Lotrix ", 0), 0u);
     EXPECT_EQ(lib.symbol("NoSuchExport"), nullptr);

@@ -1,12 +1,12 @@
 #include "platform/db/decimal.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace pelt::db {
 namespace {
 
-using Wide = __int128;
+__extension__ typedef __int128 Wide;  // GCC extension; -Wpedantic accepts it marked so
 
 constexpr std::int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
@@ -171,7 +171,9 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     const int s = std::max(a.scale_, b.scale_);
     const Wide x = static_cast<Wide>(a.mantissa_) * kPow10[s - a.scale_];
     const Wide y = static_cast<Wide>(b.mantissa_) * kPow10[s - b.scale_];
-    return x < y ? std::strong_ordering::less : x > y ? std::strong_ordering::greater : std::strong_ordering::equal;
+    return x < y   ? std::strong_ordering::less
+           : x > y ? std::strong_ordering::greater
+                   : std::strong_ordering::equal;
 }
 
 }  // namespace pelt::db

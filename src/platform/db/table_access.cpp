@@ -1,8 +1,8 @@
 #include "platform/db/table_access.h"
 
+#include <sqlite3.h>
 #include <algorithm>
 #include <vector>
-#include <sqlite3.h>
 
 namespace pelt::db {
 namespace {
@@ -23,8 +23,7 @@ bool containerHasTable(const std::filesystem::path& container, std::string_view 
     bool found = false;
     if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db,
-                               "SELECT 1 FROM sqlite_master WHERE type='table' AND lower(name)=lower(?1)",
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND lower(name)=lower(?1)",
                                -1, &st, nullptr) == SQLITE_OK) {
             sqlite3_bind_text(st, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
             found = sqlite3_step(st) == SQLITE_ROW;

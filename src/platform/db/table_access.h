@@ -9,8 +9,8 @@
 
 namespace pelt::db {
 
-// Container file extension; a folder's report database is "kazna.dbc", its system database "data_sys.dbc".
-inline constexpr std::string_view kContainerExtension = ".dbc";
+// Container file extension; a folder's report database is "kazna.db", its system database "data_sys.db".
+inline constexpr std::string_view kContainerExtension = ".db";
 
 // True when the container file exists, is a database and holds a table of that name (case-insensitive).
 bool containerHasTable(const std::filesystem::path& container, std::string_view table);

@@ -1,118 +1,147 @@
 #include "platform/text/codepage.h"
 
-#include <array>
-#include <cerrno>
-#include <iconv.h>
 #include <fmt/format.h>
+#include <iconv.h>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
 
 namespace pelt::text {
 namespace {
 
-const char* iconvName(CodePage page) { return page == CodePage::Cp1251 ? "CP1251" : "CP866"; }
+constexpr char32_t kReplacement = U'\uFFFD';
 
-class Iconv {
-public:
-    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw CodePageError(fmt::format("iconv {} -> {}", from, to));
-    }
-    ~Iconv() { iconv_close(cd_); }
-    Iconv(const Iconv&) = delete;
-    Iconv& operator=(const Iconv&) = delete;
-
-    // Converts all of `in`; on an unconvertible character reports its offset through `badAt`.
-    bool run(std::string_view in, std::string& out, std::size_t& badAt) {
-        out.clear();
-        out.resize(in.size() * 4 + 4);
-        char* src = const_cast<char*>(in.data());
-        std::size_t srcLeft = in.size();
-        char* dst = out.data();
-        std::size_t dstLeft = out.size();
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) {
-            badAt = in.size() - srcLeft;
-            return false;
-        }
-        out.resize(out.size() - dstLeft);
-        return true;
-    }
-
-private:
-    iconv_t cd_;
+// The upper half of a single-byte page (the lower half is ASCII in both), read once from iconv.
+struct PageTable {
+    std::array<char32_t, 128> charOf{};                            // byte 0x80 + i -> character
+    std::array<std::pair<char32_t, unsigned char>, 128> byteOf{};  // sorted by character
 };
+
+const char* iconvName(CodePage page) { return page == CodePage::Cp1251 ? "CP1251" : "CP866"; }
+const char* pageNumber(CodePage page) { return page == CodePage::Cp1251 ? "1251" : "866"; }
+
+PageTable buildTable(CodePage page) {
+    using Handle = std::unique_ptr<void, int (*)(iconv_t)>;
+    const Handle cd(iconv_open("UTF-32LE", iconvName(page)), iconv_close);
+    if (cd.get() == reinterpret_cast<iconv_t>(-1))
+        throw CodePageError(fmt::format("Кодова сторінка {} недоступна в системі", pageNumber(page)));
+    PageTable t;
+    for (int i = 0; i < 128; ++i) {
+        char in = static_cast<char>(0x80 + i);
+        std::array<unsigned char, 4> out{};
+        char* src = &in;
+        std::size_t srcLeft = 1;
+        char* dst = reinterpret_cast<char*>(out.data());
+        std::size_t dstLeft = out.size();
+        iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+        const bool ok =
+            iconv(cd.get(), &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1) && dstLeft == 0;
+        // An unassigned byte (0x98 of 1251) becomes the C1 control of its number, so every byte round-trips.
+        const char32_t ch = ok ? static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16) : 0x80 + i;
+        t.charOf[i] = ch;
+        t.byteOf[i] = {ch, static_cast<unsigned char>(0x80 + i)};
+    }
+    std::sort(t.byteOf.begin(), t.byteOf.end());
+    return t;
+}
+
+const PageTable& tableOf(CodePage page) {
+    if (page == CodePage::Cp1251) {
+        static const PageTable cp1251 = buildTable(CodePage::Cp1251);
+        return cp1251;
+    }
+    static const PageTable cp866 = buildTable(CodePage::Cp866);
+    return cp866;
+}
+
+int byteOf(const PageTable& t, char32_t ch) {
+    if (ch < 0x80) return static_cast<int>(ch);
+    const auto it =
+        std::lower_bound(t.byteOf.begin(), t.byteOf.end(), std::pair<char32_t, unsigned char>{ch, 0});
+    return it != t.byteOf.end() && it->first == ch ? it->second : -1;
+}
 
 }  // namespace
 
 std::string encode(std::string_view utf8, CodePage page) {
-    thread_local Iconv to1251("CP1251", "UTF-8");
-    thread_local Iconv to866("CP866", "UTF-8");
+    const PageTable& t = tableOf(page);
     std::string out;
-    std::size_t badAt = 0;
-    if (!(page == CodePage::Cp1251 ? to1251 : to866).run(utf8, out, badAt)) {
-        std::size_t end = badAt;
-        nextCodePoint(utf8, end);
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        const char32_t ch = nextCodePoint(utf8, pos);
+        const int b = byteOf(t, ch);
+        if (b >= 0) {
+            out.push_back(static_cast<char>(b));
+            continue;
+        }
+        if (ch == kReplacement && pos - start == 1)
+            throw CodePageError(fmt::format("Неправильний текст UTF-8 (байт {})", start));
         throw CodePageError(fmt::format("Символ \"{}\" не можна записати в кодовій сторінці {}",
-                                        utf8.substr(badAt, end - badAt), iconvName(page)));
+                                        utf8.substr(start, pos - start), pageNumber(page)));
     }
     return out;
 }
 
 std::string decode(std::string_view bytes, CodePage page) {
-    thread_local Iconv from1251("UTF-8", "CP1251");
-    thread_local Iconv from866("UTF-8", "CP866");
+    const PageTable& t = tableOf(page);
     std::string out;
-    std::size_t badAt = 0;
-    if (!(page == CodePage::Cp1251 ? from1251 : from866).run(bytes, out, badAt)) {
-        // 0x98 is the one unassigned byte of 1251; keep it visible instead of failing the whole text.
-        std::string fixed(bytes);
-        for (auto& c : fixed)
-            if (static_cast<unsigned char>(c) == 0x98) c = '?';
-        if (!(page == CodePage::Cp1251 ? from1251 : from866).run(fixed, out, badAt))
-            throw CodePageError(fmt::format("Неприпустимий байт у тексті {}", iconvName(page)));
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            out.push_back(c);
+        else
+            appendUtf8(out, t.charOf[b - 0x80]);
     }
     return out;
 }
 
+int cp1251ByteOf(char32_t ch) { return byteOf(tableOf(CodePage::Cp1251), ch); }
+
 char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
     const auto b0 = static_cast<unsigned char>(s[pos]);
-    int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+    const int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
     if (len == 0 || pos + len > s.size()) {
         ++pos;
-        return U'\uFFFD';
+        return kReplacement;
     }
     char32_t cp = len == 1 ? b0 : b0 & (0x7F >> len);
     for (int i = 1; i < len; ++i) {
         const auto b = static_cast<unsigned char>(s[pos + i]);
         if ((b & 0xC0) != 0x80) {
             ++pos;
-            return U'\uFFFD';
+            return kReplacement;
         }
         cp = (cp << 6) | (b & 0x3F);
+    }
+    static constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++pos;
+        return kReplacement;
     }
     pos += len;
     return cp;
 }
 
-int cp1251ByteOf(char32_t ch) {
-    if (ch < 0x80) return static_cast<int>(ch);
-    if (ch >= 0x0410 && ch <= 0x044F) return static_cast<int>(ch - 0x0410 + 0xC0);
-    // Upper half of 1251 outside the contiguous А..я block, built once from iconv.
-    static const auto table = [] {
-        std::array<char32_t, 64> upper{};
-        Iconv conv("UTF-32LE", "CP1251");
-        for (int b = 0x80; b < 0xC0; ++b) {
-            const char in = static_cast<char>(b);
-            std::string out;
-            std::size_t badAt = 0;
-            if (conv.run(std::string_view(&in, 1), out, badAt) && out.size() == 4)
-                upper[b - 0x80] = static_cast<char32_t>(static_cast<unsigned char>(out[0]) |
-                                                        static_cast<unsigned char>(out[1]) << 8 |
-                                                        static_cast<unsigned char>(out[2]) << 16);
-        }
-        return upper;
-    }();
-    for (int i = 0; i < 64; ++i)
-        if (table[i] == ch) return 0x80 + i;
-    return -1;
+void appendUtf8(std::string& out, char32_t ch) {
+    const auto put = [&out](char32_t bits) { out.push_back(static_cast<char>(bits)); };
+    if (ch < 0x80) {
+        put(ch);
+    } else if (ch < 0x800) {
+        put(0xC0 | ch >> 6);
+        put(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        put(0xE0 | ch >> 12);
+        put(0x80 | (ch >> 6 & 0x3F));
+        put(0x80 | (ch & 0x3F));
+    } else {
+        put(0xF0 | ch >> 18);
+        put(0x80 | (ch >> 12 & 0x3F));
+        put(0x80 | (ch >> 6 & 0x3F));
+        put(0x80 | (ch & 0x3F));
+    }
 }
 
 }  // namespace pelt::text

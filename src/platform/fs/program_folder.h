@@ -1,9 +1,9 @@
 #pragma once
 #include <filesystem>
 
-namespace pelt::app {
+namespace pelt::fs {
 
 // Folder of the running executable (the installation's program folder).
 std::filesystem::path programFolder();
 
-}  // namespace pelt::app
+}  // namespace pelt::fs

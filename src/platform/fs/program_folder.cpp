@@ -1,6 +1,6 @@
-#include "app/program_folder.h"
+#include "platform/fs/program_folder.h"
 
-namespace pelt::app {
+namespace pelt::fs {
 
 std::filesystem::path programFolder() {
     std::error_code ec;
@@ -9,4 +9,4 @@ std::filesystem::path programFolder() {
     return exe.parent_path();
 }
 
-}  // namespace pelt::app
+}  // namespace pelt::fs

@@ -1,0 +1,175 @@
+#include "platform/db/container.h"
+
+#include <sqlite3.h>
+
+#include <fmt/format.h>
+
+#include "platform/db/catalogue.h"
+#include "platform/db/machine_order.h"
+#include "platform/db/names.h"
+#include "platform/db/statement.h"
+#include "platform/db/stored_structure.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+
+namespace pelt::db {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// "file:" URI of a path, so that the access mode travels with the name (also through ATTACH).
+std::string uriOf(const std::filesystem::path& file, OpenMode mode) {
+    static constexpr std::string_view kPlain =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/:";
+    const std::string absolute = std::filesystem::absolute(file).generic_string();
+    std::string uri = absolute.starts_with('/') ? "file://" : "file:///";
+    for (char c : absolute) {
+        if (kPlain.find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    switch (mode) {
+        case OpenMode::ReadOnly:
+            return uri + "?mode=ro";
+        case OpenMode::ReadWrite:
+            return uri + "?mode=rw";
+        case OpenMode::Create:
+        case OpenMode::OpenOrCreate:
+            break;
+    }
+    return uri + "?mode=rwc";
+}
+
+void checkPresence(const std::filesystem::path& file, OpenMode mode, const ErrorScope& scope) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(file, ec);
+    if (mode == OpenMode::Create && exists) scope.fail("файл уже існує");
+    if ((mode == OpenMode::ReadWrite || mode == OpenMode::ReadOnly) && !exists)
+        scope.fail("файлу не знайдено");
+    if (exists && !std::filesystem::is_regular_file(file, ec)) scope.fail("це не файл");
+}
+
+// Reads the schema (so that a file that is no database fails here) and sets the rollback journal.
+void prepareSchema(sqlite3* db, std::string_view schema, bool readOnly) {
+    const ErrorScope scope = scopeOf(db, schema, {});
+    Statement probe(db, fmt::format("SELECT count(*) FROM {}.sqlite_master", quoteIdent(schema)), scope);
+    probe.step();
+    if (readOnly) return;
+    Statement journal(db, fmt::format("PRAGMA {}.journal_mode = DELETE", quoteIdent(schema)), scope);
+    if (!journal.step() || journal.columnText(0) != "delete")
+        scope.fail("не вдалося перевести файл у режим журналу відкату (його відкрито в іншому режимі)");
+}
+
+}  // namespace
+
+Container::Container(const std::filesystem::path& file, OpenMode mode) : path_(file) {
+    const ErrorScope scope{file.string(), {}};
+    checkPresence(file, mode, scope);
+    const int flags =
+        SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
+        (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const int rc = sqlite3_open_v2(uriOf(file, mode).c_str(), &db_, flags, nullptr);
+    try {
+        if (rc != SQLITE_OK) failSqlite(db_, rc, scope, "не вдалося відкрити базу даних");
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        registerMachineOrder(db_);
+        prepareSchema(db_, kMainSchema, mode == OpenMode::ReadOnly);
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        throw;
+    }
+}
+
+Container::~Container() { sqlite3_close_v2(db_); }
+
+bool Container::readOnly(std::string_view schema) const {
+    return sqlite3_db_readonly(db_, std::string(schema).c_str()) != 0;
+}
+
+void Container::requireNoTransaction(std::string_view doing) const {
+    if (depth_ > 0) ErrorScope{path_.string(), {}}.fail(fmt::format("не можна {} під час транзакції", doing));
+}
+
+void Container::attach(const std::filesystem::path& file, std::string_view alias, OpenMode mode) {
+    const ErrorScope scope{file.string(), {}};
+    if (!isPlainName(alias) || sameName(alias, kMainSchema) || sameName(alias, "temp"))
+        scope.fail(fmt::format("неприпустима назва «{}» для приєднаної бази", alias));
+    requireNoTransaction("приєднувати базу даних");
+    checkPresence(file, mode, scope);
+    const std::int64_t attached = [&] {
+        Statement count(db_, "SELECT count(*) - 1 FROM pragma_database_list WHERE name <> 'temp'", scope);
+        count.step();
+        return count.columnInt(0);
+    }();
+    const int limit = sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, -1);
+    if (attached >= limit)
+        scope.fail(fmt::format("не можна приєднати більше ніж {} баз даних одночасно", limit));
+    Statement st(db_, "ATTACH DATABASE ?1 AS ?2", scope);
+    const std::string uri = uriOf(file, mode);
+    st.bindText(1, uri);
+    st.bindText(2, alias);
+    st.run();
+    try {
+        prepareSchema(db_, alias, mode == OpenMode::ReadOnly);
+    } catch (...) {
+        detach(alias);
+        throw;
+    }
+}
+
+void Container::detach(std::string_view alias) {
+    requireNoTransaction("від'єднувати базу даних");
+    Statement st(db_, "DETACH DATABASE ?1", scopeOf(db_, alias, {}));
+    st.bindText(1, alias);
+    st.run();
+}
+
+bool Container::hasTable(std::string_view table, std::string_view schema) const {
+    Statement st(
+        db_,
+        fmt::format("SELECT 1 FROM {}.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                    quoteIdent(schema)),
+        scopeOf(db_, schema, table));
+    st.bindText(1, table);
+    return st.step();
+}
+
+std::vector<std::string> Container::tables(std::string_view schema) const {
+    Statement st(db_,
+                 fmt::format("SELECT name FROM {}.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                             "'sqlite\\_%' ESCAPE '\\' "
+                             "ORDER BY rowid",
+                             quoteIdent(schema)),
+                 scopeOf(db_, schema, {}));
+    std::vector<std::string> names;
+    while (st.step())
+        if (!isLayerName(st.columnText(0))) names.emplace_back(st.columnText(0));
+    return names;
+}
+
+void Container::dropTable(std::string_view table, std::string_view schema) {
+    const ErrorScope scope = scopeOf(db_, schema, table);
+    if (!hasTable(table, schema)) scope.fail("таблиці немає в базі даних");
+    Transaction tx(*this);
+    execute(db_, fmt::format("DROP TABLE {}.{}", quoteIdent(schema), quoteIdent(table)), scope);
+    forgetTable(db_, schema, table);
+    tx.commit();
+}
+
+void Container::pack(std::string_view schema) {
+    requireNoTransaction("пакувати базу даних");
+    {
+        Transaction tx(*this);
+        for (const std::string& name : tables(schema)) {
+            Table table(*this, storedDecl(*this, name, schema), std::string(schema));
+            if (table.hasDeletionMark()) table.pack();
+        }
+        tx.commit();
+    }
+    execute(db_, fmt::format("VACUUM {}", quoteIdent(schema)), scopeOf(db_, schema, {}));
+}
+
+}  // namespace pelt::db

@@ -1,0 +1,64 @@
+#pragma once
+// A database container: one SQLite file in rollback-journal mode, with the machine-order collation
+// registered. Other containers can be attached so that one transaction writes them all at once.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace pelt::db {
+
+enum class OpenMode {
+    ReadWrite,     // the file must exist
+    ReadOnly,      // the file must exist; every write fails
+    Create,        // the file must not exist yet
+    OpenOrCreate,  // read-write, created when missing
+};
+
+// Name of the main file of a connection in SQL; attached files use their alias.
+inline constexpr std::string_view kMainSchema = "main";
+
+// One connection, used from one thread at a time.
+class Container {
+public:
+    explicit Container(const std::filesystem::path& file, OpenMode mode = OpenMode::ReadWrite);
+    ~Container();
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    bool readOnly(std::string_view schema = kMainSchema) const;
+
+    // Attaches another container under `alias` (letters, digits, "_"); not inside a transaction.
+    // SQLite allows ten attached files.
+    void attach(const std::filesystem::path& file, std::string_view alias,
+                OpenMode mode = OpenMode::ReadWrite);
+    void detach(std::string_view alias);
+
+    // Table names are compared case-insensitively.
+    bool hasTable(std::string_view table, std::string_view schema = kMainSchema) const;
+    // The callers' tables in the order they were created.
+    std::vector<std::string> tables(std::string_view schema = kMainSchema) const;
+    // Removes the table with its rows, tags and stored descriptions.
+    void dropTable(std::string_view table, std::string_view schema = kMainSchema);
+    // Removes the rows marked for deletion from every table of the file, then compacts the file.
+    // Not inside a transaction.
+    void pack(std::string_view schema = kMainSchema);
+
+    bool inTransaction() const { return depth_ > 0; }
+    // The connection, for the table layer's own classes.
+    sqlite3* handle() const { return db_; }
+
+private:
+    friend class Transaction;
+
+    void requireNoTransaction(std::string_view doing) const;
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    int depth_ = 0;
+};
+
+}  // namespace pelt::db

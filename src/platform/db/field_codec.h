@@ -1,0 +1,46 @@
+#pragma once
+// How a Value is stored in a field of each type and read back from it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/db/db_error.h"
+#include "platform/db/field_decl.h"
+#include "platform/db/statement.h"
+#include "platform/db/value.h"
+
+namespace pelt::db {
+
+// A value in the form SQLite keeps it. `text` points into the encoded Value or into the caller's scratch.
+struct Stored {
+    enum class Kind { Null, Integer, Real, Text };
+    Kind kind = Kind::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string_view text;
+};
+
+// Converts `value` to what field `field` stores: text trimmed and cut to the width, amounts rescaled to
+// the decimals (half away from zero), dates checked, an empty value as the field's blank or NULL.
+// A value the field cannot take fails in `scope`. `scratch` must outlive the result.
+Stored encode(const Value& value, const FieldDecl& field, std::string& scratch, const ErrorScope& scope);
+
+void bindStored(Statement& statement, int index, const Stored& stored);
+
+inline void bindField(Statement& statement, int index, const Value& value, const FieldDecl& field,
+                      std::string& scratch) {
+    bindStored(statement, index, encode(value, field, scratch, statement.scope()));
+}
+
+// The stored value as an SQL literal, for DEFAULT clauses.
+std::string literalOf(const Stored& stored);
+
+// The value of a literal written by literalOf() for field `field`; empty for any other text.
+Value valueOfLiteral(std::string_view literal, const FieldDecl& field);
+
+// Column `column` of the current row read as field `field`; NULL reads as the empty value.
+Value decodeField(const Statement& statement, int column, const FieldDecl& field);
+// Column `column` of the current row as SQLite holds it (integer, double, text or empty).
+Value decodeRaw(const Statement& statement, int column);
+
+}  // namespace pelt::db

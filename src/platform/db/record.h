@@ -1,0 +1,63 @@
+#pragma once
+// One row of a table: its values by field name, its record number and its deletion mark.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/value.h"
+
+namespace pelt::db {
+
+// The field names of the records of one table, shared by all of them.
+class Layout {
+public:
+    Layout(std::string table, std::vector<std::string> fields);
+
+    // Position of a field (case-insensitive), or nullopt.
+    std::optional<std::size_t> find(std::string_view field) const;
+    // Position of a field; DbError naming the table when it has none.
+    std::size_t at(std::string_view field) const;
+    std::size_t size() const { return fields_.size(); }
+    const std::string& name(std::size_t index) const { return fields_[index]; }
+    const std::string& table() const { return table_; }
+
+private:
+    std::string table_;
+    std::vector<std::string> fields_;
+    std::unordered_map<std::string, std::size_t> byName_;
+};
+
+class Record {
+public:
+    explicit Record(std::shared_ptr<const Layout> layout);
+
+    Value& operator[](std::string_view field) { return values_[layout_->at(field)]; }
+    const Value& operator[](std::string_view field) const { return values_[layout_->at(field)]; }
+
+    std::size_t size() const { return values_.size(); }
+    const std::string& nameAt(std::size_t index) const { return layout_->name(index); }
+    Value& at(std::size_t index) { return values_[index]; }
+    const Value& at(std::size_t index) const { return values_[index]; }
+    const Layout& layout() const { return *layout_; }
+
+    // 0 for a record that was not read from a table.
+    std::int64_t recno() const { return recno_; }
+    bool deleted() const { return deleted_; }
+    void setPlace(std::int64_t recno, bool deleted) {
+        recno_ = recno;
+        deleted_ = deleted;
+    }
+
+private:
+    std::shared_ptr<const Layout> layout_;
+    std::vector<Value> values_;
+    std::int64_t recno_ = 0;
+    bool deleted_ = false;
+};
+
+}  // namespace pelt::db

@@ -1,0 +1,72 @@
+#pragma once
+// Thin RAII wrapper of a prepared SQLite statement for the table layer's own use. Every failure
+// becomes a DbError naming the container and the table of its scope.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/db/db_error.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace pelt::db {
+
+// Scope of `table` in the file that the connection's `schema` ("main" or an attached alias) names.
+ErrorScope scopeOf(sqlite3* db, std::string_view schema, std::string_view table);
+
+// Turns the connection's last error (result code `rc`) into a DbError of that scope.
+[[noreturn]] void failSqlite(sqlite3* db, int rc, const ErrorScope& scope, std::string_view doing);
+
+// Runs one or more statements without parameters or results.
+void execute(sqlite3* db, std::string_view sql, const ErrorScope& scope);
+
+// "name" with inner quotes doubled: an identifier in SQL text.
+std::string quoteIdent(std::string_view name);
+// 'text' with inner quotes doubled: a literal in SQL text.
+std::string quoteText(std::string_view text);
+
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql, ErrorScope scope);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bindNull(int index);
+    void bindInt(int index, std::int64_t value);
+    void bindReal(int index, double value);
+    // The text must stay alive until the statement has run (no copy is made).
+    void bindText(int index, std::string_view text);
+    void bindTextCopy(int index, std::string_view text);
+    // The value of column `column` of the current row of `source`, copied as it is stored.
+    void bindColumnOf(int index, const Statement& source, int column);
+    int parameterCount() const;
+    // Index of a named parameter such as ":kpk", 0 when the text has none of that name.
+    int parameterIndex(const std::string& name) const;
+
+    // Steps once: true when a row is available.
+    bool step();
+    // Steps to the end and resets, for statements that return no rows; gives the rows they changed.
+    std::int64_t run();
+    void reset();
+
+    // One of SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL.
+    int columnType(int column) const;
+    std::int64_t columnInt(int column) const;
+    double columnReal(int column) const;
+    std::string_view columnText(int column) const;
+
+    sqlite3* db() const { return db_; }
+    const ErrorScope& scope() const { return scope_; }
+    [[noreturn]] void fail(std::string_view what) const { scope_.fail(what); }
+
+private:
+    void check(int rc, std::string_view doing) const;
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    ErrorScope scope_;
+};
+
+}  // namespace pelt::db

@@ -1,0 +1,117 @@
+#include "platform/db/stored_structure.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/db/catalogue.h"
+#include "platform/db/container.h"
+#include "platform/db/field_codec.h"
+#include "platform/db/names.h"
+#include "platform/db/statement.h"
+
+namespace pelt::db {
+namespace {
+
+// SQLite's affinity rules, applied to a type the layer did not write.
+FieldDecl byAffinity(const std::string& name, std::string type) {
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::toupper(c); });
+    auto has = [&](std::string_view part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return fields::I(name);
+    if (has("CHAR") || has("CLOB") || has("TEXT") || type.empty() || has("BLOB")) return fields::M(name);
+    return fields::B(name);
+}
+
+}  // namespace
+
+std::vector<StoredColumn> storedColumns(sqlite3* db, std::string_view schema, std::string_view table) {
+    Statement st(db, "SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?1, ?2) ORDER BY cid",
+                 scopeOf(db, schema, table));
+    st.bindText(1, table);
+    st.bindText(2, schema);
+    std::vector<StoredColumn> columns;
+    while (st.step()) {
+        StoredColumn c;
+        c.name = st.columnText(0);
+        c.type = st.columnText(1);
+        c.notNull = st.columnInt(2) != 0;
+        c.defaultSql = st.columnText(3);
+        c.field = FieldDecl::fromStorageType(c.name, c.type);
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+std::vector<StoredIndex> storedIndexes(sqlite3* db, std::string_view schema, std::string_view table) {
+    const ErrorScope scope = scopeOf(db, schema, table);
+    Statement list(
+        db,
+        fmt::format("SELECT name, sql FROM {}.sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                    "AND tbl_name = ?1 COLLATE NOCASE ORDER BY rowid",
+                    quoteIdent(schema)),
+        scope);
+    list.bindText(1, table);
+    std::vector<StoredIndex> indexes;
+    while (list.step()) {
+        StoredIndex index;
+        index.name = list.columnText(0);
+        index.sql = list.columnText(1);
+        indexes.push_back(std::move(index));
+    }
+    Statement info(db, "SELECT name FROM pragma_index_info(?1, ?2) ORDER BY seqno", scope);
+    for (StoredIndex& index : indexes) {
+        index.unique = index.sql.starts_with("CREATE UNIQUE");
+        info.bindText(1, index.name);
+        info.bindText(2, schema);
+        while (info.step()) index.columns.emplace_back(info.columnText(0));
+        info.reset();
+    }
+    return indexes;
+}
+
+std::string tagIndexName(std::string_view table, std::string_view tag) {
+    return fmt::format("{}.{}", table, tag);
+}
+
+std::string tagOfIndex(std::string_view table, std::string_view index) {
+    if (index.size() <= table.size() + 1 || index[table.size()] != '.' ||
+        !sameName(index.substr(0, table.size()), table))
+        return {};
+    return std::string(index.substr(table.size() + 1));
+}
+
+TableDecl storedDecl(const Container& container, std::string_view table, std::string_view schema) {
+    sqlite3* db = container.handle();
+    const auto columns = storedColumns(db, schema, table);
+    if (columns.empty()) scopeOf(db, schema, table).fail("таблиці немає в базі даних");
+    TableDecl decl;
+    decl.name = table;
+    const auto catalogue = readCatalogue(db, schema, table);
+    for (const StoredColumn& c : columns) {
+        if (isLayerName(c.name)) continue;
+        FieldDecl f = c.field ? *c.field : byAffinity(c.name, c.type);
+        if (!f.isDateLike()) f.notNull = c.notNull;
+        // The blank that every NOT NULL field defaults to is no declared default.
+        std::string scratch;
+        if (c.defaultSql != literalOf(encode(Value(), f, scratch, {})))
+            f.defaultValue = valueOfLiteral(c.defaultSql, f);
+        if (const auto it = catalogue.find(lowerName(c.name)); it != catalogue.end()) {
+            f.description = it->second.description;
+            if (it->second.generatedKey) decl.generatedKey = f.name;
+        }
+        decl.fields.push_back(std::move(f));
+    }
+    for (StoredIndex& index : storedIndexes(db, schema, table)) {
+        std::string tag = tagOfIndex(table, index.name);
+        if (tag.empty()) continue;
+        TagDecl t(std::move(tag), std::move(index.columns));
+        if (index.unique && !decl.primaryTag) {
+            decl.primaryTag = std::move(t);
+        } else {
+            decl.tags.push_back(std::move(t));
+        }
+    }
+    return decl;
+}
+
+}  // namespace pelt::db

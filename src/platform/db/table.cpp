@@ -1,0 +1,286 @@
+#include "platform/db/table.h"
+
+#include <sqlite3.h>
+
+#include <fmt/format.h>
+
+#include "platform/db/container.h"
+#include "platform/db/field_codec.h"
+#include "platform/db/generated_key.h"
+#include "platform/db/names.h"
+#include "platform/db/stored_structure.h"
+
+namespace pelt::db {
+namespace {
+
+std::shared_ptr<const Layout> layoutOf(const TableDecl& decl) {
+    std::vector<std::string> names;
+    names.reserve(decl.fields.size());
+    for (const FieldDecl& f : decl.fields) names.push_back(f.name);
+    return std::make_shared<const Layout>(decl.name, std::move(names));
+}
+
+// A parameter that names no field: bound as it is; an amount only when it is whole.
+void bindPlain(Statement& st, int index, const Param& param) {
+    struct Visitor {
+        Statement& st;
+        int index;
+        const Param& param;
+        void operator()(std::monostate) const { st.bindNull(index); }
+        void operator()(const std::string& s) const { st.bindTextCopy(index, s); }
+        void operator()(const Decimal& d) const {
+            if (d.rescaled(0) != d)
+                st.fail(fmt::format("параметр :{}: суму з копійками треба зв'язати з полем", param.name));
+            st.bindInt(index, d.rescaled(0).mantissa());
+        }
+        void operator()(std::int64_t i) const { st.bindInt(index, i); }
+        void operator()(double d) const { st.bindReal(index, d); }
+        void operator()(bool b) const { st.bindInt(index, b ? 1 : 0); }
+        void operator()(const DateText& d) const { st.bindTextCopy(index, d.text); }
+    };
+    std::visit(Visitor{st, index, param}, param.value.variant());
+}
+
+}  // namespace
+
+Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement)
+    : table_(&table), statement_(std::move(statement)), record_(table.layout()) {}
+
+bool Cursor::next() {
+    if (!statement_->step()) return false;
+    const auto& fields = table_->decl().fields;
+    record_.setPlace(statement_->columnInt(0), statement_->columnInt(1) != 0);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        record_.at(i) = decodeField(*statement_, static_cast<int>(i) + 2, fields[i]);
+    return true;
+}
+
+Table::Table(Container& container, TableDecl decl, std::string schema)
+    : container_(&container), decl_(std::move(decl)), schema_(std::move(schema)), layout_(layoutOf(decl_)) {
+    decl_.validate(scope());
+    const auto columns = storedColumns(container_->handle(), schema_, decl_.name);
+    if (columns.empty()) scope().fail("таблиці немає в базі даних");
+    bool hasRecno = false;
+    for (const StoredColumn& c : columns) {
+        hasRecno = hasRecno || sameName(c.name, kRecnoColumn);
+        hasMark_ = hasMark_ || sameName(c.name, kDeletedColumn);
+    }
+    recnoSql_ = hasRecno ? quoteIdent(kRecnoColumn) : std::string("rowid");
+}
+
+Table Table::stored(Container& container, std::string_view name, std::string schema) {
+    TableDecl decl = storedDecl(container, name, schema);
+    return Table(container, std::move(decl), std::move(schema));
+}
+
+Table::~Table() = default;
+Table::Table(Table&&) noexcept = default;
+
+ErrorScope Table::scope() const { return scopeOf(container_->handle(), schema_, decl_.name); }
+
+std::string Table::qualifiedName() const {
+    return fmt::format("{}.{}", quoteIdent(schema_), quoteIdent(decl_.name));
+}
+
+std::string Table::selectList() const {
+    std::string list = recnoSql_ + ", " + (hasMark_ ? quoteIdent(kDeletedColumn) : std::string("0"));
+    for (const FieldDecl& f : decl_.fields) list += ", " + quoteIdent(f.name);
+    return list;
+}
+
+std::string Table::whereClause(const Query& query) const {
+    std::vector<std::string> terms;
+    if (!query.where.empty()) terms.push_back("(" + query.where + ")");
+    if (!query.withDeleted && hasMark_) terms.push_back(quoteIdent(kDeletedColumn) + " = 0");
+    std::string clause;
+    for (const std::string& term : terms) clause += (clause.empty() ? " WHERE " : " AND ") + term;
+    return clause;
+}
+
+std::unique_ptr<Statement> Table::prepare(const std::string& sql, const Query& query) const {
+    auto st = std::make_unique<Statement>(container_->handle(), sql, scope());
+    std::vector<bool> bound(static_cast<std::size_t>(st->parameterCount()) + 1, false);
+    std::string scratch;
+    for (const Param& param : query.params) {
+        const int index = st->parameterIndex(":" + param.name);
+        if (index == 0) st->fail(fmt::format("в умові немає параметра :{}", param.name));
+        const FieldDecl* field = decl_.find(param.field.empty() ? param.name : param.field);
+        if (field == nullptr && !param.field.empty()) st->fail(fmt::format("немає поля «{}»", param.field));
+        if (field != nullptr) {
+            const Stored stored = encode(param.value, *field, scratch, st->scope());
+            if (stored.kind == Stored::Kind::Text) {
+                st->bindTextCopy(index, stored.text);
+            } else {
+                bindStored(*st, index, stored);
+            }
+        } else {
+            bindPlain(*st, index, param);
+        }
+        bound[static_cast<std::size_t>(index)] = true;
+    }
+    for (std::size_t i = 1; i < bound.size(); ++i)
+        if (!bound[i]) st->fail(fmt::format("параметр умови №{} не задано", i));
+    return st;
+}
+
+Record Table::blank() const {
+    Record record(layout_);
+    for (std::size_t i = 0; i < decl_.fields.size(); ++i) record.at(i) = decl_.fields[i].defaultValue;
+    return record;
+}
+
+std::int64_t Table::insert(const Record& record) {
+    sqlite3* db = container_->handle();
+    if (!insertAll_) {
+        std::string names;
+        std::string slots;
+        for (std::size_t i = 0; i < decl_.fields.size(); ++i) {
+            names += (i == 0 ? "" : ", ") + quoteIdent(decl_.fields[i].name);
+            slots += fmt::format("{}?{}", i == 0 ? "" : ", ", i + 1);
+        }
+        insertAll_ = std::make_unique<Statement>(
+            db, fmt::format("INSERT INTO {} ({}) VALUES ({})", qualifiedName(), names, slots), scope());
+    }
+    std::vector<std::string> scratch(decl_.fields.size());
+    Value key;  // a generated key lives until the statement has run
+    for (std::size_t i = 0; i < decl_.fields.size(); ++i) {
+        const FieldDecl& f = decl_.fields[i];
+        const auto at = &record.layout() == layout_.get() ? std::optional(i) : record.layout().find(f.name);
+        const Value& given = at ? record.at(*at) : f.defaultValue;
+        if (!decl_.generatedKey.empty() && sameName(f.name, decl_.generatedKey) && isBlankKey(given)) {
+            key = newKey();
+            bindField(*insertAll_, static_cast<int>(i) + 1, key, f, scratch[i]);
+        } else {
+            bindField(*insertAll_, static_cast<int>(i) + 1, given, f, scratch[i]);
+        }
+    }
+    insertAll_->run();
+    return sqlite3_last_insert_rowid(db);
+}
+
+std::int64_t Table::insert(const FieldValues& values) {
+    Record record = blank();
+    for (const auto& [name, value] : values) record[name] = value;
+    return insert(record);
+}
+
+void Table::update(const Record& record) {
+    FieldValues values;
+    for (std::size_t i = 0; i < record.size(); ++i)
+        if (decl_.find(record.nameAt(i)) != nullptr) values.emplace_back(record.nameAt(i), record.at(i));
+    update(record.recno(), values);
+}
+
+void Table::update(std::int64_t recno, const FieldValues& values) {
+    if (values.empty()) return;
+    std::string sets;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        sets += fmt::format("{}{} = ?{}", i == 0 ? "" : ", ", quoteIdent(decl_.field(values[i].first).name),
+                            i + 1);
+    Statement st(
+        container_->handle(),
+        fmt::format("UPDATE {} SET {} WHERE {} = ?{}", qualifiedName(), sets, recnoSql_, values.size() + 1),
+        scope().atRecord(recno));
+    std::vector<std::string> scratch(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        bindField(st, static_cast<int>(i) + 1, values[i].second, decl_.field(values[i].first), scratch[i]);
+    st.bindInt(static_cast<int>(values.size()) + 1, recno);
+    if (st.run() == 0) st.fail("запису з таким номером немає");
+}
+
+std::optional<Record> Table::get(std::int64_t recno) const {
+    // The parameter's name cannot be a field's, so the number is bound as it is.
+    Cursor cursor = select(Query{
+        fmt::format("{0} = :{1}", recnoSql_, kRecnoColumn), {{std::string(kRecnoColumn), recno}}, {}, true});
+    if (!cursor.next()) return std::nullopt;
+    return cursor.record();
+}
+
+Cursor Table::select(const Query& query) const {
+    std::string order = recnoSql_;
+    if (!query.order.empty()) {
+        const TagDecl* tag = decl_.findTag(query.order);
+        if (tag == nullptr) scope().fail(fmt::format("немає тегу «{}»", query.order));
+        order.clear();
+        for (const std::string& f : tag->fields) order += quoteIdent(f) + ", ";
+        order += recnoSql_;
+    }
+    return Cursor(*this, prepare(fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(), qualifiedName(),
+                                             whereClause(query), order),
+                                 query));
+}
+
+std::vector<Record> Table::fetch(const Query& query) const {
+    std::vector<Record> records;
+    Cursor cursor = select(query);
+    while (cursor.next()) records.push_back(cursor.record());
+    return records;
+}
+
+std::int64_t Table::count(const Query& query) const {
+    auto st = prepare(fmt::format("SELECT count(*) FROM {}{}", qualifiedName(), whereClause(query)), query);
+    st->step();
+    return st->columnInt(0);
+}
+
+Decimal Table::sum(std::string_view field, const Query& query) const {
+    const FieldDecl& f = decl_.field(field);
+    if (!f.isScaled() && f.type != FieldType::Integer)
+        scope().fail(fmt::format("поле «{}» не є сумою", f.name));
+    auto st = prepare(
+        fmt::format("SELECT sum({}) FROM {}{}", quoteIdent(f.name), qualifiedName(), whereClause(query)),
+        query);
+    st->step();
+    const Value total = decodeField(*st, 0, f);
+    return total.isEmpty() ? Decimal::fromMantissa(0, f.decimals) : total.decimal();
+}
+
+void Table::requireMark() const {
+    if (!hasMark_) scope().fail("таблиця не має позначки вилучення");
+}
+
+void Table::setMark(std::int64_t recno, bool deleted) {
+    requireMark();
+    Statement st(container_->handle(),
+                 fmt::format("UPDATE {} SET {} = ?1 WHERE {} = ?2", qualifiedName(),
+                             quoteIdent(kDeletedColumn), recnoSql_),
+                 scope().atRecord(recno));
+    st.bindInt(1, deleted ? 1 : 0);
+    st.bindInt(2, recno);
+    if (st.run() == 0) st.fail("запису з таким номером немає");
+}
+
+void Table::markDeleted(std::int64_t recno) { setMark(recno, true); }
+
+void Table::recall(std::int64_t recno) { setMark(recno, false); }
+
+std::int64_t Table::markDeleted(const Query& query) {
+    requireMark();
+    Query unmarked = query;
+    unmarked.withDeleted = false;
+    return prepare(fmt::format("UPDATE {} SET {} = 1{}", qualifiedName(), quoteIdent(kDeletedColumn),
+                               whereClause(unmarked)),
+                   unmarked)
+        ->run();
+}
+
+std::int64_t Table::pack() {
+    requireMark();
+    Statement st(container_->handle(),
+                 fmt::format("DELETE FROM {} WHERE {} <> 0", qualifiedName(), quoteIdent(kDeletedColumn)),
+                 scope());
+    return st.run();
+}
+
+void Table::zap() {
+    Statement(container_->handle(), fmt::format("DELETE FROM {}", qualifiedName()), scope()).run();
+}
+
+std::string Table::newKey() const {
+    if (decl_.generatedKey.empty()) scope().fail("таблиця не має поля з ключем, що створюється");
+    if (!keys_)
+        keys_ = std::make_unique<KeyGenerator>(container_->handle(), schema_, decl_.name, decl_.generatedKey);
+    return keys_->next();
+}
+
+}  // namespace pelt::db

@@ -1,0 +1,125 @@
+#pragma once
+// Rows of one table of a container: insert, update by record number, select with a condition over
+// bound parameters, iteration in record-number or tag order, deletion marks, packing and zapping.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/db/record.h"
+#include "platform/db/statement.h"
+#include "platform/db/table_decl.h"
+
+namespace pelt::db {
+
+class Container;
+class KeyGenerator;
+class Table;
+
+// A value bound to the parameter ":name" of a condition. It is stored as field `field` would store it
+// (an amount becomes its mantissa, text is trimmed); `field` empty means the field called `name`;
+// a parameter that names no field is bound as it is.
+struct Param {
+    std::string name;
+    Value value;
+    std::string field = {};
+};
+
+struct Query {
+    // SQL condition over the table's fields, written in code: outside values go only into params.
+    std::string where = {};
+    std::vector<Param> params = {};
+    // Name of a tag to order by; empty for record-number order.
+    std::string order = {};
+    bool withDeleted = false;
+};
+
+using FieldValues = std::vector<std::pair<std::string, Value>>;
+
+// Rows of a select, read one at a time. The table must outlive it.
+class Cursor {
+public:
+    bool next();
+    const Record& record() const { return record_; }
+
+private:
+    friend class Table;
+    Cursor(const Table& table, std::unique_ptr<Statement> statement);
+
+    const Table* table_;
+    std::unique_ptr<Statement> statement_;
+    Record record_;
+};
+
+class Table {
+public:
+    // The table must exist (ensureTable creates it from a declaration).
+    Table(Container& container, TableDecl decl, std::string schema = "main");
+    // The table as the container stores it, for tables without a declaration in code.
+    static Table stored(Container& container, std::string_view name, std::string schema = "main");
+    ~Table();
+    Table(Table&&) noexcept;
+    Table& operator=(Table&&) = delete;
+
+    const TableDecl& decl() const { return decl_; }
+    const std::string& schema() const { return schema_; }
+    Container& container() const { return *container_; }
+    ErrorScope scope() const;
+    // False for a table made outside the layer that has no deletion mark.
+    bool hasDeletionMark() const { return hasMark_; }
+
+    // A record of this table with every field at its declared default.
+    Record blank() const;
+    // Inserts the fields of `record` that the table has (others at their defaults); a row without a
+    // key gets a generated one. Gives the new record number.
+    std::int64_t insert(const Record& record);
+    std::int64_t insert(const FieldValues& values);
+    // Writes the fields of `record` that the table has into the row of its record number.
+    void update(const Record& record);
+    void update(std::int64_t recno, const FieldValues& values);
+
+    // The row of that number, marked or not.
+    std::optional<Record> get(std::int64_t recno) const;
+    Cursor select(const Query& query = {}) const;
+    std::vector<Record> fetch(const Query& query = {}) const;
+    std::int64_t count(const Query& query = {}) const;
+    // Exact sum of a numeric or integer field.
+    Decimal sum(std::string_view field, const Query& query = {}) const;
+
+    void markDeleted(std::int64_t recno);
+    void recall(std::int64_t recno);
+    // Marks every unmarked row that matches; gives how many.
+    std::int64_t markDeleted(const Query& query);
+    // Removes the marked rows for good; gives how many. Compacting the file is Container::pack.
+    std::int64_t pack();
+    // Removes every row.
+    void zap();
+
+    // A key that no row holds in the generated-key field.
+    std::string newKey() const;
+
+    // The table's name in SQL, with its schema.
+    std::string qualifiedName() const;
+    const std::shared_ptr<const Layout>& layout() const { return layout_; }
+
+private:
+    std::string whereClause(const Query& query) const;
+    std::unique_ptr<Statement> prepare(const std::string& sql, const Query& query) const;
+    void setMark(std::int64_t recno, bool deleted);
+    void requireMark() const;
+    std::string selectList() const;
+
+    Container* container_;
+    TableDecl decl_;
+    std::string schema_;
+    std::shared_ptr<const Layout> layout_;
+    bool hasMark_ = false;
+    std::string recnoSql_;
+    std::unique_ptr<Statement> insertAll_;
+    mutable std::unique_ptr<KeyGenerator> keys_;
+};
+
+}  // namespace pelt::db

@@ -1,0 +1,30 @@
+#pragma once
+// Table-driven decoding of single-byte code-page text to UTF-8, for reading large tables quickly.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/text/codepage.h"
+
+namespace pelt::dbf {
+
+class ByteDecoder {
+public:
+    // One decoder per page, built once from the code-page conversion of every byte.
+    static const ByteDecoder& of(text::CodePage page);
+
+    // Replaces `out` with the UTF-8 text of `bytes`.
+    void decode(std::string_view bytes, std::string& out) const;
+    std::string decode(std::string_view bytes) const;
+
+private:
+    explicit ByteDecoder(text::CodePage page);
+
+    struct Utf8 {
+        std::array<char, 3> bytes;  // every character of both pages is at most 3 bytes in UTF-8
+        unsigned char size;
+    };
+    std::array<Utf8, 256> table_{};
+};
+
+}  // namespace pelt::dbf

@@ -1,0 +1,33 @@
+#pragma once
+// Fixed-size integers stored in byte buffers: little-endian in tables, big-endian in FoxPro memo files.
+#include <concepts>
+#include <cstddef>
+
+namespace pelt::dbf {
+
+template <std::unsigned_integral T>
+T loadLe(const char* p) {
+    T v = 0;
+    for (std::size_t i = sizeof(T); i-- > 0;) v = static_cast<T>(v << 8 | static_cast<unsigned char>(p[i]));
+    return v;
+}
+
+template <std::unsigned_integral T>
+T loadBe(const char* p) {
+    T v = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) v = static_cast<T>(v << 8 | static_cast<unsigned char>(p[i]));
+    return v;
+}
+
+template <std::unsigned_integral T>
+void storeLe(char* p, T v) {
+    for (std::size_t i = 0; i < sizeof(T); ++i, v = static_cast<T>(v >> 8))
+        p[i] = static_cast<char>(v & 0xFF);
+}
+
+template <std::unsigned_integral T>
+void storeBe(char* p, T v) {
+    for (std::size_t i = sizeof(T); i-- > 0; v = static_cast<T>(v >> 8)) p[i] = static_cast<char>(v & 0xFF);
+}
+
+}  // namespace pelt::dbf

@@ -1,0 +1,23 @@
+#include "platform/text/case_fold.h"
+
+#include "platform/text/codepage.h"
+
+namespace pelt::text {
+
+char32_t foldCase(char32_t ch) {
+    if ((ch >= U'A' && ch <= U'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) return ch + 0x20;
+    if (ch >= 0x0410 && ch <= 0x042F) return ch + 0x20;              // А..Я
+    if (ch >= 0x0400 && ch <= 0x040F) return ch + 0x50;              // Ѐ..Џ: Ё Є І Ї Ў ...
+    if (ch >= 0x0490 && ch <= 0x04BF && ch % 2 == 0) return ch + 1;  // Ґ and the other paired letters
+    return ch;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size())
+        if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j))) return false;
+    return i == a.size() && j == b.size();
+}
+
+}  // namespace pelt::text

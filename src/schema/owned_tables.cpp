@@ -1,0 +1,670 @@
+#include "schema/owned_tables.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace pelt::schema {
+
+using namespace db::fields;
+using db::FieldDecl;
+using db::TableDecl;
+using db::TagDecl;
+
+namespace {
+
+using Fields = std::vector<FieldDecl>;
+
+// Amount cells are N(16,2). Every other numeric field of a report table (the row number aside)
+// stays narrower than 10 digits: the all-KPK builder, the consolidation, the KEKV replacement and
+// the cross-mark repair tell amount cells by their width.
+FieldDecl amount(std::string name) { return N(std::move(name), 16, 2); }
+FieldDecl text(std::string name) { return C(std::move(name), 254); }
+FieldDecl key() { return C("pkey", 10); }
+FieldDecl reportDate() { return D("datvz"); }
+FieldDecl kpkCode() { return N("kpk", 8, 0); }
+FieldDecl kekvCode() { return N("kekv", 6, 0); }
+FieldDecl rowNumber() { return N("nstr", 6, 0); }
+// Row numbers typed into a row book have at most three digits.
+FieldDecl bookRowNumber() { return N("nstr", 3, 0); }
+FieldDecl longRowNumber() { return N("nstr", 12, 0); }
+FieldDecl reportType() { return N("p_adi_tp", 5, 0); }
+FieldDecl budgetKind() { return N("d_m", 1, 0); }
+FieldDecl periodKind() { return N("m_k", 1, 0); }
+FieldDecl recipients() { return L("oderg"); }
+FieldDecl consolidated() { return L("is_sum"); }
+FieldDecl computer() { return N("ncomp", 6, 0); }
+FieldDecl periodClass() { return N("what_d", 2, 0); }
+FieldDecl rowName() { return text("cname"); }
+FieldDecl altName() { return M("cnamem"); }
+FieldDecl bold() { return L("lbold"); }
+
+Fields amounts(std::initializer_list<std::string_view> names) {
+    Fields out;
+    for (auto n : names) out.push_back(amount(std::string(n)));
+    return out;
+}
+
+// prefix + from ... prefix + to, made by `make`.
+template <typename Make>
+Fields numbered(std::string_view prefix, int from, int to, Make make) {
+    Fields out;
+    for (int i = from; i <= to; ++i) out.push_back(make(fmt::format("{}{}", prefix, i)));
+    return out;
+}
+
+Fields numberedAmounts(std::string_view prefix, int from, int to) {
+    return numbered(prefix, from, to, amount);
+}
+
+Fields join(std::initializer_list<Fields> parts) {
+    Fields out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// A table whose rows receive a generated key in pkey when they arrive without one.
+TableDecl keyed(std::string name, Fields fields, std::vector<TagDecl> tags = {}) {
+    return {.name = std::move(name),
+            .fields = std::move(fields),
+            .primaryTag = TagDecl("pkey"),
+            .tags = std::move(tags),
+            .generatedKey = "pkey"};
+}
+
+TableDecl plain(std::string name, Fields fields, std::vector<TagDecl> tags = {}) {
+    return {.name = std::move(name), .fields = std::move(fields), .tags = std::move(tags)};
+}
+
+TagDecl kpkKekvTag() { return TagDecl("kpk_kekv", {"kpk", "kekv"}); }
+
+// ---- Treasury forms 4-2 to 7.1 ----
+
+struct TreasuryHead {
+    bool altName = false;
+    bool materialKind = false;
+};
+
+Fields treasuryHead(TreasuryHead head) {
+    Fields f = {key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName()};
+    if (head.altName) f.push_back(altName());
+    f.insert(f.end(), {bold(), reportType(), budgetKind(), periodKind(), recipients()});
+    if (head.materialKind) f.push_back(N("tp", 1, 0));
+    f.insert(f.end(), {consolidated(), L("is_plus"), computer(), periodClass()});
+    return f;
+}
+
+TableDecl form42() {
+    return keyed(
+        "form42",
+        join({treasuryHead({.altName = true, .materialKind = true}),
+              amounts({"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "fakt", "ostkr", "ostk", "kvpz"})}),
+        {"nstr", "p_adi_tp"});
+}
+
+TableDecl form43() {
+    return keyed("form43",
+                 join({treasuryHead({}), amounts({"zat", "lim", "ostn", "pzal", "finans", "rasx", "fakt",
+                                                  "ostkr", "ostk", "kvpz", "ndoch"})}),
+                 {"nstr", "kpk"});
+}
+
+TableDecl form431() {
+    return keyed("form431",
+                 join({treasuryHead({}),
+                       {N("nkodval", 3, 0)},
+                       amounts({"zat", "ostn_c", "ostn", "pzal_c", "pzal", "finans_c", "finans", "rate_odd",
+                                "rasx_c", "rasx", "fakt_c", "fakt", "ostk_c", "ostkr", "ostk"})}),
+                 {"nstr", "kpk"});
+}
+
+TableDecl form44() {
+    return keyed("form44",
+                 join({treasuryHead({.materialKind = true}),
+                       amounts({"f1", "f2", "f3", "f4", "f5", "f6", "f7r", "f7"})}),
+                 {"nstr", "p_adi_tp"});
+}
+
+TableDecl form45() {
+    return keyed("form45",
+                 join({treasuryHead({.altName = true, .materialKind = true}),
+                       amounts({"sum_zat", "sum_lim", "sum_fin", "sum_kas", "sum_fak", "sum_ostkr",
+                                "sum_ostn", "sum_plan", "sum_ostk"})}),
+                 {"nstr", "kpk"});
+}
+
+TableDecl form7kd() {
+    return keyed("form7kd",
+                 join({treasuryHead({}), numberedAmounts("f", 1, 15), numberedAmounts("ff", 1, 3),
+                       amounts({"f2r", "f9r"})}),
+                 {"nstr", "kpk"});
+}
+
+TableDecl form7km() {
+    return keyed(
+        "form7km",
+        join({treasuryHead({}), amounts({"begin_d", "now_d", "discard_d", "total1_k", "budget1_k",
+                                         "ne_budget1_k", "other1_k", "total2_k", "budget2_k", "ne_budget2_k",
+                                         "other2_k", "discard_k", "unfit_k", "ne_term_k"})}),
+        {"nstr", "kpk"});
+}
+
+// Form 7.1: the monthly table and its quarterly twin share one layout.
+TableDecl form71(std::string name) {
+    return keyed(std::move(name),
+                 join({treasuryHead({.altName = true, .materialKind = true}),
+                       amounts({"f1", "f2", "f2r", "f3", "f4", "f4r", "f5", "f6"})}),
+                 {"nstr", "kpk"});
+}
+
+TableDecl form7km_1() { return form71("form7km_1"); }
+TableDecl form7kd_1() { return form71("form7kd_1"); }
+
+// ---- Annual estimate ----
+
+TableDecl koshto() {
+    Fields head = {key(),           N("myear", 4, 0), N("uid_adi_tp", 10, 0), C("vuz_", 10),
+                   kpkCode(),       kekvCode(),       N("zminflag", 1, 0),    C("cnum", 20),
+                   D("dataiz"),     text("pidstava"), N("kode_set", 1, 0),    N("num", 6, 0),
+                   N("fond", 1, 0), consolidated()};
+    return keyed("koshto",
+                 join({head,
+                       {amount("summe")},
+                       numberedAmounts("summe", 1, 13),
+                       {amount("summel")},
+                       numberedAmounts("summel", 1, 12),
+                       {amount("summep")},
+                       numberedAmounts("summep", 1, 12),
+                       numberedAmounts("summe", 14, 16),
+                       numberedAmounts("summel", 13, 16),
+                       numberedAmounts("summep", 13, 16)}),
+                 {"uid_adi_tp", kpkKekvTag()});
+}
+
+// ---- Balance and the annual financial-statement annexes ----
+
+TableDecl bal_type() { return keyed("bal_type", {key(), N("a_p", 1, 0), text("ctype")}, {"a_p"}); }
+
+TableDecl bal_spr() {
+    return keyed("bal_spr",
+                 {key(), C("p_bal_type", 10), bookRowNumber(), rowName(), L("is_group"), reportType(),
+                  text("formula"), bold()},
+                 {"nstr"});
+}
+
+TableDecl balance() {
+    return keyed(
+        "balance",
+        {key(), C("p_bal_spr", 10), reportType(), kpkCode(), reportDate(), amount("beg"), amount("endr"),
+         amount("end"), consolidated(), L("is_del"), N("nord", 6, 0), bold(), computer()},
+        {"nord", "p_bal_spr"});
+}
+
+TableDecl pbalance() {
+    return keyed("pbalance",
+                 join({{key(), rowNumber(), rowName(), altName()},
+                       amounts({"f1", "f2", "f3", "f4r", "f4"}),
+                       {kpkCode(), reportDate(), reportType(), consolidated(), computer()}}),
+                 {"nstr"});
+}
+
+TableDecl form_dod32y() {
+    return keyed("form_dod32y",
+                 join({{key(), rowNumber(), rowName(), altName(), kpkCode(), reportDate(), reportType(),
+                        consolidated()},
+                       amounts({"d_b", "k_b", "d_e", "k_e", "d_er", "k_er"}),
+                       {kekvCode(), bold(), computer()}}),
+                 {"nstr"});
+}
+
+TableDecl form_dod30() {
+    return keyed("form_dod30",
+                 join({{key(), rowNumber(), rowName(), kekvCode(), kpkCode(), reportDate(), reportType(),
+                        budgetKind(), periodKind(), consolidated()},
+                       amounts({"sum_zat", "fin", "fin_out_p", "total", "all_k", "zf_k", "sf_k", "all_zah",
+                                "self_fin", "not_kzf"}),
+                       {bold(), computer()}}),
+                 {"nstr"});
+}
+
+TableDecl form_dod2y() {
+    return keyed(
+        "form_dod2y",
+        {key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), altName(), amount("sumr"),
+         amount("sum"), text("formula"), text("formula2"), consolidated(), computer()},
+        {"nstr"});
+}
+
+TableDecl dod_groshi_y() {
+    return keyed("dod_groshi_y",
+                 join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), altName()},
+                       amounts({"c1", "c2", "c7", "c3", "c5", "c6", "c4"}),
+                       {consolidated(), kekvCode(), bold(), computer()}}),
+                 {"nstr"});
+}
+
+TableDecl form_dod232y() {
+    return keyed("form_dod232y",
+                 join({{key(), reportDate(), reportType(), kpkCode(), kekvCode(), longRowNumber(), rowName()},
+                       numberedAmounts("c", 1, 8),
+                       {consolidated(), computer()}}));
+}
+
+TableDecl dod_akb_y() {
+    return keyed("dod_akb_y",
+                 join({{key(), reportDate(), reportType(), kpkCode(), kekvCode(), longRowNumber(), rowName()},
+                       numberedAmounts("c", 1, 5),
+                       {amount("c5r"), text("bank"), consolidated()}}),
+                 {kpkKekvTag()});
+}
+
+// Row books of annual Forms 5, 6, 9, 14 and 15, and of Forms 3 and 4 of the self-supporting
+// statements: a row number, its name, the import formula and the row formula.
+TableDecl formulaBook(std::string name, std::vector<TagDecl> tags) {
+    return plain(std::move(name), {bookRowNumber(), rowName(), text("formula"), text("formula2")},
+                 std::move(tags));
+}
+
+TableDecl d_14y_spr() { return formulaBook("d_14y_spr", {"nstr"}); }
+TableDecl d_15y_spr() { return formulaBook("d_15y_spr", {"nstr"}); }
+
+// ---- Annual forms 5, 6, 9, 14 and 15 ----
+
+TableDecl form_dod14y_1() {
+    return keyed("form_dod14y_1",
+                 join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName()},
+                       amounts({"sum_b", "sum_er", "sum_e", "sum_e_gr"}),
+                       {text("formula"), text("formula2"), consolidated(), computer()}}));
+}
+
+// Part 2 of Forms 5 and 6: one amount per row.
+TableDecl secondPart(std::string name, std::vector<TagDecl> tags) {
+    return keyed(std::move(name),
+                 {key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), amount("sum"),
+                  text("formula"), text("formula2"), consolidated(), computer()},
+                 std::move(tags));
+}
+
+TableDecl form_dod14y_2() { return secondPart("form_dod14y_2", {}); }
+
+TableDecl form_dod15y_1() {
+    return keyed("form_dod15y_1",
+                 join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), text("formula"),
+                        text("formula2")},
+                       amounts({"zal_b", "zal_e", "vitr", "zal_er", "zal_e_gr"}),
+                       {consolidated(), computer()}}),
+                 {"nstr"});
+}
+
+TableDecl form_dod15y_2() { return secondPart("form_dod15y_2", {"nstr"}); }
+
+TableDecl form_dod22y() {
+    return keyed(
+        "form_dod22y",
+        {key(), reportDate(), kpkCode(), rowNumber(), rowName(), altName(), reportType(), budgetKind(),
+         consolidated(), amount("pred_y"), amount("now_y"), text("formula"), text("formula2"), computer()},
+        {"nstr"});
+}
+
+TableDecl d_26y_n() {
+    return keyed("d_26y_n",
+                 {key(), reportDate(), kpkCode(), rowNumber(), rowName(), altName(), reportType(),
+                  consolidated(), amount("n1"), text("formula"), text("formula2"), computer()},
+                 {"nstr"});
+}
+
+TableDecl form_dod3y() {
+    return keyed("form_dod3y",
+                 {key(), reportDate(), reportType(), kpkCode(), rowNumber(), C("num", 20), text("cname_kaz"),
+                  amount("sum_z"), consolidated(), periodClass(), computer()},
+                 {"nstr", "p_adi_tp"});
+}
+
+TableDecl form_dod4y() {
+    return keyed("form_dod4y",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), consolidated(),
+                        periodClass(), rowName()},
+                       amounts({"sum_1_z", "sum_1_s", "sum_2_z", "sum_2_s"}),
+                       {computer()}}),
+                 {"nstr", "p_adi_tp"});
+}
+
+TableDecl d_22y_spr() { return formulaBook("d_22y_spr", {"nstr"}); }
+TableDecl d_26y_n_spr() { return formulaBook("d_26y_n_spr", {"nstr"}); }
+TableDecl d_2y_spr() { return formulaBook("d_2y_spr", {"nstr"}); }
+
+// ---- Quarterly annexes and report registers ----
+
+TableDecl dod_29() {
+    return keyed("dod_29",
+                 {reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), C("nrax", 14), amount("sum"),
+                  text("dgerelo"), text("primitka"), consolidated(), key(), computer()},
+                 {"nstr"});
+}
+
+TableDecl form_dod20() {
+    return keyed("form_dod20",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), altName()},
+                       numberedAmounts("sum_", 1, 5),
+                       numbered("c_doc_", 1, 5, text),
+                       {consolidated(), computer()}}),
+                 {"nstr"});
+}
+
+TableDecl dod_34() {
+    return keyed("dod_34",
+                 {key(), reportDate(), reportType(), kpkCode(), periodKind(), budgetKind(), recipients(),
+                  rowNumber(), rowName(), amount("n1"), amount("n2"), consolidated(), computer()},
+                 {"nstr"});
+}
+
+TableDecl dov_10() {
+    return keyed("dov_10",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowName()},
+                       amounts({"zat_k", "zat_p", "zal_p", "nad_r", "nad_z", "kas", "zal_k"}),
+                       {rowNumber(), kekvCode(), consolidated()}}),
+                 {"nstr"});
+}
+
+TableDecl dovidka15_n() {
+    return keyed(
+        "dovidka15_n",
+        {key(), reportDate(), kpkCode(), reportType(), periodKind(), rowNumber(), C("cnstr", 10), M("pokaz"),
+         amount("sum_min"), amount("sum_pot"), consolidated(), budgetKind(), recipients(), computer()},
+        {"nstr"});
+}
+
+TableDecl d_16() {
+    return keyed(
+        "d_16",
+        {key(), reportDate(), reportType(), rowNumber(), C("nsub", 10), amount("sum_b"), amount("sum_e"),
+         rowName(), N("n", 20, 0), D("d"), text("prich"), kpkCode(), consolidated(), computer()},
+        {"nstr"});
+}
+
+TableDecl dod_akb() {
+    return keyed("dod_akb",
+                 join({{key(), reportDate(), reportType(), kpkCode(), kekvCode(), longRowNumber(), rowName()},
+                       numberedAmounts("c", 1, 5),
+                       {consolidated()}}),
+                 {"nstr", kpkKekvTag()});
+}
+
+TableDecl dod_38() {
+    return keyed("dod_38",
+                 {key(), reportDate(), kpkCode(), reportType(), periodKind(), rowNumber(), N("kekv", 8, 0),
+                  rowName(), amount("sum_narah"), amount("sum_fakt"), consolidated(), computer()},
+                 {"nstr"});
+}
+
+TableDecl d_21_2004_1() {
+    return keyed("d_21_2004_1",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName()},
+                       amounts({"b_d", "b_k", "e_d", "e_k"}),
+                       {consolidated()}}),
+                 {"nstr"});
+}
+
+// Annex 12 by programme: only the common report row is known so far.
+TableDecl form_dod21() {
+    return keyed("form_dod21", {key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName(),
+                                reportType(), budgetKind(), periodKind(), consolidated(), computer()});
+}
+
+// Reference notes: a header per note, and lines that carry their header's key.
+TableDecl noteHeader(std::string name) {
+    return keyed(std::move(name), {key(), reportDate(), text("p1"), text("p2"), text("p3"), computer()});
+}
+
+TableDecl noteLines(std::string name) {
+    return plain(std::move(name), {key(), reportDate(), text("p4"), amount("p5"), text("p6"), computer()});
+}
+
+TableDecl d_dovidka_y() { return noteHeader("d_dovidka_y"); }
+TableDecl d_dovidka_yg() { return noteLines("d_dovidka_yg"); }
+
+// ---- Annex forms for quarterly and annual reporting ----
+
+TableDecl dod17_n() {
+    return keyed("dod17_n",
+                 {key(), reportDate(), reportType(), kpkCode(), periodKind(), rowNumber(), C("nomer", 3),
+                  text("pokaz"), amount("sum_min"), amount("sum_pot"), consolidated(), budgetKind(),
+                  recipients(), computer()},
+                 {"nstr"});
+}
+
+TableDecl dod17_pre() { return keyed("dod17_pre", {key(), reportDate(), M("komment"), computer()}); }
+
+TableDecl dod17() {
+    return plain("dod17",
+                 {key(), reportDate(), C("opis", 100), text("organ"), N("chisl", 6, 0), C("primit", 25),
+                  rowName(), computer()},
+                 {"pkey"});
+}
+
+TableDecl dod_18() {
+    return keyed("dod_18",
+                 {reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), amount("ssum"),
+                  text("pidstava"), text("vuna"), consolidated(), key(), computer()},
+                 {"nstr"});
+}
+
+TableDecl d_dovidka_y5() { return noteHeader("d_dovidka_y5"); }
+TableDecl d_dovidka_yg5() { return noteLines("d_dovidka_yg5"); }
+
+TableDecl d_28y() {
+    return keyed("d_28y",
+                 join({{key(), reportDate(), kpkCode(), reportType(), periodKind(), rowNumber(), rowName(),
+                        N("kvk", 3, 0)},
+                       numberedAmounts("n", 1, 4),
+                       {kekvCode(), consolidated(), computer()}}),
+                 {"nstr", "kvk"});
+}
+
+TableDecl d_29y_n() {
+    return keyed("d_29y_n",
+                 {key(), reportDate(), kpkCode(), reportType(), periodKind(), rowNumber(), rowName(),
+                  text("c1"), C("c2", 50), D("d1"), text("c3"), text("c4"), amount("n1"), amount("n2"),
+                  kekvCode(), consolidated(), computer()},
+                 {"nstr"});
+}
+
+TableDecl dod_16() {
+    return keyed("dod_16",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), N("num", 6, 0),
+                        text("cnameu"), rowName()},
+                       amounts({"vsego", "zfall", "zd", "zm", "sfall", "s1", "s2", "grant", "inw", "poz"}),
+                       {text("pidst"), consolidated(), computer()}}),
+                 {"nstr"});
+}
+
+TableDecl dod_akb_2006() {
+    return keyed("dod_akb_2006",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowName(), rowNumber()},
+                       numberedAmounts("c", 1, 5),
+                       {altName(), consolidated()}}),
+                 {"nstr"});
+}
+
+// ---- Self-supporting institutions' statements ----
+
+TableDecl m_1_spr() {
+    return keyed("m_1_spr",
+                 {key(), C("p_bal_type", 10), bookRowNumber(), rowName(), L("is_group"), reportType(),
+                  text("formula")},
+                 {"nstr"});
+}
+
+TableDecl m_1() {
+    return keyed("m_1",
+                 {key(), C("p_bal_spr", 10), reportDate(), reportType(), kpkCode(), N("nord", 6, 0),
+                  amount("beg"), amount("end"), L("is_del"), consolidated()},
+                 {"nord"});
+}
+
+TableDecl f_2_tp() { return keyed("f_2_tp", {key(), rowName()}); }
+
+TableDecl f_2_spr() {
+    return plain("f_2_spr", {C("tp", 10), bookRowNumber(), rowName(), text("formula")}, {"nstr"});
+}
+
+TableDecl m_2_spr() { return plain("m_2_spr", {bookRowNumber(), rowName(), text("formula")}, {"nstr"}); }
+
+// Row books of annual report No. 5, parts 1 to 4: a name and a row number, in stored order.
+TableDecl nameBook(std::string name) { return plain(std::move(name), {rowName(), rowNumber()}); }
+
+constexpr std::string_view kNameBooks[] = {"g_1_spr",  "g_2_spr",  "g3_1_spr", "g3_2_spr",
+                                           "g3_3_spr", "g3_4_spr", "g3_5_spr", "g4_1_spr",
+                                           "g4_2_spr", "g4_3_spr", "g4_4_spr", "g4_5_spr"};
+
+TableDecl g5_tp() { return plain("g5_tp", {N("id", 4, 0), rowName()}, {"id"}); }
+
+TableDecl g5_spr() { return plain("g5_spr", {N("tp", 4, 0), bookRowNumber(), rowName()}); }
+
+TableDecl f3_spr() { return formulaBook("f3_spr", {}); }
+TableDecl f4_spr() { return formulaBook("f4_spr", {}); }
+
+// The template import copies this book from its second field on, so its first field is a key of
+// its own.
+TableDecl d1s_spr() {
+    return keyed("d1s_spr", {key(), bookRowNumber(), rowName(), text("formula"), text("formula2")});
+}
+
+// ---- Staff pay and headcount reports ----
+
+TableDecl roz1_spr() {
+    return plain("roz1_spr", {bookRowNumber(), rowName(), N("kekv", 4, 0), text("formula")}, {"nstr"});
+}
+
+TableDecl ch1_spr() {
+    return plain("ch1_spr", {bookRowNumber(), rowName(), text("formula"), N("kekv", 4, 0)}, {"nstr"});
+}
+
+TableDecl d_5_spr() {
+    return plain(
+        "d_5_spr",
+        {bookRowNumber(), C("kod", 7), rowName(), text("form1"), text("form"), L("bstr"), N("type_id", 1, 0)},
+        {"nstr"});
+}
+
+// Row books of Annex 5.1, Annex 6 and their breakdowns: a payment kind, its formula and the bold mark.
+TableDecl payBook(std::string name, bool withCode, std::vector<TagDecl> tags) {
+    Fields f = {bookRowNumber()};
+    if (withCode) f.push_back(C("kod", 7));
+    f.insert(f.end(), {rowName(), text("formula"), L("bstr")});
+    return plain(std::move(name), std::move(f), std::move(tags));
+}
+
+TableDecl d_5_1_spr() { return payBook("d_5_1_spr", false, {}); }
+TableDecl dr_5_1_spr() { return payBook("dr_5_1_spr", false, {"nstr"}); }
+TableDecl d_6_spr() { return payBook("d_6_spr", true, {}); }
+TableDecl dr_6_spr() { return payBook("dr_6_spr", false, {"nstr"}); }
+
+// ---- Labour statistics and pension reports ----
+
+TableDecl spr_koef() {
+    return plain("spr_koef", {N("ngrp", 3, 0), C("cname", 20), N("nmonth", 2, 0), N("summe1", 12, 2),
+                              N("summe2", 12, 2)});
+}
+
+TableDecl pen_tp() { return plain("pen_tp", {N("id", 1, 0), rowName(), text("ccomment")}, {"id"}); }
+
+TableDecl pen_spr() {
+    return plain("pen_spr",
+                 {N("pen_tp", 1, 0), C("cnum", 10), M("cname"), text("formula"), text("formula1"),
+                  rowNumber(), L("lerr")},
+                 {"nstr"});
+}
+
+// ---- Tax declarations ----
+
+TableDecl nds_spr() {
+    return keyed("nds_spr",
+                 {key(), C("cnum", 10), N("rozdil", 1, 0), rowName(), C("col1", 20), C("col2", 20)});
+}
+
+TableDecl ndsf_spr() { return plain("ndsf_spr", {C("nstr", 10), N("gr", 1, 0), rowName(), text("vval")}); }
+
+TableDecl bol_spr() { return plain("bol_spr", {C("nstr", 10), rowName()}); }
+
+// ---- Energy carriers and communal services ----
+
+// Value fields of the layout to October 2010 in the order of their formula letters a to ab; the
+// number of institutions and the tariff follow as ac and ad.
+constexpr std::string_view kEnergyValues2010[] = {"z_d",  "z_k",  "p_f",   "p_v",   "p_z",   "p_s",  "pr_f",
+                                                  "pr_v", "pr_z", "pr_s",  "pk_f",  "pk_v",  "pk_z", "pk_s",
+                                                  "f_f",  "f_t",  "prz_v", "prz_p", "prz_m", "r",    "s_d",
+                                                  "s_k",  "zm_d", "zm_k",  "zf_m",  "zf_kz", "zf_d", "zf_k"};
+
+FieldDecl energyValue(std::string name) { return N(std::move(name), 17, 3); }
+
+Fields energyKeys() {
+    return {key(),           C("energo_spr", 10), reportDate(), N("kpk_kod", 8, 0),
+            N("nstr", 4, 0), consolidated(),      computer()};
+}
+
+TableDecl energo_zvit() {
+    Fields f = energyKeys();
+    f.push_back(N("kol", 7, 0));
+    for (auto v : kEnergyValues2010) f.push_back(energyValue(std::string(v)));
+    f.push_back(energyValue("fakt"));
+    return keyed("energo_zvit", std::move(f));
+}
+
+TableDecl energo_zvit_new() {
+    Fields f = energyKeys();
+    for (int i = 1; i <= 39; ++i) {
+        auto name = fmt::format("n{}", i);
+        f.push_back(i == 35 ? text(name) : energyValue(name));
+    }
+    return keyed("energo_zvit_new", std::move(f));
+}
+
+TableDecl energo_spr() {
+    Fields f = {key(), N("nstr", 4, 0), N("kod", 4, 0), rowName()};
+    for (auto v : kEnergyValues2010) f.push_back(text(fmt::format("f_{}", v)));
+    f.push_back(text("f_kol"));
+    f.push_back(text("f_fakt"));
+    for (auto& formulaField : numbered("f_n", 1, 39, text)) f.push_back(std::move(formulaField));
+    return keyed("energo_spr", std::move(f));
+}
+
+// ---- Obsolete annex forms ----
+
+TableDecl dod_24() {
+    return keyed("dod_24",
+                 join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), budgetKind(),
+                        periodKind(), recipients(), consolidated()},
+                       amounts({"zat", "zal_i", "zal_g", "per_i", "per_g", "nad_i", "nag_g", "cur", "kas_i",
+                                "kas_g", "fakt_i", "fakt_g", "zal_ik", "zal_gk"})}),
+                 {"nstr"});
+}
+
+}  // namespace
+
+std::vector<TableDecl> ownedTables() {
+    std::vector<TableDecl> out = {
+        form42(),        form43(),        form431(),       form44(),     form45(),        form7kd(),
+        form7km(),       form7kd_1(),     form7km_1(),     koshto(),     bal_type(),      bal_spr(),
+        balance(),       pbalance(),      form_dod32y(),   form_dod30(), form_dod2y(),    dod_groshi_y(),
+        form_dod232y(),  dod_akb_y(),     d_14y_spr(),     d_15y_spr(),  form_dod14y_1(), form_dod14y_2(),
+        form_dod15y_1(), form_dod15y_2(), form_dod22y(),   d_26y_n(),    form_dod3y(),    form_dod4y(),
+        d_22y_spr(),     d_26y_n_spr(),   d_2y_spr(),      dod_29(),     form_dod20(),    dod_34(),
+        dov_10(),        dovidka15_n(),   d_16(),          dod_akb(),    dod_38(),        d_21_2004_1(),
+        form_dod21(),    d_dovidka_y(),   d_dovidka_yg(),  dod17_n(),    dod17_pre(),     dod17(),
+        dod_18(),        d_dovidka_y5(),  d_dovidka_yg5(), d_28y(),      d_29y_n(),       dod_16(),
+        dod_akb_2006(),  m_1_spr(),       m_1(),           f_2_tp(),     f_2_spr(),       m_2_spr(),
+    };
+    for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
+    out.insert(out.end(),
+               {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),
+                ch1_spr(),    d_5_spr(),     d_5_1_spr(),       dr_5_1_spr(), d_6_spr(),  dr_6_spr(),
+                spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
+                energo_spr(), energo_zvit(), energo_zvit_new(), dod_24()});
+    return out;
+}
+
+}  // namespace pelt::schema

@@ -1,0 +1,15 @@
+#pragma once
+// Tables of the report database that the shell, the framework, the administration and the data
+// exchange open before the report subsystems that own them are built: the estimate, the balance,
+// the treasury, annual, annex and self-supporting report tables, and the row books that the
+// template import refills. Each owner later replaces its declaration with its own, extended one.
+#include <vector>
+
+#include "platform/db/table_decl.h"
+
+namespace pelt::schema {
+
+// The declarations in the order the report-database builder creates them.
+std::vector<db::TableDecl> ownedTables();
+
+}  // namespace pelt::schema

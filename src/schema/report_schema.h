@@ -1,0 +1,37 @@
+#pragma once
+// The tables of the report database my/kazna.db. Each subsystem adds the declarations it owns;
+// the builder brings every organisation's report database to the whole set.
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/table_decl.h"
+
+namespace pelt::schema {
+
+class ReportSchema {
+public:
+    // A declaration of a table already present replaces it: the owner extends an earlier declaration.
+    void add(db::TableDecl decl);
+    // Adds a field to a declared table (a report's row-number column of zachto, for example).
+    void addField(std::string_view table, db::FieldDecl field, bool withTag = false);
+    const std::vector<db::TableDecl>& tables() const { return tables_; }
+    const db::TableDecl* find(std::string_view table) const;
+
+private:
+    std::vector<db::TableDecl> tables_;
+};
+
+// The program's report schema: the reference books and the tables declared ahead of their owners,
+// plus whatever the report subsystems have added.
+ReportSchema& reportSchema();
+
+// The report database of `folder` (an organisation's my folder) with every table of the schema in
+// its current structure, existing rows kept.
+void db_regeneration(const std::filesystem::path& folder, const ReportSchema& schema = reportSchema());
+
+// The branch database of `folder` (an organisation's data_otr folder); its tables come with the
+// branch reports.
+void db_regeneration_otr(const std::filesystem::path& folder);
+
+}  // namespace pelt::schema

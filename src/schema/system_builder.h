@@ -1,0 +1,24 @@
+#pragma once
+// Builds the system database of a folder or brings it to the current structure in place.
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace pelt::schema {
+
+// A relation between two tables, child tag to parent primary tag. Documented for the windows that
+// relate the tables; the database does not enforce it (rows are written that would break it).
+struct Relation {
+    std::string_view child;
+    std::string_view childTag;
+    std::string_view parent;
+};
+
+// Relations 1 to 15 in the order they are numbered.
+const std::vector<Relation>& systemRelations();
+
+// The system database of `folder` (its data_sys folder); with an empty folder, that of DB_R_PATH.
+// Without either, shows "Не выбран католог БД." and changes nothing. Rows and undeclared columns stay.
+void db_regeneration_sys(const std::filesystem::path& folder);
+
+}  // namespace pelt::schema

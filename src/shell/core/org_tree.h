@@ -1,0 +1,58 @@
+#pragma once
+// The organisation tree of the system database: the root, the first organisation of an empty
+// installation, settings copied from the template rows, data folders and the depth-first listing.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelt::db {
+class Container;
+}
+
+namespace pelt::shell {
+
+// A stored folder name that would lead outside the data root; the message names the organisation.
+class OrgFolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view kFirstOrgName = "Моя организация";
+
+// Finds the root (the first hierarchy row in p_parent order) and sets THIS_ORG; false when the tree
+// is empty.
+bool set_this_org(db::Container& system);
+// Creates the root organisation with the template settings when hierarchy holds no row at all.
+bool create_new_org(db::Container& system);
+// Appends a copy of every template settings row (blank p_child) for the organisation `key`.
+void create_setting(db::Container& system, std::string_view key);
+
+// The data folder of organisation `key`: `root` followed by the U_ORG_DIR of every organisation on
+// the way down from the root's child. Throws OrgFolderError when a stored U_ORG_DIR is not one safe
+// folder name.
+std::filesystem::path get_db_path(db::Container& system, const std::filesystem::path& root,
+                                  std::string_view thisOrg, std::string_view key);
+// The same with the installation's system database, root folder (DB_R_PATH of vuz.ini) and THIS_ORG.
+std::filesystem::path get_db_path(std::string_view key);
+
+// True when `name` is one folder name that stays inside its parent folder.
+bool isSafeFolderName(std::string_view name);
+
+struct TreeRow {
+    std::string p_parent;
+    std::string p_child;
+};
+
+// The hierarchy rows in stored order, or in p_child order.
+std::vector<TreeRow> readHierarchy(db::Container& system, bool byChild = false);
+
+// Every organisation reachable from `parent` ("" for the roots) in depth-first pre-order, children
+// in source order. Rows caught in a cycle are listed once.
+std::vector<TreeRow> get_sel_org_cursor(const std::vector<TreeRow>& source, std::string_view parent = {});
+
+// `name` preceded by eight blanks per level of depth of `key` in `tree`.
+std::string create_indent_in_tree(std::string_view name, std::string_view key, const std::vector<TreeRow>& tree);
+
+}  // namespace pelt::shell

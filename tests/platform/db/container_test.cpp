@@ -1,0 +1,119 @@
+#include "platform/db/container.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/db/catalogue.h"
+#include "platform/db/db_error.h"
+#include "platform/db/raw_sql.h"
+#include "platform/db/schema_sync.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "support/temp_dir.h"
+
+namespace pelt::db {
+namespace {
+
+using namespace fields;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class ContainerTest : public ::testing::Test {
+protected:
+    test::TempDir folder;
+};
+
+TEST_F(ContainerTest, OpenModesCheckTheFile) {
+    const auto file = folder / "kazna.db";
+    std::ofstream(folder / "notes.db")
+        << "не база даних, просто текст у файлі, достатньо довгий для заголовка";
+    struct Case {
+        std::filesystem::path path;
+        OpenMode mode;
+        const char* message;
+    };
+    const Case failing[] = {
+        {file, OpenMode::ReadWrite, "файлу не знайдено"},
+        {file, OpenMode::ReadOnly, "файлу не знайдено"},
+        {folder.path(), OpenMode::OpenOrCreate, "це не файл"},
+        {folder / "notes.db", OpenMode::ReadWrite, "не є базою даних"},
+        {folder / "no_folder" / "x.db", OpenMode::Create, "не вдалося відкрити"},
+    };
+    for (const Case& c : failing) {
+        try {
+            Container db(c.path, c.mode);
+            ADD_FAILURE() << c.path << " opened";
+        } catch (const DbError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.path.filename().string()));
+            EXPECT_THAT(e.what(), HasSubstr(c.message));
+        }
+    }
+    { Container created(file, OpenMode::Create); }
+    EXPECT_THROW(Container(file, OpenMode::Create), DbError);
+    Container reopened(file, OpenMode::OpenOrCreate);
+    EXPECT_EQ(testing::rawValue(reopened, "PRAGMA journal_mode"), "delete");
+}
+
+TEST_F(ContainerTest, ReadOnlyContainerRefusesWrites) {
+    const auto file = folder / "data_sys.db";
+    const TableDecl org{"org", {C("napos", 20)}};
+    {
+        Container db(file, OpenMode::Create);
+        ensureTable(db, org);
+        Table(db, org).insert({{"napos", "Моя"}});
+    }
+    Container db(file, OpenMode::ReadOnly);
+    Table t(db, org);
+    EXPECT_THAT(
+        [&] {
+            t.insert({{"napos", "Ще"}});
+        },
+        ::testing::ThrowsMessage<DbError>(HasSubstr("лише для читання")));
+    EXPECT_THROW(ensureTable(db, TableDecl{"org", {C("napos", 30)}}), DbError);
+    EXPECT_EQ(t.count(), 1);
+    EXPECT_TRUE(db.readOnly());
+}
+
+TEST_F(ContainerTest, TablesListsCallersTablesInCreationOrderAndDropForgetsThem) {
+    Container db(folder / "kazna.db", OpenMode::Create);
+    for (const char* name : {"zachto", "Form2", "adi_tp"})
+        ensureTable(db, TableDecl{name, {C("c", 5, "Опис")}});
+    EXPECT_THAT(db.tables(), ElementsAre("zachto", "Form2", "adi_tp"));
+    EXPECT_TRUE(db.hasTable("FORM2"));
+    EXPECT_FALSE(db.hasTable("form"));
+
+    db.dropTable("form2");
+    EXPECT_THAT(db.tables(), ElementsAre("zachto", "adi_tp"));
+    EXPECT_EQ(storedDescription(db, "form2", "c"), std::nullopt);
+    EXPECT_EQ(storedDescription(db, "zachto", "c"), "Опис");
+    EXPECT_THROW(db.dropTable("form2"), DbError);
+}
+
+TEST_F(ContainerTest, AttachChecksItsArguments) {
+    Container db(folder / "own.db", OpenMode::Create);
+    { Container other(folder / "other.db", OpenMode::Create); }
+    EXPECT_THROW(db.attach(folder / "missing.db", "up"), DbError);
+    EXPECT_THROW(db.attach(folder / "other.db", "bad alias"), DbError);
+    EXPECT_THROW(db.attach(folder / "other.db", "main"), DbError);
+    {
+        Transaction tx(db);
+        EXPECT_THROW(db.attach(folder / "other.db", "up"), DbError);
+    }
+    db.attach(folder / "other.db", "up", OpenMode::ReadOnly);
+    EXPECT_TRUE(db.readOnly("up"));
+    EXPECT_THROW(ensureTable(db, TableDecl{"t", {C("c", 1)}}, "up"), DbError);
+    db.detach("up");
+    db.attach(folder / "other.db", "up");
+    ensureTable(db, TableDecl{"t", {C("c", 1)}}, "up");
+    EXPECT_TRUE(db.hasTable("t", "up"));
+    EXPECT_FALSE(db.hasTable("t"));
+
+    for (int i = 1; i < 10; ++i) db.attach(folder / "other.db", "up" + std::to_string(i), OpenMode::ReadOnly);
+    EXPECT_THAT([&] { db.attach(folder / "other.db", "up10", OpenMode::ReadOnly); },
+                ::testing::ThrowsMessage<DbError>(HasSubstr("більше ніж 10")));
+}
+
+}  // namespace
+}  // namespace pelt::db

@@ -1,0 +1,263 @@
+#include "platform/db/table.h"
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/db/container.h"
+#include "platform/db/db_error.h"
+#include "platform/db/inserter.h"
+#include "platform/db/schema_sync.h"
+#include "platform/db/stored_structure.h"
+#include "support/temp_dir.h"
+
+namespace pelt::db {
+namespace {
+
+using namespace fields;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+Decimal amount(const char* text) { return *Decimal::parse(text); }
+
+const TableDecl kReport{"form2",
+                        {C("pkey", 10), D("datvz"), N("kpk", 7, 0), C("cname", 8, "Назва"), N("s1", 12, 2),
+                         I("iord").withDefault(999999), L("is_sum"), T("changed"), B("ratio"), M("memo"),
+                         Y("price"), N("plan", 12, 2).nullable()},
+                        "pkey",
+                        {"kpk", TagDecl("by_name", {"cname", "kpk"})},
+                        "pkey"};
+
+class TableTest : public ::testing::Test {
+protected:
+    std::vector<std::int64_t> recnos(const Query& query = {}) {
+        std::vector<std::int64_t> out;
+        for (const Record& r : table.fetch(query)) out.push_back(r.recno());
+        return out;
+    }
+
+    test::TempDir folder;
+    Container db{folder / "kazna.db", OpenMode::Create};
+    Table table = [this] {
+        ensureTable(db, kReport);
+        return Table(db, kReport);
+    }();
+};
+
+TEST_F(TableTest, WritesConvertValuesToTheFieldType) {
+    struct Case {
+        const char* field;
+        Value given;
+        Value stored;
+    };
+    const Case cases[] = {
+        {"cname", "  ab    ", "  ab"},
+        {"cname", "Абвгдеєжзи", "Абвгдеєж"},
+        {"cname", "Абвгдеє  зи", "Абвгдеє"},
+        {"cname", amount("12.50"), "12.50"},
+        {"s1", amount("1.005"), amount("1.01")},
+        {"s1", amount("-1.005"), amount("-1.01")},
+        {"s1", "1 234,56", amount("1234.56")},
+        {"s1", 7, amount("7.00")},
+        {"s1", "  ", amount("0.00")},
+        {"kpk", amount("-1"), Decimal(-1)},
+        {"iord", amount("2.5"), 3},
+        {"is_sum", "T", true},
+        {"is_sum", 0, false},
+        {"datvz", "2024-02-29", DateText{"2024-02-29"}},
+        {"datvz", DateText{"2024-03-31 10:00:00"}, DateText{"2024-03-31"}},
+        {"datvz", "", Value()},
+        {"changed", "2024-01-02", DateText{"2024-01-02 00:00:00"}},
+        {"ratio", amount("0.25"), 0.25},
+        {"memo", "рядок  \nдругий  ", "рядок  \nдругий  "},
+        {"price", amount("1.23456"), amount("1.2346")},
+    };
+    for (const Case& c : cases) {
+        const auto recno = table.insert({{c.field, c.given}});
+        const Value read = (*table.get(recno))[c.field];
+        EXPECT_EQ(read, c.stored) << c.field << " <- " << c.given;
+        EXPECT_EQ(read.toString(), c.stored.toString()) << c.field << " <- " << c.given;
+    }
+}
+
+TEST_F(TableTest, BadValueIsRefusedWithItsPlaceAndNothingIsWritten) {
+    const auto recno = table.insert({{"cname", "перший"}});
+    struct Case {
+        const char* field;
+        Value given;
+    };
+    const Case cases[] = {
+        {"datvz", "2024-02-30"},
+        {"datvz", "31.03.2024"},
+        {"datvz", 5},
+        {"changed", "2024-01-02 24:00:00"},
+        {"s1", "12a"},
+        {"s1", DateText{"2024-01-01"}},
+        {"is_sum", "може"},
+        {"s1", 1e30},
+        {"s1", INT64_MAX},
+    };
+    for (const Case& c : cases) {
+        try {
+            table.update(recno, {{"cname", "другий"}, {c.field, c.given}});
+            ADD_FAILURE() << c.field << " <- " << c.given << " was accepted";
+        } catch (const DbError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("kazna.db")) << e.what();
+            EXPECT_THAT(e.what(), HasSubstr("«form2»")) << e.what();
+            EXPECT_THAT(e.what(), HasSubstr(c.field)) << e.what();
+        }
+        EXPECT_THROW(table.insert({{c.field, c.given}}), DbError) << c.field;
+    }
+    EXPECT_EQ(table.count(), 1);
+    EXPECT_EQ((*table.get(recno))["cname"], Value("перший"));
+    EXPECT_THROW(table.update(recno + 100, {{"cname", "x"}}), DbError);
+    EXPECT_THROW(table.insert({{"nosuch", 1}}), DbError);
+}
+
+TEST_F(TableTest, BlankRecordCarriesDefaultsAndEmptyFieldsStoreBlanks) {
+    const auto recno = table.insert({{"cname", "x"}});
+    const Record r = *table.get(recno);
+    EXPECT_EQ(r["iord"], Value(999999));
+    EXPECT_EQ(r["s1"].decimal().toString(), "0.00");
+    EXPECT_EQ(r["memo"], Value(""));
+    EXPECT_EQ(r["is_sum"], Value(false));
+    EXPECT_TRUE(r["datvz"].isEmpty());
+    EXPECT_TRUE(r["plan"].isEmpty());
+    EXPECT_FALSE(r.deleted());
+}
+
+TEST_F(TableTest, SelectBindsParametersAsTheirFieldsStoreThem) {
+    for (const auto& [kpk, name, s1] :
+         {std::tuple{101, "Зарплата", "10.50"}, std::tuple{101, "Їжа", "0.10"},
+          std::tuple{102, "Іграшки", "10.50"}, std::tuple{-1, "Всього", "21.10"}})
+        table.insert({{"kpk", kpk}, {"cname", name}, {"s1", amount(s1)}});
+
+    EXPECT_EQ(table.count(Query{"s1 = :s1", {{"s1", amount("10.5")}}}), 2);
+    EXPECT_EQ(table.count(Query{"s1 > :low AND kpk = :kpk", {{"low", amount("1"), "s1"}, {"kpk", 101}}}), 1);
+    EXPECT_EQ(table.count(Query{"cname = :cname", {{"cname", "Їжа    "}}}), 1);
+    EXPECT_EQ(table.count(Query{"cname = :cname", {{"cname", "x' OR '1' = '1"}}}), 0);
+    EXPECT_EQ(table.sum("s1", Query{"kpk <> :all", {{"all", -1}}}).toString(), "21.10");
+
+    std::vector<std::string> names;
+    for (const Record& r : table.fetch(Query{"kpk > :zero", {{"zero", 0}}, "by_name"}))
+        names.emplace_back(r["cname"].text());
+    EXPECT_THAT(names, ElementsAre("Їжа", "Іграшки", "Зарплата"));  // Ї (0xAF), І (0xB2), З (0xC7)
+
+    EXPECT_THROW(table.fetch(Query{"kpk = :kpk"}), DbError);             // parameter not given
+    EXPECT_THROW(table.fetch(Query{"kpk = 1", {{"kpk", 1}}}), DbError);  // parameter not in the text
+    EXPECT_THROW(table.fetch(Query{"kpk = :x", {{"x", amount("1.5")}}}), DbError);  // amount without a field
+    EXPECT_THROW(table.fetch(Query{.order = "nosuch"}), DbError);
+}
+
+TEST_F(TableTest, DeletionMarksHideRowsUntilRecalledAndPackRemovesOnlyMarkedOnes) {
+    std::vector<std::int64_t> all;
+    for (int i = 1; i <= 5; ++i) all.push_back(table.insert({{"kpk", i}, {"s1", i}}));
+    table.markDeleted(all[1]);
+    EXPECT_EQ(table.markDeleted(Query{"kpk >= :kpk", {{"kpk", 4}}}), 2);
+    EXPECT_EQ(recnos(), (std::vector{all[0], all[2]}));
+    EXPECT_EQ(table.count(), 2);
+    EXPECT_EQ(table.sum("s1").toString(), "4.00");
+    EXPECT_EQ(recnos(Query{.withDeleted = true}), all);
+    EXPECT_TRUE(table.get(all[1])->deleted());
+
+    table.recall(all[4]);
+    EXPECT_EQ(table.pack(), 2);
+    EXPECT_EQ(recnos(Query{.withDeleted = true}), (std::vector{all[0], all[2], all[4]}));
+    EXPECT_THROW(table.markDeleted(all[1]), DbError);
+
+    // A new row numbers after every row there is, so record numbers keep the order of entry.
+    table.markDeleted(all[4]);
+    table.pack();
+    const auto next = table.insert({{"kpk", 6}});
+    EXPECT_GT(next, all[2]);
+    EXPECT_EQ(recnos(), (std::vector{all[0], all[2], next}));
+
+    table.zap();
+    EXPECT_EQ(table.count(Query{.withDeleted = true}), 0);
+}
+
+TEST_F(TableTest, ContainerPackRemovesMarkedRowsOfEveryTableAndShrinksTheFile) {
+    const TableDecl other{"koshto", {C("text", 200)}};
+    ensureTable(db, other);
+    Table koshto(db, other);
+    {
+        Inserter bulk(koshto, {"text"});
+        for (int i = 0; i < 3000; ++i) bulk.add({std::string(150, 'x')});
+        bulk.finish();
+    }
+    const auto kept = table.insert({{"cname", "лишити"}});
+    table.markDeleted(table.insert({{"cname", "прибрати"}}));
+    koshto.markDeleted(Query{"1"});
+    const auto before = std::filesystem::file_size(db.path());
+
+    db.pack();
+    EXPECT_EQ(koshto.count(Query{.withDeleted = true}), 0);
+    EXPECT_EQ(recnos(Query{.withDeleted = true}), std::vector{kept});
+    EXPECT_LT(std::filesystem::file_size(db.path()), before / 4);
+}
+
+TEST_F(TableTest, RowsWithoutKeyGetUniqueGeneratedKeys) {
+    const std::regex shape("_[A-Z0-9]{9}");
+    std::set<std::string> keys;
+    {
+        Inserter bulk(table, {"kpk"});
+        for (int i = 0; i < 2000; ++i) bulk.add({i});
+        bulk.finish();
+    }
+    Inserter withKeys(table, {"pkey", "kpk"});
+    withKeys.add({"OWN", 1});
+    withKeys.add({"   ", 2});
+    withKeys.finish();
+    table.insert({{"pkey", ""}});
+    for (const Record& r : table.fetch()) {
+        const std::string key(r["pkey"].text());
+        if (key == "OWN") continue;
+        EXPECT_TRUE(std::regex_match(key, shape)) << key;
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), 2002u);
+    EXPECT_TRUE(std::regex_match(table.newKey(), shape));
+}
+
+TEST_F(TableTest, InserterWritesNothingUnlessFinished) {
+    {
+        Inserter bulk(table, {"kpk", "cname"});
+        bulk.add({1, "a"});
+        EXPECT_THROW(bulk.add({2}), DbError);
+    }
+    EXPECT_EQ(table.count(), 0);
+}
+
+TEST_F(TableTest, UpdateByRecordWritesItsFields) {
+    const auto recno = table.insert({{"cname", "old"}, {"s1", 1}});
+    Record r = *table.get(recno);
+    r["cname"] = "new";
+    r["s1"] = amount("2.345");
+    table.update(r);
+    const Record read = *table.get(recno);
+    EXPECT_EQ(read["cname"], Value("new"));
+    EXPECT_EQ(read["s1"].decimal().toString(), "2.35");
+    EXPECT_EQ(read["pkey"], r["pkey"]);
+}
+
+TEST_F(TableTest, StoredDeclarationMatchesTheDeclaredOne) {
+    const TableDecl stored = storedDecl(db, "FORM2");
+    ASSERT_EQ(stored.fields.size(), kReport.fields.size());
+    for (std::size_t i = 0; i < stored.fields.size(); ++i) {
+        EXPECT_TRUE(stored.fields[i].sameShape(kReport.fields[i])) << kReport.fields[i].name;
+        EXPECT_EQ(stored.fields[i].defaultValue.toString(), kReport.fields[i].defaultValue.toString());
+    }
+    EXPECT_EQ(stored.fields[3].description, "Назва");
+    EXPECT_EQ(stored.generatedKey, "pkey");
+    ASSERT_TRUE(stored.primaryTag);
+    EXPECT_EQ(stored.primaryTag->fields, std::vector<std::string>{"pkey"});
+    ASSERT_EQ(stored.tags.size(), 2u);
+    EXPECT_EQ(stored.tags[1].fields, (std::vector<std::string>{"cname", "kpk"}));
+}
+
+}  // namespace
+}  // namespace pelt::db

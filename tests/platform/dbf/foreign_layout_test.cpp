@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dbf/reader.h"
+#include "platform/dbf/writer.h"
+#include "support/temp_dir.h"
+#include "value_printer.h"
+
+namespace pelt::dbf {
+namespace {
+
+using db::Decimal;
+using text::CodePage;
+
+struct RawField {
+    const char* name;
+    char type;
+    int width;
+    std::uint32_t storedOffset = 0;
+    int decimals = 0;
+};
+
+void putLe(std::string& f, std::size_t at, std::uint32_t v, int size) {
+    for (int i = 0; i < size; ++i, v >>= 8) f[at + static_cast<std::size_t>(i)] = static_cast<char>(v & 0xFF);
+}
+
+// A table as other programs write it: descriptors with whatever positions they store.
+std::string rawTable(std::uint8_t version, std::uint8_t mark, const std::vector<RawField>& fields,
+                     const std::vector<std::string>& records) {
+    const std::size_t headerLength = 32 + 32 * fields.size() + 1;
+    std::size_t recordLength = 1;
+    for (const auto& f : fields) recordLength += static_cast<std::size_t>(f.width);
+    std::string t(headerLength, '\0');
+    t[0] = static_cast<char>(version);
+    putLe(t, 4, static_cast<std::uint32_t>(records.size()), 4);
+    putLe(t, 8, static_cast<std::uint32_t>(headerLength), 2);
+    putLe(t, 10, static_cast<std::uint32_t>(recordLength), 2);
+    t[29] = static_cast<char>(mark);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::size_t d = 32 + 32 * i;
+        std::string(fields[i].name).copy(&t[d], 10);
+        t[d + 11] = fields[i].type;
+        putLe(t, d + 12, fields[i].storedOffset, 4);
+        t[d + 16] = static_cast<char>(fields[i].width);
+        t[d + 17] = static_cast<char>(fields[i].decimals);
+    }
+    t.back() = '\x0D';
+    for (const auto& r : records) t += r;
+    return t + '\x1A';
+}
+
+TEST(DbfForeignLayout, FieldPositionsStoredOrComputed) {
+    struct Case {
+        const char* what;
+        std::uint32_t offsetA;
+        std::uint32_t offsetB;
+        std::string record;
+    };
+    const std::vector<Case> cases = {
+        {"zero, as dBASE III leaves them", 0, 0, " AAABB"},
+        {"past the record", 500, 3, " AAABB"},
+        {"stored out of order", 3, 1, " BBAAA"},
+    };
+    test::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = dir / "pos.dbf";
+        test::writeBytes(path,
+                         rawTable(0x03, 0, {{"A", 'C', 3, c.offsetA}, {"B", 'C', 2, c.offsetB}}, {c.record}));
+        const Table table = readAll(path);
+        ASSERT_EQ(table.rows.size(), 1u);
+        EXPECT_EQ(table.rows[0].values, (std::vector<Value>{std::string("AAA"), std::string("BB")}));
+    }
+}
+
+TEST(DbfForeignLayout, NumbersAsOtherWritersStoreThem) {
+    const std::vector<std::pair<std::string, Value>> cases = {
+        {"   1234.50", Decimal::fromMantissa(123450, 2)},
+        {"    12.345", Decimal::fromMantissa(1235, 2)},  // more decimals than declared: rounded
+        {"       -.5", Decimal::fromMantissa(-50, 2)},
+        {"        +7", Decimal(7)},
+        {" 1.5E+03  ", Decimal(1500)},
+        {"      0,25", Decimal::fromMantissa(25, 2)},
+        {"1234567890", Decimal(1234567890)},
+        {"          ", Value()},
+        {std::string(10, '\0'), Value()},
+    };
+    std::vector<std::string> records;
+    for (const auto& c : cases) records.push_back(" " + c.first);
+    test::TempDir dir;
+    const auto path = dir / "numbers.dbf";
+    test::writeBytes(path, rawTable(0x03, 0, {{"SUM", 'N', 10, 0, 2}}, records));
+    const Table table = readAll(path);
+    ASSERT_EQ(table.rows.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(table.rows[i].values[0], cases[i].second) << cases[i].first;
+}
+
+TEST(DbfForeignLayout, CodePageMarkChoosesThePage) {
+    struct Case {
+        std::uint8_t mark;
+        CodePage unmarked;
+        CodePage expected;
+    };
+    const std::vector<Case> cases = {
+        {0x00, CodePage::Cp866, CodePage::Cp866},  {0x00, CodePage::Cp1251, CodePage::Cp1251},
+        {0x65, CodePage::Cp1251, CodePage::Cp866}, {0xC9, CodePage::Cp866, CodePage::Cp1251},
+        {0x03, CodePage::Cp866, CodePage::Cp1251},
+    };
+    const std::string stored = "\xF2\xA2\xA0\xAF\xE6";
+    test::TempDir dir;
+    const auto path = dir / "mark.dbf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mark));
+        test::writeBytes(path, rawTable(0x03, c.mark, {{"NAME", 'C', 5}}, {" " + stored}));
+        ReadOptions options;
+        options.unmarkedPage = c.unmarked;
+        Reader reader(path, options);
+        EXPECT_EQ(reader.codePage(), c.expected);
+        Row row;
+        ASSERT_TRUE(reader.next(row));
+        EXPECT_EQ(row.values[0], Value(text::decode(stored, c.expected)));
+    }
+}
+
+TEST(DbfForeignLayout, MemoTextCanBeReadInItsOwnPage) {
+    test::TempDir dir;
+    const auto path = dir / "pages.dbf";
+    const std::vector<Row> rows = {{0, false, {std::string("Євген"), std::string("Їжак")}}};
+    writeTable(path, {{"name", FieldType::Character, 10}, {"note", FieldType::Memo}}, rows);
+    ReadOptions options;
+    options.memoPage = CodePage::Cp1251;
+    const Table table = readAll(path, options);
+    EXPECT_EQ(table.rows.at(0).values[0], Value(std::string("Євген")));
+    EXPECT_EQ(table.rows.at(0).values[1],
+              Value(text::decode(text::encode("Їжак", CodePage::Cp866), CodePage::Cp1251)));
+}
+
+std::string memoHeader(std::initializer_list<std::pair<std::size_t, char>> bytes) {
+    std::string h(512, '\0');
+    for (const auto& [at, b] : bytes) h[at] = b;
+    return h;
+}
+
+TEST(DbfForeignLayout, MemoPointersAndBlocksOfOtherWriters) {
+    struct Case {
+        const char* what;
+        std::uint8_t version;
+        const char* memoName;  // found whatever the case of its extension
+        std::string pointer;   // the memo field's bytes
+        std::string memo;
+    };
+    const std::string text(5, 'h');
+    const std::vector<Case> cases = {
+        {"FoxPro 2, ten-digit pointer, 512-byte blocks", 0xF5, "old.fpt", "         1",
+         memoHeader({{3, '\x02'}, {6, '\x02'}}) + std::string("\0\0\0\x01\0\0\0\x05", 8) + text},
+        {"Visual FoxPro, binary pointer, 32-byte blocks", 0x30, "OLD.FPT", std::string("\x10\0\0\0", 4),
+         memoHeader({{3, '\x11'}, {7, '\x20'}}) + std::string("\0\0\0\x01\0\0\0\x05", 8) + text},
+        {"dBASE IV block with length header", 0x8B, "OLD.dbt", "0000000001",
+         memoHeader({{0, '\x02'}, {21, '\x02'}}) + std::string("\xFF\xFF\x08\0\x0D\0\0\0", 8) + text},
+        {"dBASE III block ended by 0x1A", 0x83, "Old.Dbt", "         1",
+         memoHeader({{0, '\x02'}}) + text + "\x1A\x1A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const auto path = dir / "OLD.DBF";
+        test::writeBytes(path, rawTable(c.version, 0x65, {{"NOTE", 'M', static_cast<int>(c.pointer.size())}},
+                                        {" " + c.pointer}));
+        test::writeBytes(dir / c.memoName, c.memo);
+        Reader reader(path);
+        EXPECT_EQ(reader.memoFile(), dir / c.memoName);
+        Row row;
+        ASSERT_TRUE(reader.next(row));
+        EXPECT_EQ(row.values[0], Value(text));
+    }
+}
+
+}  // namespace
+}  // namespace pelt::dbf

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/container.h"
+#include "platform/db/table.h"
+#include "schema/system_builder.h"
+#include "schema/system_tables.h"
+#include "shell/core/app_state.h"
+#include "shell/core/org_tree.h"
+#include "support/temp_dir.h"
+
+namespace pelt::shell {
+namespace {
+
+class OrgTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        schema::db_regeneration_sys(dir / "data_sys");
+        system = std::make_unique<db::Container>(dir / "data_sys" / "data_sys.db");
+    }
+    std::string addOrg(std::string_view name, std::string_view parent, std::string_view folder = {}) {
+        db::Table org(*system, schema::org());
+        auto key = std::string(org.get(org.insert(db::FieldValues{{"napos", std::string(name)}}))->operator[]("pkey").text());
+        db::Table(*system, schema::hierarchy()).insert(db::FieldValues{{"p_parent", std::string(parent)}, {"p_child", key}});
+        if (!folder.empty())
+            db::Table(*system, schema::settings())
+                .insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", std::string(folder)}});
+        return key;
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<db::Container> system;
+};
+
+TEST_F(OrgTree, FirstStartCreatesTheRootWithTemplateSettingsOnce) {
+    db::Table settings(*system, schema::settings());
+    for (const char* name : {"NL", "CODE_SET", "U_ORG_DIR"})
+        settings.insert(db::FieldValues{{"p_child", ""}, {"c_name", name}, {"c_type", "C"}});
+    EXPECT_FALSE(set_this_org(*system));
+    EXPECT_TRUE(create_new_org(*system));
+    ASSERT_TRUE(set_this_org(*system));
+    const std::string root = appState().THIS_ORG;
+    auto org = db::Table(*system, schema::org()).fetch();
+    ASSERT_EQ(org.size(), 1u);
+    EXPECT_EQ(org[0]["napos"].text(), kFirstOrgName);
+    EXPECT_EQ(org[0]["iord"].integer(), 999999);
+    EXPECT_EQ(settings.count({.where = "p_child = :k", .params = {{"k", root, "p_child"}}}), 3);
+    EXPECT_EQ(settings.count({.where = "p_child = ''"}), 3);
+
+    EXPECT_FALSE(create_new_org(*system));
+    EXPECT_TRUE(set_this_org(*system));
+    EXPECT_EQ(appState().THIS_ORG, root);
+}
+
+TEST_F(OrgTree, DataFolderFollowsTheFolderNamesDownThreeLevels) {
+    const auto root = addOrg("Управління", "", "ignored");
+    const auto school = addOrg("Школа №5", root, "school5");
+    const auto klass = addOrg("Клас", school, "class2");
+    const auto lost = std::string("_NOTINTREE");
+    const std::filesystem::path data = "/data";
+    EXPECT_EQ(get_db_path(*system, data, root, root), data);
+    EXPECT_EQ(get_db_path(*system, data, root, school), data / "school5");
+    EXPECT_EQ(get_db_path(*system, data, root, klass), data / "school5" / "class2");
+    EXPECT_EQ(get_db_path(*system, data, root, lost), data);
+}
+
+TEST_F(OrgTree, UnsafeFolderNameIsRefusedNamingTheOrganisation) {
+    const auto root = addOrg("Управління", "");
+    for (const char* bad : {"..", "../../etc", "/abs", "a\\b", "c:x"}) {
+        const auto child = addOrg(std::string("Чужа ") + bad, root, bad);
+        try {
+            get_db_path(*system, "/data", root, child);
+            ADD_FAILURE() << bad;
+        } catch (const OrgFolderError& e) {
+            EXPECT_NE(std::string(e.what()).find("Чужа"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(OrgTree, DepthFirstListingAndIndents) {
+    const auto r = addOrg("R", "");
+    const auto a = addOrg("A", r);
+    const auto b = addOrg("B", r);
+    const auto a1 = addOrg("A1", a);
+    const auto tree = get_sel_org_cursor(readHierarchy(*system));
+    ASSERT_EQ(tree.size(), 4u);
+    EXPECT_EQ(tree[0].p_child, r);
+    EXPECT_EQ(tree[1].p_child, a);
+    EXPECT_EQ(tree[2].p_child, a1);
+    EXPECT_EQ(tree[2].p_parent, a);
+    EXPECT_EQ(tree[3].p_child, b);
+    EXPECT_EQ(create_indent_in_tree("A1", a1, tree), std::string(16, ' ') + "A1");
+    EXPECT_EQ(create_indent_in_tree("R", r, tree), "R");
+    EXPECT_EQ(create_indent_in_tree("X", "_NONE", tree), "X");
+}
+
+TEST(OrgTreeListing, CycleInDamagedDataEnds) {
+    const std::vector<TreeRow> source = {{"", "R"}, {"R", "A"}, {"A", "B"}, {"B", "A"}};
+    EXPECT_EQ(get_sel_org_cursor(source).size(), 3u);
+    // Without a root the climb stops after as many steps as the listing has rows.
+    const std::vector<TreeRow> loop = {{"B", "A"}, {"A", "B"}};
+    EXPECT_EQ(create_indent_in_tree("A", "A", loop), std::string(16, ' ') + "A");
+}
+
+}  // namespace
+}  // namespace pelt::shell
