@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
+#include "platform/db/statement.h"
 #include "platform/text/codepage.h"
 
 namespace pelt::db {
@@ -108,6 +111,12 @@ void registerMachineOrder(sqlite3* db) {
     sqlite3_create_collation_v2(db, name.c_str(), SQLITE_UTF8, nullptr, collate, nullptr);
     sqlite3_create_function_v2(db, "key_text", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, keyTextFunction, nullptr, nullptr, nullptr);
+}
+
+std::string orderTerm(const FieldDecl& field) {
+    std::string term = quoteIdent(field.name);
+    if (field.isText()) term += fmt::format(" COLLATE {}", kMachineCollation);
+    return term;
 }
 
 }  // namespace pelt::db

@@ -43,7 +43,6 @@ std::string columnDefinition(const FieldDecl& f, const ErrorScope& scope) {
     std::string def = quoteIdent(f.name) + " " + f.storageType();
     if (f.storedNotNull()) def += " NOT NULL";
     if (const std::string literal = defaultLiteral(f, scope); !literal.empty()) def += " DEFAULT " + literal;
-    if (f.isText()) def += fmt::format(" COLLATE {}", kMachineCollation);
     return def;
 }
 
@@ -53,7 +52,6 @@ std::string keptDefinition(const StoredColumn& c) {
     if (!c.type.empty()) def += " " + c.type;
     if (c.notNull) def += " NOT NULL";
     if (!c.defaultSql.empty()) def += " DEFAULT " + c.defaultSql;
-    if (c.field && c.field->isText()) def += fmt::format(" COLLATE {}", kMachineCollation);
     return def;
 }
 
@@ -215,8 +213,7 @@ void syncTags(const Context& cx, EnsureReport& report) {
     for (const auto& [tag, unique] : wanted) {
         const std::string name = tagIndexName(cx.decl.name, tag->name);
         std::string columns;
-        for (const std::string& f : tag->fields)
-            columns += (columns.empty() ? "" : ", ") + quoteIdent(cx.decl.field(f).name);
+        for (const std::string& f : tag->fields) columns += (columns.empty() ? "" : ", ") + orderTerm(cx.decl.field(f));
         // SQLite keeps the statement without the schema, which is how it is compared.
         const std::string head = unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
         const std::string tail =

@@ -7,6 +7,7 @@
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/generated_key.h"
+#include "platform/db/machine_order.h"
 #include "platform/db/names.h"
 #include "platform/db/stored_structure.h"
 
@@ -202,7 +203,7 @@ Cursor Table::select(const Query& query) const {
         const TagDecl* tag = decl_.findTag(query.order);
         if (tag == nullptr) scope().fail(fmt::format("немає тегу «{}»", query.order));
         order.clear();
-        for (const std::string& f : tag->fields) order += quoteIdent(f) + ", ";
+        for (const std::string& f : tag->fields) order += orderTerm(decl_.field(f)) + ", ";
         order += recnoSql_;
     }
     return Cursor(*this, prepare(fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(), qualifiedName(),

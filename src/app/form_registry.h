@@ -1,0 +1,36 @@
+#pragma once
+// Maps a form name ("2_kd", "pre_form", "bal_spr") to the factory that opens its window, so that
+// the menus stay declarations.
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/menu/menu_value.h"
+
+class QWidget;
+
+namespace pelt::app {
+
+// Opens the window with the values the menu hands over; returns the window it opened, or nullptr
+// when it ran a modal dialog that has closed again.
+using FormFactory = std::function<QWidget*(const shell::menu::FormValues& values, QWidget* parent)>;
+
+class FormRegistry {
+public:
+    // Throws std::invalid_argument for an empty name, an empty factory or a name registered before.
+    void registerForm(std::string name, FormFactory factory);
+    bool isRegistered(std::string_view name) const;
+    // Throws std::out_of_range when no factory is registered under name.
+    QWidget* open(std::string_view name, const shell::menu::FormValues& values, QWidget* parent) const;
+
+private:
+    std::map<std::string, FormFactory, std::less<>> factories_;
+};
+
+// Every form name that the menus of both editions open, the report forms behind the parameter
+// dialog and the windows of their procedures included.
+std::span<const std::string_view> menuFormCatalogue();
+
+}  // namespace pelt::app

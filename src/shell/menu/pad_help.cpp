@@ -1,0 +1,29 @@
+#include "shell/menu/bar_builders.h"
+#include "shell/menu/pads.h"
+#include "shell/menu/procedures.h"
+#include "shell/menu/shared_bars.h"
+
+namespace pelt::shell::menu {
+
+std::vector<Bar> helpBars() {
+    return {
+        withShortcut("F1", procedure("Допомога", procedures::MyShellExecute,
+                                     {text("./help/index.html"), text(""), number(0)})),
+        separator(),
+        procedure("Ролік... (1024x768)", procedures::MyShellExecute,
+                  {text("./help/rolik/kalmira.html"), text(""), number(0)}),
+        window("Про програму...", "about1"),
+    };
+}
+
+Pad padHelp() {
+    return Pad{.key = "help",
+               .prompt = "Help",
+               .shortcut = "F1",
+               .disabledWhen = DisabledWhen::menuAcces,
+               .bars = helpBars()};
+}
+
+Pad padOtrHelp() { return Pad{.key = "otr_help", .prompt = "Help", .shortcut = "Alt+8", .bars = helpBars()}; }
+
+}  // namespace pelt::shell::menu
