@@ -1,17 +1,56 @@
 #include "app/main_window.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+
+#include "app/state_menu_context.h"
+#include "platform/fs/program_folder.h"
+#include "shell/menu/editions.h"
+#include "shell/menu/ui/menu_bar_binding.h"
+#include "shell/menu/ui/shared_toolbars.h"
 
 namespace pelt::app {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
-    setWindowTitle(QStringLiteral("Pelt"));
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      mdi_(new QMdiArea(this)),
+      context_(std::make_unique<StateMenuContext>(shell::appState())) {
+    setObjectName(QStringLiteral("frmMain"));
     setCentralWidget(mdi_);
-    auto* service = menuBar()->addMenu(QStringLiteral("Сервіс"));
-    auto* quit = service->addAction(QStringLiteral("Вихід"), this, &QWidget::close);
-    quit->setObjectName(QStringLiteral("actionQuit"));
+    mdi_->setBackground(Qt::white);
+    shell::menu::installSharedToolBars(*this, toolbars_,
+                                       QString::fromStdString((fs::programFolder() / "res").string()));
     resize(1024, 700);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::installMenu(std::function<bool(std::string_view)> available,
+                             std::function<void(const shell::menu::MenuCommand&)> handler) {
+    binding_ = shell::menu::MenuBarBinding::install(*menuBar(), shell::menu::editionMenu(*context_), *context_,
+                                                    std::move(available), std::move(handler));
+}
+
+void MainWindow::refreshMenu() {
+    if (binding_ != nullptr) binding_->refresh();
+}
+
+void MainWindow::addSubWindow(QWidget* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    mdi_->addSubWindow(window)->show();
+}
+
+void MainWindow::closeSubWindows() { mdi_->closeAllSubWindows(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (quitQuestion_ && !quitQuestion_()) {
+        event->ignore();
+        return;
+    }
+    closeSubWindows();
+    event->accept();
 }
 
 }  // namespace pelt::app

@@ -1,19 +1,52 @@
 #pragma once
+// The main screen: the menu bar built from the menu declarations, the two shared toolbars and an
+// area of sub-windows. Closing it asks the shutdown question.
 #include <QMainWindow>
+#include <functional>
+
+#include "shell/menu/menu_command.h"
+#include "shell/menu/toolbar_controller.h"
 
 class QMdiArea;
 
+namespace pelt::shell::menu {
+class MenuBarBinding;
+}
+
 namespace pelt::app {
 
-// The main screen: menus over an area of sub-windows.
+class StateMenuContext;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
     QMdiArea* mdiArea() const { return mdi_; }
+    shell::menu::ToolbarController& toolbars() { return toolbars_; }
+
+    // Builds the edition's menu; `available` tells which forms have windows, `handler` carries out bars.
+    void installMenu(std::function<bool(std::string_view)> available,
+                     std::function<void(const shell::menu::MenuCommand&)> handler);
+    // Re-evaluates which pads and bars are enabled (after login, for example).
+    void refreshMenu();
+    // Puts a window into the sub-window area and shows it.
+    void addSubWindow(QWidget* window);
+    // Releases every sub-window (before a change of organisation or an exclusive operation).
+    void closeSubWindows();
+    // Asked when the window is closed; true lets it close. Without one the window closes.
+    void setQuitQuestion(std::function<bool()> question) { quitQuestion_ = std::move(question); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QMdiArea* mdi_;
+    shell::menu::ToolbarController toolbars_;
+    std::unique_ptr<StateMenuContext> context_;
+    shell::menu::MenuBarBinding* binding_ = nullptr;
+    std::function<bool()> quitQuestion_;
 };
 
 }  // namespace pelt::app

@@ -37,9 +37,12 @@ bool isPadEnabled(const Pad& pad, const MenuContext& context) {
 
 bool isBarEnabled(const Bar& bar, const MenuContext& context, const FormAvailability& available) {
     if (isDisabled(bar.disabledWhen, context)) return false;
+    if (!available) return true;
+    // A procedure is live once the shell carries it out, like a window once it is registered.
+    if (const auto* procedure = std::get_if<RunProcedure>(&bar.action); procedure && !available(procedure->name))
+        return false;
     const auto forms = formsOpenedBy(bar);
-    return !available ||
-           std::all_of(forms.begin(), forms.end(), [&](const std::string& form) { return available(form); });
+    return std::all_of(forms.begin(), forms.end(), [&](const std::string& form) { return available(form); });
 }
 
 }  // namespace pelt::shell::menu

@@ -24,7 +24,7 @@ std::set<std::string> formsNamedIn(const Menu& menu);
 
 bool isPadEnabled(const Pad& pad, const MenuContext& context);
 
-// The bar's own rule does not grey it, and every form it opens is available.
+// The bar's own rule does not grey it, its procedure (if any) and every form it opens are available.
 bool isBarEnabled(const Bar& bar, const MenuContext& context, const FormAvailability& available);
 
 }  // namespace pelt::shell::menu

@@ -132,12 +132,13 @@ TEST(EnablingRules, BarNeedsEveryFormItOpens) {
     EXPECT_FALSE(isBarEnabled(form2, context, only({"2_kd"})));
     EXPECT_TRUE(isBarEnabled(form2, context, only({"pre_form", "2_kd"})));
 
+    // A procedure needs the shell to carry it out, and the windows it opens.
     const Bar& adminMode = barAt(menu, "service", {18});
-    EXPECT_FALSE(isBarEnabled(adminMode, context, only({"root_key"})));
-    EXPECT_TRUE(isBarEnabled(adminMode, context, only({"root_key", "root"})));
+    EXPECT_FALSE(isBarEnabled(adminMode, context, only({"root_key", "root"})));
+    EXPECT_FALSE(isBarEnabled(adminMode, context, only({"admin_mode", "root_key"})));
+    EXPECT_TRUE(isBarEnabled(adminMode, context, only({"admin_mode", "root_key", "root"})));
 
-    // A procedure that opens no window and a sub-popup need no form.
-    EXPECT_TRUE(isBarEnabled(barAt(menu, "service", {20}), context, only({})));
+    // A sub-popup needs nothing.
     EXPECT_TRUE(isBarEnabled(barAt(menu, "register", {1}), context, only({})));
     // A registered form does not lift the bar's own rule.
     EXPECT_FALSE(isBarEnabled(barAt(menu, "register", {2, 2}), context, kEveryForm));
