@@ -1,11 +1,11 @@
 #pragma once
 // Scratch folders and byte files for the file-access tests.
-#include "platform/text/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace pelt::fs::test_support {
 
-using text::test_support::readBytes;
-using text::test_support::TempDir;
-using text::test_support::writeBytes;
+using pelt::test::readBytes;
+using pelt::test::TempDir;
+using pelt::test::writeBytes;
 
 }  // namespace pelt::fs::test_support

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/text/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace pelt::office {
 namespace {
 
-using text::test_support::TempDir;
-using text::test_support::writeBytes;
+using pelt::test::TempDir;
+using pelt::test::writeBytes;
 
 // Puts `folder` alone on PATH for the lifetime of the object.
 class PathOverride {
@@ -31,7 +31,7 @@ private:
 std::string waitForFile(const std::filesystem::path& file) {
     for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return text::test_support::readBytes(file);
+    return pelt::test::readBytes(file);
 }
 
 TEST(OfficeOpenWithDefaultProgram, HandsTheFileToTheOpener) {

@@ -8,16 +8,16 @@
 
 #include "platform/office/office_error.h"
 #include "platform/office/xlsx_package.h"
-#include "platform/text/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace pelt::office {
 namespace {
 
 using db::Decimal;
 using testing::XlsxPackage;
-using text::test_support::readBytes;
-using text::test_support::TempDir;
-using text::test_support::writeBytes;
+using pelt::test::readBytes;
+using pelt::test::TempDir;
+using pelt::test::writeBytes;
 using namespace std::chrono_literals;
 
 // The consolidated-sheet shape the treasury forms build: header, merged heading, amounts and totals.

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/codepage.h"
-#include "platform/text/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace pelt::text {
 namespace {
 
-using test_support::readBytes;
-using test_support::TempDir;
-using test_support::writeBytes;
+using pelt::test::readBytes;
+using pelt::test::TempDir;
+using pelt::test::writeBytes;
 
 TEST(ReadFileIni, FindsEntriesAsTheProfileFunctionsDo) {
     struct Case {

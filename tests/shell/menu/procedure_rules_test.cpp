@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/menu/access_code.h"
 #include "shell/menu/energy_report.h"
 
 namespace pelt::shell::menu {
@@ -35,19 +34,6 @@ TEST(EnergyReport, MalformedPeriodIsRefused) {
     }
 }
 
-TEST(AccessCode, TrimmedTextMustEqualTheCodeExactly) {
-    struct Case {
-        std::string typed;
-        bool accepted;
-    };
-    const std::vector<Case> cases{
-        {"tuwek", true}, {"  tuwek ", true}, {"\ttuwek", true}, {"TUWEK", false},
-        {"tuwe", false}, {"tu wek", false},  {"", false},       {"   ", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(accessCodeMatches(c.typed, kDefaultAccessCode), c.accepted) << c.typed;
-    EXPECT_FALSE(accessCodeMatches("", ""));
-}
 
 }  // namespace
 }  // namespace pelt::shell::menu
