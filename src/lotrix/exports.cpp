@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "lotrix/engine/version.h"
+#include "lotrix/engine/core/version.h"
 
 LOTRIX_API int AboutDLL(char* buffer, int size) {
     const std::string text = std::string(lotrix::libraryName()) + " " + std::string(lotrix::libraryVersion());

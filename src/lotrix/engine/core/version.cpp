@@ -1,4 +1,4 @@
-#include "lotrix/engine/version.h"
+#include "lotrix/engine/core/version.h"
 
 namespace lotrix {
 
