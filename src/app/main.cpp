@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <clocale>
+#include <filesystem>
 
 #include "app/command_handler.h"
 #include "app/main_window.h"
 #include "app/qt_message_sink.h"
+#include "app/qt_startup_ui.h"
+#include "app/shell_forms.h"
+#include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "C.UTF-8");
@@ -12,8 +16,11 @@ int main(int argc, char* argv[]) {
     pelt::app::FormRegistry forms;
     pelt::app::MainWindow window;
     pelt::app::CommandHandler commands(window, forms);
-    window.installMenu([&](std::string_view name) { return commands.isAvailable(name); },
-                       [&](const auto& command) { commands.run(command); });
-    window.show();
+    pelt::app::QtStartupUi ui(window, commands);
+    pelt::app::registerShellForms(forms, commands, window, ui);
+
+    pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
+                                      .executable = std::filesystem::read_symlink("/proc/self/exe")});
+    if (startup.run() != pelt::shell::StartupEnd::EventLoop) return 0;
     return QApplication::exec();
 }

@@ -10,7 +10,7 @@ struct sqlite3;
 
 namespace pelt::db {
 
-// Name of the SQLite collation that orders every text tag of the layer.
+// Name of the SQLite collation that puts rows in a tag's order.
 inline constexpr std::string_view kMachineCollation = "CP1251";
 
 // Negative, zero or positive as `a` sorts before, with or after `b`.
@@ -19,7 +19,7 @@ int compareMachineOrder(std::string_view a, std::string_view b);
 // The form in which keys are compared: blanks trimmed at both ends, Latin and Cyrillic letters upper-case.
 std::string keyText(std::string_view text);
 
-// A field as a term of ORDER BY or of an index: text fields in machine order. Columns carry no
+// A field as a term of ORDER BY: text fields in machine order. Columns and indexes carry no
 // collation of their own, so the files stay readable by tools that do not know it.
 std::string orderTerm(const FieldDecl& field);
 

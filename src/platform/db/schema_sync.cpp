@@ -213,7 +213,10 @@ void syncTags(const Context& cx, EnsureReport& report) {
     for (const auto& [tag, unique] : wanted) {
         const std::string name = tagIndexName(cx.decl.name, tag->name);
         std::string columns;
-        for (const std::string& f : tag->fields) columns += (columns.empty() ? "" : ", ") + orderTerm(cx.decl.field(f));
+        // Plain indexes serve the equality lookups by key; machine order is applied where rows are
+        // read in a tag's order.
+        for (const std::string& f : tag->fields)
+            columns += (columns.empty() ? "" : ", ") + quoteIdent(cx.decl.field(f).name);
         // SQLite keeps the statement without the schema, which is how it is compared.
         const std::string head = unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
         const std::string tail =

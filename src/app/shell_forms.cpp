@@ -1,0 +1,54 @@
+#include "app/shell_forms.h"
+
+#include "app/command_handler.h"
+#include "app/form_registry.h"
+#include "app/main_window.h"
+#include "app/qt_startup_ui.h"
+#include "shell/config/change_info.h"
+#include "shell/config/shell_execute_bar.h"
+#include "shell/config/ui/about_window.h"
+#include "shell/config/ui/vuz_ini_window.h"
+#include "shell/config/vuz_ini_file.h"
+#include "shell/menu/procedures.h"
+#include "shell/org/ui/login_dialog.h"
+#include "shell/org/ui/org_list_window.h"
+#include "shell/startup/org_conf.h"
+#include "shell/startup/wait_window.h"
+
+namespace pelt::app {
+
+namespace procedures = shell::menu::procedures;
+
+void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindow& window, const QtStartupUi& startup) {
+    forms.registerForm(shell::kOrgListWindowName, [&window](const auto&, QWidget* parent) {
+        return shell::createOrgListWindow(parent, [&window](QWidget* card) { window.addSubWindow(card); },
+                                          &window.toolbars());
+    });
+    forms.registerForm("vuz_ini", [](const auto&, QWidget* parent) -> QWidget* {
+        if (auto* dialog = shell::config::ui::createVuzIniWindow(parent)) dialog->show();
+        return nullptr;
+    });
+    forms.registerForm("about1", [](const auto&, QWidget* parent) -> QWidget* {
+        shell::config::ui::showAboutWindow(parent);
+        return nullptr;
+    });
+
+    commands.registerProcedure(std::string(procedures::change_current_org), [&window](const auto&) {
+        // Every other window is closed before the organisation changes.
+        if (!shell::runLogin(1, &window, [&window] { window.closeSubWindows(); })) return;
+        shell::WaitScope wait;
+        shell::set_org_conf();
+        window.refreshMenu();
+    });
+    commands.registerProcedure(std::string(procedures::MyShellExecute), [&startup](const auto& args) {
+        const auto* target = args.empty() ? nullptr : std::get_if<std::string>(&args.front());
+        if (target == nullptr) return;
+        // With the help file missing at start-up, help stays switched off.
+        if (target->rfind("./help/", 0) == 0 && !startup.helpFile()) return;
+        shell::config::runShellExecuteBar(*target);
+    });
+    commands.registerProcedure(std::string(procedures::show_change_info),
+                               [](const auto&) { shell::config::show_change_info(shell::config::vuzIniFile()); });
+}
+
+}  // namespace pelt::app

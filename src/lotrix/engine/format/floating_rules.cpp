@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <variant>
+
+#include "lotrix/engine/format/amount_in_words.h"
+#include "lotrix/engine/format/cp1251_upper.h"
+#include "lotrix/engine/format/digit_grouping.h"
+#include "lotrix/engine/format/letter_rules.h"
+
+namespace lotrix {
+namespace {
+
+// The one-character text a code prints for zero; a blank prints nothing.
+std::string zeroText(char mark) { return mark == ' ' ? std::string() : std::string(1, mark); }
+
+bool secondIs(std::string_view code, char ch) { return code.size() > 1 && code[1] == ch; }
+
+// Takes the zero mark out of the code: when the character after it is a blank, the character at `pos`
+// is the text for zero and becomes a blank.
+char takeZeroMark(std::string& code, std::size_t pos) {
+    if (code.size() <= pos + 1 || code[pos + 1] != ' ') return ' ';
+    return std::exchange(code[pos], ' ');
+}
+
+std::int32_t truncatedToInt32(double x) {
+    if (std::isnan(x)) return 0;
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::trunc(x), lo, hi));
+}
+
+std::string amountInWords(bool ukrainian, double x) {
+    std::string words = ukrainian ? AmountInWordsUa(x) : AmountInWordsRu(x);
+    if (words.empty()) return std::string(kUnformatted);
+    words[0] = cp1251Upper(words[0]);
+    return words;
+}
+
+// A code with "$" as its second character: the number grouped in threes by blanks.
+std::string groupedText(std::string code, double x) {
+    const char mark = takeZeroMark(code, 2);
+    if (x == 0) return zeroText(mark);
+    code[1] = ' ';
+    const auto text = applyCFormat(code, x);
+    return text ? groupDigits(*text) : std::string(kUnformatted);
+}
+
+std::string floatingText(std::string code, double x) {
+    const char mark = takeZeroMark(code, 1);
+    if (code == "%FS") return applied("%f", x);
+    if (secondIs(code, ' ') && x == 0) return zeroText(mark);
+    if (code == "%SP" || code == "%SPU") return amountInWords(code == "%SPU", x);
+    if (secondIs(code, '$')) return groupedText(std::move(code), x);
+    if (code.ends_with('d') || code.ends_with('D')) {
+        code.back() = 'd';
+        return applied(code, truncatedToInt32(x));
+    }
+    return applied(code, x);
+}
+
+}  // namespace
+
+std::string formatBinary(const RawValue& value, std::string_view format) {
+    const auto* x = std::get_if<double>(&value);
+    if (x == nullptr) return std::string(kUnformatted);
+    return applied(format.empty() || format == "%FS" ? "%f" : format, *x);
+}
+
+std::string formatFloating(const RawValue& value, std::string_view format) {
+    const auto* x = std::get_if<double>(&value);
+    if (x == nullptr) return std::string(kUnformatted);
+    if (format.empty()) return *x == 0 ? std::string() : applied("%.2f", *x);
+    const bool decimalComma = format.ends_with(',');
+    if (decimalComma) format.remove_suffix(1);
+    std::string out = floatingText(std::string(format), *x);
+    if (decimalComma) std::replace(out.begin(), out.end(), '.', ',');
+    return out;
+}
+
+}  // namespace lotrix

@@ -1,0 +1,40 @@
+#include "lotrix/engine/format/format_value.h"
+
+#include <algorithm>
+#include <array>
+
+#include "lotrix/engine/format/letter_rules.h"
+#include "lotrix/engine/format/macro_text.h"
+
+namespace lotrix {
+namespace {
+
+struct LetterRule {
+    char letter;
+    std::string (*rule)(const RawValue&, std::string_view);
+};
+
+constexpr std::array<LetterRule, 6> kRules{{
+    {'B', formatBinary},
+    {'C', formatText},
+    {'D', formatDate},
+    {'F', formatFloating},
+    {'L', formatLogical},
+    {'N', formatInteger},
+}};
+
+std::string_view untilNul(std::string_view s) { return s.substr(0, s.find('\0')); }
+
+}  // namespace
+
+std::string FormatValue(char letter, const RawValue& value, std::string_view format) {
+    format = untilNul(format);
+    if (auto macro = macroTextNow(format)) return std::move(*macro);
+    const auto* it = std::find_if(kRules.begin(), kRules.end(),
+                                  [letter](const LetterRule& r) { return r.letter == letter; });
+    if (it == kRules.end()) return std::string(kUnformatted);
+    if (const auto* text = std::get_if<std::string_view>(&value)) return it->rule(untilNul(*text), format);
+    return it->rule(value, format);
+}
+
+}  // namespace lotrix

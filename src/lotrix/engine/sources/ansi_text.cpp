@@ -1,0 +1,58 @@
+#include "lotrix/engine/sources/ansi_text.h"
+
+#include <array>
+
+#include "lotrix/engine/format/cp1251_upper.h"
+#include "platform/text/codepage.h"
+
+namespace lotrix {
+namespace {
+
+using ByteTable = std::array<unsigned char, 256>;
+
+char32_t codePointOf(unsigned char byte, pelt::text::CodePage page) {
+    const std::string utf8 =
+        pelt::text::decode(std::string_view(reinterpret_cast<const char*>(&byte), 1), page);
+    std::size_t pos = 0;
+    return pelt::text::nextCodePoint(utf8, pos);
+}
+
+ByteTable makeOemTable() {
+    ByteTable table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const int ansi =
+            pelt::text::cp1251ByteOf(codePointOf(static_cast<unsigned char>(b), pelt::text::CodePage::Cp866));
+        table[b] = static_cast<unsigned char>(ansi < 0 ? '?' : ansi);
+    }
+    return table;
+}
+
+}  // namespace
+
+void oemToAnsi(std::string& text) {
+    static const ByteTable table = makeOemTable();
+    for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+}
+
+std::string utf8ToAnsi(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const int ansi = pelt::text::cp1251ByteOf(pelt::text::nextCodePoint(utf8, pos));
+        out.push_back(static_cast<char>(ansi < 0 ? '?' : ansi));
+    }
+    return out;
+}
+
+void upperAnsi(std::string& text) {
+    for (char& c : text) c = cp1251Upper(c);
+}
+
+void trimWhiteSpace(std::string& text) {
+    constexpr std::string_view kWhite = " \t\n\v\f\r";
+    const auto last = text.find_last_not_of(kWhite);
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    text.erase(0, text.find_first_not_of(kWhite));
+}
+
+}  // namespace lotrix

@@ -1,0 +1,188 @@
+#include "lotrix/engine/sources/dbf_source.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "lotrix/engine/format/format_value.h"
+#include "lotrix/engine/sources/ansi_text.h"
+#include "lotrix/engine/sources/dbf_memo.h"
+#include "lotrix/engine/sources/leading_number.h"
+#include "lotrix/engine/sources/value_escaping.h"
+#include "platform/dbf/byte_order.h"
+#include "platform/dbf/code_page_mark.h"
+#include "platform/dbf/dbf_error.h"
+#include "platform/dbf/value.h"
+
+namespace lotrix {
+namespace {
+
+using pelt::dbf::FieldType;
+using pelt::dbf::StoredField;
+
+constexpr std::string_view kEmptyDateTime = " . .  :  : ";
+constexpr std::string_view kPictureFormat = "%JPG";
+
+// Field bytes as a zero-terminated text.
+std::string_view textOf(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+std::int32_t int32At(std::string_view bytes, std::size_t at = 0) {
+    if (bytes.size() < at + 4) return 0;
+    return static_cast<std::int32_t>(pelt::dbf::loadLe<std::uint32_t>(bytes.data() + at));
+}
+
+std::int64_t int64Of(std::string_view bytes) {
+    if (bytes.size() < 8) return 0;
+    return static_cast<std::int64_t>(pelt::dbf::loadLe<std::uint64_t>(bytes.data()));
+}
+
+double doubleOf(std::string_view bytes) {
+    if (bytes.size() < 8) return 0.0;
+    return std::bit_cast<double>(pelt::dbf::loadLe<std::uint64_t>(bytes.data()));
+}
+
+// Day number (Julian Day Number) and milliseconds since midnight as "dd.mm.yyyy hh:mm:ss". Day 0 with a
+// time is the all-zero calendar date at midnight.
+std::string dateTimeText(std::string_view bytes) {
+    const std::int32_t day = int32At(bytes);
+    const auto ms = static_cast<std::uint32_t>(int32At(bytes, 4));
+    if (day == 0 && ms == 0) return std::string(kEmptyDateTime);
+    if (day == 0) return "00.01.1900 00:00:00";
+    const std::chrono::year_month_day date = pelt::dbf::fromJulianDay(day);
+    return fmt::format("{:02}.{:02}.{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(date.day()),
+                       static_cast<unsigned>(date.month()), static_cast<int>(date.year()), ms / 3'600'000,
+                       ms % 3'600'000 / 60'000, ms % 60'000 / 1'000);
+}
+
+bool isFloating(const StoredField& f) { return f.field.decimals > 0 || f.field.width > 9; }
+
+std::int32_t toInt32(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+DbfSource::DbfSource() = default;
+
+DbfSource::~DbfSource() = default;
+
+bool DbfSource::Open(const std::filesystem::path& path) {
+    if (!file_.open(path)) return fail(file_.error());
+    isOpen_ = true;
+    try {
+        header_ = pelt::dbf::readHeader(file_.stream(), file_.size(), file_.path());
+    } catch (const pelt::dbf::DbfError& e) {
+        return fail(e.what());
+    }
+    if (header_.fields.size() > kMaxFields) header_.fields.resize(kMaxFields);
+    fieldCount_ = static_cast<std::int32_t>(header_.fields.size());
+    memo_ = std::make_unique<DbfMemo>(file_.path());
+    startRecords(header_.headerLength, header_.recordLength, header_.recordCount);
+    return true;
+}
+
+bool DbfSource::IsDeleted() {
+    const std::string_view bytes = record();
+    return !bytes.empty() && bytes[0] != pelt::dbf::kLiveMark;
+}
+
+const StoredField* DbfSource::findField(std::string_view name) const {
+    const auto it = std::find_if(header_.fields.begin(), header_.fields.end(),
+                                 [name](const StoredField& f) { return f.field.name == name; });
+    return it == header_.fields.end() ? nullptr : &*it;
+}
+
+std::string_view DbfSource::fieldBytes(const StoredField& field) const {
+    if (header_.recordCount == 0) return {};
+    return record().substr(field.offset, static_cast<std::size_t>(field.field.width));
+}
+
+bool DbfSource::convertsFromOem() const {
+    return header_.codePageMark == pelt::dbf::kMark866 || header_.codePageMark == pelt::dbf::kMarkNone;
+}
+
+std::string DbfSource::fieldText(const StoredField& field, std::string_view format) {
+    const bool empty = header_.recordCount == 0;
+    const std::string_view bytes = fieldBytes(field);
+    switch (field.field.type) {
+        case FieldType::Character: {
+            if (empty) return {};
+            std::string out = FormatValue('C', textOf(bytes), format);
+            if (convertsFromOem()) oemToAnsi(out);
+            return out;
+        }
+        case FieldType::Date:
+            return FormatValue('D', empty ? std::string_view("          ") : textOf(bytes), format);
+        case FieldType::Numeric:
+        case FieldType::Float: {
+            const std::string_view text = empty ? std::string_view("0") : textOf(bytes);
+            if (isFloating(field)) return FormatValue('F', leadingDouble(text), format);
+            return FormatValue('N', toInt32(leadingInteger(text)), format);
+        }
+        case FieldType::Integer:
+            return FormatValue('N', int32At(bytes), format);
+        case FieldType::Double:
+            return FormatValue('B', doubleOf(bytes), format);
+        case FieldType::Currency:
+            return FormatValue('F', static_cast<double>(int64Of(bytes)) / 10000.0, format);
+        case FieldType::Logical:
+            return FormatValue('L', empty ? std::string_view("F") : textOf(bytes), format);
+        case FieldType::DateTime:
+            return empty ? std::string(kEmptyDateTime) : dateTimeText(bytes);
+        case FieldType::Memo:
+            return empty ? std::string() : memo_->read(bytes, field.field.binary).text;
+    }
+    return std::string(textOf(bytes));
+}
+
+std::string DbfSource::pictureText(const StoredField& field) {
+    if (header_.recordCount == 0) return {};
+    MemoText memo = memo_->read(fieldBytes(field), true);
+    return memo.found ? "{\\pict \\jpegblip " + memo.text + "}" : std::move(memo.text);
+}
+
+void DbfSource::GetValue(std::string_view name, std::string& out, std::string_view format) {
+    out = "...";
+    if (GetMacro(name, out)) return;
+    const StoredField* field = findField(name);
+    if (field && field->field.type == FieldType::Memo && field->field.binary && format == kPictureFormat) {
+        out = pictureText(*field);
+        return;
+    }
+    if (!field) {
+        out = expressionText(name, format);
+    } else {
+        out = fieldText(*field, format);
+        const FieldType type = field->field.type;
+        if (type == FieldType::Character || type == FieldType::Memo) {
+            escapeTableText(out, Escaping());
+        } else {
+            escapeForHtml(out, Escaping());
+        }
+    }
+    if (format.empty()) trimWhiteSpace(out);
+}
+
+double DbfSource::GetNumber(std::string_view name) {
+    const StoredField* field = findField(name);
+    if (!field || header_.recordCount == 0) return 0.0;
+    const std::string_view bytes = fieldBytes(*field);
+    switch (field->field.type) {
+        case FieldType::Double:
+            return doubleOf(bytes);
+        case FieldType::Numeric:
+        case FieldType::Float:
+        case FieldType::Logical:
+            return leadingDouble(textOf(bytes));
+        case FieldType::Integer:
+            return int32At(bytes);
+        case FieldType::Currency:
+            return static_cast<double>(int64Of(bytes)) / 10000.0;
+        default:
+            return 0.0;
+    }
+}
+
+}  // namespace lotrix

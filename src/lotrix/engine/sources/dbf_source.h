@@ -1,0 +1,47 @@
+#pragma once
+// The source of a ".DBF" group: a free table read one record at a time, with its FPT memo file.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "lotrix/engine/sources/record_file_source.h"
+#include "platform/dbf/table_header.h"
+
+namespace lotrix {
+
+class DbfMemo;
+
+class DbfSource : public RecordFileSource {
+public:
+    // Fields past this many are not seen.
+    static constexpr std::size_t kMaxFields = 500;
+
+    DbfSource();
+    ~DbfSource() override;
+
+    // Reads and checks the header and the first record.
+    bool Open(const std::filesystem::path& path) override;
+    // A field's value by its type; a name that is no field is evaluated as an expression. Character and
+    // memo text of a table marked 866 (0x65) or unmarked (0x00) is converted from DOS 866, and gets the
+    // escaping of SetEscaping(); an empty format trims the output.
+    void GetValue(std::string_view name, std::string& out, std::string_view format) override;
+    // The current record's deletion mark is not a blank.
+    bool IsDeleted() override;
+    // B, F, N, I, Y and L fields; 0.0 for other fields, unknown names and an empty table.
+    double GetNumber(std::string_view name) override;
+
+private:
+    const pelt::dbf::StoredField* findField(std::string_view name) const;
+    // The field's bytes in the current record; empty for a table without records.
+    std::string_view fieldBytes(const pelt::dbf::StoredField& field) const;
+    std::string fieldText(const pelt::dbf::StoredField& field, std::string_view format);
+    // A binary memo as an RTF picture group (the "%JPG" format).
+    std::string pictureText(const pelt::dbf::StoredField& field);
+    bool convertsFromOem() const;
+
+    pelt::dbf::TableHeader header_;
+    std::unique_ptr<DbfMemo> memo_;
+};
+
+}  // namespace lotrix

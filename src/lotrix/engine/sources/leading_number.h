@@ -1,0 +1,15 @@
+#pragma once
+// Numbers read from the start of a text the way C's atof and atol read them, but never through the
+// process locale: leading white space, an optional sign, the longest number that follows; 0 when none.
+#include <cstdint>
+#include <string_view>
+
+namespace lotrix {
+
+// A number too large or too small for a double gives 0.
+double leadingDouble(std::string_view text);
+
+// Digits beyond the range of int64 saturate.
+std::int64_t leadingInteger(std::string_view text);
+
+}  // namespace lotrix

@@ -1,0 +1,28 @@
+#include "lotrix/engine/sources/record_file_source.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace lotrix {
+
+void RecordFileSource::startRecords(std::uint64_t first, std::size_t length, std::uint64_t count) {
+    first_ = first;
+    length_ = length;
+    records_.assign(length, '\0');
+    recordCount_ =
+        static_cast<std::int32_t>(std::min<std::uint64_t>(count, std::numeric_limits<std::int32_t>::max()));
+    currentRecord_ = 0;
+    GoTo(1);
+    currentRecord_ = 1;
+}
+
+bool RecordFileSource::GoTo(std::int32_t record) {
+    if (recordCount_ == 0) return true;
+    record = std::clamp(record, 1, recordCount_);
+    if (record == currentRecord_) return true;
+    currentRecord_ = record;
+    file_.readAt(first_ + std::uint64_t(record - 1) * length_, records_.data(), length_);
+    return true;
+}
+
+}  // namespace lotrix

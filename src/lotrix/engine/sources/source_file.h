@@ -1,0 +1,37 @@
+#pragma once
+// The file behind a file-based source: found ignoring letter case, opened read-only, read by position.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace lotrix {
+
+class SourceFile {
+public:
+    // Opens the regular file `path` names (see findSourceFile) for binary reading. False with error()
+    // set, in Ukrainian and naming the file, when there is none or it cannot be read.
+    bool open(const std::filesystem::path& path);
+
+    // Reads exactly `size` bytes at `offset` into `out`; false, `out` unchanged, when fewer are there.
+    bool readAt(std::uint64_t offset, char* out, std::size_t size);
+
+    std::ifstream& stream() { return in_; }
+    const std::filesystem::path& path() const { return path_; }
+    std::uint64_t size() const { return size_; }
+    const std::string& error() const { return error_; }
+    // "Файл <path>: <problem>", the form of every error about the file.
+    std::string describe(std::string_view problem) const;
+
+private:
+    bool fail(std::string_view problem);
+
+    std::filesystem::path path_;
+    std::ifstream in_;
+    std::uint64_t size_ = 0;
+    std::string error_;
+    std::string scratch_;
+};
+
+}  // namespace lotrix

@@ -1,0 +1,49 @@
+#include "lotrix/engine/sources/value_escaping.h"
+
+#include <span>
+#include <utility>
+
+namespace lotrix {
+
+namespace {
+
+using Replacement = std::pair<std::string_view, std::string_view>;
+
+// Applied in this order, each to the whole text.
+constexpr Replacement kRtf[] = {
+    {"\\", "\\\\"}, {"{", "\\{"}, {"}", "\\}"}, {"\r\n", "{\\par}"}, {"\r", "{\\par}"}, {"\\{bsl\\}", "\\"},
+};
+constexpr Replacement kHtml[] = {
+    {"&", "&amp;"}, {"<", "&lt;"},    {">", "&gt;"},  {"\"", "&quot;"},
+    {"'", "&#39;"}, {"\r\n", "<br>"}, {"\r", "<br>"},
+};
+
+void replaceEach(std::string& text, std::span<const Replacement> replacements) {
+    for (const auto& [from, to] : replacements) replaceAll(text, from, to);
+}
+
+}  // namespace
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+void escapeRtf(std::string& text) { replaceEach(text, kRtf); }
+
+void escapeHtml(std::string& text) { replaceEach(text, kHtml); }
+
+void escapeTableText(std::string& text, ValueEscaping escaping) {
+    if (escaping == ValueEscaping::Html) {
+        escapeHtml(text);
+    } else {
+        escapeRtf(text);
+    }
+}
+
+void escapeForHtml(std::string& text, ValueEscaping escaping) {
+    if (escaping == ValueEscaping::Html) escapeHtml(text);
+}
+
+}  // namespace lotrix

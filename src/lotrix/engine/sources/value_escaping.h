@@ -1,0 +1,28 @@
+#pragma once
+// Making data text safe for the document it is put into.
+#include <string>
+#include <string_view>
+
+#include "lotrix/engine/sources/data_source.h"
+
+namespace lotrix {
+
+// Every occurrence of `from` in `text` becomes `to`, left to right, without rescanning what was put in.
+void replaceAll(std::string& text, std::string_view from, std::string_view to);
+
+// RTF: "\", "{" and "}" get a backslash before them, a line break (CR LF, or a CR alone) becomes
+// "{\par}", and the data marker "{bsl}" (escaped by then to "\{bsl\}") becomes a single backslash, so
+// data can carry a literal RTF control. A line feed alone stays.
+void escapeRtf(std::string& text);
+
+// HTML: "&", "<", ">", '"' and "'" become character references, a line break (CR LF, or a CR alone)
+// becomes "<br>". A line feed alone stays.
+void escapeHtml(std::string& text);
+
+// Table text: the RTF escaping, or the HTML one for HTML templates.
+void escapeTableText(std::string& text, ValueEscaping escaping);
+
+// Other data values: unchanged, or the HTML escaping for HTML templates.
+void escapeForHtml(std::string& text, ValueEscaping escaping);
+
+}  // namespace lotrix

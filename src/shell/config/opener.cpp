@@ -1,0 +1,11 @@
+#include "shell/config/opener.h"
+
+#include "platform/fs/shell_execute.h"
+
+namespace pelt::shell::config {
+
+Opener desktopOpener() {
+    return [](std::string_view target) { return fs::MyShellExecute(target); };
+}
+
+}  // namespace pelt::shell::config

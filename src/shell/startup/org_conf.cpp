@@ -1,0 +1,180 @@
+#include "shell/startup/org_conf.h"
+
+#include <optional>
+#include <utility>
+
+#include "platform/db/container.h"
+#include "platform/db/machine_order.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/text/app_conf.h"
+#include "platform/text/case_fold.h"
+#include "platform/text/config_path.h"
+#include "platform/text/trim.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/org_tree.h"
+#include "shell/core/system_tables_use.h"
+#include "shell/startup/edition.h"
+#include "shell/startup/ini_switch.h"
+#include "shell/startup/setting_value.h"
+
+namespace pelt::shell {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+struct CardField {
+    std::string AppState::*global;
+    const char* field;
+};
+
+constexpr CardField kOrgCard[] = {
+    {&AppState::gnapos, "napos"}, {&AppState::gcodnalog, "codnalog"}, {&AppState::grs, "rs"},
+    {&AppState::gbank, "bank"},   {&AppState::gadres, "adres"},       {&AppState::gtelef, "telef"},
+    {&AppState::gmfo, "mfo"},     {&AppState::gpostcode, "codpred"},  {&AppState::gtown, "gor"},
+};
+
+constexpr std::string_view kDbRPath = "DB_R_PATH";
+
+CaptionHook& captionHook() {
+    static CaptionHook hook;
+    return hook;
+}
+
+std::string trimmed(std::string_view text) { return std::string(text::trimBlanks(text)); }
+
+bool isNamed(const db::Record& row, std::string_view name) {
+    return text::equalsIgnoreCase(text::trimBlanks(row["c_name"].text()), name);
+}
+
+// A folder as settings store it: ending with a separator.
+std::string folderText(const stdfs::path& folder) { return (folder / "").string(); }
+
+// The stored folder text and a computed folder name the same folder when they differ at most in letter
+// case, in the separators or in a trailing separator.
+bool sameFolder(std::string_view stored, const stdfs::path& computed) {
+    return text::equalsIgnoreCase(folderText(text::normalizePath(stored)), folderText(computed));
+}
+
+class FolderSettings {
+public:
+    FolderSettings(db::Container& system, db::Table& settings, const AppState& state)
+        : system_(system),
+          settings_(settings),
+          root_(text::normalizePath(text::GetAppConf(state.lcfileini, "DB_R_PATH"))),
+          thisOrg_(state.THIS_ORG) {}
+
+    // Stores the organisation's data folder in its DB_R_PATH row when the row names another folder;
+    // gives the row's value afterwards.
+    std::string bringUpToDate(const db::Record& row) {
+        const auto folder = get_db_path(system_, root_, thisOrg_, row["p_child"].text());
+        std::string stored = trimmed(row["c_val"].text());
+        if (sameFolder(stored, folder)) return stored;
+        std::string computed = folderText(folder);
+        settings_.update(row.recno(), db::FieldValues{{"c_val", computed}});
+        return computed;
+    }
+
+private:
+    db::Container& system_;
+    db::Table& settings_;
+    stdfs::path root_;
+    std::string thisOrg_;
+};
+
+void loadOrgCard(db::Container& system, AppState& state) {
+    const auto rows = orgTable(system).fetch(
+        {.where = "key_text(pkey) = :k", .params = {{"k", db::keyText(state.CURRENT_ORG)}}});
+    if (rows.empty()) return;
+    for (const auto& [global, field] : kOrgCard) state.*global = std::string(rows.front()[field].text());
+}
+
+void loadSetting(AppState& state, std::string_view name, std::string_view type, std::string_view value) {
+    const auto index = settingGlobalIndex(name);
+    if (!index) return;
+    auto loaded = settingValueOf(type, value);
+    if (!loaded) return;
+    if (const auto* folder = std::get_if<std::string>(&*loaded);
+        folder && kSettingGlobals[*index] == kDbRPath)
+        state.DB_R_PATH = text::normalizePath(*folder);
+    state.settings[*index] = std::move(*loaded);
+}
+
+void loadCurrentOrgSettings(db::Table& settings, FolderSettings& folders, const std::string& projPath,
+                            AppState& state) {
+    const std::string current = db::keyText(state.CURRENT_ORG);
+    if (current.empty()) return;
+    for (const auto& row : settings.fetch({.where = "key_text(p_child) = :k", .params = {{"k", current}}})) {
+        std::string value(row["c_val"].text());
+        if (isNamed(row, kDbRPath)) {
+            value = folders.bringUpToDate(row);
+        } else if (isNamed(row, "PROJ_PATH")) {
+            if (!text::equalsIgnoreCase(text::trimBlanks(value), projPath))
+                settings.update(row.recno(), db::FieldValues{{"c_val", projPath}});
+            continue;
+        }
+        loadSetting(state, row["c_name"].text(), row["c_type"].text(), value);
+    }
+}
+
+struct RootPeriod {
+    text::Date curDate;
+    std::string zvitPeriod;
+};
+
+// The first organisation rows (not template rows) named CUR_DATE and ZVIT_PERIOD of the root's system
+// database.
+RootPeriod readRootPeriod(const stdfs::path& rootFolder) {
+    db::Container root(systemDatabaseOf(rootFolder), db::OpenMode::ReadOnly);
+    RootPeriod period;
+    bool haveDate = false;
+    bool havePeriod = false;
+    for (const auto& row : settingsTable(root).fetch(
+             {.where = "trim(c_name) IN ('CUR_DATE', 'ZVIT_PERIOD') AND trim(p_child) <> ''"})) {
+        const std::string name = trimmed(row["c_name"].text());
+        if (name == "CUR_DATE" && !std::exchange(haveDate, true))
+            period.curDate = settingDateOf(row["c_val"].text());
+        if (name == "ZVIT_PERIOD" && !std::exchange(havePeriod, true))
+            period.zvitPeriod = trimmed(row["c_val"].text());
+    }
+    return period;
+}
+
+}  // namespace
+
+CaptionHook installCaptionHook(CaptionHook hook) { return std::exchange(captionHook(), std::move(hook)); }
+
+std::string orgCaption(std::string_view editionCaption, std::string_view orgName, std::string_view folder) {
+    return std::string(editionCaption) + "  |  Текущая организация: " + trimmed(orgName) +
+           "  |  путь к БД: " + trimmed(folder);
+}
+
+void set_org_conf() {
+    AppState& live = appState();
+    AppState next = live;
+    const std::string projPath = text::GetAppConf(next.lcfileini, "PROJ_PATH");
+    const bool rootPeriod = iniEntryIsOne(next.lcfileini, "CONF", "IS_PATH");
+    const auto period = rootPeriod ? std::optional(readRootPeriod(next.MAIN_DB_PATH)) : std::nullopt;
+    {
+        db::Container system(next.DB_SYS_PATH / kSystemDatabase);
+        auto settings = settingsTable(system);
+        FolderSettings folders(system, settings, next);
+        db::Transaction transaction(system);
+        loadOrgCard(system, next);
+        loadCurrentOrgSettings(settings, folders, projPath, next);
+        for (const auto& row : settings.fetch({.where = "key_text(c_name) = 'DB_R_PATH'"}))
+            folders.bringUpToDate(row);
+        transaction.commit();
+    }
+    if (period) {
+        next.PATH_MAIN_DB = next.MAIN_DB_PATH;
+        next.setSetting("CUR_DATE", period->curDate);
+        next.setSetting("ZVIT_PERIOD", period->zvitPeriod);
+    }
+    live = std::move(next);
+    if (captionHook())
+        captionHook()(orgCaption(editionOf(live).caption, live.gnapos, live.DB_R_PATH.string()));
+}
+
+}  // namespace pelt::shell

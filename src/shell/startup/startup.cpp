@@ -1,0 +1,178 @@
+#include "shell/startup/startup.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <fstream>
+
+#include "platform/db/container.h"
+#include "platform/text/app_conf.h"
+#include "platform/text/config_path.h"
+#include "platform/text/ini_file.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
+#include "shell/core/org_tree.h"
+#include "shell/startup/edition.h"
+#include "shell/startup/ini_switch.h"
+#include "shell/startup/org_conf.h"
+#include "shell/startup/program_stamp.h"
+#include "shell/startup/support_line.h"
+#include "shell/startup/wait_window.h"
+
+namespace pelt::shell {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+struct PartSwitch {
+    const char* key;
+    bool AppState::*global;
+};
+
+constexpr PartSwitch kPartSwitches[] = {
+    {"Zar", &AppState::gZar}, {"Nal", &AppState::gNal}, {"Otr", &AppState::gOtr},
+    {"En", &AppState::gEn},   {"Osn", &AppState::gOsn},
+};
+
+struct DatabaseCheck {
+    stdfs::path (*file)(const stdfs::path& dataFolder);
+    const char* missing;
+    bool branchOnly;
+};
+
+constexpr DatabaseCheck kDatabaseChecks[] = {
+    {systemDatabaseOf, "Нет системной базы данных, проверьте пути в файле vuz.ini.!", false},
+    {reportDatabaseOf, "Нет базы данных, проверьте пути в файле vuz.ini.!", false},
+    {branchDatabaseOf, "Нет отраслевой базы данных, проверьте пути в файле vuz.ini.!", true},
+};
+
+// A regular file that is an SQLite database: empty (a new database without tables) or starting with
+// the SQLite header.
+bool isDatabaseFile(const stdfs::path& file) {
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::error_code ec;
+    if (!stdfs::is_regular_file(file, ec)) return false;
+    if (stdfs::file_size(file, ec) == 0 && !ec) return true;
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, kHeader.size()> head{};
+    return in.read(head.data(), head.size()) && std::string_view(head.data(), head.size()) == kHeader;
+}
+
+}  // namespace
+
+Startup::Startup(StartupUi& ui, StartupOptions options) : ui_(ui), options_(std::move(options)) {}
+
+Startup::~Startup() = default;
+
+StartupEnd Startup::run() {
+    try {
+        return runSequence();
+    } catch (const std::exception& e) {
+        closeDatabases();
+        end_wait();
+        messages().show(MessageIcon::Stop, "Ошибка", e.what());
+        return StartupEnd::ProgramEnds;
+    }
+}
+
+StartupEnd Startup::runSequence() {
+    vuzIni_ = options_.startFolder / "vuz.ini";
+    std::error_code ec;
+    if (!stdfs::is_regular_file(vuzIni_, ec)) return stop("Нет файла настройки!");
+    ui_.showMainWindow();
+    appState() = AppState{};
+    readConfiguration();
+    bindHelp();
+    if (!openDatabases()) return StartupEnd::ProgramEnds;
+    appState().setSetting("CUR_DATE", today());
+
+    ui_.openWaitWindow();
+    ensureRoot();
+    executableTime_ = lastChangeTime(options_.executable);
+    ui_.buildScreen(BuildScreen(editionOf(appState()), executableTime_));
+    ui_.showToolBars();
+    ui_.runMenu(isBranchEdition(appState()));
+    end_wait();
+
+    if (!ui_.openLogin()) return StartupEnd::ProgramEnds;
+    {
+        WaitScope wait;
+        set_org_conf();
+    }
+    auto& state = appState();
+    state.PATH_MAIN_DB = iniEntryIsOne(vuzIni_, "CONF", "IS_PATH") ? state.MAIN_DB_PATH : state.DB_R_PATH;
+    if (repairAfterUpdate()) return StartupEnd::ProgramEnds;
+
+    ui_.installShutdownHandler();
+    closeDatabases();
+    return StartupEnd::EventLoop;
+}
+
+StartupEnd Startup::stop(const std::string& text) const {
+    messages().show(MessageIcon::Stop, "Ошибка", text + "\n" + contactDevelopersLine(vuzIni_));
+    return StartupEnd::ProgramEnds;
+}
+
+void Startup::readConfiguration() {
+    auto& state = appState();
+    state.lcfileini = vuzIni_;
+    const std::string root = text::GetAppConf(vuzIni_, "DB_R_PATH");
+    state.DB_R_PATH = text::normalizePath(root);
+    state.setSetting("DB_R_PATH", root);
+    state.PROJ_PATH = text::normalizePath(text::GetAppConf(vuzIni_, "PROJ_PATH"));
+    state.MAIN_DB_PATH = state.DB_R_PATH;
+    for (const auto& [key, global] : kPartSwitches) state.*global = iniEntryReadsAsOne(vuzIni_, "Call", key);
+}
+
+void Startup::bindHelp() {
+    const auto& edition = editionOf(appState());
+    const auto file = appState().PROJ_PATH / edition.helpFile;
+    std::error_code ec;
+    if (stdfs::is_regular_file(file, ec)) {
+        ui_.bindHelp(file);
+        return;
+    }
+    messages().show(MessageIcon::Stop, "Увага!",
+                    fmt::format("Файл довідки {} не знайдено!", edition.helpFile));
+    ui_.bindHelp(std::nullopt);
+}
+
+bool Startup::openDatabases() {
+    auto& state = appState();
+    for (const auto& check : kDatabaseChecks) {
+        if (check.branchOnly && !state.gOtr) continue;
+        if (!isDatabaseFile(check.file(state.DB_R_PATH))) {
+            stop(check.missing);
+            return false;
+        }
+    }
+    state.DB_SYS_PATH = state.DB_R_PATH / kSystemFolder;
+    if (state.gOtr)
+        branch_ = std::make_unique<db::Container>(branchDatabaseOf(state.DB_R_PATH), db::OpenMode::ReadOnly);
+    system_ = std::make_unique<db::Container>(systemDatabaseOf(state.DB_R_PATH));
+    return true;
+}
+
+void Startup::ensureRoot() {
+    if (set_this_org(*system_)) return;
+    create_new_org(*system_);
+    set_this_org(*system_);
+}
+
+bool Startup::repairAfterUpdate() {
+    const auto& state = appState();
+    const std::string running = executableTime_ ? stampText(*executableTime_) : std::string();
+    if (!checkProgramStamp(vuzIni_, state.MAIN_DB_PATH / kStampFile, running)) return false;
+    closeDatabases();
+    text::WriteFileIni(vuzIni_, "CONF", "is_update", "0");
+    options_.repair({.folder = state.DB_R_PATH / "", .branch = isBranchEdition(state)});
+    return true;
+}
+
+void Startup::closeDatabases() {
+    system_.reset();
+    branch_.reset();
+}
+
+}  // namespace pelt::shell

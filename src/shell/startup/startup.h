@@ -1,0 +1,56 @@
+#pragma once
+// The program's start-up: configuration, database checks, main screen, login, the current
+// organisation's settings and the structure repair after a program update.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "shell/startup/local_time.h"
+#include "shell/startup/startup_ui.h"
+#include "shell/startup/structure_repair.h"
+
+namespace pelt::db {
+class Container;
+}
+
+namespace pelt::shell {
+
+enum class StartupEnd { EventLoop, ProgramEnds };
+
+struct StartupOptions {
+    std::filesystem::path startFolder;  // the folder of vuz.ini: the current folder of the process
+    std::filesystem::path executable;   // the running program, whose last change makes the stamp
+    StructureRepair repair = rebuildStructures;
+};
+
+class Startup {
+public:
+    Startup(StartupUi& ui, StartupOptions options);
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    // Runs the sequence up to the event loop, starting the process-wide state afresh. A condition that
+    // makes the start impossible shows its message and gives ProgramEnds, as do a cancelled login and
+    // the structure repair; nothing is written to vuz.ini or dataexe.ini before the login succeeded.
+    StartupEnd run();
+
+private:
+    StartupEnd runSequence();
+    StartupEnd stop(const std::string& text) const;
+    void readConfiguration();
+    void bindHelp();
+    bool openDatabases();
+    void ensureRoot();
+    bool repairAfterUpdate();
+    void closeDatabases();
+
+    StartupUi& ui_;
+    StartupOptions options_;
+    std::filesystem::path vuzIni_;
+    std::optional<LocalTime> executableTime_;
+    std::unique_ptr<db::Container> system_;
+    std::unique_ptr<db::Container> branch_;
+};
+
+}  // namespace pelt::shell

@@ -1,0 +1,297 @@
+#include "lotrix/engine/sources/dbf_source.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/dbf/byte_order.h"
+#include "platform/dbf/table_header.h"
+#include "platform/dbf/writer.h"
+#include "source_test_support.h"
+#include "support/temp_dir.h"
+
+namespace lotrix {
+namespace {
+
+using pelt::db::Decimal;
+using pelt::dbf::Field;
+using pelt::dbf::Row;
+using pelt::dbf::Value;
+using pelt::text::CodePage;
+using test::ansi;
+using test::valueOf;
+using Type = pelt::dbf::FieldType;
+using namespace std::chrono;
+
+class DbfSourceTest : public ::testing::Test {
+protected:
+    std::filesystem::path write(std::vector<Field> fields, const std::vector<Row>& rows,
+                                CodePage page = CodePage::Cp1251, std::string_view name = "rep.dbf") {
+        const auto path = dir / name;
+        pelt::dbf::writeTable(path, std::move(fields), rows, pelt::dbf::WriteOptions(page));
+        return path;
+    }
+
+    static Row row(std::vector<Value> values, bool deleted = false) {
+        return {0, deleted, std::move(values)};
+    }
+
+    // One field of every type the reader knows.
+    static std::vector<Field> typedFields() {
+        return {{"NAME", Type::Character, 10}, {"SUMA", Type::Numeric, 10, 2}, {"CNT", Type::Numeric, 5},
+                {"DATV", Type::Date},          {"FLAG", Type::Logical},        {"INT", Type::Integer},
+                {"DBL", Type::Double},         {"CUR", Type::Currency},        {"STAMP", Type::DateTime},
+                {"NOTE", Type::Memo}};
+    }
+
+    static void patch(const std::filesystem::path& file, std::size_t at, std::string_view bytes) {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(static_cast<std::streamoff>(at));
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static pelt::dbf::TableHeader header(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return pelt::dbf::readHeader(in, std::filesystem::file_size(file), file);
+    }
+
+    // File position of a field of record 1.
+    static std::size_t fieldPosition(const std::filesystem::path& file, std::size_t field) {
+        const auto h = header(file);
+        return h.headerLength + h.fields.at(field).offset;
+    }
+
+    static std::unique_ptr<DbfSource> open(const std::filesystem::path& path) {
+        auto source = std::make_unique<DbfSource>();
+        EXPECT_TRUE(source->Open(path)) << source->OpenError();
+        return source;
+    }
+
+    pelt::test::TempDir dir;
+};
+
+TEST_F(DbfSourceTest, ConvertsCharacterFieldsOnlyForTheDosAndMissingMarks) {
+    // Each table holds "Їжак" in the page it is written in; only 866 data is converted to 1251.
+    struct Case {
+        CodePage written;
+        std::optional<std::uint8_t> mark;  // patched over the written one
+    };
+    const Case cases[] = {
+        {CodePage::Cp866, std::nullopt},   // 0x65
+        {CodePage::Cp866, 0x00},           // unmarked
+        {CodePage::Cp1251, std::nullopt},  // 0xC9
+        {CodePage::Cp1251, 0x57},          // any other mark
+    };
+    for (const Case& c : cases) {
+        const auto path = write({{"NAME", Type::Character, 10}, {"NOTE", Type::Memo}},
+                                {row({std::string("Їжак"), std::string("Їжак")})}, c.written);
+        if (c.mark) patch(path, 29, std::string(1, static_cast<char>(*c.mark)));
+        DbfSource source;
+        ASSERT_TRUE(source.Open(path)) << source.OpenError();
+        SCOPED_TRACE(testing::Message() << "mark " << int(header(path).codePageMark));
+        EXPECT_EQ(valueOf(source, "NAME"), ansi("Їжак"));
+        // memo text is never converted: it keeps the bytes of the page it was written in
+        EXPECT_EQ(valueOf(source, "NOTE"), pelt::text::encode("Їжак", c.written));
+    }
+}
+
+TEST_F(DbfSourceTest, GivesEachFieldTypeThroughItsFormatLetter) {
+    const auto path =
+        write(typedFields(),
+              {row({std::string("Сума"), Decimal::fromMantissa(123450, 2), Decimal(42), year(2009) / 10 / 24,
+                    true, std::int32_t{-7}, 2.5, Decimal::fromMantissa(123456, 4),
+                    pelt::dbf::DateTime{year(2009) / 10 / 24, hours(13) + minutes(45) + seconds(30)},
+                    std::string("рядок")})});
+    auto source = open(path);
+    EXPECT_EQ(source->FieldCount(), 10);
+    EXPECT_EQ(source->RecordCount(), 1);
+    struct Case {
+        const char* name;
+        const char* format;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"NAME", "", ansi("Сума")},
+        {"NAME", "%-6s", ansi("Сума      ")},  // a format gets the untrimmed text
+        {"SUMA", "", "1234.50"},               // decimals: floating
+        {"SUMA", "%10.2f,", "   1234,50"},
+        {"CNT", "", "42"},  // no decimals, narrow: integer
+        {"CNT", "%5d", "   42"},
+        {"DATV", "", "24.10.2009"},
+        {"FLAG", "", "*"},
+        {"INT", "", "-7"},
+        {"DBL", "", "2.500000"},
+        {"CUR", "", "12.35"},
+        {"STAMP", "", "24.10.2009 13:45:30"},
+        {"STAMP", "%10.2f", "24.10.2009 13:45:30"},  // the format is not applied
+        {"NOTE", "", ansi("рядок")},
+        {"SUMA+2", "", "1236.50"},  // not a field: an expression over the fields
+        {"SUMA*CNT", "%.0f", "51849"},
+        {"SUMA+", "%.2f", "0.00"},  // a broken expression is worth 0
+        {"name", "", ""},           // names match exactly; the lower-case one is no field
+        {"_PAGE_", "%10.2f", "\\page"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(valueOf(*source, c.name, c.format), c.expected) << c.name << " " << c.format;
+    EXPECT_DOUBLE_EQ(source->GetNumber("SUMA"), 1234.5);
+    EXPECT_DOUBLE_EQ(source->GetNumber("CNT"), 42);
+    EXPECT_DOUBLE_EQ(source->GetNumber("INT"), -7);
+    EXPECT_DOUBLE_EQ(source->GetNumber("DBL"), 2.5);
+    EXPECT_DOUBLE_EQ(source->GetNumber("CUR"), 12.3456);
+    EXPECT_DOUBLE_EQ(source->GetNumber("NAME"), 0.0);
+    EXPECT_DOUBLE_EQ(source->GetNumber("NOPE"), 0.0);
+}
+
+TEST_F(DbfSourceTest, TableWithoutRecordsGivesEmptyValues) {
+    const auto path = write(typedFields(), {});
+    auto source = open(path);
+    EXPECT_EQ(source->RecordCount(), 0);
+    EXPECT_TRUE(source->GoTo(1));
+    EXPECT_FALSE(source->IsEnd());
+    struct Case {
+        const char* name;
+        const char* format;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"NAME", "", ""},
+        {"NAME", "%-3s", ""},  // the empty text, not through the format
+        {"SUMA", "", ""},
+        {"SUMA", "%.2f", "0.00"},
+        {"CNT", "", "0"},
+        {"DATV", "%dt", "  .  .    "},
+        {"DATV", "", ".  ."},
+        {"FLAG", "%lg1", ansi("Нет")},
+        {"INT", "", "0"},
+        {"DBL", "", "0.000000"},
+        {"CUR", "", ""},
+        {"STAMP", "", ". .  :  :"},
+        {"STAMP", "%s", " . .  :  : "},
+        {"NOTE", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(valueOf(*source, c.name, c.format), c.expected) << c.name << " " << c.format;
+    EXPECT_DOUBLE_EQ(source->GetNumber("SUMA"), 0.0);
+}
+
+TEST_F(DbfSourceTest, WalkSkipsDeletedRecordsAndPositionsDirectly) {
+    const auto path = write({{"NAME", Type::Character, 5}, {"N", Type::Numeric, 3}},
+                            {row({std::string("a"), Decimal(1)}), row({std::string("b"), Decimal(2)}, true),
+                             row({std::string("c"), Decimal(3)})});
+    auto source = open(path);
+    EXPECT_EQ(test::walk(*source, "NAME"), (std::vector<std::string>{"a", "c"}));
+    source->GoTo(2);
+    EXPECT_TRUE(source->IsDeleted());
+    EXPECT_EQ(valueOf(*source, "NAME"), "b");
+    source->GoTo(99);  // past the end: the last record
+    EXPECT_EQ(source->CurrentRecord(), 3);
+    EXPECT_FALSE(source->IsDeleted());
+    EXPECT_DOUBLE_EQ(source->GetNumber("N"), 3);
+}
+
+TEST_F(DbfSourceTest, FindsFieldsOfOlderTablesWithoutDisplacements) {
+    const auto path = write({{"A", Type::Character, 3}, {"B", Type::Numeric, 4}, {"C", Type::Character, 2}},
+                            {row({std::string("xyz"), Decimal(12), std::string("ok")})});
+    for (std::size_t field = 0; field < 3; ++field) patch(path, 32 + field * 32 + 12, std::string(4, '\0'));
+    auto source = open(path);
+    EXPECT_EQ(valueOf(*source, "A"), "xyz");
+    EXPECT_EQ(valueOf(*source, "B"), "12");
+    EXPECT_EQ(valueOf(*source, "C"), "ok");
+}
+
+TEST_F(DbfSourceTest, ReadsMemosAsTextHexadecimalOrPicture) {
+    Field picture{"PIC", Type::Memo};
+    picture.binary = true;
+    const auto path = write(
+        {{"NOTE", Type::Memo}, picture},
+        {row({std::string("текст"), std::string("\xFF\xD8\x01", 3)}), row({std::string(), std::string()})});
+    auto source = open(path);
+    EXPECT_EQ(valueOf(*source, "PIC", "%JPG"), "{\\pict \\jpegblip ffd801}");
+    EXPECT_EQ(valueOf(*source, "PIC", "%s"), "ffd801");
+    EXPECT_EQ(valueOf(*source, "NOTE", "%JPG"), ansi("текст"));  // the picture needs a binary memo
+    source->GoTo(2);
+    EXPECT_EQ(valueOf(*source, "NOTE"), "");  // block 0: no memo
+
+    patch(path, fieldPosition(path, 0), std::string(4, '\x7F'));  // a block far past the end
+    auto damaged = open(path);
+    EXPECT_EQ(valueOf(*damaged, "NOTE"), "Err.pos");
+    EXPECT_EQ(valueOf(*damaged, "PIC", "%JPG"), "{\\pict \\jpegblip ffd801}");
+}
+
+TEST_F(DbfSourceTest, MissingMemoFileGivesErrForEveryMemo) {
+    const auto path =
+        write({{"NAME", Type::Character, 5}, {"NOTE", Type::Memo}},
+              {row({std::string("a"), std::string("x")}), row({std::string("b"), std::string("y")})});
+    std::filesystem::remove(dir / "rep.fpt");
+    auto source = open(path);
+    EXPECT_EQ(test::walk(*source, "NOTE"), (std::vector<std::string>{"Err", "Err"}));
+    EXPECT_EQ(valueOf(*source, "NAME"), "b");
+}
+
+TEST_F(DbfSourceTest, SeesOnlyTheFirst500Fields) {
+    std::vector<Field> fields;
+    std::vector<Value> values;
+    for (int i = 1; i <= 501; ++i) {
+        fields.push_back({"F" + std::to_string(i), Type::Numeric, 1});
+        values.emplace_back(Decimal(i % 10));
+    }
+    auto source = open(write(fields, {row(values)}));
+    EXPECT_EQ(source->FieldCount(), 500);
+    EXPECT_EQ(valueOf(*source, "F500"), "0");
+    EXPECT_EQ(valueOf(*source, "F499"), "9");
+    EXPECT_EQ(valueOf(*source, "F501", "%.0f"), "0");  // no field: an expression over an unknown name
+}
+
+TEST_F(DbfSourceTest, EscapesCharacterAndMemoTextForTheDocument) {
+    struct Case {
+        std::string data;
+        std::string rtf;
+        std::string html;
+    };
+    const std::vector<Case> cases = {
+        {"a\\b{c}", "a\\\\b\\{c\\}", "a\\b{c}"},
+        {"{bsl}par x", "\\par x", "{bsl}par x"},
+        {"x\r\ny\rz\nw", "x{\\par}y{\\par}z\nw", "x<br>y<br>z\nw"},
+        {"<b>&\"'", "<b>&\"'", "&lt;b&gt;&amp;&quot;&#39;"},
+    };
+    for (const Case& c : cases) {
+        const auto path =
+            write({{"NAME", Type::Character, 20}, {"NOTE", Type::Memo}}, {row({c.data, c.data})});
+        for (const ValueEscaping escaping : {ValueEscaping::Rtf, ValueEscaping::Html}) {
+            DbfSource source;
+            source.SetEscaping(escaping);
+            ASSERT_TRUE(source.Open(path));
+            const std::string& expected = escaping == ValueEscaping::Rtf ? c.rtf : c.html;
+            EXPECT_EQ(valueOf(source, "NOTE"), expected) << c.data;
+            EXPECT_EQ(valueOf(source, "NAME"), expected) << c.data;
+        }
+    }
+}
+
+TEST_F(DbfSourceTest, FindsTheTableWhateverTheLetterCaseOfThePath) {
+    write({{"NOTE", Type::Memo}}, {row({std::string("x")})}, CodePage::Cp1251, "rep.dbf");
+    std::filesystem::create_directory(dir / "Sab");
+    std::filesystem::rename(dir / "rep.dbf", dir / "Sab" / "rep.dbf");
+    std::filesystem::rename(dir / "rep.fpt", dir / "Sab" / "rep.fpt");
+    auto source = open(dir / "SAB" / "REP.DBF");
+    EXPECT_EQ(valueOf(*source, "NOTE"), "x");
+}
+
+TEST_F(DbfSourceTest, RefusesFilesThatAreNoReadableTable) {
+    const auto good =
+        write({{"NAME", Type::Character, 5}}, {row({std::string("a")}), row({std::string("b")})});
+    const std::string bytes = pelt::test::readBytes(good);
+    const test::BadFile files[] = {
+        {"empty", ""},
+        {"garbage", std::string(100, '\x42')},
+        {"records cut off", bytes.substr(0, bytes.size() - 4)},
+        {"header cut off", bytes.substr(0, 40)},
+    };
+    test::expectRefused<DbfSource>(dir / "bad.dbf", files);
+    DbfSource missing;
+    EXPECT_FALSE(missing.Open(dir / "none.dbf"));
+    EXPECT_NE(missing.OpenError().find("none.dbf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lotrix

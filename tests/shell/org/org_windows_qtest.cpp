@@ -1,0 +1,137 @@
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+#include "platform/db/container.h"
+#include "platform/db/table.h"
+#include "schema/system_builder.h"
+#include "schema/system_tables.h"
+#include "shell/core/app_state.h"
+#include "shell/org/ui/login_dialog.h"
+#include "shell/org/ui/org_card_window.h"
+#include "shell/org/ui/org_list_window.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+using namespace pelt;
+
+class OrgWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        schema::db_regeneration_sys(dir->path() / "data_sys");
+        db::Container system(dir->path() / "data_sys" / "data_sys.db");
+        db::Table org(system, schema::org());
+        db::Table hierarchy(system, schema::hierarchy());
+        for (const auto& [key, name, parent] :
+             {std::tuple{"R", "Управління", ""}, {"A", "Школа", "R"}, {"B", "Ліцей", "R"}}) {
+            org.insert(db::FieldValues{{"pkey", key}, {"napos", name}});
+            hierarchy.insert(db::FieldValues{{"p_parent", parent}, {"p_child", key}});
+        }
+        db::Table(system, schema::settings())
+            .insert(db::FieldValues{
+                {"p_child", "B"}, {"c_name", "BOSS"}, {"c_val", "Петренко"}, {"c_desc", "Керівник"}});
+        shell::appState() = shell::AppState{};
+        shell::appState().DB_SYS_PATH = dir->path() / "data_sys";
+        shell::appState().lcfileini = dir->path() / "vuz.ini";
+        shell::appState().THIS_ORG = "R";
+        messages = std::make_unique<test::ScopedMessages>();
+    }
+    void cleanup() {
+        messages.reset();
+        dir.reset();
+    }
+
+    void loginListsTheTreeAndEnterChoosesTheSelectedRow() {
+        shell::LoginDialog dialog(shell::LoginMode::StartUp, {});
+        dialog.open();
+        auto* list = dialog.findChild<QListWidget*>("lst");
+        QVERIFY(list);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(1)->text(), QString(8, ' ') + "Школа");
+        QCOMPARE(list->currentRow(), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(shell::appState().CURRENT_ORG), QString("B"));
+    }
+
+    void f3ContinuesTheLastSearch() {
+        shell::appState().gcfindstr = "ліц";  // Cyrillic і stands for the Latin i: nothing matches
+        shell::appState().glfind = false;
+        shell::LoginDialog dialog(shell::LoginMode::StartUp, {});
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* list = dialog.findChild<QListWidget*>("lst");
+        QTest::keyClick(list, Qt::Key_F3);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE((*messages)->shown.size(), std::size_t(1));
+        shell::appState().gcfindstr = "цей";
+        QTest::keyClick(list, Qt::Key_F3);
+        QCOMPARE(list->currentRow(), 2);
+    }
+
+    void escAsksAndReturnsFalse() {
+        shell::LoginDialog dialog(shell::LoginMode::StartUp, {});
+        dialog.open();
+        auto* list = dialog.findChild<QListWidget*>("lst");
+        (*messages)->answers = {false, true};
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(QString::fromStdString((*messages)->shown.back().text), QString("Выйти?"));
+        QVERIFY(shell::appState().CURRENT_ORG.empty());
+    }
+
+    void cardWritesItsEdits() {
+        QPointer<QWidget> card = shell::createOrgCardWindow("B", nullptr, nullptr);
+        QVERIFY(card);
+        QCOMPARE(card->windowTitle(), QString("Справочник организаций (Организация: Ліцей)"));
+        auto* grid = card->findChild<QTableView*>("grd");
+        QAbstractItemModelTester tester(grid->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(grid->model()->setData(grid->model()->index(0, 1), "Іваненко"));
+        card->findChild<QLineEdit*>("napos")->setText("Ліцей №1");
+        card->show();
+        QTest::mouseClick(card->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
+        QTRY_VERIFY(!card);
+
+        db::Container system(dir->path() / "data_sys" / "data_sys.db");
+        QCOMPARE(db::Table(system, schema::org()).fetch({.where = "pkey = 'B'"}).front()["napos"].text(),
+                 "Ліцей №1");
+        QCOMPARE(
+            db::Table(system, schema::settings()).fetch({.where = "p_child = 'B'"}).front()["c_val"].text(),
+            "Іваненко");
+    }
+
+    void listOpensTheCardAndReReadsWhenItCloses() {
+        shell::appState().CURRENT_ORG = "A";
+        QWidget* card = nullptr;
+        std::unique_ptr<QWidget> list(shell::createOrgListWindow(
+            nullptr, [&](QWidget* w) { card = w; }, nullptr));
+        auto* lst = list->findChild<QListWidget*>("lst");
+        QCOMPARE(lst->currentRow(), 1);
+        QTest::mouseClick(list->findChild<QPushButton*>("cmdShow"), Qt::LeftButton);
+        QVERIFY(card);
+        QCOMPARE(card->windowTitle(), QString("Справочник организаций (Организация: Школа)"));
+        card->findChild<QLineEdit*>("napos")->setText("Гімназія");
+        QTest::mouseClick(card->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
+        QTRY_COMPARE(lst->item(1)->text(), QString(8, ' ') + "Гімназія");
+        QCOMPARE(lst->currentRow(), 1);
+    }
+
+private:
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<test::ScopedMessages> messages;
+};
+
+QTEST_MAIN(OrgWindowsTest)
+#include "org_windows_qtest.moc"

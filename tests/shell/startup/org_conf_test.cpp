@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "installation.h"
+#include "shell/core/org_tree.h"
+#include "shell/startup/local_time.h"
+#include "shell/startup/org_conf.h"
+
+namespace pelt::shell {
+namespace {
+
+namespace stdfs = std::filesystem;
+using test::Installation;
+
+std::string folder(const stdfs::path& path) { return (path / "").string(); }
+
+class OrgConf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = inst.addOrg("Управління освіти", "");
+        school = inst.addOrg("Школа №5", root, "school");
+        previousHook = installCaptionHook([this](const std::string& text) { caption = text; });
+        auto& state = appState();
+        state = AppState{};
+        state.lcfileini = inst.vuzIni();
+        state.DB_SYS_PATH = inst.data() / kSystemFolder;
+        state.MAIN_DB_PATH = inst.data() / "";
+        state.DB_R_PATH = state.MAIN_DB_PATH;
+        state.THIS_ORG = root;
+        state.setSetting("CUR_DATE", today());
+    }
+    void TearDown() override { installCaptionHook(previousHook); }
+
+    void choose(const std::string& key) {
+        appState().CURRENT_ORG = key;
+        set_org_conf();
+    }
+
+    Installation inst;
+    std::string root, school;
+    std::string caption;
+    CaptionHook previousHook;
+};
+
+TEST_F(OrgConf, LoadsTheCardAndEachSettingByItsType) {
+    db::Table org(inst.system(), schema::org());
+    const auto row = org.fetch({.where = "pkey = :k", .params = {{"k", school, "pkey"}}}).front();
+    org.update(row.recno(),
+               db::FieldValues{{"rs", "26001"}, {"mfo", "305299"}, {"codpred", "49005"}, {"gor", "Дніпро"}});
+    inst.addSetting("", "NL", "N", "9");
+    inst.addSetting(root, "NL", "N", "7");
+    inst.addSetting(school, "R_NAME", "C", "  Школа №5 м. Дніпра  ");
+    inst.addSetting(school, "NL", "N", " 2 ");
+    inst.addSetting(school, "CODE_SET", "N", "12abc");
+    inst.addSetting(school, "KOD_OBL", "N", "");
+    inst.addSetting(school, "CUR_DATE", "D", "31/12/2015");
+    inst.addSetting(school, "DOD_19_KEKV", "D", "31/02/2015");
+    inst.addSetting(school, " f4_mat ", "C", "1");
+    inst.addSetting(school, "KPKSUM", "L", "1");
+
+    choose(school);
+    const auto& state = appState();
+    const std::pair<const char*, SettingValue> expected[] = {
+        {"R_NAME", std::string("Школа №5 м. Дніпра")},
+        {"NL", db::Decimal(2)},
+        {"CODE_SET", db::Decimal(12)},
+        {"KOD_OBL", db::Decimal(0)},
+        {"CUR_DATE", text::Date{2015, 12, 31}},
+        {"DOD_19_KEKV", text::Date{}},
+        {"F4_MAT", std::string("1")},
+        {"KPKSUM", std::monostate{}},
+    };
+    for (const auto& [name, value] : expected) EXPECT_EQ(state.setting(name), value) << name;
+    EXPECT_EQ(state.gnapos, "Школа №5");
+    EXPECT_EQ(state.grs, "26001");
+    EXPECT_EQ(state.gmfo, "305299");
+    EXPECT_EQ(state.gpostcode, "49005");
+    EXPECT_EQ(state.gtown, "Дніпро");
+    EXPECT_EQ(caption, "Калмира  |  Текущая организация: Школа №5  |  путь к БД: " + folder(inst.data()));
+}
+
+TEST_F(OrgConf, ChangeOfOrganisationKeepsWhatTheNewOneLacks) {
+    inst.addSetting(school, "KPKSUM", "N", "1");
+    inst.addSetting(school, "NL", "N", "1");
+    const std::string orphan = "_NOORGROW1";
+    db::Table(inst.system(), schema::hierarchy())
+        .insert(db::FieldValues{{"p_parent", root}, {"p_child", orphan}});
+    inst.addSetting(orphan, "U_ORG_DIR", "C", "orphan");
+    inst.addSetting(orphan, "NL", "N", "2");
+    inst.addSetting(orphan, "DB_R_PATH", "C", "");
+
+    choose(school);
+    choose(orphan);
+    const auto& state = appState();
+    EXPECT_EQ(state.settingNumber("KPKSUM"), db::Decimal(1));
+    EXPECT_EQ(state.settingNumber("NL"), db::Decimal(2));
+    EXPECT_EQ(state.gnapos, "Школа №5");
+    EXPECT_EQ(state.DB_R_PATH, inst.data() / "orphan" / "");
+    EXPECT_EQ(caption,
+              "Калмира  |  Текущая организация: Школа №5  |  путь к БД: " + folder(inst.data() / "orphan"));
+}
+
+TEST_F(OrgConf, StoredFoldersFollowTheTree) {
+    const auto tech = inst.addOrg("Технікум", root, "tech");
+    const auto uni = inst.addOrg("Університет", root, "uni");
+    std::string uniUpper = folder(inst.data() / "uni");
+    std::transform(uniUpper.begin(), uniUpper.end(), uniUpper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
+    inst.addSetting("", "DB_R_PATH", "C", "");
+    inst.addSetting(school, "DB_R_PATH", "C", "/somewhere/else/");
+    inst.addSetting(tech, "DB_R_PATH", "C", "/old/tech/");
+    inst.addSetting(uni, "DB_R_PATH", "C", uniUpper);
+
+    choose(school);
+    EXPECT_EQ(inst.setting(school, "DB_R_PATH"), folder(inst.data() / "school"));
+    EXPECT_EQ(inst.setting(tech, "DB_R_PATH"), folder(inst.data() / "tech"));
+    EXPECT_EQ(inst.setting("", "DB_R_PATH"), folder(inst.data()));
+    EXPECT_EQ(inst.setting(uni, "DB_R_PATH"), uniUpper);
+    EXPECT_EQ(appState().DB_R_PATH, inst.data() / "school" / "");
+    EXPECT_EQ(appState().settingText("DB_R_PATH"), folder(inst.data() / "school"));
+    EXPECT_TRUE(caption.ends_with("  |  путь к БД: " + folder(inst.data() / "school")));
+
+    choose(uni);
+    EXPECT_EQ(inst.setting(uni, "DB_R_PATH"), uniUpper);
+    EXPECT_EQ(appState().DB_R_PATH.string(), uniUpper);
+    EXPECT_EQ(appState().settingText("DB_R_PATH"), uniUpper);
+}
+
+TEST_F(OrgConf, MovedProgramFolderRewritesOnlyTheCurrentOrganisationsRow) {
+    inst.addSetting(school, "PROJ_PATH", "C", "C:\\old\\prog\\");
+    inst.addSetting(school, "R_NAME", "C", "Школа");
+    inst.addSetting(root, "PROJ_PATH", "C", "");
+
+    choose(school);
+    EXPECT_EQ(inst.setting(school, "PROJ_PATH"), folder(inst.program()));
+    EXPECT_EQ(inst.setting(root, "PROJ_PATH"), "");
+    EXPECT_EQ(appState().settingText("R_NAME"), "Школа");
+}
+
+TEST_F(OrgConf, RootWorkingDateAndPeriodWithSharedPaths) {
+    inst.set("CONF", "IS_PATH", " 1 ");
+    const auto other = inst.addOrg("Ліцей", root, "lyceum");
+    appState().PATH_MAIN_DB = inst.data() / "school";
+
+    choose(other);
+    EXPECT_EQ(appState().settingDate("CUR_DATE"), text::Date{});
+    EXPECT_EQ(appState().settingText("ZVIT_PERIOD"), "");
+    EXPECT_EQ(appState().PATH_MAIN_DB, appState().MAIN_DB_PATH);
+
+    inst.addSetting("", "CUR_DATE", "D", "05/05/2005");
+    inst.addSetting(root, "CUR_DATE", "D", "01/01/2020");
+    inst.addSetting(root, "ZVIT_PERIOD", "C", "  за рік  ");
+    inst.addSetting(school, "CUR_DATE", "D", "31/12/2015");
+    inst.addSetting(school, "ZVIT_PERIOD", "C", "за I квартал");
+    choose(school);
+    EXPECT_EQ(appState().settingDate("CUR_DATE"), (text::Date{2020, 1, 1}));
+    EXPECT_EQ(appState().settingText("ZVIT_PERIOD"), "за рік");
+}
+
+TEST_F(OrgConf, BranchEditionCaption) {
+    appState().gOtr = true;
+    appState().gOsn = true;
+    choose(school);
+    EXPECT_EQ(caption, "Торевіт  |  Текущая организация: Школа №5  |  путь к БД: " + folder(inst.data()));
+}
+
+TEST_F(OrgConf, UnsafeFolderAnywhereChangesNothing) {
+    const auto bad = inst.addOrg("Чужа", root, "../../etc");
+    inst.addSetting(school, "DB_R_PATH", "C", "/stale/");
+    inst.addSetting(school, "R_NAME", "C", "Школа");
+    inst.addSetting(bad, "DB_R_PATH", "C", "/stale/");
+    const AppState before = appState();
+
+    EXPECT_THROW(choose(school), OrgFolderError);
+    EXPECT_EQ(inst.setting(school, "DB_R_PATH"), "/stale/");
+    EXPECT_EQ(appState().DB_R_PATH, before.DB_R_PATH);
+    EXPECT_EQ(appState().settingText("R_NAME"), "");
+    EXPECT_EQ(appState().gnapos, "");
+    EXPECT_EQ(caption, "");
+}
+
+}  // namespace
+}  // namespace pelt::shell
