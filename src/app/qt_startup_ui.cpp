@@ -1,5 +1,6 @@
 #include "app/qt_startup_ui.h"
 
+#include <QScreen>
 #include <QToolBar>
 
 #include "app/command_handler.h"
@@ -12,7 +13,11 @@
 
 namespace pelt::app {
 
-void QtStartupUi::showMainWindow() { window_.showMaximized(); }
+void QtStartupUi::showMainWindow() {
+    // Without a window manager "maximised" does not resize, so the window takes the screen itself.
+    if (const QScreen* screen = window_.screen()) window_.setGeometry(screen->availableGeometry());
+    window_.showMaximized();
+}
 
 void QtStartupUi::bindHelp(const std::optional<std::filesystem::path>& file) { helpFile_ = file; }
 

@@ -33,13 +33,17 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         return nullptr;
     });
 
-    commands.registerProcedure(std::string(procedures::change_current_org), [&window](const auto&) {
-        // Every other window is closed before the organisation changes.
-        if (!shell::runLogin(1, &window, [&window] { window.closeSubWindows(); })) return;
-        shell::WaitScope wait;
-        shell::set_org_conf();
-        window.refreshMenu();
+    // The login window in change mode: every other window is closed before the organisation changes.
+    forms.registerForm("login", [&window](const auto&, QWidget*) -> QWidget* {
+        if (shell::runLogin(1, &window, [&window] { window.closeSubWindows(); })) {
+            shell::WaitScope wait;
+            shell::set_org_conf();
+            window.refreshMenu();
+        }
+        return nullptr;
     });
+    commands.registerProcedure(std::string(procedures::change_current_org),
+                               [&forms, &window](const auto& args) { forms.open("login", args, &window); });
     commands.registerProcedure(std::string(procedures::MyShellExecute), [&startup](const auto& args) {
         const auto* target = args.empty() ? nullptr : std::get_if<std::string>(&args.front());
         if (target == nullptr) return;
