@@ -92,8 +92,14 @@ bool MyShellExecute(std::string_view target) {
         // A leading "-" would read as an option of the opener.
         argument = path.string().starts_with('-') ? "./" + path.string() : path.string();
     }
-    const auto opener = findOnPath("xdg-open");
-    return opener && spawnDetached(*opener, {argument});
+    return startProgram("xdg-open", {argument});
+}
+
+bool startProgram(std::string_view program, std::vector<std::string> args) {
+    if (program.empty()) return false;
+    const stdfs::path path(program);
+    const auto found = path.has_parent_path() ? std::optional<stdfs::path>(path) : findOnPath(path.string());
+    return found && spawnDetached(*found, std::move(args));
 }
 
 }  // namespace pelt::fs
