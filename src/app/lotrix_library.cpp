@@ -10,7 +10,8 @@ const char* LotrixLibrary::fileName() { return LOTRIX_FILE; }
 LotrixLibrary::LotrixLibrary(const std::filesystem::path& folder) {
     const auto file = folder / fileName();
     handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr) error_ = fmt::format("Не вдалося завантажити бібліотеку {}: {}", file.string(), dlerror());
+    if (handle_ == nullptr)
+        error_ = fmt::format("Не вдалося завантажити бібліотеку {}: {}", file.string(), dlerror());
 }
 
 LotrixLibrary::~LotrixLibrary() {

@@ -29,8 +29,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::installMenu(std::function<bool(std::string_view)> available,
                              std::function<void(const shell::menu::MenuCommand&)> handler) {
-    binding_ = shell::menu::MenuBarBinding::install(*menuBar(), shell::menu::editionMenu(*context_), *context_,
-                                                    std::move(available), std::move(handler));
+    binding_ = shell::menu::MenuBarBinding::install(*menuBar(), shell::menu::editionMenu(*context_),
+                                                    *context_, std::move(available), std::move(handler));
 }
 
 void MainWindow::refreshMenu() {

@@ -20,7 +20,9 @@ QMessageBox::Icon qtIcon(shell::MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 

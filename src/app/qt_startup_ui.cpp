@@ -26,7 +26,8 @@ void QtStartupUi::openWaitWindow() { shell::openPleaseWait(&window_); }
 void QtStartupUi::buildScreen(const shell::ScreenDecoration& screen) {
     window_.setWindowTitle(QString::fromStdString(screen.caption));
     shell::decorateScreen(window_, *window_.mdiArea(), screen);
-    shell::installCaptionHook([this](const std::string& caption) { window_.setWindowTitle(QString::fromStdString(caption)); });
+    shell::installCaptionHook(
+        [this](const std::string& caption) { window_.setWindowTitle(QString::fromStdString(caption)); });
 }
 
 void QtStartupUi::showToolBars() {
@@ -44,6 +45,8 @@ bool QtStartupUi::openLogin() {
     return chosen;
 }
 
-void QtStartupUi::installShutdownHandler() { window_.setQuitQuestion([] { return shell::QuitApp(); }); }
+void QtStartupUi::installShutdownHandler() {
+    window_.setQuitQuestion([] { return shell::QuitApp(); });
+}
 
 }  // namespace pelt::app

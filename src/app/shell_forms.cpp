@@ -19,10 +19,11 @@ namespace pelt::app {
 
 namespace procedures = shell::menu::procedures;
 
-void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindow& window, const QtStartupUi& startup) {
+void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindow& window,
+                        const QtStartupUi& startup) {
     forms.registerForm(shell::kOrgListWindowName, [&window](const auto&, QWidget* parent) {
-        return shell::createOrgListWindow(parent, [&window](QWidget* card) { window.addSubWindow(card); },
-                                          &window.toolbars());
+        return shell::createOrgListWindow(
+            parent, [&window](QWidget* card) { window.addSubWindow(card); }, &window.toolbars());
     });
     forms.registerForm("vuz_ini", [](const auto&, QWidget* parent) -> QWidget* {
         if (auto* dialog = shell::config::ui::createVuzIniWindow(parent)) dialog->show();
@@ -51,8 +52,9 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         if (target->rfind("./help/", 0) == 0 && !startup.helpFile()) return;
         shell::config::runShellExecuteBar(*target);
     });
-    commands.registerProcedure(std::string(procedures::show_change_info),
-                               [](const auto&) { shell::config::show_change_info(shell::config::vuzIniFile()); });
+    commands.registerProcedure(std::string(procedures::show_change_info), [](const auto&) {
+        shell::config::show_change_info(shell::config::vuzIniFile());
+    });
 }
 
 }  // namespace pelt::app

@@ -8,6 +8,7 @@ class FormRegistry;
 class MainWindow;
 class QtStartupUi;
 
-void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindow& window, const QtStartupUi& startup);
+void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindow& window,
+                        const QtStartupUi& startup);
 
 }  // namespace pelt::app

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 #include "platform/db/container.h"
 #include "platform/db/table.h"
@@ -28,8 +28,8 @@ namespace stdfs = std::filesystem;
 struct DemoOrg {
     const char* napos;
     const char* naposk;
-    const char* folder;   // U_ORG_DIR; empty for the root
-    int parent;           // index of the parent, -1 for the root
+    const char* folder;  // U_ORG_DIR; empty for the root
+    int parent;          // index of the parent, -1 for the root
     const char* edrpou;
     const char* boss;
     const char* buh;
@@ -45,21 +45,21 @@ constexpr DemoOrg kDemoTree[] = {
      "Кравець Ірина Петрівна"},
     {"Кафедра менеджменту", "Кафедра менеджменту", "mng", 1, "02070990", "Лисенко Віктор Іванович",
      "Олійник Галина Степанівна"},
-    {"Технічний коледж університету", "Технічний коледж", "college", 0, "02070991", "Гриценко Юрій Миколайович",
-     "Савчук Людмила Олександрівна"},
-    {"Навчально-виробничі майстерні коледжу", "Майстерні", "workshops", 4, "02070992", "Поліщук Тарас Іванович",
-     "Руденко Марія Василівна"},
+    {"Технічний коледж університету", "Технічний коледж", "college", 0, "02070991",
+     "Гриценко Юрій Миколайович", "Савчук Людмила Олександрівна"},
+    {"Навчально-виробничі майстерні коледжу", "Майстерні", "workshops", 4, "02070992",
+     "Поліщук Тарас Іванович", "Руденко Марія Василівна"},
     {"Наукова бібліотека університету", "Бібліотека", "library", 0, "02070993", "Кузьменко Ольга Петрівна",
      "Марченко Світлана Ігорівна"},
 };
 
 // Paths of the accounting product's and the treasury client's tables, pointed inside the installation.
 constexpr const char* kAccountingTables[] = {
-    "STABN", "OPER", "SNU", "SOTD", "NAK", "PROMZAR", "KPK", "ZACHTO", "BALANS", "SSB",
-    "KOSHTO", "OSTATOK", "IST", "ZOBOV", "RASHOD1", "OLDBAL", "POS", "FOND23", "ATABEL", "BACNAK",
-    "BACKUP", "TABEL", "GRAF", "HOLIDAY", "OZNAKA", "UCHET", "SVP", "ORGI", "SPNU", "REQUISIT"};
-constexpr const char* kTreasuryFiles[] = {"ESTIMATE", "KPK", "ACC", "FOND", "BUDGET", "VIPISKA", "DOCS", "KEKV_ACC",
-                                          "ZACHTO"};
+    "STABN",  "OPER",    "SNU",  "SOTD",    "NAK",     "PROMZAR", "KPK", "ZACHTO", "BALANS", "SSB",
+    "KOSHTO", "OSTATOK", "IST",  "ZOBOV",   "RASHOD1", "OLDBAL",  "POS", "FOND23", "ATABEL", "BACNAK",
+    "BACKUP", "TABEL",   "GRAF", "HOLIDAY", "OZNAKA",  "UCHET",   "SVP", "ORGI",   "SPNU",   "REQUISIT"};
+constexpr const char* kTreasuryFiles[] = {"ESTIMATE", "KPK",  "ACC",      "FOND",  "BUDGET",
+                                          "VIPISKA",  "DOCS", "KEKV_ACC", "ZACHTO"};
 
 // The folder text as configuration files hold it: ending with a separator.
 std::string folderText(const stdfs::path& folder) { return (folder / "").string(); }
@@ -80,8 +80,8 @@ std::string programStampOf(const stdfs::path& exe) {
     return text;
 }
 
-void writeConfiguration(const stdfs::path& folder, const stdfs::path& dataRoot, const stdfs::path& programFolder,
-                        const std::string& stamp) {
+void writeConfiguration(const stdfs::path& folder, const stdfs::path& dataRoot,
+                        const stdfs::path& programFolder, const std::string& stamp) {
     const auto file = folder / "vuz.ini";
     {
         // The two path lines are read by line lookup and may stand outside any section.
@@ -90,9 +90,9 @@ void writeConfiguration(const stdfs::path& folder, const stdfs::path& dataRoot, 
             << text::toCp1251("PROJ_PATH=" + folderText(programFolder)) << "\r\n";
     }
     text::IniFile ini = text::IniFile::load(file);
-    const std::pair<const char*, const char*> conf[] = {{"DCS_NOT", "0"}, {"ORG_LIST_SORT", "0"}, {"IS_ERR", "0"},
-                                                        {"IS_PATH", "0"}, {"protError", "0"},     {"FormUv", "1"},
-                                                        {"is_update", "0"}};
+    const std::pair<const char*, const char*> conf[] = {
+        {"DCS_NOT", "0"},   {"ORG_LIST_SORT", "0"}, {"IS_ERR", "0"},   {"IS_PATH", "0"},
+        {"protError", "0"}, {"FormUv", "1"},        {"is_update", "0"}};
     for (auto [key, value] : conf) ini.setValue("CONF", key, value);
     ini.setValue("CONF", "dataexe", stamp);
     for (const char* key : {"Zar", "Nal", "Otr", "En", "Osn", "order"}) ini.setValue("Call", key, "0");
@@ -127,15 +127,18 @@ void copyRows(const stdfs::path& source, const stdfs::path& target) {
 void buildOrganisationFolder(const stdfs::path& orgFolder, const stdfs::path& templateFolder) {
     db_regeneration_sys(orgFolder / shell::kSystemFolder);
     db_regeneration(orgFolder / shell::kReportFolder);
-    copyRows(templateFolder / shell::kReportFolder / shell::kReportDatabase, shell::reportDatabaseOf(orgFolder));
+    copyRows(templateFolder / shell::kReportFolder / shell::kReportDatabase,
+             shell::reportDatabaseOf(orgFolder));
     db_regeneration_otr(orgFolder / shell::kBranchFolder);
 }
 
-void setSetting(db::Table& settings, const std::string& org, std::string_view name, const std::string& value) {
+void setSetting(db::Table& settings, const std::string& org, std::string_view name,
+                const std::string& value) {
     auto rows = settings.fetch({.where = "p_child = :o AND c_name = :n",
                                 .params = {{"o", org, "p_child"}, {"n", std::string(name), "c_name"}}});
     if (rows.empty()) {
-        settings.insert(db::FieldValues{{"p_child", org}, {"c_name", std::string(name)}, {"c_val", value}, {"c_type", "C"}});
+        settings.insert(db::FieldValues{
+            {"p_child", org}, {"c_name", std::string(name)}, {"c_val", value}, {"c_type", "C"}});
         return;
     }
     settings.update(rows.front().recno(), db::FieldValues{{"c_val", value}});
@@ -143,7 +146,8 @@ void setSetting(db::Table& settings, const std::string& org, std::string_view na
 
 }  // namespace
 
-void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programFolder, const stdfs::path& styleFile) {
+void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programFolder,
+                          const stdfs::path& styleFile) {
     if (stdfs::exists(folder / "vuz.ini"))
         throw std::runtime_error(fmt::format("У каталозі {} уже є інсталяція (vuz.ini)", folder.string()));
     const auto templateFolder = programFolder / kTemplateFolder;
@@ -161,7 +165,8 @@ void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programF
     db::Container system(shell::systemDatabaseOf(dataRoot));
     {
         // Template settings rows (blank organisation) come from the program's system template.
-        db::Container templ(templateFolder / shell::kSystemFolder / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        db::Container templ(templateFolder / shell::kSystemFolder / shell::kSystemDatabase,
+                            db::OpenMode::ReadOnly);
         db::Table out(system, settings());
         db::Transaction transaction(system);
         for (auto row : db::Table::stored(templ, "settings").fetch({.where = "p_child = ''"})) {
@@ -189,13 +194,20 @@ void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programF
         hierarchy.insert(db::FieldValues{{"p_parent", parent}, {"p_child", keys.back()}});
         shell::create_setting(system, keys.back());
         const std::pair<const char*, std::string> values[] = {
-            {"DB_R_PATH", folderText(folders[i])}, {"PROJ_PATH", folderText(programFolder)},
-            {"U_ORG_DIR", demo.folder},            {"R_NAME", demo.napos},
-            {"USTANOVA", demo.napos},              {"EDRPOU", demo.edrpou},
-            {"CODE_SET", "220"},                   {"CODE_SET_NAME", "Міністерство освіти і науки України"},
-            {"BOSS", demo.boss},                   {"BUH", demo.buh},
-            {"TERRITORY", "м. Дніпро"},            {"KOATUU", "1210100000"},
-            {"COMP_N", std::to_string(i + 1)},     {"ZVIT_PERIOD", "за"}};
+            {"DB_R_PATH", folderText(folders[i])},
+            {"PROJ_PATH", folderText(programFolder)},
+            {"U_ORG_DIR", demo.folder},
+            {"R_NAME", demo.napos},
+            {"USTANOVA", demo.napos},
+            {"EDRPOU", demo.edrpou},
+            {"CODE_SET", "220"},
+            {"CODE_SET_NAME", "Міністерство освіти і науки України"},
+            {"BOSS", demo.boss},
+            {"BUH", demo.buh},
+            {"TERRITORY", "м. Дніпро"},
+            {"KOATUU", "1210100000"},
+            {"COMP_N", std::to_string(i + 1)},
+            {"ZVIT_PERIOD", "за"}};
         for (const auto& [name, value] : values) setSetting(settingsTable, keys.back(), name, value);
     }
     transaction.commit();

@@ -19,7 +19,8 @@ namespace {
 namespace stdfs = std::filesystem;
 
 // Fills every table of the container that has a rows file in `rowsFolder`.
-void loadFolder(db::Container& container, const std::vector<db::TableDecl>& decls, const stdfs::path& rowsFolder) {
+void loadFolder(db::Container& container, const std::vector<db::TableDecl>& decls,
+                const stdfs::path& rowsFolder) {
     for (const auto& decl : decls) {
         const auto file = rowsFolder / (decl.name + ".tsv");
         if (!stdfs::exists(file)) continue;
@@ -54,7 +55,8 @@ void writeSettingsTemplate(const TemplateRows& list, const stdfs::path& file) {
         const auto parsed = templateValues(decl, list, r);
         for (std::size_t i = 0; i < list.header.size(); ++i) {
             for (std::size_t f = 0; f < settingsTemplateFields().size(); ++f)
-                if (settingsTemplateFields()[f].name == list.header[i]) values[f] = std::string(parsed[i].text());
+                if (settingsTemplateFields()[f].name == list.header[i])
+                    values[f] = std::string(parsed[i].text());
         }
         out.append(values);
     }

@@ -8,6 +8,7 @@ namespace pelt::schema {
 inline constexpr const char* kTemplateFolder = "db_template";
 
 // Builds `programFolder`/db_template and `programFolder`/t_settings.dbf afresh from `installFolder`.
-void buildInstallationTemplate(const std::filesystem::path& installFolder, const std::filesystem::path& programFolder);
+void buildInstallationTemplate(const std::filesystem::path& installFolder,
+                               const std::filesystem::path& programFolder);
 
 }  // namespace pelt::schema

@@ -9,8 +9,8 @@ using db::TableDecl;
 // (a numeric field after cnamem) with a tag of the same name.
 TableDecl zachto() {
     return {.name = "zachto",
-            .fields = {C("pkey", 10), N("kekv", 6, 0), C("cname", 254), L("lbold", "Жирная строка для форм Д, М"),
-                       M("cnamem")},
+            .fields = {C("pkey", 10), N("kekv", 6, 0), C("cname", 254),
+                       L("lbold", "Жирная строка для форм Д, М"), M("cnamem")},
             .primaryTag = db::TagDecl("pkey"),
             .tags = {"kekv"},
             .generatedKey = "pkey"};
@@ -33,9 +33,7 @@ TableDecl zam_kekv() {
             .generatedKey = "pkey"};
 }
 
-TableDecl nal() {
-    return {.name = "nal", .fields = {N("edrpou", 8, 0), C("cname", 254), N("gr", 4, 0)}};
-}
+TableDecl nal() { return {.name = "nal", .fields = {N("edrpou", 8, 0), C("cname", 254), N("gr", 4, 0)}}; }
 
 TableDecl pred_tp() { return {.name = "pred_tp", .fields = {N("id", 10, 0), C("cname", 100)}}; }
 

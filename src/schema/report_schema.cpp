@@ -25,7 +25,8 @@ void ReportSchema::add(db::TableDecl decl) {
 }
 
 void ReportSchema::addField(std::string_view table, db::FieldDecl field, bool withTag) {
-    auto it = std::find_if(tables_.begin(), tables_.end(), [&](const db::TableDecl& t) { return db::sameName(t.name, table); });
+    auto it = std::find_if(tables_.begin(), tables_.end(),
+                           [&](const db::TableDecl& t) { return db::sameName(t.name, table); });
     if (it == tables_.end()) throw db::DbError("Таблицю " + std::string(table) + " не оголошено");
     if (it->find(field.name) != nullptr) return;
     if (withTag) it->tags.emplace_back(field.name.c_str());
@@ -33,7 +34,8 @@ void ReportSchema::addField(std::string_view table, db::FieldDecl field, bool wi
 }
 
 const db::TableDecl* ReportSchema::find(std::string_view table) const {
-    auto it = std::find_if(tables_.begin(), tables_.end(), [&](const db::TableDecl& t) { return db::sameName(t.name, table); });
+    auto it = std::find_if(tables_.begin(), tables_.end(),
+                           [&](const db::TableDecl& t) { return db::sameName(t.name, table); });
     return it == tables_.end() ? nullptr : &*it;
 }
 

@@ -51,9 +51,10 @@ void create_settings_template() {
     auto settings = shell::settingsTable(system);
     dbf::Writer out(templateFile(), settingsTemplateFields(), dbf::WriteOptions(text::CodePage::Cp1251));
     for (const auto& row : settings.fetch({.where = "p_child = ''"})) {
-        const std::vector<dbf::Value> values = {std::string(row["pkey"].text()), std::string(row["c_name"].text()),
-                                                std::string(row["c_val"].text()), std::string(row["c_type"].text()),
-                                                std::string(row["c_desc"].text())};
+        const std::vector<dbf::Value> values = {
+            std::string(row["pkey"].text()), std::string(row["c_name"].text()),
+            std::string(row["c_val"].text()), std::string(row["c_type"].text()),
+            std::string(row["c_desc"].text())};
         out.append(values);
     }
     out.finish();

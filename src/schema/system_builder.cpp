@@ -27,11 +27,21 @@ ORDER BY v.c_tbl_name COLLATE CP1251;
 
 const std::vector<Relation>& systemRelations() {
     static const std::vector<Relation> relations = {
-        {"hierarchy", "p_child", "org"}, {"corr_for_x", "p_vuz_info", "vuz_info"}, {"settings", "p_child", "hierarchy"},
-        {"fld", "frm_id", "frm"},        {"ex1", "svaz_id", "svaz"},              {"ex2", "svaz_id", "svaz"},
-        {"prop1", "fld_id", "fld"},      {"prop1", "ex1_id", "ex1"},              {"prop2", "fld_id", "fld"},
-        {"prop2", "ex2_id", "ex2"},      {"ex1", "fld_id", "fld"},                {"ex1", "frm_id", "frm"},
-        {"ex2", "fld_id", "fld"},        {"ex2", "frm_id", "frm"},                {"prop", "fld_id", "fld"},
+        {"hierarchy", "p_child", "org"},
+        {"corr_for_x", "p_vuz_info", "vuz_info"},
+        {"settings", "p_child", "hierarchy"},
+        {"fld", "frm_id", "frm"},
+        {"ex1", "svaz_id", "svaz"},
+        {"ex2", "svaz_id", "svaz"},
+        {"prop1", "fld_id", "fld"},
+        {"prop1", "ex1_id", "ex1"},
+        {"prop2", "fld_id", "fld"},
+        {"prop2", "ex2_id", "ex2"},
+        {"ex1", "fld_id", "fld"},
+        {"ex1", "frm_id", "frm"},
+        {"ex2", "fld_id", "fld"},
+        {"ex2", "frm_id", "frm"},
+        {"prop", "fld_id", "fld"},
     };
     return relations;
 }
@@ -41,7 +51,8 @@ void db_regeneration_sys(const std::filesystem::path& folder) {
     if (target.empty()) {
         const auto& root = shell::appState().DB_R_PATH;
         if (root.empty()) {
-            shell::messages().show(shell::MessageIcon::Stop, "Ошибка!", "Не выбран католог БД.\nРабота прервана!");
+            shell::messages().show(shell::MessageIcon::Stop, "Ошибка!",
+                                   "Не выбран католог БД.\nРабота прервана!");
             return;
         }
         target = root / shell::kSystemFolder;
@@ -50,7 +61,8 @@ void db_regeneration_sys(const std::filesystem::path& folder) {
     db::Container system(target / shell::kSystemDatabase, db::OpenMode::OpenOrCreate);
     db::Transaction transaction(system);
     for (const auto& decl : systemTables()) db::ensureTable(system, decl);
-    db::execute(system.handle(), kCorrectForXView, db::ErrorScope{system.path().string(), "v_correct_for_x", 0});
+    db::execute(system.handle(), kCorrectForXView,
+                db::ErrorScope{system.path().string(), "v_correct_for_x", 0});
     transaction.commit();
 }
 

@@ -16,8 +16,8 @@ FieldDecl newKey() { return C("pkey", 10); }
 
 TableDecl vuz_info() {
     return {.name = "vuz_info",
-            .fields = {newKey(), C("c_tbl_name", 20), C("c_name", 254), C("c_frm_name", 50), C("c_rad_name", 50),
-                       C("frx_mk_1", 254), C("frx_mk_2", 254), C("frx_mk_3", 254)},
+            .fields = {newKey(), C("c_tbl_name", 20), C("c_name", 254), C("c_frm_name", 50),
+                       C("c_rad_name", 50), C("frx_mk_1", 254), C("frx_mk_2", 254), C("frx_mk_3", 254)},
             .primaryTag = db::TagDecl("pkey"),
             .tags = {"c_tbl_name", "c_frm_name"},
             .generatedKey = "pkey"};
@@ -25,8 +25,8 @@ TableDecl vuz_info() {
 
 TableDecl corr_for_x() {
     return {.name = "corr_for_x",
-            .fields = {newKey(), C("p_vuz_info", 10), C("c_col_n", 50), N("n_str_beg", 4, 0), N("n_str_end", 4, 0),
-                       I("period").withDefault(-1)},
+            .fields = {newKey(), C("p_vuz_info", 10), C("c_col_n", 50), N("n_str_beg", 4, 0),
+                       N("n_str_end", 4, 0), I("period").withDefault(-1)},
             .primaryTag = db::TagDecl("pkey"),
             .tags = {"p_vuz_info", "period"},
             .generatedKey = "pkey"};
@@ -63,7 +63,8 @@ TableDecl org() {
         C("fio2", 254),
     };
     for (int report = 1; report <= 7; ++report)
-        for (int signatory = 1; signatory <= 4; ++signatory) f.push_back(L(fmt::format("s{}{}", report, signatory)));
+        for (int signatory = 1; signatory <= 4; ++signatory)
+            f.push_back(L(fmt::format("s{}{}", report, signatory)));
     return {.name = "org", .fields = std::move(f), .primaryTag = db::TagDecl("pkey"), .generatedKey = "pkey"};
 }
 
@@ -76,8 +77,8 @@ TableDecl hierarchy() {
 
 TableDecl settings() {
     return {.name = "settings",
-            .fields = {newKey(), C("p_child", 10, "Организация"), C("c_name", 50, "Имя"), C("c_val", 254, "Значение"),
-                       C("c_type", 1, "Тип"), C("c_desc", 80, "Описание")},
+            .fields = {newKey(), C("p_child", 10, "Организация"), C("c_name", 50, "Имя"),
+                       C("c_val", 254, "Значение"), C("c_type", 1, "Тип"), C("c_desc", 80, "Описание")},
             .primaryTag = db::TagDecl("pkey"),
             .tags = {"p_child"},
             .generatedKey = "pkey"};
@@ -90,13 +91,15 @@ TableDecl frm() {
 }
 
 TableDecl fld() {
-    return {.name = "fld",
-            .fields = {I("id"), I("frm_id"), C("fld", 30, "Имя поля"), C("fld_name", 254, "Человеческое название"),
-                       L("prop_fld",
-                         "Ключевое поле (т.е. поле по которому будет производиться поиск e.g. если для поля nstr "
-                         "установим .T. то по этому полю будет выполняться поиск нужной записи)")},
-            .primaryTag = db::TagDecl("id"),
-            .tags = {"frm_id"}};
+    return {
+        .name = "fld",
+        .fields = {I("id"), I("frm_id"), C("fld", 30, "Имя поля"),
+                   C("fld_name", 254, "Человеческое название"),
+                   L("prop_fld",
+                     "Ключевое поле (т.е. поле по которому будет производиться поиск e.g. если для поля nstr "
+                     "установим .T. то по этому полю будет выполняться поиск нужной записи)")},
+        .primaryTag = db::TagDecl("id"),
+        .tags = {"frm_id"}};
 }
 
 TableDecl svaz() {

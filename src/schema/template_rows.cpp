@@ -113,7 +113,8 @@ std::vector<db::Value> templateValues(const db::TableDecl& decl, const TemplateR
     values.reserve(rows.header.size());
     for (std::size_t i = 0; i < rows.header.size(); ++i) {
         const auto* field = decl.find(rows.header[i]);
-        if (field == nullptr) fail(rows.file, 1, fmt::format("таблиця {} не має поля {}", decl.name, rows.header[i]));
+        if (field == nullptr)
+            fail(rows.file, 1, fmt::format("таблиця {} не має поля {}", decl.name, rows.header[i]));
         values.push_back(parseValue(*field, rows.rows[row][i], rows.file, rows.lines[row]));
     }
     return values;

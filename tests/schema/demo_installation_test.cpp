@@ -44,7 +44,8 @@ TEST(DemoInstallation, StartsWithATreeWhoseFoldersHoldBuiltDatabases) {
         deepest = std::max(deepest, shell::create_indent_in_tree("", row.p_child, tree).size() / 8);
     }
     EXPECT_EQ(deepest, 2u);
-    EXPECT_THROW(makeDemoInstallation(dir / "demo", fs::programFolder(), dir / "style.conf"), std::runtime_error);
+    EXPECT_THROW(makeDemoInstallation(dir / "demo", fs::programFolder(), dir / "style.conf"),
+                 std::runtime_error);
 }
 
 }  // namespace

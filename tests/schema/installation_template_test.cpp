@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "platform/fs/program_folder.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "platform/dbf/reader.h"
+#include "platform/fs/program_folder.h"
 #include "schema/reference_books.h"
 #include "schema/system_tables.h"
 #include "schema/template_rows.h"
@@ -56,7 +56,8 @@ TEST(InstallationTemplate, SettingsTemplateCoversEverySettingTheProgramReads) {
         types[name] = std::get<std::string>(row.values[3]);
     }
     for (auto name : shell::kSettingGlobals) EXPECT_TRUE(names.count(std::string(name))) << name;
-    for (const char* name : {"PROJ_PATH", "U_ORG_DIR", "ZAM_K", "EXP_KAS", "KFK"}) EXPECT_TRUE(names.count(name)) << name;
+    for (const char* name : {"PROJ_PATH", "U_ORG_DIR", "ZAM_K", "EXP_KAS", "KFK"})
+        EXPECT_TRUE(names.count(name)) << name;
     // Types the readers rely on.
     EXPECT_EQ(types["CODE_SET"], "N");
     EXPECT_EQ(types["G_OR_M_BUD"], "N");

@@ -15,14 +15,19 @@ using namespace db::fields;
 TEST(ReportBuilder, BuildsEveryDeclaredTableAndExtendsThemLater) {
     test::TempDir dir;
     ReportSchema schema;
-    schema.add({.name = "zachto", .fields = {C("pkey", 10), N("kekv", 6, 0), C("cname", 40)}, .generatedKey = "pkey"});
+    schema.add({.name = "zachto",
+                .fields = {C("pkey", 10), N("kekv", 6, 0), C("cname", 40)},
+                .generatedKey = "pkey"});
     db_regeneration(dir / "my", schema);
     {
         db::Container report(dir / "my" / "kazna.db");
-        db::Table(report, *schema.find("zachto")).insert(db::FieldValues{{"kekv", 2111}, {"cname", "Заробітна плата"}});
+        db::Table(report, *schema.find("zachto"))
+            .insert(db::FieldValues{{"kekv", 2111}, {"cname", "Заробітна плата"}});
     }
     // A later report adds its row-number column and widens the name; the row stays.
-    schema.add({.name = "zachto", .fields = {C("pkey", 10), N("kekv", 6, 0), C("cname", 254)}, .generatedKey = "pkey"});
+    schema.add({.name = "zachto",
+                .fields = {C("pkey", 10), N("kekv", 6, 0), C("cname", 254)},
+                .generatedKey = "pkey"});
     schema.addField("zachto", N("rad2k", 6, 0), true);
     schema.add({.name = "form_x", .fields = {N("nstr", 6, 0)}});
     db_regeneration(dir / "my", schema);
@@ -36,12 +41,13 @@ TEST(ReportBuilder, BuildsEveryDeclaredTableAndExtendsThemLater) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["cname"].text(), "Заробітна плата");
     EXPECT_EQ(rows[0]["kekv"].decimal(), db::Decimal(2111));
-    for (const auto& decl : schema.tables()) EXPECT_FALSE(db::ensureTable(report, decl).changed()) << decl.name;
+    for (const auto& decl : schema.tables())
+        EXPECT_FALSE(db::ensureTable(report, decl).changed()) << decl.name;
 }
 
 TEST(ReportBuilder, ProgramSchemaHoldsReferenceBooksAndTablesOfLaterOwners) {
-    for (const char* table : {"zachto", "kpk", "adi_tp", "zam_kekv", "nal", "pred_tp", "koshto", "balance", "bal_spr",
-                              "m_1_spr"})
+    for (const char* table :
+         {"zachto", "kpk", "adi_tp", "zam_kekv", "nal", "pred_tp", "koshto", "balance", "bal_spr", "m_1_spr"})
         EXPECT_NE(reportSchema().find(table), nullptr) << table;
 }
 

@@ -29,11 +29,15 @@ protected:
     }
     void addSetting(std::string_view org, std::string_view name, std::string_view value) {
         db::Table(*system, settings())
-            .insert(db::FieldValues{{"p_child", std::string(org)}, {"c_name", std::string(name)},
-                                    {"c_val", std::string(value)}, {"c_type", "C"}, {"c_desc", "опис"}});
+            .insert(db::FieldValues{{"p_child", std::string(org)},
+                                    {"c_name", std::string(name)},
+                                    {"c_val", std::string(value)},
+                                    {"c_type", "C"},
+                                    {"c_desc", "опис"}});
     }
     std::vector<db::Record> settingsOf(std::string_view org) {
-        return db::Table(*system, settings()).fetch({.where = "p_child = :o", .params = {{"o", std::string(org), "p_child"}}});
+        return db::Table(*system, settings())
+            .fetch({.where = "p_child = :o", .params = {{"o", std::string(org), "p_child"}}});
     }
 
     test::TempDir dir;
@@ -48,8 +52,9 @@ TEST_F(SettingsTemplate, AddsOnlyMissingSettingsAndKeepsExistingValues) {
     EXPECT_EQ(dbf::readAll(dir / "t_settings.dbf").rows.size(), 4u);
 
     db::Table org(*system, schema::org());
-    const auto a = std::string(org.get(org.insert(db::FieldValues{{"napos", "A"}}))->operator[]("pkey").text());
-    addSetting(a, "NL", "2");     // present: keeps its value
+    const auto a =
+        std::string(org.get(org.insert(db::FieldValues{{"napos", "A"}}))->operator[]("pkey").text());
+    addSetting(a, "NL", "2");        // present: keeps its value
     addSetting(a, "code_set", "7");  // differs in letter case: counts as missing
     check_and_add_settings();
     auto rows = settingsOf(a);

@@ -59,7 +59,8 @@ TEST(SystemBuilder, UpgradesAnOlderDatabaseInPlaceKeepingRows) {
                              .primaryTag = db::TagDecl("pkey")};
         db::ensureTable(old, oldOrg);
         db::Table t(old, oldOrg);
-        t.insert(db::FieldValues{{"pkey", "_KEY000001"}, {"napos", "Відділ освіти"}, {"oldnote", "залишити"}});
+        t.insert(
+            db::FieldValues{{"pkey", "_KEY000001"}, {"napos", "Відділ освіти"}, {"oldnote", "залишити"}});
     }
     db_regeneration_sys(dir / "data_sys");
     Container system(systemFile(dir));
@@ -83,7 +84,8 @@ TEST(SystemBuilder, SecondRunChangesNothing) {
     }
     db_regeneration_sys(dir / "data_sys");
     Container system(systemFile(dir));
-    for (const auto& decl : systemTables()) EXPECT_FALSE(db::ensureTable(system, decl).changed()) << decl.name;
+    for (const auto& decl : systemTables())
+        EXPECT_FALSE(db::ensureTable(system, decl).changed()) << decl.name;
     EXPECT_EQ(db::Table(system, settings()).count(), 1);
 }
 

@@ -25,7 +25,9 @@ std::size_t indexOrThrow(std::string_view name) {
 
 const SettingValue& AppState::setting(std::string_view name) const { return settings[indexOrThrow(name)]; }
 
-void AppState::setSetting(std::string_view name, SettingValue value) { settings[indexOrThrow(name)] = std::move(value); }
+void AppState::setSetting(std::string_view name, SettingValue value) {
+    settings[indexOrThrow(name)] = std::move(value);
+}
 
 std::string AppState::settingText(std::string_view name) const {
     const auto* text = std::get_if<std::string>(&setting(name));

@@ -7,8 +7,8 @@
 
 #include "platform/db/container.h"
 #include "platform/db/machine_order.h"
-#include "platform/db/transaction.h"
 #include "platform/db/table.h"
+#include "platform/db/transaction.h"
 #include "platform/text/app_conf.h"
 #include "platform/text/config_path.h"
 #include "platform/text/trim.h"
@@ -81,8 +81,8 @@ std::filesystem::path get_db_path(db::Container& system, const std::filesystem::
                 auto org = orgTable(system).fetch({.where = "pkey = :k", .params = {{"k", current, "pkey"}}});
                 const std::string name = org.empty() ? current : std::string(org.front()["napos"].text());
                 throw OrgFolderError(fmt::format(
-                    "Організація \"{}\" має недопустиму назву каталогу \"{}\" (U_ORG_DIR). Роботу перервано.", name,
-                    dir));
+                    "Організація \"{}\" має недопустиму назву каталогу \"{}\" (U_ORG_DIR). Роботу перервано.",
+                    name, dir));
             }
             suffix = suffix.empty() ? std::filesystem::path(dir) : std::filesystem::path(dir) / suffix;
         }
@@ -103,7 +103,8 @@ std::vector<TreeRow> readHierarchy(db::Container& system, bool byChild) {
     auto hierarchy = hierarchyTable(system);
     auto cursor = hierarchy.select({.order = byChild ? "p_child" : ""});
     while (cursor.next())
-        rows.push_back({std::string(cursor.record()["p_parent"].text()), std::string(cursor.record()["p_child"].text())});
+        rows.push_back({std::string(cursor.record()["p_parent"].text()),
+                        std::string(cursor.record()["p_child"].text())});
     return rows;
 }
 
@@ -127,11 +128,13 @@ std::vector<TreeRow> get_sel_org_cursor(const std::vector<TreeRow>& source, std:
     return out;
 }
 
-std::string create_indent_in_tree(std::string_view name, std::string_view key, const std::vector<TreeRow>& tree) {
+std::string create_indent_in_tree(std::string_view name, std::string_view key,
+                                  const std::vector<TreeRow>& tree) {
     std::size_t depth = 0;
     std::string current(key);
     for (std::size_t step = 0; step < tree.size(); ++step) {
-        auto it = std::find_if(tree.begin(), tree.end(), [&](const TreeRow& r) { return r.p_child == current; });
+        auto it =
+            std::find_if(tree.begin(), tree.end(), [&](const TreeRow& r) { return r.p_child == current; });
         if (it == tree.end() || it->p_parent.empty()) break;
         ++depth;
         current = it->p_parent;

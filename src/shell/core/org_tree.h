@@ -53,6 +53,7 @@ std::vector<TreeRow> readHierarchy(db::Container& system, bool byChild = false);
 std::vector<TreeRow> get_sel_org_cursor(const std::vector<TreeRow>& source, std::string_view parent = {});
 
 // `name` preceded by eight blanks per level of depth of `key` in `tree`.
-std::string create_indent_in_tree(std::string_view name, std::string_view key, const std::vector<TreeRow>& tree);
+std::string create_indent_in_tree(std::string_view name, std::string_view key,
+                                  const std::vector<TreeRow>& tree);
 
 }  // namespace pelt::shell

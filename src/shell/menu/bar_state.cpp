@@ -39,7 +39,8 @@ bool isBarEnabled(const Bar& bar, const MenuContext& context, const FormAvailabi
     if (isDisabled(bar.disabledWhen, context)) return false;
     if (!available) return true;
     // A procedure is live once the shell carries it out, like a window once it is registered.
-    if (const auto* procedure = std::get_if<RunProcedure>(&bar.action); procedure && !available(procedure->name))
+    if (const auto* procedure = std::get_if<RunProcedure>(&bar.action);
+        procedure && !available(procedure->name))
         return false;
     const auto forms = formsOpenedBy(bar);
     return std::all_of(forms.begin(), forms.end(), [&](const std::string& form) { return available(form); });

@@ -14,10 +14,10 @@ namespace pelt::office {
 namespace {
 
 using db::Decimal;
-using testing::XlsxPackage;
 using pelt::test::readBytes;
 using pelt::test::TempDir;
 using pelt::test::writeBytes;
+using testing::XlsxPackage;
 using namespace std::chrono_literals;
 
 // The consolidated-sheet shape the treasury forms build: header, merged heading, amounts and totals.

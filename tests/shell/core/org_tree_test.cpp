@@ -19,11 +19,14 @@ protected:
     }
     std::string addOrg(std::string_view name, std::string_view parent, std::string_view folder = {}) {
         db::Table org(*system, schema::org());
-        auto key = std::string(org.get(org.insert(db::FieldValues{{"napos", std::string(name)}}))->operator[]("pkey").text());
-        db::Table(*system, schema::hierarchy()).insert(db::FieldValues{{"p_parent", std::string(parent)}, {"p_child", key}});
+        auto key = std::string(
+            org.get(org.insert(db::FieldValues{{"napos", std::string(name)}}))->operator[]("pkey").text());
+        db::Table(*system, schema::hierarchy())
+            .insert(db::FieldValues{{"p_parent", std::string(parent)}, {"p_child", key}});
         if (!folder.empty())
             db::Table(*system, schema::settings())
-                .insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", std::string(folder)}});
+                .insert(db::FieldValues{
+                    {"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", std::string(folder)}});
         return key;
     }
 

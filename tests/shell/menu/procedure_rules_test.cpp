@@ -34,6 +34,5 @@ TEST(EnergyReport, MalformedPeriodIsRefused) {
     }
 }
 
-
 }  // namespace
 }  // namespace pelt::shell::menu
