@@ -87,7 +87,8 @@ db::Value parseValue(const db::FieldDecl& field, const std::string& text, const 
 TemplateRows readTemplateRows(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw TemplateError(fmt::format("Не вдалося відкрити {}", file.string()));
-    TemplateRows out{.file = file};
+    TemplateRows out;
+    out.file = file;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
