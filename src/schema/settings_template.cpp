@@ -71,7 +71,9 @@ void check_and_add_settings() {
                                    kMaybeInUse);
         return;
     }
-    const dbf::Table templ = dbf::readAll(templateFile(), {.unmarkedPage = text::CodePage::Cp1251});
+    dbf::ReadOptions options;
+    options.unmarkedPage = text::CodePage::Cp1251;
+    const dbf::Table templ = dbf::readAll(templateFile(), options);
     db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadWrite);
     auto org = shell::orgTable(system);
     auto settings = shell::settingsTable(system);
