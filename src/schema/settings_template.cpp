@@ -1,5 +1,6 @@
 #include "schema/settings_template.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "platform/fs/file_access.h"
+#include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -77,10 +79,18 @@ void check_and_add_settings() {
     db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadWrite);
     auto org = shell::orgTable(system);
     auto settings = shell::settingsTable(system);
-    auto text = [](const dbf::Value& v) {
-        const auto* s = std::get_if<std::string>(&v);
+    // Template fields by name, whatever order the file keeps them in.
+    auto column = [&templ](std::string_view name) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < templ.fields.size(); ++i)
+            if (text::equalsIgnoreCase(templ.fields[i].name, name)) return i;
+        return std::nullopt;
+    };
+    auto field = [](const dbf::Row& row, std::optional<std::size_t> at) {
+        const auto* s = at && *at < row.values.size() ? std::get_if<std::string>(&row.values[*at]) : nullptr;
         return s ? *s : std::string();
     };
+    const auto name = column("c_name"), val = column("c_val"), type = column("c_type"),
+               desc = column("c_desc");
     db::Transaction transaction(system);
     for (const auto& organisation : org.fetch()) {
         const std::string key(organisation["pkey"].text());
@@ -89,13 +99,12 @@ void check_and_add_settings() {
             present.insert(trimmed(row["c_name"].text()));
         for (const auto& row : templ.rows) {
             if (row.deleted) continue;
-            const std::string name = trimmed(text(row.values[1]));
-            if (!present.insert(name).second) continue;
+            if (!present.insert(trimmed(field(row, name))).second) continue;
             settings.insert(db::FieldValues{{"p_child", key},
-                                            {"c_name", text(row.values[1])},
-                                            {"c_val", text(row.values[2])},
-                                            {"c_type", text(row.values[3])},
-                                            {"c_desc", text(row.values[4])}});
+                                            {"c_name", field(row, name)},
+                                            {"c_val", field(row, val)},
+                                            {"c_type", field(row, type)},
+                                            {"c_desc", field(row, desc)}});
         }
     }
     transaction.commit();
