@@ -16,6 +16,12 @@ namespace {
 
 constexpr std::string_view kProgressText = "Формирование отчета";
 
+ValueEscaping escapingOf(TemplateKind kind) {
+    if (kind == TemplateKind::Html) return ValueEscaping::Html;
+    if (kind == TemplateKind::SpreadsheetXml) return ValueEscaping::SpreadsheetXml;
+    return ValueEscaping::Rtf;
+}
+
 class ReportRun {
 public:
     ReportRun(ParsedTemplate& parsed, const WriteSettings& settings, OutputSink& out,
@@ -83,8 +89,7 @@ private:
         const SourceRequest request{name, settings_.sourceFolder / pelt::text::fromCp1251(name)};
         std::unique_ptr<DataSource> source = sources_(request);
         if (source) {
-            source->SetEscaping(settings_.kind == TemplateKind::Html ? ValueEscaping::Html
-                                                                     : ValueEscaping::Rtf);
+            source->SetEscaping(escapingOf(settings_.kind));
             if (source->Open(request.path)) return source;
         }
         std::string message = upperText(request.path.string()) + " : Источник не может быть открыт!";

@@ -15,8 +15,10 @@ namespace lotrix {
 // How text values of the data are made safe for the document they are put into. The sources do it
 // themselves; the engine inserts their output as it is.
 enum class ValueEscaping {
-    Rtf,   // RTF, text and spreadsheet-XML templates: table and memory text gets the RTF escaping
+    Rtf,   // RTF and text templates: table and memory text gets the RTF escaping
     Html,  // HTML templates: text values of every source get &, <, >, quotes and line breaks escaped
+    SpreadsheetXml,  // spreadsheet-XML templates: the RTF escaping of table text, then &, <, > and '"'
+                     // of every value escaped for XML
 };
 
 class DataSource {

@@ -17,6 +17,7 @@ constexpr Replacement kHtml[] = {
     {"&", "&amp;"}, {"<", "&lt;"},    {">", "&gt;"},  {"\"", "&quot;"},
     {"'", "&#39;"}, {"\r\n", "<br>"}, {"\r", "<br>"},
 };
+constexpr Replacement kXml[] = {{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}};
 
 void replaceEach(std::string& text, std::span<const Replacement> replacements) {
     for (const auto& [from, to] : replacements) replaceAll(text, from, to);
@@ -34,16 +35,20 @@ void escapeRtf(std::string& text) { replaceEach(text, kRtf); }
 
 void escapeHtml(std::string& text) { replaceEach(text, kHtml); }
 
+void escapeXml(std::string& text) { replaceEach(text, kXml); }
+
 void escapeTableText(std::string& text, ValueEscaping escaping) {
     if (escaping == ValueEscaping::Html) {
         escapeHtml(text);
-    } else {
-        escapeRtf(text);
+        return;
     }
+    escapeRtf(text);
+    if (escaping == ValueEscaping::SpreadsheetXml) escapeXml(text);
 }
 
 void escapeForHtml(std::string& text, ValueEscaping escaping) {
     if (escaping == ValueEscaping::Html) escapeHtml(text);
+    if (escaping == ValueEscaping::SpreadsheetXml) escapeXml(text);
 }
 
 }  // namespace lotrix

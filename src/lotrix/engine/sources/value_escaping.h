@@ -19,10 +19,14 @@ void escapeRtf(std::string& text);
 // becomes "<br>". A line feed alone stays.
 void escapeHtml(std::string& text);
 
-// Table text: the RTF escaping, or the HTML one for HTML templates.
+// XML: "&", "<", ">" and '"' become character references.
+void escapeXml(std::string& text);
+
+// Table text: the RTF escaping, the HTML one for HTML templates, the RTF one followed by the XML one for
+// spreadsheet-XML templates.
 void escapeTableText(std::string& text, ValueEscaping escaping);
 
-// Other data values: unchanged, or the HTML escaping for HTML templates.
+// Other data values: unchanged, the HTML escaping for HTML templates, the XML one for spreadsheet XML.
 void escapeForHtml(std::string& text, ValueEscaping escaping);
 
 }  // namespace lotrix

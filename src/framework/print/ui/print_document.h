@@ -1,0 +1,24 @@
+#pragma once
+// Printing HTML page by page: table headings repeat on every page and each page gets its number.
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace pelt::print {
+
+// Paints `html` on the printer's pages, a page number "Сторінка N з M" at the foot of each.
+void paintHtml(QPrinter& printer, const QString& html);
+
+// Writes `html` as an A4 PDF file without any dialog. False when the file cannot be written.
+bool saveHtmlAsPdf(const QString& html, const QString& pdfPath);
+
+// A print preview of `html` on `printer`, which must outlive it.
+std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QString& html, QWidget* parent);
+
+// Shows the print preview of `html` (modal), from which the user may print.
+void previewHtml(const QString& html, QWidget* parent);
+
+}  // namespace pelt::print
