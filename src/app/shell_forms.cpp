@@ -4,6 +4,7 @@
 #include "app/form_registry.h"
 #include "app/main_window.h"
 #include "app/qt_startup_ui.h"
+#include "framework/params/ui/pre_dialog.h"
 #include "shell/config/change_info.h"
 #include "shell/config/shell_execute_bar.h"
 #include "shell/config/ui/about_window.h"
@@ -24,6 +25,14 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     forms.registerForm(shell::kOrgListWindowName, [&window](const auto&, QWidget* parent) {
         return shell::createOrgListWindow(
             parent, [&window](QWidget* card) { window.addSubWindow(card); }, &window.toolbars());
+    });
+    // The report parameter dialog opens the report window it names through the registry.
+    forms.registerForm("pre_form", [&forms, &window](const auto& values, QWidget* parent) -> QWidget* {
+        auto opener = [&forms, &window](const framework::params::ReportOpening& opening) {
+            if (QWidget* opened = forms.open(opening.window, opening.args, &window)) window.addSubWindow(opened);
+        };
+        framework::params::openPreForm(values, opener, parent);
+        return nullptr;
     });
     forms.registerForm("vuz_ini", [](const auto&, QWidget* parent) -> QWidget* {
         if (auto* dialog = shell::config::ui::createVuzIniWindow(parent)) dialog->show();
