@@ -1,0 +1,121 @@
+#include "framework/report/column_commands.h"
+
+#include <map>
+#include <vector>
+
+#include "framework/report/cells.h"
+#include "framework/report/estimate_fill.h"
+#include "framework/report/list_helpers.h"
+#include "platform/db/names.h"
+#include "platform/db/transaction.h"
+#include "platform/text/trim.h"
+#include "shell/core/messages.h"
+
+namespace pelt::framework::report {
+namespace {
+
+// The key of the report table's first vuz_info row, empty when it has none.
+db::Value catalogueKey(const db::Table* vuzInfo, std::string_view table) {
+    if (vuzInfo == nullptr) return {};
+    db::Cursor rows = vuzInfo->select();
+    while (rows.next()) {
+        if (db::sameName(text::trimBlanks(rows.record()["c_tbl_name"].text()), text::trimBlanks(table)))
+            return rows.record()["pkey"];
+    }
+    return {};
+}
+
+}  // namespace
+
+void do_koshto(ReportForm& form, int n) {
+    const std::string& column = form.decl().c_koshto.at(static_cast<std::size_t>(n - 1));
+    const ReportTables& t = form.tables();
+    if (column.empty() || t.koshto == nullptr) return;
+    const ReportCondition condition = form.condition();
+    if (t.report.count(condition.toQuery(t.report.decl())) == 0) return;
+    constexpr std::array<EstimateSum, 4> kSums = {EstimateSum::Approved, EstimateSum::Plan,
+                                                  EstimateSum::Limits, EstimateSum::Remainder};
+    fillFromEstimate(t.report, condition, column, *t.koshto,
+                     {.sum = kSums[static_cast<std::size_t>(n - 1)],
+                      .month = form.identity().ddate.month,
+                      .kind = form.identity().tp,
+                      .f4Mat = form.env().f4Mat,
+                      .reportKey = catalogueKey(t.vuzInfo, form.decl().vuz_name)});
+}
+
+void docopycolbuf(ReportForm& form, std::string_view source, bool editable,
+                  shell::menu::ToolbarSwitches& switches) {
+    form.setCopyBuffer(editable ? std::string(source) : std::string());
+    form.enable_tbr(switches);
+}
+
+bool docopycolto(ReportForm& form, std::string_view target) {
+    if (form.c_f_buf_name().empty()) return false;
+    const db::TableDecl& decl = form.table().decl();
+    const db::FieldDecl* from = decl.find(just_field(form.c_f_buf_name()));
+    const db::FieldDecl* to = decl.find(just_field(target));
+    if (from == nullptr || to == nullptr || from->width != to->width) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Копирование колонки",
+                               "Невозможно скопировать колонку. Несовпадение типов.");
+        return false;
+    }
+    do_copy_col(form.table(), from->name, to->name, form.condition());
+    return true;
+}
+
+void _do_sum_for_all_kpk(ReportForm& form, std::span<const std::string> columns) {
+    db::Table& table = form.table();
+    const ReportIdentity& id = form.identity();
+    ReportCondition sources;
+    sources.add("datvz", db::DateText{text::toStorageText(id.ddate)})
+        .add("p_adi_tp", id.naditp)
+        .add("kpk", 0, CompareOp::Gt)
+        .add("d_m", id.dm)
+        .add("m_k", id.mk);
+    if (id.naditp <= 3) sources.add("oderg", id.oderg);
+    std::multimap<std::int64_t, db::Record> byRow;
+    for (db::Record& r : table.fetch(sources.toQuery(table.decl())))
+        byRow.emplace(wholeOf(r["nstr"]), std::move(r));
+    db::Transaction tx(table.container());
+    for (const db::Record& row : table.fetch(form.condition().toQuery(table.decl()))) {
+        db::FieldValues values;
+        const auto [first, last] = byRow.equal_range(wholeOf(row["nstr"]));
+        for (const std::string& c : columns) {
+            if (isCrossCell(row[c])) continue;
+            db::Decimal total;
+            for (auto s = first; s != last; ++s)
+                if (!isCrossCell(s->second[c])) total += amountOf(s->second[c]);
+            values.emplace_back(c, total);
+        }
+        if (!values.empty()) table.update(row.recno(), values);
+    }
+    tx.commit();
+}
+
+void seterest(db::Table& table, const ReportCondition& condition, std::string_view f1, std::string_view f2,
+              std::string_view f3, std::string_view fRepl, int flag, std::optional<std::string_view> f4) {
+    struct Formula {
+        std::string target;
+        std::vector<std::pair<std::string, int>> terms;  // field and sign
+    } formula;
+    if (flag == 43) {
+        formula = {"ostkr", {{"ostn", 1}, {"finans", 1}, {"rasx", -1}, {"pzal", -1}}};
+    } else {
+        formula = {std::string(fRepl), {{std::string(f1), 1}, {std::string(f2), 1}, {std::string(f3), -1}}};
+        if (flag == 2 && f4) formula.terms.emplace_back(std::string(*f4), 1);
+    }
+    db::Transaction tx(table.container());
+    for (const db::Record& row : table.fetch(condition.toQuery(table.decl()))) {
+        if (isCrossCell(row[formula.target])) continue;
+        db::Decimal result;
+        bool crossed = false;
+        for (const auto& [field, sign] : formula.terms) {
+            crossed = crossed || (flag != 43 && isCrossCell(row[field]));
+            result += sign > 0 ? amountOf(row[field]) : -amountOf(row[field]);
+        }
+        if (!crossed) table.update(row.recno(), {{formula.target, result}});
+    }
+    tx.commit();
+}
+
+}  // namespace pelt::framework::report

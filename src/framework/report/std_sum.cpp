@@ -1,0 +1,140 @@
+#include "framework/report/std_sum.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/report/cells.h"
+#include "framework/report/kekv_digits.h"
+#include "platform/db/names.h"
+#include "platform/db/transaction.h"
+
+namespace pelt::framework::report {
+namespace {
+
+constexpr std::array<std::int64_t, 8> kProtectedCodes = {2110, 2120, 2220, 2230, 2270, 2281, 2282, 2700};
+
+bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Reports whose row 10 and code 3000 take the sum of codes 4100 and 4200.
+bool takesCapitalSum(std::string_view report) {
+    return isOneOf(report, {"form2", "form45", "form43", "form431"});
+}
+
+struct Column {
+    std::string name;
+    db::Decimal acc;
+    bool touched = false;
+    db::Decimal capital;  // codes 4100 and 4200, never reset
+    db::Decimal form71;   // codes 2280, 2240 and 3150 of form7km_1, never reset
+};
+
+void rollUpLevel(int level, std::vector<db::Record>& rows, std::vector<Column>& cols, std::int64_t kpk,
+                 const SumRules& rules) {
+    const std::int64_t unit = powerOf10(level);
+    const bool isForm44 = rules.report == "form44";
+    const bool isForm71 = rules.report == "form7km_1";
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        db::Record& r = *row;
+        if (wholeOf(r["kpk"]) != kpk) continue;
+        const std::int64_t code = wholeOf(r["kekv"]);
+        const std::int64_t nstr = wholeOf(r["nstr"]);
+        const bool closing = code % (unit * 10) == 0;
+        const bool child = !closing && code % unit == 0 && !(isForm44 && (nstr == 20 || nstr == 30));
+        if (child) {
+            for (Column& c : cols) {
+                const db::Value& cell = r[c.name];
+                if (isCrossCell(cell) || !CheckSpecific_NOTSUM(rules.report, c.name, code)) continue;
+                const db::Decimal v = amountOf(cell);
+                c.acc += v;
+                c.touched = true;
+                if (isForm44) continue;
+                if (code == 4100 || code == 4200) c.capital += v;
+                if (isForm71 && (code == 2280 || code == 2240 || code == 3150)) c.form71 += v;
+            }
+        } else if (closing) {
+            for (Column& c : cols) {
+                db::Value& cell = r[c.name];
+                if (c.touched && !isCrossCell(cell) && CheckSpecific(rules, c.name, code)) {
+                    if (isForm44) {
+                        cell = c.acc;
+                    } else if (nstr == 10) {
+                        cell = takesCapitalSum(rules.report) ? c.acc + c.capital
+                                                             : (isForm71 ? c.acc + c.form71 : c.acc);
+                    } else if (code == 3000 && takesCapitalSum(rules.report)) {
+                        cell = c.acc - c.capital;
+                    } else if (!(code == 2800 && isForm71)) {
+                        cell = c.acc;
+                    }
+                }
+                c.acc = db::Decimal(0);
+                c.touched = false;
+            }
+        }
+    }
+}
+
+void code5000Step(std::vector<db::Record>& rows, std::string_view report) {
+    std::string_view column;
+    if (report == "form2" || report == "form45") column = "sum_lim";
+    if (report == "form43") column = "lim";
+    if (column.empty() || rows.empty() || !rows.front().layout().find(column)) return;
+    const db::Decimal base = amountOf(rows.front()[column]);
+    db::Decimal protectedSum;
+    for (db::Record& r : rows) {
+        const std::int64_t code = wholeOf(r["kekv"]);
+        if (code == 5000) r[column] = base - protectedSum;
+        if (std::find(kProtectedCodes.begin(), kProtectedCodes.end(), code) != kProtectedCodes.end() &&
+            !isCrossCell(r[column]))
+            protectedSum += amountOf(r[column]);
+    }
+}
+
+}  // namespace
+
+bool CheckSpecific(const SumRules& rules, std::string_view column, std::int64_t code) {
+    return !(rules.planRepl == 0 && rules.report == "form2" && column == "sum_plan" &&
+             (code == 2110 || code == 2270 || code == 2700));
+}
+
+bool CheckSpecific_NOTSUM(std::string_view report, std::string_view column, std::int64_t code) {
+    if (code != 5000) return true;
+    if (report == "form2") return column != "sum_plan" && column != "sum_lim";
+    if (report == "form45") return column != "sum_lim";
+    if (report == "form43") return column != "lim";
+    return true;
+}
+
+void DoStdSum(int digits, std::vector<db::Record>& rows, std::span<const std::string> columns,
+              std::int64_t kpk, const SumRules& rules) {
+    std::vector<Column> cols;
+    for (const std::string& name : columns) {
+        cols.emplace_back();
+        cols.back().name = name;
+    }
+    for (int level = 0; level < digits; ++level) rollUpLevel(level, rows, cols, kpk, rules);
+    code5000Step(rows, rules.report);
+}
+
+void rollUpTable(db::Table& table, const ReportCondition& condition, std::span<const std::string> columns,
+                 std::int64_t kpk, int planRepl) {
+    std::vector<db::Record> rows = table.fetch(condition.toQuery(table.decl()));
+    sortByRowNumber(rows);
+    const std::vector<db::Record> before = rows;
+    DoStdSum(4, rows, columns, kpk, {.report = db::lowerName(table.decl().name), .planRepl = planRepl});
+    std::vector<std::string> written(columns.begin(), columns.end());
+    for (const char* limit : {"sum_lim", "lim"})
+        if (table.decl().find(limit) && std::find(written.begin(), written.end(), limit) == written.end())
+            written.emplace_back(limit);
+    db::Transaction tx(table.container());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        db::FieldValues changed;
+        for (const std::string& f : written)
+            if (!(rows[i][f] == before[i][f])) changed.emplace_back(f, rows[i][f]);
+        if (!changed.empty()) table.update(rows[i].recno(), changed);
+    }
+    tx.commit();
+}
+
+}  // namespace pelt::framework::report

@@ -1,0 +1,159 @@
+#include "framework/report/column_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/report/cells.h"
+#include "framework/report/correct_parents.h"
+#include "report_fixture.h"
+#include "support/recording_messages.h"
+
+namespace pelt::framework::report {
+namespace {
+
+class ColumnCommandsTest : public ::testing::Test {
+protected:
+    ReportForm& form(std::int64_t kpk, ReportEnv env = {}) {
+        ReportFormDecl decl{
+            .vuz_name = "form2", .c_str_name = "rad2k", .c_koshto = {"sum_zat", "sum_plan", "", ""}};
+        form_ = std::make_unique<ReportForm>(decl,
+                                             ReportTables{*data.report, *data.zachto, data.vuzInfo.get(),
+                                                          data.corrForX.get(), data.koshto.get()},
+                                             std::move(env));
+        form_->setUp();
+        form_->identity() = {.ddate = {2010, 3, 31}, .nkpk = kpk, .naditp = 1, .dm = 1, .mk = 1};
+        return *form_;
+    }
+
+    std::int64_t row(std::int64_t kpk, std::int64_t nstr, std::map<std::string, std::int64_t> cells = {}) {
+        db::FieldValues values = {{"kpk", kpk},
+                                  {"nstr", nstr},
+                                  {"kekv", nstr * 100},
+                                  {"datvz", db::DateText{"2010-03-31"}},
+                                  {"p_adi_tp", 1},
+                                  {"d_m", 1},
+                                  {"m_k", 1}};
+        for (const auto& [c, v] : cells) values.emplace_back(c, db::Decimal(v));
+        return data.report->insert(values);
+    }
+
+    std::int64_t cell(std::int64_t recno, const char* field) const {
+        return wholeOf(data.report->get(recno)->operator[](field));
+    }
+
+    test::ReportDb data;
+    test::ScopedMessages messages;
+    std::unique_ptr<ReportForm> form_;
+};
+
+TEST_F(ColumnCommandsTest, PlanSumsTheMonthsUpToTheReportDateAndKeepsCrosses) {
+    const auto info = data.vuzInfo->insert({{"c_tbl_name", "form2"}});
+    const db::Value key = data.vuzInfo->get(info)->operator[]("pkey");
+    const auto estimate = [&](std::int64_t kekv, std::int64_t year, std::int64_t fund, int each) {
+        data.koshto->insert({{"myear", year},
+                             {"kpk", 5},
+                             {"kekv", kekv},
+                             {"uid_adi_tp", 1},
+                             {"vuz_", key},
+                             {"kode_set", fund},
+                             {"summe", db::Decimal(1000)},
+                             {"summep1", db::Decimal(each)},
+                             {"summep2", db::Decimal(each)},
+                             {"summep3", db::Decimal(each)},
+                             {"summep4", db::Decimal(each)}});
+    };
+    estimate(2200, 2010, 0, 10);
+    estimate(2200, 2010, 1, 1);
+    estimate(2200, 2009, 0, 500);
+    const auto matched = row(5, 22);
+    const auto crossed = row(5, 22, {{"sum_plan", -1}, {"sum_zat", -1}});
+    const auto unmatched = row(5, 23, {{"sum_plan", 77}});
+    ReportForm& f = form(5);
+    do_koshto(f, 2);
+    EXPECT_EQ(cell(matched, "sum_plan"), 33);
+    EXPECT_EQ(cell(crossed, "sum_plan"), -1);
+    EXPECT_EQ(cell(unmatched, "sum_plan"), 0);
+
+    // The material kind chooses the fund only when F4_MAT allows it.
+    const auto approved = [&](std::string f4Mat, std::int64_t tp) {
+        ReportForm& g = form(5, {.f4Mat = f4Mat});
+        g.identity().tp = tp;
+        do_koshto(g, 1);
+        return cell(matched, "sum_zat");
+    };
+    EXPECT_EQ(approved("2", 3), 2000);
+    EXPECT_EQ(approved("2", 1), 1000);
+    EXPECT_EQ(approved("0", 1), 2000);
+    EXPECT_EQ(cell(crossed, "sum_zat"), -1);
+}
+
+TEST_F(ColumnCommandsTest, ColumnCopyCopiesCrossesAndRefusesOtherWidths) {
+    const auto a = row(5, 10, {{"sum_fin", 40}, {"sum_kas", 1}});
+    const auto b = row(5, 20, {{"sum_fin", -1}, {"sum_kas", 2}});
+    ReportForm& f = form(5);
+    shell::menu::ToolbarSwitches switches;
+    docopycolbuf(f, "form2.sum_fin", true, switches);
+    EXPECT_TRUE(switches.isEnabled(shell::menu::ToolbarButton::cmdCopyColTo));
+    EXPECT_TRUE(docopycolto(f, "form2.sum_kas"));
+    EXPECT_EQ(cell(a, "sum_kas"), 40);
+    EXPECT_EQ(cell(b, "sum_kas"), -1);
+    EXPECT_TRUE(messages->shown.empty());
+
+    EXPECT_FALSE(docopycolto(f, "sum_short"));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, "Невозможно скопировать колонку. Несовпадение типов.");
+    EXPECT_EQ(cell(a, "sum_short"), 0);
+
+    docopycolbuf(f, "form2.pkey", false, switches);
+    EXPECT_TRUE(f.c_f_buf_name().empty());
+    EXPECT_FALSE(switches.isEnabled(shell::menu::ToolbarButton::cmdCopyColTo));
+}
+
+TEST_F(ColumnCommandsTest, AllProgrammesRowSumsSingleProgrammesAndSkipsCrosses) {
+    row(1111, 50, {{"sum_zat", 100}, {"sum_fin", 5}});
+    row(2222, 50, {{"sum_zat", 250}, {"sum_fin", -1}});
+    row(3333, 60, {{"sum_zat", 9}});
+    const auto all50 = row(-1, 50, {{"sum_zat", 1}, {"sum_fin", 1}, {"sum_kas", -1}});
+    const auto all60 = row(-1, 60, {{"sum_zat", 1}});
+    ReportForm& f = form(-1);
+    const std::vector<std::string> columns = {"sum_zat", "sum_fin", "sum_kas"};
+    _do_sum_for_all_kpk(f, columns);
+    EXPECT_EQ(cell(all50, "sum_zat"), 350);
+    EXPECT_EQ(cell(all50, "sum_fin"), 5);
+    EXPECT_EQ(cell(all50, "sum_kas"), -1);
+    EXPECT_EQ(cell(all60, "sum_zat"), 9);
+}
+
+TEST_F(ColumnCommandsTest, ClosingBalanceLeavesCrossedRowsAlone) {
+    const auto plain = row(5, 10, {{"sum_ostn", 100}, {"sum_fin", 50}, {"sum_kas", 30}});
+    const auto crossed = row(5, 20, {{"sum_ostn", 100}, {"sum_fin", 50}, {"sum_kas", -1}, {"sum_ostkr", 8}});
+    const auto withRate = row(6, 10, {{"sum_ostn", 100}, {"sum_fin", 50}, {"sum_kas", 30}, {"sum_lim", 4}});
+    ReportForm& f = form(5);
+    seterest(data.report.operator*(), f.condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0,
+             "sum_lim");
+    EXPECT_EQ(cell(plain, "sum_ostkr"), 120);
+    EXPECT_EQ(cell(crossed, "sum_ostkr"), 8);
+    ReportCondition other;
+    other.add("kpk", 6);
+    seterest(*data.report, other, "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 2, "sum_lim");
+    EXPECT_EQ(cell(withRate, "sum_ostkr"), 124);
+}
+
+TEST(CorrectParents, InsertsMissingParentsOnce) {
+    test::ReportDb data;
+    data.report->insert({{"kpk", 5}, {"kekv", 2281}, {"datvz", db::DateText{"2010-03-31"}}});
+    data.report->insert({{"kpk", 5}, {"kekv", 2200}});
+    EXPECT_EQ(do_correct_m(4, *data.report, 3), 2);
+    EXPECT_EQ(do_correct_m(4, *data.report, 3), 0);
+    ReportCondition inserted;
+    inserted.add("p_adi_tp", 3);
+    std::vector<std::int64_t> codes;
+    for (const auto& r : data.report->fetch(inserted.toQuery(data.report->decl()))) {
+        codes.push_back(wholeOf(r["kekv"]));
+        EXPECT_EQ(wholeOf(r["kpk"]), 5);
+        EXPECT_EQ(r["datvz"].date(), "2010-03-31");
+    }
+    EXPECT_EQ(codes, (std::vector<std::int64_t>{2000, 2280}));
+}
+
+}  // namespace
+}  // namespace pelt::framework::report
