@@ -7,10 +7,12 @@
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
 #include "app/shell_forms.h"
+#include "app/tables/all_report_tables.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "C.UTF-8");
+    pelt::app::registerAllReportTables();
     QApplication app(argc, argv);
     pelt::shell::installMessageSink(std::make_unique<pelt::app::QtMessageSink>());
     pelt::app::FormRegistry forms;

@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/tables/all_report_tables.h"
+
 #include "schema/installation_template.h"
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "C.UTF-8");
+    pelt::app::registerAllReportTables();
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s INSTALL_FOLDER PROGRAM_FOLDER\n", argv[0]);
         return 2;

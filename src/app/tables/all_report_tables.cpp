@@ -1,0 +1,16 @@
+#include "app/tables/all_report_tables.h"
+
+#include "framework/rules/rule_tables.h"
+#include "schema/report_schema.h"
+
+namespace pelt::app {
+
+void registerAllReportTables() {
+    static const bool registered = [] {
+        framework::rules::addRuleTables(schema::reportSchema());
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace pelt::app
