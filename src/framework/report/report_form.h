@@ -120,7 +120,9 @@ public:
     virtual void set_null() {}
     virtual void do_send_to_k() {}
     virtual void do_send_to_parus() {}
-    // Consolidation steps of the closing.
+    // Consolidation: the toolbar's adding (op 0) or subtracting of the subordinates' data, and the
+    // steps of the closing.
+    virtual void do_sum_uorg(int /*op*/) {}
     virtual void do_sum_org_all() {}
     virtual void do_corr_for_x_parent() {}
 

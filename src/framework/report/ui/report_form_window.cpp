@@ -1,18 +1,31 @@
 #include "framework/report/ui/report_form_window.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "framework/report/column_commands.h"
 #include "platform/text/date.h"
+#include "shell/core/messages.h"
+#include "shell/menu/toolbar_controller.h"
 
 namespace pelt::framework::report::ui {
+namespace {
+
+// The designed size: the window is never made smaller.
+constexpr Size kDesignedSize{780, 540};
+// Where the window goes in the main window.
+constexpr QPoint kTopLeft{2, 0};
+
+}  // namespace
 
 ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vector<GridColumn> columns,
                                    QWidget* parent)
-    : QWidget(parent),
+    : vqform(parent),
       form_(form),
       picker_(std::move(picker)),
       model_(form.table(), std::move(columns), this) {
@@ -28,6 +41,7 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
     label(2, shown.kpkCaption.c_str(), lblKpk_);
     label(3, "", lblcname_);
     label(4, "Строка:", lblRow_);
+    info->setColumnStretch(1, 1);
     lblDate_->setText(QString::fromStdString(text::toDayMonthYear(form_.identity().ddate)));
 
     grid_ = new QTableView(this);
@@ -37,38 +51,72 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
         QMessageBox::warning(this, QStringLiteral("Ввод данных"), message);
     });
 
+    // The buttons along the bottom edge; "Коректувати" and "+" keep to the right corner.
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* caption, const char* tip, bool visible,
-                            void (ReportFormWindow::*slot)()) {
+    const auto button = [&](const char* caption, const char* tip, bool visible, bool enabled) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setToolTip(QString::fromUtf8(tip));
         b->setVisible(visible);
+        b->setEnabled(enabled);
         buttons->addWidget(b);
-        if (slot != nullptr) connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    cmdGetRep = button("Звіт", "", true, nullptr);
-    cmdInsert = button("Додати одну", "Добавление одной записи из справочника", shown.insert,
-                       &ReportFormWindow::insertRows);
-    cmdDel = button("Видалити", "Видалити один запис", true, &ReportFormWindow::deleteRow);
-    cmdAddList = button("Додати списком", "Добавление списком из справочника", shown.addList,
-                        &ReportFormWindow::addList);
-    cmdCorrect =
-        button("Коректувати", "Додавання не виявлених кеквов", shown.correct, &ReportFormWindow::correct);
-    cmdDelAll = button("Видалити все", "Видалення УСІХ записив", true, &ReportFormWindow::deleteAll);
-    cmduv = button("Ув'язки", "", shown.uv, nullptr);
-    cmdDoSum = button("+", "Виконувати підсумовування", shown.doSum, &ReportFormWindow::doSum);
+    cmdGetRep = button("Звіт", "", true, true);
+    cmdInsert = button("Додати одну", "Добавление одной записи из справочника", shown.insert, true);
+    cmdDel = button("Видалити", "Видалити один запис", true, true);
+    cmdAddList = button("Додати списком", "Добавление списком из справочника", shown.addList, true);
+    cmdDelAll = button("Видалити все", "Видалення УСІХ записив", true, true);
+    cmdImport = button("З Ворлен-Бухгалтерії", "", false, true);
+    cmdSvExcel = button("Excel", "Сводная ведомость в Excel", true, false);
+    cmdSvTotalStr = button("СводСтр", "Отчет по подотчетным огранизациям с итоговыми строками", true, false);
+    cmdPrintKpkTotalStr =
+        button("СводКпк", "Отчет по подотчетным огранизациям с итоговыми строками", false, false);
+    cmdE = button("Еще", "", true, false);
+    cmduv = button("Ув'язки", "", shown.uv, true);
+    buttons->addStretch(1);
+    cmdCorrect = button("Коректувати", "Додавання не виявлених кеквов", shown.correct, true);
+    cmdDoSum = button("+", "Виконувати підсумовування", shown.doSum, true);
+    for (auto [b, icon] : {std::pair{cmdDoSum, "plus.bmp"},
+                           {cmdDel, "delete.bmp"},
+                           {cmdDelAll, "delete_all.bmp"},
+                           {cmdSvExcel, "icon_1.ico"}}) {
+        const QIcon picture(QStringLiteral("res/") + QString::fromLatin1(icon));
+        if (!picture.isNull()) b->setIcon(picture);
+    }
+
     connect(cmdGetRep, &QPushButton::clicked, this, &ReportFormWindow::printRequested);
+    connect(cmdInsert, &QPushButton::clicked, this, &ReportFormWindow::insertRows);
+    connect(cmdDel, &QPushButton::clicked, this, &ReportFormWindow::deleteRow);
+    connect(cmdAddList, &QPushButton::clicked, this, &ReportFormWindow::addList);
+    connect(cmdDelAll, &QPushButton::clicked, this, &ReportFormWindow::deleteAll);
+    connect(cmdImport, &QPushButton::clicked, this, &ReportFormWindow::importData);
+    connect(cmdSvExcel, &QPushButton::clicked, this, &ReportFormWindow::svExcelRequested);
+    connect(cmdSvTotalStr, &QPushButton::clicked, this, &ReportFormWindow::svTotalStrRequested);
+    connect(cmdPrintKpkTotalStr, &QPushButton::clicked, this, &ReportFormWindow::printKpkTotalStrRequested);
+    connect(cmdE, &QPushButton::clicked, this, &ReportFormWindow::moreRequested);
+    connect(cmdCorrect, &QPushButton::clicked, this, &ReportFormWindow::correct);
+    connect(cmdDoSum, &QPushButton::clicked, this, &ReportFormWindow::doSum);
     connect(cmduv, &QPushButton::clicked, this, [this] {
         doSum();
-        emit checkRequested();
+        emit checkRequested(false);
     });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(info);
     layout->addWidget(grid_, 1);
     layout->addLayout(buttons);
+    setDesignedSize(kDesignedSize);
+    setMinimumSize(kDesignedSize.width, kDesignedSize.height);
     refresh();
+}
+
+void ReportFormWindow::setToolbars(shell::menu::ToolbarController* toolbars) {
+    bars_ = toolbars;
+    vqform::setToolbars(toolbars);
+}
+
+shell::menu::ToolbarSwitches& ReportFormWindow::switches() {
+    return bars_ != nullptr ? bars_->switches() : ownSwitches_;
 }
 
 void ReportFormWindow::refresh() {
@@ -85,6 +133,13 @@ void ReportFormWindow::refreshInfo() {
     lblRow_->setText(QString::fromStdString(info_.row));
 }
 
+void ReportFormWindow::set_for_is_plus() {
+    const db::Record* r = model_.recordAt(grid_->currentIndex().row());
+    if (r == nullptr || form_.table().decl().find("is_plus") == nullptr) return;
+    form_.table().update(r->recno(), {{"is_plus", true}});
+    model_.reload();
+}
+
 void ReportFormWindow::insertRows() {
     while (picker_ && form_.insert_row(picker_(form_))) refresh();
     form_.do_corr_for_x();
@@ -95,6 +150,7 @@ void ReportFormWindow::insertRows() {
 void ReportFormWindow::addList() {
     form_.insert_list();
     refresh();
+    if (model_.rowCount() > 0) grid_->setCurrentIndex(model_.index(0, 0));
     grid_->setFocus();
 }
 
@@ -106,8 +162,10 @@ void ReportFormWindow::deleteRow() {
 }
 
 void ReportFormWindow::deleteAll() {
-    form_.deleteAll();
-    refresh();
+    if (form_.deleteAll()) {
+        form_.enable_tbr(switches());
+        refresh();
+    }
     grid_->setFocus();
 }
 
@@ -124,18 +182,97 @@ void ReportFormWindow::doSum() {
     refresh();
 }
 
+void ReportFormWindow::importData() {
+    shell::messages().show(shell::MessageIcon::Information, "Импорт данных из Ворлен-бухгалтерии",
+                           "Для получения этой возможности обратитесь к руководству фирмы.");
+}
+
+void ReportFormWindow::runHook(const std::function<void()>& hook) {
+    hook();
+    refresh();
+}
+
+void ReportFormWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) { form_.enable_tbr(switches); }
+void ReportFormWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) { form_.disable_tbr(switches); }
+
+void ReportFormWindow::fillFromEstimate(int n) {
+    runHook([&] { do_koshto(form_, n); });
+}
+
+void ReportFormWindow::do_sum_for_all_kpk() {
+    runHook([&] { form_.do_sum_for_all_kpk(); });
+}
+
+void ReportFormWindow::do_sum_uorg(int op) {
+    runHook([&] { form_.do_sum_uorg(op); });
+    form_.enable_tbr(switches());
+}
+
+void ReportFormWindow::do_round(int decimals) {
+    runHook([&] { form_.do_round(decimals); });
+}
+
+void ReportFormWindow::do_div_1000() {
+    runHook([&] { form_.do_div_1000(); });
+}
+
+void ReportFormWindow::set_null() {
+    runHook([&] { form_.set_null(); });
+}
+
+void ReportFormWindow::DoCopyColBuf() {
+    const int column = grid_->currentIndex().column();
+    if (column < 0) return;
+    docopycolbuf(form_, model_.source(column), model_.column(column).editable, switches());
+}
+
+void ReportFormWindow::DoCopyColTo() {
+    const int column = grid_->currentIndex().column();
+    if (column < 0) return;
+    runHook([&] { docopycolto(form_, model_.source(column)); });
+}
+
+void ReportFormWindow::do_send_to_parus() {
+    shell::messages().show(shell::MessageIcon::Information, "Парус", "Передача в парус...");
+    runHook([&] { form_.do_send_to_parus(); });
+}
+
+void ReportFormWindow::do_send_to_k() {
+    runHook([&] { form_.do_send_to_k(); });
+}
+
 void ReportFormWindow::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & Qt::ControlModifier) {
         if (event->key() == Qt::Key_F2) {
-            emit printRequested();
+            cmdGetRep->click();
             return;
         }
         if (event->key() == Qt::Key_F3) {
-            doSum();
+            cmdDoSum->click();
             return;
         }
     }
-    QWidget::keyPressEvent(event);
+    vqform::keyPressEvent(event);
+}
+
+void ReportFormWindow::showEvent(QShowEvent* event) {
+    vqform::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->move(kTopLeft);
+    else
+        move(kTopLeft);
+}
+
+void ReportFormWindow::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        const bool runCheck = form_.close(switches());
+        if (bars_ != nullptr) bars_->deactivate(*this);
+        if (runCheck) emit checkRequested(true);
+    }
+    vqform::closeEvent(event);
 }
 
 }  // namespace pelt::framework::report::ui

@@ -1,18 +1,18 @@
 #pragma once
 // The frame of every report window: the report's grid, the information labels of the current row
-// and the base buttons, all driving a ReportForm.
+// and the base buttons, all driving a ReportForm; the shared toolbars' operations go to its hooks.
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QWidget>
 #include <functional>
 
+#include "framework/base/ui/vq_form.h"
 #include "framework/report/report_form.h"
 #include "framework/report/ui/report_grid_model.h"
 
 namespace pelt::framework::report::ui {
 
-class ReportFormWindow : public QWidget {
+class ReportFormWindow : public vqform {
     Q_OBJECT
 
 public:
@@ -22,10 +22,31 @@ public:
     ReportFormWindow(ReportForm& form, RowPicker picker, std::vector<GridColumn> columns = {},
                      QWidget* parent = nullptr);
 
+    // The toolbars the window sets on activation and hands to the closing steps.
+    void setToolbars(shell::menu::ToolbarController* toolbars);
+
     ReportGridModel& model() { return model_; }
     QTableView& grid() { return *grid_; }
     // Reads the report's rows again and refreshes the labels.
     void refresh();
+    // Marks the current row as totalled for the re-total reminder.
+    void set_for_is_plus();
+
+    void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
+    void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
+    void do_koshto_1() override { fillFromEstimate(1); }
+    void do_koshto_2() override { fillFromEstimate(2); }
+    void do_koshto_3() override { fillFromEstimate(3); }
+    void do_koshto_4() override { fillFromEstimate(4); }
+    void do_sum_for_all_kpk() override;
+    void do_sum_uorg(int op) override;
+    void do_round(int decimals) override;
+    void do_div_1000() override;
+    void set_null() override;
+    void DoCopyColBuf() override;
+    void DoCopyColTo() override;
+    void do_send_to_parus() override;
+    void do_send_to_k() override;
 
     QPushButton* cmdDoSum = nullptr;
     QPushButton* cmdGetRep = nullptr;
@@ -33,17 +54,33 @@ public:
     QPushButton* cmdDel = nullptr;
     QPushButton* cmdAddList = nullptr;
     QPushButton* cmdCorrect = nullptr;
+    QPushButton* cmdImport = nullptr;
     QPushButton* cmdDelAll = nullptr;
+    QPushButton* cmdSvExcel = nullptr;
+    QPushButton* cmdSvTotalStr = nullptr;
+    QPushButton* cmdPrintKpkTotalStr = nullptr;
+    QPushButton* cmdE = nullptr;
     QPushButton* cmduv = nullptr;
 
 signals:
     // "Звіт" or Ctrl+F2: the report form prints.
     void printRequested();
-    // "Ув'язки": the check dialog opens for the form's report.
-    void checkRequested();
+    // The check dialog opens for the form's report: from "Ув'язки", or from the closing steps, which
+    // ask it to run the check at once.
+    void checkRequested(bool runAtOnce);
+    // The summary buttons that a report form enables and supplies.
+    void svExcelRequested();
+    void svTotalStrRequested();
+    void printKpkTotalStrRequested();
+    void moreRequested();
 
 protected:
+    // "З Ворлен-Бухгалтерії" of a form that supplies no import.
+    virtual void importData();
+
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void refreshInfo();
@@ -53,10 +90,18 @@ private:
     void deleteAll();
     void correct();
     void doSum();
+    void fillFromEstimate(int n);
+    // Runs a hook of the form and shows its result.
+    void runHook(const std::function<void()>& hook);
+    shell::menu::ToolbarSwitches& switches();
 
     ReportForm& form_;
     RowPicker picker_;
     ReportGridModel model_;
+    shell::menu::ToolbarController* bars_ = nullptr;
+    shell::menu::ToolbarSwitches ownSwitches_;
+    bool placed_ = false;
+    bool closed_ = false;
     QTableView* grid_ = nullptr;
     QLabel* lblDate_ = nullptr;
     QLabel* lblCode_ = nullptr;

@@ -1,0 +1,178 @@
+// A small report form declared here over its own table of a regenerated report database: the window
+// inserts the row book's rows, rolls them up, shows the cross marks and drives the toolbars and the
+// closing steps.
+#include <QtTest>
+#include <array>
+#include <memory>
+
+#include "framework/report/std_sum.h"
+#include "framework/report/ui/report_form_window.h"
+#include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
+#include "schema/report_schema.h"
+#include "schema/system_tables.h"
+#include "shell/core/data_folders.h"
+#include "shell/menu/toolbar_controller.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+using namespace pelt;
+using namespace pelt::framework::report;
+using B = shell::menu::ToolbarButton;
+
+namespace {
+
+const std::array<std::string, 2> kAmounts = {"sum_a", "sum_b"};
+
+db::TableDecl smallReport() {
+    using namespace db::fields;
+    return {.name = "tst_rep",
+            .fields = {C("pkey", 10), D("datvz"), N("kpk", 8, 0), N("kekv", 6, 0), N("nstr", 6, 0),
+                       C("cname", 254), M("cnamem"), L("lbold"), N("p_adi_tp", 5, 0), N("d_m", 1, 0),
+                       N("m_k", 1, 0), L("is_plus"), N("sum_a", 16, 2), N("sum_b", 16, 2)},
+            .primaryTag = db::TagDecl("pkey"),
+            .tags = {"nstr"},
+            .generatedKey = "pkey"};
+}
+
+class SmallReport : public ReportForm {
+public:
+    using ReportForm::ReportForm;
+    void DoSum() override { rollUpTable(table(), condition(), kAmounts, identity().nkpk, env().planRepl); }
+    void do_round(int decimals) override { calls.push_back("round " + std::to_string(decimals)); }
+    void do_sum_uorg(int op) override {
+        calls.push_back("uorg " + std::to_string(op));
+        l_uorg_sum = op == 0;
+    }
+    void do_send_to_parus() override { calls.push_back("parus"); }
+    void do_sum_org_all() override { calls.push_back("carry up"); }
+    void do_corr_for_x_parent() override { calls.push_back("parent marks"); }
+
+    std::vector<std::string> calls;
+};
+
+// The report database of a temporary folder with the small report's table and its row-book column.
+struct SmallReportDb {
+    SmallReportDb() {
+        schema::ReportSchema declared = schema::reportSchema();
+        declared.add(smallReport());
+        declared.addField("zachto", db::fields::N("rad_tst", 3, 0));
+        schema::db_regeneration(dir.path(), declared);
+        db = std::make_unique<db::Container>(dir / shell::kReportDatabase);
+        for (const db::TableDecl& d : {schema::vuz_info(), schema::corr_for_x()}) db::ensureTable(*db, d);
+        report = std::make_unique<db::Table>(*db, smallReport());
+        zachto = std::make_unique<db::Table>(*db, *declared.find("zachto"));
+        vuzInfo = std::make_unique<db::Table>(*db, schema::vuz_info());
+        corrForX = std::make_unique<db::Table>(*db, schema::corr_for_x());
+        for (auto [kekv, row, name] : {std::tuple{2000, 10, "Поточні видатки"},
+                                       {2100, 20, "Оплата праці"},
+                                       {2110, 30, "Заробітна плата"},
+                                       {2120, 40, "Нарахування"}})
+            zachto->insert({{"kekv", kekv}, {"rad_tst", row}, {"cname", name}});
+        zachto->insert({{"kekv", 3000}, {"cname", "Не в цьому звіті"}});
+        vuzInfo->insert({{"c_tbl_name", "TST_REP"}});
+        const std::string catalogue(vuzInfo->fetch()[0]["pkey"].text());
+        corrForX->insert(
+            {{"p_vuz_info", catalogue}, {"c_col_n", "sum_b"}, {"n_str_beg", 30}, {"n_str_end", 30}});
+    }
+
+    std::unique_ptr<SmallReport> form(ReportEnv env = {}) {
+        auto f = std::make_unique<SmallReport>(ReportFormDecl{.formName = "tst",
+                                                              .vuz_name = "tst_rep",
+                                                              .c_str_name = "rad_tst",
+                                                              .l_corr_for_x = true,
+                                                              .is_to_parus = true},
+                                               ReportTables{*report, *zachto, vuzInfo.get(), corrForX.get()},
+                                               std::move(env));
+        f->setUp();
+        f->identity() = {.ddate = {2011, 6, 30}, .nkpk = 5, .naditp = 1, .dm = 1, .mk = 1};
+        return f;
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<db::Container> db;
+    std::unique_ptr<db::Table> report, zachto, vuzInfo, corrForX;
+};
+
+const std::vector<ui::GridColumn> kColumns = {
+    {"nstr", "Рядок", false}, {"kekv", "КЕКВ", false}, {"sum_a", "А", true}, {"sum_b", "Б", true}};
+
+QString cell(ui::ReportFormWindow& w, int row, int column) {
+    return w.model().data(w.model().index(row, column)).toString();
+}
+
+}  // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void insertsTotalsAndShowsCrossMarks() {
+        SmallReportDb data;
+        auto form = data.form();
+        ui::ReportFormWindow window(*form, {}, kColumns);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pos(), QPoint(2, 0));
+        window.resize(200, 100);
+        QVERIFY(window.width() >= window.minSize().width && window.height() >= window.minSize().height);
+
+        window.cmdAddList->click();
+        auto& m = window.model();
+        QCOMPARE(m.rowCount(), 4);
+        QCOMPARE(cell(window, 3, 0), QString("40"));
+        QCOMPARE(cell(window, 2, 3), QString("X"));
+
+        QVERIFY(m.setData(m.index(2, 2), "5"));
+        QVERIFY(m.setData(m.index(3, 2), "7,25"));
+        QVERIFY(m.setData(m.index(3, 3), "3"));
+        QTest::keyClick(&window.grid(), Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(cell(window, 0, 2), QString("12.25"));
+        QCOMPARE(cell(window, 1, 2), QString("12.25"));
+        QCOMPARE(cell(window, 1, 3), QString("3.00"));
+        QCOMPARE(cell(window, 2, 3), QString("X"));
+
+        window.grid().setCurrentIndex(m.index(1, 2));
+        window.set_for_is_plus();
+        QVERIFY(data.report->get(m.recordAt(1)->recno())->operator[]("is_plus").logical());
+        QVERIFY(!data.report->get(m.recordAt(0)->recno())->operator[]("is_plus").logical());
+    }
+
+    void toolbarOperationsAndClosingReachTheForm() {
+        SmallReportDb data;
+        test::ScopedMessages messages;
+        auto form = data.form({.dcsNot = "0"});
+        shell::menu::ToolbarController bars;
+        auto window =
+            std::make_unique<ui::ReportFormWindow>(*form, ui::ReportFormWindow::RowPicker{}, kColumns);
+        window->setToolbars(&bars);
+        bars.activate(*window);
+        QVERIFY(bars.switches().isEnabled(B::cmdSumAll));
+        QVERIFY(!bars.switches().isEnabled(B::cmdMinusAll));
+        QVERIFY(bars.click(B::cmdRound));
+        QVERIFY(bars.click(B::cmdSumAll));
+        QVERIFY(bars.click(B::cmdParus));
+        QCOMPARE(form->calls, (std::vector<std::string>{"round 0", "uorg 0", "parus"}));
+        QVERIFY(form->l_uorg_sum);
+        QCOMPARE(messages->shown.back().text, std::string("Передача в парус..."));
+
+        window->cmdImport->click();
+        QCOMPARE(messages->shown.back().title, std::string("Импорт данных из Ворлен-бухгалтерии"));
+
+        // Answering No to "delete all" still counts as a change, so the closing carries totals up.
+        window->cmdAddList->click();
+        messages->answers = {false};
+        window->cmdDelAll->click();
+        QCOMPARE(window->model().rowCount(), 4);
+        form->calls.clear();
+        QVERIFY(window->close());
+        QCOMPARE(form->calls, (std::vector<std::string>{"carry up", "parent marks"}));
+        QVERIFY(!bars.switches().isEnabled(B::cmdRound));
+        QVERIFY(bars.activeWindow() == nullptr);
+        window.reset();
+        QVERIFY(bars.activeWindow() == nullptr);
+    }
+};
+
+QTEST_MAIN(ReportWindowTest)
+#include "report_window_qtest.moc"
