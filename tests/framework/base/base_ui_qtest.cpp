@@ -6,12 +6,14 @@
 #include <QtTest>
 
 #include "framework/base/code_pickers.h"
+#include "framework/base/ui/autogrd.h"
 #include "framework/base/ui/code_picker.h"
 #include "framework/base/ui/plain_controls.h"
 #include "framework/base/ui/spr_fast_form.h"
 #include "framework/base/ui/styled_controls.h"
 #include "framework/base/ui/vorlen_controls.h"
 #include "framework/base/ui/vq_form.h"
+#include "framework/base/ui/vq_form_set.h"
 #include "framework/base/ui/vq_spr_form.h"
 #include "sample_rows.h"
 #include "shell/menu/toolbar_controller.h"
@@ -296,6 +298,97 @@ private slots:
         form.conButton()->move(5000, 5000);
         QTest::keyClick(form.grdSpr(), Qt::Key_Escape);
         QVERIFY(!form.isVisible());
+    }
+
+    void formSetGridAddsEditsAndDeletes() {
+        using namespace pelt::db::fields;
+        const pelt::db::TableDecl mainDecl{"bol_main", {C("nadd", 10)}};
+        const pelt::db::TableDecl gridDecl{"bol_spr", {C("pkey", 10), C("name", 20), N("amount", 12, 2)}};
+        pelt::test::TempDir dir;
+        pelt::db::Container container(dir / "t.db", pelt::db::OpenMode::Create);
+        pelt::db::ensureTable(container, mainDecl);
+        pelt::db::ensureTable(container, gridDecl);
+        pelt::db::Table main(container, mainDecl);
+        pelt::db::Table rows(container, gridDecl);
+        main.insert(pelt::db::FieldValues{{"nadd", "K0"}});
+
+        QPointer<vqformset> set = new vqformset;
+        set->tables().open("bol_main", main);
+        set->tables().open("bol_spr", rows);
+        set->tables().setCurrent("bol_main", main.insert(pelt::db::FieldValues{{"nadd", "K1"}}));
+        vqform* first = set->Vqform12();
+        QCOMPARE(first->windowModality(), Qt::ApplicationModal);
+        auto* grd = new autogrd(*set, first);
+        grd->setObjectName("grd");
+        grd->setRecordSource("bol_spr", {{"name", QString(60, u'я'), 75}, {"amount", "Сума", 350}});
+        QCOMPARE(grd->gridPath(), QString("Vqform12.grd.grid"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, set->gen_form_add("Vqform12.grd.none", 1));
+        QCOMPARE(set->forms().size(), std::size_t{1});
+        std::vector<QString> asked;
+        bool answer = false;
+        grd->setConfirm([&](const QString& question) {
+            asked.push_back(question);
+            return answer;
+        });
+
+        // Add: the row exists, linked to the main row, before anything is typed.
+        grd->findChild<QPushButton*>("cmdAd")->click();
+        QCOMPARE(rows.count(), std::int64_t{1});
+        const pelt::db::Record added = rows.fetch().front();
+        QCOMPARE(added["pkey"], pelt::db::Value("K1"));
+        vqform* addWindow = set->forms().back();
+        QCOMPARE(addWindow->windowTitle(), QString("Добавить"));
+        QVERIFY(addWindow->isVisible());
+        QVERIFY(!(addWindow->windowFlags() & Qt::WindowCloseButtonHint));
+        const auto labels = addWindow->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels[0]->width(), 30);  // a 350-pixel column leaves room for 3 characters
+        auto* name = addWindow->findChild<QLineEdit*>("name");
+        auto* amount = addWindow->findChild<QLineEdit*>("amount");
+        QCOMPARE(name->width(), 75);
+        QCOMPARE(amount->width(), 200);
+        QCOMPARE(name->x(), 31);
+
+        // Edits land in the row at once and the grid follows; a wrong number writes nothing.
+        QTest::keyClicks(name, "xy");
+        QCOMPARE(rows.get(added.recno())->operator[]("name"), pelt::db::Value("xy"));
+        QCOMPARE(grd->grid()->model()->index(0, 0).data().toString(), QString("xy"));
+        QCOMPARE(amount->text(), QString("0.00"));
+        amount->selectAll();
+        QTest::keyClicks(amount, "1a");
+        QCOMPARE(rows.get(added.recno())->operator[]("amount").decimal(), pelt::db::Decimal(1));
+        QVERIFY(amount->property("invalid").toBool());
+        addWindow->findChild<cbsave*>()->click();
+        QVERIFY(!addWindow->isVisible());
+        QVERIFY(set->form(addWindow->objectName()));
+
+        grd->findChild<QPushButton*>("cmdEdi")->click();
+        vqform* editWindow = set->forms().back();
+        QVERIFY(editWindow != addWindow);
+        QCOMPARE(editWindow->windowTitle(), QString("Редактировать"));
+        QCOMPARE(editWindow->findChild<QLineEdit*>("name")->text(), QString("xy"));
+
+        // Delete asks first; No keeps the row, and an empty grid asks nothing.
+        auto* del = grd->findChild<QPushButton*>("cmdDelete");
+        del->click();
+        QCOMPARE(rows.count(), std::int64_t{1});
+        answer = true;
+        del->click();
+        QCOMPARE(rows.count(), std::int64_t{0});
+        del->click();
+        QCOMPARE(asked.size(), std::size_t{2});
+
+        grd->findChild<QPushButton*>("cmdAd")->click();
+        grd->findChild<QPushButton*>("cmdAd")->click();
+        grd->findChild<QPushButton*>("cmdDeleteAll")->click();
+        QCOMPARE(asked.back(), QString("Удалить?\nБУДУТ УДАЛЕНЫ ВСЕ ЗАПИСИ ИЗ ОТЧЕТА!"));
+        QCOMPARE(rows.count(), std::int64_t{0});
+        QCOMPARE(grd->grid()->model()->rowCount(), 0);
+
+        // The set ends with its last form.
+        for (const auto& form : std::vector(set->forms().begin(), set->forms().end()))
+            if (form) form->close();
+        QTRY_VERIFY(set.isNull());
     }
 
 private:

@@ -1,9 +1,11 @@
 #include "framework/base/ui/vq_form.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QShortcut>
 
 #include "framework/base/style_sections.h"
@@ -14,8 +16,11 @@
 
 namespace pelt::framework {
 
-vqform::vqform(QWidget* parent) : QWidget(parent) {
-    applyStyle(*this, section::kForm);
+vqform::vqform(QWidget* parent, Creation creation) : QWidget(parent), creation_(creation) {
+    if (creation == Creation::Bare)
+        sized_ = true;
+    else
+        applyStyle(*this, section::kForm);
     setWindowIcon(QIcon(QStringLiteral("res/vorlen.ico")));
     esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc_->setContext(Qt::WidgetWithChildrenShortcut);
@@ -34,7 +39,17 @@ void vqform::cascade(QMdiArea& area, QMdiSubWindow& window) {
     std::optional<Point> activeTopLeft;
     if (active && active != &window) activeTopLeft = Point{active->x(), active->y()};
     const auto place = cascadePosition(activeTopLeft, {window.width(), window.height()},
-                                       {area.width(), area.height()}, form && form->autoCenter());
+                                       {area.width(), area.height()}, form && !form->cascades());
+    if (place) window.move(place->x, place->y);
+}
+
+void vqform::cascade(QWidget& window) {
+    const auto* form = qobject_cast<vqform*>(&window);
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active == &window || !active->screen()) return;
+    const QRect bounds = active->screen()->availableGeometry();
+    const auto place = cascadePosition(Point{active->x(), active->y()}, {window.width(), window.height()},
+                                       {bounds.right() + 1, bounds.bottom() + 1}, form && !form->cascades());
     if (place) window.move(place->x, place->y);
 }
 

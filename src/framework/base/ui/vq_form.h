@@ -24,7 +24,11 @@ namespace pelt::framework {
 class vqform : public QWidget, public shell::menu::ToolbarTarget {
     Q_OBJECT
 public:
-    explicit vqform(QWidget* parent = nullptr);
+    // Bare: the first form of a form set, without styling, placement and size record; it keeps Esc,
+    // the activation hooks and the search methods.
+    enum class Creation { Base, Bare };
+
+    explicit vqform(QWidget* parent = nullptr, Creation creation = Creation::Base);
     ~vqform() override;
 
     // The toolbars told on activation and deactivation; null for none.
@@ -32,6 +36,8 @@ public:
     // A window set to centre itself is never cascaded.
     void setAutoCenter(bool centred) { autoCenter_ = centred; }
     bool autoCenter() const { return autoCenter_; }
+    // Whether a new window of this kind moves below and to the right of the active one.
+    bool cascades() const { return !autoCenter_ && creation_ == Creation::Base; }
 
     // c_s_f_tbl with its search and filter descriptions; an area without a table switches them off.
     void setSearchArea(SearchArea area) { search_ = FormSearch(std::move(area)); }
@@ -46,6 +52,8 @@ public:
 
     // Puts `window` (already in `area`) 20 pixels right of and below the active sub-window when it fits.
     static void cascade(QMdiArea& area, QMdiSubWindow& window);
+    // The same for a top-level window, inside the screen of the active window.
+    static void cascade(QWidget& window);
 
     // Closes the window, or the MDI sub-window that holds it.
     void release();
@@ -89,6 +97,7 @@ private:
     void followActivation(bool active);
 
     shell::menu::ToolbarController* toolbars_ = nullptr;
+    Creation creation_;
     bool autoCenter_ = false;
     bool sized_ = false;
     Size minSize_;
