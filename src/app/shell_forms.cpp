@@ -5,7 +5,9 @@
 #include "app/main_window.h"
 #include "app/qt_startup_ui.h"
 #include "framework/params/ui/pre_dialog.h"
+#include "schema/maintenance/pack_db.h"
 #include "shell/config/change_info.h"
+#include "shell/core/app_state.h"
 #include "shell/config/shell_execute_bar.h"
 #include "shell/config/ui/about_window.h"
 #include "shell/config/ui/vuz_ini_window.h"
@@ -60,6 +62,15 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         // With the help file missing at start-up, help stays switched off.
         if (target->rfind("./help/", 0) == 0 && !startup.helpFile()) return;
         shell::config::runShellExecuteBar(*target);
+    });
+    commands.registerProcedure(std::string(procedures::pack_current_org), [&window](const auto& args) {
+        const auto* message = args.empty() ? nullptr : std::get_if<bool>(&args.front());
+        schema::maintenance::packCurrentOrganisation([&window] { window.closeSubWindows(); }, !message || *message);
+    });
+    commands.registerProcedure(std::string(procedures::pack_all_orgs), [&window](const auto&) {
+        shell::WaitScope wait;
+        schema::maintenance::packAllOrganisations(
+            shell::appState().MAIN_DB_PATH, [&window] { window.closeSubWindows(); }, {});
     });
     commands.registerProcedure(std::string(procedures::show_change_info), [](const auto&) {
         shell::config::show_change_info(shell::config::vuzIniFile());
