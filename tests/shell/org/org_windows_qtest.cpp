@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "schema/system_builder.h"
 #include "schema/system_tables.h"
 #include "shell/core/app_state.h"
+#include "shell/menu/toolbar_controller.h"
 #include "shell/org/ui/login_dialog.h"
 #include "shell/org/ui/org_card_window.h"
 #include "shell/org/ui/org_list_window.h"
@@ -110,6 +112,25 @@ private slots:
         QCOMPARE(
             db::Table(system, schema::settings()).fetch({.where = "p_child = 'B'"}).front()["c_val"].text(),
             "Іваненко");
+    }
+
+    void cardDrivesTheSearchButtonsOnItsSettingsPageOnly() {
+        using shell::menu::ToolbarButton;
+        shell::menu::ToolbarController toolbars;
+        auto* card = shell::createOrgCardWindow("B", nullptr, &toolbars);
+        card->show();
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        QVERIFY(!toolbars.switches().isEnabled(ToolbarButton::cmdSearch));
+        auto* pages = card->findChild<QTabWidget*>("pgf");
+        pages->setCurrentIndex(1);
+        QTRY_VERIFY(toolbars.switches().isEnabled(ToolbarButton::cmdSearch));
+        QVERIFY(toolbars.switches().isEnabled(ToolbarButton::cmdFindBeg));
+        pages->setCurrentIndex(0);
+        QVERIFY(!toolbars.switches().isEnabled(ToolbarButton::cmdFindBeg));
+        pages->setCurrentIndex(1);
+        delete card;
+        QVERIFY(toolbars.activeWindow() == nullptr);
+        QVERIFY(!toolbars.switches().isEnabled(ToolbarButton::cmdSearch));
     }
 
     void listOpensTheCardAndReReadsWhenItCloses() {

@@ -1,15 +1,12 @@
 #include "shell/org/ui/org_card_window.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -22,52 +19,13 @@
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
-#include "shell/menu/toolbar_target.h"
 #include "shell/org/ui/settings_copy_model.h"
 #include "shell/org/ui/window_frame.h"
 
 namespace pelt::shell {
 namespace {
 
-using menu::ToolbarButton;
-using menu::ToolbarSwitches;
-
-constexpr std::array kSearchButtons = {ToolbarButton::cmdSearch, ToolbarButton::cmdFindBeg};
-
-// The card as the shared toolbars see it: it drives only the two search buttons.
-class CardSearchTarget : public menu::ToolbarTarget {
-public:
-    explicit CardSearchTarget(OrgCardWindow& card) : card_(card) {}
-
-    void enable_tbr(ToolbarSwitches& switches) override {
-        for (auto button : kSearchButtons) switches.setEnabled(button, true);
-    }
-    void disable_tbr(ToolbarSwitches& switches) override {
-        for (auto button : kSearchButtons) switches.setEnabled(button, false);
-    }
-    void do_search() override { card_.do_search(); }
-    void do_new_search() override { card_.do_new_search(); }
-
-    // Buttons the card leaves disabled; the toolbars never call them here.
-    void do_filter() override {}
-    void do_clear_filter() override {}
-    void do_koshto_1() override {}
-    void do_koshto_2() override {}
-    void do_koshto_3() override {}
-    void do_koshto_4() override {}
-    void do_sum_for_all_kpk() override {}
-    void do_sum_uorg(int) override {}
-    void do_round(int) override {}
-    void do_div_1000() override {}
-    void set_null() override {}
-    void DoCopyColBuf() override {}
-    void DoCopyColTo() override {}
-    void do_send_to_parus() override {}
-    void do_send_to_k() override {}
-
-private:
-    OrgCardWindow& card_;
-};
+constexpr std::array kSearchButtons = {menu::ToolbarButton::cmdSearch, menu::ToolbarButton::cmdFindBeg};
 
 QLineEdit* textField(QWidget* parent, std::string_view name, const std::string& value, int limit) {
     auto* edit = new QLineEdit(parent);
@@ -80,22 +38,11 @@ QLineEdit* textField(QWidget* parent, std::string_view name, const std::string& 
     return edit;
 }
 
-std::optional<std::string> askSearchText(QWidget* parent, const QString& proposed) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, QStringLiteral("Поиск"),
-                                               QStringLiteral("Введите подстроку, которую нужно найти: "),
-                                               QLineEdit::Normal, proposed, &ok);
-    if (!ok) return std::nullopt;
-    return text.toStdString();
-}
-
 }  // namespace
 
 OrgCardWindow::OrgCardWindow(OrgCard card, menu::ToolbarController* toolbars, QWidget* parent)
-    : QWidget(parent),
-      card_(std::move(card)),
-      toolbars_(toolbars),
-      target_(std::make_unique<CardSearchTarget>(*this)) {
+    : vqform(parent, Creation::Bare), card_(std::move(card)), toolbars_(toolbars) {
+    setToolbars(toolbars);
     setObjectName("org_spr");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(card_.caption()));
@@ -116,16 +63,16 @@ OrgCardWindow::OrgCardWindow(OrgCard card, menu::ToolbarController* toolbars, QW
     layout->addLayout(buttons);
 
     connect(applyButton, &QPushButton::clicked, this, &OrgCardWindow::apply);
-    closeOnCancel(this, cancelButton);
+    connect(cancelButton, &QPushButton::clicked, this, &OrgCardWindow::release);
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
-        updateToolbar(true);
+        if (toolbars_ && toolbars_->activeWindow() == this) enable_tbr(toolbars_->switches());
         if (pages_->currentIndex() == 1) grid_->setFocus();
     });
     setMinimumSize(560, 480);
 }
 
 OrgCardWindow::~OrgCardWindow() {
-    if (toolbars_) toolbars_->deactivate(*target_);
+    if (toolbars_) toolbars_->deactivate(*this);
 }
 
 QWidget* OrgCardWindow::dataPage() {
@@ -209,18 +156,21 @@ void OrgCardWindow::apply() {
         messages().show(MessageIcon::Stop, kOrgBookTitle, e.what());
         return;
     }
-    closeHostWindow(this);
+    release();
 }
 
 void OrgCardWindow::do_search() {
     if (!card_.found()) return;
-    const auto entered = askSearchText(this, QString::fromStdString(search_.lastText()));
-    showFoundSetting(search_.search(card_.settingSearchTexts(), entered.value_or("")));
+    const auto entered =
+        askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "),
+                QString::fromStdString(settingsSearch_.lastText()));
+    showFoundSetting(settingsSearch_.search(card_.settingSearchTexts(), entered.value_or("")));
 }
 
 void OrgCardWindow::do_new_search() {
     if (!card_.found()) return;
-    const auto entered = askSearchText(this, {});
+    const auto entered =
+        askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "), {});
     showFoundSetting(RowSearch::searchFromStart(card_.settingSearchTexts(), entered.value_or("")));
 }
 
@@ -233,35 +183,14 @@ void OrgCardWindow::showFoundSetting(const SearchStop& stop) {
     grid_->setFocus();
 }
 
-bool OrgCardWindow::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::WindowActivate:
-            updateToolbar(true);
-            break;
-        case QEvent::WindowDeactivate:
-            updateToolbar(false);
-            break;
-        case QEvent::ParentChange:
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub != frame_) {
-                frame_ = sub;
-                connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                        [this](Qt::WindowStates, Qt::WindowStates now) {
-                            updateToolbar(now & Qt::WindowActive);
-                        });
-            }
-            break;
-        default:
-            break;
-    }
-    return QWidget::event(event);
+bool OrgCardWindow::searchesSettings() const { return pages_->currentIndex() == 1 && card_.found(); }
+
+void OrgCardWindow::enable_tbr(menu::ToolbarSwitches& switches) {
+    for (auto button : kSearchButtons) switches.setEnabled(button, searchesSettings());
 }
 
-void OrgCardWindow::updateToolbar(bool windowActive) {
-    if (!toolbars_) return;
-    if (windowActive && pages_->currentIndex() == 1 && card_.found())
-        toolbars_->activate(*target_);
-    else
-        toolbars_->deactivate(*target_);
+void OrgCardWindow::disable_tbr(menu::ToolbarSwitches& switches) {
+    for (auto button : kSearchButtons) switches.setEnabled(button, false);
 }
 
 QWidget* createOrgCardWindow(const std::string& key, QWidget* parent, menu::ToolbarController* toolbars) {

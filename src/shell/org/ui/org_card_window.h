@@ -1,14 +1,12 @@
 #pragma once
 // The organisation card "org_spr": pages "Данные организации", "Настройки" and, in the coal-branch
 // edition, "Подписи"; "Применить" writes the edits back, "Отмена" or Esc drops them.
-#include <QPointer>
-#include <QWidget>
 #include <array>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "framework/base/ui/vq_form.h"
 #include "shell/org/org_card.h"
 #include "shell/org/row_search.h"
 
@@ -17,16 +15,11 @@ class QLineEdit;
 class QTabWidget;
 class QTableView;
 
-namespace pelt::shell::menu {
-class ToolbarController;
-class ToolbarTarget;
-}  // namespace pelt::shell::menu
-
 namespace pelt::shell {
 
 class SettingsCopyModel;
 
-class OrgCardWindow : public QWidget {
+class OrgCardWindow : public framework::vqform {
     Q_OBJECT
 public:
     // While the page "Настройки" is active, the search toolbar of `toolbars` (may be null) searches
@@ -34,12 +27,13 @@ public:
     OrgCardWindow(OrgCard card, menu::ToolbarController* toolbars, QWidget* parent = nullptr);
     ~OrgCardWindow() override;
 
+    // Of the shared toolbars the card drives only the two search buttons, while the settings page
+    // of a found organisation is shown.
+    void enable_tbr(menu::ToolbarSwitches& switches) override;
+    void disable_tbr(menu::ToolbarSwitches& switches) override;
     // The search toolbar's "Пошук далі..." and "Пошук з початку документу" over the settings.
-    void do_search();
-    void do_new_search();
-
-protected:
-    bool event(QEvent* event) override;
+    void do_search() override;
+    void do_new_search() override;
 
 private:
     QWidget* dataPage();
@@ -47,8 +41,7 @@ private:
     QWidget* signaturesPage();
     void apply();
     void showFoundSetting(const SearchStop& stop);
-    // The toolbar follows the settings page while the card is the active window.
-    void updateToolbar(bool windowActive);
+    bool searchesSettings() const;
 
     OrgCard card_;
     std::map<std::string_view, QLineEdit*> edits_;
@@ -56,10 +49,9 @@ private:
     QTabWidget* pages_ = nullptr;
     QTableView* grid_ = nullptr;
     SettingsCopyModel* model_ = nullptr;
-    RowSearch search_;
+    RowSearch settingsSearch_;
+    // Also kept here: the card's own disable_tbr must run before the base window is destroyed.
     menu::ToolbarController* toolbars_;
-    std::unique_ptr<menu::ToolbarTarget> target_;
-    QPointer<QWidget> frame_;  // the MDI sub-window whose activation the card follows
 };
 
 // Opens the card of organisation `key`; a system database that cannot be read is reported and gives

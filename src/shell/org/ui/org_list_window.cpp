@@ -20,7 +20,7 @@
 namespace pelt::shell {
 
 OrgListWindow::OrgListWindow(ShowWindow showWindow, menu::ToolbarController* toolbars, QWidget* parent)
-    : QWidget(parent), showWindow_(std::move(showWindow)), toolbars_(toolbars) {
+    : vqform(parent, Creation::Bare), showWindow_(std::move(showWindow)), toolbars_(toolbars) {
     setObjectName(kOrgListWindowName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(
@@ -44,7 +44,7 @@ OrgListWindow::OrgListWindow(ShowWindow showWindow, menu::ToolbarController* too
     view_ = new OrgListView(this, list);
     connect(show, &QPushButton::clicked, this, &OrgListWindow::showCard);
     connect(list, &QListWidget::itemDoubleClicked, this, &OrgListWindow::showCard);
-    closeOnCancel(this, cancel);
+    connect(cancel, &QPushButton::clicked, this, &OrgListWindow::release);
 
     reload();
     view_->selectKey(appState().CURRENT_ORG);
@@ -64,7 +64,7 @@ void OrgListWindow::closeEvent(QCloseEvent* event) {
     if (view_->searching())
         event->ignore();
     else
-        QWidget::closeEvent(event);
+        vqform::closeEvent(event);
 }
 
 void OrgListWindow::showCard() {

@@ -1,13 +1,10 @@
 #pragma once
 // The reference book of organisations "pre_org_spr": the tree of the installation, from which
 // "Показать" opens the card of the chosen organisation.
-#include <QWidget>
 #include <functional>
 #include <string>
 
-namespace pelt::shell::menu {
-class ToolbarController;
-}
+#include "framework/base/ui/vq_form.h"
 
 namespace pelt::shell {
 
@@ -18,7 +15,7 @@ inline constexpr const char* kOrgListWindowName = "pre_org_spr";
 // Puts a new window on the main screen (into the MDI area); it takes ownership.
 using ShowWindow = std::function<void(QWidget* window)>;
 
-class OrgListWindow : public QWidget {
+class OrgListWindow : public framework::vqform {
     Q_OBJECT
 public:
     // `showWindow` places the cards it opens; without one they open as windows of their own.

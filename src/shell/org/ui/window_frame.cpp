@@ -1,8 +1,6 @@
 #include "shell/org/ui/window_frame.h"
 
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace pelt::shell {
 
@@ -20,20 +18,6 @@ QPushButton* textButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(name);
     button->setToolTip(tooltip);
     return button;
-}
-
-void closeHostWindow(QWidget* window) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        sub->close();
-    else
-        window->close();
-}
-
-void closeOnCancel(QWidget* window, QPushButton* cancel) {
-    QObject::connect(cancel, &QPushButton::clicked, window, [window] { closeHostWindow(window); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(esc, &QShortcut::activated, window, [window] { closeHostWindow(window); });
 }
 
 }  // namespace pelt::shell

@@ -20,9 +20,4 @@ QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPi
 QPushButton* textButton(QWidget* parent, const char* name, const QString& caption,
                         const QString& tooltip = {});
 
-// Closes `window`, or the MDI sub-window that holds it.
-void closeHostWindow(QWidget* window);
-// Closes the window with its button `cancel` and with Esc from any of its controls.
-void closeOnCancel(QWidget* window, QPushButton* cancel);
-
 }  // namespace pelt::shell
