@@ -197,7 +197,7 @@ std::optional<Record> Table::get(std::int64_t recno) const {
     return cursor.record();
 }
 
-Cursor Table::select(const Query& query) const {
+Cursor Table::select(const Query& query) const& {
     std::string order = recnoSql_;
     if (!query.order.empty()) {
         const TagDecl* tag = decl_.findTag(query.order);

@@ -83,7 +83,9 @@ public:
 
     // The row of that number, marked or not.
     std::optional<Record> get(std::int64_t recno) const;
-    Cursor select(const Query& query = {}) const;
+    Cursor select(const Query& query = {}) const&;
+    // A cursor reads through its table, so a temporary table cannot give one.
+    Cursor select(const Query& query = {}) const&& = delete;
     std::vector<Record> fetch(const Query& query = {}) const;
     std::int64_t count(const Query& query = {}) const;
     // Exact sum of a numeric or integer field.

@@ -1,0 +1,84 @@
+#include "framework/consolidation/org_links.h"
+
+#include <algorithm>
+
+#include "platform/db/decimal.h"
+#include "platform/db/table.h"
+#include "platform/text/case_fold.h"
+#include "platform/text/trim.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/system_tables_use.h"
+
+namespace pelt::framework::consolidation {
+
+OrgDirectory::OrgDirectory(const OrgTree& tree) : tree_(tree), hierarchy_(shell::readHierarchy(tree.system)) {
+    const db::Table orgTable = shell::orgTable(tree.system);
+    db::Cursor orgs = orgTable.select();
+    while (orgs.next())
+        names_.emplace(orgs.record()["pkey"].text(), text::trimBlanks(orgs.record()["napos"].text()));
+    const db::Table settingsTable = shell::settingsTable(tree.system);
+    db::Cursor settings = settingsTable.select({.where = "key_text(c_name) IN ('U_ORG_DIR', 'ZAM_K')"});
+    while (settings.next()) {
+        const db::Record& row = settings.record();
+        const std::string key(row["p_child"].text());
+        const std::string_view value = text::trimBlanks(row["c_val"].text());
+        if (text::equalsIgnoreCase(text::trimBlanks(row["c_name"].text()), "ZAM_K")) {  // the last row counts
+            const auto number = db::Decimal::parse(value);
+            zamK_[key] = number && *number == db::Decimal(1);
+        } else {  // U_ORG_DIR: the first row counts, as for the data folder
+            folders_.emplace(key, value);
+        }
+    }
+}
+
+std::string OrgDirectory::nameOf(std::string_view key) const {
+    const auto it = names_.find(key);
+    return it == names_.end() ? std::string(key) : it->second;
+}
+
+OrgLink OrgDirectory::linkAt(const std::string& key, const std::filesystem::path& folder) const {
+    const auto zamK = zamK_.find(key);
+    return {.key = key,
+            .name = nameOf(key),
+            .folder = folder,
+            .reportDb = shell::reportDatabaseOf(folder),
+            .zamK = zamK != zamK_.end() && zamK->second};
+}
+
+OrgLink OrgDirectory::linkOf(std::string_view key) const {
+    const std::string k(key);
+    return linkAt(k, shell::get_db_path(tree_.system, tree_.root, tree_.thisOrg, k));
+}
+
+std::vector<OrgLink> OrgDirectory::childrenOf(std::string_view parent) const {
+    std::vector<OrgLink> links;
+    std::optional<std::filesystem::path> parentFolder;
+    for (const shell::TreeRow& row : hierarchy_) {
+        if (row.p_parent != parent) continue;
+        if (!parentFolder) parentFolder = shell::get_db_path(tree_.system, tree_.root, tree_.thisOrg, parent);
+        // A child's folder is its parent's with its own U_ORG_DIR; get_db_path names a bad one.
+        const auto dir = folders_.find(row.p_child);
+        if (row.p_child == tree_.thisOrg || (dir != folders_.end() && !shell::isSafeFolderName(dir->second)))
+            links.push_back(linkOf(row.p_child));
+        else
+            links.push_back(
+                linkAt(row.p_child, dir == folders_.end() ? *parentFolder : *parentFolder / dir->second));
+    }
+    return links;
+}
+
+bool OrgDirectory::inTree(std::string_view key) const {
+    return std::any_of(hierarchy_.begin(), hierarchy_.end(),
+                       [&](const shell::TreeRow& row) { return row.p_child == key; });
+}
+
+std::optional<std::string> OrgDirectory::parentOf(std::string_view child) const {
+    for (const shell::TreeRow& row : hierarchy_)
+        if (row.p_child == child) {
+            if (row.p_parent.empty()) return std::nullopt;
+            return row.p_parent;
+        }
+    return std::nullopt;
+}
+
+}  // namespace pelt::framework::consolidation

@@ -1,0 +1,55 @@
+#pragma once
+// The organisations consolidation reads and writes: children and parent in the hierarchy, their
+// names for messages, their report databases and their ZAM_K switch, read from the system database
+// once per operation.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/container.h"
+#include "shell/core/org_tree.h"
+
+namespace pelt::framework::consolidation {
+
+// The system database and the tree position the operations start from.
+struct OrgTree {
+    db::Container& system;
+    std::filesystem::path root;  // DB_R_PATH
+    std::string thisOrg;         // THIS_ORG
+    std::string currentOrg;      // CURRENT_ORG
+};
+
+struct OrgLink {
+    std::string key;
+    std::string name;                // napos, or the key when the organisation has no row
+    std::filesystem::path folder;    // the data folder
+    std::filesystem::path reportDb;  // <folder>/my/kazna.db
+    bool zamK = false;               // its rows are re-keyed by its replacement pairs
+};
+
+class OrgDirectory {
+public:
+    explicit OrgDirectory(const OrgTree& tree);
+
+    // The direct children of `parent`, in hierarchy order.
+    std::vector<OrgLink> childrenOf(std::string_view parent) const;
+    // The parent key of `child`; nullopt without a hierarchy row or with an empty p_parent.
+    std::optional<std::string> parentOf(std::string_view child) const;
+    // Whether the organisation has a hierarchy row.
+    bool inTree(std::string_view key) const;
+    OrgLink linkOf(std::string_view key) const;
+    std::string nameOf(std::string_view key) const;
+
+private:
+    OrgLink linkAt(const std::string& key, const std::filesystem::path& folder) const;
+
+    const OrgTree& tree_;
+    std::vector<shell::TreeRow> hierarchy_;
+    std::map<std::string, std::string, std::less<>> names_, folders_;
+    std::map<std::string, bool, std::less<>> zamK_;
+};
+
+}  // namespace pelt::framework::consolidation

@@ -1,0 +1,25 @@
+#pragma once
+// The rows one organisation contributes to a consolidated report: the rows of the report's
+// condition, re-keyed by its replacement pairs of the report's KPK when its ZAM_K switch is on.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/report/report_condition.h"
+#include "platform/db/record.h"
+#include "platform/db/table.h"
+
+namespace pelt::framework::consolidation {
+
+struct RowSelection {
+    report::ReportCondition condition;
+    bool withPairs = false;  // the form has its own row condition: ZAM_K applies
+    std::int64_t nkpk = 0;
+};
+
+// `zamKekv` may be null when `zamK` is off. A pair chto_kekv -> nachto_kekv of KPK nkpk moves a row to
+// the new code and to the row number the table holds for it (0 when it holds none).
+std::vector<db::Record> contributedRows(const db::Table& report, const db::Table* zamKekv, bool zamK,
+                                        const RowSelection& selection);
+
+}  // namespace pelt::framework::consolidation

@@ -1,0 +1,88 @@
+#pragma once
+// A three-level organisation tree in a temp folder: the root R over A and B, A over A1 and A2, each
+// with its own data folder and report database holding a small report table and zam_kekv.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/consolidation/org_links.h"
+#include "framework/report/report_condition.h"
+#include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
+#include "platform/db/table.h"
+#include "schema/report_schema.h"
+#include "schema/system_builder.h"
+#include "schema/system_tables.h"
+#include "shell/core/data_folders.h"
+#include "support/temp_dir.h"
+
+namespace pelt::test {
+
+inline db::TableDecl smallReport() {
+    using namespace db::fields;
+    return {.name = "form7",
+            .fields = {C("pkey", 10), D("datvz"), N("kpk", 8, 0), N("kekv", 6, 0), N("nstr", 6, 0),
+                       N("p_adi_tp", 5, 0), L("is_sum"), N("s1", 16, 2), N("s2", 16, 2)},
+            .primaryTag = db::TagDecl("pkey"),
+            .tags = {"nstr"},
+            .generatedKey = "pkey"};
+}
+
+inline const db::DateText kDate{"2026-10-01"};
+inline constexpr std::int64_t kKpk = 110170;
+
+struct OrgTreeFixture {
+    OrgTreeFixture() {
+        schema::db_regeneration_sys(dir / shell::kSystemFolder);
+        system = std::make_unique<db::Container>(dir / shell::kSystemFolder / shell::kSystemDatabase);
+        addOrg("R", "", "");
+        addOrg("A", "R", "a");
+        addOrg("B", "R", "b");
+        addOrg("A1", "A", "a1");
+        addOrg("A2", "A", "a2");
+    }
+
+    void addOrg(const std::string& name, const std::string& parent, const std::string& folder) {
+        db::Table org(*system, schema::org());
+        const std::string key(
+            org.get(org.insert(db::FieldValues{{"napos", name}}))->operator[]("pkey").text());
+        keys[name] = key;
+        db::Table(*system, schema::hierarchy())
+            .insert(db::FieldValues{{"p_parent", parent.empty() ? std::string() : keys.at(parent)},
+                                    {"p_child", key}});
+        std::filesystem::path data = dir.path();
+        if (!folder.empty()) {
+            setting(name, "U_ORG_DIR", folder);
+            data = parent == "R" ? data / folder : folders.at(parent) / folder;
+        }
+        folders[name] = data;
+        schema::db_regeneration(data / shell::kReportFolder);
+        db::Container reports(shell::reportDatabaseOf(data));
+        db::ensureTable(reports, smallReport());
+    }
+
+    void setting(const std::string& org, const std::string& name, const std::string& value) {
+        db::Table(*system, schema::settings())
+            .insert(db::FieldValues{{"p_child", keys.at(org)}, {"c_name", name}, {"c_val", value}});
+    }
+
+    std::filesystem::path reportDb(const std::string& org) const {
+        return shell::reportDatabaseOf(folders.at(org));
+    }
+
+    framework::consolidation::OrgTree treeAt(const std::string& org) {
+        return {.system = *system, .root = dir.path(), .thisOrg = keys.at("R"), .currentOrg = keys.at(org)};
+    }
+
+    static framework::report::ReportCondition condition() {
+        return framework::report::ReportCondition().add("datvz", kDate).add("kpk", kKpk).add("p_adi_tp", 1);
+    }
+
+    TempDir dir;
+    std::unique_ptr<db::Container> system;
+    std::map<std::string, std::string> keys;
+    std::map<std::string, std::filesystem::path> folders;
+};
+
+}  // namespace pelt::test
