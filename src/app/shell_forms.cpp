@@ -5,13 +5,16 @@
 #include "app/main_window.h"
 #include "app/qt_startup_ui.h"
 #include "framework/params/ui/pre_dialog.h"
+#include "schema/books/ui/corr_for_x_window.h"
+#include "schema/books/ui/simple_book_window.h"
+#include "schema/books/ui/spr_kekv_str_window.h"
 #include "schema/maintenance/pack_db.h"
 #include "shell/config/change_info.h"
-#include "shell/core/app_state.h"
 #include "shell/config/shell_execute_bar.h"
 #include "shell/config/ui/about_window.h"
 #include "shell/config/ui/vuz_ini_window.h"
 #include "shell/config/vuz_ini_file.h"
+#include "shell/core/app_state.h"
 #include "shell/menu/procedures.h"
 #include "shell/org/ui/login_dialog.h"
 #include "shell/org/ui/org_list_window.h"
@@ -31,11 +34,25 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     // The report parameter dialog opens the report window it names through the registry.
     forms.registerForm("pre_form", [&forms, &window](const auto& values, QWidget* parent) -> QWidget* {
         auto opener = [&forms, &window](const framework::params::ReportOpening& opening) {
-            if (QWidget* opened = forms.open(opening.window, opening.args, &window)) window.addSubWindow(opened);
+            if (QWidget* opened = forms.open(opening.window, opening.args, &window))
+                window.addSubWindow(opened);
         };
         framework::params::openPreForm(values, opener, parent);
         return nullptr;
     });
+    // The reference books of the current organisation; a window that cannot open has said why.
+    using BookOpener = framework::vqform* (*)(QWidget*);
+    const std::pair<const char*, BookOpener> books[] = {
+        {"spr_kekv_str", schema::books::ui::openSprKekvStr}, {"adi_tp", schema::books::ui::openAdiTp},
+        {"pred_tp", schema::books::ui::openPredTp},          {"kpk_spr", schema::books::ui::openKpkSpr},
+        {"nal_spr", schema::books::ui::openNalSpr},          {"xinterval", schema::books::ui::openCorrForX}};
+    for (const auto& [name, open] : books) {
+        forms.registerForm(name, [&window, open = open](const auto&, QWidget*) -> QWidget* {
+            framework::vqform* book = open(nullptr);
+            if (book != nullptr) book->setToolbars(&window.toolbars());
+            return book;
+        });
+    }
     forms.registerForm("vuz_ini", [](const auto&, QWidget* parent) -> QWidget* {
         if (auto* dialog = shell::config::ui::createVuzIniWindow(parent)) dialog->show();
         return nullptr;
@@ -65,12 +82,13 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     });
     commands.registerProcedure(std::string(procedures::pack_current_org), [&window](const auto& args) {
         const auto* message = args.empty() ? nullptr : std::get_if<bool>(&args.front());
-        schema::maintenance::packCurrentOrganisation([&window] { window.closeSubWindows(); }, !message || *message);
+        schema::maintenance::packCurrentOrganisation([&window] { window.closeSubWindows(); },
+                                                     !message || *message);
     });
     commands.registerProcedure(std::string(procedures::pack_all_orgs), [&window](const auto&) {
         shell::WaitScope wait;
-        schema::maintenance::packAllOrganisations(
-            shell::appState().MAIN_DB_PATH, [&window] { window.closeSubWindows(); }, {});
+        schema::maintenance::packAllOrganisations(shell::appState().MAIN_DB_PATH,
+                                                  [&window] { window.closeSubWindows(); }, {});
     });
     commands.registerProcedure(std::string(procedures::show_change_info), [](const auto&) {
         shell::config::show_change_info(shell::config::vuzIniFile());

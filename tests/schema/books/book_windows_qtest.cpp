@@ -1,0 +1,157 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "platform/db/container.h"
+#include "platform/db/field_decl.h"
+#include "platform/db/schema_sync.h"
+#include "schema/books/ui/corr_for_x_window.h"
+#include "schema/books/ui/simple_book_window.h"
+#include "schema/books/ui/spr_kekv_str_window.h"
+#include "schema/books/ui/zam_kekr_window.h"
+#include "schema/reference_books.h"
+#include "schema/system_tables.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+using namespace pelt;
+using namespace pelt::schema::books::ui;
+
+class BookWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void programmeBookAddsRowsAndOpensItsReplacements();
+    void rowBookFiltersByReport();
+    void intervalsAreAddedChangedAndDeleted();
+
+private:
+    std::unique_ptr<test::TempDir> dir_;
+    std::unique_ptr<test::ScopedMessages> messages_;
+};
+
+void BookWindowsTest::init() {
+    dir_ = std::make_unique<test::TempDir>();
+    messages_ = std::make_unique<test::ScopedMessages>();
+    shell::appState().DB_R_PATH = dir_->path();
+    shell::appState().DB_SYS_PATH = dir_->path() / shell::kSystemFolder;
+    std::filesystem::create_directories(dir_->path() / shell::kReportFolder);
+    std::filesystem::create_directories(shell::appState().DB_SYS_PATH);
+    db::Container report(shell::reportDatabaseOf(dir_->path()), db::OpenMode::Create);
+    db::TableDecl rows = schema::zachto();
+    rows.fields.push_back(db::fields::N("rad2k", 4, 0));
+    rows.fields.push_back(db::fields::N("rad7k", 4, 0));
+    for (const auto& decl : {rows, schema::kpk(), schema::zam_kekv()}) db::ensureTable(report, decl);
+    db::Table zachto(report, rows);
+    zachto.insert({{"kekv", 2210}, {"cname", "Предмети"}, {"rad2k", 20}});
+    zachto.insert({{"kekv", 2110}, {"cname", "Оплата"}, {"rad2k", 10}, {"rad7k", 5}});
+    zachto.insert({{"kekv", 2800}, {"cname", "Інші"}, {"rad7k", 7}});
+    db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::Create);
+    for (const auto& decl : {schema::vuz_info(), schema::corr_for_x()}) db::ensureTable(system, decl);
+    db::Table(system, schema::vuz_info()).insert({{"c_name", "Форма 2"}, {"c_rad_name", "rad2k"}});
+}
+
+void BookWindowsTest::cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) delete widget;
+    messages_.reset();
+    dir_.reset();
+}
+
+void BookWindowsTest::programmeBookAddsRowsAndOpensItsReplacements() {
+    auto* window = dynamic_cast<SimpleBookWindow*>(openKpkSpr());
+    QVERIFY(window != nullptr);
+    window->addButton()->click();
+    QCOMPARE((*messages_)->shown.size(), std::size_t{1});
+    QCOMPARE(window->model()->rowCount(), 0);
+    window->box(0)->setText(QStringLiteral("-1"));
+    window->box(1)->setText(QStringLiteral(" Усі програми "));
+    window->addButton()->click();
+    QCOMPARE(window->model()->rowCount(), 1);
+    QCOMPARE(window->model()->index(0, 1).data().toString(), QStringLiteral("Усі програми"));
+
+    emit window->grid()->doubleClicked(window->model()->index(0, 0));
+    ZamKekrWindow* pairs = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<ZamKekrWindow*>(widget)) pairs = found;
+    QVERIFY(pairs != nullptr);
+    QCOMPARE(pairs->replacedBox()->count(), 3);
+    pairs->replacedBox()->setCurrentIndex(2);
+    pairs->replacingBox()->setCurrentIndex(0);
+    pairs->addButton()->click();
+    QCOMPARE(pairs->grid()->rowCount(), 1);
+    QCOMPARE(pairs->grid()->item(0, 0)->text(), QStringLiteral("2800"));
+    QCOMPARE(pairs->grid()->item(0, 1)->text(), QStringLiteral("2110"));
+    pairs->deleteButton()->click();
+    QCOMPARE(pairs->grid()->rowCount(), 0);
+}
+
+void BookWindowsTest::rowBookFiltersByReport() {
+    auto* window = dynamic_cast<SprKekvStrWindow*>(openSprKekvStr());
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->model()->rowCount(), 3);
+    QCOMPARE(window->model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Форма 2"));
+    QCOMPARE(window->model()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QString());
+
+    window->do_filter();
+    QCOMPARE((*messages_)->shown.back().text, std::string(pelt::schema::books::kNoFilterChosen));
+    QCOMPARE(window->model()->rowCount(), 3);
+
+    QCOMPARE(window->cboVuz()->count(), 1);
+    window->cboVuz()->setCurrentIndex(0);
+    window->do_filter();
+    QCOMPARE(window->model()->rowCount(), 2);
+    QCOMPARE(window->lblCode()->text(), QStringLiteral("2110"));
+    QVERIFY(window->model()->flags(window->model()->index(0, 4)) & Qt::ItemIsEditable);
+    QVERIFY(!(window->model()->flags(window->model()->index(0, 5)) & Qt::ItemIsEditable));
+
+    window->cmdNew()->click();
+    QCOMPARE(window->model()->rowCount(), 3);
+    QCOMPARE(window->lblCode()->text(), QStringLiteral("X"));
+    QCOMPARE(window->model()->index(2, 4).data().toString().toInt(), 30);
+
+    window->do_clear_filter();
+    QCOMPARE(window->model()->rowCount(), 4);
+}
+
+void BookWindowsTest::intervalsAreAddedChangedAndDeleted() {
+    auto* window = dynamic_cast<CorrForXWindow*>(openCorrForX());
+    QVERIFY(window != nullptr);
+    window->showRecord(true);
+    QCOMPARE(window->captionLine()->text(), QStringLiteral("Новая запись"));
+    window->reportBox()->setCurrentIndex(0);
+    window->fieldBox()->setText(QStringLiteral(" gr3 "));
+    window->firstBox()->setText(QStringLiteral("10"));
+    window->periodBox()->setCurrentIndex(2);
+    window->apply();
+    QCOMPARE(window->pages()->currentIndex(), 0);
+    QCOMPARE(window->model()->rowCount(), 1);
+    QCOMPARE(window->model()->index(0, 0).data().toString(), QStringLiteral("Форма 2"));
+    QCOMPARE(window->model()->index(0, 4).data().toString(), QStringLiteral("Квартал"));
+
+    QVERIFY(window->model()->setData(window->model()->index(0, 3), QStringLiteral("90"), Qt::EditRole));
+    QVERIFY(!(window->model()->flags(window->model()->index(0, 1)) & Qt::ItemIsEditable));
+    window->grid()->setCurrentIndex(window->model()->index(0, 0));
+    window->showRecord(false);
+    QCOMPARE(window->lastBox()->text(), QStringLiteral("90"));
+
+    window->showList();
+    (*messages_)->answers = {false, true};
+    window->removeCurrent();
+    QCOMPARE(window->model()->rowCount(), 1);
+    window->grid()->setCurrentIndex(window->model()->index(0, 0));
+    window->removeCurrent();
+    QCOMPARE(window->model()->rowCount(), 0);
+}
+
+QTEST_MAIN(BookWindowsTest)
+#include "book_windows_qtest.moc"
