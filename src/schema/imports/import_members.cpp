@@ -1,0 +1,247 @@
+#include "schema/imports/import_members.h"
+
+#include <fmt/format.h>
+
+#include "platform/db/table_access.h"
+#include "schema/imports/bulk_imports.h"
+#include "schema/imports/import_steps.h"
+#include "schema/imports/member_steps.h"
+#include "shell/core/data_folders.h"
+
+namespace pelt::schema::imports {
+
+namespace {
+
+using enum Convention;
+using enum Place;
+
+MemberDecl branch(std::string_view name, std::string table, std::string_view item = {},
+                  std::string_view title = {}) {
+    return {.name = name,
+            .item = item,
+            .tables = {std::move(table)},
+            .convention = File,
+            .title = title,
+            .place = Branch,
+            .run = runBranchMember};
+}
+
+std::vector<MemberDecl> declare() {
+    std::vector<MemberDecl> all = {
+        {.name = "do_make_kpk",
+         .item = "Импорт справочника КПК",
+         .tables = {"kpk"},
+         .convention = File,
+         .title = "Импорт справочника КПК",
+         .asks = false},
+        {.name = "do_make_zachto",
+         .item = "Импорт справочника Кекв-рядки (zachto.dbf)",
+         .tables = {"zachto", "zam_kekv"},
+         .convention = File,
+         .title = "Импорт справочника Кекв-Строки",
+         .fromSecond = true,
+         .run = do_make_zachto},
+        {.name = "do_make_iserr",
+         .item = "Импорт правил проверки на ошибки",
+         .tables = {"is_err", "s1", "s2", "is_err_year", "is_err_month"},
+         .convention = File,
+         .title = "Импорт правил проверки на ошибки",
+         .run = do_make_iserr},
+        {.name = "do_make_x",
+         .item = "Импорт интервалов проставления крестиков (X) и информации об отчетах",
+         .tables = {"vuz_info", "corr_for_x"},
+         .convention = Pair,
+         .title = "Импорт информации об отчетах",
+         .place = System},
+        {.name = "do_make_bal",
+         .item = "Импорт справочника БАЛАНС",
+         .tables = {"bal_type", "bal_spr"},
+         .convention = Pair,
+         .title = "Импорт справочника БАЛАНС"},
+        {.name = "do_make_2f_spr",
+         .item = "Импорт справочной информации для формы 2Ф",
+         .tables = {"f_2_tp", "f_2_spr"},
+         .title = "Импорт справочной информации для формы 2Ф"},
+        {.name = "do_make_2f_spr_all",
+         .tables = {"f_2_tp", "f_2_spr"},
+         .title = "Импорт справочной информации для формы 2Ф",
+         .run = do_make_2f_spr_all},
+        {.name = "do_make_2m_spr",
+         .item = "Импорт справочной информации для формы 2-М",
+         .tables = {"m_2_spr"},
+         .title = "Импорт справочной информации для формы 2-М"},
+        {.name = "do_make_1m_spr",
+         .item = "Импорт справочной информации для формы 1-М",
+         .tables = {"m_1_spr"},
+         .title = "Импорт справочной информации для формы 1-М"},
+        {.name = "do_make_g5_spr",
+         .item = "Импорт справочной информации для годовой формы №5 (спецсчет)",
+         .tables = {"g_1_spr", "g_2_spr", "g3_1_spr", "g3_2_spr", "g3_3_spr", "g3_4_spr", "g3_5_spr",
+                    "g4_1_spr", "g4_2_spr", "g4_3_spr", "g4_4_spr", "g4_5_spr", "g5_tp", "g5_spr"},
+         .title = "Импорт справочной информации для годовой формы №5 (спецсчет)"},
+        {.name = "do_make_5g_spr",
+         .item = "Импорт справочной информации для годовой формы №5",
+         .tables = {"d_14y_spr"},
+         .title = "Импорт справочной информации для формы 5"},
+        {.name = "do_make_6g_spr",
+         .item = "Импорт справочной информации для годовой формы №6",
+         .tables = {"d_15y_spr"},
+         .title = "Импорт справочной информации для годовой формы №6"},
+        {.name = "do_make_f3",
+         .item = "Импорт справочной информации для годовой формы №3",
+         .tables = {"f3_spr"},
+         .title = "Импорт справочной информации для формы №3"},
+        {.name = "do_make_f4",
+         .item = "Импорт справочной информации для годовой формы №4",
+         .tables = {"f4_spr"},
+         .title = "Импорт справочной информации для формы №4"},
+        {.name = "do_make_raz1",
+         .item = "Импорт справочника РОЗШИФРОВКА видатків по оплаті праці та грошовому забезпеченню",
+         .tables = {"roz1_spr"},
+         .title = "Импорт справочника РОЗШИФРОВКА видатків по оплаті праці та грошовому забезпеченню"},
+        {.name = "do_make_ch1",
+         .item = "Импорт справочника Чисельність і грошове утримання",
+         .tables = {"ch1_spr"},
+         .title = "Импорт справочника Чисельність і грошове утримання"},
+        {.name = "make_all_zar",
+         .item = "Импорт справочной информации для отчетов по зарплате",
+         .tables = {"nds_spr", "pen_tp", "pen_spr", "spr_koef"},
+         .run = make_all_zar},
+        {.name = "do_make_nds", .tables = {"nds_spr"}, .title = "Импорт справочной информации для формы НДС"},
+        {.name = "do_make_pen",
+         .item = "Импорт справочника пенсионного отчета",
+         .tables = {"pen_tp", "pen_spr", "spr_koef"},
+         .title = "Импорт справочной информации для пенсионного отчета",
+         .run = do_make_pen_item},
+        {.name = "do_make_15_9", .tables = {"d_22y_spr", "d_2y_spr"}, .convention = File},
+        {.name = "do_make_d1s", .tables = {"d1s_spr"}, .convention = File, .fromSecond = true},
+        {.name = "do_make_d26", .tables = {"d_26y_n_spr"}},
+        {.name = "do_make_d_5_spr", .tables = {"d_5_spr"}},
+        {.name = "do_make_d_5_1_spr", .tables = {"d_5_1_spr"}},
+        {.name = "do_make_dr_5_1_spr", .tables = {"dr_5_1_spr"}},
+        {.name = "do_make_d_6", .tables = {"d_6_spr"}},
+        {.name = "do_make_dr_6_spr", .tables = {"dr_6_spr"}},
+        {.name = "do_make_energo_spr", .tables = {"energo_spr"}},
+        {.name = "do_make_ndsf_spr", .tables = {"ndsf_spr"}},
+        {.name = "do_make_bol_spr", .tables = {"bol_spr"}},
+    };
+    for (const auto& [name, table] : std::initializer_list<std::pair<std::string_view, std::string>>{
+             {"do_make_marka_spr", "marka_spr"},
+             {"do_make_tep_spr", "tep_spr"},
+             {"do_make_work_spr", "work_spr"},
+             {"do_make_zatr_gr_spr", "zatr_gr_spr"},
+             {"do_make_zatr_spr", "zatr_spr"},
+             {"do_vid_marka_spr", "vid_marka_spr"},
+             {"do_make_zatr_plan", "zatr_plan"},
+             {"do_make_marka_plan", "marka_plan"},
+             {"do_make_c1", "c1"},
+             {"do_make_c2", "c2"},
+             {"do_make_is_connect", "is_connect"}}) {
+        all.push_back(branch(name, table));
+    }
+    all.push_back(branch("do_make_factory", "factory", "Импорт справочника фабрик (отрасл. отчеты)",
+                         "Импорт справочника Фабрики"));
+    return all;
+}
+
+std::filesystem::path placeFolder(Place place) {
+    switch (place) {
+        case System:
+            return shell::kSystemFolder;
+        case Branch:
+            return shell::kBranchFolder;
+        case Report:
+            break;
+    }
+    return shell::kReportFolder;
+}
+
+}  // namespace
+
+const std::vector<MemberDecl>& members() {
+    static const std::vector<MemberDecl> all = declare();
+    return all;
+}
+
+const MemberDecl* findMember(std::string_view name) {
+    for (const auto& member : members()) {
+        if (member.name == name) {
+            return &member;
+        }
+    }
+    return nullptr;
+}
+
+std::filesystem::path targetFolder(Place place, const ImportContext& ctx) {
+    if (!ctx.p) {
+        return ctx.DB_R_PATH / placeFolder(place) / "";
+    }
+    if (place == System) {
+        return (ctx._path / ".." / shell::kSystemFolder / "").lexically_normal();
+    }
+    return ctx._path;
+}
+
+std::filesystem::path templateFolder(Place place, const ImportContext& ctx) {
+    return ctx.PROJ_PATH / "db_template" / placeFolder(place) / "";
+}
+
+std::optional<std::string> unavailableReason(const MemberDecl& member, const ImportContext& ctx) {
+    for (const auto& table : member.tables) {
+        if (!db::locateTable(tableFile(templateFolder(member.place, ctx), table))) {
+            return fmt::format("Таблицю {} ще не оголошено в шаблонній базі", table);
+        }
+    }
+    return std::nullopt;
+}
+
+bool runCommonSteps(const MemberDecl& member, const ImportContext& ctx) {
+    if (member.asks && !confirmDanger(ctx)) {
+        return false;
+    }
+    const auto target = targetFolder(member.place, ctx);
+    const auto source = templateFolder(member.place, ctx);
+    if (member.convention == Folder) {
+        auto pairs = prepareFolder(ctx, member.title, target, source, member.tables);
+        if (!pairs || !copyAll(*pairs)) {
+            return false;
+        }
+    } else {
+        std::vector<FileStep> steps;
+        for (const auto& table : member.tables) {
+            steps.push_back({tableFile(target, table), tableFile(source, table), member.fromSecond});
+        }
+        const std::size_t group = member.convention == Pair ? steps.size() : 1;
+        for (std::size_t first = 0; first < steps.size(); first += group) {
+            auto pairs =
+                prepareFiles(ctx, member.title, {steps.begin() + first, steps.begin() + first + group});
+            if (!pairs || !copyAll(*pairs)) {
+                return false;
+            }
+        }
+    }
+    if (member.asks) {
+        reportSuccess(ctx);
+    }
+    return true;
+}
+
+bool runMember(const MemberDecl& member, const ImportContext& ctx) {
+    return member.run ? member.run(member, ctx) : runCommonSteps(member, ctx);
+}
+
+bool runMember(std::string_view name, const ImportContext& ctx) {
+    const auto* member = findMember(name);
+    return member && runMember(*member, ctx);
+}
+
+bool runItem(std::string_view item, const ImportContext& ctx) {
+    for (const auto& member : members()) {
+        if (member.item == item) {
+            return member.name == "do_make_2f_spr" ? do_make_2f_item(ctx) : runMember(member, ctx);
+        }
+    }
+    return false;
+}
+
+}  // namespace pelt::schema::imports

@@ -1,0 +1,59 @@
+#pragma once
+// A table named the old way, folder + table + ".dbf", opened from its container: shared for reading
+// or held exclusively for writing by the administrator window.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/db/container.h"
+#include "platform/db/table.h"
+#include "platform/db/table_access.h"
+
+namespace pelt::schema::imports {
+
+// Holder name of the tables the administrator window opens for itself.
+inline constexpr const char* kAdminHolder = "root";
+
+// True when the access test passes for the table file.
+bool accessible(const std::filesystem::path& tableFile);
+
+class OpenedTable {
+public:
+    // nullopt when the file names no table or it cannot be opened (held elsewhere, locked, broken).
+    // A shared table is read-only unless `writable`.
+    static std::optional<OpenedTable> open(const std::filesystem::path& tableFile, bool exclusive,
+                                           bool writable = false);
+
+    db::Table& table() { return *table_; }
+    const db::Table& table() const { return *table_; }
+    db::Container& container() { return *container_; }
+
+private:
+    OpenedTable() = default;
+    std::unique_ptr<db::Container> container_;
+    std::unique_ptr<db::ExclusiveHold> hold_;
+    std::unique_ptr<db::Table> table_;
+};
+
+// The file of table `table` in `folder`.
+std::filesystem::path tableFile(const std::filesystem::path& folder, const std::string& table);
+
+// Empties `target` for good and appends every row of `source` in stored order, marked rows included
+// as ordinary rows; fields are matched by name, from the source's first or second field. One
+// transaction: a failure leaves the target as it was and throws.
+void replaceRows(OpenedTable& target, const OpenedTable& source, bool fromSecond = false);
+void replaceRows(db::Table& target, const db::Table& source, bool fromSecond = false);
+
+// Copies the fields of `source` that `target` has into `target`, except those `keep` says to keep.
+template <typename Keep>
+void copyFields(db::Record& target, const db::Record& source, std::size_t first, Keep keep) {
+    for (std::size_t i = first; i < source.size(); ++i) {
+        const auto& name = source.nameAt(i);
+        if (const auto at = target.layout().find(name); at && !keep(name)) {
+            target.at(*at) = source.at(i);
+        }
+    }
+}
+
+}  // namespace pelt::schema::imports

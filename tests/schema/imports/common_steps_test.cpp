@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "schema/imports/bulk_imports.h"
+#include "schema/imports/import_fixture.h"
+#include "schema/imports/import_members.h"
+#include "support/recording_messages.h"
+
+namespace pelt::test {
+namespace {
+
+using namespace db::fields;
+using schema::imports::runMember;
+
+db::TableDecl book(const char* name, bool withExtra) {
+    db::TableDecl decl{.name = name, .fields = {N("nstr", 4, 0), C("cname", 40)}};
+    decl.fields.push_back(withExtra ? C("only_tpl", 5) : C("only_org", 5));
+    return decl;
+}
+
+struct Fixture : ImportFixture, ::testing::Test {
+    void prepare(const char* name) {
+        table(true, "my", book(name, true),
+              {{{"nstr", 10}, {"cname", "нове"}, {"only_tpl", "x"}}, {{"nstr", 20}, {"cname", "друге"}}});
+        // the second template row arrives even though it is marked for deletion
+        db::Container c(containerOf(program / "db_template", "my"));
+        db::Table(c, book(name, true)).markDeleted(2);
+        table(false, "my", book(name, false), {{{"nstr", 1}, {"cname", "старе"}, {"only_org", "keep"}}});
+    }
+};
+
+TEST_F(Fixture, SilentFolderMemberReplacesRowsByFieldName) {
+    prepare("m_2_spr");
+    ScopedMessages messages;
+    EXPECT_TRUE(runMember("do_make_2m_spr", context(true)));
+    const auto rows = this->rows("my", "m_2_spr");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(texts(rows, "cname"), (std::vector<std::string>{"нове", "друге"}));
+    EXPECT_FALSE(rows[1].deleted());
+    EXPECT_EQ(texts(rows, "only_org"), (std::vector<std::string>{"", ""}));
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(Fixture, InteractiveMemberConfirmsAndReports) {
+    prepare("m_2_spr");
+    {
+        ScopedMessages messages;  // answers No
+        EXPECT_FALSE(runMember("do_make_2m_spr", context(false)));
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->shown[0].title, "Опасная функция");
+        EXPECT_EQ(texts(rows("my", "m_2_spr"), "cname"), (std::vector<std::string>{"старе"}));
+    }
+    ScopedMessages messages;
+    messages->answers = {true};
+    EXPECT_TRUE(runMember("do_make_2m_spr", context(false)));
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(messages->shown[1].text, "Операция импорта прошла успешно!");
+    EXPECT_EQ(rows("my", "m_2_spr").size(), 2u);
+}
+
+TEST_F(Fixture, KpkAsksNothingAndACancelledPromptChangesNothing) {
+    prepare("kpk");
+    auto ctx = context(false);
+    std::vector<std::string> prompts;
+    ctx.input = [&](std::string_view, std::string_view text, std::string_view) -> std::optional<std::string> {
+        prompts.emplace_back(text);
+        return std::nullopt;
+    };
+    ScopedMessages messages;
+    EXPECT_FALSE(runMember("do_make_kpk", ctx));
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Введите путь к файлу kpk.dbf"}));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].title, "Отказано в доступе");
+    EXPECT_EQ(messages->shown[0].text, "Нет доступа к файлу ");
+    EXPECT_EQ(rows("my", "kpk").size(), 1u);
+
+    ctx.input = {};
+    messages->shown.clear();
+    EXPECT_TRUE(runMember("do_make_kpk", ctx));
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(rows("my", "kpk").size(), 2u);
+}
+
+TEST_F(Fixture, FolderFailuresNameTheFolderAndTheBulkRunGoesOn) {
+    prepare("m_1_spr");  // m_2_spr is missing on both sides
+    ScopedMessages messages;
+    schema::imports::make_all_imports(context(true));
+    const auto target = (org / "my").string();
+    const auto denied = std::count_if(messages->shown.begin(), messages->shown.end(), [&](const auto& m) {
+        return m.text == "Нет доступа к нужным данным в каталоге " + target;
+    });
+    EXPECT_GE(denied, 1);
+    EXPECT_EQ(texts(rows("my", "m_1_spr"), "cname"), (std::vector<std::string>{"нове", "друге"}));
+
+    table(false, "my", book("m_2_spr", false));
+    messages->shown.clear();
+    EXPECT_FALSE(runMember("do_make_2m_spr", context(true)));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text,
+              "Нет доступа к нужным файлам в каталоге " + (program / "db_template" / "my").string());
+}
+
+TEST_F(Fixture, UnavailableMemberNamesItsMissingTable) {
+    prepare("m_1_spr");
+    const auto ctx = context(false);
+    EXPECT_FALSE(schema::imports::unavailableReason(*schema::imports::findMember("do_make_1m_spr"), ctx));
+    const auto reason =
+        schema::imports::unavailableReason(*schema::imports::findMember("do_make_2m_spr"), ctx);
+    ASSERT_TRUE(reason);
+    EXPECT_NE(reason->find("m_2_spr"), std::string::npos);
+}
+
+TEST_F(Fixture, NewVersionFillsBudgetAndPeriodKinds) {
+    const db::TableDecl form{.name = "form42", .fields = {N("d_m", 1, 0), N("m_k", 1, 0)}};
+    table(false, "my", form, {{{"d_m", 0}, {"m_k", 2}}, {{"d_m", 2}, {"m_k", 0}}});
+    schema::imports::do_new_version(context(true));
+    const auto rows = this->rows("my", "form42");
+    EXPECT_EQ(rows[0]["d_m"].decimal(), db::Decimal(1));
+    EXPECT_EQ(rows[0]["m_k"].decimal(), db::Decimal(2));
+    EXPECT_EQ(rows[1]["d_m"].decimal(), db::Decimal(2));
+    EXPECT_EQ(rows[1]["m_k"].decimal(), db::Decimal(1));
+}
+
+}  // namespace
+}  // namespace pelt::test
