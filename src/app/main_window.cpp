@@ -39,7 +39,13 @@ void MainWindow::refreshMenu() {
 
 void MainWindow::addSubWindow(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    mdi_->addSubWindow(window)->show();
+    QMdiSubWindow* frame = mdi_->addSubWindow(window);
+    // A window opens at its designed size, and at least at a size its grid can be read in, within the area.
+    constexpr QSize kReadable(720, 460);
+    const QSize wanted =
+        window->size().expandedTo(window->sizeHint()).expandedTo(window->minimumSize()).expandedTo(kReadable);
+    frame->show();
+    frame->resize((wanted + (frame->size() - window->size())).boundedTo(mdi_->viewport()->size()));
 }
 
 void MainWindow::closeSubWindows() { mdi_->closeAllSubWindows(); }
