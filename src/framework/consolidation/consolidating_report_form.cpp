@@ -1,0 +1,103 @@
+#include "framework/consolidation/consolidating_report_form.h"
+
+#include <filesystem>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "framework/consolidation/parent_cross_marks.h"
+#include "framework/report/cells.h"
+#include "platform/db/container.h"
+#include "platform/db/db_error.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
+
+namespace pelt::framework::consolidation {
+
+namespace {
+
+constexpr const char* kTitle = "Консолідація";
+
+}  // namespace
+
+ConsolidatingReportForm::ConsolidatingReportForm(report::ReportFormDecl decl, report::ReportTables tables,
+                                                 report::ReportEnv env)
+    : ReportForm(std::move(decl), tables, std::move(env)),
+      sameRow_(report::amountFields(tables.report.decl())) {}
+
+bool ConsolidatingReportForm::do_uorg_sum_repl(db::Record& target, const db::Record& source, int op) {
+    return sameRow_(target, source, op);
+}
+
+void ConsolidatingReportForm::withTree(const std::function<void(const OrgTree&)>& step) {
+    const shell::AppState& state = shell::appState();
+    const std::filesystem::path file = state.DB_SYS_PATH / shell::kSystemDatabase;
+    try {
+        if (!std::filesystem::exists(file))
+            throw ConsolidationError(fmt::format("Не знайдено системну базу даних «{}».", file.string()));
+        db::Container system(file, db::OpenMode::ReadOnly);
+        step(OrgTree{.system = system,
+                     .root = state.MAIN_DB_PATH,
+                     .thisOrg = state.THIS_ORG,
+                     .currentOrg = state.CURRENT_ORG});
+    } catch (const ConsolidationError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
+    }
+}
+
+ConsolidationResult ConsolidatingReportForm::consolidate(
+    const std::function<ConsolidationResult(OpenReport&, const RowHook&)>& run) {
+    db::Container& own = table().container();
+    std::optional<db::Table> pairs;
+    if (own.hasTable("zam_kekv")) pairs.emplace(db::Table::stored(own, "zam_kekv"));
+    OpenReport open{
+        .report = table(),
+        .zamKekv = pairs ? &*pairs : nullptr,
+        .selection = {.condition = condition(), .withPairs = uorg_with_pairs(), .nkpk = identity().nkpk}};
+    const RowHook hook = [this](db::Record& target, const db::Record& source, int op) {
+        return do_uorg_sum_repl(target, source, op);
+    };
+    const ConsolidationResult result = run(open, hook);
+    if (const std::string text = result.message(); !text.empty())
+        shell::messages().show(shell::MessageIcon::Exclamation, kTitle, text);
+    return result;
+}
+
+void ConsolidatingReportForm::do_sum_uorg(int op) {
+    withTree([&](const OrgTree& tree) {
+        const ConsolidationResult result = consolidate([&](OpenReport& open, const RowHook& hook) {
+            return consolidation::do_sum_uorg(tree, open, hook, op);
+        });
+        l_uorg_sum = is_uorg_sum(table(), condition());
+        if (!result.changed) return;
+        is_save = true;
+        DoSum();
+    });
+}
+
+void ConsolidatingReportForm::do_sum_org_all() {
+    withTree([&](const OrgTree& tree) {
+        if (!OrgDirectory(tree).parentOf(tree.currentOrg)) return;
+        if (table().count(condition().toQuery(table().decl())) == 0) insert_list();
+        consolidate([&](OpenReport& open, const RowHook& hook) {
+            return consolidation::do_sum_org_all(tree, open, hook);
+        });
+    });
+}
+
+void ConsolidatingReportForm::do_corr_for_x_parent() {
+    if (!decl().l_corr_for_x) return;
+    const report::ReportTables& t = tables();
+    const report::CrossMarkRules ownRules =
+        t.vuzInfo != nullptr && t.corrForX != nullptr
+            ? report::CrossMarkRules::load(*t.vuzInfo, *t.corrForX, table().decl().name)
+            : report::CrossMarkRules();
+    withTree([&](const OrgTree& tree) {
+        consolidation::do_corr_for_x_parent(tree, table(), condition(), identity().mk, ownRules);
+    });
+}
+
+}  // namespace pelt::framework::consolidation

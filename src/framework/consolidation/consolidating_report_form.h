@@ -1,0 +1,38 @@
+#pragma once
+// A report form whose consolidation hooks add the subordinates' reports into its own, carry the totals
+// up the organisation tree and mark the parent's copy, for the organisation the application has open.
+#include <functional>
+
+#include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/same_row_sum.h"
+#include "framework/report/report_form.h"
+
+namespace pelt::framework::consolidation {
+
+class ConsolidatingReportForm : public report::ReportForm {
+public:
+    ConsolidatingReportForm(report::ReportFormDecl decl, report::ReportTables tables, report::ReportEnv env);
+
+    void do_sum_uorg(int op) override;
+    void do_sum_org_all() override;
+    void do_corr_for_x_parent() override;
+
+protected:
+    // Combines a subordinate's row into the report row it belongs to (op 0 adds, any other value
+    // subtracts); by default rows with the same nstr are one row and every amount column is combined.
+    virtual bool do_uorg_sum_repl(db::Record& target, const db::Record& source, int op);
+    // True when the form selects its rows by a condition of its own: the subordinates' replacement
+    // pairs then apply.
+    virtual bool uorg_with_pairs() const { return false; }
+
+private:
+    // Runs `step` over the tree of the current organisation; a failure is shown and changes nothing.
+    void withTree(const std::function<void(const OrgTree&)>& step);
+    // Runs `run` over the open report with the form's row hook and shows the rows it could not place.
+    ConsolidationResult consolidate(
+        const std::function<ConsolidationResult(OpenReport&, const RowHook&)>& run);
+
+    SameRowSum sameRow_;
+};
+
+}  // namespace pelt::framework::consolidation
