@@ -5,6 +5,9 @@
 #include "app/main_window.h"
 #include "app/qt_startup_ui.h"
 #include "framework/params/ui/pre_dialog.h"
+#include "framework/rules/rule_base.h"
+#include "framework/rules/ui/check_reports_window.h"
+#include "platform/db/container.h"
 #include "schema/books/ui/corr_for_x_window.h"
 #include "schema/books/ui/simple_book_window.h"
 #include "schema/books/ui/spr_kekv_str_window.h"
@@ -15,6 +18,7 @@
 #include "shell/config/ui/vuz_ini_window.h"
 #include "shell/config/vuz_ini_file.h"
 #include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
 #include "shell/menu/procedures.h"
 #include "shell/org/ui/login_dialog.h"
 #include "shell/org/ui/org_list_window.h"
@@ -89,6 +93,29 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         shell::WaitScope wait;
         schema::maintenance::packAllOrganisations(shell::appState().MAIN_DB_PATH,
                                                   [&window] { window.closeSubWindows(); }, {});
+    });
+    // The check of the current organisation's reports against the rules.
+    forms.registerForm("sel_date_is_err", [&window](const auto&, QWidget*) -> QWidget* {
+        const auto& state = shell::appState();
+        auto reports = std::make_shared<db::Container>(shell::reportDatabaseOf(state.DB_R_PATH));
+        const framework::rules::CheckWindowSetup setup{
+            .reports = reports.get(),
+            .ruleDb = framework::rules::ruleDatabase(state.lcfileini, state.DB_R_PATH, state.MAIN_DB_PATH),
+            .budget = {.gOrMBud = static_cast<int>(state.settingNumber("G_OR_M_BUD").rescaled(0).mantissa()),
+                       .f4MatZero =
+                           state.settingText("F4_MAT") == "0" || state.settingText("F4_MAT").empty()},
+            .codeSet = state.settingNumber("CODE_SET").rescaled(0).mantissa(),
+            .curDate = state.settingDate("CUR_DATE")};
+        auto* check = new framework::rules::CheckReportsWindow(setup);
+        check->setCloseOtherWindows([&window] { window.closeSubWindows(); });
+        // The window reads the report database for as long as it is open.
+        QObject::connect(check, &QObject::destroyed, [reports] {});
+        return check;
+    });
+    commands.registerProcedure(std::string(procedures::check_reports), [&forms, &window](const auto& args) {
+        window.closeSubWindows();
+        schema::maintenance::pack_db();
+        if (QWidget* check = forms.open("sel_date_is_err", args, &window)) window.addSubWindow(check);
     });
     commands.registerProcedure(std::string(procedures::show_change_info), [](const auto&) {
         shell::config::show_change_info(shell::config::vuzIniFile());
