@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/codepage.h"
+
 namespace pelt::framework::params {
 
 struct ListEntry {
@@ -15,8 +17,7 @@ struct ListEntry {
 
 using ListEntries = std::vector<ListEntry>;
 
-// The first `count` characters (code points) of UTF-8 text.
-std::string_view firstChars(std::string_view utf8, std::size_t count);
+using text::firstChars;
 
 // Position of the entry holding `value`, or -1.
 int indexOfValue(const ListEntries& entries, std::string_view value);

@@ -98,6 +98,12 @@ std::string decode(std::string_view bytes, CodePage page) {
     return out;
 }
 
+std::string_view firstChars(std::string_view utf8, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < count && pos < utf8.size(); ++n) nextCodePoint(utf8, pos);
+    return utf8.substr(0, pos);
+}
+
 int cp1251ByteOf(char32_t ch) { return byteOf(tableOf(CodePage::Cp1251), ch); }
 
 char32_t nextCodePoint(std::string_view s, std::size_t& pos) {

@@ -30,6 +30,9 @@ int cp1251ByteOf(char32_t ch);
 // surrogate sequence yields U+FFFD and advances by one byte.
 char32_t nextCodePoint(std::string_view utf8, std::size_t& pos);
 
+// The first `count` characters of UTF-8 text (all of it when shorter).
+std::string_view firstChars(std::string_view utf8, std::size_t count);
+
 // Appends the UTF-8 form of `ch`.
 void appendUtf8(std::string& out, char32_t ch);
 

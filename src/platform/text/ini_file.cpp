@@ -49,12 +49,6 @@ std::string_view unquoted(std::string_view v) {
     return v;
 }
 
-std::string_view firstChars(std::string_view utf8, std::size_t count) {
-    std::size_t pos = 0;
-    for (std::size_t n = 0; n < count && pos < utf8.size(); ++n) nextCodePoint(utf8, pos);
-    return utf8.substr(0, pos);
-}
-
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 }  // namespace

@@ -34,10 +34,4 @@ std::optional<EnteredNumber> parseEntered(std::string_view text) {
     return EnteredNumber{number, true};
 }
 
-std::string firstChars(std::string_view utf8, std::size_t count) {
-    std::size_t pos = 0;
-    for (std::size_t n = 0; n < count && pos < utf8.size(); ++n) text::nextCodePoint(utf8, pos);
-    return std::string(utf8.substr(0, pos));
-}
-
 }  // namespace pelt::schema::books

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/db/table.h"
+#include "platform/text/codepage.h"
 
 namespace pelt::schema::books {
 
@@ -28,7 +29,6 @@ struct EnteredNumber {
 };
 std::optional<EnteredNumber> parseEntered(std::string_view text);
 
-// The first `count` characters (not bytes) of UTF-8 text.
-std::string firstChars(std::string_view utf8, std::size_t count);
+using text::firstChars;
 
 }  // namespace pelt::schema::books

@@ -72,7 +72,8 @@ std::vector<IntervalLine> CrossIntervals::list() const {
 std::vector<ReportChoice> CrossIntervals::reports() const {
     std::vector<ReportChoice> choices;
     for (const auto& report : vuzInfo_->fetch())
-        choices.push_back({firstChars(report["c_name"].text(), 100), trimmedText(report["pkey"])});
+        choices.push_back(
+            {std::string(firstChars(report["c_name"].text(), 100)), trimmedText(report["pkey"])});
     return choices;
 }
 

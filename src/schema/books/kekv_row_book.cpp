@@ -37,7 +37,8 @@ std::vector<FilterChoice> KekvRowBook::filterChoices() const {
     std::vector<FilterChoice> choices;
     for (const auto& report : vuzInfo_->fetch()) {
         std::string column = trimmedText(report["c_rad_name"]);
-        if (!column.empty()) choices.push_back({firstChars(report["c_name"].text(), 100), std::move(column)});
+        if (!column.empty())
+            choices.push_back({std::string(firstChars(report["c_name"].text(), 100)), std::move(column)});
     }
     return choices;
 }
