@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <sys/stat.h>
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -18,6 +15,7 @@
 #include "schema/system_builder.h"
 #include "schema/system_tables.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/local_time.h"
 #include "shell/core/org_tree.h"
 
 namespace pelt::schema {
@@ -67,17 +65,6 @@ std::string folderText(const stdfs::path& folder) { return (folder / "").string(
 std::string lower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-// The executable's last-change time as dd/mm/yy hh:mm.
-std::string programStampOf(const stdfs::path& exe) {
-    struct stat st {};
-    if (::stat(exe.c_str(), &st) != 0) return {};
-    std::tm local{};
-    localtime_r(&st.st_mtime, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%d/%m/%y %H:%M", &local);
-    return text;
 }
 
 void writeConfiguration(const stdfs::path& folder, const stdfs::path& dataRoot,
@@ -213,7 +200,8 @@ void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programF
     transaction.commit();
 
     const auto exe = programFolder / "pelt";
-    const std::string stamp = programStampOf(exe);
+    const auto changed = shell::lastChangeTime(exe);
+    const std::string stamp = changed ? shell::stampText(*changed) : std::string();
     writeConfiguration(folder, dataRoot, programFolder, stamp);
     text::IniFile dataexe;
     dataexe.setValue("CONF", "dataexe", stamp);

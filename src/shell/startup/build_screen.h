@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shell/startup/edition.h"
-#include "shell/startup/local_time.h"
+#include "shell/core/local_time.h"
 
 namespace pelt::shell {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "shell/startup/local_time.h"
+#include "shell/core/local_time.h"
 #include "shell/startup/startup_ui.h"
 #include "shell/startup/structure_repair.h"
 

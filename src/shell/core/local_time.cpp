@@ -1,4 +1,4 @@
-#include "shell/startup/local_time.h"
+#include "shell/core/local_time.h"
 
 #include <fmt/format.h>
 #include <sys/stat.h>
