@@ -15,7 +15,7 @@
 #include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
-#include "shell/startup/local_time.h"
+#include "shell/core/local_time.h"
 #include "shell/startup/program_stamp.h"
 #include "shell/startup/startup.h"
 #include "support/temp_dir.h"

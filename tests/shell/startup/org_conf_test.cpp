@@ -5,7 +5,7 @@
 
 #include "installation.h"
 #include "shell/core/org_tree.h"
-#include "shell/startup/local_time.h"
+#include "shell/core/local_time.h"
 #include "shell/startup/org_conf.h"
 
 namespace pelt::shell {

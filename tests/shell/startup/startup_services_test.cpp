@@ -6,7 +6,7 @@
 #include "installation.h"
 #include "shell/startup/build_screen.h"
 #include "shell/startup/leading_number.h"
-#include "shell/startup/local_time.h"
+#include "shell/core/local_time.h"
 #include "shell/startup/quit_app.h"
 #include "shell/startup/wait_window.h"
 #include "support/recording_messages.h"

@@ -8,7 +8,7 @@
 #include "platform/dbf/writer.h"
 #include "schema/settings_template.h"
 #include "shell/core/org_tree.h"
-#include "shell/startup/local_time.h"
+#include "shell/core/local_time.h"
 #include "shell/startup/program_stamp.h"
 #include "shell/startup/startup.h"
 #include "support/recording_messages.h"
