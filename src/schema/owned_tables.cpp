@@ -1,101 +1,23 @@
 #include "schema/owned_tables.h"
 
-#include <initializer_list>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "schema/report_fields.h"
+
 namespace pelt::schema {
 
 using namespace db::fields;
+using namespace report_fields;
 using db::FieldDecl;
 using db::TableDecl;
 using db::TagDecl;
 
 namespace {
 
-using Fields = std::vector<FieldDecl>;
-
-// Amount cells are N(16,2). Every other numeric field of a report table (the row number aside)
-// stays narrower than 10 digits: the all-KPK builder, the consolidation, the KEKV replacement and
-// the cross-mark repair tell amount cells by their width.
-FieldDecl amount(std::string name) { return N(std::move(name), 16, 2); }
-FieldDecl text(std::string name) { return C(std::move(name), 254); }
-FieldDecl key() { return C("pkey", 10); }
-FieldDecl reportDate() { return D("datvz"); }
-FieldDecl kpkCode() { return N("kpk", 8, 0); }
-FieldDecl kekvCode() { return N("kekv", 6, 0); }
-FieldDecl rowNumber() { return N("nstr", 6, 0); }
-// Row numbers typed into a row book have at most three digits.
-FieldDecl bookRowNumber() { return N("nstr", 3, 0); }
-FieldDecl longRowNumber() { return N("nstr", 12, 0); }
-FieldDecl reportType() { return N("p_adi_tp", 5, 0); }
-FieldDecl budgetKind() { return N("d_m", 1, 0); }
-FieldDecl periodKind() { return N("m_k", 1, 0); }
-FieldDecl recipients() { return L("oderg"); }
-FieldDecl consolidated() { return L("is_sum"); }
-FieldDecl computer() { return N("ncomp", 6, 0); }
-FieldDecl periodClass() { return N("what_d", 2, 0); }
-FieldDecl rowName() { return text("cname"); }
-FieldDecl altName() { return M("cnamem"); }
-FieldDecl bold() { return L("lbold"); }
-
-Fields amounts(std::initializer_list<std::string_view> names) {
-    Fields out;
-    for (auto n : names) out.push_back(amount(std::string(n)));
-    return out;
-}
-
-// prefix + from ... prefix + to, made by `make`.
-template <typename Make>
-Fields numbered(std::string_view prefix, int from, int to, Make make) {
-    Fields out;
-    for (int i = from; i <= to; ++i) out.push_back(make(fmt::format("{}{}", prefix, i)));
-    return out;
-}
-
-Fields numberedAmounts(std::string_view prefix, int from, int to) {
-    return numbered(prefix, from, to, amount);
-}
-
-Fields join(std::initializer_list<Fields> parts) {
-    Fields out;
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-// A table whose rows receive a generated key in pkey when they arrive without one.
-TableDecl keyed(std::string name, Fields fields, std::vector<TagDecl> tags = {}) {
-    return {.name = std::move(name),
-            .fields = std::move(fields),
-            .primaryTag = TagDecl("pkey"),
-            .tags = std::move(tags),
-            .generatedKey = "pkey"};
-}
-
-TableDecl plain(std::string name, Fields fields, std::vector<TagDecl> tags = {}) {
-    return {.name = std::move(name), .fields = std::move(fields), .tags = std::move(tags)};
-}
-
-TagDecl kpkKekvTag() { return TagDecl("kpk_kekv", {"kpk", "kekv"}); }
-
 // ---- Treasury forms 4-2 to 7.1 ----
-
-struct TreasuryHead {
-    bool altName = false;
-    bool materialKind = false;
-};
-
-Fields treasuryHead(TreasuryHead head) {
-    Fields f = {key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName()};
-    if (head.altName) f.push_back(altName());
-    f.insert(f.end(), {bold(), reportType(), budgetKind(), periodKind(), recipients()});
-    if (head.materialKind) f.push_back(N("tp", 1, 0));
-    f.insert(f.end(), {consolidated(), L("is_plus"), computer(), periodClass()});
-    return f;
-}
 
 TableDecl form42() {
     return keyed(
@@ -168,7 +90,7 @@ TableDecl form7kd_1() { return form71("form7kd_1"); }
 TableDecl koshto() {
     Fields head = {key(),           N("myear", 4, 0), N("uid_adi_tp", 10, 0), C("vuz_", 10),
                    kpkCode(),       kekvCode(),       N("zminflag", 1, 0),    C("cnum", 20),
-                   D("dataiz"),     text("pidstava"), N("kode_set", 1, 0),    N("num", 6, 0),
+                   D("dataiz"),     textField("pidstava"), N("kode_set", 1, 0),    N("num", 6, 0),
                    N("fond", 1, 0), consolidated()};
     return keyed("koshto",
                  join({head,
@@ -186,12 +108,12 @@ TableDecl koshto() {
 
 // ---- Balance and the annual financial-statement annexes ----
 
-TableDecl bal_type() { return keyed("bal_type", {key(), N("a_p", 1, 0), text("ctype")}, {"a_p"}); }
+TableDecl bal_type() { return keyed("bal_type", {key(), N("a_p", 1, 0), textField("ctype")}, {"a_p"}); }
 
 TableDecl bal_spr() {
     return keyed("bal_spr",
                  {key(), C("p_bal_type", 10), bookRowNumber(), rowName(), L("is_group"), reportType(),
-                  text("formula"), bold()},
+                  textField("formula"), bold()},
                  {"nstr"});
 }
 
@@ -234,7 +156,7 @@ TableDecl form_dod2y() {
     return keyed(
         "form_dod2y",
         {key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), altName(), amount("sumr"),
-         amount("sum"), text("formula"), text("formula2"), consolidated(), computer()},
+         amount("sum"), textField("formula"), textField("formula2"), consolidated(), computer()},
         {"nstr"});
 }
 
@@ -257,14 +179,14 @@ TableDecl dod_akb_y() {
     return keyed("dod_akb_y",
                  join({{key(), reportDate(), reportType(), kpkCode(), kekvCode(), longRowNumber(), rowName()},
                        numberedAmounts("c", 1, 5),
-                       {amount("c5r"), text("bank"), consolidated()}}),
+                       {amount("c5r"), textField("bank"), consolidated()}}),
                  {kpkKekvTag()});
 }
 
 // Row books of annual Forms 5, 6, 9, 14 and 15, and of Forms 3 and 4 of the self-supporting
 // statements: a row number, its name, the import formula and the row formula.
 TableDecl formulaBook(std::string name, std::vector<TagDecl> tags) {
-    return plain(std::move(name), {bookRowNumber(), rowName(), text("formula"), text("formula2")},
+    return plain(std::move(name), {bookRowNumber(), rowName(), textField("formula"), textField("formula2")},
                  std::move(tags));
 }
 
@@ -277,14 +199,14 @@ TableDecl form_dod14y_1() {
     return keyed("form_dod14y_1",
                  join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName()},
                        amounts({"sum_b", "sum_er", "sum_e", "sum_e_gr"}),
-                       {text("formula"), text("formula2"), consolidated(), computer()}}));
+                       {textField("formula"), textField("formula2"), consolidated(), computer()}}));
 }
 
 // Part 2 of Forms 5 and 6: one amount per row.
 TableDecl secondPart(std::string name, std::vector<TagDecl> tags) {
     return keyed(std::move(name),
                  {key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), amount("sum"),
-                  text("formula"), text("formula2"), consolidated(), computer()},
+                  textField("formula"), textField("formula2"), consolidated(), computer()},
                  std::move(tags));
 }
 
@@ -292,8 +214,8 @@ TableDecl form_dod14y_2() { return secondPart("form_dod14y_2", {}); }
 
 TableDecl form_dod15y_1() {
     return keyed("form_dod15y_1",
-                 join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), text("formula"),
-                        text("formula2")},
+                 join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), textField("formula"),
+                        textField("formula2")},
                        amounts({"zal_b", "zal_e", "vitr", "zal_er", "zal_e_gr"}),
                        {consolidated(), computer()}}),
                  {"nstr"});
@@ -305,20 +227,20 @@ TableDecl form_dod22y() {
     return keyed(
         "form_dod22y",
         {key(), reportDate(), kpkCode(), rowNumber(), rowName(), altName(), reportType(), budgetKind(),
-         consolidated(), amount("pred_y"), amount("now_y"), text("formula"), text("formula2"), computer()},
+         consolidated(), amount("pred_y"), amount("now_y"), textField("formula"), textField("formula2"), computer()},
         {"nstr"});
 }
 
 TableDecl d_26y_n() {
     return keyed("d_26y_n",
                  {key(), reportDate(), kpkCode(), rowNumber(), rowName(), altName(), reportType(),
-                  consolidated(), amount("n1"), text("formula"), text("formula2"), computer()},
+                  consolidated(), amount("n1"), textField("formula"), textField("formula2"), computer()},
                  {"nstr"});
 }
 
 TableDecl form_dod3y() {
     return keyed("form_dod3y",
-                 {key(), reportDate(), reportType(), kpkCode(), rowNumber(), C("num", 20), text("cname_kaz"),
+                 {key(), reportDate(), reportType(), kpkCode(), rowNumber(), C("num", 20), textField("cname_kaz"),
                   amount("sum_z"), consolidated(), periodClass(), computer()},
                  {"nstr", "p_adi_tp"});
 }
@@ -341,7 +263,7 @@ TableDecl d_2y_spr() { return formulaBook("d_2y_spr", {"nstr"}); }
 TableDecl dod_29() {
     return keyed("dod_29",
                  {reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), C("nrax", 14), amount("sum"),
-                  text("dgerelo"), text("primitka"), consolidated(), key(), computer()},
+                  textField("dgerelo"), textField("primitka"), consolidated(), key(), computer()},
                  {"nstr"});
 }
 
@@ -349,7 +271,7 @@ TableDecl form_dod20() {
     return keyed("form_dod20",
                  join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), altName()},
                        numberedAmounts("sum_", 1, 5),
-                       numbered("c_doc_", 1, 5, text),
+                       numberedTexts("c_doc_", 1, 5),
                        {consolidated(), computer()}}),
                  {"nstr"});
 }
@@ -381,7 +303,7 @@ TableDecl d_16() {
     return keyed(
         "d_16",
         {key(), reportDate(), reportType(), rowNumber(), C("nsub", 10), amount("sum_b"), amount("sum_e"),
-         rowName(), N("n", 20, 0), D("d"), text("prich"), kpkCode(), consolidated(), computer()},
+         rowName(), N("n", 20, 0), D("d"), textField("prich"), kpkCode(), consolidated(), computer()},
         {"nstr"});
 }
 
@@ -416,11 +338,11 @@ TableDecl form_dod21() {
 
 // Reference notes: a header per note, and lines that carry their header's key.
 TableDecl noteHeader(std::string name) {
-    return keyed(std::move(name), {key(), reportDate(), text("p1"), text("p2"), text("p3"), computer()});
+    return keyed(std::move(name), {key(), reportDate(), textField("p1"), textField("p2"), textField("p3"), computer()});
 }
 
 TableDecl noteLines(std::string name) {
-    return plain(std::move(name), {key(), reportDate(), text("p4"), amount("p5"), text("p6"), computer()});
+    return plain(std::move(name), {key(), reportDate(), textField("p4"), amount("p5"), textField("p6"), computer()});
 }
 
 TableDecl d_dovidka_y() { return noteHeader("d_dovidka_y"); }
@@ -431,7 +353,7 @@ TableDecl d_dovidka_yg() { return noteLines("d_dovidka_yg"); }
 TableDecl dod17_n() {
     return keyed("dod17_n",
                  {key(), reportDate(), reportType(), kpkCode(), periodKind(), rowNumber(), C("nomer", 3),
-                  text("pokaz"), amount("sum_min"), amount("sum_pot"), consolidated(), budgetKind(),
+                  textField("pokaz"), amount("sum_min"), amount("sum_pot"), consolidated(), budgetKind(),
                   recipients(), computer()},
                  {"nstr"});
 }
@@ -440,7 +362,7 @@ TableDecl dod17_pre() { return keyed("dod17_pre", {key(), reportDate(), M("komme
 
 TableDecl dod17() {
     return plain("dod17",
-                 {key(), reportDate(), C("opis", 100), text("organ"), N("chisl", 6, 0), C("primit", 25),
+                 {key(), reportDate(), C("opis", 100), textField("organ"), N("chisl", 6, 0), C("primit", 25),
                   rowName(), computer()},
                  {"pkey"});
 }
@@ -448,7 +370,7 @@ TableDecl dod17() {
 TableDecl dod_18() {
     return keyed("dod_18",
                  {reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), amount("ssum"),
-                  text("pidstava"), text("vuna"), consolidated(), key(), computer()},
+                  textField("pidstava"), textField("vuna"), consolidated(), key(), computer()},
                  {"nstr"});
 }
 
@@ -467,7 +389,7 @@ TableDecl d_28y() {
 TableDecl d_29y_n() {
     return keyed("d_29y_n",
                  {key(), reportDate(), kpkCode(), reportType(), periodKind(), rowNumber(), rowName(),
-                  text("c1"), C("c2", 50), D("d1"), text("c3"), text("c4"), amount("n1"), amount("n2"),
+                  textField("c1"), C("c2", 50), D("d1"), textField("c3"), textField("c4"), amount("n1"), amount("n2"),
                   kekvCode(), consolidated(), computer()},
                  {"nstr"});
 }
@@ -475,9 +397,9 @@ TableDecl d_29y_n() {
 TableDecl dod_16() {
     return keyed("dod_16",
                  join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), N("num", 6, 0),
-                        text("cnameu"), rowName()},
+                        textField("cnameu"), rowName()},
                        amounts({"vsego", "zfall", "zd", "zm", "sfall", "s1", "s2", "grant", "inw", "poz"}),
-                       {text("pidst"), consolidated(), computer()}}),
+                       {textField("pidst"), consolidated(), computer()}}),
                  {"nstr"});
 }
 
@@ -494,7 +416,7 @@ TableDecl dod_akb_2006() {
 TableDecl m_1_spr() {
     return keyed("m_1_spr",
                  {key(), C("p_bal_type", 10), bookRowNumber(), rowName(), L("is_group"), reportType(),
-                  text("formula")},
+                  textField("formula")},
                  {"nstr"});
 }
 
@@ -508,10 +430,10 @@ TableDecl m_1() {
 TableDecl f_2_tp() { return keyed("f_2_tp", {key(), rowName()}); }
 
 TableDecl f_2_spr() {
-    return plain("f_2_spr", {C("tp", 10), bookRowNumber(), rowName(), text("formula")}, {"nstr"});
+    return plain("f_2_spr", {C("tp", 10), bookRowNumber(), rowName(), textField("formula")}, {"nstr"});
 }
 
-TableDecl m_2_spr() { return plain("m_2_spr", {bookRowNumber(), rowName(), text("formula")}, {"nstr"}); }
+TableDecl m_2_spr() { return plain("m_2_spr", {bookRowNumber(), rowName(), textField("formula")}, {"nstr"}); }
 
 // Row books of annual report No. 5, parts 1 to 4: a name and a row number, in stored order.
 TableDecl nameBook(std::string name) { return plain(std::move(name), {rowName(), rowNumber()}); }
@@ -530,23 +452,23 @@ TableDecl f4_spr() { return formulaBook("f4_spr", {}); }
 // The template import copies this book from its second field on, so its first field is a key of
 // its own.
 TableDecl d1s_spr() {
-    return keyed("d1s_spr", {key(), bookRowNumber(), rowName(), text("formula"), text("formula2")});
+    return keyed("d1s_spr", {key(), bookRowNumber(), rowName(), textField("formula"), textField("formula2")});
 }
 
 // ---- Staff pay and headcount reports ----
 
 TableDecl roz1_spr() {
-    return plain("roz1_spr", {bookRowNumber(), rowName(), N("kekv", 4, 0), text("formula")}, {"nstr"});
+    return plain("roz1_spr", {bookRowNumber(), rowName(), N("kekv", 4, 0), textField("formula")}, {"nstr"});
 }
 
 TableDecl ch1_spr() {
-    return plain("ch1_spr", {bookRowNumber(), rowName(), text("formula"), N("kekv", 4, 0)}, {"nstr"});
+    return plain("ch1_spr", {bookRowNumber(), rowName(), textField("formula"), N("kekv", 4, 0)}, {"nstr"});
 }
 
 TableDecl d_5_spr() {
     return plain(
         "d_5_spr",
-        {bookRowNumber(), C("kod", 7), rowName(), text("form1"), text("form"), L("bstr"), N("type_id", 1, 0)},
+        {bookRowNumber(), C("kod", 7), rowName(), textField("form1"), textField("form"), L("bstr"), N("type_id", 1, 0)},
         {"nstr"});
 }
 
@@ -554,7 +476,7 @@ TableDecl d_5_spr() {
 TableDecl payBook(std::string name, bool withCode, std::vector<TagDecl> tags) {
     Fields f = {bookRowNumber()};
     if (withCode) f.push_back(C("kod", 7));
-    f.insert(f.end(), {rowName(), text("formula"), L("bstr")});
+    f.insert(f.end(), {rowName(), textField("formula"), L("bstr")});
     return plain(std::move(name), std::move(f), std::move(tags));
 }
 
@@ -570,11 +492,11 @@ TableDecl spr_koef() {
                               N("summe2", 12, 2)});
 }
 
-TableDecl pen_tp() { return plain("pen_tp", {N("id", 1, 0), rowName(), text("ccomment")}, {"id"}); }
+TableDecl pen_tp() { return plain("pen_tp", {N("id", 1, 0), rowName(), textField("ccomment")}, {"id"}); }
 
 TableDecl pen_spr() {
     return plain("pen_spr",
-                 {N("pen_tp", 1, 0), C("cnum", 10), M("cname"), text("formula"), text("formula1"),
+                 {N("pen_tp", 1, 0), C("cnum", 10), M("cname"), textField("formula"), textField("formula1"),
                   rowNumber(), L("lerr")},
                  {"nstr"});
 }
@@ -586,7 +508,7 @@ TableDecl nds_spr() {
                  {key(), C("cnum", 10), N("rozdil", 1, 0), rowName(), C("col1", 20), C("col2", 20)});
 }
 
-TableDecl ndsf_spr() { return plain("ndsf_spr", {C("nstr", 10), N("gr", 1, 0), rowName(), text("vval")}); }
+TableDecl ndsf_spr() { return plain("ndsf_spr", {C("nstr", 10), N("gr", 1, 0), rowName(), textField("vval")}); }
 
 TableDecl bol_spr() { return plain("bol_spr", {C("nstr", 10), rowName()}); }
 
@@ -618,17 +540,17 @@ TableDecl energo_zvit_new() {
     Fields f = energyKeys();
     for (int i = 1; i <= 39; ++i) {
         auto name = fmt::format("n{}", i);
-        f.push_back(i == 35 ? text(name) : energyValue(name));
+        f.push_back(i == 35 ? textField(name) : energyValue(name));
     }
     return keyed("energo_zvit_new", std::move(f));
 }
 
 TableDecl energo_spr() {
     Fields f = {key(), N("nstr", 4, 0), N("kod", 4, 0), rowName()};
-    for (auto v : kEnergyValues2010) f.push_back(text(fmt::format("f_{}", v)));
-    f.push_back(text("f_kol"));
-    f.push_back(text("f_fakt"));
-    for (auto& formulaField : numbered("f_n", 1, 39, text)) f.push_back(std::move(formulaField));
+    for (auto v : kEnergyValues2010) f.push_back(textField(fmt::format("f_{}", v)));
+    f.push_back(textField("f_kol"));
+    f.push_back(textField("f_fakt"));
+    for (auto& formulaField : numberedTexts("f_n", 1, 39)) f.push_back(std::move(formulaField));
     return keyed("energo_spr", std::move(f));
 }
 

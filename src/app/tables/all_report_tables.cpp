@@ -1,6 +1,7 @@
 #include "app/tables/all_report_tables.h"
 
 #include "framework/rules/rule_tables.h"
+#include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
 
 namespace pelt::app {
@@ -8,6 +9,7 @@ namespace pelt::app {
 void registerAllReportTables() {
     static const bool registered = [] {
         framework::rules::addRuleTables(schema::reportSchema());
+        reports::treasury::addTreasuryTables(schema::reportSchema());
         return true;
     }();
     (void)registered;

@@ -1,0 +1,44 @@
+#include "reports/treasury/treasury_tables.h"
+
+#include <string>
+
+#include "schema/report_fields.h"
+
+namespace pelt::reports::treasury {
+
+using namespace db::fields;
+using namespace schema::report_fields;
+
+db::TableDecl form2() {
+    return keyed(std::string(kForm2),
+                 join({treasuryHead({}), amounts({"sum_zat", "sum_lim", "sum_ostn", "sum_fin", "sum_kas",
+                                                  "sum_fak", "sum_ostkr", "sum_plan", "sum_ostk"})}),
+                 {"nstr", "kpk"});
+}
+
+db::TableDecl form2_v() {
+    return keyed(std::string(kForm2V),
+                 join({treasuryHead({}),
+                       amounts({"sum_zat", "sum_lim", "sum_ostn_v", "sum_ostn", "sum_fin_v", "sum_fin",
+                                "sum_kur", "sum_kas_v", "sum_kas", "sum_fak_v", "sum_fak", "sum_ostk_v",
+                                "sum_ostkr", "sum_ostk", "sum_plan", "sum_zat_v", "sum_lim_v",
+                                "sum_plan_v"})}),
+                 {"nstr"});
+}
+
+db::TableDecl form41() {
+    return keyed(std::string(kForm41),
+                 join({treasuryHead({.materialKind = true}),
+                       amounts({"zat", "ostn", "pzal", "zal", "ndoch", "finans", "rasx", "kvpz", "fakt",
+                                "faktz", "ostkr", "ostk"})}),
+                 {"nstr", "kpk"});
+}
+
+void addTreasuryTables(schema::ReportSchema& schema) {
+    schema.add(form2());
+    schema.add(form2_v());
+    schema.add(form41());
+    for (const char* column : {"rad2k", "rad2k_v", "rad41k"}) schema.addField("zachto", N(column, 6, 0));
+}
+
+}  // namespace pelt::reports::treasury
