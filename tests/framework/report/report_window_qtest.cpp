@@ -7,8 +7,11 @@
 
 #include "framework/report/std_sum.h"
 #include "framework/report/ui/report_form_window.h"
+#include "framework/rules/rule_tables.h"
+#include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
+#include "schema/reference_books.h"
 #include "schema/report_schema.h"
 #include "schema/system_tables.h"
 #include "shell/core/data_folders.h"
@@ -171,6 +174,45 @@ private slots:
         QVERIFY(bars.activeWindow() == nullptr);
         window.reset();
         QVERIFY(bars.activeWindow() == nullptr);
+    }
+
+    void checkRequestOpensTheCheckOfTheFormsReport() {
+        SmallReportDb data;
+        db::ensureTable(*data.db, framework::rules::ruleTable(framework::rules::kQuarterRules));
+        db::Table(*data.db, framework::rules::ruleTable(framework::rules::kQuarterRules))
+            .insert({{"expr1", "[tst_rep;sum_a;10]"}, {"expr2", "[tst_rep;sum_b;10]"}, {"desc", "рядок 10"}});
+        db::Table(*data.db, schema::kpk()).insert({{"kpk", 5}, {"ckpk", "Програма"}});
+        db::Table(*data.db, schema::adi_tp()).insert({{"uid", 1}, {"cname", "Загальний фонд"}});
+        auto form = data.form();
+        data.report->insert({{"datvz", db::DateText{"2011-06-30"}},
+                             {"kpk", 5},
+                             {"nstr", 10},
+                             {"p_adi_tp", 1},
+                             {"d_m", 1},
+                             {"m_k", 1},
+                             {"sum_a", *db::Decimal::parse("5")}});
+        ui::ReportFormWindow window(*form, {}, kColumns);
+        std::vector<std::unique_ptr<framework::rules::CheckReportsWindow>> opened;
+        framework::rules::connectReportCheck(
+            window, *form,
+            [&] {
+                return framework::rules::CheckWindowSetup{.reports = data.db.get(),
+                                                          .ruleDb = data.db->path(),
+                                                          .codeSet = 5,
+                                                          .curDate = {2011, 6, 30}};
+            },
+            [&](framework::rules::CheckReportsWindow* check) { opened.emplace_back(check); });
+
+        emit window.checkRequested(true);
+        QCOMPARE(opened.size(), std::size_t{1});
+        QCOMPARE(opened[0]->lines(),
+                 (QStringList{"Были найдены следующие ошибки:", "", "рядок 10 (5.00 <> 0.00) "}));
+        // Without the order to run, the window waits for the user.
+        emit window.checkRequested(false);
+        QCOMPARE(opened.size(), std::size_t{2});
+        QVERIFY(opened[1]->lines().isEmpty());
+        opened[1]->check();
+        QCOMPARE(opened[1]->lines(), opened[0]->lines());
     }
 };
 

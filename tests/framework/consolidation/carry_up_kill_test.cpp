@@ -1,0 +1,159 @@
+// A carry-up killed at random moments leaves each database it touched intact and wholly as it was
+// before or wholly as it is after.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/same_row_sum.h"
+#include "framework/consolidation/tree_fixture.h"
+#include "platform/db/inserter.h"
+
+namespace pelt::framework::consolidation {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRowsPerOrg = 2000;
+constexpr int kRounds = 12;
+const char* const kOrgs[] = {"R", "A", "B", "A1", "A2"};
+
+// "ok" and a digest of the report table's rows, or the integrity report. Opens the file for writing
+// so that a journal left by a killed writer is rolled back first.
+std::string digestOf(const fs::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open";
+    }
+    std::string integrity;
+    std::string rows;
+    const auto collect = [&](const char* sql, std::string& out) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+            out = sqlite3_errmsg(db);
+            return;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char* text = sqlite3_column_text(st, i);
+                out += text ? reinterpret_cast<const char*>(text) : "∅";
+                out += '|';
+            }
+            out += '\n';
+        }
+        sqlite3_finalize(st);
+    };
+    collect("PRAGMA integrity_check", integrity);
+    collect("SELECT * FROM form7 ORDER BY 1", rows);
+    sqlite3_close(db);
+    if (integrity != "ok|\n") return "integrity: " + integrity;
+    return "ok " + std::to_string(std::hash<std::string>{}(rows)) + " " + std::to_string(rows.size());
+}
+
+class CarryUpKill : public ::testing::Test, protected test::OrgTreeFixture {
+protected:
+    void SetUp() override {
+        for (const char* org : kOrgs) {
+            db::Container reports(reportDb(org));
+            db::Table table(reports, test::smallReport());
+            db::Inserter rows(table, {"datvz", "kpk", "kekv", "nstr", "p_adi_tp", "s1", "s2"});
+            for (int i = 1; i <= kRowsPerOrg; ++i)
+                rows.add({test::kDate, test::kKpk, 2000 + i, i, 1, db::Decimal::fromMantissa(i * 7, 2),
+                          db::Decimal::fromMantissa(i, 2)});
+            rows.finish();
+            saved_[org] = readFile(reportDb(org));
+        }
+    }
+
+    static std::string readFile(const fs::path& file) {
+        std::string bytes(fs::file_size(file), '\0');
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        bytes.resize(read);
+        return bytes;
+    }
+
+    void restore() {
+        for (const char* org : kOrgs) {
+            fs::remove(fs::path(reportDb(org).string() + "-journal"));
+            std::FILE* f = std::fopen(reportDb(org).c_str(), "wb");
+            std::fwrite(saved_[org].data(), 1, saved_[org].size(), f);
+            std::fclose(f);
+        }
+    }
+
+    std::map<std::string, std::string> digests() {
+        std::map<std::string, std::string> out;
+        for (const char* org : kOrgs) out[org] = digestOf(reportDb(org));
+        return out;
+    }
+
+    // The carry-up from A1 to A and R, as the report window of A1 runs it.
+    void carryUp() {
+        db::Container reports(reportDb("A1"));
+        db::Table table(reports, test::smallReport());
+        OpenReport open{.report = table, .selection = {.condition = condition()}};
+        do_sum_org_all(treeAt("A1"), open, SameRowSum({"s1", "s2"}));
+    }
+
+    std::map<std::string, std::string> saved_;
+};
+
+TEST_F(CarryUpKill, EveryFileIsWhollyBeforeOrWhollyAfter) {
+    const auto before = digests();
+    const auto start = Clock::now();
+    carryUp();
+    const auto took = Clock::now() - start;
+    const auto after = digests();
+    ASSERT_NE(before.at("A"), after.at("A"));
+    ASSERT_NE(before.at("R"), after.at("R"));
+
+    std::random_device seed;
+    const unsigned seedValue = seed();
+    std::mt19937 random(seedValue);
+    std::uniform_int_distribution<long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+    for (int round = 0; round < kRounds; ++round) {
+        restore();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                carryUp();
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            << "the carry-up failed, seed " << seedValue;
+        const auto now = digests();
+        for (const char* org : kOrgs) {
+            const std::string& d = now.at(org);
+            EXPECT_TRUE(d == before.at(org) || d == after.at(org))
+                << org << " in round " << round << " (seed " << seedValue << "): " << d;
+        }
+        // The files change together: all before or all after.
+        EXPECT_EQ(now.at("A") == after.at("A"), now.at("R") == after.at("R")) << "seed " << seedValue;
+    }
+}
+
+}  // namespace
+}  // namespace pelt::framework::consolidation
