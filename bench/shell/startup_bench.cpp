@@ -94,7 +94,7 @@ struct TreeInstallation {
 
     shell::StartupEnd run(const std::string& chooses) {
         BenchUi ui(chooses);
-        shell::Startup startup(ui, {.startFolder = dir.path(), .executable = dir / "prog" / "pelt"});
+        shell::Startup startup(ui, {.startFolder = dir.path(), .executable = dir / "prog" / "pelt", .repair = {}});
         return startup.run();
     }
 };

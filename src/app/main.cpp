@@ -2,12 +2,14 @@
 #include <clocale>
 #include <filesystem>
 
+#include "app/admin_forms.h"
 #include "app/command_handler.h"
 #include "app/main_window.h"
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
+#include "app/treasury_forms.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -20,9 +22,15 @@ int main(int argc, char* argv[]) {
     pelt::app::CommandHandler commands(window, forms);
     pelt::app::QtStartupUi ui(window, commands);
     pelt::app::registerShellForms(forms, commands, window, ui);
+    pelt::app::registerTreasuryForms(
+        forms, {.toolbars = &window.toolbars(),
+                .show = [&window](QWidget* w) { window.addSubWindow(w); },
+                .actions = {}});
+    pelt::app::registerAdminForms(forms, commands, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
-                                      .executable = std::filesystem::read_symlink("/proc/self/exe")});
+                                      .executable = std::filesystem::read_symlink("/proc/self/exe"),
+                                      .repair = pelt::app::startupStructureRepair(window)});
     if (startup.run() != pelt::shell::StartupEnd::EventLoop) return 0;
     return QApplication::exec();
 }

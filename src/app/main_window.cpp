@@ -50,6 +50,12 @@ void MainWindow::addSubWindow(QWidget* window) {
 
 void MainWindow::closeSubWindows() { mdi_->closeAllSubWindows(); }
 
+void MainWindow::closeOtherSubWindows() {
+    QMdiSubWindow* keep = mdi_->activeSubWindow();
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (sub != keep) sub->close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (quitQuestion_ && !quitQuestion_()) {
         event->ignore();

@@ -35,6 +35,8 @@ public:
     void addSubWindow(QWidget* window);
     // Releases every sub-window (before a change of organisation or an exclusive operation).
     void closeSubWindows();
+    // Releases every sub-window but the active one (the window whose item runs an exclusive operation).
+    void closeOtherSubWindows();
     // Asked when the window is closed; true lets it close. Without one the window closes.
     void setQuitQuestion(std::function<bool()> question) { quitQuestion_ = std::move(question); }
 

@@ -8,6 +8,8 @@ namespace {
 
 QMessageBox::Icon qtIcon(shell::MessageIcon icon) {
     switch (icon) {
+        case shell::MessageIcon::None:
+            return QMessageBox::NoIcon;
         case shell::MessageIcon::Information:
             return QMessageBox::Information;
         case shell::MessageIcon::Exclamation:

@@ -1,5 +1,6 @@
 #include "app/shell_forms.h"
 
+#include "app/check_setup.h"
 #include "app/command_handler.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
@@ -96,16 +97,8 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     });
     // The check of the current organisation's reports against the rules.
     forms.registerForm("sel_date_is_err", [&window](const auto&, QWidget*) -> QWidget* {
-        const auto& state = shell::appState();
-        auto reports = std::make_shared<db::Container>(shell::reportDatabaseOf(state.DB_R_PATH));
-        const framework::rules::CheckWindowSetup setup{
-            .reports = reports.get(),
-            .ruleDb = framework::rules::ruleDatabase(state.lcfileini, state.DB_R_PATH, state.MAIN_DB_PATH),
-            .budget = {.gOrMBud = static_cast<int>(state.settingNumber("G_OR_M_BUD").rescaled(0).mantissa()),
-                       .f4MatZero =
-                           state.settingText("F4_MAT") == "0" || state.settingText("F4_MAT").empty()},
-            .codeSet = state.settingNumber("CODE_SET").rescaled(0).mantissa(),
-            .curDate = state.settingDate("CUR_DATE")};
+        auto reports = std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
+        const auto setup = currentCheckSetup(reports.get());
         auto* check = new framework::rules::CheckReportsWindow(setup);
         check->setCloseOtherWindows([&window] { window.closeSubWindows(); });
         // The window reads the report database for as long as it is open.

@@ -1,18 +1,15 @@
 #include "schema/maintenance/pack_db.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
-#include "platform/db/table.h"
 #include "platform/fs/file_access.h"
 #include "schema/maintenance/maintenance_error.h"
-#include "schema/system_tables.h"
+#include "schema/maintenance/org_walk.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
-#include "shell/core/org_tree.h"
 
 namespace pelt::schema::maintenance {
 
@@ -34,12 +31,6 @@ bool askAndClose(const CloseWindows& closeWindows) {
     if (!shell::messages().ask(kPackTitle, kPackQuestion)) return false;
     if (closeWindows) closeWindows();
     return true;
-}
-
-std::string orgName(db::Container& system, std::string_view key) {
-    db::Table org(system, schema::org());
-    const auto rows = org.fetch({.where = "pkey = :key", .params = {{"key", std::string(key)}}});
-    return rows.empty() ? std::string(key) : std::string(rows.front()["napos"].text());
 }
 
 }  // namespace
@@ -93,19 +84,7 @@ bool packAllOrganisations(const std::filesystem::path& dataRoot, const CloseWind
     auto& state = shell::appState();
     const auto remembered = state.DB_R_PATH;
     try {
-        struct Target {
-            std::filesystem::path folder;
-            std::string name;
-        };
-        std::vector<Target> targets;
-        {
-            db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
-            auto tree = shell::get_sel_org_cursor(shell::readHierarchy(system));
-            std::ranges::sort(tree, {}, &shell::TreeRow::p_child);
-            for (const auto& row : tree)
-                targets.push_back({shell::get_db_path(system, dataRoot, state.THIS_ORG, row.p_child),
-                                   orgName(system, row.p_child)});
-        }
+        const auto targets = treeFolders(dataRoot);
         for (const auto& target : targets) {
             if (progress) progress(target.name);
             state.DB_R_PATH = target.folder;

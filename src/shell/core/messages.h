@@ -7,7 +7,7 @@
 
 namespace pelt::shell {
 
-enum class MessageIcon { Information, Exclamation, Stop, Question };
+enum class MessageIcon { None, Information, Exclamation, Stop, Question };
 
 class MessageSink {
 public:

@@ -166,7 +166,7 @@ bool Startup::repairAfterUpdate() {
     if (!checkProgramStamp(vuzIni_, state.MAIN_DB_PATH / kStampFile, running)) return false;
     closeDatabases();
     text::WriteFileIni(vuzIni_, "CONF", "is_update", "0");
-    options_.repair({.folder = state.DB_R_PATH / "", .branch = isBranchEdition(state)});
+    if (options_.repair) options_.repair({.folder = state.DB_R_PATH / "", .branch = isBranchEdition(state)});
     return true;
 }
 

@@ -20,7 +20,7 @@ enum class StartupEnd { EventLoop, ProgramEnds };
 struct StartupOptions {
     std::filesystem::path startFolder;  // the folder of vuz.ini: the current folder of the process
     std::filesystem::path executable;   // the running program, whose last change makes the stamp
-    StructureRepair repair = rebuildStructures;
+    StructureRepair repair;  // required whenever a program update can be found
 };
 
 class Startup {

@@ -1,6 +1,6 @@
 #pragma once
-// The unattended structure repair that start-up runs after a program update. The administration's
-// own repair replaces the stand-in through the hook of the start-up.
+// The unattended structure repair that start-up runs after a program update; the administration
+// supplies it.
 #include <filesystem>
 #include <functional>
 
@@ -13,10 +13,5 @@ struct StructureRepairRequest {
 
 // Repairs the databases and ends the program: start-up ends after it whatever it does.
 using StructureRepair = std::function<void(const StructureRepairRequest& request)>;
-
-// Brings the system and report databases (and with gOtr the branch database) of every organisation of
-// the tree, the root first, to the program's structure, then gives every organisation the template
-// settings it lacks (check_and_add_settings).
-void rebuildStructures(const StructureRepairRequest& request);
 
 }  // namespace pelt::shell

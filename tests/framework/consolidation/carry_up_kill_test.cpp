@@ -29,8 +29,9 @@ constexpr int kRowsPerOrg = 2000;
 constexpr int kRounds = 12;
 const char* const kOrgs[] = {"R", "A", "B", "A1", "A2"};
 
-// "ok" and a digest of the report table's rows, or the integrity report. Opens the file for writing
-// so that a journal left by a killed writer is rolled back first.
+// "ok" and a digest of the report table's rows (without the generated keys, which differ from run
+// to run), or the integrity report. Opens the file for writing so that a journal left by a killed
+// writer is rolled back first.
 std::string digestOf(const fs::path& file) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -56,7 +57,9 @@ std::string digestOf(const fs::path& file) {
         sqlite3_finalize(st);
     };
     collect("PRAGMA integrity_check", integrity);
-    collect("SELECT * FROM form7 ORDER BY 1", rows);
+    collect("SELECT _pelt_recno, _pelt_deleted, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, s1, s2 FROM form7 "
+            "ORDER BY 1",
+            rows);
     sqlite3_close(db);
     if (integrity != "ok|\n") return "integrity: " + integrity;
     return "ok " + std::to_string(std::hash<std::string>{}(rows)) + " " + std::to_string(rows.size());

@@ -21,13 +21,7 @@ using Amounts = std::map<std::int64_t, std::string>;
 
 class ConsolidatingForm : public ::testing::Test, protected test::OrgTreeFixture {
 protected:
-    ConsolidatingForm() {
-        shell::AppState& state = shell::appState();
-        state.DB_SYS_PATH = dir / shell::kSystemFolder;
-        state.MAIN_DB_PATH = dir.path();
-        state.THIS_ORG = keys.at("R");
-        state.CURRENT_ORG = keys.at("A");
-    }
+    ConsolidatingForm() { makeCurrent("A"); }
     ~ConsolidatingForm() override { shell::appState() = saved_; }
 
     db::Table& reportOf(const std::string& org) {

@@ -14,6 +14,7 @@
 #include "schema/report_schema.h"
 #include "schema/system_builder.h"
 #include "schema/system_tables.h"
+#include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "support/temp_dir.h"
 
@@ -69,6 +70,16 @@ struct OrgTreeFixture {
 
     std::filesystem::path reportDb(const std::string& org) const {
         return shell::reportDatabaseOf(folders.at(org));
+    }
+
+    // Makes `org` the application's current organisation of this tree.
+    void makeCurrent(const std::string& org) const {
+        shell::AppState& state = shell::appState();
+        state.DB_SYS_PATH = dir / shell::kSystemFolder;
+        state.MAIN_DB_PATH = dir.path();
+        state.DB_R_PATH = folders.at(org);
+        state.THIS_ORG = keys.at("R");
+        state.CURRENT_ORG = keys.at(org);
     }
 
     framework::consolidation::OrgTree treeAt(const std::string& org) {

@@ -228,34 +228,6 @@ TEST(Startup, StampDecidesTheStructureRepair) {
     }
 }
 
-TEST_F(StartupTest, StandInRepairRebuildsEveryOrganisationFolderAndAddsMissingSettings) {
-    const auto root = inst.addOrg("Управління", "");
-    const auto school = inst.addOrg("Школа", root, "school");
-    const auto klass = inst.addOrg("Клас", school, "class");
-    inst.addSetting("", "NL", "N", "1");
-    schema::db_regeneration_otr(inst.data() / kBranchFolder);
-    inst.set("Call", "Otr", "1");
-    inst.set("CONF", "is_update", "1");
-    {
-        dbf::Writer templ(inst.program() / schema::kSettingsTemplateFile, schema::settingsTemplateFields(),
-                          dbf::WriteOptions(text::CodePage::Cp1251));
-        const std::vector<dbf::Value> row = {std::string("T1"), std::string("NL"), std::string("1"),
-                                             std::string("N"), std::string("Нулі")};
-        templ.append(row);
-        templ.finish();
-    }
-
-    EXPECT_EQ(run(rebuildStructures), StartupEnd::ProgramEnds);
-    for (const auto& folder : {inst.data() / "school", inst.data() / "school" / "class"}) {
-        EXPECT_TRUE(stdfs::exists(systemDatabaseOf(folder))) << folder;
-        EXPECT_TRUE(stdfs::exists(reportDatabaseOf(folder))) << folder;
-        EXPECT_TRUE(stdfs::exists(branchDatabaseOf(folder))) << folder;
-    }
-    for (const auto& key : {root, school, klass}) EXPECT_EQ(inst.setting(key, "NL"), "1");
-    ASSERT_FALSE(messages->shown.empty());
-    EXPECT_EQ(messages->shown.back().text, "Настройки успешно исправлены!");
-}
-
 TEST_F(StartupTest, UnsafeFolderOfTheChosenOrganisationStopsWithItsMessage) {
     const auto root = inst.addOrg("Управління", "");
     const auto bad = inst.addOrg("Чужа", root, "../../etc");

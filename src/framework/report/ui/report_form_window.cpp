@@ -47,6 +47,8 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
     grid_ = new QTableView(this);
     grid_->setModel(&model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refreshInfo(); });
+    // A cell written from the grid changes the report, so the closing carries it up.
+    connect(&model_, &ReportGridModel::dataChanged, this, [this] { form_.is_save = true; });
     connect(&model_, &ReportGridModel::editRefused, this, [this](const QString& message) {
         QMessageBox::warning(this, QStringLiteral("Ввод данных"), message);
     });

@@ -1,0 +1,19 @@
+#include "app/check_setup.h"
+
+#include "framework/rules/rule_base.h"
+#include "shell/core/app_state.h"
+
+namespace pelt::app {
+
+framework::rules::CheckWindowSetup currentCheckSetup(db::Container* reports) {
+    const auto& state = shell::appState();
+    const auto f4Mat = state.settingText("F4_MAT");
+    return {.reports = reports,
+            .ruleDb = framework::rules::ruleDatabase(state.lcfileini, state.DB_R_PATH, state.MAIN_DB_PATH),
+            .budget = {.gOrMBud = static_cast<int>(state.settingNumber("G_OR_M_BUD").rescaled(0).mantissa()),
+                       .f4MatZero = f4Mat == "0" || f4Mat.empty()},
+            .codeSet = state.settingNumber("CODE_SET").rescaled(0).mantissa(),
+            .curDate = state.settingDate("CUR_DATE")};
+}
+
+}  // namespace pelt::app

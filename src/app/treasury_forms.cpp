@@ -1,0 +1,77 @@
+#include "app/treasury_forms.h"
+
+#include "app/check_setup.h"
+
+#include <memory>
+
+#include "framework/rules/ui/check_reports_window.h"
+#include "platform/db/container.h"
+#include "reports/treasury/ui/window_setup.h"
+#include "shell/core/app_state.h"
+#include "shell/core/messages.h"
+
+namespace pelt::app {
+namespace {
+
+namespace treasury = reports::treasury;
+
+// The check window "Проверка отчетов" for the window's report; it keeps its own connection, since
+// it stays open after the report window has gone.
+QWidget* openCheck(treasury::TreasuryReport& report, bool runAtOnce) {
+    auto reports = std::make_shared<db::Container>(report.places().reportDb);
+    const auto setup = currentCheckSetup(reports.get());
+    const treasury::TreasuryForm& form = report.form();
+    const framework::rules::ReportFormCheck check{.table = form.spec().table,
+                                                  .date = form.identity().ddate,
+                                                  .kpk = form.identity().nkpk,
+                                                  .adiTp = form.identity().naditp,
+                                                  .runAtOnce = runAtOnce};
+    auto* window = new framework::rules::CheckReportsWindow(setup, check);
+    QObject::connect(window, &QObject::destroyed, [reports] {});
+    return window;
+}
+
+QWidget* openTreasuryWindow(treasury::TreasuryKind kind, const shell::menu::FormValues& values,
+                            QWidget* parent, const TreasuryWiring& wiring) {
+    const auto id = treasury::openingIdentity(values);
+    if (!id) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+        return nullptr;
+    }
+    const shell::AppState& state = shell::appState();
+    try {
+        auto report = std::make_unique<treasury::TreasuryReport>(kind, *id, treasury::currentEnv(state),
+                                                                 treasury::currentPlaces(state));
+        report->open();
+        auto* window = new treasury::ui::TreasuryWindow(std::move(report), wiring.actions, parent);
+        window->setToolbars(wiring.toolbars);
+        return window;
+    } catch (const treasury::TreasuryOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void registerTreasuryForms(FormRegistry& forms, TreasuryWiring wiring) {
+    if (!wiring.actions.check) {
+        wiring.actions.check = [show = wiring.show](treasury::TreasuryReport& report, bool runAtOnce) {
+            QWidget* check = openCheck(report, runAtOnce);
+            if (show)
+                show(check);
+            else
+                check->show();
+        };
+    }
+    auto shared = std::make_shared<const TreasuryWiring>(std::move(wiring));
+    for (const auto kind :
+         {treasury::TreasuryKind::Form2, treasury::TreasuryKind::Form2V, treasury::TreasuryKind::Form41}) {
+        forms.registerForm(treasury::treasurySpec(kind).formName,
+                           [kind, shared](const shell::menu::FormValues& values, QWidget* parent) {
+                               return openTreasuryWindow(kind, values, parent, *shared);
+                           });
+    }
+}
+
+}  // namespace pelt::app

@@ -1,0 +1,67 @@
+#include "reports/treasury/imports/dbf_columns.h"
+
+#include <cctype>
+#include <variant>
+
+#include "platform/dbf/dbf_error.h"
+#include "platform/dbf/reader.h"
+#include "platform/text/trim.h"
+
+namespace pelt::reports::treasury::imports {
+
+DbfColumns::DbfColumns(const std::filesystem::path& file, dbf::Table table)
+    : file_(file), table_(std::move(table)) {}
+
+std::size_t DbfColumns::at(std::string_view field) const {
+    for (std::size_t i = 0; i < table_.fields.size(); ++i) {
+        const std::string& name = table_.fields[i].name;
+        if (name.size() == field.size() &&
+            std::equal(name.begin(), name.end(), field.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return i;
+    }
+    throw dbf::DbfError(file_, "у таблиці немає поля " + std::string(field));
+}
+
+std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
+    const dbf::Value& v = row.values[field];
+    if (const auto* d = std::get_if<db::Decimal>(&v)) return d->rescaled(0).mantissa();
+    if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
+    if (const auto* r = std::get_if<double>(&v)) return static_cast<std::int64_t>(*r);
+    return 0;
+}
+
+db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
+    const dbf::Value& v = row.values[field];
+    if (const auto* d = std::get_if<db::Decimal>(&v)) return *d;
+    if (const auto* i = std::get_if<std::int32_t>(&v)) return db::Decimal(*i);
+    if (const auto* r = std::get_if<double>(&v)) return db::Decimal::fromDouble(*r, 2);
+    return {};
+}
+
+std::string DbfColumns::text(const dbf::Row& row, std::size_t field) const {
+    const auto* s = std::get_if<std::string>(&row.values[field]);
+    return s ? *s : std::string();
+}
+
+std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row, std::size_t field) const {
+    const auto* d = std::get_if<std::chrono::year_month_day>(&row.values[field]);
+    return d ? std::optional(*d) : std::nullopt;
+}
+
+bool DbfColumns::flag(const dbf::Row& row, std::size_t field) const {
+    const auto* b = std::get_if<bool>(&row.values[field]);
+    return b && *b;
+}
+
+DbfColumns readColumns(const std::filesystem::path& file) {
+    return DbfColumns(file, dbf::readAll(file, {.unmarkedPage = text::CodePage::Cp866,
+                                                .memoPage = std::nullopt,
+                                                .requireMemoFile = false}));
+}
+
+std::string trim(std::string_view s) { return std::string(text::trimBlanks(s)); }
+
+}  // namespace pelt::reports::treasury::imports

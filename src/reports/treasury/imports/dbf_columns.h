@@ -1,0 +1,40 @@
+#pragma once
+// Named fields of an outside table read whole, with the readings the imports need.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/db/decimal.h"
+#include "platform/dbf/row.h"
+
+namespace pelt::reports::treasury::imports {
+
+class DbfColumns {
+public:
+    DbfColumns(const std::filesystem::path& file, dbf::Table table);
+
+    const dbf::Table& table() const { return table_; }
+    // Position of a field; an error naming the file and the field when the table lacks it.
+    std::size_t at(std::string_view field) const;
+
+    std::int64_t whole(const dbf::Row& row, std::size_t field) const;
+    db::Decimal amount(const dbf::Row& row, std::size_t field) const;
+    // Text as stored, trailing blanks kept as the reader gives them.
+    std::string text(const dbf::Row& row, std::size_t field) const;
+    std::optional<std::chrono::year_month_day> date(const dbf::Row& row, std::size_t field) const;
+    bool flag(const dbf::Row& row, std::size_t field) const;
+
+private:
+    std::filesystem::path file_;
+    dbf::Table table_;
+};
+
+// Reads the table (shared, read-only; unmarked tables in code page 866).
+DbfColumns readColumns(const std::filesystem::path& file);
+
+std::string trim(std::string_view s);
+
+}  // namespace pelt::reports::treasury::imports

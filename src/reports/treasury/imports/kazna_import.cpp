@@ -1,0 +1,164 @@
+#include "reports/treasury/imports/kazna_import.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "platform/db/transaction.h"
+#include "reports/treasury/imports/report_cells.h"
+
+namespace pelt::reports::treasury::imports {
+
+namespace {
+
+const SourceFile kFiles[] = {
+    {"KAZNA_PATH_TO_VIPISKA", "vipiska.dbf", "vipiska.dbf"},
+    {"KAZNA_PATH_TO_DOCS", "docs.dbf", "docs.dbf"},
+    {"KAZNA_PATH_TO_KPK", "kpk.dbf", "kpk.dbf"},
+    {"KAZNA_PATH_TO_ACC", "acc.dbf", "acc.dbf"},
+    {"KAZNA_PATH_TO_FOND", "fond.dbf", "fond.dbf"},
+    {"KAZNA_PATH_TO_KEKV_ACC", "kekv_acc.dbf", "kekv_acc.dbf"},
+    {"KAZNA_PATH_TO_ZACHTO", "zachto.dbf", "zachto.dbf"},
+    {"KAZNA_PATH_TO_BUDGET", "budget.dbf", "budget.dbf"},
+};
+
+// Live rows of a table by the trimmed text of one field.
+std::unordered_multimap<std::string, const dbf::Row*> byText(const DbfColumns& t, std::string_view field) {
+    std::unordered_multimap<std::string, const dbf::Row*> out;
+    const std::size_t f = t.at(field);
+    for (const dbf::Row& r : t.table().rows)
+        if (!r.deleted) out.emplace(trim(t.text(r, f)), &r);
+    return out;
+}
+
+std::unordered_multimap<std::int64_t, const dbf::Row*> byWhole(const DbfColumns& t, std::string_view field) {
+    std::unordered_multimap<std::int64_t, const dbf::Row*> out;
+    const std::size_t f = t.at(field);
+    for (const dbf::Row& r : t.table().rows)
+        if (!r.deleted) out.emplace(t.whole(r, f), &r);
+    return out;
+}
+
+// The leading digits of a trimmed text; 0 when it does not begin with a digit.
+std::int64_t leadingNumber(std::string_view text) {
+    const std::string t = trim(text);
+    std::int64_t n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::chrono::year_month_day ymd(text::Date d) {
+    return {std::chrono::year(d.year), std::chrono::month(static_cast<unsigned>(d.month)),
+            std::chrono::day(static_cast<unsigned>(d.day))};
+}
+
+}  // namespace
+
+std::span<const SourceFile> kaznaFiles() { return kFiles; }
+
+std::string fundKeyOf(std::string_view picked) {
+    const std::string t = trim(picked);
+    return trim(std::string_view(t).substr(0, t.find('#')));
+}
+
+KaznaGroups kaznaGroups(KaznaForm form, const KaznaTables& files, std::string_view fundKey, std::int64_t nkpk,
+                        text::Date ddate) {
+    const auto statements = byText(files.vipiska, "pkey");
+    const auto accounts = byText(files.acc, "pkey");
+    const auto funds = byText(files.fond, "pkey");
+    const auto programmes = byWhole(files.kpk, "kpk");
+    const auto lines = byText(files.kekvAcc, "pkey");
+    const auto linesByCode = byWhole(files.kekvAcc, "zachto");
+    const auto codes = byWhole(files.zachto, "kekv");
+
+    const DbfColumns& d = files.docs;
+    const std::size_t fVipiska = d.at("vipiska"), fType = d.at("docs_type"), fStorno = d.at("storno");
+    const std::array<std::size_t, 4> fSum = {d.at("sum1"), d.at("sum2"), d.at("sum3"), d.at("sum4")};
+    const std::array<std::size_t, 4> fRef = {d.at("kekv1"), d.at("kekv2"), d.at("kekv3"), d.at("kekv4")};
+    const std::size_t fAccid = files.vipiska.at("accid"), fDate = files.vipiska.at("date_vip");
+    const std::size_t fFond = files.acc.at("fondid"), fAccKpk = files.acc.at("kpk");
+    const std::size_t fZachto = files.kekvAcc.at("zachto");
+    const std::size_t fProfit = files.zachto.at("lprofit"), fRow = files.zachto.at("form41k");
+
+    const auto from = ymd({ddate.year, 1, 1}), to = ymd(ddate);
+    const std::string fund = trim(fundKey);
+    KaznaGroups groups;
+
+    auto addLine = [&](std::int64_t code, const dbf::Row& entry, db::Decimal amount, std::int64_t type,
+                       bool storno, std::size_t times) {
+        KaznaGroup& g = groups[code];
+        const bool profit = files.zachto.flag(entry, fProfit);
+        if (form == KaznaForm::Form41)
+            g.rowCode = profit ? trim(files.zachto.text(entry, fRow)) : std::string();
+        const bool financing = !storno && (type == 1 || type == 6 || type == 10);
+        const bool cash = storno || type == 3 || type == 4 || type == 5 || type == 7;
+        for (std::size_t i = 0; i < times; ++i) {
+            if (financing) g.financing += amount;
+            if (cash) g.cash += amount;
+        }
+    };
+
+    for (const dbf::Row& doc : d.table().rows) {
+        if (doc.deleted) continue;
+        const std::int64_t type = d.whole(doc, fType);
+        const bool storno = d.flag(doc, fStorno);
+        auto [sBegin, sEnd] = statements.equal_range(trim(d.text(doc, fVipiska)));
+        for (auto s = sBegin; s != sEnd; ++s) {
+            const auto date = files.vipiska.date(*s->second, fDate);
+            if (!date || *date < from || *date > to) continue;
+            auto [aBegin, aEnd] = accounts.equal_range(trim(files.vipiska.text(*s->second, fAccid)));
+            for (auto a = aBegin; a != aEnd; ++a) {
+                const std::int64_t accKpk = files.acc.whole(*a->second, fAccKpk);
+                const std::string accFund = trim(files.acc.text(*a->second, fFond));
+                if (accFund != fund || (nkpk != -1 && accKpk != nkpk)) continue;
+                const std::size_t times = funds.count(accFund) * programmes.count(accKpk);
+                if (times == 0) continue;
+                for (std::size_t slot = 0; slot < 4; ++slot) {
+                    db::Decimal amount = d.amount(doc, fSum[slot]);
+                    if (type == 10 || (type == 1 && storno)) amount = -amount;
+                    const std::string ref = trim(d.text(doc, fRef[slot]));
+                    auto [lBegin, lEnd] = lines.equal_range(ref);
+                    for (auto l = lBegin; l != lEnd; ++l) {
+                        const std::int64_t code = files.kekvAcc.whole(*l->second, fZachto);
+                        auto [cBegin, cEnd] = codes.equal_range(code);
+                        for (auto c = cBegin; c != cEnd; ++c)
+                            addLine(code, *c->second, amount, type, storno, times);
+                    }
+                    if (form != KaznaForm::Form41) continue;
+                    const std::int64_t number = leadingNumber(ref);
+                    const std::size_t codeLines = linesByCode.count(number);
+                    auto [cBegin, cEnd] = codes.equal_range(number);
+                    for (auto c = cBegin; c != cEnd; ++c)
+                        if (files.zachto.flag(*c->second, fProfit))
+                            addLine(number, *c->second, amount, type, storno, times * codeLines);
+                }
+            }
+        }
+    }
+    return groups;
+}
+
+void writeKaznaGroups(db::Table& report, const framework::report::ReportCondition& window, KaznaForm form,
+                      const KaznaGroups& groups) {
+    db::Transaction transaction(report.container());
+    ReportCells rows(report, window);
+    for (const auto& [code, g] : groups) {
+        if (form == KaznaForm::Form2) {
+            rows.set([&](const db::Record& r) { return wholeOf(r, "kekv") == code; },
+                     {{"sum_fin", g.financing}, {"sum_kas", g.cash}});
+        } else if (code == 0) {
+            rows.set([](const db::Record& r) { return wholeOf(r, "nstr") == 20; }, {{"finans", g.financing}});
+        } else if (!g.rowCode.empty()) {
+            const std::int64_t nstr = leadingNumber(g.rowCode);
+            rows.set([&](const db::Record& r) { return wholeOf(r, "nstr") == nstr; },
+                     {{"finans", g.financing}});
+        } else {
+            rows.set([&](const db::Record& r) { return wholeOf(r, "kekv") == code; }, {{"rasx", g.cash}});
+        }
+    }
+    transaction.commit();
+}
+
+}  // namespace pelt::reports::treasury::imports

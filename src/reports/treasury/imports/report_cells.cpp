@@ -1,0 +1,27 @@
+#include "reports/treasury/imports/report_cells.h"
+
+namespace pelt::reports::treasury::imports {
+
+std::int64_t wholeOf(const db::Record& record, std::string_view field) {
+    return record[field].decimal().rescaled(0).mantissa();
+}
+
+bool isCrossed(const db::Record& record, std::string_view field) { return record[field].decimal().isCross(); }
+
+ReportCells::ReportCells(db::Table& report, const framework::report::ReportCondition& window)
+    : report_(report), rows_(report.fetch(window.toQuery(report.decl()))) {}
+
+void ReportCells::set(const std::function<bool(const db::Record&)>& pick,
+                      const std::vector<std::pair<std::string, db::Decimal>>& values) {
+    for (db::Record& r : rows_) {
+        if (!pick(r)) continue;
+        db::FieldValues changes;
+        for (const auto& [field, value] : values) {
+            r[field] = value;
+            changes.emplace_back(field, value);
+        }
+        report_.update(r.recno(), changes);
+    }
+}
+
+}  // namespace pelt::reports::treasury::imports

@@ -1,0 +1,32 @@
+#pragma once
+// The window's rows of a report table, read once, whose cells an import replaces.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/report/report_condition.h"
+#include "platform/db/decimal.h"
+#include "platform/db/record.h"
+#include "platform/db/table.h"
+
+namespace pelt::reports::treasury::imports {
+
+std::int64_t wholeOf(const db::Record& record, std::string_view field);
+bool isCrossed(const db::Record& record, std::string_view field);
+
+class ReportCells {
+public:
+    ReportCells(db::Table& report, const framework::report::ReportCondition& window);
+
+    // Writes the values into every row that `pick` chooses, in the table and in the rows held here.
+    void set(const std::function<bool(const db::Record&)>& pick,
+             const std::vector<std::pair<std::string, db::Decimal>>& values);
+
+private:
+    db::Table& report_;
+    std::vector<db::Record> rows_;
+};
+
+}  // namespace pelt::reports::treasury::imports

@@ -1,0 +1,27 @@
+#include "reports/treasury/imports/source_files.h"
+
+#include <algorithm>
+
+#include "platform/fs/file_access.h"
+#include "platform/text/app_conf.h"
+
+namespace pelt::reports::treasury::imports {
+
+std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(
+    std::span<const SourceFile> files, const std::filesystem::path& vuzIni) {
+    std::vector<std::filesystem::path> paths;
+    for (const SourceFile& f : files) {
+        std::string path = text::GetAppConf(vuzIni, f.key);
+        std::ranges::replace(path, '\\', '/');
+        if (path.empty() || !std::filesystem::is_regular_file(path))
+            return ImportStop{"Импорт", "Невозможно найти файл " + f.presenceName +
+                                            "\rпроверьте путь в vuz.ini (" + f.key + "=путь)"};
+        paths.emplace_back(path);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (fs::CheckAccessToFile(paths[i].string(), fs::kAccessFile) == 1)
+            return ImportStop{"Проверка доступа к файлу", "Нет доступа к файлу " + files[i].accessName + "!"};
+    return paths;
+}
+
+}  // namespace pelt::reports::treasury::imports

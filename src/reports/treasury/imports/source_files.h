@@ -1,0 +1,28 @@
+#pragma once
+// The outside programs' table files an import reads in place, found through keys of vuz.ini: every
+// path is tested for presence, then every file for access, and the first failure stops the import.
+#include <filesystem>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace pelt::reports::treasury::imports {
+
+struct SourceFile {
+    std::string key;           // vuz.ini key
+    std::string presenceName;  // file name in the "not found" message
+    std::string accessName;    // file name in the "no access" message
+};
+
+// A warning that ends an import.
+struct ImportStop {
+    std::string title;
+    std::string text;
+};
+
+// The configured paths in the order of `files`, or the first failure.
+std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(
+    std::span<const SourceFile> files, const std::filesystem::path& vuzIni);
+
+}  // namespace pelt::reports::treasury::imports

@@ -1,0 +1,238 @@
+#include "reports/treasury/prints/consolidated_print.h"
+
+#include <algorithm>
+
+#include "framework/report/cells.h"
+#include "platform/text/trim.h"
+#include "reports/treasury/kpk_group_totals.h"
+#include "reports/treasury/prints/heading_words.h"
+#include "reports/treasury/prints/print_columns.h"
+
+namespace pelt::reports::treasury::prints {
+
+using framework::report::amountOf;
+using framework::report::wholeOf;
+using lotrix::MemoryType;
+using lotrix::MemoryValue;
+
+namespace {
+
+const std::map<std::string, std::string>& captions() {
+    static const std::map<std::string, std::string> c = {{"sum_plan", "План асигнувань"},
+                                                         {"sum_lim", "Ліміти асигнувань"},
+                                                         {"sum_zat", "Затверджено на рік"},
+                                                         {"sum_kas", "Касові видатки"},
+                                                         {"sum_fin", "Надійшло коштів"},
+                                                         {"sum_ostn", "Залишок на початок року"},
+                                                         {"sum_ostk", "Залишок на кінець періоду"},
+                                                         {"sum_ostkr", "Залишок на кінець звітного періоду"},
+                                                         {"sum_fak", "Фактичні видатки"},
+                                                         {"zat", "Затверджено кошторисом на рік"},
+                                                         {"ostn", "Залишок на початок року"},
+                                                         {"pzal", "Перераховано залишок"},
+                                                         {"ndoch", "Нараховано доходів"},
+                                                         {"finans", "Надійшло коштів"},
+                                                         {"rasx", "Касові видатки"},
+                                                         {"kvpz", "з них на повернення позик"},
+                                                         {"fakt", "Фактичні видатки"},
+                                                         {"faktz", "з них за рахунок залишку"},
+                                                         {"ostk", "Залишок на кінець періоду"},
+                                                         {"ostkr", "Залишок на кінець звітного періоду"},
+                                                         {"zal", "Отримано залишок"}};
+    return c;
+}
+
+// Adds `value` into `cell`: a crossed cell stays crossed, a crossed value adds nothing.
+void addInto(db::Decimal& cell, const db::Decimal& value) {
+    if (!cell.isCross() && !value.isCross()) cell += value;
+}
+
+ConsolidatedLine lineOf(TreasuryKind kind, const db::Record& r) {
+    ConsolidatedLine line{.nstr = wholeOf(r["nstr"]),
+                          .kekv = wholeOf(r["kekv"]),
+                          .rad = std::string(text::trimBlanks(r["cname"].text()))};
+    for (const std::string& f : consolidatedFields(kind)) line.amounts[f] = amountOf(r[f]);
+    return line;
+}
+
+void sortByRowNumber(std::vector<ConsolidatedLine>& lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const ConsolidatedLine& a, const ConsolidatedLine& b) { return a.nstr < b.nstr; });
+}
+
+std::string periodText(TreasuryKind kind, std::int64_t mk) {
+    if (mk == 2) return " (місячна)";
+    return kind == TreasuryKind::Form2 && mk == 3 ? " (річна)" : " (квартальна)";
+}
+
+}  // namespace
+
+const std::vector<std::string>& consolidatedFields(TreasuryKind kind) {
+    static const std::vector<std::string> form2 = {"sum_plan", "sum_lim",  "sum_zat",   "sum_kas",
+                                                   "sum_fin",  "sum_ostn", "sum_ostkr", "sum_fak"};
+    static const std::vector<std::string> form41 = {"zat",  "ostn", "pzal",  "ndoch", "finans", "rasx",
+                                                    "kvpz", "fakt", "faktz", "ostkr", "ostk",   "zal"};
+    static const std::vector<std::string> form2V = {"sum_plan", "sum_lim",  "sum_zat",   "sum_kas", "sum_fin",
+                                                    "sum_ostn", "sum_ostk", "sum_ostkr", "sum_fak"};
+    return kind == TreasuryKind::Form41 ? form41 : kind == TreasuryKind::Form2V ? form2V : form2;
+}
+
+framework::report::ReportCondition allKpkRowsOf(TreasuryKind kind,
+                                                const framework::report::ReportIdentity& id) {
+    using framework::report::CompareOp;
+    framework::report::ReportCondition c;
+    c.add("datvz", db::DateText{text::toStorageText(id.ddate)})
+        .add("p_adi_tp", id.naditp)
+        .add("kpk", std::int64_t{0}, CompareOp::Gt)
+        .add("d_m", id.dm)
+        .add("m_k", id.mk);
+    if (kind == TreasuryKind::Form41) c.add("tp", id.tp);
+    if (kind == TreasuryKind::Form41 || id.naditp <= 3) c.add("oderg", id.oderg);
+    return c;
+}
+
+std::vector<ConsolidatedLine> linesBySubordinate(TreasuryKind kind,
+                                                 std::vector<SubordinateReport> subordinates, bool allKpk) {
+    std::stable_sort(subordinates.begin(), subordinates.end(),
+                     [](const SubordinateReport& a, const SubordinateReport& b) { return a.iord < b.iord; });
+    std::vector<ConsolidatedLine> lines;
+    for (const SubordinateReport& s : subordinates) {
+        std::map<std::int64_t, std::size_t> byRow;
+        for (const db::Record& r : s.rows) {
+            ConsolidatedLine line = lineOf(kind, r);
+            const auto at = byRow.find(line.nstr);
+            if (allKpk && at != byRow.end()) {
+                for (const std::string& f : consolidatedFields(kind))
+                    addInto(lines[at->second].amounts[f], line.amounts[f]);
+                continue;
+            }
+            line.cname = s.name;
+            line.iord = s.iord;
+            byRow.emplace(line.nstr, lines.size());
+            lines.push_back(std::move(line));
+        }
+    }
+    sortByRowNumber(lines);
+    return lines;
+}
+
+std::vector<ConsolidatedLine> linesByKpk(TreasuryKind kind, const std::vector<db::Record>& rows,
+                                         const std::map<std::int64_t, std::string>& kpkNames) {
+    std::map<std::pair<std::int64_t, std::int64_t>, ConsolidatedLine> byKey;
+    for (const db::Record& r : rows) {
+        const std::int64_t kpk = wholeOf(r["kpk"]);
+        const auto name = kpkNames.find(kpk);
+        if (name == kpkNames.end()) continue;
+        ConsolidatedLine line = lineOf(kind, r);
+        auto [at, added] = byKey.try_emplace({line.nstr, kpk}, line);
+        if (added) {
+            at->second.cname = std::to_string(kpk) + " " + name->second;
+            at->second.kpk = kpk;
+            continue;
+        }
+        for (const std::string& f : consolidatedFields(kind)) addInto(at->second.amounts[f], line.amounts[f]);
+    }
+    std::vector<ConsolidatedLine> lines;
+    for (auto& [key, line] : byKey) lines.push_back(std::move(line));
+    return lines;
+}
+
+void dropEmptyLines(std::vector<ConsolidatedLine>& lines) {
+    std::erase_if(lines, [](const ConsolidatedLine& line) {
+        return std::none_of(line.amounts.begin(), line.amounts.end(),
+                            [](const auto& cell) { return cell.second > db::Decimal(0); });
+    });
+}
+
+print::PrintJob consolidatedPrintJob(TreasuryKind kind, const std::vector<ConsolidatedLine>& lines,
+                                     const framework::report::ReportIdentity& id, const std::string& typeName,
+                                     print::PrintRequisites requisites) {
+    const std::vector<std::string>& fields = consolidatedFields(kind);
+    const bool currency = kind == TreasuryKind::Form2V;
+    const text::Date headingDate =
+        currency ? id.ddate : groupHeadingDate(TreasuryKind::Form2, id.ddate, id.mk);
+    const HeadingWords words = headingWordsOf(headingDate, id.ddate);
+
+    print::PrintTable rescur{
+        "rescur",
+        {{"nstr", MemoryType::Integer}, {"cname", MemoryType::Text}, {"kekv", MemoryType::Integer}},
+        {}};
+    for (const std::string& f : fields) rescur.fields.push_back({f, MemoryType::Number});
+    rescur.fields.insert(rescur.fields.end(), {{"rad", MemoryType::Text}, {"kpk", MemoryType::Integer}});
+    if (currency) {
+        for (const char* w : {"MyMonth", "MyQuarter", "MyDay", "MyYear"})
+            rescur.fields.push_back({w, MemoryType::Text});
+        rescur.fields.push_back({"gr", MemoryType::Integer});
+    } else {
+        rescur.fields.push_back({"iord", MemoryType::Integer});
+    }
+    print::PrintTable band{
+        "lines",
+        {{"cname", MemoryType::Text}, {"kekv", MemoryType::Integer}, {"nstr", MemoryType::Integer}},
+        {}};
+    for (const std::string& f : fields) band.fields.push_back({f, MemoryType::Number});
+    band.fields.push_back({"total", MemoryType::Logical});
+
+    const auto int32 = [](std::int64_t v) { return static_cast<std::int32_t>(v); };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ConsolidatedLine& l = lines[i];
+        std::vector<MemoryValue> row = {int32(l.nstr), l.cname, int32(l.kekv)};
+        std::vector<MemoryValue> shown = {l.cname, int32(l.kekv), int32(l.nstr)};
+        for (const std::string& f : fields) {
+            row.emplace_back(l.amounts.at(f));
+            shown.emplace_back(l.amounts.at(f));
+        }
+        row.insert(row.end(), {l.rad, int32(l.kpk)});
+        if (currency)
+            row.insert(row.end(),
+                       {words.MyMonth, words.MyQuarter, words.MyDay, words.MyYear, std::int32_t{0}});
+        else
+            row.emplace_back(int32(l.iord));
+        shown.emplace_back(false);
+        rescur.rows.push_back(std::move(row));
+        band.rows.push_back(std::move(shown));
+        if (i + 1 < lines.size() && lines[i + 1].nstr == l.nstr) continue;
+        // The row number's total line.
+        std::vector<MemoryValue> total = {"Разом: " + l.rad, int32(l.kekv), int32(l.nstr)};
+        for (const std::string& f : fields) {
+            db::Decimal sum;
+            bool crossed = true;
+            for (std::size_t j = i + 1; j-- > 0 && lines[j].nstr == l.nstr;) {
+                if (lines[j].amounts.at(f).isCross()) continue;
+                crossed = false;
+                sum += lines[j].amounts.at(f);
+            }
+            total.emplace_back(crossed ? db::Decimal(-1) : sum);
+        }
+        total.emplace_back(true);
+        band.rows.push_back(std::move(total));
+    }
+
+    print::PrintTable val{"val",
+                          {{"_kpk", MemoryType::Integer},
+                           {"_date", MemoryType::Date},
+                           {"_adi_tp", MemoryType::Text},
+                           {"_dm", MemoryType::Text},
+                           {"_mk", MemoryType::Text},
+                           {"MyDay", MemoryType::Text},
+                           {"MyYear", MemoryType::Text},
+                           {"MyMonth", MemoryType::Text}},
+                          {{int32(id.nkpk), calendarDate(id.ddate), typeName, budgetLetter(id.dm),
+                            periodText(kind, id.mk), words.MyDay, words.MyYear, words.MyMonth}}};
+
+    print::TableBand columns{"lines",
+                             {{"cname", "Організація, КПК", "1", 30, "", print::Align::Left},
+                              {"kekv", "КЕКВ", "2", 6, "", print::Align::Center},
+                              {"nstr", "Код рядка", "3", 6, "", print::Align::Center}},
+                             "total"};
+    int number = 3;
+    for (const std::string& f : fields)
+        columns.columns.push_back(
+            {f, captions().at(f), std::to_string(++number), 0, amountFormat({}), print::Align::Right});
+    return {kind == TreasuryKind::Form41 ? "a4_1kd" : "a2kd",
+            {std::move(rescur), std::move(val), std::move(band)},
+            {std::move(columns)},
+            std::move(requisites)};
+}
+
+}  // namespace pelt::reports::treasury::prints

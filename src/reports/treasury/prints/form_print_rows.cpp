@@ -1,0 +1,63 @@
+#include "reports/treasury/prints/form_print_rows.h"
+
+#include "framework/report/cells.h"
+#include "reports/treasury/kpk_group_totals.h"
+#include "platform/text/trim.h"
+
+namespace pelt::reports::treasury::prints {
+
+using framework::report::amountOf;
+using framework::report::wholeOf;
+
+
+framework::report::ReportCondition reportOf(TreasuryKind kind, const framework::report::ReportIdentity& id) {
+    framework::report::ReportCondition c;
+    c.add("p_adi_tp", id.naditp)
+        .add("kpk", id.nkpk)
+        .add("datvz", db::DateText{text::toStorageText(id.ddate)})
+        .add("d_m", id.dm)
+        .add("m_k", id.mk)
+        .add("oderg", id.oderg);
+    if (kind == TreasuryKind::Form41) c.add("tp", id.tp);
+    return c;
+}
+
+std::vector<FormPrintRow> reportRows(TreasuryKind kind, const db::Table& report,
+                                     const framework::report::ReportIdentity& id) {
+    std::vector<db::Record> records = report.fetch(reportOf(kind, id).toQuery(report.decl()));
+    framework::report::sortByRowNumber(records);
+    std::vector<FormPrintRow> rows;
+    for (const db::Record& r : records) {
+        FormPrintRow row{.cname = std::string(text::trimBlanks(r["cname"].text())),
+                         .nstr = wholeOf(r["nstr"]),
+                         .kpk = wholeOf(r["kpk"]),
+                         .kekv = wholeOf(r["kekv"]),
+                         .ckpk = {},
+                         .lbold = r["lbold"].logical(),
+                         .amounts = {},
+                         .gr = 0};
+        for (const std::string& f : printFields(kind)) row.amounts[f] = amountOf(r[f]);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+
+std::vector<FormPrintRow> printedRows(std::vector<FormPrintRow> rows, const db::Table& kpkBook) {
+    const std::map<std::int64_t, std::string> names = kpkNames(kpkBook);
+    std::vector<FormPrintRow> printed;
+    for (FormPrintRow& row : rows) {
+        const auto name = names.find(row.kpk);
+        if (row.nstr % 10 != 0 || name == names.end()) continue;
+        row.ckpk = name->second;
+        printed.push_back(std::move(row));
+    }
+    return printed;
+}
+
+std::vector<FormPrintRow> plainPrintRows(TreasuryKind kind, const db::Table& report, const db::Table& kpkBook,
+                                         const framework::report::ReportIdentity& id) {
+    return printedRows(reportRows(kind, report, id), kpkBook);
+}
+
+}  // namespace pelt::reports::treasury::prints

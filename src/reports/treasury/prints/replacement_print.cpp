@@ -1,0 +1,131 @@
+#include "reports/treasury/prints/replacement_print.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "framework/report/cells.h"
+
+namespace pelt::reports::treasury::prints {
+
+using framework::report::wholeOf;
+
+namespace {
+
+using Sums = std::map<std::string, db::Decimal>;
+
+db::Decimal counted(const db::Decimal& value) { return value.isCross() ? db::Decimal(0) : value; }
+
+// The columns the replacement moves: Form 2 in currency keeps its currency cells as stored.
+std::vector<std::string> movedFields(TreasuryKind kind) {
+    const std::vector<std::string>& all = printFields(kind);
+    if (kind != TreasuryKind::Form2V) return all;
+    return {all.begin(), all.begin() + 9};
+}
+
+// The code after every pair that applies, in stored order.
+std::int64_t replacedCode(std::int64_t code, const std::vector<KekvPair>& pairs) {
+    for (const KekvPair& p : pairs)
+        if (p.chto_kekv == code) code = p.nachto_kekv;
+    return code;
+}
+
+// One roll-up level: the rows `counts` picks add into the row of `target(code)`.
+template <typename Counts, typename Target>
+void rollUp(std::vector<FormPrintRow>& rows, const std::vector<std::string>& fields, Counts counts,
+            Target target) {
+    std::map<std::int64_t, Sums> sums;
+    for (const FormPrintRow& row : rows) {
+        if (!counts(row.kekv)) continue;
+        Sums& s = sums[target(row.kekv)];
+        for (const std::string& f : fields) s[f] += counted(row.amounts.at(f));
+    }
+    for (FormPrintRow& row : rows) {
+        const auto s = sums.find(row.kekv);
+        if (s == sums.end()) continue;
+        for (const std::string& f : fields) row.amounts[f] = s->second[f];
+    }
+}
+
+// Form 2's limits: the single codes outside the list lose their limit; gives what code 5000 prints.
+db::Decimal limitRule(std::vector<FormPrintRow>& rows) {
+    static const std::set<std::int64_t> kept = {2110, 2120, 2220, 2230, 2270, 2281, 2282, 2700};
+    db::Decimal s;
+    db::Decimal t;
+    for (const FormPrintRow& row : rows) {
+        if (kept.contains(row.kekv)) s += counted(row.amounts.at("sum_lim"));
+        if (row.nstr == 10) t += counted(row.amounts.at("sum_lim"));
+    }
+    for (FormPrintRow& row : rows)
+        if (row.kekv >= 10 && row.kekv % 10 != 0 && !kept.contains(row.kekv)) row.amounts["sum_lim"] = 0;
+    return t - s;
+}
+
+}  // namespace
+
+std::vector<KekvPair> kekvPairs(const db::Table& zamKekv, std::int64_t nkpk) {
+    std::vector<KekvPair> pairs;
+    db::Cursor rows = zamKekv.select();
+    while (rows.next()) {
+        const db::Record& r = rows.record();
+        const auto kpk = db::Decimal::parse(r["kpk"].text());
+        if (kpk && *kpk == db::Decimal(nkpk))
+            pairs.push_back({wholeOf(r["chto_kekv"]), wholeOf(r["nachto_kekv"])});
+    }
+    return pairs;
+}
+
+std::vector<FormPrintRow> replacementCopy(TreasuryKind kind, const std::vector<FormPrintRow>& stored,
+                                          const std::vector<KekvPair>& pairs) {
+    const std::vector<std::string> fields = movedFields(kind);
+    std::map<std::int64_t, Sums> groups;
+    for (const FormPrintRow& row : stored) {
+        Sums& g = groups[replacedCode(row.kekv, pairs)];
+        for (const std::string& f : fields) g[f] += counted(row.amounts.at(f));
+    }
+    std::vector<FormPrintRow> copy = stored;
+    for (FormPrintRow& row : copy) {
+        if (row.kekv < 10) continue;
+        const auto g = groups.find(row.kekv);
+        for (const std::string& f : fields)
+            row.amounts[f] = g == groups.end() ? db::Decimal(0) : g->second[f];
+    }
+    rollUp(
+        copy, fields, [](std::int64_t k) { return k >= 10 && k % 10 != 0; },
+        [](std::int64_t k) { return k - k % 10; });
+    rollUp(
+        copy, fields, [](std::int64_t k) { return k % 10 == 0 && k % 100 != 0; },
+        [](std::int64_t k) { return k - k % 100; });
+    rollUp(
+        copy, fields, [](std::int64_t k) { return k % 100 == 0 && k % 1000 != 0; },
+        [](std::int64_t k) { return k - k % 1000; });
+    std::optional<db::Decimal> limit5000;
+    if (kind == TreasuryKind::Form2) limit5000 = limitRule(copy);
+    // Form 4-1 takes the cross mark from the stored row of the same code and row number.
+    const auto sameRow = [kind](const FormPrintRow& a, const FormPrintRow& b) {
+        return a.kekv == b.kekv && (kind != TreasuryKind::Form41 || a.nstr == b.nstr);
+    };
+    for (FormPrintRow& row : copy)
+        for (const std::string& f : fields) {
+            if (!row.amounts[f].isZero()) continue;
+            const bool crossed = std::any_of(stored.begin(), stored.end(), [&](const FormPrintRow& s) {
+                return sameRow(s, row) && s.amounts.at(f).isCross();
+            });
+            if (crossed) row.amounts[f] = -1;
+        }
+    if (limit5000)
+        for (FormPrintRow& row : copy)
+            if (row.kekv == 5000) row.amounts["sum_lim"] = *limit5000;
+    return copy;
+}
+
+std::vector<FormPrintRow> replacementPrintRows(TreasuryKind kind, const db::Table& report,
+                                               const db::Table& kpkBook, const db::Table& zamKekv,
+                                               const framework::report::ReportIdentity& id) {
+    return printedRows(replacementCopy(kind, reportRows(kind, report, id), kekvPairs(zamKekv, id.nkpk)),
+                       kpkBook);
+}
+
+}  // namespace pelt::reports::treasury::prints

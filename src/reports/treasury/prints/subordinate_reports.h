@@ -1,0 +1,33 @@
+#pragma once
+// The reports of the direct subordinate organisations, read from their own report databases for the
+// prints across subordinates.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/consolidation/org_links.h"
+#include "framework/report/report_condition.h"
+#include "platform/db/record.h"
+#include "platform/db/table_decl.h"
+
+namespace pelt::reports::treasury::prints {
+
+struct SubordinateReport {
+    std::string key;
+    std::string name;  // napos, trimmed
+    std::int64_t iord = 0;
+    std::vector<db::Record> rows;  // rows of the condition, ordered by the query's order
+};
+
+// The direct subordinates of the current organisation that have an org row, in hierarchy order, each
+// with the rows of its report table `decl` that satisfy `condition`, read-only, ordered by `kpk` then
+// `nstr` (`byKpk`) or by `nstr`. With `replace` each subordinate's rows pass through its own KEKV
+// replacement pairs before they are handed back. A subordinate whose database or table cannot be
+// opened stops it with db::DbError.
+std::vector<SubordinateReport> subordinateReports(const framework::consolidation::OrgTree& tree,
+                                                  const db::TableDecl& decl,
+                                                  const framework::report::ReportCondition& condition,
+                                                  bool byKpk, bool replace);
+
+}  // namespace pelt::reports::treasury::prints

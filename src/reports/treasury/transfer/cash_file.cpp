@@ -1,0 +1,98 @@
+#include "reports/treasury/transfer/cash_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/writer.h"
+#include "platform/text/trim.h"
+#include "reports/treasury/transfer/transfer_groups.h"
+#include "reports/treasury/transfer/transfer_layout.h"
+
+namespace pelt::reports::treasury::transfer {
+
+namespace {
+
+using framework::report::ReportCondition;
+
+std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
+
+std::string upper(std::string s) {
+    std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+const std::vector<dbf::Field> kCashFields = {
+    {"OKPO", dbf::FieldType::Character, 8, 0}, {"KVK", dbf::FieldType::Character, 6, 0},
+    {"GOD", dbf::FieldType::Character, 4, 0},  {"MES", dbf::FieldType::Character, 2, 0},
+    {"KEKV", dbf::FieldType::Character, 4, 0}, {"SUM", dbf::FieldType::Numeric, 16, 2},
+};
+
+// A text field keeps the first characters of a longer value, as a fixed-width field does.
+std::string cut(std::string s, std::size_t width) { return s.substr(0, std::min(width, s.size())); }
+
+}  // namespace
+
+bool exportsCashFile(const db::Table& settings, std::string_view org) {
+    bool on = false;
+    db::Cursor cursor = settings.select();
+    while (cursor.next()) {
+        const db::Record& r = cursor.record();
+        if (trimmed(r["p_child"].text()) != trimmed(org) || upper(trimmed(r["c_name"].text())) != "EXP_KAS")
+            continue;
+        const auto value = db::Decimal::parse(trimmed(r["c_val"].text()));
+        on = value && *value == db::Decimal(1);
+    }
+    return on;
+}
+
+std::optional<std::filesystem::path> cashFilePath(std::string_view typed) {
+    std::string path = trimmed(typed);
+    if (path.empty() || upper(path).find(".DBF") == std::string::npos) return std::nullopt;
+    std::ranges::replace(path, '\\', '/');
+    return std::filesystem::path(path);
+}
+
+bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource> subordinates,
+                   const framework::report::ReportIdentity& id,
+                   std::optional<std::chrono::year_month_day> stamp) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (subordinates.empty()) return false;
+
+    ReportCondition condition;
+    condition.add("datvz", db::DateText{text::toStorageText(id.ddate)})
+        .add("d_m", id.dm)
+        .add("m_k", id.mk)
+        .add("p_adi_tp", id.naditp);
+    if (id.nkpk != -1) condition.add("kpk", id.nkpk);
+
+    dbf::Writer writer(file, kCashFields,
+                       dbf::WriteOptions(text::CodePage::Cp1251, dbf::MemoFormat::Fpt, stamp));
+    const std::string year = std::to_string(id.ddate.year);
+    const std::string month = std::to_string(id.ddate.month);
+    for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it) {
+        const Groups groups = sumGroups(
+            *it->form2, condition,
+            [](const db::Record& r) { return is_nstr_k(TransferForm::Form2, codeOf(r, "nstr")); },
+            [](const db::Record& r) { return std::vector<db::Decimal>{amountOf(r, "sum_kas")}; });
+        for (const auto& [key, sums] : groups) {
+            if (sums.front().isZero()) continue;
+            const std::vector<dbf::Value> values = {cut(it->okpo, 8),
+                                                    cut(std::to_string(key.first), 6),
+                                                    year,
+                                                    month,
+                                                    std::to_string(key.second),
+                                                    sums.front().rounded(2)};
+            writer.append(values);
+        }
+    }
+    writer.finish();
+    return true;
+}
+
+std::string cashFileDoneMessage(std::string_view typed) {
+    return "Імпорт вдало завершен. Файл " + std::string(typed) + " !";
+}
+
+}  // namespace pelt::reports::treasury::transfer

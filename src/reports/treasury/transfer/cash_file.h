@@ -1,0 +1,39 @@
+#pragma once
+// The subordinates' cash file of Form 2 (setting EXP_KAS 1): per direct subordinate, the cash
+// expenditure of its report per KPK and KEKV.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/report/report_form_decl.h"
+#include "platform/db/table.h"
+
+namespace pelt::reports::treasury::transfer {
+
+// One direct subordinate, in the record order of the hierarchy.
+struct CashSource {
+    std::string okpo;        // codtown of its org row; the first eight characters are written
+    const db::Table* form2;  // its copy of form2, read only
+};
+
+// Whether the organisation's settings hold EXP_KAS 1 (the last such row wins; none counts as 0).
+bool exportsCashFile(const db::Table& settings, std::string_view org);
+
+// The typed path as a file path ("\" or "/" as separators); nullopt for an empty text or one without
+// ".DBF" in any case. A path without a folder names a file in the working folder.
+std::optional<std::filesystem::path> cashFilePath(std::string_view typed);
+
+// Creates the file's folder when missing; with no subordinate writes nothing and gives false. Otherwise
+// writes the file (replacing one), the subordinates from the last to the first, and gives true. With
+// the window's KPK -1 every KPK counts, else only that KPK. Throws dbf::DbfError on a write failure.
+bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource> subordinates,
+                   const framework::report::ReportIdentity& id,
+                   std::optional<std::chrono::year_month_day> stamp = std::nullopt);
+
+// The message shown after the file is written.
+std::string cashFileDoneMessage(std::string_view typed);
+
+}  // namespace pelt::reports::treasury::transfer

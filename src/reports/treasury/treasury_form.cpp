@@ -1,0 +1,216 @@
+#include "reports/treasury/treasury_form.h"
+
+#include <string>
+
+#include "framework/report/cells.h"
+#include "framework/report/column_commands.h"
+#include "platform/db/transaction.h"
+#include "platform/text/date.h"
+#include "platform/text/ini_file.h"
+#include "reports/treasury/treasury_totals.h"
+#include "shell/startup/edition.h"
+#include "shell/core/app_state.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::treasury {
+
+using framework::report::amountOf;
+using framework::report::CompareOp;
+using framework::report::isCrossCell;
+using framework::report::ReportCondition;
+using framework::report::wholeOf;
+
+namespace {
+
+constexpr int kFundsTotal = 3;  // Form 4-1's material kind "Підсумок"
+constexpr int kCurrency = 4;
+
+// Summary codes of the window's report type and the classes each gathers.
+bool summaryClass(std::int64_t code, int cls) {
+    if (code == 3) return cls != 0 && cls != 3;
+    if (code == 4) return cls == 1;
+    return cls == 2;
+}
+
+// Changes every uncrossed (or every, with `crossedToo`) listed cell of the shown rows.
+void changeCells(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
+                 bool crossedToo, const std::function<db::Decimal(const db::Decimal&)>& change) {
+    db::Transaction tx(table.container());
+    for (const db::Record& row : table.fetch(shown.toQuery(table.decl()))) {
+        db::FieldValues values;
+        for (const std::string& c : columns)
+            if (crossedToo || !isCrossCell(row[c])) values.emplace_back(c, change(amountOf(row[c])));
+        if (!values.empty()) table.update(row.recno(), values);
+    }
+    tx.commit();
+}
+
+}  // namespace
+
+TreasuryForm::TreasuryForm(TreasuryKind kind, framework::report::ReportTables tables,
+                           framework::report::ReportEnv env)
+    : ConsolidatingReportForm(treasuryDecl(kind), tables, std::move(env)),
+      spec_(treasurySpec(kind)),
+      vuzIni_(shell::appState().lcfileini) {
+    l_set_null = true;
+}
+
+void TreasuryForm::commitEdit() const {
+    if (commitEdit_) commitEdit_();
+}
+
+ReportCondition TreasuryForm::periodOf(std::int64_t kpk) const {
+    const framework::report::ReportIdentity& id = identity();
+    ReportCondition c;
+    c.add("kpk", kpk)
+        .add("datvz", db::DateText{text::toStorageText(id.ddate)})
+        .add("d_m", id.dm)
+        .add("m_k", id.mk);
+    return c;
+}
+
+void TreasuryForm::DoSum() {
+    commitEdit();
+    switch (spec_.kind) {
+        case TreasuryKind::Form2:
+            sumForm2();
+            break;
+        case TreasuryKind::Form2V:
+            sumForm2V();
+            break;
+        case TreasuryKind::Form41:
+            sumForm41();
+            break;
+    }
+}
+
+std::vector<std::string> TreasuryForm::sumColumns() const {
+    std::vector<std::string> columns = spec_.sumFields;
+    if (spec_.kind == TreasuryKind::Form2 && env().planRepl == 1) std::erase(columns, std::string("sum_lim"));
+    return columns;
+}
+
+void TreasuryForm::sumSummary(const ReportCondition& gather, const std::function<bool(int)>& takeClass) {
+    const std::vector<std::string> columns = sumColumns();
+    fillFromSums(table(), condition(), rowsOfClasses(table(), gather, classes(), takeClass), columns, false);
+}
+
+std::map<std::int64_t, int> TreasuryForm::classes() const { return reportTypeClasses(adiTp_); }
+
+void TreasuryForm::sumForm2() {
+    const framework::report::ReportIdentity& id = identity();
+    const std::int64_t code = id.naditp;
+    if (code >= 3 && code <= 5) {
+        sumSummary(periodOf(id.nkpk), [code](int cls) { return summaryClass(code, cls); });
+        return;
+    }
+    const TypeClasses types = classes();
+    if (env().planRepl == 1 && summaryClass(3, classOf(types, code)))
+        limitTotal(
+            table(),
+            rowsOfClasses(table(), periodOf(id.nkpk), types, [](int cls) { return summaryClass(3, cls); }),
+            periodOf(id.nkpk));
+    framework::report::seterest(table(), condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
+    rollUpCopy(table(), condition(), sumColumns(), id.nkpk, env().planRepl, active_);
+}
+
+void TreasuryForm::sumForm2V() {
+    const framework::report::ReportIdentity& id = identity();
+    if (id.naditp == 3) {
+        sumSummary(periodOf(id.nkpk), [](int cls) { return summaryClass(3, cls); });
+        return;
+    }
+    framework::report::seterest(table(), condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
+    framework::report::seterest(table(), condition(), "sum_ostn_v", "sum_fin_v", "sum_kas_v", "sum_ostk_v", 2,
+                                "sum_kur");
+    rollUpCopy(table(), condition(), spec_.sumFields, id.nkpk, env().planRepl, active_);
+}
+
+void TreasuryForm::sumForm41() {
+    const framework::report::ReportIdentity& id = identity();
+    const std::int64_t code = id.naditp;
+    if (code == 3) {
+        sumSummary(periodOf(id.nkpk).add("tp", id.tp), [](int cls) { return summaryClass(3, cls); });
+        return;
+    }
+    if (id.tp == kFundsTotal) {
+        const bool withoutCurrency = env().f4Mat == "2" && valuta_ == 2;
+        if (!vuzIni_.empty()) text::WriteFileIni(vuzIni_, "OTHER", "4_1_valuta", std::to_string(valuta_));
+        ReportCondition gather = periodOf(id.nkpk).add("tp", kFundsTotal, CompareOp::Ne);
+        if (withoutCurrency) gather.add("tp", kCurrency, CompareOp::Ne);
+        if (code == 5) {
+            sumSummary(gather, [](int cls) { return cls == 2; });
+        } else {
+            gather.add("oderg", id.oderg);
+            sumSummary(gather, [code](int cls) { return cls == code; });
+        }
+        return;
+    }
+    if (code == 5) {
+        sumSummary(periodOf(id.nkpk).add("tp", id.tp), [](int cls) { return cls == 2; });
+        return;
+    }
+    ReportCondition row10 = condition();
+    row10.add("nstr", 10);
+    const std::vector<db::Record> total = table().fetch(row10.toQuery(table().decl()));
+    const db::Value zal10 = total.empty() ? db::Value(db::Decimal(0)) : total.front()["zal"];
+    rollUpCopy(table(), condition(), spec_.sumFields, id.nkpk, env().planRepl, active_);
+    form41TotalRow(table(), condition(), spec_.sumFields, zal10);
+}
+
+void TreasuryForm::do_sum_for_all_kpk() {
+    if (table().count(condition().toQuery(table().decl())) == 0) return;
+    commitEdit();
+    const framework::report::ReportIdentity& id = identity();
+    ReportCondition sources;
+    sources.add("datvz", db::DateText{text::toStorageText(id.ddate)})
+        .add("p_adi_tp", id.naditp)
+        .add("kpk", 0, CompareOp::Gt)
+        .add("d_m", id.dm)
+        .add("m_k", id.mk);
+    if (spec_.kind == TreasuryKind::Form41 || id.naditp <= 3) sources.add("oderg", id.oderg);
+    if (spec_.kind == TreasuryKind::Form41) sources.add("tp", id.tp);
+    fillFromSums(table(), condition(), table().fetch(sources.toQuery(table().decl())), spec_.allKpkFields,
+                 true);
+}
+
+bool TreasuryForm::mergeRow(db::Record& target, const db::Record& source, int op) const {
+    if (wholeOf(target["nstr"]) != wholeOf(source["nstr"])) return false;
+    for (const std::string& c : spec_.mergeFields) {
+        if (!target.layout().find(c) || !source.layout().find(c)) continue;
+        // A cell crossed on either side takes no sum; the own value stays.
+        if (isCrossCell(target[c]) || isCrossCell(source[c])) continue;
+        target[c] =
+            op == 0 ? amountOf(target[c]) + amountOf(source[c]) : amountOf(target[c]) - amountOf(source[c]);
+    }
+    return true;
+}
+
+bool TreasuryForm::do_uorg_sum_repl(db::Record& target, const db::Record& source, int op) {
+    return mergeRow(target, source, op);
+}
+
+void TreasuryForm::do_round(int decimals) {
+    commitEdit();
+    changeCells(table(), condition(), spec_.roundFields, false,
+                [decimals](const db::Decimal& v) { return v.rounded(decimals).rescaled(2); });
+}
+
+void TreasuryForm::do_div_1000() {
+    commitEdit();
+    changeCells(table(), condition(), spec_.div1000Fields, false,
+                [](const db::Decimal& v) { return db::Decimal::divide(v, db::Decimal(1000), 2); });
+}
+
+void TreasuryForm::set_null() {
+    commitEdit();
+    changeCells(table(), condition(), spec_.nullFields, true,
+                [](const db::Decimal&) { return db::Decimal(0); });
+    do_corr_for_x();
+}
+
+void TreasuryForm::do_send_to_parus() {
+    shell::messages().show(shell::MessageIcon::None, shell::editionOf(shell::appState()).caption, kParusMessage);
+}
+
+}  // namespace pelt::reports::treasury

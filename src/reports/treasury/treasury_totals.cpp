@@ -1,0 +1,141 @@
+#include "reports/treasury/treasury_totals.h"
+
+#include <algorithm>
+
+#include "framework/report/cells.h"
+#include "framework/report/std_sum.h"
+#include "platform/db/names.h"
+#include "platform/db/transaction.h"
+
+namespace pelt::reports::treasury {
+
+using framework::report::amountOf;
+using framework::report::isCrossCell;
+using framework::report::ReportCondition;
+using framework::report::wholeOf;
+
+namespace {
+
+std::vector<db::Record> shownRows(const db::Table& table, const ReportCondition& shown) {
+    std::vector<db::Record> rows = table.fetch(shown.toQuery(table.decl()));
+    framework::report::sortByRowNumber(rows);
+    return rows;
+}
+
+// Writes the listed cells of `rows` that differ from `before`, in one transaction.
+void writeBack(db::Table& table, const std::vector<db::Record>& rows, const std::vector<db::Record>& before,
+               std::span<const std::string> columns) {
+    db::Transaction tx(table.container());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        db::FieldValues changed;
+        for (const std::string& c : columns)
+            if (!(rows[i][c] == before[i][c])) changed.emplace_back(c, rows[i][c]);
+        if (!changed.empty()) table.update(rows[i].recno(), changed);
+    }
+    tx.commit();
+}
+
+}  // namespace
+
+TypeClasses reportTypeClasses(const db::Table* adiTp) {
+    TypeClasses classes;
+    if (adiTp == nullptr) return classes;
+    db::Cursor rows = adiTp->select();
+    while (rows.next())
+        classes.emplace(wholeOf(rows.record()["uid"]), static_cast<int>(wholeOf(rows.record()["tp"])));
+    return classes;
+}
+
+int classOf(const TypeClasses& classes, std::int64_t reportType) {
+    const auto found = classes.find(reportType);
+    return found == classes.end() ? 0 : found->second;
+}
+
+std::vector<db::Record> rowsOfClasses(const db::Table& table, const ReportCondition& condition,
+                                      const TypeClasses& classes, const std::function<bool(int)>& takeClass) {
+    std::vector<db::Record> rows = table.fetch(condition.toQuery(table.decl()));
+    std::erase_if(rows, [&](const db::Record& r) {
+        const auto found = classes.find(wholeOf(r["p_adi_tp"]));
+        return found == classes.end() || !takeClass(found->second);
+    });
+    return rows;
+}
+
+void fillFromSums(db::Table& table, const ReportCondition& shown, const std::vector<db::Record>& sources,
+                  std::span<const std::string> columns, bool missingAsZero) {
+    std::map<std::int64_t, std::vector<db::Decimal>> sums;
+    for (const db::Record& s : sources) {
+        auto [at, added] = sums.try_emplace(wholeOf(s["nstr"]), columns.size());
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (!isCrossCell(s[columns[c]])) at->second[c] += amountOf(s[columns[c]]);
+    }
+    const std::vector<db::Decimal> zeros(columns.size());
+    db::Transaction tx(table.container());
+    for (const db::Record& row : table.fetch(shown.toQuery(table.decl()))) {
+        const auto found = sums.find(wholeOf(row["nstr"]));
+        if (found == sums.end() && !missingAsZero) continue;
+        const std::vector<db::Decimal>& values = found == sums.end() ? zeros : found->second;
+        db::FieldValues changed;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (!isCrossCell(row[columns[c]])) changed.emplace_back(columns[c], values[c]);
+        if (!changed.empty()) table.update(row.recno(), changed);
+    }
+    tx.commit();
+}
+
+void limitTotal(db::Table& table, const std::vector<db::Record>& sources, const ReportCondition& targets) {
+    db::Decimal total;
+    for (const db::Record& s : sources)
+        if (wholeOf(s["nstr"]) != 10 && !isCrossCell(s["sum_lim"])) total += amountOf(s["sum_lim"]);
+    ReportCondition rows10 = targets;
+    rows10.add("nstr", 10);
+    db::Transaction tx(table.container());
+    for (const db::Record& row : table.fetch(rows10.toQuery(table.decl())))
+        table.update(row.recno(), {{"sum_lim", total}});
+    tx.commit();
+}
+
+void rollUpCopy(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
+                std::int64_t kpk, int planRepl, bool rollUp) {
+    if (!rollUp) return;
+    std::vector<db::Record> rows = shownRows(table, shown);
+    const std::vector<db::Record> before = rows;
+    framework::report::DoStdSum(4, rows, columns, kpk,
+                                {.report = db::lowerName(table.decl().name), .planRepl = planRepl});
+    writeBack(table, rows, before, columns);
+}
+
+void form41TotalRow(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
+                    const db::Value& zal10) {
+    std::vector<db::Record> rows = shownRows(table, shown);
+    const std::vector<db::Record> before = rows;
+    auto row10 =
+        std::find_if(rows.begin(), rows.end(), [](const db::Record& r) { return wholeOf(r["nstr"]) == 10; });
+    if (row10 != rows.end()) (*row10)["zal"] = zal10;
+    std::vector<db::Decimal> totals(columns.size());
+    auto operand = [](const db::Record& r, const char* f) {
+        return isCrossCell(r[f]) ? db::Decimal(0) : amountOf(r[f]);
+    };
+    for (db::Record& r : rows) {
+        const std::int64_t nstr = wholeOf(r["nstr"]);
+        if (nstr > 10 && nstr <= 60)
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (!isCrossCell(r[columns[c]])) totals[c] += amountOf(r[columns[c]]);
+        if (!isCrossCell(r["ostkr"]))
+            r["ostkr"] = operand(r, "ostn") - operand(r, "pzal") + operand(r, "zal") + operand(r, "finans") -
+                         operand(r, "rasx");
+    }
+    if (row10 != rows.end()) {
+        db::Record& total = *row10;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c] != "zal" && totals[c] > db::Decimal(0)) total[columns[c]] = totals[c];
+        const auto row70 = std::find_if(rows.begin(), rows.end(),
+                                        [](const db::Record& r) { return wholeOf(r["nstr"]) == 70; });
+        if (row70 != rows.end())
+            total["ostkr"] = amountOf(total["ostn"]) - amountOf(total["pzal"]) + amountOf(total["zal"]) +
+                             amountOf(total["finans"]) - amountOf((*row70)["rasx"]);
+    }
+    writeBack(table, rows, before, columns);
+}
+
+}  // namespace pelt::reports::treasury

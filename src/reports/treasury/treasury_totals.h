@@ -1,0 +1,49 @@
+#pragma once
+// The building blocks of the treasury totals: report-type classes, sums per row number written into
+// a report, the limit total of Form 2, the roll-up copy and the total row of Form 4-1.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/report/report_condition.h"
+#include "platform/db/record.h"
+#include "platform/db/table.h"
+
+namespace pelt::reports::treasury {
+
+// Class (adi_tp.tp) of every report type by its uid; a type missing here counts as class 0.
+using TypeClasses = std::map<std::int64_t, int>;
+TypeClasses reportTypeClasses(const db::Table* adiTp);
+int classOf(const TypeClasses& classes, std::int64_t reportType);
+
+// The rows of `condition` whose report type passes `takeClass`.
+std::vector<db::Record> rowsOfClasses(const db::Table& table,
+                                      const framework::report::ReportCondition& condition,
+                                      const TypeClasses& classes, const std::function<bool(int)>& takeClass);
+
+// Per row number, the sums of `columns` over `sources` (crossed cells add nothing) go into every
+// uncrossed cell of the shown rows of that number. A shown row whose number no source has keeps its
+// values, or becomes 0 with `missingAsZero`.
+void fillFromSums(db::Table& table, const framework::report::ReportCondition& shown,
+                  const std::vector<db::Record>& sources, std::span<const std::string> columns,
+                  bool missingAsZero);
+
+// Form 2's limit total: the sum_lim of the rows other than 10 of `sources` goes into sum_lim of every
+// row 10 of `targets`, crossed or not.
+void limitTotal(db::Table& table, const std::vector<db::Record>& sources,
+                const framework::report::ReportCondition& targets);
+
+// The KEKV roll-up of the shown rows on a copy, written back column by column; `rollUp` false leaves
+// the copy, and so the table, as it was.
+void rollUpCopy(db::Table& table, const framework::report::ReportCondition& shown,
+                std::span<const std::string> columns, std::int64_t kpk, int planRepl, bool rollUp);
+
+// Form 4-1's total row after the roll-up: the running totals of rows 11 to 60, the closing balances
+// and row 70's cash expenditure. `zal10` is row 10's zal before the roll-up.
+void form41TotalRow(db::Table& table, const framework::report::ReportCondition& shown,
+                    std::span<const std::string> columns, const db::Value& zal10);
+
+}  // namespace pelt::reports::treasury

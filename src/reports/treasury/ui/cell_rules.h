@@ -1,0 +1,44 @@
+#pragma once
+// Which cells of a treasury report grid accept typing, what a cell event stores and when the report
+// counts as changed; the KEKV code as the grid shows it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reports/treasury/treasury_form.h"
+
+namespace pelt::reports::treasury {
+
+enum class CellEvent { Click, KeyPress, Leave };
+
+// One grid row as the rules read it: the stored KEKV code and the row number.
+struct GridRowKeys {
+    std::int64_t kekv = 0;
+    std::int64_t nstr = 0;
+};
+
+struct CellVerdict {
+    bool open = false;        // the cell accepts typing
+    bool marksSaved = false;  // the event sets the changed mark
+    bool stores = false;      // the typed value goes into the report table
+    bool totals = false;      // the window totals the report
+};
+
+// True when the grid shows the code as "X": code 0 in Form 2, codes up to 11 in Form 4-1; Form 2
+// in currency shows every code as a number.
+bool kekvShownAsX(TreasuryKind kind, std::int64_t kekv);
+// The code as the rules read it from the grid: "X" reads as 0.
+std::int64_t kekvAsRead(TreasuryKind kind, std::int64_t kekv);
+// The KEKV column's text: the code, or "X" centred in four characters.
+std::string kekvText(TreasuryKind kind, std::int64_t kekv);
+
+// Forms 2 and 4-1 test the cross mark on the value the cell had when it got the focus; Form 2 in
+// currency on the value it holds at the event.
+bool crossTestOnEnter(TreasuryKind kind);
+
+// The rule of the cell of `field` in `row` at `event`; `crossed` tells that the value the cross-mark
+// test reads (see crossTestOnEnter) is -1.
+CellVerdict evaluateCell(TreasuryKind kind, std::string_view field, const GridRowKeys& row, bool crossed,
+                         CellEvent event);
+
+}  // namespace pelt::reports::treasury

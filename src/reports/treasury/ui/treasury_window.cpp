@@ -1,0 +1,205 @@
+#include "reports/treasury/ui/treasury_window.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+
+#include "framework/base/search_text.h"
+#include "framework/params/ui/row_picker_dialog.h"
+#include "reports/treasury/ui/treasury_cell_delegate.h"
+#include "reports/treasury/ui/window_setup.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::treasury::ui {
+namespace {
+
+std::vector<framework::report::ui::GridColumn> gridColumns(const TreasurySpec& spec) {
+    std::vector<framework::report::ui::GridColumn> columns;
+    for (const TreasuryColumn& c : spec.columns)
+        columns.push_back(
+            {c.field, QString::fromStdString(c.caption), c.field != "cname" && c.field != "kekv"});
+    return columns;
+}
+
+}  // namespace
+
+TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryActions actions,
+                               QWidget* parent)
+    : ReportFormWindow(
+          report->form(), [this](const auto& f) { return pickRow(f); }, gridColumns(report->form().spec()),
+          parent),
+      report_(std::move(report)),
+      actions_(std::move(actions)) {
+    TreasuryForm& f = form();
+    const auto& id = f.identity();
+    setObjectName(f.kind() == TreasuryKind::Form41 ? QStringLiteral("frm41kd") : QStringLiteral("frm2kd"));
+    setWindowTitle(QString::fromStdString(treasury::windowTitle(f.kind(), id.dm, id.mk).caption));
+    cmdImport->setVisible(true);
+    cmdSvExcel->setEnabled(true);
+    cmdSvTotalStr->setEnabled(true);
+    cmdPrintKpkTotalStr->setVisible(true);
+    cmdPrintKpkTotalStr->setEnabled(id.nkpk == -1);
+    db::Query searched = f.condition().toQuery(f.table().decl());
+    searched.order = "nstr";
+    setSearchArea({.table = &f.table(),
+                   .searchExpr = framework::gen_search_str(f.table().decl()),
+                   .filterExpr = {},
+                   .rows = std::move(searched)});
+    addOwnControls();
+    connectCells();
+    enableActions();
+    f.setCommitEdit([this] { commitEdit(); });
+    connect(this, &ReportFormWindow::printRequested, this, &TreasuryWindow::printReport);
+    connect(this, &ReportFormWindow::svExcelRequested, this, [this] {
+        commitEdit();
+        run(actions_.printsvexcel);
+    });
+    connect(this, &ReportFormWindow::svTotalStrRequested, this, [this] { run(actions_.printsvtotalstr); });
+    connect(this, &ReportFormWindow::printKpkTotalStrRequested, this,
+            [this] { run(actions_.printkpktotalstr); });
+    connect(this, &ReportFormWindow::checkRequested, this, [this](bool runAtOnce) {
+        if (actions_.check) actions_.check(*report_, runAtOnce);
+    });
+}
+
+TreasuryWindow::~TreasuryWindow() { form().setCommitEdit({}); }
+
+void TreasuryWindow::addOwnControls() {
+    auto* outer = qobject_cast<QBoxLayout*>(layout());
+    QBoxLayout* buttons = nullptr;
+    for (int i = 0; outer != nullptr && i < outer->count() && buttons == nullptr; ++i)
+        if (auto* row = qobject_cast<QBoxLayout*>(outer->itemAt(i)->layout());
+            row && row->indexOf(cmdImport) >= 0)
+            buttons = row;
+    if (buttons == nullptr) return;
+    const TreasuryForm& f = form();
+    if (f.kind() != TreasuryKind::Form2V) {
+        cmdKazna = new QPushButton(QStringLiteral("З Казни"), this);
+        buttons->insertWidget(buttons->indexOf(cmdImport) + 1, cmdKazna);
+        connect(cmdKazna, &QPushButton::clicked, this, [this] { run(actions_.importKazna); });
+    }
+    if (f.kind() != TreasuryKind::Form41) return;
+    optValutaWith = new QRadioButton(QStringLiteral("З валютою"), this);
+    optValutaWithout = new QRadioButton(QStringLiteral("Без"), this);
+    auto* group = new QButtonGroup(this);
+    group->addButton(optValutaWith, 1);
+    group->addButton(optValutaWithout, 2);
+    if (QAbstractButton* chosen = group->button(f.valutaOption())) chosen->setChecked(true);
+    const bool shown = f.env().f4Mat == "2" && f.identity().tp == 3;
+    for (QRadioButton* option : {optValutaWith, optValutaWithout}) {
+        option->setVisible(shown);
+        buttons->insertWidget(buttons->indexOf(cmdDoSum), option);
+    }
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) { form().setValutaOption(id); });
+}
+
+void TreasuryWindow::connectCells() {
+    cells_ = new TreasuryCellDelegate(form(), model(), this);
+    QTableView& g = grid();
+    g.setItemDelegate(cells_);
+    g.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                      QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    g.setWordWrap(true);
+    connect(g.selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid()) cells_->leave(previous);
+                cells_->enter(current);
+            });
+    connect(&g, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& index) { cells_->evaluate(index, CellEvent::Click); });
+    connect(cells_, &TreasuryCellDelegate::totalsRequested, this, [this] {
+        form().DoSum();
+        refresh();
+    });
+    cells_->enter(g.currentIndex());
+}
+
+void TreasuryWindow::enableActions() {
+    const std::pair<QPushButton*, const TreasuryActions::Action*> buttons[] = {
+        {cmdSvExcel, &actions_.printsvexcel},
+        {cmdSvTotalStr, &actions_.printsvtotalstr},
+        {cmdKazna, &actions_.importKazna}};
+    for (auto [button, action] : buttons)
+        if (button != nullptr && !*action) button->setEnabled(false);
+    if (!actions_.printkpktotalstr) cmdPrintKpkTotalStr->setEnabled(false);
+}
+
+void TreasuryWindow::run(const TreasuryActions::Action& action) {
+    if (!action) return;
+    action(*report_);
+    refresh();
+}
+
+void TreasuryWindow::commitEdit() {
+    QTableView& g = grid();
+    const QModelIndex current = g.currentIndex();
+    if (current.isValid() && current.column() != 0) g.setCurrentIndex(model().index(current.row(), 0));
+}
+
+void TreasuryWindow::is_changed() {
+    commitEdit();
+    form().DoSum();
+    refresh();
+}
+
+framework::report::RowPick TreasuryWindow::pickRow(const framework::report::ReportForm& f) {
+    const framework::params::PickerResult picked = framework::params::runRowPicker(
+        framework::params::PickerKind::I, f.decl().c_str_name, std::to_string(f.identity().nkpk), this);
+    return {.confirmed = picked.confirmed, .zachtoKey = picked.zachtoKey};
+}
+
+void TreasuryWindow::printReport() {
+    commitEdit();
+    form().DoSum();
+    refresh();
+    if (form().identity().nkpk == -1 && report_->groupsKpk()) {
+        run(actions_.dosumkpk);
+        return;
+    }
+    if (report_->replacesKekv() && shell::messages().ask("Внимание!", "Ввести замену КЕКРов?")) {
+        run(actions_.replacementPrint);
+        return;
+    }
+    is_changed();
+    run(actions_.printrep);
+}
+
+void TreasuryWindow::showFoundRow(const framework::SearchStop& stop) {
+    if (!stop.recno) return;
+    commitEdit();
+    for (int row = 0; row < model().rowCount(); ++row)
+        if (model().recordAt(row)->recno() == *stop.recno) grid().setCurrentIndex(model().index(row, 0));
+}
+
+void TreasuryWindow::importData() {
+    if (!actions_.importVorlen) {
+        ReportFormWindow::importData();
+        return;
+    }
+    run(actions_.importVorlen);
+}
+
+void TreasuryWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
+    form().setActive(true);
+    ReportFormWindow::enable_tbr(switches);
+    if (form().kind() == TreasuryKind::Form41 && !closing_) is_changed();
+}
+
+void TreasuryWindow::do_send_to_k() {
+    commitEdit();
+    run(actions_.sendToK);
+}
+
+void TreasuryWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        closing_ = true;
+        is_changed();
+        ReportFormWindow::closeEvent(event);
+        report_->finishClosing();
+        return;
+    }
+    ReportFormWindow::closeEvent(event);
+}
+
+}  // namespace pelt::reports::treasury::ui

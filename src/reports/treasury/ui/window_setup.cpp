@@ -1,0 +1,63 @@
+#include "reports/treasury/ui/window_setup.h"
+
+#include <variant>
+
+namespace pelt::reports::treasury {
+namespace {
+
+template <typename T>
+const T* valueAt(const shell::menu::FormValues& values, std::size_t i) {
+    return i < values.size() ? std::get_if<T>(&values[i]) : nullptr;
+}
+
+const char* baseCaption(TreasuryKind kind) {
+    switch (kind) {
+        case TreasuryKind::Form2:
+            return "Форма № 2";
+        case TreasuryKind::Form2V:
+            return "Форма № 2 - валютна";
+        case TreasuryKind::Form41:
+            return "Форма №4-1";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::optional<framework::report::ReportIdentity> openingIdentity(const shell::menu::FormValues& values) {
+    const auto* date = valueAt<std::string>(values, 0);
+    if (date == nullptr) return std::nullopt;
+    const std::optional<text::Date> parsed = text::parseDayMonthYear(*date);
+    const int* kpk = valueAt<int>(values, 1);
+    const int* type = valueAt<int>(values, 2);
+    const int* dm = valueAt<int>(values, 3);
+    const int* mk = valueAt<int>(values, 4);
+    const bool* oderg = valueAt<bool>(values, 5);
+    const int* tp = valueAt<int>(values, 6);
+    if (!parsed || kpk == nullptr || type == nullptr || dm == nullptr || mk == nullptr || oderg == nullptr)
+        return std::nullopt;
+    if (values.size() > 6 && tp == nullptr) return std::nullopt;
+    return framework::report::ReportIdentity{.ddate = *parsed,
+                                             .nkpk = *kpk,
+                                             .naditp = *type,
+                                             .dm = *dm,
+                                             .mk = *mk,
+                                             .tp = tp != nullptr ? *tp : 1,
+                                             .oderg = *oderg};
+}
+
+WindowTitle windowTitle(TreasuryKind kind, std::int64_t dm, std::int64_t mk) {
+    WindowTitle title{.caption = std::string(baseCaption(kind)) + (dm == 2 ? "M" : "Д")};
+    if (mk == 2) {
+        title.caption += " (місячна)";
+        title.n_is_in_interval = 1;
+    } else if (mk == 3 && kind != TreasuryKind::Form2V) {
+        title.caption += " (річний)";
+        title.n_is_in_interval = 3;
+    } else {
+        title.caption += " (квартальна)";
+    }
+    return title;
+}
+
+}  // namespace pelt::reports::treasury

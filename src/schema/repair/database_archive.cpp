@@ -1,0 +1,148 @@
+#include "schema/repair/database_archive.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "platform/fs/archiver.h"
+#include "platform/fs/dir_tree.h"
+#include "platform/fs/file_access.h"
+#include "platform/text/trim.h"
+#include "schema/repair/backup_archive.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
+
+namespace pelt::schema::repair {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+constexpr std::string_view kPackTitle = "Архивирование БД";
+constexpr std::string_view kRestoreTitle = "Восстановление БД из архива";
+constexpr std::string_view kRestoreAsk = "Восстановление БД";
+constexpr std::string_view kCopyTitle = "Создание резервной копии";
+constexpr std::string_view kCheckPath = "Операция прервана!\nПроверте путь, имя директории или файла!";
+constexpr std::string_view kNoAccess =
+    "Нет доступа к базе данных.\nВозможно, что нужная база данных открыта и используется.";
+
+std::string trimmed(std::string_view text) { return std::string(text::trimBlanks(text)); }
+
+std::string lower(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool endsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+ArchiveStep warn(std::string_view title, std::string_view text, ArchiveStep step) {
+    shell::messages().show(shell::MessageIcon::Exclamation, title, text);
+    return step;
+}
+
+ArchiveStep stop(std::string_view title, std::string_view text) {
+    shell::messages().show(shell::MessageIcon::Stop, title, text);
+    return ArchiveStep::Failed;
+}
+
+// The full copy of the folder, compared file by file with what it copied.
+ArchiveStep copyBeforeRestore(const stdfs::path& copyFolder, const stdfs::path& dataFolder) {
+    constexpr std::string_view admin = "\nОбратитесь к системному администратору.";
+    std::error_code error;
+    stdfs::create_directories(copyFolder, error);
+    if (error)
+        return warn(kCopyTitle,
+                    std::string("Невозможно создать каталог для резервной копии.") + std::string(admin),
+                    ArchiveStep::Failed);
+    if (fs::DoCopyDirTree(dataFolder.string(), copyFolder.string()) != 0 ||
+        folderFiles(copyFolder) != folderFiles(dataFolder))
+        return warn(kCopyTitle,
+                    std::string("Невозможно создать резервную копию, возможно у Вас нет на это прав.") +
+                        std::string(admin),
+                    ArchiveStep::Failed);
+    return ArchiveStep::Done;
+}
+
+}  // namespace
+
+std::string restoreCopyName(const shell::LocalTime& time) {
+    return backupDayText(time) + "_" + backupTimeText(time);
+}
+
+stdfs::path packedArchivePath(std::string_view typed) {
+    const std::string path = trimmed(typed);
+    return endsWith(lower(path), ".zip") ? stdfs::path(path) : stdfs::path(path + ".zip");
+}
+
+bool isBackupArchiveName(std::string_view path) {
+    const std::string name = lower(trimmed(path));
+    return endsWith(name, ".zip") || endsWith(name, ".zip.001") || endsWith(name, ".rar");
+}
+
+ArchiveStep packDatabaseFolder(const stdfs::path& dataFolder, std::string_view typedPath,
+                               const std::function<void()>& closeWindows) {
+    if (trimmed(typedPath).empty()) return warn(kPackTitle, "Вы не ввели архив", ArchiveStep::NoPath);
+    auto& messages = shell::messages();
+    if (!messages.ask(kPackTitle, "Для упаковки БД в архив программа должна закрыть все окна. Продолжить?"))
+        return ArchiveStep::Declined;
+    const stdfs::path archive = packedArchivePath(typedPath);
+    if (!archive.has_parent_path() || !stdfs::is_directory(archive.parent_path()))
+        return warn(kPackTitle, kCheckPath, ArchiveStep::BadPath);
+    if (isInsideFolder(archive, dataFolder))
+        return warn(kPackTitle, "Операция прервана!\nАрхів не можна зберігати в папці самої бази.",
+                    ArchiveStep::BadPath);
+    if (closeWindows) closeWindows();
+    if (fs::CheckAccessToFile(dataFolder.string(), fs::kAccessFolder) != 0)
+        return warn("Архивация данных", kNoAccess, ArchiveStep::Failed);
+    const auto result = writeCheckedArchive(archive, dataFolder);
+    if (result.status != BackupResult::Status::Made)
+        return stop(kPackTitle, "Архів не створено.\n" + result.error);
+    messages.show(shell::MessageIcon::Information, "Архивация БД",
+                  "Архивация выполнена: " + result.archive.string());
+    return ArchiveStep::Done;
+}
+
+ArchiveStep restoreDatabaseFolder(const stdfs::path& programFolder, const stdfs::path& dataFolder,
+                                  std::string_view typedPath, const std::function<void()>& closeWindows,
+                                  const shell::LocalTime& now) {
+    const std::string path = trimmed(typedPath);
+    if (path.empty()) return warn(kRestoreTitle, "Вы не ввели архив", ArchiveStep::NoPath);
+    auto& messages = shell::messages();
+    if (!messages.ask(kRestoreAsk,
+                      "Для восстановления БД из архива программа должна закрыть все окна. Продолжить?"))
+        return ArchiveStep::Declined;
+    // NAME.zip also names its split set NAME.zip.001, NAME.zip.002, ...
+    const bool present = stdfs::is_regular_file(path) ||
+                         (endsWith(lower(path), ".zip") && stdfs::is_regular_file(path + ".001"));
+    if (!present) return warn(kRestoreTitle, kCheckPath, ArchiveStep::BadPath);
+    if (!isBackupArchiveName(path))
+        return warn(kRestoreAsk, "Данный файл не является резервной копией.", ArchiveStep::BadPath);
+    if (stdfs::exists(shell::reportDatabaseOf(dataFolder)) &&
+        !messages.ask(kRestoreAsk, "База данных существует!\nПерезаписать ее?"))
+        return ArchiveStep::Declined;
+    if (closeWindows) closeWindows();
+    if (fs::CheckAccessToFile(dataFolder.string(), fs::kAccessFolder) != 0)
+        return warn(kRestoreTitle, kNoAccess, ArchiveStep::Failed);
+    try {
+        fs::Archiver::list(path);
+    } catch (const std::exception& error) {
+        return stop(kRestoreTitle,
+                    fmt::format("Архів {} не читається, базу не змінено.\n{}", path, error.what()));
+    }
+    const stdfs::path copy = programFolder / kRestoreCopyFolder / restoreCopyName(now);
+    if (const auto copied = copyBeforeRestore(copy, dataFolder); copied != ArchiveStep::Done) return copied;
+    try {
+        fs::Archiver::extract(path, dataFolder);
+    } catch (const std::exception& error) {
+        return stop(kRestoreTitle,
+                    fmt::format("{}\nКопія бази до відновлення збережена в {}", error.what(), copy.string()));
+    }
+    messages.show(shell::MessageIcon::Information, kRestoreTitle,
+                  "Восстановление БД прошло успушно: " + path);
+    return ArchiveStep::Done;
+}
+
+}  // namespace pelt::schema::repair

@@ -1,0 +1,21 @@
+#pragma once
+// The organisations a repair or a year closing walks: the whole tree, in the order of the keys, each
+// with its data folder and name, collected before the first database changes.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pelt::schema::repair {
+
+struct OrgEntry {
+    std::string key;
+    std::string name;              // napos of org; the key when the organisation has no row there
+    std::filesystem::path folder;  // the data folder (get_db_path)
+};
+
+// From the system database of `systemFolder`; `dataRoot` is DB_R_PATH of vuz.ini. Throws
+// shell::OrgFolderError when a stored folder name is unsafe.
+std::vector<OrgEntry> organisationList(const std::filesystem::path& systemFolder,
+                                       const std::filesystem::path& dataRoot, const std::string& thisOrg);
+
+}  // namespace pelt::schema::repair

@@ -1,0 +1,186 @@
+#include "schema/repair/structure_run.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "platform/db/container.h"
+#include "platform/db/names.h"
+#include "platform/text/ini_file.h"
+#include "platform/text/trim.h"
+#include "schema/imports/bulk_imports.h"
+#include "schema/imports/king_fill.h"
+#include "schema/installation_template.h"
+#include "schema/repair/backup_archive.h"
+#include "schema/repair/org_list.h"
+#include "schema/report_schema.h"
+#include "schema/settings_template.h"
+#include "schema/system_builder.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
+
+namespace pelt::schema::repair {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+constexpr std::string_view kRepairTitle = "Исправление структур БД";
+
+std::string tableKey(std::string_view name) { return db::lowerName(text::trimBlanks(name)); }
+
+bool askYes(std::string_view title, std::string_view text) { return shell::messages().ask(title, text); }
+
+struct Plan {
+    std::vector<OrgEntry> targets;
+    bool import = false;
+    bool realign = false;
+};
+
+// Steps 1 to 6 common to both repairs: the first question, the windows, the checked backup.
+std::optional<RepairOutcome> beginRun(bool unattended, const RepairHooks& hooks, BackupResult& backup) {
+    if (!unattended &&
+        !askYes(
+            kRepairTitle,
+            "Для исправления структур БД программа должна закрыть все окна и завершить работу. Продолжить?"))
+        return RepairOutcome::Declined;
+    if (hooks.closeWindows) hooks.closeWindows();
+    const auto& state = shell::appState();
+    backup = makeBackup(state.PROJ_PATH, state.DB_R_PATH, localNow());
+    if (backup.status == BackupResult::Status::Failed) {
+        shell::messages().show(shell::MessageIcon::Stop, kRepairTitle,
+                               "Архів бази не створено, структури БД не змінено.\n" + backup.error);
+        return RepairOutcome::Refused;
+    }
+    return std::nullopt;
+}
+
+Plan makePlan(bool unattended, bool branch) {
+    const auto& state = shell::appState();
+    Plan plan;
+    const bool all =
+        unattended || askYes("Исправление структур", "Исправлять структуры во всех организациях?");
+    if (!branch) plan.realign = askYes(kRepairTitle, "Чи були створені звіти за попередній період?");
+    if (all) {
+        plan.targets = organisationList(state.DB_SYS_PATH, state.MAIN_DB_PATH, state.THIS_ORG);
+        plan.import =
+            unattended || askYes("Сообщение", "Импортировать все справочники для всех организаций?");
+    } else {
+        plan.targets = {{.key = state.THIS_ORG, .name = state.gnapos, .folder = state.DB_R_PATH}};
+        plan.import = askYes("Сообщение", "Импортировать все справочники для этой организации?");
+    }
+    return plan;
+}
+
+imports::ImportContext importContext(const stdfs::path& folder) {
+    auto ctx = imports::ImportContext::fromAppState({});
+    ctx.p = true;
+    ctx._path = folder;
+    return ctx;
+}
+
+// The report folder of one organisation; tables are dropped only inside the folder the backup holds.
+void repairReport(const OrgEntry& target, const Plan& plan, const BackupResult& backup,
+                  const RepairHooks& hooks) {
+    const stdfs::path report = target.folder / shell::kReportFolder;
+    db_regeneration_sys(target.folder / shell::kSystemFolder);
+    db_regeneration(report);
+    if (plan.import) {
+        imports::make_all_imports(importContext(report));
+        imports::do_king(report, shell::appState().lcfileini);
+    }
+    if (backup.status == BackupResult::Status::Made &&
+        isInsideFolder(target.folder, shell::appState().DB_R_PATH))
+        clean_db(report,
+                 do_read_template(shell::appState().PROJ_PATH / kTemplateFolder / shell::kReportFolder));
+    if (plan.realign && hooks.realign) hooks.realign(report);
+}
+
+void repairBranch(const OrgEntry& target, const Plan& plan) {
+    const stdfs::path branch = target.folder / shell::kBranchFolder;
+    stdfs::create_directories(branch);
+    db_regeneration_sys(target.folder / shell::kSystemFolder);
+    db_regeneration_otr(branch);
+    if (plan.import) imports::make_all_imports_otr(importContext(branch));
+}
+
+RepairOutcome run(bool unattended, const RepairHooks& hooks, bool branch) {
+    BackupResult backup;
+    if (auto stop = beginRun(unattended, hooks, backup)) return *stop;
+    try {
+        const Plan plan = makePlan(unattended, branch);
+        if (plan.realign && !hooks.realign)
+            shell::messages().show(shell::MessageIcon::Exclamation, kRepairTitle,
+                                   "Вирівнювання рядків звітів у цій версії недоступне, його пропущено.");
+        for (const auto& target : plan.targets) {
+            if (hooks.progress) hooks.progress(target.name);
+            // One organisation that cannot be repaired does not stop the others.
+            try {
+                if (branch)
+                    repairBranch(target, plan);
+                else
+                    repairReport(target, plan, backup, hooks);
+            } catch (const std::exception& error) {
+                shell::messages().show(shell::MessageIcon::Stop, kRepairTitle,
+                                       target.name + ": " + error.what());
+            }
+        }
+        check_and_add_settings();
+    } catch (const std::exception& error) {
+        shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, error.what());
+    }
+    return RepairOutcome::Done;
+}
+
+}  // namespace
+
+std::vector<std::string> do_read_template(const stdfs::path& templateReportFolder) {
+    db::Container container(templateReportFolder / shell::kReportDatabase, db::OpenMode::ReadOnly);
+    return container.tables();
+}
+
+std::vector<std::string> clean_db(const stdfs::path& reportFolder,
+                                  const std::vector<std::string>& templateTables) {
+    if (templateTables.empty()) return {};
+    std::set<std::string> kept;
+    for (const auto& name : templateTables) kept.insert(tableKey(name));
+    db::Container report(reportFolder / shell::kReportDatabase);
+    std::vector<std::string> dropped;
+    for (const auto& name : report.tables())
+        if (!kept.contains(tableKey(name))) dropped.push_back(name);
+    for (const auto& name : dropped) report.dropTable(name);
+    return dropped;
+}
+
+RepairOutcome updatestru(bool unattended, const RepairHooks& hooks) { return run(unattended, hooks, false); }
+
+RepairOutcome updateotrstru(bool unattended, const RepairHooks& hooks) {
+    return run(unattended, hooks, true);
+}
+
+RepairOutcome updatesysstru(const RepairHooks& hooks) {
+    if (!askYes(
+            kRepairTitle,
+            "Для исправления структур БД программа должна закрыть все окна и завершить работу. Продолжить?"))
+        return RepairOutcome::Declined;
+    if (hooks.closeWindows) hooks.closeWindows();
+    try {
+        db_regeneration_sys({});
+    } catch (const std::exception& error) {
+        shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, error.what());
+    }
+    return RepairOutcome::Done;
+}
+
+shell::StructureRepair startupRepair(RepairHooks hooks) {
+    return [hooks = std::move(hooks)](const shell::StructureRepairRequest& request) {
+        auto& state = shell::appState();
+        // Start-up gives the folder with its final separator.
+        state.DB_R_PATH = request.folder.lexically_normal();
+        if (!state.DB_R_PATH.has_filename()) state.DB_R_PATH = state.DB_R_PATH.parent_path();
+        const auto outcome = request.branch ? updateotrstru(true, hooks) : updatestru(true, hooks);
+        if (outcome == RepairOutcome::Refused) text::WriteFileIni(state.lcfileini, "CONF", "is_update", "1");
+    };
+}
+
+}  // namespace pelt::schema::repair

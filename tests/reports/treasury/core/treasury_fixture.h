@@ -1,0 +1,138 @@
+#pragma once
+// A report database with the three treasury tables, the report types, the row book and the
+// cross-mark catalogue, and a compact way to lay out report rows and read cells back.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/report/cells.h"
+#include "framework/report/report_condition.h"
+#include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
+#include "platform/db/table.h"
+#include "platform/text/date.h"
+#include "reports/treasury/treasury_form.h"
+#include "reports/treasury/treasury_tables.h"
+#include "schema/reference_books.h"
+#include "schema/system_tables.h"
+#include "support/temp_dir.h"
+
+namespace pelt::test {
+
+using reports::treasury::TreasuryKind;
+
+inline constexpr std::int64_t kKpk = 1011010;
+inline constexpr text::Date kDate{2010, 3, 31};
+
+// One report row: its report key (defaults: type 1, kpk kKpk, own report, funds), number, code and
+// the amount cells as text.
+struct Row {
+    std::int64_t type = 1;
+    std::int64_t nstr = 10;
+    std::int64_t kekv = 0;
+    std::map<std::string, std::string> cells = {};
+    std::int64_t kpk = kKpk;
+    bool oderg = false;
+    std::int64_t tp = 1;
+};
+
+// A cell expected after an operation, found by the key of its row.
+struct Cell {
+    std::int64_t type;
+    std::int64_t nstr;
+    std::string field;
+    std::string value;
+    std::int64_t kpk = kKpk;
+    bool oderg = false;
+    std::int64_t tp = 1;
+};
+
+struct TreasuryDb {
+    TreasuryDb() : db(dir / "kazna.db", db::OpenMode::Create) {
+        db::TableDecl book = schema::zachto();
+        for (const char* c : {"rad2k", "rad2k_v", "rad41k"}) book.fields.push_back(db::fields::N(c, 6, 0));
+        for (const db::TableDecl& d :
+             {reports::treasury::form2(), reports::treasury::form2_v(), reports::treasury::form41(), book,
+              schema::adi_tp(), schema::vuz_info(), schema::corr_for_x()})
+            db::ensureTable(db, d);
+        form2 = std::make_unique<db::Table>(db, reports::treasury::form2());
+        form2v = std::make_unique<db::Table>(db, reports::treasury::form2_v());
+        form41 = std::make_unique<db::Table>(db, reports::treasury::form41());
+        zachto = std::make_unique<db::Table>(db, book);
+        adiTp = std::make_unique<db::Table>(db, schema::adi_tp());
+        vuzInfo = std::make_unique<db::Table>(db, schema::vuz_info());
+        corrForX = std::make_unique<db::Table>(db, schema::corr_for_x());
+        // uid and class as installed (1 budget, 2 special account, 3, 4, 5 summaries, 6 unspecified) and 7,
+        // a second budget type.
+        for (auto [uid, cls] :
+             std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 0}, {7, 1}})
+            adiTp->insert({{"uid", uid}, {"cname", "тип"}, {"tp", cls}});
+    }
+
+    db::Table& table(TreasuryKind kind) {
+        switch (kind) {
+            case TreasuryKind::Form2:
+                return *form2;
+            case TreasuryKind::Form2V:
+                return *form2v;
+            case TreasuryKind::Form41:
+                return *form41;
+        }
+        return *form2;
+    }
+
+    void add(TreasuryKind kind, const std::vector<Row>& rows) {
+        db::Table& t = table(kind);
+        for (const Row& r : rows) {
+            db::FieldValues values = {{"datvz", db::DateText{text::toStorageText(kDate)}},
+                                      {"kpk", r.kpk},
+                                      {"kekv", r.kekv},
+                                      {"nstr", r.nstr},
+                                      {"cname", "рядок " + std::to_string(r.nstr)},
+                                      {"p_adi_tp", r.type},
+                                      {"d_m", 1},
+                                      {"m_k", 1},
+                                      {"oderg", r.oderg}};
+            if (kind == TreasuryKind::Form41) values.emplace_back("tp", r.tp);
+            for (const auto& [field, text] : r.cells) values.emplace_back(field, *db::Decimal::parse(text));
+            t.insert(values);
+        }
+    }
+
+    // The form on the report of type `type` (kpk, own/recipients, material kind as given).
+    std::unique_ptr<reports::treasury::TreasuryForm> form(TreasuryKind kind, std::int64_t type,
+                                                          framework::report::ReportEnv env = {},
+                                                          std::int64_t kpk = kKpk, std::int64_t tp = 1) {
+        auto f = std::make_unique<reports::treasury::TreasuryForm>(
+            kind,
+            framework::report::ReportTables{.report = table(kind),
+                                            .zachto = *zachto,
+                                            .vuzInfo = vuzInfo.get(),
+                                            .corrForX = corrForX.get()},
+            std::move(env));
+        f->identity() = {
+            .ddate = kDate, .nkpk = kpk, .naditp = type, .dm = 1, .mk = 1, .tp = tp, .oderg = false};
+        f->setReportTypes(adiTp.get());
+        f->setValutaIni(dir / "vuz.ini");
+        f->setUp();
+        return f;
+    }
+
+    // The cell as text with two decimals; "missing" when no row has that key.
+    std::string cell(TreasuryKind kind, const Cell& c) {
+        db::Table& t = table(kind);
+        framework::report::ReportCondition key;
+        key.add("p_adi_tp", c.type).add("nstr", c.nstr).add("kpk", c.kpk).add("oderg", c.oderg);
+        if (kind == TreasuryKind::Form41) key.add("tp", c.tp);
+        const std::vector<db::Record> rows = t.fetch(key.toQuery(t.decl()));
+        if (rows.empty()) return "missing";
+        return framework::report::amountOf(rows.front()[c.field]).toString(2);
+    }
+
+    TempDir dir;
+    db::Container db;
+    std::unique_ptr<db::Table> form2, form2v, form41, zachto, adiTp, vuzInfo, corrForX;
+};
+
+}  // namespace pelt::test

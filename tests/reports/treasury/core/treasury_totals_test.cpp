@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/ini_file.h"
+#include "reports/treasury/treasury_form.h"
+#include "treasury_fixture.h"
+
+namespace pelt::test {
+namespace {
+
+struct TotalCase {
+    const char* name;
+    TreasuryKind kind;
+    std::int64_t windowType;
+    std::vector<Row> rows;
+    std::vector<Cell> expected;
+    framework::report::ReportEnv env = {};
+    std::int64_t tp = 1;
+    int valuta = 1;
+};
+
+// One KEKV chain of Form 2: row 10 over 2000 > 2100 > 2110 > 2111, 2112.
+std::vector<Row> form2Chain(std::int64_t type, std::map<std::string, std::string> c2111,
+                            std::map<std::string, std::string> c2112,
+                            std::map<std::string, std::string> c2110 = {}) {
+    return {{type, 10, 0},           {type, 20, 2000},        {type, 30, 2100},
+            {type, 40, 2110, c2110}, {type, 50, 2111, c2111}, {type, 60, 2112, c2112}};
+}
+
+template <class... Parts>
+std::vector<Row> concat(Parts... parts) {
+    std::vector<Row> all;
+    (all.insert(all.end(), parts.begin(), parts.end()), ...);
+    return all;
+}
+
+const std::vector<TotalCase>& totalCases() {
+    using K = TreasuryKind;
+    static const std::vector<TotalCase> cases = {
+        {"form2 remainder, roll-up and crossed cells",
+         K::Form2,
+         1,
+         form2Chain(1, {{"sum_ostn", "10"}, {"sum_fin", "100"}, {"sum_kas", "40"}, {"sum_lim", "9"}},
+                    {{"sum_fin", "50"}, {"sum_kas", "-1"}}),
+         {{1, 50, "sum_ostkr", "70.00"},
+          {1, 60, "sum_ostkr", "0.00"},
+          {1, 60, "sum_kas", "-1.00"},
+          {1, 40, "sum_fin", "150.00"},
+          {1, 10, "sum_fin", "150.00"},
+          {1, 10, "sum_kas", "40.00"},
+          {1, 10, "sum_ostkr", "70.00"},
+          {1, 40, "sum_lim", "0.00"},
+          {1, 10, "sum_lim", "9.00"}}},
+        {"form2 hand plan of 2110 survives without plan replacement",
+         K::Form2,
+         1,
+         form2Chain(1, {{"sum_plan", "5"}, {"sum_lim", "9"}}, {}, {{"sum_plan", "77"}}),
+         {{1, 40, "sum_plan", "77.00"}, {1, 30, "sum_plan", "77.00"}, {1, 40, "sum_lim", "9.00"}},
+         {.planRepl = 0}},
+        {"form2 plan replacement overwrites 2110",
+         K::Form2,
+         1,
+         form2Chain(1, {{"sum_plan", "5"}}, {}, {{"sum_plan", "77"}}),
+         {{1, 40, "sum_plan", "5.00"}}},
+        {"form2 limit total over the budget and special reports",
+         K::Form2,
+         1,
+         {{1, 10, 0, {{"sum_lim", "5"}}},
+          {1, 20, 2000, {{"sum_lim", "10"}}},
+          {2, 10, 0},
+          {2, 20, 2000, {{"sum_lim", "20"}}},
+          {2, 30, 2100, {{"sum_lim", "-1"}}},
+          {6, 10, 0},
+          {6, 20, 2000, {{"sum_lim", "40"}}},
+          {.type = 1, .nstr = 20, .kekv = 2000, .cells = {{"sum_lim", "100"}}, .oderg = true},
+          {.type = 1, .nstr = 10, .kekv = 0, .cells = {}, .kpk = 1011020}},
+         {{1, 10, "sum_lim", "130.00"},
+          {2, 10, "sum_lim", "130.00"},
+          {6, 10, "sum_lim", "130.00"},
+          {1, 10, "sum_lim", "0.00", 1011020}}},
+        {"form2 no limit total from an unspecified type",
+         K::Form2,
+         6,
+         {{1, 10, 0, {{"sum_lim", "5"}}}, {6, 10, 0}, {6, 20, 2000, {{"sum_lim", "40"}}}},
+         {{1, 10, "sum_lim", "5.00"}}},
+        {"form2 type 3 sums the typed reports, keeps crosses, missing rows and limits",
+         K::Form2,
+         3,
+         {{1, 10, 0, {{"sum_fak", "5"}, {"sum_fin", "1"}, {"sum_lim", "4"}}},
+          {1, 20, 2000, {{"sum_fak", "7"}}},
+          {.type = 2, .nstr = 10, .kekv = 0, .cells = {{"sum_fak", "3"}, {"sum_fin", "2"}}, .oderg = true},
+          {6, 10, 0, {{"sum_fak", "100"}}},
+          {3, 10, 0, {{"sum_fak", "-1"}, {"sum_lim", "8"}}},
+          {3, 20, 2000},
+          {3, 30, 2100, {{"sum_fak", "9"}}}},
+         {{3, 10, "sum_fak", "-1.00"},
+          {3, 10, "sum_fin", "3.00"},
+          {3, 20, "sum_fak", "7.00"},
+          {3, 30, "sum_fak", "9.00"},
+          {3, 10, "sum_lim", "8.00"}}},
+        {"form2 type 4 takes the budget class",
+         K::Form2,
+         4,
+         {{1, 10, 0, {{"sum_fin", "1"}}},
+          {2, 10, 0, {{"sum_fin", "2"}}},
+          {7, 10, 0, {{"sum_fin", "4"}}},
+          {4, 10, 0}},
+         {{4, 10, "sum_fin", "5.00"}}},
+        {"form2 type 5 takes the special class",
+         K::Form2,
+         5,
+         {{1, 10, 0, {{"sum_fin", "1"}}}, {2, 10, 0, {{"sum_fin", "2"}}}, {5, 10, 0}},
+         {{5, 10, "sum_fin", "2.00"}}},
+        {"form2 in currency remainders before the roll-up",
+         K::Form2V,
+         1,
+         form2Chain(1,
+                    {{"sum_ostn", "10"},
+                     {"sum_fin", "5"},
+                     {"sum_kas", "3"},
+                     {"sum_ostn_v", "1"},
+                     {"sum_fin_v", "2"},
+                     {"sum_kas_v", "1"},
+                     {"sum_kur", "4"}},
+                    {{"sum_ostn_v", "1"}, {"sum_kur", "-1"}}),
+         {{1, 50, "sum_ostkr", "12.00"},
+          {1, 50, "sum_ostk_v", "6.00"},
+          {1, 60, "sum_ostk_v", "0.00"},
+          {1, 40, "sum_fin_v", "2.00"},
+          {1, 40, "sum_ostk_v", "6.00"},
+          {1, 40, "sum_ostkr", "0.00"}}},
+        {"form2 in currency type 3",
+         K::Form2V,
+         3,
+         {{1, 10, 0, {{"sum_kur", "5"}}}, {2, 10, 0, {{"sum_kur", "6"}}}, {3, 10, 0}},
+         {{3, 10, "sum_kur", "11.00"}}},
+        {"form2 in currency type 4 is an ordinary report",
+         K::Form2V,
+         4,
+         {{1, 10, 0, {{"sum_kur", "5"}}}, {4, 10, 0, {{"sum_ostn", "2"}}}},
+         {{4, 10, "sum_kur", "0.00"}, {4, 10, "sum_ostkr", "2.00"}}},
+        {"form41 total row from rows 11 to 60, zal kept",
+         K::Form41,
+         1,
+         {{1, 10, 0, {{"zal", "7"}}},
+          {1,
+           20,
+           2110,
+           {{"ostn", "10"}, {"finans", "100"}, {"rasx", "30"}, {"zal", "2"}, {"pzal", "1"}, {"ostkr", "5"}}},
+          {1, 30, 2120, {{"finans", "50"}, {"rasx", "-1"}, {"ostkr", "6"}}}},
+         {{1, 10, "zal", "7.00"},
+          {1, 10, "finans", "150.00"},
+          {1, 10, "rasx", "30.00"},
+          {1, 10, "ostkr", "11.00"},
+          {1, 20, "ostkr", "81.00"},
+          {1, 30, "ostkr", "50.00"}}},
+        {"form41 total row keeps its formula balance when rows 11 to 60 hold none",
+         K::Form41,
+         1,
+         {{1, 10, 0, {{"zal", "7"}}},
+          {1, 20, 2110, {{"ostn", "10"}, {"finans", "100"}, {"rasx", "30"}, {"zal", "2"}, {"pzal", "1"}}}},
+         {{1, 10, "ostkr", "86.00"}, {1, 20, "ostkr", "81.00"}}},
+        {"form41 row 70 gives row 10 its expenditure",
+         K::Form41,
+         1,
+         {{1, 10, 0, {{"zal", "7"}}},
+          {1, 20, 2110, {{"ostn", "10"}, {"finans", "100"}, {"rasx", "30"}, {"zal", "2"}, {"pzal", "1"}}},
+          {1, 30, 2120, {{"finans", "50"}}},
+          {1, 70, 0, {{"rasx", "20"}}}},
+         {{1, 10, "ostkr", "146.00"}, {1, 10, "rasx", "30.00"}}},
+        {"form41 total kind without currency",
+         K::Form41,
+         1,
+         {{.type = 1, .nstr = 10, .cells = {{"finans", "10"}}},
+          {.type = 1, .nstr = 10, .cells = {{"finans", "20"}}, .tp = 2},
+          {.type = 1, .nstr = 10, .cells = {{"finans", "40"}}, .tp = 4},
+          {.type = 2, .nstr = 10, .cells = {{"finans", "80"}}},
+          {.type = 1, .nstr = 10, .cells = {}, .tp = 3}},
+         {{.type = 1, .nstr = 10, .field = "finans", .value = "30.00", .tp = 3}},
+         {.f4Mat = "2"},
+         3,
+         2},
+        {"form41 total kind with currency",
+         K::Form41,
+         1,
+         {{.type = 1, .nstr = 10, .cells = {{"finans", "10"}}},
+          {.type = 1, .nstr = 10, .cells = {{"finans", "40"}}, .tp = 4},
+          {.type = 1, .nstr = 10, .cells = {}, .tp = 3}},
+         {{.type = 1, .nstr = 10, .field = "finans", .value = "50.00", .tp = 3}},
+         {.f4Mat = "2"},
+         3,
+         1},
+        {"form41 currency option has no effect without the currency kind",
+         K::Form41,
+         1,
+         {{.type = 1, .nstr = 10, .cells = {{"finans", "10"}}},
+          {.type = 1, .nstr = 10, .cells = {{"finans", "40"}}, .tp = 4},
+          {.type = 1, .nstr = 10, .cells = {}, .tp = 3}},
+         {{.type = 1, .nstr = 10, .field = "finans", .value = "50.00", .tp = 3}},
+         {.f4Mat = "1"},
+         3,
+         2},
+        {"form41 type 3 takes the window's material kind only",
+         K::Form41,
+         3,
+         {{.type = 1, .nstr = 10, .cells = {{"fakt", "10"}}},
+          {.type = 2, .nstr = 10, .cells = {{"fakt", "5"}}},
+          {.type = 1, .nstr = 10, .cells = {{"fakt", "40"}}, .tp = 2},
+          {.type = 3, .nstr = 10}},
+         {{3, 10, "fakt", "15.00"}}},
+        {"form41 type 5 takes the special class of its kind",
+         K::Form41,
+         5,
+         {{.type = 1, .nstr = 10, .cells = {{"fakt", "10"}}},
+          {.type = 2, .nstr = 10, .cells = {{"fakt", "5"}}, .oderg = true},
+          {.type = 2, .nstr = 10, .cells = {{"fakt", "40"}}, .tp = 2},
+          {.type = 5, .nstr = 10}},
+         {{5, 10, "fakt", "5.00"}}},
+    };
+    return cases;
+}
+
+TEST(TreasuryTotals, CasesOfEachForm) {
+    for (const TotalCase& c : totalCases()) {
+        SCOPED_TRACE(c.name);
+        TreasuryDb db;
+        db.add(c.kind, c.rows);
+        auto form = db.form(c.kind, c.windowType, c.env, kKpk, c.tp);
+        form->setValutaOption(c.valuta);
+        form->DoSum();
+        for (const Cell& e : c.expected) {
+            SCOPED_TRACE(e.field + " of row " + std::to_string(e.nstr));
+            EXPECT_EQ(db.cell(c.kind, e), e.value);
+        }
+    }
+}
+
+TEST(TreasuryTotals, Form2SecondTotalChangesNothing) {
+    TreasuryDb db;
+    db.add(TreasuryKind::Form2, form2Chain(1, {{"sum_ostn", "10"}, {"sum_fin", "100"}, {"sum_kas", "40"}},
+                                           {{"sum_fin", "50"}, {"sum_kas", "-1"}}));
+    auto form = db.form(TreasuryKind::Form2, 1);
+    form->DoSum();
+    const std::vector<db::Record> first = db.form2->fetch();
+    form->DoSum();
+    const std::vector<db::Record> second = db.form2->fetch();
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        for (std::size_t f = 0; f < first[i].size(); ++f) EXPECT_EQ(first[i].at(f), second[i].at(f));
+}
+
+TEST(TreasuryTotals, InactiveWindowSkipsTheRollUp) {
+    TreasuryDb db;
+    db.add(TreasuryKind::Form2, form2Chain(1, {{"sum_fin", "100"}}, {}));
+    auto form = db.form(TreasuryKind::Form2, 1);
+    form->setActive(false);
+    form->DoSum();
+    EXPECT_EQ(db.cell(TreasuryKind::Form2, {1, 10, "sum_fin", ""}), "0.00");
+    EXPECT_EQ(db.cell(TreasuryKind::Form2, {1, 50, "sum_ostkr", ""}), "100.00");
+}
+
+TEST(TreasuryTotals, Form41TotalKindKeepsTheCurrencyOption) {
+    TreasuryDb db;
+    db.add(TreasuryKind::Form41, {{.type = 1, .nstr = 10, .tp = 3}});
+    auto form = db.form(TreasuryKind::Form41, 1, {.f4Mat = "2"}, kKpk, 3);
+    form->setValutaOption(2);
+    form->DoSum();
+    EXPECT_EQ(text::ReadFileIni(db.dir / "vuz.ini", "OTHER", "4_1_valuta"), "2");
+}
+
+TEST(TreasuryTotals, CommitsTheEditedCellFirstInEveryForm) {
+    for (TreasuryKind kind : {TreasuryKind::Form2, TreasuryKind::Form2V, TreasuryKind::Form41}) {
+        TreasuryDb db;
+        auto form = db.form(kind, 1);
+        int commits = 0;
+        form->setCommitEdit([&] { ++commits; });
+        form->DoSum();
+        form->do_round(0);
+        EXPECT_EQ(commits, 2);
+    }
+}
+
+TEST(TreasuryAllKpk, SumsEveryKpkOfTheReport) {
+    TreasuryDb db;
+    db.add(TreasuryKind::Form2,
+           {{.type = 1, .nstr = 10, .cells = {{"sum_fin", "5"}}},
+            {.type = 1, .nstr = 20, .kekv = 2000, .cells = {{"sum_fin", "-1"}}},
+            {.type = 1, .nstr = 10, .cells = {{"sum_fin", "7"}}, .kpk = 1011020},
+            {.type = 1, .nstr = 20, .kekv = 2000, .cells = {{"sum_fin", "3"}}, .kpk = 1011020},
+            {.type = 2, .nstr = 10, .cells = {{"sum_fin", "1000"}}},
+            {.type = 1, .nstr = 10, .cells = {{"sum_fin", "1000"}}, .oderg = true},
+            {.type = 1, .nstr = 10, .cells = {{"sum_fin", "99"}}, .kpk = -1},
+            {.type = 1, .nstr = 20, .kekv = 2000, .cells = {}, .kpk = -1},
+            {.type = 1, .nstr = 30, .kekv = 2100, .cells = {{"sum_fin", "4"}}, .kpk = -1},
+            {.type = 1, .nstr = 40, .kekv = 2110, .cells = {{"sum_fak", "-1"}}, .kpk = -1}});
+    auto form = db.form(TreasuryKind::Form2, 1, {}, -1);
+    form->do_sum_for_all_kpk();
+    const std::vector<Cell> expected = {{1, 10, "sum_fin", "12.00", -1},
+                                        {1, 20, "sum_fin", "3.00", -1},
+                                        {1, 30, "sum_fin", "0.00", -1},
+                                        {1, 40, "sum_fak", "-1.00", -1},
+                                        {1, 10, "sum_fin", "5.00"}};
+    for (const Cell& e : expected) EXPECT_EQ(db.cell(TreasuryKind::Form2, e), e.value) << e.nstr;
+}
+
+TEST(TreasuryAllKpk, Form41TakesItsMaterialKindAndRecipientsFlag) {
+    TreasuryDb db;
+    db.add(TreasuryKind::Form41, {{.type = 4, .nstr = 10, .cells = {{"fakt", "5"}}},
+                                  {.type = 4, .nstr = 10, .cells = {{"fakt", "7"}}, .tp = 2},
+                                  {.type = 4, .nstr = 10, .cells = {{"fakt", "9"}}, .oderg = true},
+                                  {.type = 4, .nstr = 10, .cells = {}, .kpk = -1}});
+    auto form = db.form(TreasuryKind::Form41, 4, {}, -1);
+    form->do_sum_for_all_kpk();
+    EXPECT_EQ(db.cell(TreasuryKind::Form41, {4, 10, "fakt", "", -1}), "5.00");
+}
+
+TEST(TreasuryMerge, SubordinateRowCases) {
+    struct MergeCase {
+        const char* name;
+        std::int64_t targetNstr, sourceNstr;
+        const char* target;
+        const char* source;
+        int op;
+        bool merged;
+        const char* result;
+    };
+    const MergeCase cases[] = {
+        {"adds", 20, 20, "10", "5", 0, true, "15.00"},
+        {"subtracts", 20, 20, "10", "5", 1, true, "5.00"},
+        {"another row number", 20, 30, "10", "5", 0, false, "10.00"},
+        {"crossed own cell stays", 20, 20, "-1", "5", 0, true, "-1.00"},
+        {"crossed subordinate cell keeps the own value", 20, 20, "10", "-1", 0, true, "10.00"},
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreasuryDb db;
+        db.add(TreasuryKind::Form2, {{1, c.targetNstr, 2000, {{"sum_fak", c.target}, {"sum_ostkr", "1"}}},
+                                     {2, c.sourceNstr, 2000, {{"sum_fak", c.source}, {"sum_ostkr", "1"}}}});
+        auto form = db.form(TreasuryKind::Form2, 1);
+        std::vector<db::Record> rows = db.form2->fetch();
+        EXPECT_EQ(form->mergeRow(rows[0], rows[1], c.op), c.merged);
+        EXPECT_EQ(framework::report::amountOf(rows[0]["sum_fak"]).toString(2), c.result);
+        // Form 2 leaves the closing balance out of the merge.
+        EXPECT_EQ(framework::report::amountOf(rows[0]["sum_ostkr"]).toString(2), "1.00");
+    }
+}
+
+TEST(TreasuryMerge, CurrencyFormMergesItsClosingBalance) {
+    TreasuryDb db;
+    db.add(TreasuryKind::Form2V, {{1, 20, 2000, {{"sum_ostkr", "1"}}}, {2, 20, 2000, {{"sum_ostkr", "2"}}}});
+    auto form = db.form(TreasuryKind::Form2V, 1);
+    std::vector<db::Record> rows = db.form2v->fetch();
+    ASSERT_TRUE(form->mergeRow(rows[0], rows[1], 0));
+    EXPECT_EQ(framework::report::amountOf(rows[0]["sum_ostkr"]).toString(2), "3.00");
+}
+
+}  // namespace
+}  // namespace pelt::test

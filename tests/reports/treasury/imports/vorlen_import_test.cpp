@@ -1,0 +1,164 @@
+#include "reports/treasury/imports/vorlen_import.h"
+
+#include <gtest/gtest.h>
+
+#include "import_fixture.h"
+
+namespace pelt::test {
+namespace {
+
+using namespace reports::treasury::imports;
+
+struct Posting {
+    const char* kfk;
+    const char* spz;
+    dbf::Value data;
+    const char* bsdeb;
+    const char* ssdeb;
+    const char* bskre;
+    const char* sskre;
+    const char* summe;
+    const char* kateg1 = "0";
+};
+
+const dbf::Value kFeb = day(2010, 2, 1);
+const std::vector<Posting> kPostings = {
+    {"1011010", "2110", kFeb, "363", " 2", "801", "  ", "100"},             // money in
+    {"1011010", "2110", kFeb, "801", "  ", "363", " 2", "30"},              // money out
+    {"1011010", "2110", kFeb, "363", " 2", "801", "  ", "5", "-1"},         // a return in
+    {"1011010", "2210", kFeb, "801", "  ", "363", " 2", "7", "-1"},         // a return out
+    {"1011010", "2240", day(2010, 3, 31), "363", "20", "363", " 2", "11"},  // between two bank accounts
+    {"1011010", "2110", day(2009, 12, 31), "363", " 2", "801", "  ", "1000"},
+    {"1011010", "2110", day(2010, 4, 1), "363", " 2", "801", "  ", "1000"},
+    {"1011020", "2110", kFeb, "363", " 2", "801", "  ", "1000"},
+    {"1011010", "2270", kFeb, "801", "  ", "675", "  ", "40"},
+    {"1011010", "2270", kFeb, "675", "  ", "801", "  ", "4", "-1"},
+};
+
+struct VorlenFiles {
+    VorlenFiles()
+        : postings(postingsTable()),
+          chart(outsideTable(dir / "ssb.dbf", {C("bs", 3), C("ss", 2), N("bank", 1)},
+                             {{"363", " 2", num("1")},
+                              {"363", "20", num("1")},
+                              {"801", "", num("0")},
+                              {"675", "", num("0")}})) {}
+
+    DbfColumns postingsTable() {
+        std::vector<std::vector<dbf::Value>> rows;
+        for (const Posting& p : kPostings)
+            rows.push_back({num(p.kfk), num(p.spz), p.data, p.bsdeb, p.ssdeb, p.bskre, p.sskre, num(p.summe),
+                            num(p.kateg1)});
+        return outsideTable(dir / "balans.dbf",
+                            {N("kfk", 8), N("spz", 8), D("data"), C("bsdeb", 3), C("ssdeb", 2), C("bskre", 3),
+                             C("sskre", 2), N("summe", 16, 2), N("kateg1", 3)},
+                            rows);
+    }
+
+    TempDir dir;
+    DbfColumns postings, chart;
+};
+
+using Totals = std::map<std::int64_t, std::string>;  // code: "received cash actual"
+
+TEST(TreasuryVorlenImport, CodeTotals) {
+    struct Case {
+        const char* name;
+        VorlenForm form;
+        VorlenValues values;
+        Totals expected;
+    } cases[] = {
+        {"defaults: only account 000, which no posting has", VorlenForm::Form2, {}, {}},
+        {"every sub-account of 363",
+         VorlenForm::Form2,
+         {.cBs = " 363 "},
+         {{2110, "100.00 25.00 0.00"}, {2210, "-7.00 0.00 0.00"}, {2240, "11.00 11.00 0.00"}}},
+        {"sub-account typed with a blank",
+         VorlenForm::Form2,
+         {.cBs = "363", .cSs = " 2"},
+         {{2110, "100.00 25.00 0.00"}, {2210, "-7.00 0.00 0.00"}, {2240, "0.00 11.00 0.00"}}},
+        {"every bank account",
+         VorlenForm::Form2,
+         {.cBs = ""},
+         {{2110, "100.00 25.00 0.00"}, {2210, "-7.00 0.00 0.00"}, {2240, "11.00 11.00 0.00"}}},
+        {"a listed pair holds the pair of the one-digit sub-account",
+         VorlenForm::Form2,
+         {.cLotOfBs = "363/ 20,"},
+         {{2110, "100.00 25.00 0.00"}, {2210, "-7.00 0.00 0.00"}, {2240, "0.00 11.00 0.00"}}},
+        {"expense accounts only",
+         VorlenForm::Form2,
+         {.cBsZat = "801/  ,"},
+         {{2110, "0.00 0.00 25.00"}, {2270, "0.00 0.00 36.00"}}},
+        {"currency: returns out raise cash, every posting is actual expenditure",
+         VorlenForm::Form2V,
+         {.cBs = "363"},
+         {{2110, "100.00 25.00 135.00"},
+          {2210, "0.00 7.00 7.00"},
+          {2240, "11.00 11.00 11.00"},
+          {2270, "0.00 0.00 44.00"}}},
+        {"currency: list items without a pair take the blank sub-accounts",
+         VorlenForm::Form2V,
+         {.cBsZat = "801,"},
+         {{2110, "0.00 0.00 30.00"}, {2210, "0.00 0.00 7.00"}, {2270, "0.00 0.00 40.00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VorlenFiles files;
+        Totals got;
+        for (const auto& [key, t] :
+             vorlenCodeTotals(c.form, files.postings, files.chart, 1011010, {2010, 3, 31}, c.values)) {
+            EXPECT_EQ(key.first, 1011010);
+            got[key.second] = t.received.toString(2) + " " + t.cash.toString(2) + " " + t.actual.toString(2);
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(TreasuryVorlenImport, WritingReplacesTheMatchedCells) {
+    struct Case {
+        const char* name;
+        VorlenForm form;
+        VorlenValues values;
+        std::vector<std::tuple<std::int64_t, const char*, std::string>> expected;
+    } cases[] = {
+        {"form2 keeps a crossed actual cell",
+         VorlenForm::Form2,
+         {.cBs = "363", .cBsZat = "801/  ,"},
+         {{60, "sum_fin", "100.00"},
+          {60, "sum_kas", "25.00"},
+          {60, "sum_fak", "-1.00"},
+          {70, "sum_fak", "0.00"},
+          {80, "sum_fin", "0.00"},
+          {90, "sum_fin", "9.00"}}},
+        {"form2 without expense accounts leaves actual alone",
+         VorlenForm::Form2,
+         {.cBs = "363"},
+         {{70, "sum_fak", "9.00"}, {70, "sum_fin", "-7.00"}, {80, "sum_fin", "5.00"}}},
+        {"currency writes actual over the cross",
+         VorlenForm::Form2V,
+         {.cBs = "363"},
+         {{60, "sum_fak", "135.00"}, {60, "sum_fak_v", "3.00"}, {70, "sum_kas", "7.00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VorlenFiles files;
+        ImportReport report(files.dir / "kazna.db", c.form == VorlenForm::Form2
+                                                        ? reports::treasury::form2()
+                                                        : reports::treasury::form2_v());
+        std::map<std::string, std::string> first = {{"sum_fin", "-1"}, {"sum_fak", "-1"}};
+        if (c.form == VorlenForm::Form2V) first["sum_fak_v"] = "3";
+        report.add(60, 2110, first);
+        report.add(70, 2210, {{"sum_fak", "9"}});
+        report.add(80, 2270, {{"sum_fin", "5"}});
+        report.add(90, 2250, {{"sum_fin", "9"}});
+        writeVorlenTotals(
+            *report.table, report.window, c.form,
+            vorlenCodeTotals(c.form, files.postings, files.chart, 1011010, {2010, 3, 31}, c.values),
+            c.values);
+        for (const auto& [nstr, field, value] : c.expected)
+            EXPECT_EQ(report.cell(nstr, field), value) << field;
+    }
+}
+
+}  // namespace
+}  // namespace pelt::test

@@ -1,0 +1,206 @@
+// The replacement print's copy: codes moved by the pairs, the roll-up rebuilt, cross marks and limits.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reports/treasury/core/treasury_fixture.h"
+#include "reports/treasury/prints/replacement_print.h"
+#include "schema/reference_books.h"
+
+namespace pelt::reports::treasury::prints {
+namespace {
+
+using test::TreasuryDb;
+
+// A Form 2 row with sum_kas and sum_fak given, the other amounts 0.
+FormPrintRow row(TreasuryKind kind, std::int64_t nstr, std::int64_t kekv, const std::string& kas,
+                 const std::string& fak = "0") {
+    FormPrintRow r{.cname = "рядок", .nstr = nstr, .kpk = test::kKpk, .kekv = kekv};
+    for (const std::string& f : printFields(kind)) r.amounts[f] = 0;
+    r.amounts["sum_kas"] = *db::Decimal::parse(kas);
+    r.amounts["sum_fak"] = *db::Decimal::parse(fak);
+    return r;
+}
+
+// 0 is the one-digit total row; 2280 rolls 2281 and 2282 up; 2200 rolls 2210 and 2280 up.
+std::vector<FormPrintRow> stored(TreasuryKind kind = TreasuryKind::Form2) {
+    return {row(kind, 10, 0, "160"),        row(kind, 20, 2000, "160"), row(kind, 30, 2200, "160"),
+            row(kind, 40, 2210, "10"),      row(kind, 50, 2280, "150"), row(kind, 60, 2281, "100", "-1"),
+            row(kind, 70, 2282, "50", "30")};
+}
+
+std::map<std::int64_t, std::string> column(const std::vector<FormPrintRow>& rows, const std::string& field) {
+    std::map<std::int64_t, std::string> out;
+    for (const FormPrintRow& r : rows) out[r.kekv] = r.amounts.at(field).toString(2);
+    return out;
+}
+
+TEST(ReplacementCopy, MovesAmountsAlongPairsAndRebuildsTheRollUp) {
+    struct Case {
+        std::string name;
+        std::vector<KekvPair> pairs;
+        std::map<std::int64_t, std::string> kas;
+    };
+    const std::vector<Case> cases = {
+        {"no pairs",
+         {},
+         {{0, "160.00"},
+          {2000, "160.00"},
+          {2200, "160.00"},
+          {2210, "10.00"},
+          {2280, "150.00"},
+          {2281, "100.00"},
+          {2282, "50.00"}}},
+        {"into a sibling",
+         {{2282, 2281}},
+         {{0, "160.00"},
+          {2000, "160.00"},
+          {2200, "160.00"},
+          {2210, "10.00"},
+          {2280, "150.00"},
+          {2281, "150.00"},
+          {2282, "0.00"}}},
+        {"into another branch",
+         {{2282, 2210}},
+         {{0, "160.00"},
+          {2000, "160.00"},
+          {2200, "160.00"},
+          {2210, "60.00"},
+          {2280, "100.00"},
+          {2281, "100.00"},
+          {2282, "0.00"}}},
+        {"into a code without a row",
+         {{2282, 2283}},
+         {{0, "160.00"},
+          {2000, "110.00"},
+          {2200, "110.00"},
+          {2210, "10.00"},
+          {2280, "100.00"},
+          {2281, "100.00"},
+          {2282, "0.00"}}},
+        {"into a rolled-up code",
+         {{2210, 2280}},
+         {{0, "160.00"},
+          {2000, "150.00"},
+          {2200, "150.00"},
+          {2210, "0.00"},
+          {2280, "150.00"},
+          {2281, "100.00"},
+          {2282, "50.00"}}},
+        {"chain in stored order",
+         {{2281, 2282}, {2282, 2210}},
+         {{0, "160.00"},
+          {2000, "160.00"},
+          {2200, "160.00"},
+          {2210, "160.00"},
+          {2280, "0.00"},
+          {2281, "0.00"},
+          {2282, "0.00"}}},
+        {"chain against stored order",
+         {{2282, 2210}, {2281, 2282}},
+         {{0, "160.00"},
+          {2000, "160.00"},
+          {2200, "160.00"},
+          {2210, "60.00"},
+          {2280, "100.00"},
+          {2281, "0.00"},
+          {2282, "100.00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(column(replacementCopy(TreasuryKind::Form2, stored(), c.pairs), "sum_kas"), c.kas);
+    }
+}
+
+TEST(ReplacementCopy, CrossMarkReturnsOnlyWhereTheCopyHoldsZero) {
+    // 2282's actual 30 moves into 2281, which was crossed: it prints the amount; 2282 is crossed again
+    // only where it was crossed before, so its 0 stays 0.
+    const auto moved = column(replacementCopy(TreasuryKind::Form2, stored(), {{2282, 2281}}), "sum_fak");
+    EXPECT_EQ(moved.at(2281), "30.00");
+    EXPECT_EQ(moved.at(2282), "0.00");
+    // Without pairs 2281 rebuilds to 0 (a crossed cell adds nothing) and is crossed again.
+    const auto plain = column(replacementCopy(TreasuryKind::Form2, stored(), {}), "sum_fak");
+    EXPECT_EQ(plain.at(2281), "-1.00");
+    EXPECT_EQ(plain.at(2280), "30.00");
+}
+
+TEST(ReplacementCopy, Form2LimitRule) {
+    auto limits = [](std::vector<std::pair<std::int64_t, std::string>> cells) {
+        std::vector<FormPrintRow> rows;
+        std::int64_t nstr = 10;
+        for (const auto& [kekv, lim] : cells) {
+            FormPrintRow r = row(TreasuryKind::Form2, nstr, kekv, "0");
+            r.amounts["sum_lim"] = *db::Decimal::parse(lim);
+            rows.push_back(r);
+            nstr += 10;
+        }
+        return rows;
+    };
+    // Row 10 holds the limit 1000; 2110 gets 300 from 2111, 2120 holds 100, 2270 gets 50 from 2275.
+    std::vector<FormPrintRow> rows = limits({{0, "1000"},
+                                             {2100, "0"},
+                                             {2110, "0"},
+                                             {2111, "300"},
+                                             {2120, "100"},
+                                             {2270, "0"},
+                                             {2275, "50"},
+                                             {5000, "-1"}});
+    const auto lim = column(replacementCopy(TreasuryKind::Form2, rows, {}), "sum_lim");
+    EXPECT_EQ(lim.at(5000), "550.00");
+    EXPECT_EQ(lim.at(2111), "0.00");
+    EXPECT_EQ(lim.at(2110), "300.00");
+    EXPECT_EQ(lim.at(2270), "50.00");  // rolled up from 2275, which then loses its own limit
+    EXPECT_EQ(lim.at(2275), "0.00");
+
+    rows[3].amounts["sum_lim"] = -1;  // a crossed 2111 keeps its cross
+    EXPECT_EQ(column(replacementCopy(TreasuryKind::Form2, rows, {}), "sum_lim").at(2111), "-1.00");
+    // Form 4-1 and Form 2 in currency have no limit rule.
+    FormPrintRow v = row(TreasuryKind::Form2V, 10, 2111, "0");
+    v.amounts["sum_lim"] = 5;
+    EXPECT_EQ(column(replacementCopy(TreasuryKind::Form2V, {v}, {}), "sum_lim").at(2111), "5.00");
+}
+
+TEST(ReplacementCopy, CurrencyCellsStayAsStoredOnTheirRow) {
+    std::vector<FormPrintRow> rows = stored(TreasuryKind::Form2V);
+    for (FormPrintRow& r : rows) r.amounts["sum_kas_v"] = r.kekv;  // any distinct value
+    const std::vector<FormPrintRow> copy = replacementCopy(TreasuryKind::Form2V, rows, {{2282, 2281}});
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(copy[i].amounts.at("sum_kas_v"), rows[i].amounts.at("sum_kas_v")) << rows[i].kekv;
+    EXPECT_EQ(column(copy, "sum_kas").at(2281), "150.00");
+}
+
+TEST(ReplacementCopy, Form41TakesTheCrossFromTheSameCodeAndRowNumber) {
+    auto cell = [](std::int64_t nstr, std::int64_t kekv, db::Decimal zat) {
+        FormPrintRow r{.nstr = nstr, .kekv = kekv};
+        for (const std::string& f : printFields(TreasuryKind::Form41)) r.amounts[f] = 0;
+        r.amounts["zat"] = zat;
+        return r;
+    };
+    // Two rows of code 2111; only the one numbered 40 was crossed.
+    const std::vector<FormPrintRow> rows = {cell(30, 2111, 0), cell(40, 2111, -1)};
+    const std::vector<FormPrintRow> copy = replacementCopy(TreasuryKind::Form41, rows, {});
+    EXPECT_EQ(copy[0].amounts.at("zat").toString(2), "0.00");
+    EXPECT_EQ(copy[1].amounts.at("zat").toString(2), "-1.00");
+}
+
+TEST(KekvPairs, OnlyLivePairsOfTheReportsKpkInStoredOrder) {
+    TreasuryDb t;
+    db::ensureTable(t.db, schema::zam_kekv());
+    db::Table pairs(t.db, schema::zam_kekv());
+    pairs.insert({{"kpk", std::to_string(test::kKpk)}, {"chto_kekv", 2282}, {"nachto_kekv", 2281}});
+    pairs.insert({{"kpk", "2222222"}, {"chto_kekv", 2210}, {"nachto_kekv", 2281}});
+    const auto gone =
+        pairs.insert({{"kpk", std::to_string(test::kKpk)}, {"chto_kekv", 2210}, {"nachto_kekv", 2240}});
+    pairs.insert({{"kpk", " " + std::to_string(test::kKpk)}, {"chto_kekv", 2281}, {"nachto_kekv", 2210}});
+    pairs.markDeleted(gone);
+    const std::vector<KekvPair> found = kekvPairs(pairs, test::kKpk);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].chto_kekv, 2282);
+    EXPECT_EQ(found[1].chto_kekv, 2281);
+    EXPECT_EQ(found[1].nachto_kekv, 2210);
+}
+
+}  // namespace
+}  // namespace pelt::reports::treasury::prints

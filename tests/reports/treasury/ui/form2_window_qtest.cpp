@@ -1,0 +1,195 @@
+// The Form 2 window of a subordinate organisation opened through the form registry: a closed cell
+// refuses an edit, an open one takes it, "+" totals it, and closing carries the report up the tree.
+#include <QLineEdit>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+
+#include "app/form_registry.h"
+#include "app/tables/all_report_tables.h"
+#include "app/treasury_forms.h"
+#include "framework/consolidation/tree_fixture.h"
+#include "reports/treasury/treasury_tables.h"
+#include "shell/core/app_state.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+using reports::treasury::ui::TreasuryWindow;
+
+namespace {
+
+// The row book of Form 2 in every organisation: one branch of the KEKV tree.
+void fillRowBook(const std::filesystem::path& reportDb) {
+    db::Container reports(reportDb);
+    db::Table zachto = db::Table::stored(reports, "zachto");
+    for (auto [kekv, row, name] : {std::tuple{2000, 10, "Поточні видатки"},
+                                   {2100, 20, "Оплата праці"},
+                                   {2110, 30, "Заробітна плата"},
+                                   {2111, 40, "Заробітна плата штатних"},
+                                   {2112, 50, "Грошове забезпечення"}})
+        zachto.insert(
+            {{"kekv", kekv}, {"rad2k", row}, {"rad2k_v", row}, {"cname", name}, {"lbold", kekv % 100 == 0}});
+}
+
+const text::Date kReportDate{2026, 9, 30};
+constexpr int kKpk = 110170;
+
+framework::report::ReportCondition reportKey() {
+    return framework::report::ReportCondition()
+        .add("datvz", db::DateText{"2026-09-30"})
+        .add("kpk", kKpk)
+        .add("p_adi_tp", 1)
+        .add("d_m", 1)
+        .add("m_k", 1)
+        .add("oderg", false);
+}
+
+// kekv -> sum_fin of the organisation's Form 2 report.
+std::map<std::int64_t, std::string> finByKekv(const std::filesystem::path& reportDb) {
+    db::Container reports(reportDb);
+    const db::Table form2(reports, reports::treasury::form2());
+    std::map<std::int64_t, std::string> out;
+    for (const db::Record& r : form2.fetch(reportKey().toQuery(form2.decl())))
+        out[r["kekv"].decimal().rescaled(0).mantissa()] = r["sum_fin"].decimal().toString();
+    return out;
+}
+
+int rowOf(TreasuryWindow& w, std::int64_t kekv) {
+    for (int i = 0; i < w.model().rowCount(); ++i)
+        if (w.model().recordAt(i)->operator[]("kekv").decimal() == db::Decimal(kekv)) return i;
+    return -1;
+}
+
+int columnOf(TreasuryWindow& w, const std::string& field) {
+    for (int c = 0; c < w.model().columnCount(); ++c)
+        if (w.model().column(c).field == field) return c;
+    return -1;
+}
+
+// The editor open on the cell; a closed editor may linger until it is deleted, so it is looked up by cell.
+QLineEdit* editorOf(TreasuryWindow& w, const QModelIndex& cell) {
+    return qobject_cast<QLineEdit*>(w.grid().indexWidget(cell));
+}
+
+// Types `text` into the cell of `field` in the row of `kekv`; false when the cell gave no editor.
+bool typeInto(TreasuryWindow& w, std::int64_t kekv, const std::string& field, const char* text) {
+    const QModelIndex cell = w.model().index(rowOf(w, kekv), columnOf(w, field));
+    w.grid().setCurrentIndex(cell);
+    w.grid().edit(cell);
+    QLineEdit* editor = editorOf(w, cell);
+    if (editor == nullptr) return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    return true;
+}
+
+// The organisation tree with A1 as the current organisation and DCS_NOT 0 in vuz.ini.
+struct TreeScope {
+    TreeScope() {
+        for (const char* org : {"R", "A", "B", "A1", "A2"}) fillRowBook(tree.reportDb(org));
+        // The parent's own catalogue, for its cross marks.
+        schema::db_regeneration_sys(tree.folders.at("A") / shell::kSystemFolder);
+        shell::AppState& state = shell::appState();
+        state.DB_SYS_PATH = tree.dir / shell::kSystemFolder;
+        state.MAIN_DB_PATH = tree.dir.path();
+        state.THIS_ORG = tree.keys.at("R");
+        state.CURRENT_ORG = tree.keys.at("A1");
+        state.DB_R_PATH = tree.folders.at("A1");
+        state.P_CHILD_NUM = 0;
+        state.lcfileini = tree.dir / "vuz.ini";
+        std::ofstream(state.lcfileini) << "[CONF]\nDCS_NOT=0\n";
+        app::registerTreasuryForms(forms, {});
+    }
+    ~TreeScope() { shell::appState() = saved; }
+
+    std::unique_ptr<QWidget> open(const char* form) {
+        const shell::menu::FormValues values{std::string("30/09/2026"), kKpk, 1, 1, 1, false, 1};
+        return std::unique_ptr<QWidget>(forms.open(form, values, nullptr));
+    }
+
+    const shell::AppState saved = shell::appState();
+    test::OrgTreeFixture tree;
+    test::ScopedMessages messages;
+    app::FormRegistry forms;
+};
+
+}  // namespace
+
+class Form2WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { app::registerAllReportTables(); }
+
+    void editTotalAndCarryUp() {
+        TreeScope scope;
+        const test::OrgTreeFixture& tree = scope.tree;
+        std::unique_ptr<QWidget> opened = scope.open("2_kd");
+        auto* window = qobject_cast<TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->objectName(), QStringLiteral("frm2kd"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Форма № 2Д (квартальна)"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->model().rowCount(), 0);
+
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 5);
+        QTableView& grid = window->grid();
+        const int fin = columnOf(*window, "sum_fin");
+        QCOMPARE(fin, 6);
+
+        // 2110 ends in 0 and is not in list A: no editor, and the report is not marked changed.
+        const QModelIndex closed = window->model().index(rowOf(*window, 2110), fin);
+        grid.setCurrentIndex(closed);
+        grid.edit(closed);
+        QVERIFY(editorOf(*window, closed) == nullptr);
+        QVERIFY(!window->form().is_save);
+
+        QVERIFY(typeInto(*window, 2111, "sum_fin", "150.25"));
+        QVERIFY(window->form().is_save);
+
+        // "+" stores the value being edited before it totals.
+        window->cmdDoSum->click();
+        const auto own = finByKekv(tree.reportDb("A1"));
+        QCOMPARE(own.at(2111), std::string("150.25"));
+        QCOMPARE(own.at(2110), std::string("150.25"));
+        QCOMPARE(own.at(2000), std::string("150.25"));
+        QCOMPARE(window->model().data(window->model().index(rowOf(*window, 2000), fin)).toString(),
+                 QStringLiteral("150.25"));
+
+        QVERIFY(window->close());
+        for (const char* ancestor : {"A", "R"}) {
+            const auto carried = finByKekv(tree.reportDb(ancestor));
+            QCOMPARE(carried.size(), std::size_t{5});
+            QCOMPARE(carried.at(2111), std::string("150.25"));
+            QCOMPARE(carried.at(2000), std::string("150.25"));
+        }
+        QCOMPARE(finByKekv(tree.reportDb("A1")).size(), std::size_t{5});  // a KPK report stays
+        QVERIFY2(scope.messages->shown.empty(),
+                 scope.messages->shown.empty() ? "" : scope.messages->shown.front().text.c_str());
+    }
+
+    // Form 2 stores a typed cross mark and closes the cell from then on; Form 2 in currency tests
+    // the typed value and keeps what was stored.
+    void crossMarkTypedIntoAnOpenCell() {
+        TreeScope scope;
+        for (const auto& [form, field, stored] :
+             {std::tuple{"2_kd", "sum_kas", true}, {"2_kd_v", "sum_kas_v", false}}) {
+            std::unique_ptr<QWidget> opened = scope.open(form);
+            auto* window = qobject_cast<TreasuryWindow*>(opened.get());
+            QVERIFY(window != nullptr);
+            window->show();
+            window->cmdAddList->click();
+            QVERIFY(typeInto(*window, 2112, field, "-1"));
+            window->commitEdit();
+            const db::Record& row = *window->model().recordAt(rowOf(*window, 2112));
+            QCOMPARE(row[field].decimal() == db::Decimal(-1), stored);
+            QCOMPARE(typeInto(*window, 2112, field, "5"), !stored);
+            window->close();
+        }
+    }
+};
+
+QTEST_MAIN(Form2WindowTest)
+#include "form2_window_qtest.moc"

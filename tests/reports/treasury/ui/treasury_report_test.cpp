@@ -1,0 +1,135 @@
+#include "reports/treasury/ui/treasury_report.h"
+
+#include <gtest/gtest.h>
+
+#include "app/tables/all_report_tables.h"
+#include "platform/text/ini_file.h"
+#include "reports/treasury/treasury_tables.h"
+#include "schema/report_schema.h"
+#include "schema/system_builder.h"
+#include "schema/system_tables.h"
+#include "shell/core/data_folders.h"
+#include "support/temp_dir.h"
+
+namespace pelt::reports::treasury {
+namespace {
+
+using framework::report::ReportCondition;
+using framework::report::ReportIdentity;
+
+const db::DateText kDate{"2026-09-30"};
+
+class OpenTreasuryReport : public ::testing::Test {
+protected:
+    OpenTreasuryReport() {
+        app::registerAllReportTables();
+        schema::db_regeneration(dir / shell::kReportFolder);
+        schema::db_regeneration_sys(dir / shell::kSystemFolder);
+        db::Container reports(places.reportDb);
+        db::Table zachto = db::Table::stored(reports, "zachto");
+        zachto.insert({{"kekv", 2000}, {"rad2k", 10}, {"rad41k", 10}, {"cname", "Поточні видатки"}});
+        zachto.insert({{"kekv", 2111}, {"rad2k", 40}, {"rad41k", 40}, {"cname", "Заробітна плата"}});
+    }
+
+    void form2Row(std::int64_t kpk, std::int64_t nstr, const char* fin, const db::DateText& date = kDate) {
+        db::Container reports(places.reportDb);
+        db::Table(reports, form2())
+            .insert({{"datvz", date},
+                     {"kpk", kpk},
+                     {"kekv", nstr == 40 ? 2111 : 2000},
+                     {"nstr", nstr},
+                     {"p_adi_tp", 1},
+                     {"d_m", 1},
+                     {"m_k", 1},
+                     {"oderg", false},
+                     {"sum_fin", *db::Decimal::parse(fin)}});
+    }
+
+    // nstr -> sum_fin of the form2 rows of `kpk` on `date`.
+    std::map<std::int64_t, std::string> rows(std::int64_t kpk, const db::DateText& date = kDate) {
+        db::Container reports(places.reportDb);
+        const db::Table t(reports, form2());
+        std::map<std::int64_t, std::string> out;
+        for (const db::Record& r :
+             t.fetch(ReportCondition().add("kpk", kpk).add("datvz", date).toQuery(t.decl())))
+            out[r["nstr"].decimal().rescaled(0).mantissa()] = r["sum_fin"].decimal().toString();
+        return out;
+    }
+
+    void setting(const std::string& org, const std::string& name, const std::string& value) {
+        db::Container system(places.systemDb);
+        db::Table(system, schema::settings()).insert({{"p_child", org}, {"c_name", name}, {"c_val", value}});
+    }
+
+    std::unique_ptr<TreasuryReport> open(TreasuryKind kind, std::int64_t kpk) {
+        const ReportIdentity id{.ddate = {2026, 9, 30}, .nkpk = kpk, .naditp = 1, .dm = 1, .mk = 1};
+        auto report = std::make_unique<TreasuryReport>(kind, id, framework::report::ReportEnv{}, places);
+        report->open();
+        return report;
+    }
+
+    test::TempDir dir;
+    TreasuryPlaces places{.reportDb = shell::reportDatabaseOf(dir.path()),
+                          .systemDb = shell::systemDatabaseOf(dir.path()),
+                          .vuzIni = dir / "vuz.ini",
+                          .currentOrg = "ORG1"};
+};
+
+TEST_F(OpenTreasuryReport, AllKpkReportIsComputedOnOpeningAndLeavesOnClosing) {
+    form2Row(1, 40, "10.00");
+    form2Row(2, 40, "5.50");
+    form2Row(0, 40, "7.00", db::DateText{"2026-06-30"});  // another report's old all-KPK mark
+    {
+        auto report = open(TreasuryKind::Form2, -1);
+        EXPECT_TRUE(report->form().l_sum_for_all_kpk);
+        EXPECT_EQ(rows(-1), (std::map<std::int64_t, std::string>{{10, "0.00"}, {40, "15.50"}}));
+        EXPECT_EQ(rows(-1, db::DateText{"2026-06-30"}).size(), 1u);  // kpk 0 became -1
+    }
+    auto again = open(TreasuryKind::Form2, -1);
+    EXPECT_EQ(rows(-1).size(), 2u);  // nothing inserted twice
+    again->finishClosing();
+    EXPECT_TRUE(rows(-1).empty());
+    EXPECT_EQ(rows(-1, db::DateText{"2026-06-30"}).size(), 1u);
+    EXPECT_EQ(rows(1).size(), 1u);
+
+    auto kpkReport = open(TreasuryKind::Form2, 1);
+    kpkReport->finishClosing();
+    EXPECT_EQ(rows(1).size(), 1u);  // a KPK report stays
+}
+
+TEST_F(OpenTreasuryReport, ReadsTheCurrentOrganisationsSettings) {
+    auto report = open(TreasuryKind::Form2, 1);
+    EXPECT_FALSE(report->replacesKekv());
+    EXPECT_FALSE(report->groupsKpk());
+    setting("ORG2", "ZAM_K", "1");
+    setting("ORG2", "KPKSUM", "1");
+    EXPECT_FALSE(report->replacesKekv());
+    setting("ORG1", " zam_k ", "1");
+    setting("ORG1", "KPKSUM", "1.00");
+    EXPECT_TRUE(report->replacesKekv());
+    EXPECT_TRUE(report->groupsKpk());
+    setting("ORG1", "ZAM_K", "0");  // of several rows the last counts
+    EXPECT_FALSE(report->replacesKekv());
+}
+
+TEST_F(OpenTreasuryReport, Form41KeepsItsCurrencyOptionInVuzIni) {
+    EXPECT_EQ(open(TreasuryKind::Form41, 1)->form().valutaOption(), 1);
+    EXPECT_EQ(text::ReadFileIni(places.vuzIni, "OTHER", "4_1_valuta"), std::optional<std::string>("1"));
+    ASSERT_TRUE(text::WriteFileIni(places.vuzIni, "OTHER", "4_1_valuta", "2"));
+    EXPECT_EQ(open(TreasuryKind::Form41, 1)->form().valutaOption(), 2);
+}
+
+TEST_F(OpenTreasuryReport, MissingDatabaseIsRefusedWithAMessage) {
+    TreasuryPlaces nowhere = places;
+    nowhere.reportDb = dir / "none" / "kazna.db";
+    try {
+        TreasuryReport report(TreasuryKind::Form2, {}, {}, nowhere);
+        FAIL() << "opened without a database";
+    } catch (const TreasuryOpenError& e) {
+        EXPECT_NE(std::string(e.what()).find("Не знайдено базу даних"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(nowhere.reportDb));
+}
+
+}  // namespace
+}  // namespace pelt::reports::treasury

@@ -1,0 +1,164 @@
+#include "schema/repair/structure_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/db/schema_sync.h"
+#include "platform/db/table.h"
+#include "platform/fs/archiver.h"
+#include "platform/text/ini_file.h"
+#include "repair_fixture.h"
+#include "schema/report_schema.h"
+
+namespace pelt::schema::repair {
+namespace {
+
+namespace stdfs = std::filesystem;
+using namespace db::fields;
+
+const db::TableDecl kObsolete{.name = "old_book", .fields = {C("kod", 4), N("suma", 12, 2)}};
+
+struct OldStructures : test::RepairFixture {
+    std::vector<stdfs::path> orgs = folders();
+    std::string missing;   // a table removed from the first organisation
+    db::TableDecl shrunk;  // a table left with its first field only in the second organisation
+
+    OldStructures() {
+        // Declared tables that the template and the organisations have; the shrunk one is no reference
+        // book that the imports refill.
+        db::Container templ(program / kTemplateFolder / "my" / shell::kReportDatabase,
+                            db::OpenMode::ReadOnly);
+        for (const auto& decl : reportSchema().tables()) {
+            if (!templ.hasTable(decl.name) || !hasTable(orgs[0], decl.name)) continue;
+            if (shrunk.name.empty() && decl.fields.size() >= 2 &&
+                db::Table::stored(templ, decl.name).count() == 0)
+                shrunk = decl;
+            else
+                missing = decl.name;
+        }
+        {
+            db::Container report(shell::reportDatabaseOf(orgs[0]));
+            report.dropTable(missing);
+        }
+        {
+            db::Container report(shell::reportDatabaseOf(orgs[1]));
+            report.dropTable(shrunk.name);
+            db::TableDecl first{.name = shrunk.name, .fields = {shrunk.fields.front()}};
+            db::ensureTable(report, first);
+            db::Table(report, first).insert(db::Record(db::Table(report, first).blank()));
+        }
+        db::Container report(shell::reportDatabaseOf(orgs[2]));
+        db::ensureTable(report, kObsolete);
+        db::Table(report, kObsolete).insert(db::FieldValues{{"kod", "A1"}, {"suma", 5}});
+    }
+    bool hasTable(const stdfs::path& folder, const std::string& name) const {
+        db::Container report(shell::reportDatabaseOf(folder), db::OpenMode::ReadOnly);
+        return report.hasTable(name);
+    }
+    std::vector<std::string> tablesOf(const stdfs::path& folder) const {
+        db::Container report(shell::reportDatabaseOf(folder), db::OpenMode::ReadOnly);
+        return report.tables();
+    }
+};
+
+TEST_F(OldStructures, UnattendedRunBringsTheWholeTreeToTheTemplateAfterACheckedBackup) {
+    messages->answers = {false};  // no reports of the previous period
+    std::vector<std::string> progress;
+    startupRepair({.progress = [&](std::string_view name) { progress.emplace_back(name); }})(
+        {.folder = root / "", .branch = false});
+
+    EXPECT_FALSE(
+        asked("Для исправления структур БД программа должна закрыть все окна и завершить работу. "
+              "Продолжить?"));
+    EXPECT_TRUE(asked("Чи були створені звіти за попередній період?"));
+    EXPECT_EQ(progress.size(), orgs.size());
+
+    db::Container templ(program / kTemplateFolder / "my" / shell::kReportDatabase, db::OpenMode::ReadOnly);
+    for (const auto& folder : orgs)
+        for (const auto& table : tablesOf(folder))
+            EXPECT_TRUE(templ.hasTable(table)) << folder << " " << table;
+    EXPECT_FALSE(hasTable(orgs[2], kObsolete.name));
+    {
+        db::Container report(shell::reportDatabaseOf(orgs[1]), db::OpenMode::ReadOnly);
+        const auto table = db::Table::stored(report, shrunk.name);
+        EXPECT_EQ(table.count(), 1);
+        EXPECT_EQ(table.decl().fields.size(), shrunk.fields.size());
+    }
+    EXPECT_TRUE(hasTable(orgs[0], missing));
+
+    // The backup was made before the drop and holds the obsolete table with its row.
+    const auto files = backups();
+    ASSERT_FALSE(files.empty());
+    const auto first = *std::ranges::min_element(files);
+    ASSERT_EQ(first.extension(), ".001");
+    const auto restored = dir / "restored";
+    fs::Archiver::extract(first, restored);
+    const auto relative = orgs[2].lexically_relative(root);
+    db::Container archived(shell::reportDatabaseOf(restored / relative), db::OpenMode::ReadOnly);
+    EXPECT_EQ(db::Table::stored(archived, kObsolete.name).count(), 1);
+    EXPECT_EQ(text::ReadFileIni(shell::appState().lcfileini, "CONF", "is_update"), "0");
+}
+
+TEST_F(OldStructures, AFailedBackupDropsNothingAndLeavesTheUpdateDue) {
+    test::writeBytes(program / "db_deleted", "not a folder");
+    startupRepair({})({.folder = root, .branch = false});
+
+    EXPECT_TRUE(hasTable(orgs[2], kObsolete.name));
+    EXPECT_FALSE(hasTable(orgs[0], missing));
+    EXPECT_EQ(text::ReadFileIni(shell::appState().lcfileini, "CONF", "is_update"), "1");
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_EQ(messages->shown.back().icon, shell::MessageIcon::Stop);
+}
+
+TEST_F(OldStructures, InteractiveRunAnsweredNoChangesNothing) {
+    bool closed = false;
+    EXPECT_EQ(updatestru(false, {.closeWindows = [&] { closed = true; }}), RepairOutcome::Declined);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(backups().empty());
+    EXPECT_TRUE(hasTable(orgs[2], kObsolete.name));
+}
+
+TEST_F(OldStructures, CurrentOrganisationOnlyLeavesTheOthers) {
+    auto& state = shell::appState();
+    state.DB_R_PATH = orgs[2];
+    // Continue, not all organisations, no previous period, no imports.
+    messages->answers = {true, false, false, false};
+    std::vector<stdfs::path> realigned;
+    EXPECT_EQ(updatestru(false, {.realign = [&](const stdfs::path& f) { realigned.push_back(f); }}),
+              RepairOutcome::Done);
+
+    EXPECT_TRUE(asked("Импортировать все справочники для этой организации?"));
+    EXPECT_FALSE(hasTable(orgs[2], kObsolete.name));
+    EXPECT_FALSE(hasTable(orgs[0], missing));
+    EXPECT_TRUE(realigned.empty());
+    ASSERT_EQ(backups().size(), 1u);
+    EXPECT_EQ(fs::Archiver::list(backups().front()).empty(), false);
+}
+
+TEST_F(OldStructures, BranchRunGivesEveryOrganisationABranchDatabaseAndDropsNothing) {
+    stdfs::remove_all(orgs[3] / shell::kBranchFolder);
+    startupRepair({})({.folder = root / "", .branch = true});
+
+    for (const auto& folder : orgs) EXPECT_TRUE(stdfs::exists(shell::branchDatabaseOf(folder))) << folder;
+    EXPECT_TRUE(hasTable(orgs[2], kObsolete.name));
+    EXPECT_FALSE(asked("Чи були створені звіти за попередній період?"));
+    EXPECT_FALSE(backups().empty());
+}
+
+TEST(CleanDb, KeepsTemplateNamesInAnyCaseAndDropsNothingWithoutATemplate) {
+    test::TempDir dir;
+    stdfs::create_directories(dir / "my");
+    {
+        db::Container report(dir / "my" / shell::kReportDatabase, db::OpenMode::Create);
+        for (const char* name : {"Balance", "old_a", "old_b"})
+            db::ensureTable(report, {.name = name, .fields = {C("kod", 4)}});
+    }
+    EXPECT_TRUE(clean_db(dir / "my", {}).empty());
+    EXPECT_EQ(clean_db(dir / "my", {" BALANCE ", "zachto"}), (std::vector<std::string>{"old_a", "old_b"}));
+    db::Container report(dir / "my" / shell::kReportDatabase, db::OpenMode::ReadOnly);
+    EXPECT_EQ(report.tables(), std::vector<std::string>{"Balance"});
+}
+
+}  // namespace
+}  // namespace pelt::schema::repair
