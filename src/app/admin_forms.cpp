@@ -22,6 +22,7 @@
 #include "schema/repair/ui/arch_db_window.h"
 #include "schema/repair/year_closing.h"
 #include "shell/config/access_codes.h"
+#include "shell/config/ui/root_key_dialog.h"
 #include "shell/core/app_state.h"
 #include "shell/menu/procedures.h"
 #include "shell/startup/wait_window.h"
@@ -97,9 +98,20 @@ void registerAdminForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     const schema::admin::ui::ShowWindow show = [&window](QWidget* w) {
         if (w) window.addSubWindow(w);
     };
-    commands.registerProcedure(std::string(procedures::admin_mode), [&window, show](const auto&) {
+    // The administrator window opens only behind the access code, whichever way it is asked for.
+    const auto administratorMode = [&window, show] {
         schema::admin::ui::enterAdministratorMode(shell::config::installationAccessCodes(),
                                                   adminOperations(window, show), show, &window);
+    };
+    commands.registerProcedure(std::string(procedures::admin_mode),
+                               [administratorMode](const auto&) { administratorMode(); });
+    forms.registerForm("root", [administratorMode](const auto&, QWidget*) -> QWidget* {
+        administratorMode();
+        return nullptr;
+    });
+    forms.registerForm("root_key", [](const auto&, QWidget* parent) -> QWidget* {
+        shell::config::ui::askAccessCode(shell::config::AccessCode::DangerousMode, parent);
+        return nullptr;
     });
     forms.registerForm("arch_db", [&window](const auto&, QWidget* parent) -> QWidget* {
         // A modal window of its own, outside the window area.

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerTreasuryForms(
         forms, {.toolbars = &window.toolbars(),
                 .show = [&window](QWidget* w) { window.addSubWindow(w); },
-                .actions = {}});
+                .actions = pelt::app::treasuryActions(&window)});
     pelt::app::registerAdminForms(forms, commands, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),

@@ -37,13 +37,13 @@ void MainWindow::refreshMenu() {
     if (binding_ != nullptr) binding_->refresh();
 }
 
-void MainWindow::addSubWindow(QWidget* window) {
+void MainWindow::addSubWindow(QWidget* window, Size size) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* frame = mdi_->addSubWindow(window);
     // A window opens at its designed size, and at least at a size its grid can be read in, within the area.
     constexpr QSize kReadable(720, 460);
-    const QSize wanted =
-        window->size().expandedTo(window->sizeHint()).expandedTo(window->minimumSize()).expandedTo(kReadable);
+    QSize wanted = window->size().expandedTo(window->sizeHint()).expandedTo(window->minimumSize());
+    if (size == Size::Readable) wanted = wanted.expandedTo(kReadable);
     frame->show();
     frame->resize((wanted + (frame->size() - window->size())).boundedTo(mdi_->viewport()->size()));
 }

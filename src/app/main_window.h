@@ -32,7 +32,9 @@ public:
     // Re-evaluates which pads and bars are enabled (after login, for example).
     void refreshMenu();
     // Puts a window into the sub-window area and shows it.
-    void addSubWindow(QWidget* window);
+    enum class Size { Readable, Designed };
+    // Readable: at least a size a grid can be read in; Designed: the window's own size.
+    void addSubWindow(QWidget* window, Size size = Size::Readable);
     // Releases every sub-window (before a change of organisation or an exclusive operation).
     void closeSubWindows();
     // Releases every sub-window but the active one (the window whose item runs an exclusive operation).

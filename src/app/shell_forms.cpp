@@ -42,7 +42,9 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
             if (QWidget* opened = forms.open(opening.window, opening.args, &window))
                 window.addSubWindow(opened);
         };
-        framework::params::openPreForm(values, opener, parent);
+        // The dialog stays in the window area behind the report windows it opens.
+        if (QDialog* pre = framework::params::openPreForm(values, opener, parent))
+            window.addSubWindow(pre, MainWindow::Size::Designed);
         return nullptr;
     });
     // The reference books of the current organisation; a window that cannot open has said why.

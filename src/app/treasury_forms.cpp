@@ -1,11 +1,14 @@
 #include "app/treasury_forms.h"
 
 #include "app/check_setup.h"
+#include "app/lotrix_library.h"
 
 #include <memory>
 
 #include "framework/rules/ui/check_reports_window.h"
 #include "platform/db/container.h"
+#include "platform/fs/program_folder.h"
+#include "reports/treasury/ui/treasury_actions.h"
 #include "reports/treasury/ui/window_setup.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -52,7 +55,25 @@ QWidget* openTreasuryWindow(treasury::TreasuryKind kind, const shell::menu::Form
     }
 }
 
+// RunRep of the report generator with the flags 1; the library reports its own failures.
+void runRep(const std::filesystem::path& templ) {
+    const LotrixLibrary library(fs::programFolder());
+    using RunRepFn = int (*)(const char*, int);
+    auto* run = reinterpret_cast<RunRepFn>(library.symbol("RunRep"));
+    if (!library.loaded() || run == nullptr) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", library.error());
+        return;
+    }
+    run(templ.string().c_str(), 1);
+}
+
 }  // namespace
+
+reports::treasury::ui::TreasuryActions treasuryActions(QWidget* mainWindow) {
+    auto dialogs = treasury::ui::qtDialogs(mainWindow);
+    dialogs.runRep = runRep;
+    return treasury::ui::treasuryActions(std::move(dialogs));
+}
 
 void registerTreasuryForms(FormRegistry& forms, TreasuryWiring wiring) {
     if (!wiring.actions.check) {

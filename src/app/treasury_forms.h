@@ -20,4 +20,8 @@ struct TreasuryWiring {
 
 void registerTreasuryForms(FormRegistry& forms, TreasuryWiring wiring);
 
+// The window's prints, imports and transfer file with the program's dialogs, owned by `mainWindow`;
+// the report generator is loaded from the program folder when a print needs it.
+reports::treasury::ui::TreasuryActions treasuryActions(QWidget* mainWindow);
+
 }  // namespace pelt::app

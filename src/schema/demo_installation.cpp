@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 #include "platform/db/container.h"
@@ -95,13 +97,15 @@ void writeConfiguration(const stdfs::path& folder, const stdfs::path& dataRoot,
     ini.save(file);
 }
 
-// Copies every row of every table of `source` that `target` also holds.
-void copyRows(const stdfs::path& source, const stdfs::path& target) {
+// Copies every row of the tables of `source` that `target` also holds (of `only` when given).
+void copyRows(const stdfs::path& source, const stdfs::path& target,
+              std::initializer_list<std::string_view> only = {}) {
     db::Container from(source, db::OpenMode::ReadOnly);
     db::Container to(target);
     db::Transaction transaction(to);
     for (const auto& name : from.tables()) {
         if (!to.hasTable(name)) continue;
+        if (only.size() != 0 && std::find(only.begin(), only.end(), name) == only.end()) continue;
         auto in = db::Table::stored(from, name);
         auto out = db::Table::stored(to, name);
         for (const auto& row : in.fetch()) out.insert(row);
@@ -110,9 +114,11 @@ void copyRows(const stdfs::path& source, const stdfs::path& target) {
 }
 
 // The databases of one organisation folder, built by the schema builders and given the template's
-// reference books.
+// reference books and report catalogue.
 void buildOrganisationFolder(const stdfs::path& orgFolder, const stdfs::path& templateFolder) {
     db_regeneration_sys(orgFolder / shell::kSystemFolder);
+    copyRows(templateFolder / shell::kSystemFolder / shell::kSystemDatabase, shell::systemDatabaseOf(orgFolder),
+             {"vuz_info", "corr_for_x"});
     db_regeneration(orgFolder / shell::kReportFolder);
     copyRows(templateFolder / shell::kReportFolder / shell::kReportDatabase,
              shell::reportDatabaseOf(orgFolder));

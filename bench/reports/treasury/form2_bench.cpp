@@ -1,7 +1,9 @@
-// A Form 2 report of 1,000 rows: opening it (the form, its set-up and the shown rows) and totalling it.
+// A Form 2 report of 1,000 rows: opening it (the form, its set-up and the shown rows), totalling it and
+// writing its treasury transfer file.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
+#include "reports/treasury/transfer/transfer_file.h"
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/reference_books.h"
@@ -87,6 +90,23 @@ void BM_TotalForm2(benchmark::State& state) {
     for (auto _ : state) form->DoSum();
 }
 BENCHMARK(BM_TotalForm2)->Unit(benchmark::kMillisecond);
+
+void BM_WriteForm2TransferFile(benchmark::State& state) {
+    Report report;
+    report.open()->DoSum();
+    const std::filesystem::path folder = report.file.parent_path() / "pelt_bench_treasury_transfer";
+    const reports::treasury::transfer::TransferRequest request{
+        .form = reports::treasury::transfer::TransferForm::Form2,
+        .id = {.ddate = kDate, .naditp = 1, .dm = 1, .mk = 1},
+        .codeSet = 310,
+        .stamp =
+            std::chrono::year_month_day{std::chrono::year(2010), std::chrono::April, std::chrono::day(1)}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            reports::treasury::transfer::writeTransferFile(*report.form2, request, folder.string()));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WriteForm2TransferFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

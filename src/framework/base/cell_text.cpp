@@ -1,6 +1,8 @@
 #include "framework/base/cell_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <variant>
 
 #include "platform/text/date.h"
 #include "platform/text/trim.h"
@@ -42,33 +44,61 @@ std::optional<db::Value> parseDate(std::string_view text, bool withTime) {
     return db::Value(db::DateText{std::move(stored)});
 }
 
+bool isCrossMark(const db::Value& value) {
+    if (const auto* amount = std::get_if<db::Decimal>(&value.variant())) return amount->isCross();
+    if (const auto* whole = std::get_if<std::int64_t>(&value.variant())) return *whole == -1;
+    return false;
+}
+
+bool isTypedCross(std::string_view text) { return text == "X" || text == "x" || text == "Х" || text == "х"; }
+
+std::optional<db::Value> parseAmount(const db::FieldDecl& field, std::string_view text) {
+    if (text.empty()) return db::Value(db::Decimal(0));
+    const auto amount = db::Decimal::parse(text);
+    if (!amount || amount->rescaled(field.decimals) != *amount) return std::nullopt;
+    return db::Value(*amount);
+}
+
+std::optional<db::Value> parseLogical(std::string_view text, LogicalText style) {
+    if (style == LogicalText::Digits) {
+        if (text == "1" || text == "0") return db::Value(text == "1");
+        return std::nullopt;
+    }
+    if (text.empty() || text == "F" || text == "f" || text == "0") return db::Value(false);
+    if (text == "T" || text == "t" || text == "1") return db::Value(true);
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::string cellText(const db::FieldDecl& field, const db::Value& value) {
+std::string cellText(const db::FieldDecl& field, const db::Value& value, const CellRule& rule) {
     if (value.isEmpty()) return {};
     if (field.isDateLike()) {
         const std::string_view stored = value.date();
         const auto date = text::parseStorageDate(stored.substr(0, 10));
         if (!date) return std::string(stored);
-        return text::toDayMonthYear(*date) +
-               std::string(stored.substr(std::min<std::size_t>(10, stored.size())));
+        std::string shown = text::toDayMonthYear(*date);
+        if (rule.withTime) shown += stored.substr(std::min<std::size_t>(10, stored.size()));
+        return shown;
     }
-    return value.toString();
+    if (field.isScaled() || field.type == db::FieldType::Integer) {
+        if (rule.crossMark && isCrossMark(value)) return "X";
+        if (rule.fieldDecimals && field.isScaled()) return value.decimal().toString(field.decimals);
+    }
+    if (field.type == db::FieldType::Logical && rule.logical == LogicalText::Digits)
+        return value.logical() ? "1" : "0";
+    std::string shown = value.toString();
+    return rule.trimText ? std::string(text::trimBlanks(shown)) : shown;
 }
 
-std::optional<db::Value> parseCell(const db::FieldDecl& field, std::string_view typed) {
+std::optional<db::Value> parseCell(const db::FieldDecl& field, std::string_view typed, const CellRule& rule) {
     const std::string_view text = text::trimBlanks(typed);
+    if (field.isText()) return db::Value(std::string(typed));
+    if (field.isDateLike()) return parseDate(text, rule.withTime && field.type == db::FieldType::DateTime);
+    if (field.type == db::FieldType::Logical) return parseLogical(text, rule.logical);
+    if (rule.crossMark && isTypedCross(text)) return db::Value(db::Decimal(-1));
+    if (rule.fieldDecimals) return parseAmount(field, text);
     switch (field.type) {
-        case db::FieldType::Character:
-        case db::FieldType::Memo:
-            return db::Value(std::string(typed));
-        case db::FieldType::Date:
-        case db::FieldType::DateTime:
-            return parseDate(text, field.type == db::FieldType::DateTime);
-        case db::FieldType::Logical:
-            if (text.empty() || text == "F" || text == "f" || text == "0") return db::Value(false);
-            if (text == "T" || text == "t" || text == "1") return db::Value(true);
-            return std::nullopt;
         case db::FieldType::Integer:
             if (text.empty()) return db::Value(0);
             if (const auto whole = parseWhole<std::int64_t>(text)) return db::Value(*whole);

@@ -1,5 +1,5 @@
 #pragma once
-// A field value as a text box shows it and the value a typed text stands for.
+// A field value as a text box or a grid cell shows it and the value a typed text stands for.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,10 +8,39 @@
 
 namespace pelt::framework {
 
-// Dates day/month/year with slashes, logical values "T" or "F", numbers with every decimal.
-std::string cellText(const db::FieldDecl& field, const db::Value& value);
+enum class LogicalText {
+    Letters,  // shown "T" / "F"; "T", "F", "1", "0" (any case) and blank are taken
+    Digits,   // shown and taken as "1" / "0" only
+};
+
+// How cells of one kind of window show and take their values.
+struct CellRule {
+    LogicalText logical = LogicalText::Letters;
+    // -1 in a numeric cell is the cross mark, shown as "X"; "X" typed (Latin or Cyrillic) is -1.
+    bool crossMark = false;
+    // Numbers show the field's decimals and are typed as amounts: more decimals than the field keeps
+    // are refused, a blank is 0.
+    bool fieldDecimals = false;
+    // Date-times show and take their time of day; without it only the date is shown and taken.
+    bool withTime = true;
+    // Texts are shown without their leading and trailing blanks.
+    bool trimText = false;
+};
+
+// The form's text boxes and the table grids: dates day/month/year with slashes, logical values "T" or
+// "F", numbers with every decimal they hold.
+inline constexpr CellRule kFormCells{};
+// The report grids: the cross mark, logical values 1/0, amounts with the field's decimals, dates only.
+inline constexpr CellRule kReportCells{.logical = LogicalText::Digits,
+                                       .crossMark = true,
+                                       .fieldDecimals = true,
+                                       .withTime = false,
+                                       .trimText = true};
+
+std::string cellText(const db::FieldDecl& field, const db::Value& value, const CellRule& rule = kFormCells);
 // The value of a typed text for the field; nullopt when the text is not one (a letter in a number,
 // a day that does not exist). Blank text is the field's empty value.
-std::optional<db::Value> parseCell(const db::FieldDecl& field, std::string_view typed);
+std::optional<db::Value> parseCell(const db::FieldDecl& field, std::string_view typed,
+                                   const CellRule& rule = kFormCells);
 
 }  // namespace pelt::framework

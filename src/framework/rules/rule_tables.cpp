@@ -35,7 +35,7 @@ db::TableDecl columnBook() {
 }
 
 std::vector<db::TableDecl> ruleTables() {
-    return {ruleTable(kQuarterRules), ruleTable(kYearRules), formBook(), columnBook()};
+    return {ruleTable(kQuarterRules), ruleTable(kYearRules), ruleTable(kWorkingRules), formBook(), columnBook()};
 }
 
 void ensureRuleTables(db::Container& reports) {

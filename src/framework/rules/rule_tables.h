@@ -17,6 +17,8 @@ namespace pelt::framework::rules {
 
 inline constexpr std::string_view kQuarterRules = "is_err_month";
 inline constexpr std::string_view kYearRules = "is_err_year";
+// The working copy the template import fills with the annual or the quarterly rules by the working date.
+inline constexpr std::string_view kWorkingRules = "is_err";
 inline constexpr std::string_view kFormBook = "s1";
 inline constexpr std::string_view kColumnBook = "s2";
 
@@ -31,7 +33,7 @@ int periodKindOf(int isPer);
 db::TableDecl ruleTable(std::string_view name);
 db::TableDecl formBook();
 db::TableDecl columnBook();
-// Both rule tables and both books.
+// The rule tables and both books.
 std::vector<db::TableDecl> ruleTables();
 
 // Creates the tables of the rules and books that the database lacks, or repairs their structure.

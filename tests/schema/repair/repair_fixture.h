@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tables/all_report_tables.h"
 #include "platform/db/container.h"
 #include "platform/fs/dir_tree.h"
 #include "platform/fs/program_folder.h"
@@ -28,6 +29,8 @@ struct RepairFixture : ::testing::Test {
     ScopedMessages messages;
 
     RepairFixture() {
+        // The program's whole report schema, as the template was built with it.
+        app::registerAllReportTables();
         const auto built = fs::programFolder();
         std::filesystem::create_directories(program / schema::kTemplateFolder);
         EXPECT_EQ(fs::DoCopyDirTree((built / schema::kTemplateFolder).string(),

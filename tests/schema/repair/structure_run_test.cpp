@@ -73,6 +73,11 @@ TEST_F(OldStructures, UnattendedRunBringsTheWholeTreeToTheTemplateAfterACheckedB
               "Продолжить?"));
     EXPECT_TRUE(asked("Чи були створені звіти за попередній період?"));
     EXPECT_EQ(progress.size(), orgs.size());
+    // The template imports of the run find every table they fill.
+    for (const auto& shown : messages->shown) {
+        EXPECT_NE(shown.icon, shell::MessageIcon::Exclamation) << shown.text;
+        EXPECT_NE(shown.icon, shell::MessageIcon::Stop) << shown.text;
+    }
 
     db::Container templ(program / kTemplateFolder / "my" / shell::kReportDatabase, db::OpenMode::ReadOnly);
     for (const auto& folder : orgs)

@@ -123,7 +123,11 @@ shell::menu::ToolbarSwitches& ReportFormWindow::switches() {
 
 void ReportFormWindow::refresh() {
     model_.reload(form_.condition(), form_.decl().m == RowMode::Grouped);
-    if (model_.rowCount() > 0 && !grid_->currentIndex().isValid()) grid_->setCurrentIndex(model_.index(0, 0));
+    if (model_.rowCount() > 0 && !grid_->currentIndex().isValid()) {
+        // The columns take the width of their headers and values once the report has rows.
+        grid_->resizeColumnsToContents();
+        grid_->setCurrentIndex(model_.index(0, 0));
+    }
     refreshInfo();
 }
 

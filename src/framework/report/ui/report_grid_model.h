@@ -1,15 +1,12 @@
 #pragma once
 // Grid model over the rows of one report: any table declaration, the cross mark shown as "X",
 // every committed edit written straight into the table.
-#include <QAbstractTableModel>
 #include <QString>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "framework/base/ui/row_grid_model.h"
 #include "framework/report/report_condition.h"
-#include "platform/db/record.h"
-#include "platform/db/table.h"
 
 namespace pelt::framework::report::ui {
 
@@ -19,7 +16,7 @@ struct GridColumn {
     bool editable = true;
 };
 
-class ReportGridModel : public QAbstractTableModel {
+class ReportGridModel : public RowGridModel {
     Q_OBJECT
 
 public:
@@ -28,29 +25,16 @@ public:
 
     // Reads the rows of the condition again, ordered by row number (nord when `byNord`).
     void reload(const ReportCondition& condition, bool byNord = false);
-    void reload();
+    using RowGridModel::reload;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Writes the typed value into the table at once; text the field cannot take changes nothing.
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-
-    const db::Record* recordAt(int row) const;
-    const GridColumn& column(int section) const { return columns_.at(static_cast<std::size_t>(section)); }
+    const db::Record* recordAt(int row) const { return rowAt(row); }
     // The column's data source as "table.field".
     std::string source(int section) const;
 
-signals:
-    // An edit was refused: the message for the user.
-    void editRefused(const QString& message);
-
 private:
+    std::vector<db::Record> conditionRows() const;
+
     db::Table& table_;
-    std::vector<GridColumn> columns_;
-    std::vector<db::Record> rows_;
     ReportCondition condition_;
     bool byNord_ = false;
 };

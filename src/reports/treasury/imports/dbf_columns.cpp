@@ -64,4 +64,18 @@ DbfColumns readColumns(const std::filesystem::path& file) {
 
 std::string trim(std::string_view s) { return std::string(text::trimBlanks(s)); }
 
+std::int64_t leadingNumber(std::string_view text) {
+    std::int64_t n = 0;
+    for (char c : trim(text)) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::chrono::year_month_day ymd(text::Date d) {
+    return {std::chrono::year(d.year), std::chrono::month(static_cast<unsigned>(d.month)),
+            std::chrono::day(static_cast<unsigned>(d.day))};
+}
+
 }  // namespace pelt::reports::treasury::imports

@@ -9,6 +9,7 @@
 
 #include "platform/db/decimal.h"
 #include "platform/dbf/row.h"
+#include "platform/text/date.h"
 
 namespace pelt::reports::treasury::imports {
 
@@ -36,5 +37,9 @@ private:
 DbfColumns readColumns(const std::filesystem::path& file);
 
 std::string trim(std::string_view s);
+// The leading digits of a trimmed text; 0 when it does not begin with a digit.
+std::int64_t leadingNumber(std::string_view text);
+
+std::chrono::year_month_day ymd(text::Date d);
 
 }  // namespace pelt::reports::treasury::imports

@@ -38,22 +38,6 @@ std::unordered_multimap<std::int64_t, const dbf::Row*> byWhole(const DbfColumns&
     return out;
 }
 
-// The leading digits of a trimmed text; 0 when it does not begin with a digit.
-std::int64_t leadingNumber(std::string_view text) {
-    const std::string t = trim(text);
-    std::int64_t n = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') break;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-std::chrono::year_month_day ymd(text::Date d) {
-    return {std::chrono::year(d.year), std::chrono::month(static_cast<unsigned>(d.month)),
-            std::chrono::day(static_cast<unsigned>(d.day))};
-}
-
 }  // namespace
 
 std::span<const SourceFile> kaznaFiles() { return kFiles; }

@@ -43,6 +43,9 @@ public:
     TreasuryForm& form() { return *form_; }
     const TreasuryPlaces& places() const { return places_; }
     db::Container& reports() { return *reportDb_; }
+    db::Container& system() { return *systemDb_; }
+    // The organisations' settings; null when the system database has none.
+    const db::Table* settings() const { return settings_.get(); }
 
     // The form's set-up and the computed reports: the all-KPK report and the sum over report types
     // get their row list and their totals; Form 4-1 reads its currency option.
@@ -54,9 +57,10 @@ public:
     bool replacesKekv() const;
     // KPKSUM of the current organisation is the number 1.
     bool groupsKpk() const;
+    // A setting of the current organisation, trimmed; of several rows the last counts; empty without one.
+    std::string currentSetting(std::string_view name) const;
 
 private:
-    std::string currentSetting(std::string_view name) const;
 
     TreasuryPlaces places_;
     std::unique_ptr<db::Container> reportDb_, systemDb_;

@@ -41,13 +41,15 @@ CorrForXWindow::CorrForXWindow(OpenedBooks books, QWidget* parent)
     auto* list = new QWidget(pages_);
     auto* listLayout = new QVBoxLayout(list);
     const std::vector<BookColumn> columns = {
-        {"", QStringLiteral("Отчет"),
-         [this](const db::Record& row) { return editor_.reportTitle(row["p_vuz_info"]); }},
-        {"c_col_n", QStringLiteral("Поле"), {}, false},
+        {.field = "",
+         .caption = QStringLiteral("Отчет"),
+         .text = [this](const db::Record& row) { return editor_.reportTitle(row["p_vuz_info"]); }},
+        {.field = "c_col_n", .caption = QStringLiteral("Поле"), .editable = false},
         {"n_str_beg", QStringLiteral("Начало")},
         {"n_str_end", QStringLiteral("Конец")},
-        {"", QStringLiteral("Период"),
-         [](const db::Record& row) { return std::string(periodText(row["period"].integer())); }}};
+        {.field = "", .caption = QStringLiteral("Период"), .text = [](const db::Record& row) {
+             return std::string(periodText(row["period"].integer()));
+         }}};
     model_ = new BookGridModel(
         books_[0], columns, [this] { return editor_.rows(); }, this);
     grid_ = new QTableView(list);

@@ -1,49 +1,50 @@
 #include "shell/org/ui/settings_copy_model.h"
 
+#include <memory>
+
 namespace pelt::shell {
 namespace {
 
-constexpr int kDescColumn = 0;
-constexpr int kValueColumn = 1;
+const db::TableDecl& settingsDecl() {
+    static const db::TableDecl decl{.name = "settings",
+                                    .fields = {{.name = "c_desc", .type = db::FieldType::Memo},
+                                               {.name = "c_val", .type = db::FieldType::Memo}}};
+    return decl;
+}
+
+std::vector<framework::GridColumnDecl> settingsColumns() {
+    return {{.field = "c_desc", .caption = QStringLiteral("Параметр"), .editable = false},
+            {.field = "c_val", .caption = QStringLiteral("Значение")}};
+}
+
+// The row of setting `index`, numbered from 1 as its record number.
+db::Record settingRecord(const std::vector<SettingCopy>& rows, std::size_t index) {
+    static const auto layout =
+        std::make_shared<const db::Layout>("settings", std::vector<std::string>{"c_desc", "c_val"});
+    db::Record record(layout);
+    record["c_desc"] = rows[index].c_desc;
+    record["c_val"] = rows[index].c_val;
+    record.setPlace(static_cast<std::int64_t>(index) + 1, false);
+    return record;
+}
 
 }  // namespace
 
 SettingsCopyModel::SettingsCopyModel(std::vector<SettingCopy>& rows, QObject* parent)
-    : QAbstractTableModel(parent), rows_(rows) {}
-
-int SettingsCopyModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-int SettingsCopyModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
-
-QVariant SettingsCopyModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
-        (role != Qt::DisplayRole && role != Qt::EditRole))
-        return {};
-    const auto& row = rows_[static_cast<std::size_t>(index.row())];
-    return QString::fromStdString(index.column() == kDescColumn ? row.c_desc : row.c_val);
-}
-
-QVariant SettingsCopyModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    return section == kDescColumn ? QStringLiteral("Параметр") : QStringLiteral("Значение");
-}
-
-Qt::ItemFlags SettingsCopyModel::flags(const QModelIndex& index) const {
-    auto flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.column() == kValueColumn) flags |= Qt::ItemIsEditable;
-    return flags;
-}
-
-bool SettingsCopyModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != kValueColumn ||
-        role != Qt::EditRole)
-        return false;
-    rows_[static_cast<std::size_t>(index.row())].c_val = value.toString().toStdString();
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    return true;
+    : RowGridModel(
+          settingsDecl(), settingsColumns(),
+          [&rows] {
+              std::vector<db::Record> records;
+              for (std::size_t i = 0; i < rows.size(); ++i) records.push_back(settingRecord(rows, i));
+              return records;
+          },
+          [&rows](const db::Record& row, const std::string&, const db::Value& value) {
+              const auto index = static_cast<std::size_t>(row.recno() - 1);
+              rows.at(index).c_val = std::string(value.text());
+              return std::optional(settingRecord(rows, index));
+          },
+          parent) {
+    setOptions({.numberedRows = true});
 }
 
 }  // namespace pelt::shell

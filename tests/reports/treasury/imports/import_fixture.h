@@ -39,6 +39,31 @@ inline reports::treasury::imports::DbfColumns outsideTable(const std::filesystem
     return reports::treasury::imports::readColumns(file);
 }
 
+// A posting of the accounting product, with the fields the import reads.
+struct Posting {
+    const char* kfk;
+    const char* spz;
+    dbf::Value data;
+    const char* bsdeb;
+    const char* ssdeb;
+    const char* bskre;
+    const char* sskre;
+    const char* summe;
+    const char* kateg1 = "0";
+};
+
+inline reports::treasury::imports::DbfColumns postingsTable(const std::filesystem::path& file,
+                                                            const std::vector<Posting>& postings) {
+    std::vector<std::vector<dbf::Value>> rows;
+    for (const Posting& p : postings)
+        rows.push_back({num(p.kfk), num(p.spz), p.data, p.bsdeb, p.ssdeb, p.bskre, p.sskre, num(p.summe),
+                        num(p.kateg1)});
+    return outsideTable(file,
+                        {N("kfk", 8), N("spz", 8), D("data"), C("bsdeb", 3), C("ssdeb", 2), C("bskre", 3),
+                         C("sskre", 2), N("summe", 16, 2), N("kateg1", 3)},
+                        rows);
+}
+
 // A report of one KPK on 31.03.2010 with rows (nstr, kekv, cells); the window's condition.
 struct ImportReport {
     ImportReport(const std::filesystem::path& file, const db::TableDecl& decl)

@@ -9,18 +9,6 @@ namespace {
 
 using namespace reports::treasury::imports;
 
-struct Posting {
-    const char* kfk;
-    const char* spz;
-    dbf::Value data;
-    const char* bsdeb;
-    const char* ssdeb;
-    const char* bskre;
-    const char* sskre;
-    const char* summe;
-    const char* kateg1 = "0";
-};
-
 const dbf::Value kFeb = day(2010, 2, 1);
 const std::vector<Posting> kPostings = {
     {"1011010", "2110", kFeb, "363", " 2", "801", "  ", "100"},             // money in
@@ -37,23 +25,12 @@ const std::vector<Posting> kPostings = {
 
 struct VorlenFiles {
     VorlenFiles()
-        : postings(postingsTable()),
+        : postings(postingsTable(dir / "balans.dbf", kPostings)),
           chart(outsideTable(dir / "ssb.dbf", {C("bs", 3), C("ss", 2), N("bank", 1)},
                              {{"363", " 2", num("1")},
                               {"363", "20", num("1")},
                               {"801", "", num("0")},
                               {"675", "", num("0")}})) {}
-
-    DbfColumns postingsTable() {
-        std::vector<std::vector<dbf::Value>> rows;
-        for (const Posting& p : kPostings)
-            rows.push_back({num(p.kfk), num(p.spz), p.data, p.bsdeb, p.ssdeb, p.bskre, p.sskre, num(p.summe),
-                            num(p.kateg1)});
-        return outsideTable(dir / "balans.dbf",
-                            {N("kfk", 8), N("spz", 8), D("data"), C("bsdeb", 3), C("ssdeb", 2), C("bskre", 3),
-                             C("sskre", 2), N("summe", 16, 2), N("kateg1", 3)},
-                            rows);
-    }
 
     TempDir dir;
     DbfColumns postings, chart;

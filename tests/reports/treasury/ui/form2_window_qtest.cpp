@@ -12,27 +12,16 @@
 #include "reports/treasury/treasury_tables.h"
 #include "shell/core/app_state.h"
 #include "support/recording_messages.h"
+#include "treasury_tree_fixture.h"
 
 using namespace pelt;
 using reports::treasury::ui::TreasuryWindow;
+using test::kKpk;
+using test::TreeScope;
 
 namespace {
 
-// The row book of Form 2 in every organisation: one branch of the KEKV tree.
-void fillRowBook(const std::filesystem::path& reportDb) {
-    db::Container reports(reportDb);
-    db::Table zachto = db::Table::stored(reports, "zachto");
-    for (auto [kekv, row, name] : {std::tuple{2000, 10, "Поточні видатки"},
-                                   {2100, 20, "Оплата праці"},
-                                   {2110, 30, "Заробітна плата"},
-                                   {2111, 40, "Заробітна плата штатних"},
-                                   {2112, 50, "Грошове забезпечення"}})
-        zachto.insert(
-            {{"kekv", kekv}, {"rad2k", row}, {"rad2k_v", row}, {"cname", name}, {"lbold", kekv % 100 == 0}});
-}
-
 const text::Date kReportDate{2026, 9, 30};
-constexpr int kKpk = 110170;
 
 framework::report::ReportCondition reportKey() {
     return framework::report::ReportCondition()
@@ -82,36 +71,6 @@ bool typeInto(TreasuryWindow& w, std::int64_t kekv, const std::string& field, co
     QTest::keyClicks(editor, text);
     return true;
 }
-
-// The organisation tree with A1 as the current organisation and DCS_NOT 0 in vuz.ini.
-struct TreeScope {
-    TreeScope() {
-        for (const char* org : {"R", "A", "B", "A1", "A2"}) fillRowBook(tree.reportDb(org));
-        // The parent's own catalogue, for its cross marks.
-        schema::db_regeneration_sys(tree.folders.at("A") / shell::kSystemFolder);
-        shell::AppState& state = shell::appState();
-        state.DB_SYS_PATH = tree.dir / shell::kSystemFolder;
-        state.MAIN_DB_PATH = tree.dir.path();
-        state.THIS_ORG = tree.keys.at("R");
-        state.CURRENT_ORG = tree.keys.at("A1");
-        state.DB_R_PATH = tree.folders.at("A1");
-        state.P_CHILD_NUM = 0;
-        state.lcfileini = tree.dir / "vuz.ini";
-        std::ofstream(state.lcfileini) << "[CONF]\nDCS_NOT=0\n";
-        app::registerTreasuryForms(forms, {});
-    }
-    ~TreeScope() { shell::appState() = saved; }
-
-    std::unique_ptr<QWidget> open(const char* form) {
-        const shell::menu::FormValues values{std::string("30/09/2026"), kKpk, 1, 1, 1, false, 1};
-        return std::unique_ptr<QWidget>(forms.open(form, values, nullptr));
-    }
-
-    const shell::AppState saved = shell::appState();
-    test::OrgTreeFixture tree;
-    test::ScopedMessages messages;
-    app::FormRegistry forms;
-};
 
 }  // namespace
 

@@ -1,0 +1,140 @@
+#include "framework/base/ui/row_grid_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <stdexcept>
+
+#include "framework/base/ui/qt_text.h"
+
+namespace pelt::framework {
+
+RowGridModel::RowGridModel(db::Table& table, std::vector<GridColumnDecl> columns, RowSource rows,
+                           QObject* parent)
+    : RowGridModel(
+          table.decl(), std::move(columns), std::move(rows),
+          [&table](const db::Record& row, const std::string& field, const db::Value& value) {
+              table.update(row.recno(), {{field, value}});
+              return table.get(row.recno());
+          },
+          parent) {}
+
+RowGridModel::RowGridModel(const db::TableDecl& decl, std::vector<GridColumnDecl> columns, RowSource rows,
+                           RowWriter write, QObject* parent)
+    : QAbstractTableModel(parent),
+      decl_(&decl),
+      columns_(std::move(columns)),
+      source_(std::move(rows)),
+      write_(std::move(write)) {
+    checkFields();
+    reload();
+}
+
+void RowGridModel::checkFields() const {
+    for (const GridColumnDecl& column : columns_)
+        if (!column.field.empty()) decl_->field(column.field);  // an unknown field fails here
+}
+
+void RowGridModel::setColumns(std::vector<GridColumnDecl> columns) {
+    beginResetModel();
+    columns_ = std::move(columns);
+    endResetModel();
+    checkFields();
+}
+
+void RowGridModel::reload() {
+    beginResetModel();
+    rows_ = source_ ? source_() : std::vector<db::Record>{};
+    endResetModel();
+}
+
+const db::Record* RowGridModel::rowAt(int row) const {
+    if (row < 0 || row >= rowCount()) return nullptr;
+    return &rows_[static_cast<std::size_t>(row)];
+}
+
+std::optional<std::int64_t> RowGridModel::recnoAt(int row) const {
+    if (const db::Record* record = rowAt(row)) return record->recno();
+    return std::nullopt;
+}
+
+int RowGridModel::rowOf(std::int64_t recno) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].recno() == recno) return static_cast<int>(i);
+    return -1;
+}
+
+int RowGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int RowGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant RowGridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const GridColumnDecl& shown = column(index.column());
+    const db::Record& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (shown.text) return qText(shown.text(row));
+            return qText(cellText(decl_->field(shown.field), row[shown.field], options_.cells));
+        case Qt::ForegroundRole:
+            return row.deleted() ? QVariant(QBrush(Qt::gray)) : QVariant();
+        case Qt::FontRole: {
+            if (!row.deleted()) return {};
+            QFont font;
+            font.setStrikeOut(true);
+            return font;
+        }
+        case Qt::BackgroundRole:
+            // A column locked by the window's state is greyed.
+            if (shown.editable && editableNow_ && !editableNow_(shown)) return QBrush(QColor(212, 208, 200));
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant RowGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return options_.numberedRows ? QVariant(section + 1) : QVariant();
+    if (section < 0 || section >= columnCount()) return {};
+    return column(section).caption;
+}
+
+bool RowGridModel::editable(const GridColumnDecl& column) const {
+    return column.editable && !column.field.empty() && (!editableNow_ || editableNow_(column));
+}
+
+Qt::ItemFlags RowGridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && editable(column(index.column()))) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool RowGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole) return false;
+    const GridColumnDecl& edited = column(index.column());
+    if (!editable(edited)) return false;
+    const db::FieldDecl& field = decl_->field(edited.field);
+    const auto parsed = parseCell(field, utf8(value.toString()), options_.cells);
+    if (!parsed) {
+        emit editRefused(
+            QStringLiteral("Невірне значення «%1» для поля %2").arg(value.toString(), qText(field.name)));
+        return false;
+    }
+    db::Record& row = rows_[static_cast<std::size_t>(index.row())];
+    try {
+        if (auto stored = write_(row, edited.field, *parsed)) row = std::move(*stored);
+    } catch (const std::runtime_error& e) {
+        emit editRefused(QString::fromUtf8(e.what()));
+        return false;
+    }
+    emit dataChanged(index, index);
+    return true;
+}
+
+}  // namespace pelt::framework

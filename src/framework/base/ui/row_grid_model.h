@@ -1,0 +1,93 @@
+#pragma once
+// A grid model over the rows a source gives (rows marked deleted, when the source gives them, in grey
+// and struck through); columns are declared as a table, and an edit of an editable column is written
+// through at once.
+#include <QAbstractTableModel>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/base/cell_text.h"
+#include "platform/db/record.h"
+#include "platform/db/table.h"
+
+namespace pelt::framework {
+
+struct GridColumnDecl {
+    std::string field;  // the field shown and edited; empty for a computed column
+    QString caption;
+    int width = 80;
+    bool editable = true;
+    // The shown text, in place of the field's own (computed or derived columns).
+    std::function<std::string(const db::Record&)> text = {};
+};
+
+struct GridOptions {
+    CellRule cells = kFormCells;
+    bool numberedRows = false;  // the vertical header counts the rows from 1
+};
+
+class RowGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using RowSource = std::function<std::vector<db::Record>()>;
+    // Stores a typed value of one field of a shown row; the row as stored afterwards, or nullopt when it
+    // has gone. Throws std::runtime_error with the user's message when the value is refused.
+    using RowWriter =
+        std::function<std::optional<db::Record>(const db::Record&, const std::string&, const db::Value&)>;
+
+    // Edits are written into `table`.
+    RowGridModel(db::Table& table, std::vector<GridColumnDecl> columns, RowSource rows,
+                 QObject* parent = nullptr);
+    // Rows that are no table's: `decl` (which must outlive the model) declares their fields.
+    RowGridModel(const db::TableDecl& decl, std::vector<GridColumnDecl> columns, RowSource rows,
+                 RowWriter write, QObject* parent = nullptr);
+
+    void setColumns(std::vector<GridColumnDecl> columns);
+    // Whether a column is editable now (a window locks some columns in some of its states).
+    void setEditableTest(std::function<bool(const GridColumnDecl&)> test) { editableNow_ = std::move(test); }
+    // Reads the rows of the source again.
+    void reload();
+
+    const std::vector<GridColumnDecl>& columns() const { return columns_; }
+    const GridColumnDecl& column(int section) const { return columns_.at(static_cast<std::size_t>(section)); }
+    const db::Record* rowAt(int row) const;
+    std::optional<std::int64_t> recnoAt(int row) const;
+    // -1 for a record that is not shown.
+    int rowOf(std::int64_t recno) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Writes the typed value at once; a text that is no value of the field changes nothing.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    // An edit was refused: the message for the user.
+    void editRefused(const QString& message);
+
+protected:
+    // Before a view shows the model.
+    void setOptions(const GridOptions& options) { options_ = options; }
+    void setRowSource(RowSource rows) { source_ = std::move(rows); }
+    const db::TableDecl& decl() const { return *decl_; }
+
+private:
+    bool editable(const GridColumnDecl& column) const;
+    void checkFields() const;
+
+    const db::TableDecl* decl_;
+    std::vector<GridColumnDecl> columns_;
+    RowSource source_;
+    RowWriter write_;
+    GridOptions options_;
+    std::function<bool(const GridColumnDecl&)> editableNow_;
+    std::vector<db::Record> rows_;
+};
+
+}  // namespace pelt::framework

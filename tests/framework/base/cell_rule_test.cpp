@@ -1,0 +1,63 @@
+// The form's and the report's cell rules: one field, one value, the text each rule shows and takes.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "framework/base/cell_text.h"
+
+namespace pelt::framework {
+namespace {
+
+using namespace db::fields;
+
+TEST(CellRule, EachRuleShowsTheValueItsOwnWay) {
+    struct Case {
+        db::FieldDecl field;
+        db::Value value;
+        std::string form;
+        std::string report;
+    };
+    const Case cases[] = {
+        {N("sum_zat", 16, 2), db::Decimal(-1), "-1", "X"},
+        {I("nstr"), -1, "-1", "X"},
+        {N("sum_zat", 16, 2), *db::Decimal::parse("12.5"), "12.5", "12.50"},
+        {L("is_plus"), true, "T", "1"},
+        {T("stamp"), db::DateText{"2024-02-01 13:05:00"}, "01/02/2024 13:05:00", "01/02/2024"},
+        {C("cname", 20), " ab", " ab", "ab"},
+        {N("sum_zat", 16, 2), db::Value(), "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cellText(c.field, c.value, kFormCells), c.form) << c.field.name;
+        EXPECT_EQ(cellText(c.field, c.value, kReportCells), c.report) << c.field.name;
+    }
+}
+
+TEST(CellRule, EachRuleTakesTypedTextItsOwnWay) {
+    struct Case {
+        db::FieldDecl field;
+        std::string typed;
+        std::optional<db::Value> form;
+        std::optional<db::Value> report;
+    };
+    const Case cases[] = {
+        {N("sum_zat", 16, 2), " х ", std::nullopt, db::Value(db::Decimal(-1))},
+        {N("sum_zat", 16, 2), "1.234", db::Value(*db::Decimal::parse("1.234")), std::nullopt},
+        {N("sum_zat", 16, 2), "", db::Value(db::Decimal{}), db::Value(db::Decimal(0))},
+        {I("nstr"), "7", db::Value(7), db::Value(db::Decimal(7))},
+        {L("is_plus"), "T", db::Value(true), std::nullopt},
+        {L("is_plus"), "", db::Value(false), std::nullopt},
+        {L("is_plus"), "1", db::Value(true), db::Value(true)},
+        {T("stamp"), "01/02/2024 13:05:00", db::Value(db::DateText{"2024-02-01 13:05:00"}), std::nullopt},
+        {T("stamp"), "01/02/2024", db::Value(db::DateText{"2024-02-01 00:00:00"}),
+         db::Value(db::DateText{"2024-02-01"})},
+        {C("cname", 20), " X ", db::Value(" X "), db::Value(" X ")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseCell(c.field, c.typed, kFormCells), c.form) << c.typed;
+        EXPECT_EQ(parseCell(c.field, c.typed, kReportCells), c.report) << c.typed;
+    }
+}
+
+}  // namespace
+}  // namespace pelt::framework

@@ -1,0 +1,168 @@
+// The window's buttons through the treasury actions, with the user's answers given by the test: the
+// transfer file, the form print, the consolidated sheet and an import stopped by a missing file.
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "app/tables/all_report_tables.h"
+#include "platform/fs/archiver.h"
+#include "reports/treasury/imports/dbf_columns.h"
+#include "reports/treasury/treasury_tables.h"
+#include "reports/treasury/ui/treasury_actions.h"
+#include "treasury_tree_fixture.h"
+
+using namespace pelt;
+using reports::treasury::ui::TreasuryWindow;
+using test::kKpk;
+using test::TreeScope;
+
+namespace {
+
+// Answers of the user and what the sequences handed to the desktop.
+struct Desk {
+    std::string folder;
+    std::string html;
+    std::filesystem::path opened;
+
+    reports::treasury::ui::TreasuryActions actions() {
+        return reports::treasury::ui::treasuryActions(
+            {.sendFolder = [this](bool&) { return folder; },
+             .cashFilePath = [] { return std::string(); },
+             .signatureRows = [] { return 0; },
+             .kpkGroup = [](const std::vector<std::string>&) { return std::string(); },
+             .vorlenAccounts = [](exchange::form_dialogs::VorlenAccounts&) { return true; },
+             .fund = [](const auto&, const auto&) { return std::string(); },
+             .preview = [this](const std::string& h) { html = h; },
+             .openFile = [this](const std::filesystem::path& file) { opened = file; },
+             .runRep = [](const std::filesystem::path&) {}});
+    }
+};
+
+// One row of the window's report (30/09/2026, kKpk, type 1, state budget, quarter) in `org`.
+void addRow(const std::filesystem::path& reportDb, std::int64_t nstr, std::int64_t kekv, const char* name,
+            db::FieldValues amounts) {
+    db::Container reports(reportDb);
+    db::Table form2(reports, reports::treasury::form2());
+    db::FieldValues row{{"datvz", db::DateText{"2026-09-30"}},
+                        {"kpk", kKpk},
+                        {"p_adi_tp", 1},
+                        {"d_m", 1},
+                        {"m_k", 1},
+                        {"oderg", false},
+                        {"nstr", nstr},
+                        {"kekv", kekv},
+                        {"cname", name}};
+    row.insert(row.end(), amounts.begin(), amounts.end());
+    form2.insert(row);
+}
+
+void addKpk(const std::filesystem::path& reportDb) {
+    db::Container reports(reportDb);
+    db::Table::stored(reports, "kpk").insert({{"kpk", kKpk}, {"ckpk", "Загальна середня освіта"}});
+}
+
+TreasuryWindow* windowOf(const std::unique_ptr<QWidget>& opened) {
+    return qobject_cast<TreasuryWindow*>(opened.get());
+}
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+}  // namespace
+
+class TreasuryActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { app::registerAllReportTables(); }
+
+    void transferFileIntoChosenFolder() {
+        Desk desk;
+        TreeScope scope(desk.actions());
+        shell::appState().setSetting("CODE_SET", db::Decimal(310));
+        addRow(scope.tree.reportDb("A1"), 50, 2112, "Грошове забезпечення", {{"sum_kas", db::Decimal(1250)}});
+        addRow(scope.tree.reportDb("A1"), 60, 2120, "Нарахування на оплату праці",
+               {{"sum_kas", db::Decimal(-1)}});
+        addRow(scope.tree.reportDb("A1"), 40, 2111, "Заробітна плата штатних", {{"sum_kas", db::Decimal(9)}});
+        const auto opened = scope.open("2_kd");
+        TreasuryWindow* window = windowOf(opened);
+        QVERIFY(window != nullptr);
+        desk.folder = (scope.tree.dir / "out").string();
+        window->do_send_to_k();
+        const auto file = scope.tree.dir / "out" / "F310263.dbf";
+        QVERIFY(std::filesystem::exists(file));
+        const auto columns = reports::treasury::imports::readColumns(file);
+        std::map<std::int64_t, std::string> kasByKekv;
+        for (const dbf::Row& r : columns.table().rows)
+            kasByKekv[columns.whole(r, columns.at("kekv"))] =
+                columns.amount(r, columns.at("sum_kas")).toString();
+        QCOMPARE(kasByKekv.size(), std::size_t{2});  // row 40 is not exported
+        QCOMPARE(kasByKekv.at(2112), std::string("1250.00"));
+        QCOMPARE(kasByKekv.at(2120), std::string("0.00"));  // a crossed cell is written as 0
+        window->close();
+    }
+
+    void reportButtonRendersTheFormPrint() {
+        Desk desk;
+        TreeScope scope(desk.actions());
+        scope.tree.setting("A1", "USTANOVA", "Ліцей № 7");
+        addKpk(scope.tree.reportDb("A1"));
+        addRow(scope.tree.reportDb("A1"), 40, 2111, "Заробітна плата штатних",
+               {{"sum_fin", db::Decimal::parse("150.25").value()}, {"sum_zat", db::Decimal(-1)}});
+        const auto opened = scope.open("2_kd");
+        TreasuryWindow* window = windowOf(opened);
+        QVERIFY(window != nullptr);
+        window->cmdGetRep->click();
+        const QString html = QString::fromStdString(desk.html);
+        QVERIFY2(html.contains(QStringLiteral("Ліцей № 7")), desk.html.c_str());
+        QVERIFY(html.contains(QStringLiteral("Форма № 2Д (квартальна)")));
+        QVERIFY(html.contains(QStringLiteral("150.25")));
+        QVERIFY(html.contains(QStringLiteral(">X<")));
+        window->close();
+    }
+
+    void consolidatedSheetWrittenAndReadBack() {
+        Desk desk;
+        TreeScope scope(desk.actions(), "A");
+        addRow(scope.tree.reportDb("A1"), 10, 2000, "Поточні видатки", {{"sum_fin", db::Decimal(777)}});
+        const auto opened = scope.open("2_kd");
+        TreasuryWindow* window = windowOf(opened);
+        QVERIFY(window != nullptr);
+        window->cmdSvExcel->click();
+        QVERIFY(std::filesystem::exists(desk.opened));
+        const auto unpacked = scope.tree.dir / "xlsx";
+        fs::Archiver::extract(desk.opened, unpacked);
+        QVERIFY(fileText(unpacked / "xl" / "sharedStrings.xml").find("A1") != std::string::npos);
+        QVERIFY(fileText(unpacked / "xl" / "worksheets" / "sheet1.xml").find(">777<") != std::string::npos);
+        window->close();
+    }
+
+    void importStopsOnAMissingFile() {
+        Desk desk;
+        TreeScope scope(desk.actions());
+        // The treasury client's import adds the row list before it checks its files; the other after.
+        using Button = QPushButton* (*)(TreasuryWindow&);
+        for (const auto& [button, first, rows] :
+             {std::tuple{Button([](TreasuryWindow& w) { return w.cmdImport; }), "balance.dbf", 0},
+              {Button([](TreasuryWindow& w) { return w.cmdKazna; }), "vipiska.dbf", 5}}) {
+            const auto opened = scope.open("2_kd");
+            TreasuryWindow* window = windowOf(opened);
+            QVERIFY(window != nullptr);
+            scope.messages->shown.clear();
+            button(*window)->click();
+            QCOMPARE(scope.messages->shown.size(), std::size_t{1});
+            QCOMPARE(scope.messages->shown.front().title, std::string("Импорт"));
+            QVERIFY(scope.messages->shown.front().text.starts_with(std::string("Невозможно найти файл ") +
+                                                                   first));
+            QCOMPARE(window->model().rowCount(), rows);
+            window->close();
+        }
+    }
+};
+
+QTEST_MAIN(TreasuryActionsTest)
+#include "treasury_actions_qtest.moc"
