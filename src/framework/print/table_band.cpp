@@ -38,7 +38,9 @@ std::string tableBandMarkup(const TableBand& band) {
         const std::string width = column.width > 0 ? fmt::format(" width=\"{}%\"", column.width) : "";
         captions += fmt::format("<th{}>{}</th>", width, escaped(column.caption));
         numbers += fmt::format("<th>{}</th>", escaped(column.number));
-        cells += fmt::format("<td align=\"{}\" style=\"[{}]\">[{}]</td>", alignOf(column.align),
+        // Amounts and codes keep to one line.
+        const std::string_view wrap = column.align == Align::Left ? "" : " nowrap";
+        cells += fmt::format("<td align=\"{}\"{} style=\"[{}]\">[{}]</td>", alignOf(column.align), wrap,
                              kRowStyleField, column.name);
     }
     return fmt::format(

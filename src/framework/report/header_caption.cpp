@@ -38,19 +38,8 @@ std::vector<std::string> wordsOf(std::string_view text) {
     return joined;
 }
 
-}  // namespace
-
-std::string gridHeaderText(std::string_view caption, std::size_t lineWidth) {
-    std::string_view title = caption;
-    std::string_view number;
-    if (const auto dashes = caption.find("---"); dashes != std::string_view::npos) {
-        title = caption.substr(0, dashes);
-        number = caption.substr(caption.find_first_not_of('-', dashes) == std::string_view::npos
-                                    ? caption.size()
-                                    : caption.find_first_not_of('-', dashes));
-        while (!number.empty() && number.front() == ' ') number.remove_prefix(1);
-        while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
-    }
+// The words of `title` in lines of at most `lineWidth` characters.
+std::string wrapped(std::string_view title, std::size_t lineWidth) {
     std::string out;
     std::size_t lineChars = 0;
     for (const auto& word : wordsOf(title)) {
@@ -65,9 +54,35 @@ std::string gridHeaderText(std::string_view caption, std::size_t lineWidth) {
         out += word;
         lineChars += chars;
     }
-    if (!number.empty()) {
+    return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::string gridHeaderText(std::string_view caption, std::size_t lineWidth) {
+    // The column number follows the last run of dashes; an earlier run parts the caption's lines.
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    for (std::size_t dashes = caption.find("---"); dashes != std::string_view::npos;
+         dashes = caption.find("---", from)) {
+        parts.push_back(caption.substr(from, dashes - from));
+        from = caption.find_first_not_of('-', dashes);
+        if (from == std::string_view::npos) from = caption.size();
+    }
+    parts.push_back(caption.substr(from));
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool number = parts.size() > 1 && i + 1 == parts.size();
+        const std::string line = number ? std::string(trimmed(parts[i])) : wrapped(parts[i], lineWidth);
+        if (line.empty()) continue;
         if (!out.empty()) out += '\n';
-        out += number;
+        out += line;
     }
     return out;
 }

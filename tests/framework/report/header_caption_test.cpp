@@ -19,6 +19,7 @@ TEST(GridHeaderText, WrapsWordsJoinsSplitWordsAndPutsTheNumberLast) {
         {"Показники ---- 1", "Показники\n1"},
         {"Сума", "Сума"},
         {"Б/с - рахунок", "Б/с - рахунок"},
+        {"Касові видатки -------------------- усього ------- 10", "Касові видатки\nусього\n10"},
     };
     for (const auto& c : cases) EXPECT_EQ(gridHeaderText(c.caption), c.header) << c.caption;
 }

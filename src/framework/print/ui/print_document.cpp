@@ -14,6 +14,18 @@ namespace {
 
 constexpr qreal kFooterHeight = 24.0;  // device-independent points kept free for the page number
 
+// A layout asks for landscape pages with <meta name="orientation" content="landscape">.
+QPageLayout::Orientation orientationOf(const QString& html) {
+    return html.contains(QStringLiteral("name=\"orientation\" content=\"landscape\""))
+               ? QPageLayout::Landscape
+               : QPageLayout::Portrait;
+}
+
+void setUpPage(QPrinter& printer, const QString& html) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientationOf(html));
+}
+
 }  // namespace
 
 void paintHtml(QPrinter& printer, const QString& html) {
@@ -52,7 +64,7 @@ void paintHtml(QPrinter& printer, const QString& html) {
 bool saveHtmlAsPdf(const QString& html, const QString& pdfPath) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    setUpPage(printer, html);
     QFile::remove(pdfPath);
     printer.setOutputFileName(pdfPath);
     paintHtml(printer, html);
@@ -60,7 +72,7 @@ bool saveHtmlAsPdf(const QString& html, const QString& pdfPath) {
 }
 
 std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QString& html, QWidget* parent) {
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    setUpPage(printer, html);
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     dialog->setWindowTitle(QStringLiteral("Попередній перегляд"));
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),

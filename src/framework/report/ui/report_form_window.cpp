@@ -126,6 +126,9 @@ void ReportFormWindow::refresh() {
     if (model_.rowCount() > 0 && !grid_->currentIndex().isValid()) {
         // The columns take the width of their headers and values once the report has rows.
         grid_->resizeColumnsToContents();
+        constexpr int kWidest = 320;  // a caption column wraps beyond this
+        for (int c = 0; c < model_.columnCount(); ++c)
+            if (grid_->columnWidth(c) > kWidest) grid_->setColumnWidth(c, kWidest);
         grid_->setCurrentIndex(model_.index(0, 0));
     }
     refreshInfo();
