@@ -5,6 +5,7 @@
 #include "app/admin_forms.h"
 #include "app/command_handler.h"
 #include "app/main_window.h"
+#include "app/pelt_application.h"
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
 #include "app/shell_forms.h"
@@ -15,7 +16,7 @@
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "C.UTF-8");
     pelt::app::registerAllReportTables();
-    QApplication app(argc, argv);
+    pelt::app::PeltApplication app(argc, argv);
     pelt::shell::installMessageSink(std::make_unique<pelt::app::QtMessageSink>());
     pelt::app::FormRegistry forms;
     pelt::app::MainWindow window;

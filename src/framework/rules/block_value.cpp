@@ -1,6 +1,5 @@
 #include "framework/rules/block_value.h"
 
-#include <map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,12 +13,17 @@ namespace pelt::framework::rules {
 
 namespace {
 
+constexpr std::string_view kRowField = "nstr";
+constexpr std::string_view kBookLineField = "p_bal_spr";
+
 // A condition over fields named in code, with the names of the fields it needs.
 struct Condition {
     std::vector<std::string> parts;
     std::vector<std::string_view> fields;
     db::Query query;
 
+    // A field the rows are told apart by after they are read.
+    void need(std::string_view field) { fields.push_back(field); }
     void add(std::string_view field, std::string sql, std::vector<db::Param> params = {}) {
         fields.push_back(field);
         parts.push_back(std::move(sql));
@@ -31,11 +35,11 @@ struct Condition {
     }
 };
 
-Condition conditionFor(const BlockFamily& family, const BlockRef& ref, const ScanContext& context,
-                       std::int64_t effectiveType) {
+// Every test of the family but the row number's, which the rows read are indexed by.
+Condition conditionFor(const BlockFamily& family, const ScanContext& context, std::int64_t effectiveType) {
     Condition c;
     c.equal(family.dateField, db::DateText{text::toStorageText(context.date)});
-    if (family.rowBook.empty()) c.equal("nstr", ref.row);
+    if (family.rowBook.empty()) c.need(kRowField);
     switch (family.type) {
         case TypeTest::Fixed:
             c.equal("p_adi_tp", family.fixedType);
@@ -98,7 +102,6 @@ db::Decimal amountOf(const db::Value& value) {
     return amount.isCross() ? db::Decimal() : amount;
 }
 
-// Row number of each line of a row book, by the line's key.
 std::map<std::string, std::int64_t, std::less<>> bookRows(const db::Table& book) {
     std::map<std::string, std::int64_t, std::less<>> rows;
     for (const auto& line : book.fetch()) {
@@ -110,44 +113,74 @@ std::map<std::string, std::int64_t, std::less<>> bookRows(const db::Table& book)
 
 }  // namespace
 
-BlockValue blockValue(ReportTables& tables, const BlockRef& ref, const ScanContext& context,
-                      std::int64_t effectiveType) {
-    const db::Table* table = tables.find(ref.table);
+const BlockValues::TableCheck& BlockValues::check(const db::Table& table, std::string_view name) {
+    if (const auto known = checks_.find(&table); known != checks_.end()) return known->second;
+    TableCheck out;
+    const BlockFamily& family = blockFamily(name);
+    out.family = &family;
+    std::vector<std::string_view> needed = conditionFor(family, context_, 0).fields;
+    if (!family.rowBook.empty()) needed.push_back(kBookLineField);
+    for (auto field : needed) {
+        if (!table.decl().find(field)) {
+            out.missingField = field;
+            break;
+        }
+    }
+    if (!out.missingField && !family.rowBook.empty()) {
+        const db::Table* rowBook = tables_->find(family.rowBook);
+        out.missingBook = !rowBook || !rowBook->decl().find("nstr") || !rowBook->decl().find("pkey");
+        if (!out.missingBook) out.book = bookRows(*rowBook);
+    }
+    return checks_.emplace(&table, std::move(out)).first->second;
+}
+
+const BlockRows& BlockValues::rows(const db::Table& table, const TableCheck& check,
+                                   std::int64_t effectiveType) {
+    const BlockFamily& family = *check.family;
+    const std::pair key{&table, family.type == TypeTest::Effective ? effectiveType : 0};
+    if (const auto known = blocks_.find(key); known != blocks_.end()) return known->second;
+
+    BlockRows::KeyOf keyOf;
+    if (family.rowBook.empty()) {
+        const db::FieldDecl& rowField = *table.decl().find(kRowField);
+        keyOf = [&rowField, scope = table.scope()](const db::Record& row) {
+            return storedRowKey(row[rowField.name], rowField, scope);
+        };
+    } else {
+        keyOf = [&check](const db::Record& row) -> std::optional<RowKey> {
+            const auto line = check.book.find(text::trimBlanks(row[kBookLineField].text()));
+            return line == check.book.end() ? 0 : line->second;
+        };
+    }
+    const Condition condition = conditionFor(family, context_, effectiveType);
+    return blocks_.emplace(key, BlockRows(table, condition.query, keyOf)).first->second;
+}
+
+BlockValue BlockValues::value(const BlockRef& ref, std::int64_t effectiveType) {
+    const db::Table* table = tables_->find(ref.table);
     if (!table) return failure(fmt::format("немає таблиці «{}»", ref.table));
     const db::FieldDecl* cell = table->decl().find(ref.field);
     if (!cell) return failure(fmt::format("у таблиці «{}» немає поля «{}»", ref.table, ref.field));
     if (!holdsAmount(*cell))
         return failure(fmt::format("поле «{}» таблиці «{}» не числове", ref.field, ref.table));
 
-    const BlockFamily& family = blockFamily(ref.table);
-    Condition condition = conditionFor(family, ref, context, effectiveType);
-    std::vector<std::string_view> needed = condition.fields;
-    if (!family.rowBook.empty()) needed.push_back("p_bal_spr");
-    for (auto field : needed) {
-        if (!table->decl().find(field)) {
-            return failure(fmt::format("у таблиці «{}» немає поля «{}»", ref.table, field));
-        }
-    }
-    std::map<std::string, std::int64_t, std::less<>> book;
-    if (!family.rowBook.empty()) {
-        const db::Table* rowBook = tables.find(family.rowBook);
-        if (!rowBook || !rowBook->decl().find("nstr") || !rowBook->decl().find("pkey")) {
-            return failure(fmt::format("немає довідника рядків «{}»", family.rowBook));
-        }
-        book = bookRows(*rowBook);
-    }
-    if (!context.date.isValid()) return {};
+    const TableCheck& known = check(*table, ref.table);
+    if (known.missingField)
+        return failure(fmt::format("у таблиці «{}» немає поля «{}»", ref.table, *known.missingField));
+    if (known.missingBook) return failure(fmt::format("немає довідника рядків «{}»", known.family->rowBook));
+    if (!context_.date.isValid()) return {};
 
+    // The row number is made what its field stores before the rows are read, as a bound condition would.
+    const std::optional<RowKey> rowKey =
+        known.family->rowBook.empty() ? storedRowKey(ref.row, *table->decl().find(kRowField), table->scope())
+                                      : std::optional<RowKey>(ref.row);
+    const BlockRows& block = rows(*table, known, effectiveType);
     db::Decimal total;
-    auto rows = table->select(condition.query);
-    while (rows.next()) {
-        const auto& row = rows.record();
-        if (!family.rowBook.empty()) {
-            const auto line = book.find(text::trimBlanks(row["p_bal_spr"].text()));
-            if ((line == book.end() ? 0 : line->second) != ref.row) continue;
+    if (rowKey) {
+        for (const auto& row : block.rows(*rowKey)) {
+            total += amountOf(row[cell->name]);
+            if (!known.family->sum) break;
         }
-        total += amountOf(row[cell->name]);
-        if (!family.sum) break;
     }
     return {total.rounded(2), {}};
 }

@@ -6,16 +6,24 @@
 namespace pelt::framework::rules {
 
 const db::Table* ReportTables::find(std::string_view name) {
-    for (const auto& stored : reports_->tables()) {
-        if (!text::equalsIgnoreCase(stored, name)) continue;
-        auto found = open_.find(stored);
-        if (found == open_.end()) {
-            found = open_.emplace(stored, std::make_unique<db::Table>(db::Table::stored(*reports_, stored)))
-                        .first;
-        }
-        return found->second.get();
+    if (const auto known = found_.find(name); known != found_.end()) return known->second;
+    if (!listed_) {
+        stored_ = reports_->tables();
+        listed_ = true;
     }
-    return nullptr;
+    const db::Table* table = nullptr;
+    for (const auto& stored : stored_) {
+        if (!text::equalsIgnoreCase(stored, name)) continue;
+        auto opened = open_.find(stored);
+        if (opened == open_.end()) {
+            opened = open_.emplace(stored, std::make_unique<db::Table>(db::Table::stored(*reports_, stored)))
+                         .first;
+        }
+        table = opened->second.get();
+        break;
+    }
+    found_.emplace(std::string(name), table);
+    return table;
 }
 
 }  // namespace pelt::framework::rules

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/table.h"
 
@@ -18,7 +19,12 @@ public:
 
 private:
     db::Container* reports_;
+    // The stored names, listed at the first look-up.
+    std::vector<std::string> stored_;
+    bool listed_ = false;
     std::map<std::string, std::unique_ptr<db::Table>, std::less<>> open_;
+    // Each name asked for, as given, and what it found.
+    std::map<std::string, const db::Table*, std::less<>> found_;
 };
 
 }  // namespace pelt::framework::rules

@@ -16,13 +16,12 @@ struct SideValue {
     std::string error;
 };
 
-SideValue sideValue(ReportTables& tables, std::string_view formula, const ScanContext& context,
-                    std::int64_t effectiveType) {
+SideValue sideValue(BlockValues& blocks, std::string_view formula, std::int64_t effectiveType) {
     const ParsedSide side = parseSide(formula);
     if (!side.error.empty()) return {db::Decimal(), side.error};
     SideValue out;
     for (const auto& term : side.terms) {
-        const BlockValue block = blockValue(tables, term.ref, context, effectiveType);
+        const BlockValue block = blocks.value(term.ref, effectiveType);
         if (!block.error.empty()) return {db::Decimal(), block.error};
         out.value += term.sign < 0 ? -block.value : block.value;
     }
@@ -42,11 +41,11 @@ std::string brokenRuleLine(std::string_view desc, std::string_view reason) {
 bool DoScanErr(std::string& lcListErr, const db::Table& rules, db::Container& reports, const ScanArgs& args,
                const BudgetSettings& settings, const ScanProgress& progress) {
     ReportTables tables(reports);
-    const ScanContext context{.date = args.date,
-                              .kpk = args.kpk,
-                              .periodKind = periodKindOf(args.isPer),
-                              .gOrMBud = settings.gOrMBud,
-                              .f4MatZero = settings.f4MatZero};
+    BlockValues blocks(tables, {.date = args.date,
+                                .kpk = args.kpk,
+                                .periodKind = periodKindOf(args.isPer),
+                                .gOrMBud = settings.gOrMBud,
+                                .f4MatZero = settings.f4MatZero});
     bool ok = true;
     int ordinal = 0;
     auto cursor = rules.select();
@@ -56,8 +55,8 @@ bool DoScanErr(std::string& lcListErr, const db::Table& rules, db::Container& re
         const std::int64_t effectiveType = ruleType != 0 ? ruleType : args.adiTp;
         if (progress) progress(fmt::format("Запись {}", ++ordinal));
 
-        const SideValue left = sideValue(tables, rule["expr1"].text(), context, effectiveType);
-        const SideValue right = sideValue(tables, rule["expr2"].text(), context, effectiveType);
+        const SideValue left = sideValue(blocks, rule["expr1"].text(), effectiveType);
+        const SideValue right = sideValue(blocks, rule["expr2"].text(), effectiveType);
         const std::string_view desc = rule["desc"].text();
         if (!left.error.empty() || !right.error.empty()) {
             const auto reason =

@@ -71,6 +71,7 @@ ReportCondition TreasuryForm::periodOf(std::int64_t kpk) const {
 
 void TreasuryForm::DoSum() {
     commitEdit();
+    db::Transaction tx(table().container());
     switch (spec_.kind) {
         case TreasuryKind::Form2:
             sumForm2();
@@ -82,6 +83,7 @@ void TreasuryForm::DoSum() {
             sumForm41();
             break;
     }
+    tx.commit();
 }
 
 std::vector<std::string> TreasuryForm::sumColumns() const {
@@ -204,9 +206,12 @@ void TreasuryForm::do_div_1000() {
 
 void TreasuryForm::set_null() {
     commitEdit();
+    // The crosses come back in the same transaction, so a failure cannot leave them zeroed.
+    db::Transaction tx(table().container());
     changeCells(table(), condition(), spec_.nullFields, true,
                 [](const db::Decimal&) { return db::Decimal(0); });
     do_corr_for_x();
+    tx.commit();
 }
 
 void TreasuryForm::do_send_to_parus() {

@@ -1,6 +1,7 @@
 #include "schema/admin/admin_items.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <fmt/format.h>
 
@@ -137,19 +138,26 @@ bool runAdminItem(const AdminItem& item, const AdminRun& run) {
                                fmt::format("Пункт «{}» недоступний.\n{}", item.caption, *reason));
         return false;
     }
-    switch (item.via) {
-        case Via::Operation:
-            (run.ops.*item.operation)();
-            break;
-        case Via::Structure:
-            (run.ops.*item.structure)(false);
-            break;
-        case Via::Import:
-            imports::runItem(item.caption, run.ctx);
-            break;
-        case Via::Builtin:
-            item.builtin(run);
-            break;
+    // The list is driven from the event loop: a failure of any operation ends as a message.
+    try {
+        switch (item.via) {
+            case Via::Operation:
+                (run.ops.*item.operation)();
+                break;
+            case Via::Structure:
+                (run.ops.*item.structure)(false);
+                break;
+            case Via::Import:
+                imports::runItem(item.caption, run.ctx);
+                break;
+            case Via::Builtin:
+                item.builtin(run);
+                break;
+        }
+    } catch (const std::exception& error) {
+        shell::messages().show(shell::MessageIcon::Stop, kTitle,
+                               fmt::format("Пункт «{}» не виконано.\n{}", item.caption, error.what()));
+        return false;
     }
     return true;
 }

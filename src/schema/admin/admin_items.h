@@ -104,7 +104,8 @@ const AdminItem* findAdminItem(AdminAction code);
 // nullopt when it can.
 std::optional<std::string> itemUnavailable(const AdminItem& item, const AdminRun& run);
 
-// Runs the item's operation; an unavailable item shows its reason instead and gives false.
+// Runs the item's operation; an unavailable item shows its reason instead and gives false, and so does
+// an operation that fails (its error is shown).
 bool runAdminItem(const AdminItem& item, const AdminRun& run);
 
 // The unattended run: DB_R_PATH becomes `folder`, then the branch or the report structure repair runs

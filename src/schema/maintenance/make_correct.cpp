@@ -480,12 +480,15 @@ void make_correct(const std::filesystem::path& reportFolder, const std::filesyst
 
     db::Container report(reportFile);
     Realigner realigner(report, zachto, dates);
+    // The cross marks are cleared first and set again at the end: a failure in between keeps the old ones.
+    db::Transaction run(report);
     std::set<std::string> cleared;
     for (const auto& entry : catalogue)
         if (!entry.table.empty() && report.hasTable(entry.table) && cleared.insert(upper(entry.table)).second)
             realigner.clearCrossMarks(entry.table);
     for (const auto& entry : catalogue)
         if (!entry.column.empty() && report.hasTable(entry.table)) realigner.realign(entry, crosses);
+    run.commit();
 }
 
 void make_correct(const std::filesystem::path& reportFolder) {

@@ -8,6 +8,7 @@
 #include "platform/db/container.h"
 #include "platform/db/names.h"
 #include "platform/db/table.h"
+#include "platform/db/transaction.h"
 #include "schema/repair/backup_archive.h"
 #include "schema/repair/org_list.h"
 #include "shell/core/app_state.h"
@@ -47,6 +48,8 @@ int leadingYear(std::string_view answer) {
 ClosedFolder closeReportFolder(const std::filesystem::path& reportFolder, text::Date cutoff) {
     db::Container report(reportFolder / shell::kReportDatabase);
     ClosedFolder closed;
+    // All tables lose their old rows together or none does.
+    db::Transaction transaction(report);
     for (const auto& name : report.tables()) {
         auto table = db::Table::stored(report, name);
         if (!table.hasDeletionMark()) continue;
@@ -58,6 +61,7 @@ ClosedFolder closeReportFolder(const std::filesystem::path& reportFolder, text::
         closed.rows += table.pack();
         ++closed.tables;
     }
+    transaction.commit();
     report.pack();
     return closed;
 }

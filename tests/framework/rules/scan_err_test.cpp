@@ -117,6 +117,23 @@ TEST_F(ScanErrTest, FamiliesWithRowBookSumsAndMaterialKind) {
     EXPECT_NE(list.find("42 (33.00 <> "), std::string::npos) << list;
 }
 
+TEST_F(ScanErrTest, RowNumbersCompareAsTheirFieldStoresThem) {
+    using namespace db::fields;
+    db::ensureTable(fx.db, {.name = "f_text",
+                            .fields = {C("pkey", 10), D("datvz"), N("kpk", 8, 0), C("nstr", 10),
+                                       N("p_adi_tp", 5, 0), N("sum_kas", 16, 2)},
+                            .primaryTag = db::TagDecl("pkey"),
+                            .generatedKey = "pkey"});
+    // Text "05" is not row 5; the first row of those that are counts, in any letter case of the name.
+    fx.row("f_text", {{"nstr", "05"}, {"sum_kas", amount("2")}});
+    fx.row("f_text", {{"nstr", "5"}, {"sum_kas", amount("1")}});
+    fx.row("f_text", {{"nstr", "5"}, {"sum_kas", amount("4")}});
+    fx.rule("[f_text;sum_kas;5]", kZero, "текст");
+    fx.rule("[F_TEXT;sum_kas;5] + [f_text;sum_kas;05]", kZero, "двічі");
+    EXPECT_FALSE(scan());
+    EXPECT_EQ(list, "текст (1.00 <> 0.00) \rдвічі (2.00 <> 0.00) \r");
+}
+
 TEST_F(ScanErrTest, UnevaluableRulesAreListedWithTheirReason) {
     fx.rule("[nosuch;sum_kas;1]", "[form2;sum_kas;1]", "таблиця");
     fx.rule("[form2;nosuch;1]", "[form2;sum_kas;1]", "поле");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "schema/admin/admin_items.h"
 #include "schema/imports/import_members.h"
@@ -67,6 +68,19 @@ TEST(AdminItems, AnOperationNotSuppliedIsUnavailableAndRunsNothing) {
     EXPECT_EQ(zaps, 1);
     EXPECT_EQ(repairs, std::vector<bool>{false});
     EXPECT_EQ(messages->shown.size(), 1u);
+}
+
+TEST(AdminItems, AFailingOperationEndsAsAMessageNotAnEscapingError) {
+    test::ScopedMessages messages;
+    const imports::ImportContext ctx;
+    AdminOperations ops;
+    ops._zakr_god = [] { throw std::runtime_error("database is locked"); };
+    bool ran = true;
+    EXPECT_NO_THROW(ran = runAdminItem(*findAdminItem(AdminAction::ZAKR_GOD), {ops, ctx}));
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_NE(messages->shown[0].text.find("database is locked"), std::string::npos);
+    EXPECT_NE(messages->shown[0].text.find("Закрытие года"), std::string::npos);
 }
 
 TEST(AdminItems, AnImportWhoseTemplateTableIsMissingIsUnavailable) {

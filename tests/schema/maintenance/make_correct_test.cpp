@@ -1,6 +1,7 @@
 #include "schema/maintenance/make_correct.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <optional>
@@ -210,6 +211,29 @@ TEST_F(MakeCorrect, BalanceDropsRowsOfRemovedBookLinesAndAddsNewOnes) {
         rows.emplace_back(row["p_bal_spr"].text(), row["nord"].decimal().rescaled(0).mantissa());
     // Only the type 1 book lines are added to the type 1 group; the row of the removed line is gone.
     EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::int64_t>>{{"A1", 10}, {"A2", 20}}));
+}
+
+TEST_F(MakeCorrect, AFailureOnALaterTableLeavesEveryTableAsItWas) {
+    bookLine(2110, "Оплата праці", 20, 0);
+    bookLine(0, "Залишок", 0, 10);
+    treasuryRow(2201, 2110, 15, kPeriod, db::Decimal(-1));
+    db::Table::stored(*report, "dod18")
+        .insert(db::FieldValues{{"kpk", 2201},
+                                {"nstr", 20},
+                                {"p_adi_tp", 2},
+                                {"datvz", db::DateText{text::toStorageText(kMonth)}}});
+    ASSERT_EQ(
+        sqlite3_exec(report->handle(),
+                     "CREATE TRIGGER held BEFORE UPDATE ON dod18 BEGIN SELECT RAISE(ABORT, 'held'); END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    books.reset();
+    catalogue.reset();
+    report.reset();
+    EXPECT_ANY_THROW(make_correct(dir.path() / "my", dir.path() / "db_template", dates));
+    report.emplace(dir.path() / "my" / shell::kReportDatabase);
+
+    EXPECT_EQ(live("form2", "nstr", "zat", kPeriod), (std::vector<Row>{{2201, 15, "", -100}}));
 }
 
 TEST_F(MakeCorrect, MissingReportFolderDoesNothingAndMissingTemplateIsAnError) {

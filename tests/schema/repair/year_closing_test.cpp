@@ -1,6 +1,7 @@
 #include "schema/repair/year_closing.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
@@ -56,6 +57,21 @@ TEST(CloseReportFolder, KeepsTheLastDayOfTheYearAndLaterAndPacksEveryTable) {
     EXPECT_EQ(closed.rows, 4);
     EXPECT_EQ(closed.tables, 2);
     EXPECT_FALSE(stdfs::exists(dir / "my" / "rep_t.bak"));
+}
+
+TEST(CloseReportFolder, AFailureOnALaterTableLeavesTheEarlierOnesWhole) {
+    test::TempDir dir;
+    fillReportFolder(dir / "my");
+    {
+        db::Container report(dir / "my" / shell::kReportDatabase);
+        ASSERT_EQ(
+            sqlite3_exec(report.handle(),
+                         "CREATE TRIGGER held BEFORE DELETE ON book_t BEGIN SELECT RAISE(ABORT, 'held'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+    }
+    EXPECT_ANY_THROW(closeReportFolder(dir / "my", {2023, 12, 31}));
+    EXPECT_EQ(column(dir / "my", kReport, "datvz").size(), 5u);
 }
 
 struct YearClosing : test::RepairFixture {

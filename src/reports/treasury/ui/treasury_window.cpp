@@ -10,6 +10,7 @@
 #include "reports/treasury/ui/treasury_cell_delegate.h"
 #include "reports/treasury/ui/window_setup.h"
 #include "shell/core/messages.h"
+#include "shell/menu/toolbar_controller.h"
 
 namespace pelt::reports::treasury::ui {
 namespace {
@@ -51,6 +52,10 @@ TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryA
     enableActions();
     f.setCommitEdit([this] { commitEdit(); });
     connect(this, &ReportFormWindow::printRequested, this, &TreasuryWindow::printReport);
+    disconnect(cmdDel, &QPushButton::clicked, nullptr, nullptr);
+    disconnect(cmdDelAll, &QPushButton::clicked, nullptr, nullptr);
+    connect(cmdDel, &QPushButton::clicked, this, &TreasuryWindow::deleteOne);
+    connect(cmdDelAll, &QPushButton::clicked, this, &TreasuryWindow::deleteReport);
     connect(this, &ReportFormWindow::svExcelRequested, this, [this] {
         commitEdit();
         run(actions_.printsvexcel);
@@ -163,6 +168,33 @@ void TreasuryWindow::printReport() {
     }
     is_changed();
     run(actions_.printrep);
+}
+
+void TreasuryWindow::setToolbars(shell::menu::ToolbarController* toolbars) {
+    bars_ = toolbars;
+    ReportFormWindow::setToolbars(toolbars);
+}
+
+void TreasuryWindow::deleteOne() {
+    if (shell::messages().ask("Удаление", "Удалить? ")) {
+        if (const db::Record* r = model().recordAt(grid().currentIndex().row()))
+            form().table().markDeleted(r->recno());
+        form().is_save = true;
+        refresh();
+    }
+    grid().setFocus();
+}
+
+void TreasuryWindow::deleteReport() {
+    if (shell::messages().ask("Удаление", "Удалить? Будут удалены все записи из отчета?")) {
+        TreasuryForm& f = form();
+        f.table().markDeleted(f.condition().toQuery(f.table().decl()));
+        f.l_uorg_sum = false;
+        if (bars_ != nullptr) f.enable_tbr(bars_->switches());
+        f.is_save = true;
+        refresh();
+    }
+    grid().setFocus();
 }
 
 void TreasuryWindow::showFoundRow(const framework::SearchStop& stop) {

@@ -48,6 +48,8 @@ public:
     // Activation: the form rolls up again; Form 4-1 also totals and rebuilds the grid.
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void do_send_to_k() override;
+    // Keeps the toolbars for the deletion of the report, which sets them again.
+    void setToolbars(shell::menu::ToolbarController* toolbars);
 
     QPushButton* cmdKazna = nullptr;
     QRadioButton* optValutaWith = nullptr;
@@ -62,6 +64,9 @@ protected:
 private:
     framework::report::RowPick pickRow(const framework::report::ReportForm& form);
     void printReport();
+    // "Видалити один запис" and "Видалення УСІХ записив" with the window's own questions.
+    void deleteOne();
+    void deleteReport();
     void addOwnControls();
     void connectCells();
     void enableActions();
@@ -71,6 +76,7 @@ private:
     TreasuryActions actions_;
     TreasuryCellDelegate* cells_ = nullptr;
     bool closing_ = false;
+    shell::menu::ToolbarController* bars_ = nullptr;
 };
 
 }  // namespace pelt::reports::treasury::ui

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/db/raw_sql.h"
 #include "platform/text/ini_file.h"
 #include "reports/treasury/treasury_form.h"
 #include "treasury_fixture.h"
@@ -276,6 +279,48 @@ TEST(TreasuryTotals, CommitsTheEditedCellFirstInEveryForm) {
         form->DoSum();
         form->do_round(0);
         EXPECT_EQ(commits, 2);
+    }
+}
+
+// A write refused half way through a total or a zeroing leaves the whole report as it was: the
+// remainders are not kept without their roll-up, the zeroed cells not without their crosses.
+TEST(TreasuryTotals, RefusedWriteHalfWayChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* refusal;  // when the trigger refuses an update of form2
+        std::function<void(reports::treasury::TreasuryForm&)> run;
+        std::map<std::string, std::string> row50;
+        std::vector<Cell> unchanged;
+    };
+    const Case cases[] = {
+        {"total: the roll-up into row 10",
+         "UPDATE OF sum_zat ON form2 WHEN NEW.nstr = 10",
+         [](auto& f) { f.DoSum(); },
+         {{"sum_zat", "5"}, {"sum_ostn", "100"}, {"sum_fin", "50"}, {"sum_kas", "30"}},
+         {{1, 50, "sum_ostkr", "0.00"}, {1, 10, "sum_zat", "0.00"}}},
+        {"zeroing: the cross set again",
+         "UPDATE OF sum_kas ON form2 WHEN NEW.sum_kas < 0",
+         [](auto& f) { f.set_null(); },
+         {{"sum_zat", "5"}, {"sum_kas", "-1"}},
+         {{1, 50, "sum_zat", "5.00"}, {1, 50, "sum_kas", "-1.00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreasuryDb db;
+        const std::int64_t info = db.vuzInfo->insert({{"c_tbl_name", "form2"}});
+        db.corrForX->insert({{"p_vuz_info", std::string(db.vuzInfo->get(info)->operator[]("pkey").text())},
+                             {"c_col_n", "sum_kas"},
+                             {"n_str_beg", 50},
+                             {"n_str_end", 50}});
+        db.add(TreasuryKind::Form2, form2Chain(1, c.row50, {}));
+        db::testing::rawSql(db.db, std::string("CREATE TRIGGER refuse BEFORE ") + c.refusal +
+                                       " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        auto form = db.form(TreasuryKind::Form2, 1);
+        EXPECT_ANY_THROW(c.run(*form));
+        for (const Cell& e : c.unchanged) {
+            SCOPED_TRACE(e.field + " of row " + std::to_string(e.nstr));
+            EXPECT_EQ(db.cell(TreasuryKind::Form2, e), e.value);
+        }
     }
 }
 

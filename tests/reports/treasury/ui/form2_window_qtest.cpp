@@ -148,6 +148,34 @@ private slots:
             window->close();
         }
     }
+
+    // The deletions ask their own questions; No keeps the rows and leaves the report unchanged.
+    void deletionsAskFirst() {
+        TreeScope scope;
+        std::unique_ptr<QWidget> opened = scope.open("2_kd");
+        auto* window = qobject_cast<TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        window->cmdAddList->click();
+        scope.messages->answers = {false, false, true, true};
+        window->cmdDelAll->click();
+        window->grid().setCurrentIndex(window->model().index(rowOf(*window, 2111), 0));
+        window->cmdDel->click();
+        QCOMPARE(window->model().rowCount(), 5);
+        QVERIFY(!window->form().is_save);
+        window->cmdDel->click();
+        QCOMPARE(window->model().rowCount(), 4);
+        QCOMPARE(rowOf(*window, 2111), -1);
+        QVERIFY(window->form().is_save);
+        window->cmdDelAll->click();
+        QCOMPARE(window->model().rowCount(), 0);
+        std::vector<std::string> asked;
+        for (const auto& m : scope.messages->shown)
+            if (m.icon == shell::MessageIcon::Question && m.title == "Удаление") asked.push_back(m.text);
+        const std::string all = "Удалить? Будут удалены все записи из отчета?";
+        QCOMPARE(asked, (std::vector<std::string>{all, "Удалить? ", "Удалить? ", all}));
+        window->close();
+    }
 };
 
 QTEST_MAIN(Form2WindowTest)

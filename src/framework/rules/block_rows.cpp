@@ -1,0 +1,38 @@
+#include "framework/rules/block_rows.h"
+
+#include "platform/db/field_codec.h"
+
+namespace pelt::framework::rules {
+
+std::optional<RowKey> storedRowKey(const db::Value& number, const db::FieldDecl& field,
+                                   const db::ErrorScope& scope) {
+    if (number.isEmpty()) return std::nullopt;
+    std::string scratch;
+    const db::Stored stored = db::encode(number, field, scratch, scope);
+    switch (stored.kind) {
+        case db::Stored::Kind::Integer:
+            return stored.integer;
+        case db::Stored::Kind::Real:
+            return stored.real;
+        case db::Stored::Kind::Text:
+            return std::string(stored.text);
+        case db::Stored::Kind::Null:
+            break;
+    }
+    return std::nullopt;
+}
+
+BlockRows::BlockRows(const db::Table& table, const db::Query& query, const KeyOf& keyOf) {
+    auto cursor = table.select(query);
+    while (cursor.next()) {
+        if (auto key = keyOf(cursor.record())) byKey_[std::move(*key)].push_back(cursor.record());
+    }
+}
+
+const std::vector<db::Record>& BlockRows::rows(const RowKey& key) const {
+    static const std::vector<db::Record> kNone;
+    const auto found = byKey_.find(key);
+    return found == byKey_.end() ? kNone : found->second;
+}
+
+}  // namespace pelt::framework::rules
