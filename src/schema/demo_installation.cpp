@@ -200,7 +200,8 @@ void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programF
             {"TERRITORY", "м. Дніпро"},
             {"KOATUU", "1210100000"},
             {"COMP_N", std::to_string(i + 1)},
-            {"ZVIT_PERIOD", "за"}};
+            {"ZVIT_PERIOD", "за"},
+            {"F4_MAT", "1"}};  // Form 4-1 offers funds, materials and their total
         for (const auto& [name, value] : values) setSetting(settingsTable, keys.back(), name, value);
     }
     transaction.commit();
