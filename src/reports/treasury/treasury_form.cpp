@@ -113,7 +113,7 @@ void TreasuryForm::sumForm2() {
             rowsOfClasses(table(), periodOf(id.nkpk), types, [](int cls) { return summaryClass(3, cls); }),
             periodOf(id.nkpk));
     framework::report::seterest(table(), condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
-    rollUpCopy(table(), condition(), sumColumns(), id.nkpk, env().planRepl, active_);
+    rollUpCopy(table(), condition(), sumColumns(), id.nkpk, env().planRepl);
 }
 
 void TreasuryForm::sumForm2V() {
@@ -125,7 +125,7 @@ void TreasuryForm::sumForm2V() {
     framework::report::seterest(table(), condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
     framework::report::seterest(table(), condition(), "sum_ostn_v", "sum_fin_v", "sum_kas_v", "sum_ostk_v", 2,
                                 "sum_kur");
-    rollUpCopy(table(), condition(), spec_.sumFields, id.nkpk, env().planRepl, active_);
+    rollUpCopy(table(), condition(), spec_.sumFields, id.nkpk, env().planRepl);
 }
 
 void TreasuryForm::sumForm41() {
@@ -156,7 +156,7 @@ void TreasuryForm::sumForm41() {
     row10.add("nstr", 10);
     const std::vector<db::Record> total = table().fetch(row10.toQuery(table().decl()));
     const db::Value zal10 = total.empty() ? db::Value(db::Decimal(0)) : total.front()["zal"];
-    rollUpCopy(table(), condition(), spec_.sumFields, id.nkpk, env().planRepl, active_);
+    rollUpCopy(table(), condition(), spec_.sumFields, id.nkpk, env().planRepl);
     form41TotalRow(table(), condition(), spec_.sumFields, zal10);
 }
 

@@ -61,8 +61,6 @@ public:
     void setReportTypes(const db::Table* adiTp) { adiTp_ = adiTp; }
     // Stores the cell being edited before an operation reads the table.
     void setCommitEdit(std::function<void()> commit) { commitEdit_ = std::move(commit); }
-    // The roll-up runs only while the window is the active one.
-    void setActive(bool active) { active_ = active; }
     // Form 4-1's currency option: 1 "З валютою", 2 "Без"; kept in vuz.ini at every total of kind 3.
     int valutaOption() const { return valuta_; }
     void setValutaOption(int option) { valuta_ = option; }
@@ -99,7 +97,6 @@ private:
     const TreasurySpec& spec_;
     const db::Table* adiTp_ = nullptr;
     std::function<void()> commitEdit_;
-    bool active_ = true;
     int valuta_ = 1;
     std::filesystem::path vuzIni_;
 };

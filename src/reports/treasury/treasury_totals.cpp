@@ -96,8 +96,7 @@ void limitTotal(db::Table& table, const std::vector<db::Record>& sources, const 
 }
 
 void rollUpCopy(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
-                std::int64_t kpk, int planRepl, bool rollUp) {
-    if (!rollUp) return;
+                std::int64_t kpk, int planRepl) {
     std::vector<db::Record> rows = shownRows(table, shown);
     const std::vector<db::Record> before = rows;
     framework::report::DoStdSum(4, rows, columns, kpk,

@@ -36,10 +36,9 @@ void fillFromSums(db::Table& table, const framework::report::ReportCondition& sh
 void limitTotal(db::Table& table, const std::vector<db::Record>& sources,
                 const framework::report::ReportCondition& targets);
 
-// The KEKV roll-up of the shown rows on a copy, written back column by column; `rollUp` false leaves
-// the copy, and so the table, as it was.
+// The KEKV roll-up of the shown rows on a copy, written back column by column.
 void rollUpCopy(db::Table& table, const framework::report::ReportCondition& shown,
-                std::span<const std::string> columns, std::int64_t kpk, int planRepl, bool rollUp);
+                std::span<const std::string> columns, std::int64_t kpk, int planRepl);
 
 // Form 4-1's total row after the roll-up: the running totals of rows 11 to 60, the closing balances
 // and row 70's cash expenditure. `zal10` is row 10's zal before the roll-up.

@@ -213,7 +213,6 @@ void TreasuryWindow::importData() {
 }
 
 void TreasuryWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
-    form().setActive(true);
     ReportFormWindow::enable_tbr(switches);
     if (form().kind() == TreasuryKind::Form41 && !closing_) is_changed();
 }

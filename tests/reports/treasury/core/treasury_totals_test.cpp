@@ -251,16 +251,6 @@ TEST(TreasuryTotals, Form2SecondTotalChangesNothing) {
         for (std::size_t f = 0; f < first[i].size(); ++f) EXPECT_EQ(first[i].at(f), second[i].at(f));
 }
 
-TEST(TreasuryTotals, InactiveWindowSkipsTheRollUp) {
-    TreasuryDb db;
-    db.add(TreasuryKind::Form2, form2Chain(1, {{"sum_fin", "100"}}, {}));
-    auto form = db.form(TreasuryKind::Form2, 1);
-    form->setActive(false);
-    form->DoSum();
-    EXPECT_EQ(db.cell(TreasuryKind::Form2, {1, 10, "sum_fin", ""}), "0.00");
-    EXPECT_EQ(db.cell(TreasuryKind::Form2, {1, 50, "sum_ostkr", ""}), "100.00");
-}
-
 TEST(TreasuryTotals, Form41TotalKindKeepsTheCurrencyOption) {
     TreasuryDb db;
     db.add(TreasuryKind::Form41, {{.type = 1, .nstr = 10, .tp = 3}});
