@@ -77,6 +77,11 @@ signals:
 protected:
     // "З Ворлен-Бухгалтерії" of a form that supplies no import.
     virtual void importData();
+    // "Видалити" and "Видалити все"; a form with questions of its own replaces them.
+    virtual void deleteRow();
+    virtual void deleteAll();
+    // The switches of the shared toolbars the window sets (its own while none are given).
+    shell::menu::ToolbarSwitches& switches();
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -86,14 +91,11 @@ private:
     void refreshInfo();
     void insertRows();
     void addList();
-    void deleteRow();
-    void deleteAll();
     void correct();
     void doSum();
     void fillFromEstimate(int n);
     // Runs a hook of the form and shows its result.
     void runHook(const std::function<void()>& hook);
-    shell::menu::ToolbarSwitches& switches();
 
     ReportForm& form_;
     RowPicker picker_;

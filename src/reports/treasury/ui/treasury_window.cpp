@@ -52,10 +52,6 @@ TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryA
     enableActions();
     f.setCommitEdit([this] { commitEdit(); });
     connect(this, &ReportFormWindow::printRequested, this, &TreasuryWindow::printReport);
-    disconnect(cmdDel, &QPushButton::clicked, nullptr, nullptr);
-    disconnect(cmdDelAll, &QPushButton::clicked, nullptr, nullptr);
-    connect(cmdDel, &QPushButton::clicked, this, &TreasuryWindow::deleteOne);
-    connect(cmdDelAll, &QPushButton::clicked, this, &TreasuryWindow::deleteReport);
     connect(this, &ReportFormWindow::svExcelRequested, this, [this] {
         commitEdit();
         run(actions_.printsvexcel);
@@ -170,12 +166,7 @@ void TreasuryWindow::printReport() {
     run(actions_.printrep);
 }
 
-void TreasuryWindow::setToolbars(shell::menu::ToolbarController* toolbars) {
-    bars_ = toolbars;
-    ReportFormWindow::setToolbars(toolbars);
-}
-
-void TreasuryWindow::deleteOne() {
+void TreasuryWindow::deleteRow() {
     if (shell::messages().ask("Удаление", "Удалить? ")) {
         if (const db::Record* r = model().recordAt(grid().currentIndex().row()))
             form().table().markDeleted(r->recno());
@@ -185,12 +176,12 @@ void TreasuryWindow::deleteOne() {
     grid().setFocus();
 }
 
-void TreasuryWindow::deleteReport() {
+void TreasuryWindow::deleteAll() {
     if (shell::messages().ask("Удаление", "Удалить? Будут удалены все записи из отчета?")) {
         TreasuryForm& f = form();
         f.table().markDeleted(f.condition().toQuery(f.table().decl()));
         f.l_uorg_sum = false;
-        if (bars_ != nullptr) f.enable_tbr(bars_->switches());
+        f.enable_tbr(switches());
         f.is_save = true;
         refresh();
     }

@@ -49,7 +49,6 @@ public:
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void do_send_to_k() override;
     // Keeps the toolbars for the deletion of the report, which sets them again.
-    void setToolbars(shell::menu::ToolbarController* toolbars);
 
     QPushButton* cmdKazna = nullptr;
     QRadioButton* optValutaWith = nullptr;
@@ -57,6 +56,9 @@ public:
 
 protected:
     void importData() override;
+    // "Видалити" and "Видалити все" with the window's own questions.
+    void deleteRow() override;
+    void deleteAll() override;
     // A search stops on the report's row: the edit is stored and the grid moves there.
     void showFoundRow(const framework::SearchStop& stop) override;
     void closeEvent(QCloseEvent* event) override;
@@ -64,9 +66,6 @@ protected:
 private:
     framework::report::RowPick pickRow(const framework::report::ReportForm& form);
     void printReport();
-    // "Видалити один запис" and "Видалення УСІХ записив" with the window's own questions.
-    void deleteOne();
-    void deleteReport();
     void addOwnControls();
     void connectCells();
     void enableActions();
@@ -76,7 +75,6 @@ private:
     TreasuryActions actions_;
     TreasuryCellDelegate* cells_ = nullptr;
     bool closing_ = false;
-    shell::menu::ToolbarController* bars_ = nullptr;
 };
 
 }  // namespace pelt::reports::treasury::ui
