@@ -24,7 +24,7 @@ QWidget* openCheck(treasury::TreasuryReport& report, bool runAtOnce) {
     auto reports = std::make_shared<db::Container>(report.places().reportDb);
     const auto setup = currentCheckSetup(reports.get());
     const treasury::TreasuryForm& form = report.form();
-    const framework::rules::ReportFormCheck check{.table = form.spec().table,
+    const framework::rules::ReportFormCheck check{.table = form.layout().table,
                                                   .date = form.identity().ddate,
                                                   .kpk = form.identity().nkpk,
                                                   .adiTp = form.identity().naditp,
@@ -88,7 +88,7 @@ void registerTreasuryForms(FormRegistry& forms, TreasuryWiring wiring) {
     auto shared = std::make_shared<const TreasuryWiring>(std::move(wiring));
     for (const auto kind :
          {treasury::TreasuryKind::Form2, treasury::TreasuryKind::Form2V, treasury::TreasuryKind::Form41}) {
-        forms.registerForm(treasury::treasurySpec(kind).formName,
+        forms.registerForm(treasury::treasuryLayout(kind).formName,
                            [kind, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openTreasuryWindow(kind, values, parent, *shared);
                            });

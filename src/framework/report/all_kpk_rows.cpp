@@ -85,16 +85,16 @@ db::Table openStored(db::Container& reportDb, const char* name) {
 
 void do_kpk_1(db::Container& reportDb, int gOrMBud) {
     db::Transaction tx(reportDb);
-    for (const AllKpkTable& spec : allKpkTables()) {
-        if (!reportDb.hasTable(spec.name)) continue;
-        db::Table table = openStored(reportDb, spec.name);
-        if (spec.byProgramme) {
+    for (const AllKpkTable& entry : allKpkTables()) {
+        if (!reportDb.hasTable(entry.name)) continue;
+        db::Table table = openStored(reportDb, entry.name);
+        if (entry.byProgramme) {
             ReportCondition c;
             c.add("kpk", -1, CompareOp::Ne).add("d_m", gOrMBud + 1);
-            if (spec.skipTypeThree) c.add("p_adi_tp", 3, CompareOp::Ne);
-            insertGroups(table, table.fetch(c.toQuery(table.decl())), spec.key);
+            if (entry.skipTypeThree) c.add("p_adi_tp", 3, CompareOp::Ne);
+            insertGroups(table, table.fetch(c.toQuery(table.decl())), entry.key);
         }
-        if (spec.typeThree == TypeThree::FromTypesOneTwo) {
+        if (entry.typeThree == TypeThree::FromTypesOneTwo) {
             ReportCondition c;
             c.add("kpk", -1)
                 .add("p_adi_tp", 1, CompareOp::Ge)
@@ -102,7 +102,7 @@ void do_kpk_1(db::Container& reportDb, int gOrMBud) {
                 .add("d_m", gOrMBud + 1);
             insertGroups(table, table.fetch(c.toQuery(table.decl())),
                          {"datvz", "d_m", "m_k", "oderg", "nstr"}, 3);
-        } else if (spec.typeThree == TypeThree::FromEveryType) {
+        } else if (entry.typeThree == TypeThree::FromEveryType) {
             ReportCondition c;
             c.add("kpk", -1).add("p_adi_tp", 0, CompareOp::Ne).add("p_adi_tp", 3, CompareOp::Ne);
             insertGroups(table, table.fetch(c.toQuery(table.decl())), {"datvz", "nstr"}, 3);
@@ -113,11 +113,11 @@ void do_kpk_1(db::Container& reportDb, int gOrMBud) {
 
 void del_kpk_1(db::Container& reportDb) {
     db::Transaction tx(reportDb);
-    for (const AllKpkTable& spec : allKpkTables()) {
-        if (!reportDb.hasTable(spec.name)) continue;
-        db::Table table = openStored(reportDb, spec.name);
+    for (const AllKpkTable& entry : allKpkTables()) {
+        if (!reportDb.hasTable(entry.name)) continue;
+        db::Table table = openStored(reportDb, entry.name);
         ReportCondition c;
-        if (spec.typeThree == TypeThree::FromEveryType) {
+        if (entry.typeThree == TypeThree::FromEveryType) {
             c.add("p_adi_tp", 3);
         } else {
             c.add("kpk", -1);

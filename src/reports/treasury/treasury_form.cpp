@@ -50,7 +50,7 @@ void changeCells(db::Table& table, const ReportCondition& shown, std::span<const
 TreasuryForm::TreasuryForm(TreasuryKind kind, framework::report::ReportTables tables,
                            framework::report::ReportEnv env)
     : ConsolidatingReportForm(treasuryDecl(kind), tables, std::move(env)),
-      spec_(treasurySpec(kind)),
+      layout_(treasuryLayout(kind)),
       vuzIni_(shell::appState().lcfileini) {
     l_set_null = true;
 }
@@ -72,7 +72,7 @@ ReportCondition TreasuryForm::periodOf(std::int64_t kpk) const {
 void TreasuryForm::DoSum() {
     commitEdit();
     db::Transaction tx(table().container());
-    switch (spec_.kind) {
+    switch (layout_.kind) {
         case TreasuryKind::Form2:
             sumForm2();
             break;
@@ -87,8 +87,8 @@ void TreasuryForm::DoSum() {
 }
 
 std::vector<std::string> TreasuryForm::sumColumns() const {
-    std::vector<std::string> columns = spec_.sumFields;
-    if (spec_.kind == TreasuryKind::Form2 && env().planRepl == 1) std::erase(columns, std::string("sum_lim"));
+    std::vector<std::string> columns = layout_.sumFields;
+    if (layout_.kind == TreasuryKind::Form2 && env().planRepl == 1) std::erase(columns, std::string("sum_lim"));
     return columns;
 }
 
@@ -125,7 +125,7 @@ void TreasuryForm::sumForm2V() {
     framework::report::seterest(table(), condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
     framework::report::seterest(table(), condition(), "sum_ostn_v", "sum_fin_v", "sum_kas_v", "sum_ostk_v", 2,
                                 "sum_kur");
-    rollUpCopy(table(), condition(), spec_.sumFields, id.nkpk, env().planRepl);
+    rollUpCopy(table(), condition(), layout_.sumFields, id.nkpk, env().planRepl);
 }
 
 void TreasuryForm::sumForm41() {
@@ -156,8 +156,8 @@ void TreasuryForm::sumForm41() {
     row10.add("nstr", 10);
     const std::vector<db::Record> total = table().fetch(row10.toQuery(table().decl()));
     const db::Value zal10 = total.empty() ? db::Value(db::Decimal(0)) : total.front()["zal"];
-    rollUpCopy(table(), condition(), spec_.sumFields, id.nkpk, env().planRepl);
-    form41TotalRow(table(), condition(), spec_.sumFields, zal10);
+    rollUpCopy(table(), condition(), layout_.sumFields, id.nkpk, env().planRepl);
+    form41TotalRow(table(), condition(), layout_.sumFields, zal10);
 }
 
 void TreasuryForm::do_sum_for_all_kpk() {
@@ -170,15 +170,15 @@ void TreasuryForm::do_sum_for_all_kpk() {
         .add("kpk", 0, CompareOp::Gt)
         .add("d_m", id.dm)
         .add("m_k", id.mk);
-    if (spec_.kind == TreasuryKind::Form41 || id.naditp <= 3) sources.add("oderg", id.oderg);
-    if (spec_.kind == TreasuryKind::Form41) sources.add("tp", id.tp);
-    fillFromSums(table(), condition(), table().fetch(sources.toQuery(table().decl())), spec_.allKpkFields,
+    if (layout_.kind == TreasuryKind::Form41 || id.naditp <= 3) sources.add("oderg", id.oderg);
+    if (layout_.kind == TreasuryKind::Form41) sources.add("tp", id.tp);
+    fillFromSums(table(), condition(), table().fetch(sources.toQuery(table().decl())), layout_.allKpkFields,
                  true);
 }
 
 bool TreasuryForm::mergeRow(db::Record& target, const db::Record& source, int op) const {
     if (wholeOf(target["nstr"]) != wholeOf(source["nstr"])) return false;
-    for (const std::string& c : spec_.mergeFields) {
+    for (const std::string& c : layout_.mergeFields) {
         if (!target.layout().find(c) || !source.layout().find(c)) continue;
         // A cell crossed on either side takes no sum; the own value stays.
         if (isCrossCell(target[c]) || isCrossCell(source[c])) continue;
@@ -194,13 +194,13 @@ bool TreasuryForm::do_uorg_sum_repl(db::Record& target, const db::Record& source
 
 void TreasuryForm::do_round(int decimals) {
     commitEdit();
-    changeCells(table(), condition(), spec_.roundFields, false,
+    changeCells(table(), condition(), layout_.roundFields, false,
                 [decimals](const db::Decimal& v) { return v.rounded(decimals).rescaled(2); });
 }
 
 void TreasuryForm::do_div_1000() {
     commitEdit();
-    changeCells(table(), condition(), spec_.div1000Fields, false,
+    changeCells(table(), condition(), layout_.div1000Fields, false,
                 [](const db::Decimal& v) { return db::Decimal::divide(v, db::Decimal(1000), 2); });
 }
 
@@ -208,7 +208,7 @@ void TreasuryForm::set_null() {
     commitEdit();
     // The crosses come back in the same transaction, so a failure cannot leave them zeroed.
     db::Transaction tx(table().container());
-    changeCells(table(), condition(), spec_.nullFields, true,
+    changeCells(table(), condition(), layout_.nullFields, true,
                 [](const db::Decimal&) { return db::Decimal(0); });
     do_corr_for_x();
     tx.commit();

@@ -26,7 +26,7 @@ struct TreasuryColumn {
     int width;
 };
 
-struct TreasurySpec {
+struct TreasuryLayout {
     TreasuryKind kind;
     std::string formName;    // 2_kd, 2_kd_v, 4_1_kd
     std::string table;       // form2, form2_v, form41
@@ -41,7 +41,7 @@ struct TreasurySpec {
     std::vector<std::string> roundFields, div1000Fields, nullFields;
 };
 
-const TreasurySpec& treasurySpec(TreasuryKind kind);
+const TreasuryLayout& treasuryLayout(TreasuryKind kind);
 std::optional<TreasuryKind> treasuryKindOf(std::string_view formName);
 // The report-form declaration of the form: table, row-number column, estimate columns and flags.
 framework::report::ReportFormDecl treasuryDecl(TreasuryKind kind);
@@ -53,8 +53,8 @@ class TreasuryForm : public framework::consolidation::ConsolidatingReportForm {
 public:
     TreasuryForm(TreasuryKind kind, framework::report::ReportTables tables, framework::report::ReportEnv env);
 
-    TreasuryKind kind() const { return spec_.kind; }
-    const TreasurySpec& spec() const { return spec_; }
+    TreasuryKind kind() const { return layout_.kind; }
+    const TreasuryLayout& layout() const { return layout_; }
 
     // The report types (adi_tp) whose class decides the summary and limit totals; without them every
     // type counts as class 0.
@@ -94,7 +94,7 @@ private:
     void sumForm2V();
     void sumForm41();
 
-    const TreasurySpec& spec_;
+    const TreasuryLayout& layout_;
     const db::Table* adiTp_ = nullptr;
     std::function<void()> commitEdit_;
     int valuta_ = 1;

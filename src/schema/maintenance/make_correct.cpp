@@ -396,12 +396,12 @@ private:
     }
 
     void numberedFree(db::Table& table, const std::string& column) {
-        const FreeBook& spec = *std::ranges::find(kFreeBooks, upper(column), &FreeBook::column);
-        if (!report_.hasTable(spec.table) || !hasAll(table, {"kpk", "p_adi_tp", "nstr"})) return;
+        const FreeBook& freeBook = *std::ranges::find(kFreeBooks, upper(column), &FreeBook::column);
+        if (!report_.hasTable(freeBook.table) || !hasAll(table, {"kpk", "p_adi_tp", "nstr"})) return;
         NumberedBook book;
-        for (const auto& row : db::Table::stored(report_, spec.table).fetch({.order = ""})) {
+        for (const auto& row : db::Table::stored(report_, freeBook.table).fetch({.order = ""})) {
             BookLine line{0, whole(row["nstr"]), std::string(row["cname"].text()), {}, 0};
-            if (line.number > spec.above && line.number <= spec.upTo) book.report.push_back(line);
+            if (line.number > freeBook.above && line.number <= freeBook.upTo) book.report.push_back(line);
             book.lookup.push_back(std::move(line));
         }
         bothDates([&](text::Date date) {

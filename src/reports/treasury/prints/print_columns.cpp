@@ -44,12 +44,12 @@ std::string amountFormat(AmountStyle style) {
 }
 
 print::TableBand formBand(TreasuryKind kind, std::string source, AmountStyle style) {
-    const TreasurySpec& spec = treasurySpec(kind);
+    const TreasuryLayout& layout = treasuryLayout(kind);
     print::TableBand band{std::move(source), {}, "lbold"};
     int number = 0;
-    for (const TreasuryColumn& c : spec.columns) {
+    for (const TreasuryColumn& c : layout.columns) {
         const bool amount =
-            std::find(spec.amountFields.begin(), spec.amountFields.end(), c.field) != spec.amountFields.end();
+            std::find(layout.amountFields.begin(), layout.amountFields.end(), c.field) != layout.amountFields.end();
         const int share = c.field == "cname" ? 30 : amount ? 0 : 6;
         band.columns.push_back({c.field, printCaption(c.caption), std::to_string(++number), share,
                                 amount ? amountFormat(style) : "",

@@ -232,7 +232,7 @@ public:
             return;
         }
         const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / (f.spec().formName + "_svod.xlsx");
+            std::filesystem::temp_directory_path() / (f.layout().formName + "_svod.xlsx");
         prints::consolidatedWorkbook(file, f.kind(), f.identity(), book, subordinates).save();
         shell::end_wait();
         d_.openFile(file);

@@ -15,9 +15,9 @@
 namespace pelt::reports::treasury::ui {
 namespace {
 
-std::vector<framework::report::ui::GridColumn> gridColumns(const TreasurySpec& spec) {
+std::vector<framework::report::ui::GridColumn> gridColumns(const TreasuryLayout& layout) {
     std::vector<framework::report::ui::GridColumn> columns;
-    for (const TreasuryColumn& c : spec.columns)
+    for (const TreasuryColumn& c : layout.columns)
         columns.push_back(
             {c.field, QString::fromStdString(c.caption), c.field != "cname" && c.field != "kekv"});
     return columns;
@@ -28,7 +28,7 @@ std::vector<framework::report::ui::GridColumn> gridColumns(const TreasurySpec& s
 TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryActions actions,
                                QWidget* parent)
     : ReportFormWindow(
-          report->form(), [this](const auto& f) { return pickRow(f); }, gridColumns(report->form().spec()),
+          report->form(), [this](const auto& f) { return pickRow(f); }, gridColumns(report->form().layout()),
           parent),
       report_(std::move(report)),
       actions_(std::move(actions)) {

@@ -27,16 +27,16 @@ ZapWindow::ZapWindow(std::unique_ptr<db::Container> report, std::int64_t codeSet
     auto* grid = new QGridLayout;
     const int rows = static_cast<int>((kZapBoxes.size() + 1) / kColumns);
     for (std::size_t i = 0; i < kZapBoxes.size(); ++i) {
-        const ZapBox& spec = kZapBoxes[i];
-        auto* box = new QCheckBox(qText(spec.caption), this);
-        std::string reason = zapBoxUnavailable(*report_, spec);
+        const ZapBox& zap = kZapBoxes[i];
+        auto* box = new QCheckBox(qText(zap.caption), this);
+        std::string reason = zapBoxUnavailable(*report_, zap);
         if (reason.empty()) {
             auto hold =
-                std::make_unique<db::ExclusiveHold>(report_->path(), std::string(spec.table), kHolder);
+                std::make_unique<db::ExclusiveHold>(report_->path(), std::string(zap.table), kHolder);
             if (hold->ok())
                 holds_.push_back(std::move(hold));
             else
-                reason = "Таблиця " + std::string(spec.table) + " відкрита іншим вікном";
+                reason = "Таблиця " + std::string(zap.table) + " відкрита іншим вікном";
         }
         if (!reason.empty()) {
             box->setEnabled(false);

@@ -101,7 +101,7 @@ TEST(TreasuryColumnOperations, ZeroingMarksTheCrossesAgain) {
     for (const OperationCase& c : cases) {
         SCOPED_TRACE(c.name);
         TreasuryDb db;
-        const std::string table = reports::treasury::treasurySpec(c.kind).table;
+        const std::string table = reports::treasury::treasuryLayout(c.kind).table;
         const std::int64_t info = db.vuzInfo->insert({{"c_tbl_name", table}});
         const std::string infoKey(db.vuzInfo->get(info)->operator[]("pkey").text());
         const char* crossed = c.kind == TreasuryKind::Form41 ? "rasx" : "sum_kas";

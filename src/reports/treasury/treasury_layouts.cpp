@@ -28,7 +28,7 @@ constexpr std::string_view kName2 =
 constexpr std::string_view kCode2 = "Код економіч- ноЇ класи- фікаціЇ видатків ------------------- 2";
 constexpr std::string_view kRow2 = "Код рядка ---------------- 3";
 
-TreasurySpec form2Spec() {
+TreasuryLayout form2Layout() {
     const Fields sum = {"sum_zat", "sum_ostn", "sum_fin",   "sum_plan", "sum_kas",
                         "sum_fak", "sum_ostk", "sum_ostkr", "sum_lim"};
     const Fields all = {"sum_zat", "sum_lim", "sum_ostn", "sum_fin",  "sum_plan",
@@ -65,7 +65,7 @@ TreasurySpec form2Spec() {
     };
 }
 
-TreasurySpec form2vSpec() {
+TreasuryLayout form2vLayout() {
     const Fields list = {"sum_zat",    "sum_lim",   "sum_ostn",  "sum_fin",    "sum_plan",   "sum_kas",
                          "sum_fak",    "sum_ostk",  "sum_zat_v", "sum_lim_v",  "sum_ostn_v", "sum_fin_v",
                          "sum_plan_v", "sum_kas_v", "sum_fak_v", "sum_ostk_v", "sum_kur"};
@@ -143,7 +143,7 @@ TreasurySpec form2vSpec() {
     };
 }
 
-TreasurySpec form41Spec() {
+TreasuryLayout form41Layout() {
     const Fields all = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx",
                         "zal", "kvpz", "fakt", "faktz", "ostkr",  "ostk"};
     const Fields round(all.begin(), all.begin() + 10);
@@ -187,23 +187,23 @@ TreasurySpec form41Spec() {
     };
 }
 
-const std::array<TreasurySpec, 3>& specs() {
-    static const std::array<TreasurySpec, 3> all = {form2Spec(), form2vSpec(), form41Spec()};
+const std::array<TreasuryLayout, 3>& specs() {
+    static const std::array<TreasuryLayout, 3> all = {form2Layout(), form2vLayout(), form41Layout()};
     return all;
 }
 
 }  // namespace
 
-const TreasurySpec& treasurySpec(TreasuryKind kind) { return specs()[static_cast<std::size_t>(kind)]; }
+const TreasuryLayout& treasuryLayout(TreasuryKind kind) { return specs()[static_cast<std::size_t>(kind)]; }
 
 std::optional<TreasuryKind> treasuryKindOf(std::string_view formName) {
-    for (const TreasurySpec& s : specs())
+    for (const TreasuryLayout& s : specs())
         if (s.formName == formName) return s.kind;
     return std::nullopt;
 }
 
 framework::report::ReportFormDecl treasuryDecl(TreasuryKind kind) {
-    const TreasurySpec& s = treasurySpec(kind);
+    const TreasuryLayout& s = treasuryLayout(kind);
     framework::report::ReportFormDecl decl{
         .formName = s.formName, .vuz_name = s.table, .c_str_name = s.c_str_name};
     switch (kind) {

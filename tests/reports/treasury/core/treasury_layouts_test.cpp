@@ -24,9 +24,9 @@ db::TableDecl declOf(TreasuryKind kind) {
     return {};
 }
 
-TEST(TreasurySpec, ListsMatchTheTables) {
+TEST(TreasuryLayout, ListsMatchTheTables) {
     for (TreasuryKind kind : {TreasuryKind::Form2, TreasuryKind::Form2V, TreasuryKind::Form41}) {
-        const auto& spec = reports::treasury::treasurySpec(kind);
+        const auto& spec = reports::treasury::treasuryLayout(kind);
         SCOPED_TRACE(spec.formName);
         EXPECT_EQ(reports::treasury::treasuryKindOf(spec.formName), kind);
         const db::TableDecl decl = declOf(kind);
@@ -47,9 +47,9 @@ TEST(TreasurySpec, ListsMatchTheTables) {
                           spec.amountFields.end())
                     << f;
     }
-    EXPECT_EQ(reports::treasury::treasurySpec(TreasuryKind::Form2).columns.size(), 10U);
-    EXPECT_EQ(reports::treasury::treasurySpec(TreasuryKind::Form41).columns.size(), 14U);
-    EXPECT_EQ(reports::treasury::treasurySpec(TreasuryKind::Form2V).columns.size(), 17U);
+    EXPECT_EQ(reports::treasury::treasuryLayout(TreasuryKind::Form2).columns.size(), 10U);
+    EXPECT_EQ(reports::treasury::treasuryLayout(TreasuryKind::Form41).columns.size(), 14U);
+    EXPECT_EQ(reports::treasury::treasuryLayout(TreasuryKind::Form2V).columns.size(), 17U);
     EXPECT_FALSE(reports::treasury::treasuryKindOf("4_2_kd"));
     EXPECT_FALSE(reports::treasury::treasuryDecl(TreasuryKind::Form41).is_to_parus);
     EXPECT_TRUE(reports::treasury::treasuryDecl(TreasuryKind::Form2V).is_to_parus);
