@@ -63,33 +63,44 @@ bool docopycolto(ReportForm& form, std::string_view target) {
     return true;
 }
 
-void _do_sum_for_all_kpk(ReportForm& form, std::span<const std::string> columns) {
-    db::Table& table = form.table();
-    const ReportIdentity& id = form.identity();
+ReportCondition allKpkSources(const ReportIdentity& id, AllKpkSourceRule rule) {
     ReportCondition sources;
     sources.add("datvz", db::DateText{text::toStorageText(id.ddate)})
         .add("p_adi_tp", id.naditp)
         .add("kpk", 0, CompareOp::Gt)
         .add("d_m", id.dm)
         .add("m_k", id.mk);
-    if (id.naditp <= 3) sources.add("oderg", id.oderg);
-    std::multimap<std::int64_t, db::Record> byRow;
-    for (db::Record& r : table.fetch(sources.toQuery(table.decl())))
-        byRow.emplace(wholeOf(r["nstr"]), std::move(r));
+    if (rule.alwaysRecipients || id.naditp <= 3) sources.add("oderg", id.oderg);
+    if (rule.byMaterial) sources.add("tp", id.tp);
+    return sources;
+}
+
+void sumByRowNumber(db::Table& table, const ReportCondition& shown, const std::vector<db::Record>& sources,
+                    std::span<const std::string> columns, bool missingAsZero) {
+    std::map<std::int64_t, std::vector<db::Decimal>> sums;
+    for (const db::Record& s : sources) {
+        auto [at, added] = sums.try_emplace(wholeOf(s["nstr"]), columns.size());
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (!isCrossCell(s[columns[c]])) at->second[c] += amountOf(s[columns[c]]);
+    }
+    const std::vector<db::Decimal> zeros(columns.size());
     db::Transaction tx(table.container());
-    for (const db::Record& row : table.fetch(form.condition().toQuery(table.decl()))) {
-        db::FieldValues values;
-        const auto [first, last] = byRow.equal_range(wholeOf(row["nstr"]));
-        for (const std::string& c : columns) {
-            if (isCrossCell(row[c])) continue;
-            db::Decimal total;
-            for (auto s = first; s != last; ++s)
-                if (!isCrossCell(s->second[c])) total += amountOf(s->second[c]);
-            values.emplace_back(c, total);
-        }
-        if (!values.empty()) table.update(row.recno(), values);
+    for (const db::Record& row : table.fetch(shown.toQuery(table.decl()))) {
+        const auto found = sums.find(wholeOf(row["nstr"]));
+        if (found == sums.end() && !missingAsZero) continue;
+        const std::vector<db::Decimal>& values = found == sums.end() ? zeros : found->second;
+        db::FieldValues changed;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (!isCrossCell(row[columns[c]])) changed.emplace_back(columns[c], values[c]);
+        if (!changed.empty()) table.update(row.recno(), changed);
     }
     tx.commit();
+}
+
+void _do_sum_for_all_kpk(ReportForm& form, std::span<const std::string> columns) {
+    db::Table& table = form.table();
+    sumByRowNumber(table, form.condition(), table.fetch(allKpkSources(form.identity()).toQuery(table.decl())),
+                   columns, true);
 }
 
 void seterest(db::Table& table, const ReportCondition& condition, std::string_view f1, std::string_view f2,

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/report/report_condition.h"
 #include "framework/report/report_form.h"
@@ -25,8 +26,22 @@ void docopycolbuf(ReportForm& form, std::string_view source, bool editable,
 // included. A width mismatch is reported and copies nothing. True when copied.
 bool docopycolto(ReportForm& form, std::string_view target);
 
-// Rebuilds the all-programmes rows of the report from the single-programme rows of the same date,
-// type, budget kind, period kind and (for types up to 3) recipients flag.
+// The single-programme rows an all-programmes report sums: the report's date, type, budget kind and
+// period kind, a KPK above 0, the recipients flag for types up to 3 (always with `alwaysRecipients`)
+// and the material kind with `byMaterial`.
+struct AllKpkSourceRule {
+    bool alwaysRecipients = false;
+    bool byMaterial = false;
+};
+ReportCondition allKpkSources(const ReportIdentity& id, AllKpkSourceRule rule = {});
+
+// Per row number, the sums of `columns` over `sources` (crossed cells add nothing) go into every
+// uncrossed cell of the shown rows of that number, in one transaction. A shown row whose number no
+// source has keeps its values, or becomes 0 with `missingAsZero`.
+void sumByRowNumber(db::Table& table, const ReportCondition& shown, const std::vector<db::Record>& sources,
+                    std::span<const std::string> columns, bool missingAsZero);
+
+// Rebuilds the all-programmes rows of the report from the rows of allKpkSources.
 void _do_sum_for_all_kpk(ReportForm& form, std::span<const std::string> columns);
 
 // Closing balance of every row of `condition`: flag 43 ostkr = ostn + finans - rasx - pzal;

@@ -8,9 +8,9 @@
 #include "platform/text/date.h"
 #include "platform/text/ini_file.h"
 #include "reports/treasury/treasury_totals.h"
-#include "shell/startup/edition.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
+#include "shell/startup/edition.h"
 
 namespace pelt::reports::treasury {
 
@@ -88,13 +88,15 @@ void TreasuryForm::DoSum() {
 
 std::vector<std::string> TreasuryForm::sumColumns() const {
     std::vector<std::string> columns = layout_.sumFields;
-    if (layout_.kind == TreasuryKind::Form2 && env().planRepl == 1) std::erase(columns, std::string("sum_lim"));
+    if (layout_.kind == TreasuryKind::Form2 && env().planRepl == 1)
+        std::erase(columns, std::string("sum_lim"));
     return columns;
 }
 
 void TreasuryForm::sumSummary(const ReportCondition& gather, const std::function<bool(int)>& takeClass) {
     const std::vector<std::string> columns = sumColumns();
-    fillFromSums(table(), condition(), rowsOfClasses(table(), gather, classes(), takeClass), columns, false);
+    framework::report::sumByRowNumber(table(), condition(),
+                                      rowsOfClasses(table(), gather, classes(), takeClass), columns, false);
 }
 
 std::map<std::int64_t, int> TreasuryForm::classes() const { return reportTypeClasses(adiTp_); }
@@ -163,17 +165,11 @@ void TreasuryForm::sumForm41() {
 void TreasuryForm::do_sum_for_all_kpk() {
     if (table().count(condition().toQuery(table().decl())) == 0) return;
     commitEdit();
-    const framework::report::ReportIdentity& id = identity();
-    ReportCondition sources;
-    sources.add("datvz", db::DateText{text::toStorageText(id.ddate)})
-        .add("p_adi_tp", id.naditp)
-        .add("kpk", 0, CompareOp::Gt)
-        .add("d_m", id.dm)
-        .add("m_k", id.mk);
-    if (layout_.kind == TreasuryKind::Form41 || id.naditp <= 3) sources.add("oderg", id.oderg);
-    if (layout_.kind == TreasuryKind::Form41) sources.add("tp", id.tp);
-    fillFromSums(table(), condition(), table().fetch(sources.toQuery(table().decl())), layout_.allKpkFields,
-                 true);
+    const bool form41 = layout_.kind == TreasuryKind::Form41;
+    const ReportCondition sources =
+        framework::report::allKpkSources(identity(), {.alwaysRecipients = form41, .byMaterial = form41});
+    framework::report::sumByRowNumber(table(), condition(), table().fetch(sources.toQuery(table().decl())),
+                                      layout_.allKpkFields, true);
 }
 
 bool TreasuryForm::mergeRow(db::Record& target, const db::Record& source, int op) const {
@@ -215,7 +211,8 @@ void TreasuryForm::set_null() {
 }
 
 void TreasuryForm::do_send_to_parus() {
-    shell::messages().show(shell::MessageIcon::None, shell::editionOf(shell::appState()).caption, kParusMessage);
+    shell::messages().show(shell::MessageIcon::None, shell::editionOf(shell::appState()).caption,
+                           kParusMessage);
 }
 
 }  // namespace pelt::reports::treasury

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/report/cells.h"
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 
@@ -54,8 +55,7 @@ TreasuryLayout form2Layout() {
              {"sum_ostkr",
               "Залишок на кінець звітного періоду (року) ---------------------------------------- 10", 0,
               0}}),
-        .amountFields = {"sum_zat", "sum_lim", "sum_ostn", "sum_fin", "sum_kas", "sum_fak", "sum_ostkr",
-                         "sum_plan", "sum_ostk"},
+        .amountFields = framework::report::amountFields(form2()),
         .sumFields = sum,
         .allKpkFields = all,
         .mergeFields = merge,
@@ -131,9 +131,7 @@ TreasuryLayout form2vLayout() {
               "Залишок на кінець звітного періоду ---------------------------------------- грн.коп. "
               "----------------------------------------- 17",
               0, 0}}),
-        .amountFields = {"sum_zat", "sum_lim", "sum_ostn_v", "sum_ostn", "sum_fin_v", "sum_fin", "sum_kur",
-                         "sum_kas_v", "sum_kas", "sum_fak_v", "sum_fak", "sum_ostk_v", "sum_ostkr",
-                         "sum_ostk", "sum_plan", "sum_zat_v", "sum_lim_v", "sum_plan_v"},
+        .amountFields = framework::report::amountFields(form2_v()),
         .sumFields = list,
         .allKpkFields = list,
         .mergeFields = merge,
@@ -176,8 +174,7 @@ TreasuryLayout form41Layout() {
               caption("Фактичні видатки -------------------- проведені за видатками загального фонду", 13), 0,
               0},
              {"ostkr", caption("Залишок на кінець звітного періоду", 14), 0, 0}}),
-        .amountFields = {"zat", "ostn", "pzal", "zal", "ndoch", "finans", "rasx", "kvpz", "fakt", "faktz",
-                         "ostkr", "ostk"},
+        .amountFields = framework::report::amountFields(form41()),
         .sumFields = all,
         .allKpkFields = all,
         .mergeFields = all,
@@ -187,18 +184,18 @@ TreasuryLayout form41Layout() {
     };
 }
 
-const std::array<TreasuryLayout, 3>& specs() {
+const std::array<TreasuryLayout, 3>& layouts() {
     static const std::array<TreasuryLayout, 3> all = {form2Layout(), form2vLayout(), form41Layout()};
     return all;
 }
 
 }  // namespace
 
-const TreasuryLayout& treasuryLayout(TreasuryKind kind) { return specs()[static_cast<std::size_t>(kind)]; }
+const TreasuryLayout& treasuryLayout(TreasuryKind kind) { return layouts()[static_cast<std::size_t>(kind)]; }
 
 std::optional<TreasuryKind> treasuryKindOf(std::string_view formName) {
-    for (const TreasuryLayout& s : specs())
-        if (s.formName == formName) return s.kind;
+    for (const TreasuryLayout& l : layouts())
+        if (l.formName == formName) return l.kind;
     return std::nullopt;
 }
 

@@ -61,28 +61,6 @@ std::vector<db::Record> rowsOfClasses(const db::Table& table, const ReportCondit
     return rows;
 }
 
-void fillFromSums(db::Table& table, const ReportCondition& shown, const std::vector<db::Record>& sources,
-                  std::span<const std::string> columns, bool missingAsZero) {
-    std::map<std::int64_t, std::vector<db::Decimal>> sums;
-    for (const db::Record& s : sources) {
-        auto [at, added] = sums.try_emplace(wholeOf(s["nstr"]), columns.size());
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            if (!isCrossCell(s[columns[c]])) at->second[c] += amountOf(s[columns[c]]);
-    }
-    const std::vector<db::Decimal> zeros(columns.size());
-    db::Transaction tx(table.container());
-    for (const db::Record& row : table.fetch(shown.toQuery(table.decl()))) {
-        const auto found = sums.find(wholeOf(row["nstr"]));
-        if (found == sums.end() && !missingAsZero) continue;
-        const std::vector<db::Decimal>& values = found == sums.end() ? zeros : found->second;
-        db::FieldValues changed;
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            if (!isCrossCell(row[columns[c]])) changed.emplace_back(columns[c], values[c]);
-        if (!changed.empty()) table.update(row.recno(), changed);
-    }
-    tx.commit();
-}
-
 void limitTotal(db::Table& table, const std::vector<db::Record>& sources, const ReportCondition& targets) {
     db::Decimal total;
     for (const db::Record& s : sources)

@@ -24,13 +24,6 @@ std::vector<db::Record> rowsOfClasses(const db::Table& table,
                                       const framework::report::ReportCondition& condition,
                                       const TypeClasses& classes, const std::function<bool(int)>& takeClass);
 
-// Per row number, the sums of `columns` over `sources` (crossed cells add nothing) go into every
-// uncrossed cell of the shown rows of that number. A shown row whose number no source has keeps its
-// values, or becomes 0 with `missingAsZero`.
-void fillFromSums(db::Table& table, const framework::report::ReportCondition& shown,
-                  const std::vector<db::Record>& sources, std::span<const std::string> columns,
-                  bool missingAsZero);
-
 // Form 2's limit total: the sum_lim of the rows other than 10 of `sources` goes into sum_lim of every
 // row 10 of `targets`, crossed or not.
 void limitTotal(db::Table& table, const std::vector<db::Record>& sources,

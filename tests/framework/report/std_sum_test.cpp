@@ -15,17 +15,17 @@ namespace {
 const std::vector<std::string> kColumns = {"sum_zat", "sum_plan", "sum_lim"};
 
 // Rows of (nstr, kekv, kpk) with the given cells; others 0.
-struct RowSpec {
+struct RowFixture {
     std::int64_t nstr, kekv;
     std::map<std::string, std::int64_t> cells = {};
     std::int64_t kpk = 100;
 };
 
-std::vector<db::Record> makeRows(const std::vector<RowSpec>& specs) {
+std::vector<db::Record> makeRows(const std::vector<RowFixture>& fixtures) {
     auto layout = std::make_shared<db::Layout>(
         "t", std::vector<std::string>{"kpk", "kekv", "nstr", "sum_zat", "sum_plan", "sum_lim"});
     std::vector<db::Record> rows;
-    for (const RowSpec& s : specs) {
+    for (const RowFixture& s : fixtures) {
         db::Record r(layout);
         r["kpk"] = db::Decimal(s.kpk);
         r["kekv"] = db::Decimal(s.kekv);

@@ -9,16 +9,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/fs/program_folder.h"
 #include "schema/admin/ui/expression_window.h"
 #include "schema/admin/ui/forms_window.h"
 #include "schema/admin/ui/links_window.h"
 #include "schema/admin/ui/metadata_dialogs.h"
 #include "schema/admin/ui/root_window.h"
-#include "schema/demo_installation.h"
 #include "shell/config/ui/root_key_dialog.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "support/demo_state.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -72,16 +71,7 @@ private:
     ShowWindow show_ = [this](QWidget* w) { shown_.push_back(w); };
 };
 
-void AdminWindowsTest::initTestCase() {
-    test::writeBytes(dir_ / "style.conf", "[VQForm]\n");
-    schema::makeDemoInstallation(dir_ / "demo", fs::programFolder(), dir_ / "style.conf");
-    auto& state = shell::appState();
-    state.MAIN_DB_PATH = dir_ / "demo" / "data";
-    state.DB_R_PATH = state.MAIN_DB_PATH;
-    state.DB_SYS_PATH = state.MAIN_DB_PATH / shell::kSystemFolder;
-    state.PROJ_PATH = fs::programFolder();
-    state.lcfileini = dir_ / "demo" / "vuz.ini";
-}
+void AdminWindowsTest::initTestCase() { test::openDemoInstallation(dir_.path()); }
 
 void AdminWindowsTest::init() { messages_ = std::make_unique<test::ScopedMessages>(); }
 

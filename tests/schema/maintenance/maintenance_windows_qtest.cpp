@@ -9,8 +9,6 @@
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
-#include "platform/fs/program_folder.h"
-#include "schema/demo_installation.h"
 #include "schema/maintenance/estimate_transfer.h"
 #include "schema/maintenance/ui/estimate_window.h"
 #include "schema/maintenance/ui/protocol_window.h"
@@ -20,6 +18,7 @@
 #include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "support/demo_state.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -50,15 +49,7 @@ private:
     std::unique_ptr<test::ScopedMessages> messages_;
 };
 
-void MaintenanceWindowsTest::initTestCase() {
-    test::writeBytes(dir_ / "style.conf", "[VQForm]\n");
-    schema::makeDemoInstallation(dir_ / "demo", fs::programFolder(), dir_ / "style.conf");
-    auto& state = shell::appState();
-    state.MAIN_DB_PATH = dir_ / "demo" / "data";
-    state.DB_R_PATH = state.MAIN_DB_PATH;
-    state.DB_SYS_PATH = state.MAIN_DB_PATH / shell::kSystemFolder;
-    state.PROJ_PATH = fs::programFolder();
-}
+void MaintenanceWindowsTest::initTestCase() { test::openDemoInstallation(dir_.path()); }
 
 void MaintenanceWindowsTest::init() { messages_ = std::make_unique<test::ScopedMessages>(); }
 

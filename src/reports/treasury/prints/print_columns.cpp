@@ -48,8 +48,8 @@ print::TableBand formBand(TreasuryKind kind, std::string source, AmountStyle sty
     print::TableBand band{std::move(source), {}, "lbold"};
     int number = 0;
     for (const TreasuryColumn& c : layout.columns) {
-        const bool amount =
-            std::find(layout.amountFields.begin(), layout.amountFields.end(), c.field) != layout.amountFields.end();
+        const bool amount = std::find(layout.amountFields.begin(), layout.amountFields.end(), c.field) !=
+                            layout.amountFields.end();
         const int share = c.field == "cname" ? 30 : amount ? 0 : 6;
         band.columns.push_back({c.field, printCaption(c.caption), std::to_string(++number), share,
                                 amount ? amountFormat(style) : "",

@@ -31,8 +31,7 @@ ZapWindow::ZapWindow(std::unique_ptr<db::Container> report, std::int64_t codeSet
         auto* box = new QCheckBox(qText(zap.caption), this);
         std::string reason = zapBoxUnavailable(*report_, zap);
         if (reason.empty()) {
-            auto hold =
-                std::make_unique<db::ExclusiveHold>(report_->path(), std::string(zap.table), kHolder);
+            auto hold = std::make_unique<db::ExclusiveHold>(report_->path(), std::string(zap.table), kHolder);
             if (hold->ok())
                 holds_.push_back(std::move(hold));
             else

@@ -26,25 +26,25 @@ db::TableDecl declOf(TreasuryKind kind) {
 
 TEST(TreasuryLayout, ListsMatchTheTables) {
     for (TreasuryKind kind : {TreasuryKind::Form2, TreasuryKind::Form2V, TreasuryKind::Form41}) {
-        const auto& spec = reports::treasury::treasuryLayout(kind);
-        SCOPED_TRACE(spec.formName);
-        EXPECT_EQ(reports::treasury::treasuryKindOf(spec.formName), kind);
+        const auto& layout = reports::treasury::treasuryLayout(kind);
+        SCOPED_TRACE(layout.formName);
+        EXPECT_EQ(reports::treasury::treasuryKindOf(layout.formName), kind);
         const db::TableDecl decl = declOf(kind);
-        EXPECT_EQ(decl.name, spec.table);
+        EXPECT_EQ(decl.name, layout.table);
         const auto tableAmounts = framework::report::amountFields(decl);
-        EXPECT_EQ(std::set<std::string>(spec.amountFields.begin(), spec.amountFields.end()),
+        EXPECT_EQ(std::set<std::string>(layout.amountFields.begin(), layout.amountFields.end()),
                   std::set<std::string>(tableAmounts.begin(), tableAmounts.end()));
-        for (std::size_t i = 0; i < spec.columns.size(); ++i) {
-            EXPECT_EQ(spec.columns[i].number, static_cast<int>(i) + 1);
-            EXPECT_NE(decl.find(spec.columns[i].field), nullptr) << spec.columns[i].field;
-            EXPECT_TRUE(spec.columns[i].caption.ends_with(" " + std::to_string(i + 1)))
-                << spec.columns[i].caption;
+        for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+            EXPECT_EQ(layout.columns[i].number, static_cast<int>(i) + 1);
+            EXPECT_NE(decl.find(layout.columns[i].field), nullptr) << layout.columns[i].field;
+            EXPECT_TRUE(layout.columns[i].caption.ends_with(" " + std::to_string(i + 1)))
+                << layout.columns[i].caption;
         }
-        for (const auto* list : {&spec.sumFields, &spec.allKpkFields, &spec.mergeFields, &spec.roundFields,
-                                 &spec.div1000Fields, &spec.nullFields})
+        for (const auto* list : {&layout.sumFields, &layout.allKpkFields, &layout.mergeFields, &layout.roundFields,
+                                 &layout.div1000Fields, &layout.nullFields})
             for (const std::string& f : *list)
-                EXPECT_NE(std::find(spec.amountFields.begin(), spec.amountFields.end(), f),
-                          spec.amountFields.end())
+                EXPECT_NE(std::find(layout.amountFields.begin(), layout.amountFields.end(), f),
+                          layout.amountFields.end())
                     << f;
     }
     EXPECT_EQ(reports::treasury::treasuryLayout(TreasuryKind::Form2).columns.size(), 10U);
