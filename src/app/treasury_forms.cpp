@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/rules/ui/check_reports_window.h"
+#include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
 #include "platform/fs/program_folder.h"
 #include "reports/treasury/ui/treasury_actions.h"
@@ -22,14 +23,8 @@ namespace treasury = reports::treasury;
 // it stays open after the report window has gone.
 QWidget* openCheck(treasury::TreasuryReport& report, bool runAtOnce) {
     auto reports = std::make_shared<db::Container>(report.places().reportDb);
-    const auto setup = currentCheckSetup(reports.get());
-    const treasury::TreasuryForm& form = report.form();
-    const framework::rules::ReportFormCheck check{.table = form.layout().table,
-                                                  .date = form.identity().ddate,
-                                                  .kpk = form.identity().nkpk,
-                                                  .adiTp = form.identity().naditp,
-                                                  .runAtOnce = runAtOnce};
-    auto* window = new framework::rules::CheckReportsWindow(setup, check);
+    auto* window = new framework::rules::CheckReportsWindow(
+        currentCheckSetup(reports.get()), framework::rules::reportFormCheck(report.form(), runAtOnce));
     QObject::connect(window, &QObject::destroyed, [reports] {});
     return window;
 }
