@@ -57,9 +57,10 @@ std::optional<std::string> inputBox(std::string_view title, std::string_view pro
     return text.toStdString();
 }
 
-// A repair that went through ends the program: the databases it rebuilt are opened afresh at the next start.
+// A repair that ran ends the program: the databases it rebuilt are opened afresh at the next start.
 void endAfter(repair::RepairOutcome outcome) {
-    if (outcome == repair::RepairOutcome::Done) QApplication::quit();
+    if (outcome == repair::RepairOutcome::Done || outcome == repair::RepairOutcome::Failed)
+        QApplication::quit();
 }
 
 // The rule editor keeps its own connection to the rule database for as long as it is open.

@@ -23,7 +23,7 @@
 #include "shell/menu/procedures.h"
 #include "shell/org/ui/login_dialog.h"
 #include "shell/org/ui/org_list_window.h"
-#include "shell/startup/org_conf.h"
+#include "shell/startup/org_change.h"
 #include "shell/startup/wait_window.h"
 
 namespace pelt::app {
@@ -71,11 +71,10 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
 
     // The login window in change mode: every other window is closed before the organisation changes.
     forms.registerForm("login", [&window](const auto&, QWidget*) -> QWidget* {
-        if (shell::runLogin(1, &window, [&window] { window.closeSubWindows(); })) {
-            shell::WaitScope wait;
-            shell::set_org_conf();
-            window.refreshMenu();
-        }
+        const auto login = [&window] {
+            return shell::runLogin(1, &window, [&window] { window.closeSubWindows(); });
+        };
+        if (shell::enterChosenOrg(login) == shell::OrgChange::Changed) window.refreshMenu();
         return nullptr;
     });
     commands.registerProcedure(std::string(procedures::change_current_org),

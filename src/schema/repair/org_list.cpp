@@ -1,6 +1,7 @@
 #include "schema/repair/org_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/db/container.h"
 #include "platform/db/table.h"
@@ -11,7 +12,8 @@
 namespace pelt::schema::repair {
 
 std::vector<OrgEntry> organisationList(const std::filesystem::path& systemFolder,
-                                       const std::filesystem::path& dataRoot, const std::string& thisOrg) {
+                                       const std::filesystem::path& dataRoot, const std::string& thisOrg,
+                                       const std::function<void(const shell::OrgFolderError&)>& refuse) {
     db::Container system(systemFolder / shell::kSystemDatabase, db::OpenMode::ReadOnly);
     auto tree = shell::get_sel_org_cursor(shell::readHierarchy(system));
     std::ranges::sort(tree, {}, &shell::TreeRow::p_child);
@@ -19,9 +21,17 @@ std::vector<OrgEntry> organisationList(const std::filesystem::path& systemFolder
     std::vector<OrgEntry> list;
     for (const auto& row : tree) {
         const auto named = org.fetch({.where = "pkey = :key", .params = {{"key", row.p_child}}});
+        std::filesystem::path folder;
+        try {
+            folder = shell::get_db_path(system, dataRoot, thisOrg, row.p_child);
+        } catch (const shell::OrgFolderError& error) {
+            if (!refuse) throw;
+            refuse(error);
+            continue;
+        }
         list.push_back({.key = row.p_child,
                         .name = named.empty() ? row.p_child : std::string(named.front()["napos"].text()),
-                        .folder = shell::get_db_path(system, dataRoot, thisOrg, row.p_child)});
+                        .folder = std::move(folder)});
     }
     return list;
 }

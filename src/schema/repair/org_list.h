@@ -2,8 +2,11 @@
 // The organisations a repair or a year closing walks: the whole tree, in the order of the keys, each
 // with its data folder and name, collected before the first database changes.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "shell/core/org_tree.h"
 
 namespace pelt::schema::repair {
 
@@ -14,8 +17,10 @@ struct OrgEntry {
 };
 
 // From the system database of `systemFolder`; `dataRoot` is DB_R_PATH of vuz.ini. Throws
-// shell::OrgFolderError when a stored folder name is unsafe.
+// shell::OrgFolderError when a stored folder name is unsafe, unless `refuse` is given: then that
+// organisation is left out and `refuse` gets the reason.
 std::vector<OrgEntry> organisationList(const std::filesystem::path& systemFolder,
-                                       const std::filesystem::path& dataRoot, const std::string& thisOrg);
+                                       const std::filesystem::path& dataRoot, const std::string& thisOrg,
+                                       const std::function<void(const shell::OrgFolderError&)>& refuse = {});
 
 }  // namespace pelt::schema::repair

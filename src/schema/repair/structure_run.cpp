@@ -62,7 +62,12 @@ Plan makePlan(bool unattended, bool branch) {
         unattended || askYes("Исправление структур", "Исправлять структуры во всех организациях?");
     if (!branch) plan.realign = askYes(kRepairTitle, "Чи були створені звіти за попередній період?");
     if (all) {
-        plan.targets = organisationList(state.DB_SYS_PATH, state.MAIN_DB_PATH, state.THIS_ORG);
+        // An organisation whose folder cannot be reached safely is left as it is; the others go on.
+        plan.targets = organisationList(
+            state.DB_SYS_PATH, state.MAIN_DB_PATH, state.THIS_ORG, [](const shell::OrgFolderError& error) {
+                shell::messages().show(shell::MessageIcon::Exclamation, kRepairTitle,
+                                       std::string(error.what()) + "\nЇї бази даних не виправлено.");
+            });
         plan.import =
             unattended || askYes("Сообщение", "Импортировать все справочники для всех организаций?");
     } else {
@@ -107,6 +112,7 @@ void repairBranch(const OrgEntry& target, const Plan& plan) {
 RepairOutcome run(bool unattended, const RepairHooks& hooks, bool branch) {
     BackupResult backup;
     if (auto stop = beginRun(unattended, hooks, backup)) return *stop;
+    bool failed = false;
     try {
         const Plan plan = makePlan(unattended, branch);
         if (plan.realign && !hooks.realign)
@@ -121,15 +127,17 @@ RepairOutcome run(bool unattended, const RepairHooks& hooks, bool branch) {
                 else
                     repairReport(target, plan, backup, hooks);
             } catch (const std::exception& error) {
+                failed = true;
                 shell::messages().show(shell::MessageIcon::Stop, kRepairTitle,
                                        target.name + ": " + error.what());
             }
         }
         check_and_add_settings();
     } catch (const std::exception& error) {
+        failed = true;
         shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, error.what());
     }
-    return RepairOutcome::Done;
+    return failed ? RepairOutcome::Failed : RepairOutcome::Done;
 }
 
 }  // namespace
@@ -180,6 +188,7 @@ shell::StructureRepair startupRepair(RepairHooks hooks) {
         if (!state.DB_R_PATH.has_filename()) state.DB_R_PATH = state.DB_R_PATH.parent_path();
         const auto outcome = request.branch ? updateotrstru(true, hooks) : updatestru(true, hooks);
         if (outcome == RepairOutcome::Refused) text::WriteFileIni(state.lcfileini, "CONF", "is_update", "1");
+        return outcome == RepairOutcome::Done;
     };
 }
 

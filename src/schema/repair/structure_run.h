@@ -22,6 +22,7 @@ enum class RepairOutcome {
     Declined,  // the first question was answered No: nothing changed, the program goes on
     Refused,   // the backup failed: nothing changed, the user was told why
     Done,      // the caller ends the program
+    Failed,    // a step failed and was reported: the caller ends the program all the same
 };
 
 // The report-database repair of appState() (DB_R_PATH, DB_SYS_PATH, MAIN_DB_PATH, PROJ_PATH).
@@ -38,8 +39,8 @@ std::vector<std::string> do_read_template(const std::filesystem::path& templateR
 std::vector<std::string> clean_db(const std::filesystem::path& reportFolder,
                                   const std::vector<std::string>& templateTables);
 
-// The unattended run that start-up calls after an update, for StartupOptions::repair. When it refuses,
-// is_update 1 goes back into vuz.ini so that the next start tries again.
+// The unattended run that start-up calls after an update, for StartupOptions::repair: true when it is
+// Done. When it refuses, is_update 1 goes back into vuz.ini so that the next start tries again.
 shell::StructureRepair startupRepair(RepairHooks hooks);
 
 }  // namespace pelt::schema::repair

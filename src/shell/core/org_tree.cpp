@@ -77,14 +77,17 @@ std::filesystem::path get_db_path(db::Container& system, const std::filesystem::
                                     .params = {{"k", current, "p_child"}}});
         if (!dirs.empty()) {
             const std::string dir(text::trimBlanks(dirs.front()["c_val"].text()));
-            if (!isSafeFolderName(dir)) {
+            // A blank name adds a lone separator: the organisation works in its parent's folder.
+            if (!dir.empty() && !isSafeFolderName(dir)) {
                 auto org = orgTable(system).fetch({.where = "pkey = :k", .params = {{"k", current, "pkey"}}});
                 const std::string name = org.empty() ? current : std::string(org.front()["napos"].text());
-                throw OrgFolderError(fmt::format(
-                    "Організація \"{}\" має недопустиму назву каталогу \"{}\" (U_ORG_DIR). Роботу перервано.",
-                    name, dir));
+                throw OrgFolderError(fmt::format("Організація \"{}\" має недопустиму назву каталогу \"{}\" "
+                                                 "(U_ORG_DIR): її дані недоступні, доки назву не "
+                                                 "виправлено в картці організації.",
+                                                 name, dir));
             }
-            suffix = suffix.empty() ? std::filesystem::path(dir) : std::filesystem::path(dir) / suffix;
+            if (!dir.empty())
+                suffix = suffix.empty() ? std::filesystem::path(dir) : std::filesystem::path(dir) / suffix;
         }
         current = std::string(edge.front()["p_parent"].text());
     }

@@ -30,8 +30,8 @@ bool create_new_org(db::Container& system);
 void create_setting(db::Container& system, std::string_view key);
 
 // The data folder of organisation `key`: `root` followed by the U_ORG_DIR of every organisation on
-// the way down from the root's child. Throws OrgFolderError when a stored U_ORG_DIR is not one safe
-// folder name.
+// the way down from the root's child; a blank U_ORG_DIR adds nothing. Throws OrgFolderError when a
+// stored U_ORG_DIR is neither blank nor one safe folder name.
 std::filesystem::path get_db_path(db::Container& system, const std::filesystem::path& root,
                                   std::string_view thisOrg, std::string_view key);
 // The same with the installation's system database, root folder (DB_R_PATH of vuz.ini) and THIS_ORG.

@@ -1,7 +1,12 @@
 #include "shell/startup/org_conf.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/db/container.h"
 #include "platform/db/machine_order.h"
@@ -13,6 +18,7 @@
 #include "platform/text/trim.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
 #include "shell/core/org_tree.h"
 #include "shell/core/system_tables_use.h"
 #include "shell/startup/edition.h"
@@ -65,15 +71,33 @@ public:
           root_(text::normalizePath(text::GetAppConf(state.lcfileini, "DB_R_PATH"))),
           thisOrg_(state.THIS_ORG) {}
 
+    // The organisation's data folder; OrgFolderError when a folder name on its way is unsafe.
+    stdfs::path folderOf(std::string_view key) { return get_db_path(system_, root_, thisOrg_, key); }
+
     // Stores the organisation's data folder in its DB_R_PATH row when the row names another folder;
     // gives the row's value afterwards.
     std::string bringUpToDate(const db::Record& row) {
-        const auto folder = get_db_path(system_, root_, thisOrg_, row["p_child"].text());
+        const auto folder = folderOf(row["p_child"].text());
         std::string stored = trimmed(row["c_val"].text());
         if (sameFolder(stored, folder)) return stored;
         std::string computed = folderText(folder);
         settings_.update(row.recno(), db::FieldValues{{"c_val", computed}});
         return computed;
+    }
+
+    // The same for every organisation's row; an organisation whose folder is unsafe keeps its row and
+    // gives its reason, each reason once.
+    std::vector<std::string> bringAllUpToDate() {
+        std::vector<std::string> refused;
+        for (const auto& row : settings_.fetch({.where = "key_text(c_name) = 'DB_R_PATH'"})) {
+            try {
+                bringUpToDate(row);
+            } catch (const OrgFolderError& error) {
+                if (std::ranges::find(refused, error.what()) == refused.end())
+                    refused.emplace_back(error.what());
+            }
+        }
+        return refused;
     }
 
 private:
@@ -105,6 +129,8 @@ void loadCurrentOrgSettings(db::Table& settings, FolderSettings& folders, const 
                             AppState& state) {
     const std::string current = db::keyText(state.CURRENT_ORG);
     if (current.empty()) return;
+    // An unsafe folder refuses the organisation before anything of it is loaded.
+    folders.folderOf(state.CURRENT_ORG);
     for (const auto& row : settings.fetch({.where = "key_text(p_child) = :k", .params = {{"k", current}}})) {
         std::string value(row["c_val"].text());
         if (isNamed(row, kDbRPath)) {
@@ -156,6 +182,7 @@ void set_org_conf() {
     const std::string projPath = text::GetAppConf(next.lcfileini, "PROJ_PATH");
     const bool rootPeriod = iniEntryIsOne(next.lcfileini, "CONF", "IS_PATH");
     const auto period = rootPeriod ? std::optional(readRootPeriod(next.MAIN_DB_PATH)) : std::nullopt;
+    std::vector<std::string> refused;
     {
         db::Container system(next.DB_SYS_PATH / kSystemDatabase);
         auto settings = settingsTable(system);
@@ -163,8 +190,7 @@ void set_org_conf() {
         db::Transaction transaction(system);
         loadOrgCard(system, next);
         loadCurrentOrgSettings(settings, folders, projPath, next);
-        for (const auto& row : settings.fetch({.where = "key_text(c_name) = 'DB_R_PATH'"}))
-            folders.bringUpToDate(row);
+        refused = folders.bringAllUpToDate();
         transaction.commit();
     }
     if (period) {
@@ -175,6 +201,8 @@ void set_org_conf() {
     live = std::move(next);
     if (captionHook())
         captionHook()(orgCaption(editionOf(live).caption, live.gnapos, live.DB_R_PATH.string()));
+    if (!refused.empty())
+        messages().show(MessageIcon::Exclamation, "Увага!", fmt::format("{}", fmt::join(refused, "\n")));
 }
 
 }  // namespace pelt::shell

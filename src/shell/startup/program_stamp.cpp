@@ -13,8 +13,8 @@ bool stampsEqual(std::string_view stored, std::string_view running) {
     return !stored.empty() && stored.starts_with(running);
 }
 
-bool checkProgramStamp(const std::filesystem::path& vuzIni, const std::filesystem::path& stampFile,
-                       const std::string& running) {
+bool structureRepairDue(const std::filesystem::path& vuzIni, const std::filesystem::path& stampFile,
+                        const std::string& running) {
     std::error_code ec;
     if (!std::filesystem::exists(stampFile, ec)) std::ofstream created(stampFile);
     const auto stored = text::ReadFileIni(stampFile, "CONF", "dataexe");
@@ -23,9 +23,13 @@ bool checkProgramStamp(const std::filesystem::path& vuzIni, const std::filesyste
     if (due)
         messages().show(MessageIcon::Information, "Зачекайте...",
                         "У звязку з оновленням програми необхідно зробити виправлення структур!");
+    return due;
+}
+
+void writeProgramStamp(const std::filesystem::path& vuzIni, const std::filesystem::path& stampFile,
+                       const std::string& running) {
     text::WriteFileIni(vuzIni, "CONF", "dataexe", running);
     text::WriteFileIni(stampFile, "CONF", "dataexe", running);
-    return due;
 }
 
 }  // namespace pelt::shell

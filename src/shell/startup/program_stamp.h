@@ -14,9 +14,12 @@ bool stampsEqual(std::string_view stored, std::string_view running);
 
 // Creates the stamp file empty when it is missing and decides whether the structure repair is due:
 // is_update of section CONF of vuz.ini is "1", or the stored stamp does not match `running`. When it is
-// due, announces the repair. Then writes `running` as dataexe of section CONF, first to vuz.ini, then to
-// the stamp file. True when the repair is due.
-bool checkProgramStamp(const std::filesystem::path& vuzIni, const std::filesystem::path& stampFile,
+// due, announces the repair.
+bool structureRepairDue(const std::filesystem::path& vuzIni, const std::filesystem::path& stampFile,
+                        const std::string& running);
+
+// Writes `running` as dataexe of section CONF, first to vuz.ini, then to the stamp file.
+void writeProgramStamp(const std::filesystem::path& vuzIni, const std::filesystem::path& stampFile,
                        const std::string& running);
 
 }  // namespace pelt::shell

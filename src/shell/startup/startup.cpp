@@ -15,7 +15,7 @@
 #include "shell/core/org_tree.h"
 #include "shell/startup/edition.h"
 #include "shell/startup/ini_switch.h"
-#include "shell/startup/org_conf.h"
+#include "shell/startup/org_change.h"
 #include "shell/startup/program_stamp.h"
 #include "shell/startup/support_line.h"
 #include "shell/startup/wait_window.h"
@@ -95,11 +95,7 @@ StartupEnd Startup::runSequence() {
     ui_.runMenu(isBranchEdition(appState()));
     end_wait();
 
-    if (!ui_.openLogin()) return StartupEnd::ProgramEnds;
-    {
-        WaitScope wait;
-        set_org_conf();
-    }
+    if (!login()) return StartupEnd::ProgramEnds;
     auto& state = appState();
     state.PATH_MAIN_DB = iniEntryIsOne(vuzIni_, "CONF", "IS_PATH") ? state.MAIN_DB_PATH : state.DB_R_PATH;
     if (repairAfterUpdate()) return StartupEnd::ProgramEnds;
@@ -154,6 +150,19 @@ bool Startup::openDatabases() {
     return true;
 }
 
+bool Startup::login() {
+    for (;;) {
+        switch (enterChosenOrg([this] { return ui_.openLogin(); })) {
+            case OrgChange::Cancelled:
+                return false;
+            case OrgChange::Changed:
+                return true;
+            case OrgChange::Refused:
+                break;  // the user was told why and chooses again
+        }
+    }
+}
+
 void Startup::ensureRoot() {
     if (set_this_org(*system_)) return;
     create_new_org(*system_);
@@ -163,10 +172,23 @@ void Startup::ensureRoot() {
 bool Startup::repairAfterUpdate() {
     const auto& state = appState();
     const std::string running = executableTime_ ? stampText(*executableTime_) : std::string();
-    if (!checkProgramStamp(vuzIni_, state.MAIN_DB_PATH / kStampFile, running)) return false;
+    const auto stampFile = state.MAIN_DB_PATH / kStampFile;
+    if (!structureRepairDue(vuzIni_, stampFile, running)) {
+        writeProgramStamp(vuzIni_, stampFile, running);
+        return false;
+    }
     closeDatabases();
-    text::WriteFileIni(vuzIni_, "CONF", "is_update", "0");
-    if (options_.repair) options_.repair({.folder = state.DB_R_PATH / "", .branch = isBranchEdition(state)});
+    // The update is cleared only after the whole run, so that a run that failed or was killed is
+    // started again by the next start.
+    if (options_.repair &&
+        options_.repair({.folder = state.DB_R_PATH / "", .branch = isBranchEdition(state)})) {
+        writeProgramStamp(vuzIni_, stampFile, running);
+        text::WriteFileIni(vuzIni_, "CONF", "is_update", "0");
+    } else {
+        messages().show(MessageIcon::Stop, "Исправление структур БД",
+                        "Виправлення структур не завершено. Його буде повторено під час наступного запуску "
+                        "програми.");
+    }
     return true;
 }
 

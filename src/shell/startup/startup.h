@@ -32,7 +32,8 @@ public:
 
     // Runs the sequence up to the event loop, starting the process-wide state afresh. A condition that
     // makes the start impossible shows its message and gives ProgramEnds, as do a cancelled login and
-    // the structure repair; nothing is written to vuz.ini or dataexe.ini before the login succeeded.
+    // the structure repair; nothing is written to vuz.ini or dataexe.ini before the login succeeded, and
+    // after a program update the stamp and is_update change only once the repair has gone through.
     StartupEnd run();
 
 private:
@@ -42,6 +43,7 @@ private:
     void bindHelp();
     bool openDatabases();
     void ensureRoot();
+    bool login();
     bool repairAfterUpdate();
     void closeDatabases();
 

@@ -11,7 +11,8 @@ struct StructureRepairRequest {
     bool branch = false;           // the branch edition (gOtr and gOsn both on)
 };
 
-// Repairs the databases and ends the program: start-up ends after it whatever it does.
-using StructureRepair = std::function<void(const StructureRepairRequest& request)>;
+// Repairs the databases of the tree; true when the whole run went through. Start-up ends after it
+// whatever it gives, and only a run that went through clears the update for the next start.
+using StructureRepair = std::function<bool(const StructureRepairRequest& request)>;
 
 }  // namespace pelt::shell

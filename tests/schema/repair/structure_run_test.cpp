@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
@@ -10,6 +11,7 @@
 #include "platform/text/ini_file.h"
 #include "repair_fixture.h"
 #include "schema/report_schema.h"
+#include "schema/system_tables.h"
 
 namespace pelt::schema::repair {
 namespace {
@@ -65,8 +67,8 @@ struct OldStructures : test::RepairFixture {
 TEST_F(OldStructures, UnattendedRunBringsTheWholeTreeToTheTemplateAfterACheckedBackup) {
     messages->answers = {false};  // no reports of the previous period
     std::vector<std::string> progress;
-    startupRepair({.progress = [&](std::string_view name) { progress.emplace_back(name); }})(
-        {.folder = root / "", .branch = false});
+    EXPECT_TRUE(startupRepair({.progress = [&](std::string_view name) { progress.emplace_back(name); }})(
+        {.folder = root / "", .branch = false}));
 
     EXPECT_FALSE(
         asked("Для исправления структур БД программа должна закрыть все окна и завершить работу. "
@@ -114,6 +116,38 @@ TEST_F(OldStructures, AFailedBackupDropsNothingAndLeavesTheUpdateDue) {
     EXPECT_EQ(text::ReadFileIni(shell::appState().lcfileini, "CONF", "is_update"), "1");
     ASSERT_FALSE(messages->shown.empty());
     EXPECT_EQ(messages->shown.back().icon, shell::MessageIcon::Stop);
+}
+
+TEST_F(OldStructures, AFailedStepIsNoSuccessWhileAnUnsafeFolderIsOnlyLeftOut) {
+    {
+        db::Container system(shell::systemDatabaseOf(root));
+        db::Table org(system, schema::org());
+        const std::string key(
+            org.get(org.insert(db::FieldValues{{"napos", "Чужа"}}))->operator[]("pkey").text());
+        db::Table(system, schema::hierarchy())
+            .insert(db::FieldValues{{"p_parent", shell::appState().THIS_ORG}, {"p_child", key}});
+        db::Table(system, schema::settings())
+            .insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", "../outside"}});
+    }
+    messages->answers = {false};
+    EXPECT_TRUE(startupRepair({})({.folder = root / "", .branch = false}));
+    EXPECT_TRUE(hasTable(orgs[0], missing));
+    const auto refused = std::ranges::find_if(
+        messages->shown, [](const auto& shown) { return shown.text.find("Чужа") != std::string::npos; });
+    ASSERT_NE(refused, messages->shown.end());
+    EXPECT_EQ(refused->icon, shell::MessageIcon::Exclamation);
+
+    // Reports of the previous period: the realignment of every report folder fails.
+    messages->answers = {true};
+    int realigned = 0;
+    const auto failing = [&](const stdfs::path&) {
+        ++realigned;
+        throw std::runtime_error("realign failed");
+    };
+    EXPECT_FALSE(startupRepair({.realign = failing})({.folder = root / "", .branch = false}));
+    EXPECT_EQ(realigned, static_cast<int>(orgs.size()));
+    messages->answers = {true};
+    EXPECT_EQ(updatestru(true, {.realign = failing}), RepairOutcome::Failed);
 }
 
 TEST_F(OldStructures, InteractiveRunAnsweredNoChangesNothing) {

@@ -64,6 +64,13 @@ TEST_F(OrgTree, DataFolderFollowsTheFolderNamesDownThreeLevels) {
     EXPECT_EQ(get_db_path(*system, data, root, school), data / "school5");
     EXPECT_EQ(get_db_path(*system, data, root, klass), data / "school5" / "class2");
     EXPECT_EQ(get_db_path(*system, data, root, lost), data);
+    // A blank folder name adds a lone separator: the organisation shares its parent's folder.
+    const auto blank = addOrg("Без каталогу", school);
+    db::Table(*system, schema::settings())
+        .insert(db::FieldValues{{"p_child", blank}, {"c_name", "U_ORG_DIR"}, {"c_val", "   "}});
+    const auto below = addOrg("Філія", blank, "branch");
+    EXPECT_EQ(get_db_path(*system, data, root, blank), data / "school5");
+    EXPECT_EQ(get_db_path(*system, data, root, below), data / "school5" / "branch");
 }
 
 TEST_F(OrgTree, UnsafeFolderNameIsRefusedNamingTheOrganisation) {

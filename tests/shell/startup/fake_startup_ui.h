@@ -1,5 +1,6 @@
 #pragma once
 // Start-up's windows as a list of the steps they were asked for; the login chooses a scripted organisation.
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,16 +36,26 @@ public:
     }
     bool openLogin() override {
         steps.push_back("login");
-        if (!chooses) return false;
         auto& state = shell::appState();
-        state.CURRENT_ORG = db::keyText(chooses->empty() ? state.THIS_ORG : *chooses);
+        atLogin.push_back({state.CURRENT_ORG, state.MENU_ACCES});
+        if (choices.empty() || !choices.front()) return false;
+        const std::string chosen = *choices.front();
+        choices.pop_front();
+        state.CURRENT_ORG = db::keyText(chosen.empty() ? state.THIS_ORG : chosen);
         state.MENU_ACCES = false;
         return true;
     }
     void installShutdownHandler() override { steps.push_back("shutdown handler"); }
 
-    // The organisation the login chooses ("" for the root); nullopt cancels the login.
-    std::optional<std::string> chooses = std::string();
+    // The organisations the logins choose in turn ("" for the root); nullopt, or no choice left, cancels.
+    std::deque<std::optional<std::string>> choices = {std::string()};
+    struct LoginState {
+        std::string currentOrg;
+        bool menuLocked;
+        friend bool operator==(const LoginState&, const LoginState&) = default;
+    };
+    // CURRENT_ORG and MENU_ACCES as each login found them.
+    std::vector<LoginState> atLogin;
     std::vector<std::string> steps;
     std::optional<std::filesystem::path> help;
     shell::ScreenDecoration screen;

@@ -61,6 +61,12 @@ public:
     void set(std::string_view section, std::string_view key, const std::string& value) const {
         text::WriteFileIni(vuzIni(), section, key, value);
     }
+    // The stamp of the last start, in vuz.ini and in the stamp file, and is_update of vuz.ini.
+    void setLastStart(const std::string& stamp, const std::string& isUpdate) const {
+        set("CONF", "dataexe", stamp);
+        text::WriteFileIni(data() / "dataexe.ini", "CONF", "dataexe", stamp);
+        set("CONF", "is_update", isUpdate);
+    }
     std::string get(const std::filesystem::path& file, std::string_view section, std::string_view key) const {
         return text::ReadFileIni(file, section, key).value_or("<missing>");
     }

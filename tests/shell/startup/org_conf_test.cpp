@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "installation.h"
-#include "shell/core/org_tree.h"
 #include "shell/core/local_time.h"
+#include "shell/core/org_tree.h"
+#include "shell/startup/org_change.h"
 #include "shell/startup/org_conf.h"
+#include "support/recording_messages.h"
 
 namespace pelt::shell {
 namespace {
@@ -166,19 +168,74 @@ TEST_F(OrgConf, BranchEditionCaption) {
     EXPECT_EQ(caption, "Торевіт  |  Текущая организация: Школа №5  |  путь к БД: " + folder(inst.data()));
 }
 
-TEST_F(OrgConf, UnsafeFolderAnywhereChangesNothing) {
+TEST_F(OrgConf, BlankFolderIsTheParentsAndAnUnsafeOneRefusesOnlyItsOwnOrganisations) {
+    const auto blank = inst.addOrg("Без каталогу", school);
+    inst.addSetting(blank, "U_ORG_DIR", "C", "  ");
+    inst.addSetting(blank, "DB_R_PATH", "C", "");
     const auto bad = inst.addOrg("Чужа", root, "../../etc");
+    const auto underBad = inst.addOrg("Філія", bad, "branch");
     inst.addSetting(school, "DB_R_PATH", "C", "/stale/");
     inst.addSetting(school, "R_NAME", "C", "Школа");
     inst.addSetting(bad, "DB_R_PATH", "C", "/stale/");
+    inst.addSetting(bad, "R_NAME", "C", "Чужа");
+    inst.addSetting(underBad, "DB_R_PATH", "C", "/stale/");
+    test::ScopedMessages messages;
+
+    choose(school);
+    EXPECT_EQ(inst.setting(school, "DB_R_PATH"), folder(inst.data() / "school"));
+    EXPECT_EQ(inst.setting(blank, "DB_R_PATH"), folder(inst.data() / "school"));
+    EXPECT_EQ(inst.setting(bad, "DB_R_PATH"), "/stale/");
+    EXPECT_EQ(inst.setting(underBad, "DB_R_PATH"), "/stale/");
+    EXPECT_EQ(appState().settingText("R_NAME"), "Школа");
+    // One warning naming the organisation whose folder name is unsafe, for it and its subordinate.
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages->shown[0].text,
+              "Організація \"Чужа\" має недопустиму назву каталогу \"../../etc\" (U_ORG_DIR): її дані "
+              "недоступні, доки назву не виправлено в картці організації.");
+
+    choose(blank);
+    EXPECT_EQ(appState().DB_R_PATH, inst.data() / "school" / "");
+
+    const AppState before = appState();
+    const std::string shownCaption = caption;
+    for (const auto& refused : {bad, underBad}) {
+        EXPECT_THROW(choose(refused), OrgFolderError);
+        EXPECT_EQ(appState().DB_R_PATH, before.DB_R_PATH);
+        EXPECT_EQ(appState().settingText("R_NAME"), "Школа");
+        EXPECT_EQ(appState().gnapos, before.gnapos);
+        EXPECT_EQ(caption, shownCaption);
+    }
+}
+
+TEST_F(OrgConf, ARefusedChangePutsThePreviousOrganisationBack) {
+    const auto bad = inst.addOrg("Чужа", root, "..");
+    inst.addSetting(school, "DB_R_PATH", "C", "");
+    test::ScopedMessages messages;
+    const auto changeTo = [](const std::string& key, int children) {
+        return [key, children] {
+            auto& state = appState();
+            state.CURRENT_ORG = key;
+            state.P_CHILD_NUM = children;
+            state.MENU_ACCES = false;
+            return true;
+        };
+    };
+    ASSERT_EQ(enterChosenOrg(changeTo(school, 2)), OrgChange::Changed);
     const AppState before = appState();
 
-    EXPECT_THROW(choose(school), OrgFolderError);
-    EXPECT_EQ(inst.setting(school, "DB_R_PATH"), "/stale/");
-    EXPECT_EQ(appState().DB_R_PATH, before.DB_R_PATH);
-    EXPECT_EQ(appState().settingText("R_NAME"), "");
-    EXPECT_EQ(appState().gnapos, "");
-    EXPECT_EQ(caption, "");
+    EXPECT_EQ(enterChosenOrg(changeTo(bad, 5)), OrgChange::Refused);
+    const auto& state = appState();
+    EXPECT_EQ(state.CURRENT_ORG, school);
+    EXPECT_EQ(state.P_CHILD_NUM, 2);
+    EXPECT_FALSE(state.MENU_ACCES);
+    EXPECT_EQ(state.DB_R_PATH, before.DB_R_PATH);
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_EQ(messages->shown.back().icon, MessageIcon::Stop);
+    EXPECT_NE(messages->shown.back().text.find("Чужа"), std::string::npos);
+
+    EXPECT_EQ(enterChosenOrg([] { return false; }), OrgChange::Cancelled);
+    EXPECT_EQ(appState().CURRENT_ORG, school);
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "fake_startup_ui.h"
 #include "installation.h"
 #include "platform/dbf/writer.h"
+#include "platform/text/trim.h"
 #include "schema/settings_template.h"
-#include "shell/core/org_tree.h"
 #include "shell/core/local_time.h"
+#include "shell/core/org_tree.h"
 #include "shell/startup/program_stamp.h"
 #include "shell/startup/startup.h"
 #include "support/recording_messages.h"
@@ -34,7 +40,11 @@ std::vector<Shown> shownBy(test::ScopedMessages& messages) {
 class StartupTest : public ::testing::Test {
 protected:
     StartupEnd run(StructureRepair repair = {}) {
-        if (!repair) repair = [this](const StructureRepairRequest& request) { repairs.push_back(request); };
+        if (!repair)
+            repair = [this](const StructureRepairRequest& request) {
+                repairs.push_back(request);
+                return true;
+            };
         inst.closeSystem();
         Startup startup(ui, {.startFolder = inst.start(), .executable = inst.executable(), .repair = repair});
         return startup.run();
@@ -103,7 +113,10 @@ TEST(Startup, ConditionsThatStopOrWarnInTheirOrder) {
         c.prepare(inst);
         Startup startup(ui, {.startFolder = inst.start(),
                              .executable = inst.executable(),
-                             .repair = [](const StructureRepairRequest&) { FAIL() << "no repair"; }});
+                             .repair = [](const StructureRepairRequest&) {
+                                 ADD_FAILURE() << "no repair";
+                                 return false;
+                             }});
         EXPECT_EQ(startup.run(), c.end);
         EXPECT_EQ(shownBy(messages), c.shown);
         for (const auto& m : messages->shown) EXPECT_EQ(m.icon, MessageIcon::Stop);
@@ -120,7 +133,7 @@ TEST_F(StartupTest, RunsEveryStepInOrderAndMakesTheChosenOrganisationCurrent) {
     inst.set("call", "zar", " 1");
     inst.set("Call", "Nal", "1.0");
     inst.set("Call", "En", "2");
-    ui.chooses = school;
+    ui.choices = {school};
 
     ASSERT_EQ(run(), StartupEnd::EventLoop);
     EXPECT_TRUE(messages->shown.empty());
@@ -155,7 +168,7 @@ TEST_F(StartupTest, RunsEveryStepInOrderAndMakesTheChosenOrganisationCurrent) {
 TEST_F(StartupTest, EmptyTreeGetsItsRootAndCancelledLoginEndsWritingNothing) {
     stdfs::remove(inst.data() / kStampFile);
     inst.set("CONF", "is_update", "1");
-    ui.chooses.reset();
+    ui.choices = {std::nullopt};
 
     EXPECT_EQ(run(), StartupEnd::ProgramEnds);
     EXPECT_EQ(ui.steps.back(), "login");
@@ -205,6 +218,7 @@ TEST(Startup, StampDecidesTheStructureRepair) {
             request = r;
             atRepair = {inst.get(inst.vuzIni(), "CONF", "is_update"),
                         inst.get(inst.vuzIni(), "CONF", "dataexe"), inst.get(stampFile, "CONF", "dataexe")};
+            return true;
         };
         Startup startup(ui, {.startFolder = inst.start(), .executable = inst.executable(), .repair = repair});
 
@@ -212,13 +226,17 @@ TEST(Startup, StampDecidesTheStructureRepair) {
         const std::string stamp(Installation::kStamp);
         EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "dataexe"), stamp);
         EXPECT_EQ(inst.get(stampFile, "CONF", "dataexe"), stamp);
+        EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "is_update"), c.repair ? "0" : c.isUpdate);
         EXPECT_EQ(ui.steps.back(), c.repair ? "wait hidden" : "shutdown handler");
         if (c.repair) {
             const std::vector<Shown> announced = {
                 {"Зачекайте...", "У звязку з оновленням програми необхідно зробити виправлення структур!"}};
             EXPECT_EQ(shownBy(messages), announced);
             EXPECT_EQ(messages->shown[0].icon, MessageIcon::Information);
-            EXPECT_EQ(atRepair, (std::vector<std::string>{"0", stamp, stamp}));
+            // Nothing clears the update before the repair has gone through.
+            const std::string stored = c.stored && !c.stored->empty() ? *c.stored : "<missing>";
+            const std::string isUpdate(text::trimBlanks(c.isUpdate));
+            EXPECT_EQ(atRepair, (std::vector<std::string>{isUpdate, "old", stored}));
             EXPECT_EQ(request.folder, inst.data() / "");
             EXPECT_FALSE(request.branch);
         } else {
@@ -228,18 +246,111 @@ TEST(Startup, StampDecidesTheStructureRepair) {
     }
 }
 
-TEST_F(StartupTest, UnsafeFolderOfTheChosenOrganisationStopsWithItsMessage) {
+TEST_F(StartupTest, BlankAndUnsafeFolderNamesLeaveTheStartToTheOtherOrganisations) {
     const auto root = inst.addOrg("Управління", "");
+    // The folder setting as the settings repair gives it to a new organisation.
+    const auto blank = inst.addOrg("Без каталогу", root);
+    inst.addSetting(blank, "U_ORG_DIR", "C", "");
+    inst.addSetting(blank, "DB_R_PATH", "C", "");
     const auto bad = inst.addOrg("Чужа", root, "../../etc");
-    inst.addSetting(bad, "DB_R_PATH", "C", "");
-    ui.chooses = bad;
+    inst.addSetting(bad, "DB_R_PATH", "C", "/stale/");
+    ui.choices = {bad, blank};
+
+    ASSERT_EQ(run(), StartupEnd::EventLoop);
+    EXPECT_EQ(ui.steps.back(), "shutdown handler");
+    // The refused choice puts everything back as it was before the login, which opens again.
+    using Login = test::FakeStartupUi::LoginState;
+    EXPECT_EQ(ui.atLogin, (std::vector<Login>{{"", true}, {"", true}}));
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(messages->shown[1].icon, MessageIcon::Exclamation);
+    for (const auto& shown : messages->shown) EXPECT_NE(shown.text.find("Чужа"), std::string::npos);
+
+    const auto& state = appState();
+    EXPECT_EQ(state.CURRENT_ORG, blank);
+    EXPECT_FALSE(state.MENU_ACCES);
+    EXPECT_EQ(state.DB_R_PATH, inst.data() / "");
+    EXPECT_EQ(inst.setting(blank, "DB_R_PATH"), (inst.data() / "").string());
+    EXPECT_EQ(inst.setting(bad, "DB_R_PATH"), "/stale/");
+}
+
+TEST(Startup, ARepairThatFailsLeavesTheUpdateDueUntilOneGoesThrough) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        const char* isUpdate;
+        StructureRepair repair;
+    };
+    const Case cases[] = {
+        {"repair reports a failure", "08/02/15 07:05", "0",
+         [](const StructureRepairRequest&) { return false; }},
+        {"repair throws", "09/02/15 07:05", "1",
+         [](const StructureRepairRequest&) -> bool { throw std::runtime_error("disk full"); }},
+        {"no repair to run", "08/02/15 07:05", "0", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation inst;
+        inst.addOrg("Управління", "");
+        inst.closeSystem();
+        inst.setLastStart(c.stored, c.isUpdate);
+        const auto stampFile = inst.data() / kStampFile;
+        test::ScopedMessages messages;
+        int repairs = 0;
+        const auto start = [&](const StructureRepair& repair) {
+            test::FakeStartupUi ui;
+            Startup startup(ui,
+                            {.startFolder = inst.start(), .executable = inst.executable(), .repair = repair});
+            return startup.run();
+        };
+
+        EXPECT_EQ(start(c.repair), StartupEnd::ProgramEnds);
+        EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "dataexe"), c.stored);
+        EXPECT_EQ(inst.get(stampFile, "CONF", "dataexe"), c.stored);
+        EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "is_update"), c.isUpdate);
+        ASSERT_FALSE(messages->shown.empty());
+        EXPECT_EQ(messages->shown.back().icon, MessageIcon::Stop);
+
+        const auto succeeds = [&](const StructureRepairRequest&) { return ++repairs > 0; };
+        EXPECT_EQ(start(succeeds), StartupEnd::ProgramEnds);
+        EXPECT_EQ(repairs, 1);
+        EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "dataexe"), Installation::kStamp);
+        EXPECT_EQ(inst.get(stampFile, "CONF", "dataexe"), Installation::kStamp);
+        EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "is_update"), "0");
+
+        EXPECT_EQ(start(succeeds), StartupEnd::EventLoop);
+        EXPECT_EQ(repairs, 1);
+    }
+}
+
+TEST_F(StartupTest, ARepairKilledHalfWayRunsAgainAtTheNextStart) {
+    inst.addOrg("Управління", "");
+    inst.setLastStart("08/02/15 07:05", "0");
+    const auto stampFile = inst.data() / kStampFile;
+    // No connection of the test's own crosses into the child.
+    inst.closeSystem();
+
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        run([](const StructureRepairRequest& request) {
+            test::writeBytes(request.folder / "half", "repaired");
+            ::kill(::getpid(), SIGKILL);
+            return true;
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(stdfs::exists(inst.data() / "half"));
+    EXPECT_EQ(inst.get(stampFile, "CONF", "dataexe"), "08/02/15 07:05");
+    EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "dataexe"), "08/02/15 07:05");
 
     EXPECT_EQ(run(), StartupEnd::ProgramEnds);
-    ASSERT_EQ(messages->shown.size(), 1u);
-    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Stop);
-    EXPECT_NE(messages->shown[0].text.find("Чужа"), std::string::npos);
-    EXPECT_EQ(ui.steps.back(), "wait hidden");
-    EXPECT_TRUE(repairs.empty());
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_EQ(repairs[0].folder, inst.data() / "");
+    EXPECT_EQ(inst.get(stampFile, "CONF", "dataexe"), Installation::kStamp);
 }
 
 }  // namespace
