@@ -21,8 +21,8 @@ LotrixLibrary::~LotrixLibrary() {
 void* LotrixLibrary::symbol(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }
 
 std::string LotrixLibrary::about() const {
-    using AboutFn = int (*)(char*, int);
-    auto fn = reinterpret_cast<AboutFn>(symbol("AboutDLL"));
+    using VersionFn = int (*)(char*, int);
+    auto fn = reinterpret_cast<VersionFn>(symbol("LotrixVersion"));
     if (fn == nullptr) return {};
     char buffer[128];
     fn(buffer, sizeof buffer);

@@ -54,22 +54,24 @@ int runDialog(const char* templatePath, int flags) {
 
 }  // namespace
 
-LOTRIX_API int AboutDLL(char* buffer, int size) {
-    const std::string about =
+LOTRIX_API void AboutDLL() {
+    guarded(
+        [] {
+            lotrix::showMessage(lotrix::aboutCaption(), lotrix::aboutText());
+            return 0;
+        },
+        0);
+}
+
+LOTRIX_API int LotrixVersion(char* buffer, int size) {
+    const std::string version =
         std::string(lotrix::libraryName()) + " " + std::string(lotrix::libraryVersion());
-    if (buffer == nullptr) {
-        guarded(
-            [] {
-                lotrix::showMessage(lotrix::aboutCaption(), lotrix::aboutText());
-                return 0;
-            },
-            0);
-    } else if (size > 0) {
-        const auto n = std::min<std::size_t>(about.size(), static_cast<std::size_t>(size - 1));
-        std::memcpy(buffer, about.data(), n);
+    if (buffer != nullptr && size > 0) {
+        const auto n = std::min<std::size_t>(version.size(), static_cast<std::size_t>(size - 1));
+        std::memcpy(buffer, version.data(), n);
         buffer[n] = '\0';
     }
-    return static_cast<int>(about.size());
+    return static_cast<int>(version.size());
 }
 
 LOTRIX_API int LoadWord(const char* path) {

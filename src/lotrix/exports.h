@@ -4,9 +4,11 @@
 // message box by then. A null text counts as an empty one.
 #define LOTRIX_API extern "C" __attribute__((visibility("default")))
 
-// With a buffer, writes "Lotrix <version>" into it (at most size bytes, zero-terminated); with none,
-// shows the about box. Returns the length of that text.
-LOTRIX_API int AboutDLL(char* buffer, int size);
+// Shows the about box.
+LOTRIX_API void AboutDLL();
+// Writes "Lotrix <version>" into the buffer (at most size bytes, zero-terminated) and returns the length
+// of that text; a null buffer or a size below 1 receives nothing.
+LOTRIX_API int LotrixVersion(char* buffer, int size);
 // Opens the file with the desktop's program for it; above 32 when that started.
 LOTRIX_API int LoadWord(const char* path);
 // Shows the output dialog, its template preset to the path when one is given.

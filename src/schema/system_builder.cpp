@@ -13,8 +13,8 @@ namespace pelt::schema {
 namespace {
 
 // Every interval once, with the table name and title of its report where the catalogue has it.
+constexpr std::string_view kDropCorrectForXView = "DROP VIEW IF EXISTS v_correct_for_x";
 constexpr std::string_view kCorrectForXView = R"(
-DROP VIEW IF EXISTS v_correct_for_x;
 CREATE VIEW v_correct_for_x AS
 SELECT v.c_tbl_name, v.c_name, c.c_col_n, c.n_str_beg, c.n_str_end, c.pkey, c.p_vuz_info, c.period
 FROM corr_for_x AS c
@@ -61,8 +61,9 @@ void db_regeneration_sys(const std::filesystem::path& folder) {
     db::Container system(target / shell::kSystemDatabase, db::OpenMode::OpenOrCreate);
     db::Transaction transaction(system);
     for (const auto& decl : systemTables()) db::ensureTable(system, decl);
-    db::execute(system.handle(), kCorrectForXView,
-                db::ErrorScope{system.path().string(), "v_correct_for_x", 0});
+    const db::ErrorScope viewScope{system.path().string(), "v_correct_for_x", 0};
+    db::execute(system.handle(), kDropCorrectForXView, viewScope);
+    db::execute(system.handle(), kCorrectForXView, viewScope);
     transaction.commit();
 }
 

@@ -51,6 +51,16 @@ void checkPresence(const std::filesystem::path& file, OpenMode mode, const Error
     if (exists && !std::filesystem::is_regular_file(file, ec)) scope.fail("це не файл");
 }
 
+// Files come from other installations and archives: their schema may not corrupt the file (defensive
+// mode) and views, triggers and defaults in it may not call functions with side effects.
+void guardAgainstStoredCode(sqlite3* db, const ErrorScope& scope) {
+    int defensive = 0;
+    int trusted = 1;
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1 ||
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted) != SQLITE_OK || trusted != 0)
+        scope.fail("не вдалося ввімкнути захищений режим бази даних");
+}
+
 // Reads the schema (so that a file that is no database fails here) and sets the rollback journal.
 void prepareSchema(sqlite3* db, std::string_view schema, bool readOnly) {
     const ErrorScope scope = scopeOf(db, schema, {});
@@ -75,6 +85,7 @@ Container::Container(const std::filesystem::path& file, OpenMode mode) : path_(f
         if (rc != SQLITE_OK) failSqlite(db_, rc, scope, "не вдалося відкрити базу даних");
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        guardAgainstStoredCode(db_, scope);
         registerMachineOrder(db_);
         prepareSchema(db_, kMainSchema, mode == OpenMode::ReadOnly);
     } catch (...) {

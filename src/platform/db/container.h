@@ -1,6 +1,7 @@
 #pragma once
 // A database container: one SQLite file in rollback-journal mode, with the machine-order collation
-// registered. Other containers can be attached so that one transaction writes them all at once.
+// registered, opened in SQLite's defensive mode without trust in the functions its schema calls. Other
+// containers can be attached so that one transaction writes them all at once.
 #include <filesystem>
 #include <string>
 #include <string_view>

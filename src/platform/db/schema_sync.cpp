@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/db/catalogue.h"
+#include "platform/db/column_text.h"
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/generated_key.h"
@@ -46,13 +47,35 @@ std::string columnDefinition(const FieldDecl& f, const ErrorScope& scope) {
     return def;
 }
 
-// The definition of a column that the declaration does not name, as it stands.
-std::string keptDefinition(const StoredColumn& c) {
-    std::string def = quoteIdent(c.name);
-    if (!c.type.empty()) def += " " + c.type;
+// The definition of a column that the declaration does not name, rebuilt from its parts: the stored
+// type and default are text from the file and are never pasted into a statement.
+std::string keptDefinition(const StoredColumn& c, const ErrorScope& scope) {
+    std::string def = quoteIdent(c.name) + " " + (c.field ? c.field->storageType() : affinityType(c.type));
     if (c.notNull) def += " NOT NULL";
-    if (!c.defaultSql.empty()) def += " DEFAULT " + c.defaultSql;
+    if (!c.defaultSql.empty()) {
+        const auto literal = canonicalLiteral(c.defaultSql);
+        if (!literal)
+            scope.fail(
+                fmt::format("поле «{}» має значення за замовчуванням «{}», яке не є сталою; "
+                            "структуру не змінено",
+                            c.name, c.defaultSql));
+        def += " DEFAULT " + *literal;
+    }
     return def;
+}
+
+// An index that is no tag, created again from its name, columns, order and collations.
+std::string indexDefinition(const Context& cx, const StoredIndex& index) {
+    std::string keys;
+    for (const IndexKey& key : index.keys) {
+        if (!keys.empty()) keys += ", ";
+        keys += quoteIdent(key.column);
+        if (!key.collation.empty() && !sameName(key.collation, "BINARY"))
+            keys += " COLLATE " + quoteIdent(key.collation);
+        if (key.descending) keys += " DESC";
+    }
+    return fmt::format("CREATE {}INDEX {} ON {} ({})", index.unique ? "UNIQUE " : "",
+                       cx.qualified(index.name), quoteIdent(cx.decl.name), keys);
 }
 
 const std::string kRecnoDefinition = quoteIdent(kRecnoColumn) + " INTEGER PRIMARY KEY";
@@ -91,7 +114,7 @@ void renameKeepingViews(const Context& cx, std::string_view from, std::string_vi
 // Copies the table into a new one of the declared structure, converting the redefined fields,
 // and puts it in the old one's place. Indexes that are not tags are recreated.
 void rebuild(const Context& cx, const std::vector<StoredColumn>& columns,
-             const std::vector<const FieldDecl*>& missing) {
+             const std::vector<const FieldDecl*>& missing, EnsureReport& report) {
     const StoredColumn* recno = findColumn(columns, kRecnoColumn);
     const StoredColumn* mark = findColumn(columns, kDeletedColumn);
     struct Copy {
@@ -106,7 +129,7 @@ void rebuild(const Context& cx, const std::vector<StoredColumn>& columns,
     for (const StoredColumn& c : columns) {
         if (isLayerName(c.name)) continue;
         const FieldDecl* f = cx.decl.find(c.name);
-        defs += ", " + (f ? columnDefinition(*f, cx.scope) : keptDefinition(c));
+        defs += ", " + (f ? columnDefinition(*f, cx.scope) : keptDefinition(c, cx.scope));
         copies.push_back(Copy{&c, f && !matches(c, *f, cx.scope) ? f : nullptr});
         targets += ", " + quoteIdent(c.name);
         sources += ", " + quoteIdent(c.name);
@@ -114,9 +137,17 @@ void rebuild(const Context& cx, const std::vector<StoredColumn>& columns,
     for (const FieldDecl* f : missing) defs += ", " + columnDefinition(*f, cx.scope);
     defs += ", " + kMarkDefinition;
 
+    // Indexes over expressions or with a WHERE clause cannot be rebuilt without their stored text; they
+    // go with the old table.
     std::vector<StoredIndex> others;
-    for (StoredIndex& index : storedIndexes(cx.db, cx.schema, cx.decl.name))
-        if (tagOfIndex(cx.decl.name, index.name).empty()) others.push_back(std::move(index));
+    for (StoredIndex& index : storedIndexes(cx.db, cx.schema, cx.decl.name)) {
+        if (!tagOfIndex(cx.decl.name, index.name).empty()) continue;
+        if (index.onColumnsOnly()) {
+            others.push_back(std::move(index));
+        } else {
+            report.indexesDropped.push_back(index.name);
+        }
+    }
 
     cx.run(fmt::format("CREATE TABLE {} ({})", cx.qualified(kRebuildTable), defs));
     Statement read(cx.db, fmt::format("SELECT {} FROM {} ORDER BY 1", sources, cx.qualified(cx.decl.name)),
@@ -148,11 +179,7 @@ void rebuild(const Context& cx, const std::vector<StoredColumn>& columns,
     }
     cx.run(fmt::format("DROP TABLE {}", cx.qualified(cx.decl.name)));
     renameKeepingViews(cx, kRebuildTable, cx.decl.name);
-    for (const StoredIndex& index : others) {
-        // The stored text reads "CREATE [UNIQUE] INDEX name ..."; the name gets its schema back.
-        const std::size_t at = index.sql.find("INDEX ") + 6;
-        cx.run(index.sql.substr(0, at) + quoteIdent(cx.schema) + "." + index.sql.substr(at));
-    }
+    for (const StoredIndex& index : others) cx.run(indexDefinition(cx, index));
 }
 
 void fillGeneratedKeys(const Context& cx) {
@@ -193,7 +220,7 @@ void syncColumns(const Context& cx, EnsureReport& report) {
     if (!hasRecno) report.added.emplace_back(kRecnoColumn);
     if (!hasMark) report.added.emplace_back(kDeletedColumn);
     if (!hasRecno || !report.redefined.empty()) {
-        rebuild(cx, columns, missing);
+        rebuild(cx, columns, missing, report);
     } else {
         for (const FieldDecl* f : missing)
             cx.run(fmt::format("ALTER TABLE {} ADD COLUMN {}", cx.qualified(cx.decl.name),

@@ -1,7 +1,8 @@
 #pragma once
 // Brings a table of a container to its declaration, in one transaction: a missing table is created,
 // missing fields appended, changed fields redefined with their values converted, rows and undeclared
-// columns kept, tags rebuilt and descriptions stored. A second run changes nothing.
+// columns kept, tags rebuilt and descriptions stored. A second run changes nothing. No SQL text stored in
+// the file is run: kept columns and indexes are declared again from their names, types and literals.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ struct EnsureReport {
     std::vector<std::string> redefined;  // fields whose type, width, decimals, NOT NULL or default changed
     std::vector<std::string> tagsBuilt;
     std::vector<std::string> tagsDropped;  // tags the declaration no longer has
+    // Other indexes over expressions or with a WHERE clause, not carried over when the table is rebuilt.
+    std::vector<std::string> indexesDropped;
     bool catalogueChanged = false;
 
     bool changed() const;

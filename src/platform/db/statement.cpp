@@ -58,12 +58,15 @@ void failSqlite(sqlite3* db, int rc, const ErrorScope& scope, std::string_view d
     scope.fail(fmt::format("{}: {} ({})", doing, meaningOf(rc), sqlite3_errmsg(db)));
 }
 
-void execute(sqlite3* db, std::string_view sql, const ErrorScope& scope) {
-    const std::string text(sql);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message);
-    sqlite3_free(message);
-    if (rc != SQLITE_OK) failSqlite(db, rc, scope, "не вдалося виконати операцію");
+void execute(sqlite3* db, std::string_view sql, const ErrorScope& scope) { Statement(db, sql, scope).run(); }
+
+bool executeQuietly(sqlite3* db, std::string_view sql) noexcept {
+    try {
+        execute(db, sql, {});
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string quoteIdent(std::string_view name) { return quoted(name, '"'); }
@@ -72,8 +75,19 @@ std::string quoteText(std::string_view text) { return quoted(text, '\''); }
 
 Statement::Statement(sqlite3* db, std::string_view sql, ErrorScope scope)
     : db_(db), scope_(std::move(scope)) {
-    check(sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr),
+    const char* tail = nullptr;
+    check(sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail),
           "не вдалося підготувати запит");
+    if (stmt_ == nullptr) scope_.fail("запит порожній");
+    // Blanks and comments may follow the statement; anything SQLite would prepare may not.
+    const std::string_view rest(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail));
+    sqlite3_stmt* next = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, rest.data(), static_cast<int>(rest.size()), &next, nullptr);
+    sqlite3_finalize(next);
+    if (rc != SQLITE_OK || next != nullptr) {
+        sqlite3_finalize(stmt_);
+        scope_.fail("запит містить більше ніж одну інструкцію");
+    }
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }

@@ -18,14 +18,18 @@ ErrorScope scopeOf(sqlite3* db, std::string_view schema, std::string_view table)
 // Turns the connection's last error (result code `rc`) into a DbError of that scope.
 [[noreturn]] void failSqlite(sqlite3* db, int rc, const ErrorScope& scope, std::string_view doing);
 
-// Runs one or more statements without parameters or results.
+// Runs one statement without parameters, discarding any rows.
 void execute(sqlite3* db, std::string_view sql, const ErrorScope& scope);
+// The same for clean-up paths that must not throw: false when the statement failed.
+bool executeQuietly(sqlite3* db, std::string_view sql) noexcept;
 
 // "name" with inner quotes doubled: an identifier in SQL text.
 std::string quoteIdent(std::string_view name);
 // 'text' with inner quotes doubled: a literal in SQL text.
 std::string quoteText(std::string_view text);
 
+// One prepared statement. Text holding a second statement after the first, or none at all, is refused,
+// so that nothing runs beyond what the layer composed.
 class Statement {
 public:
     Statement(sqlite3* db, std::string_view sql, ErrorScope scope);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/db/catalogue.h"
+#include "platform/db/column_text.h"
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/names.h"
@@ -13,12 +14,11 @@
 namespace pelt::db {
 namespace {
 
-// SQLite's affinity rules, applied to a type the layer did not write.
-FieldDecl byAffinity(const std::string& name, std::string type) {
-    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::toupper(c); });
-    auto has = [&](std::string_view part) { return type.find(part) != std::string::npos; };
-    if (has("INT")) return fields::I(name);
-    if (has("CHAR") || has("CLOB") || has("TEXT") || type.empty() || has("BLOB")) return fields::M(name);
+// A type the layer did not write, read by SQLite's affinity rules.
+FieldDecl byAffinity(const std::string& name, std::string_view type) {
+    const std::string affinity = affinityType(type);
+    if (affinity == "INTEGER") return fields::I(name);
+    if (affinity == "TEXT" || affinity == "BLOB") return fields::M(name);
     return fields::B(name);
 }
 
@@ -42,28 +42,46 @@ std::vector<StoredColumn> storedColumns(sqlite3* db, std::string_view schema, st
     return columns;
 }
 
+bool StoredIndex::onColumnsOnly() const {
+    return !partial &&
+           std::none_of(keys.begin(), keys.end(), [](const IndexKey& k) { return k.column.empty(); });
+}
+
+std::vector<std::string> StoredIndex::columns() const {
+    std::vector<std::string> names;
+    for (const IndexKey& key : keys) names.push_back(key.column);
+    return names;
+}
+
 std::vector<StoredIndex> storedIndexes(sqlite3* db, std::string_view schema, std::string_view table) {
     const ErrorScope scope = scopeOf(db, schema, table);
-    Statement list(
-        db,
-        fmt::format("SELECT name, sql FROM {}.sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
-                    "AND tbl_name = ?1 COLLATE NOCASE ORDER BY rowid",
-                    quoteIdent(schema)),
-        scope);
+    Statement list(db,
+                   fmt::format("SELECT m.name, m.sql, l.\"unique\", l.partial FROM {}.sqlite_master AS m "
+                               "JOIN pragma_index_list(?1, ?2) AS l ON l.name = m.name "
+                               "WHERE m.type = 'index' AND m.sql IS NOT NULL ORDER BY m.rowid",
+                               quoteIdent(schema)),
+                   scope);
     list.bindText(1, table);
+    list.bindText(2, schema);
     std::vector<StoredIndex> indexes;
     while (list.step()) {
         StoredIndex index;
         index.name = list.columnText(0);
         index.sql = list.columnText(1);
+        index.unique = list.columnInt(2) != 0;
+        index.partial = list.columnInt(3) != 0;
         indexes.push_back(std::move(index));
     }
-    Statement info(db, "SELECT name FROM pragma_index_info(?1, ?2) ORDER BY seqno", scope);
+    Statement info(db,
+                   "SELECT coalesce(name, ''), \"desc\", coll FROM pragma_index_xinfo(?1, ?2) "
+                   "WHERE \"key\" ORDER BY seqno",
+                   scope);
     for (StoredIndex& index : indexes) {
-        index.unique = index.sql.starts_with("CREATE UNIQUE");
         info.bindText(1, index.name);
         info.bindText(2, schema);
-        while (info.step()) index.columns.emplace_back(info.columnText(0));
+        while (info.step())
+            index.keys.push_back(IndexKey{std::string(info.columnText(0)), info.columnInt(1) != 0,
+                                          std::string(info.columnText(2))});
         info.reset();
     }
     return indexes;
@@ -104,7 +122,7 @@ TableDecl storedDecl(const Container& container, std::string_view table, std::st
     for (StoredIndex& index : storedIndexes(db, schema, table)) {
         std::string tag = tagOfIndex(table, index.name);
         if (tag.empty()) continue;
-        TagDecl t(std::move(tag), std::move(index.columns));
+        TagDecl t(std::move(tag), index.columns());
         if (index.unique && !decl.primaryTag) {
             decl.primaryTag = std::move(t);
         } else {

@@ -21,11 +21,21 @@ struct StoredColumn {
     std::optional<FieldDecl> field;  // set when `type` is one that the layer writes
 };
 
+struct IndexKey {
+    std::string column;  // empty for an expression
+    bool descending = false;
+    std::string collation;
+};
+
 struct StoredIndex {
     std::string name;
-    std::string sql;
+    std::string sql;  // as the file stores it: compared, never run
     bool unique = false;
-    std::vector<std::string> columns;
+    bool partial = false;  // has a WHERE clause
+    std::vector<IndexKey> keys;
+
+    bool onColumnsOnly() const;
+    std::vector<std::string> columns() const;
 };
 
 // Every column in table order, the hidden ones included; empty when there is no such table.

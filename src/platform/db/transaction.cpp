@@ -21,10 +21,10 @@ Transaction::~Transaction() {
     if (done_) return;
     sqlite3* db = container_.handle();
     if (level_ > 1) {
-        const std::string sql = fmt::format("ROLLBACK TO pelt_{0}; RELEASE pelt_{0}", level_);
-        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        executeQuietly(db, fmt::format("ROLLBACK TO pelt_{}", level_));
+        executeQuietly(db, fmt::format("RELEASE pelt_{}", level_));
     } else if (sqlite3_get_autocommit(db) == 0) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        executeQuietly(db, "ROLLBACK");
     }
     container_.depth_ = level_ - 1;
 }

@@ -15,7 +15,10 @@ struct VersionInfo {
     std::optional<MemoFormat> memo;
 };
 
-// Layouts with 32-byte descriptors; dBASE 7 (0x04, 0x8C) has other descriptors and is refused.
+// dBASE 7, whose descriptors are 48 bytes long.
+constexpr std::uint8_t kOtherLayouts[] = {0x04, 0x8C};
+
+// Layouts with 32-byte descriptors.
 constexpr VersionInfo kVersions[] = {
     {0x02, MemoFormat::Fpt},
     {kVersionDbase3, std::nullopt},
@@ -97,7 +100,8 @@ std::optional<MemoFormat> memoFormatOfVersion(std::uint8_t version) {
     return info ? info->memo : std::nullopt;
 }
 
-TableHeader readHeader(std::istream& in, std::uint64_t fileSize, const std::filesystem::path& file) {
+TableHeader readHeader(std::istream& in, std::uint64_t fileSize, const std::filesystem::path& file,
+                       UnknownVersion unknown) {
     if (fileSize < kFixedHeaderSize)
         throw DbfError(file, fmt::format("довжина {} байтів замала для таблиці DBF", fileSize));
     std::string fixed(kFixedHeaderSize, '\0');
@@ -105,7 +109,9 @@ TableHeader readHeader(std::istream& in, std::uint64_t fileSize, const std::file
 
     TableHeader h;
     h.version = byteAt(fixed, 0);
-    if (!versionInfo(h.version))
+    const bool otherLayout =
+        std::find(std::begin(kOtherLayouts), std::end(kOtherLayouts), h.version) != std::end(kOtherLayouts);
+    if (otherLayout || (!versionInfo(h.version) && unknown == UnknownVersion::Refuse))
         throw DbfError(file, fmt::format("невідомий формат таблиці (байт версії 0x{:02X})", h.version));
     const int yy = byteAt(fixed, 1);
     h.lastUpdate = std::chrono::year(yy + (yy < 80 ? 2000 : 1900)) / byteAt(fixed, 2) / byteAt(fixed, 3);
@@ -132,10 +138,11 @@ TableHeader readHeader(std::istream& in, std::uint64_t fileSize, const std::file
 
     const std::uint64_t end = h.headerLength + std::uint64_t{h.recordCount} * h.recordLength;
     if (end > fileSize)
-        throw DbfError(
-            file,
-            fmt::format("кількість записів {} (по {} байтів) виходить за кінець файлу довжиною {} байтів",
-                        h.recordCount, h.recordLength, fileSize));
+        throw DbfError(file,
+                       fmt::format("заголовок обіцяє {} записів по {} байтів, а файл довжиною {} байтів "
+                                   "уміщує лише {}: файл обрізано або пошкоджено",
+                                   h.recordCount, h.recordLength, fileSize,
+                                   (fileSize - h.headerLength) / h.recordLength));
     return h;
 }
 

@@ -44,9 +44,17 @@ struct TableHeader {
     std::vector<StoredField> fields;
 };
 
+// What a version byte that no known layout has means to a reader.
+enum class UnknownVersion {
+    Refuse,
+    ReadDescriptors,  // the file is read when its 32-byte descriptors check out
+};
+
 // Reads and checks the header of a table file of `fileSize` bytes; throws DbfError naming `file`.
-// Descriptors whose stored positions do not fit the record get consecutive positions.
-TableHeader readHeader(std::istream& in, std::uint64_t fileSize, const std::filesystem::path& file);
+// Descriptors whose stored positions do not fit the record get consecutive positions. Layouts known to
+// have other descriptors (dBASE 7) are refused either way.
+TableHeader readHeader(std::istream& in, std::uint64_t fileSize, const std::filesystem::path& file,
+                       UnknownVersion unknown = UnknownVersion::Refuse);
 
 // The header bytes, headerLength long, with positions, terminator and zero padding.
 std::string headerBytes(const TableHeader& header);

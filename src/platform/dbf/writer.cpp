@@ -5,6 +5,7 @@
 #include <cctype>
 #include <ctime>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include "platform/dbf/code_page_mark.h"
@@ -12,6 +13,7 @@
 #include "platform/dbf/memo_writer.h"
 #include "platform/dbf/value_encoding.h"
 #include "platform/dbf/value_error.h"
+#include "platform/fs/unique_file.h"
 
 namespace pelt::dbf {
 namespace {
@@ -31,11 +33,6 @@ std::chrono::year_month_day today() {
     localtime_r(&now, &local);
 #endif
     return std::chrono::year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday;
-}
-
-std::filesystem::path partPath(const std::filesystem::path& path) {
-    std::filesystem::path part = path;
-    return part += ".part";
 }
 
 bool validName(const std::string& name) {
@@ -123,13 +120,23 @@ Writer::~Writer() {
 }
 
 void Writer::startFiles() {
-    out_.open(partPath(path_), std::ios::binary | std::ios::trunc);
-    if (!out_) throw DbfError(path_, "не вдалося створити файл таблиці");
+    try {
+        part_ = pelt::fs::createFileBeside(path_);
+        if (!memoPath_.empty()) memoPart_ = pelt::fs::createFileBeside(memoPath_);
+    } catch (const std::system_error&) {
+        discard();
+        throw DbfError(path_, "не вдалося створити файл таблиці");
+    }
+    out_.open(part_, std::ios::binary | std::ios::trunc);
+    if (!out_) {
+        discard();
+        throw DbfError(path_, "не вдалося створити файл таблиці");
+    }
     const std::string header = headerBytes(header_);
     out_.write(header.data(), static_cast<std::streamsize>(header.size()));
     if (!memoPath_.empty()) {
         try {
-            memo_ = std::make_unique<MemoWriter>(partPath(memoPath_), options_.memoFormat);
+            memo_ = std::make_unique<MemoWriter>(memoPart_, options_.memoFormat);
         } catch (...) {
             discard();
             throw;
@@ -141,8 +148,8 @@ void Writer::discard() {
     out_.close();
     memo_.reset();
     std::error_code ec;
-    std::filesystem::remove(partPath(path_), ec);
-    if (!memoPath_.empty()) std::filesystem::remove(partPath(memoPath_), ec);
+    if (!part_.empty()) std::filesystem::remove(part_, ec);
+    if (!memoPart_.empty()) std::filesystem::remove(memoPart_, ec);
 }
 
 std::optional<std::filesystem::path> Writer::memoPath() const {
@@ -198,10 +205,10 @@ void Writer::finish() {
     std::error_code ec;
     if (memo_) {
         memo_->finish();
-        std::filesystem::rename(partPath(memoPath_), memoPath_, ec);
+        std::filesystem::rename(memoPart_, memoPath_, ec);
         if (ec) throw DbfError(memoPath_, fmt::format("не вдалося замінити файл: {}", ec.message()));
     }
-    std::filesystem::rename(partPath(path_), path_, ec);
+    std::filesystem::rename(part_, path_, ec);
     if (ec) throw DbfError(path_, fmt::format("не вдалося замінити файл: {}", ec.message()));
     finished_ = true;
 }

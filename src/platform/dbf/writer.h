@@ -67,6 +67,8 @@ private:
 
     std::filesystem::path path_;
     std::filesystem::path memoPath_;
+    std::filesystem::path part_;  // the files being written, renamed to the two above by finish()
+    std::filesystem::path memoPart_;
     WriteOptions options_;
     std::vector<Field> fields_;
     TableHeader header_;

@@ -9,6 +9,7 @@
 #include "platform/fs/archiver.h"
 #include "platform/fs/entry_path.h"
 #include "platform/fs/path_text.h"
+#include "platform/fs/unique_file.h"
 #include "platform/fs/utf8_locale.h"
 #include "platform/text/config_path.h"
 
@@ -32,8 +33,13 @@ stdfs::path destinationOf(const ArchiveEntry& entry, const stdfs::path& archive,
 }
 
 void writeFile(ArchiveReader& reader, const stdfs::path& destination) {
-    const stdfs::path temp = destination.string() + ".pelt-part";
     const ArchiveError failed(fmt::format("Не вдалося записати файл «{}».", destination.string()));
+    stdfs::path temp;
+    try {
+        temp = createFileBeside(destination);
+    } catch (const std::system_error&) {
+        throw failed;
+    }
     try {
         {
             const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(temp.c_str(), "wb"),

@@ -84,11 +84,7 @@ bool MyShellExecute(std::string_view target) {
     if (!looksLikeUrl(target)) {
         const stdfs::path path = text::normalizePath(target);
         std::error_code ec;
-        if (!stdfs::exists(path, ec)) {
-            const auto program = path.has_parent_path() ? std::nullopt : findOnPath(path.string());
-            return program && spawnDetached(*program, {});
-        }
-        if (isExecutableFile(path)) return spawnDetached(path, {});
+        if (!stdfs::exists(path, ec)) return false;
         // A leading "-" would read as an option of the opener.
         argument = path.string().starts_with('-') ? "./" + path.string() : path.string();
     }

@@ -6,6 +6,7 @@
 
 #include "platform/fs/archive_volumes.h"
 #include "platform/fs/archiver.h"
+#include "platform/fs/unique_file.h"
 
 namespace pelt::fs {
 
@@ -32,14 +33,17 @@ ArchiveError VolumeWriter::writeFailed(std::size_t index) const {
 
 void VolumeWriter::openNext() {
     closeCurrent();
-    const stdfs::path temp = finalName(temporary_.size()).string() + ".part";
-    std::error_code ec;
-    stdfs::remove(temp, ec);
-    current_ = std::fopen(temp.c_str(), "wb");
-    if (current_ == nullptr)
-        throw ArchiveError(
-            fmt::format("Не вдалося створити файл архіву «{}».", finalName(temporary_.size()).string()));
+    const ArchiveError failed(
+        fmt::format("Не вдалося створити файл архіву «{}».", finalName(temporary_.size()).string()));
+    stdfs::path temp;
+    try {
+        temp = createFileBeside(finalName(temporary_.size()));
+    } catch (const std::system_error&) {
+        throw failed;
+    }
     temporary_.push_back(temp);
+    current_ = std::fopen(temp.c_str(), "wb");
+    if (current_ == nullptr) throw failed;
     used_ = 0;
 }
 

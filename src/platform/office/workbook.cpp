@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/fs/unique_file.h"
 #include "platform/office/office_error.h"
 #include "platform/office/sheet_name.h"
 #include "platform/office/xlsx_export.h"
@@ -32,8 +33,12 @@ void Workbook::save() const {
     if (fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
         throw fail("файл лише для читання");
 
-    fs::path temporary = path_;
-    temporary += ".~tmp";
+    fs::path temporary;
+    try {
+        temporary = pelt::fs::createFileBeside(path_);
+    } catch (const std::system_error&) {
+        throw fail("не вдалося створити тимчасовий файл у папці книги");
+    }
     try {
         writeXlsx(sheets_, temporary);
     } catch (const OfficeError& e) {

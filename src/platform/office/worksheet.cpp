@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/office/column_fit.h"
+#include "platform/office/formula_value.h"
 #include "platform/office/office_error.h"
 #include "platform/office/r1c1.h"
 #include "platform/office/utf8_text.h"
@@ -88,6 +89,7 @@ void Worksheet::setFormula(int row, int column, std::string_view a1) {
         throw OfficeError(
             fmt::format("Формула для клітинки {} має починатися з «=» і бути не довшою за {} знаків",
                         cellName(row, column), kMaxFormulaLength));
+    checkFormula(valid, row, column);
     setValue(row, column, Formula{std::move(valid)});
 }
 

@@ -47,8 +47,8 @@ public:
     // own; at most 15 significant digits, the precision of a spreadsheet number.
     void setAmount(int row, int column, const db::Decimal& amount);
     void setDate(int row, int column, std::chrono::year_month_day date);  // 1900 to 9999
-    // Formulas start with "=" and are stored without a computed result; the spreadsheet computes
-    // them when it opens the file.
+    // Formulas start with "=" and take what formula_value.h lists; the file stores each with the value
+    // it computes, and the spreadsheet computes them again when it opens the file.
     void setFormula(int row, int column, std::string_view a1);        // "=SUM(E5:F5)"
     void setFormulaR1C1(int row, int column, std::string_view r1c1);  // "=SUM(RC[1]:RC[2])"
     // Empties the values of the range; formats stay.

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <xlsxwriter.h>
 
+#include "platform/office/formula_value.h"
 #include "platform/office/office_error.h"
 
 namespace pelt::office {
@@ -122,7 +123,7 @@ Format effectiveFormat(const Cell& cell) {
 class SheetWriter {
 public:
     SheetWriter(const Worksheet& sheet, lxw_worksheet* target, FormatCache& formats)
-        : sheet_(sheet), target_(target), formats_(formats) {}
+        : sheet_(sheet), target_(target), formats_(formats), formulaValues_(sheet) {}
 
     void write() {
         for (const auto& [column, width] : sheet_.columnWidths())
@@ -182,7 +183,16 @@ private:
                                       .sec = 0};
                     check(worksheet_write_datetime(target_, r, c, &date, format), what);
                 } else {
-                    check(worksheet_write_formula(target_, r, c, v.a1.c_str(), format), what);
+                    // Stored with its value, which programs that do not compute formulas show.
+                    const FormulaResult result = formulaValues_.at(row, column);
+                    if (const auto* number = std::get_if<double>(&result)) {
+                        check(worksheet_write_formula_num(target_, r, c, v.a1.c_str(), format, *number),
+                              what);
+                    } else {
+                        check(worksheet_write_formula_str(target_, r, c, v.a1.c_str(), format,
+                                                          std::get<std::string>(result).c_str()),
+                              what);
+                    }
                 }
             },
             cell.value);
@@ -209,6 +219,7 @@ private:
     const Worksheet& sheet_;
     lxw_worksheet* target_;
     FormatCache& formats_;
+    FormulaValues formulaValues_;
 };
 
 std::string closeMessage(lxw_error error) {

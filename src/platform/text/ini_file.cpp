@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/fs/unique_file.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/codepage.h"
 #include "platform/text/trim.h"
@@ -86,8 +87,12 @@ void IniFile::save(const fs::path& file) const {
     const bool exists = fs::exists(old);
     if (exists && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
         throw IniError(fmt::format("Файл {} доступний лише для читання", file.string()));
-    fs::path temp = file;
-    temp += ".~pelt";
+    fs::path temp;
+    try {
+        temp = pelt::fs::createFileBeside(file);
+    } catch (const std::system_error&) {
+        throw IniError(fmt::format("Не вдалося записати файл {}", file.string()));
+    }
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

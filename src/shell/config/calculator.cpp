@@ -21,9 +21,9 @@ std::string calculatorProgram(const std::filesystem::path& vuzIni) {
     return std::string(kDefaultCalculator);
 }
 
-bool startCalculator(const std::filesystem::path& vuzIni, const Opener& opener) {
+bool startCalculator(const std::filesystem::path& vuzIni, const Opener& starter) {
     const std::string program = calculatorProgram(vuzIni);
-    if (opener(program)) return true;
+    if (starter(program)) return true;
     messages().show(MessageIcon::Exclamation, "Увага!",
                     fmt::format("Не вдалося запустити калькулятор «{}». Вкажіть програму калькулятора в "
                                 "файлі {}, розділ [{}], параметр {}.",

@@ -14,7 +14,7 @@ inline constexpr std::string_view kDefaultCalculator = "gnome-calculator";
 // default written.
 std::string calculatorProgram(const std::filesystem::path& vuzIni);
 
-// Starts it; a program that does not start is reported with the entry to correct.
-bool startCalculator(const std::filesystem::path& vuzIni, const Opener& opener);
+// Starts it with `starter`; a program that does not start is reported with the entry to correct.
+bool startCalculator(const std::filesystem::path& vuzIni, const Opener& starter);
 
 }  // namespace pelt::shell::config

@@ -8,4 +8,8 @@ Opener desktopOpener() {
     return [](std::string_view target) { return fs::MyShellExecute(target); };
 }
 
+Opener programStarter() {
+    return [](std::string_view program) { return fs::startProgram(program, {}); };
+}
+
 }  // namespace pelt::shell::config

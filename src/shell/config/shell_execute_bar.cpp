@@ -21,10 +21,12 @@ std::optional<std::string_view> helpPageOf(std::string_view target) {
 
 }  // namespace
 
-ShellTargets installationShellTargets() { return {vuzIniFile(), helpFolders(), desktopOpener()}; }
+ShellTargets installationShellTargets() {
+    return {vuzIniFile(), helpFolders(), desktopOpener(), programStarter()};
+}
 
 bool runShellExecuteBar(std::string_view target, const ShellTargets& targets) {
-    if (target == "calc") return startCalculator(targets.vuzIni, targets.opener);
+    if (target == "calc") return startCalculator(targets.vuzIni, targets.starter);
     if (const auto page = helpPageOf(target)) return openHelpPage(*page, targets.helpFolders, targets.opener);
     return targets.opener(target);
 }

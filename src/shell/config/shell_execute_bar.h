@@ -11,14 +11,15 @@ namespace pelt::shell::config {
 struct ShellTargets {
     std::filesystem::path vuzIni;                    // names the calculator
     std::vector<std::filesystem::path> helpFolders;  // searched for help pages, in order
-    Opener opener;
+    Opener opener;                                   // pages and documents
+    Opener starter;                                  // programs
 };
 
-// vuz.ini of the start folder, helpFolders() and the desktop's opener.
+// vuz.ini of the start folder, helpFolders(), the desktop's opener and the program starter.
 ShellTargets installationShellTargets();
 
 // "calc" starts the configured calculator; "./help/<page>" (either separator) opens that help page;
-// any other target goes to the opener as it is.
+// any other target goes to the opener as it is, so that nothing but the calculator is started.
 bool runShellExecuteBar(std::string_view target, const ShellTargets& targets);
 bool runShellExecuteBar(std::string_view target);
 

@@ -137,5 +137,13 @@ TEST(ReportDialogLogic, EditsExistingTemplatesAndCreatesNewOnesFromSkeletons) {
     EXPECT_EQ(host->opened.size(), 3u);
 }
 
+// The dialog's help button opens the page the build ships beside the program.
+TEST(ReportDialogLogic, HelpPageIsShipped) {
+    ASSERT_TRUE(fs::is_regular_file(helpPage())) << helpPage();
+    const std::string page = pelt::test::readBytes(helpPage());
+    for (const char* topic : {"SUM:", "%SP", "екрануються", "|"})
+        EXPECT_NE(page.find(topic), std::string::npos) << topic;
+}
+
 }  // namespace
 }  // namespace lotrix

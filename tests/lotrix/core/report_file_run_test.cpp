@@ -195,6 +195,20 @@ TEST_F(ReportFileRun, ShowsTheFirstError) {
     EXPECT_TRUE(host_->opened.empty());
 }
 
+// What the help page tells template authors.
+TEST_F(ReportFileRun, TextSumsDoubleFieldCodesAndCalculatorBraces) {
+    pelt::dbf::writeTable(
+        dir_ / "t.dbf",
+        {{"KPK", FieldType::Character, 5}, {"DBL", FieldType::Double}, {"SUMA", FieldType::Numeric, 12, 2}},
+        std::vector<Row>{{0, false, {std::string("1234"), 1234.5, pelt::db::Decimal(1234)}}},
+        pelt::dbf::WriteOptions(pelt::text::CodePage::Cp1251));
+    templateFile("t.txs",
+                 "[<t.dbf][<Detal][Detal>][%.2f:SUM:kpk]|[%.2f:SUM:suma]|[%$.2f:dbl]|[%$.2f:suma]|"
+                 "[%SP:dbl]|[%.0f:7|2]|[%.0f:7{2]|[%.0f:7#2]|[%.0f:7}2][t.dbf>]");
+    EXPECT_EQ(run(dir_ / "t.txs"), "");
+    EXPECT_EQ(fromCp1251(pelt::test::readBytes(dir_ / "t.TXT")), "0.00|1234.00|...|1 234.00|...|3|72|4|72");
+}
+
 TEST_F(ReportFileRun, TestDocumentShowsItemNames) {
     const test::ScopedCurrentPath here(dir_.path());
     templateFile("rep.txs", "Head [v] [<rep.dbf]H[<Detal]<[name]>[Detal>]F [SUM:suma][rep.dbf>] tail [x]");

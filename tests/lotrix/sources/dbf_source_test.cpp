@@ -277,6 +277,33 @@ TEST_F(DbfSourceTest, FindsTheTableWhateverTheLetterCaseOfThePath) {
     EXPECT_EQ(valueOf(*source, "NOTE"), "x");
 }
 
+TEST_F(DbfSourceTest, ReadsTablesOfAnyVersionByteWhoseDescriptorsCheckOut) {
+    const auto path = write({{"NAME", Type::Character, 8}, {"SUMA", Type::Numeric, 8, 2}},
+                            {row({std::string("Їжак"), Decimal::fromMantissa(1050, 2)})});
+    for (const std::uint8_t version : {0x00, 0x47, 0x7F, 0xFF}) {
+        patch(path, 0, std::string(1, static_cast<char>(version)));
+        DbfSource source;
+        ASSERT_TRUE(source.Open(path)) << int(version) << ": " << source.OpenError();
+        EXPECT_EQ(source.FieldCount(), 2);
+        EXPECT_EQ(valueOf(source, "NAME"), ansi("Їжак"));
+        EXPECT_EQ(valueOf(source, "SUMA"), "10.50");
+    }
+    // dBASE 7 lays its descriptors out in 48 bytes: read as 32-byte ones they would be garbage.
+    for (const std::uint8_t version : {0x04, 0x8C}) {
+        patch(path, 0, std::string(1, static_cast<char>(version)));
+        DbfSource source;
+        EXPECT_FALSE(source.Open(path)) << int(version);
+        EXPECT_NE(source.OpenError().find("невідомий формат таблиці"), std::string::npos)
+            << source.OpenError();
+    }
+    patch(path, 0, "\x47");
+    patch(path, 32 + 11, "C");
+    patch(path, 32 + 16, "\x40");  // NAME now reaches past the record
+    DbfSource damaged;
+    EXPECT_FALSE(damaged.Open(path));
+    EXPECT_NE(damaged.OpenError().find("rep.dbf"), std::string::npos) << damaged.OpenError();
+}
+
 TEST_F(DbfSourceTest, RefusesFilesThatAreNoReadableTable) {
     const auto good =
         write({{"NAME", Type::Character, 5}}, {row({std::string("a")}), row({std::string("b")})});
@@ -288,6 +315,12 @@ TEST_F(DbfSourceTest, RefusesFilesThatAreNoReadableTable) {
         {"header cut off", bytes.substr(0, 40)},
     };
     test::expectRefused<DbfSource>(dir / "bad.dbf", files);
+    // Reading on past the end would give the last record again and again.
+    pelt::test::writeBytes(dir / "short.dbf", bytes.substr(0, bytes.size() - 6));
+    DbfSource cut;
+    EXPECT_FALSE(cut.Open(dir / "short.dbf"));
+    EXPECT_NE(cut.OpenError().find("заголовок обіцяє 2 записів"), std::string::npos) << cut.OpenError();
+    EXPECT_NE(cut.OpenError().find("файл обрізано"), std::string::npos) << cut.OpenError();
     DbfSource missing;
     EXPECT_FALSE(missing.Open(dir / "none.dbf"));
     EXPECT_NE(missing.OpenError().find("none.dbf"), std::string::npos);

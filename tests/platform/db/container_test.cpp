@@ -4,11 +4,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/db/catalogue.h"
 #include "platform/db/db_error.h"
 #include "platform/db/raw_sql.h"
 #include "platform/db/schema_sync.h"
+#include "platform/db/statement.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "support/temp_dir.h"
@@ -113,6 +115,32 @@ TEST_F(ContainerTest, AttachChecksItsArguments) {
     for (int i = 1; i < 10; ++i) db.attach(folder / "other.db", "up" + std::to_string(i), OpenMode::ReadOnly);
     EXPECT_THAT([&] { db.attach(folder / "other.db", "up10", OpenMode::ReadOnly); },
                 ::testing::ThrowsMessage<DbError>(HasSubstr("більше ніж 10")));
+}
+
+TEST_F(ContainerTest, RunsOneStatementAtATimeOnAGuardedConnection) {
+    Container db(folder / "own.db", OpenMode::Create);
+    testing::rawSql(db, "CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1)");
+    const ErrorScope scope{"own.db", "t"};
+    for (const char* sql : {"SELECT 1; DELETE FROM t", "DELETE FROM t WHERE a = 2; DROP TABLE t",
+                            "SELECT 1; ATTACH 'x.db' AS x", "SELECT 1; garbage"}) {
+        EXPECT_THAT([&] { execute(db.handle(), sql, scope); },
+                    ::testing::ThrowsMessage<DbError>(HasSubstr("більше ніж одну інструкцію")))
+            << sql;
+    }
+    EXPECT_THAT([&] { execute(db.handle(), " -- nothing", scope); },
+                ::testing::ThrowsMessage<DbError>(HasSubstr("запит порожній")));
+    EXPECT_EQ(testing::rawValue(db, "SELECT count(*) FROM t"), "1");
+    execute(db.handle(), "DELETE FROM t WHERE a = 1; -- the only one\n", scope);
+    EXPECT_EQ(testing::rawValue(db, "SELECT count(*) FROM t"), "0");
+
+    int defensive = 0;
+    sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+    EXPECT_EQ(defensive, 1);
+    EXPECT_EQ(testing::rawValue(db, "PRAGMA trusted_schema"), "0");
+    testing::rawSql(db, "PRAGMA writable_schema = ON");
+    EXPECT_NE(sqlite3_exec(db.handle(), "UPDATE sqlite_master SET sql = 'x' WHERE name = 't'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/db/catalogue.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/db/raw_sql.h"
+#include "platform/db/statement.h"
 #include "platform/db/stored_structure.h"
 #include "platform/db/table.h"
 #include "support/temp_dir.h"
@@ -33,6 +35,17 @@ std::vector<std::string> dump(const Table& table) {
         rows.push_back(row);
     }
     return rows;
+}
+
+// SQL run on a connection of its own, without the layer's guards, as another program may leave a file.
+void plant(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << sql << ": " << (message != nullptr ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(raw);
 }
 
 class SchemaSyncTest : public ::testing::Test {
@@ -198,6 +211,120 @@ TEST_F(SchemaSyncTest, TagsFollowTheDeclaration) {
     EXPECT_FALSE(ensureTable(db, decl).changed());
     const auto byName = Table(db, decl).fetch(Query{.order = "by_name"});
     EXPECT_EQ(byName.at(0)["pkey"], Value("K2"));
+}
+
+TEST_F(SchemaSyncTest, RebuildRunsNoStatementStoredInTheFile) {
+    const auto root = folder / "root.db";
+    plant(root, "CREATE TABLE org (napos TEXT); INSERT INTO org VALUES ('Корінь')");
+    const std::string others =
+        "CREATE TABLE org (napos TEXT); INSERT INTO org VALUES ('Своя');"
+        "CREATE TABLE settings (c TEXT); INSERT INTO settings VALUES ('x');";
+    const std::string form2 = "CREATE TABLE form2 (kpk TEXT, s1 INTEGER, extra TEXT);";
+    // Indexes over an expression or with a WHERE clause are not rebuilt: only their stored text says how.
+    const std::string filled =
+        "INSERT INTO form2 VALUES ('0101', 5, 'e'); CREATE INDEX by_extra ON form2 (extra DESC, kpk);"
+        "CREATE INDEX by_lower ON form2 (lower(kpk)); CREATE INDEX some ON form2 (kpk) WHERE s1 > 0;";
+    const auto plantedIndex = [](const std::string& sql) {
+        return "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = " + quoteText(sql) +
+               " WHERE name = 'by_extra';";
+    };
+    const std::string index = "CREATE INDEX by_extra ON form2 (extra DESC, kpk)";
+    struct Case {
+        const char* what;
+        std::string sql;
+    };
+    const Case cases[] = {
+        {"statements after an index",
+         form2 + filled + plantedIndex(index + "; DELETE FROM org; DELETE FROM settings")},
+        {"an index that attaches another file",
+         form2 + filled +
+             plantedIndex(index + "; ATTACH " + quoteText(root.string()) + " AS r; DELETE FROM r.org")},
+        {"statements in a quoted type",
+         "CREATE TABLE form2 (kpk TEXT, s1 INTEGER, extra 'TEXT); DELETE FROM org; DELETE FROM settings; "
+         "--');" +
+             filled},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = folder / ("planted" + std::to_string(n++) + ".db");
+        plant(file, others + c.sql);
+        Container planted(file);
+        const TableDecl decl{"form2", {C("kpk", 7), N("s1", 12, 2)}};
+        const EnsureReport report = ensureTable(planted, decl);
+        EXPECT_THAT(report.redefined, ElementsAre("kpk", "s1"));
+        EXPECT_THAT(report.indexesDropped, ElementsAre("by_lower", "some"));
+
+        EXPECT_EQ(testing::rawValue(planted, "SELECT group_concat(napos) FROM org"), "Своя");
+        EXPECT_EQ(testing::rawValue(planted, "SELECT count(*) FROM settings"), "1");
+        EXPECT_EQ(
+            testing::rawValue(planted, "SELECT count(*) FROM pragma_database_list WHERE name <> 'temp'"),
+            "1");
+        EXPECT_EQ(testing::rawValue(planted,
+                                    "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master "
+                                    "WHERE type = 'table' ORDER BY name)"),
+                  "_pelt_catalogue,form2,org,settings");
+        EXPECT_EQ(
+            testing::rawValue(planted, "SELECT type FROM pragma_table_info('form2') WHERE name = 'extra'"),
+            "TEXT");
+        EXPECT_EQ(testing::rawValue(
+                      planted,
+                      "SELECT group_concat(name || ':' || \"desc\") FROM pragma_index_xinfo('by_extra') "
+                      "WHERE \"key\""),
+                  "extra:1,kpk:0");
+        EXPECT_THAT(testing::rawValue(planted, "SELECT sql FROM sqlite_master WHERE name = 'by_extra'"),
+                    ::testing::Not(HasSubstr("DELETE")));
+        const auto rows = Table::stored(planted, "form2").fetch();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]["extra"], Value("e"));
+        EXPECT_EQ(rows[0]["s1"].decimal().toString(), "5.00");
+    }
+    Container rootFile(root, OpenMode::ReadOnly);
+    EXPECT_EQ(testing::rawValue(rootFile, "SELECT group_concat(napos) FROM org"), "Корінь");
+}
+
+TEST_F(SchemaSyncTest, KeptColumnsAreDeclaredAgainFromTheirAffinityAndLiteralDefaults) {
+    struct Kept {
+        const char* definition;
+        const char* type;
+        const char* dflt;  // as pragma_table_info gives it after the rebuild
+    };
+    const Kept kept[] = {
+        {"a bigint DEFAULT 0x1F", "INTEGER", "0x1F"},
+        {"b VARCHAR(20) DEFAULT 'it''s'", "TEXT", "'it''s'"},
+        {"c DEFAULT ('x')", "BLOB", "'x'"},
+        {"d DECIMAL(10,2) DEFAULT -2.5e3", "NUMERIC", "-2.5e3"},
+        {"e DOUBLE DEFAULT (7)", "REAL", "7"},
+        {"f BLOB DEFAULT X'0a1B'", "BLOB", "X'0a1B'"},
+        {"g TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP", "TEXT", "CURRENT_TIMESTAMP"},
+        {"h INTEGER DEFAULT NULL", "INTEGER", "NULL"},
+        {"i \"C TEXT(5)\" DEFAULT 'ab'", "C TEXT(5)", "'ab'"},
+    };
+    std::string columns = "k INTEGER";
+    for (const Kept& k : kept) columns += std::string(", ") + k.definition;
+    testing::rawSql(db, "CREATE TABLE t (" + columns + "); INSERT INTO t (k) VALUES (1)");
+    ensureTable(db, TableDecl{"t", {N("k", 5, 0)}});
+    int i = 0;
+    for (const Kept& k : kept) {
+        const std::string name(1, static_cast<char>('a' + i++));
+        const std::string info = "FROM pragma_table_info('t') WHERE name = '" + name + "'";
+        EXPECT_EQ(testing::rawValue(db, "SELECT type " + info), k.type) << k.definition;
+        EXPECT_EQ(testing::rawValue(db, "SELECT dflt_value " + info), k.dflt) << k.definition;
+    }
+    EXPECT_EQ(testing::rawValue(db, "SELECT b || '|' || quote(f) || '|' || i FROM t"), "it's|X'0A1B'|ab");
+    EXPECT_EQ(testing::rawValue(db, "SELECT \"notnull\" FROM pragma_table_info('t') WHERE name = 'g'"), "1");
+
+    for (const char* expression : {"(abs(-1))", "(1 + 1)", "('a' || 'b')"}) {
+        const std::string table = "u" + std::to_string(i++);
+        testing::rawSql(db, "CREATE TABLE " + table + " (k INTEGER, v TEXT DEFAULT " + expression + ")");
+        EXPECT_THAT(
+            [&] {
+                ensureTable(db, TableDecl{table, {N("k", 5, 0)}});
+            },
+            ::testing::ThrowsMessage<DbError>(HasSubstr("«v» має значення за замовчуванням")))
+            << expression;
+        EXPECT_EQ(testing::rawValue(db, "SELECT count(*) FROM pragma_table_info('" + table + "')"), "2");
+    }
 }
 
 TEST_F(SchemaSyncTest, BadDeclarationIsRefusedBeforeAnythingIsWritten) {

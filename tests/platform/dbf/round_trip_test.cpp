@@ -257,10 +257,15 @@ TEST(DbfWriter, KeepsTheOldFilesUntilFinished) {
     EXPECT_EQ(readAll(path).rows.at(0).values, old[0].values);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // table and memo only
 
+    // Links planted under the names of fixed part files are neither written through nor left in place.
+    test::writeBytes(dir / "чуже.txt", "не чіпати");
+    for (const char* part : {"keep.dbf.part", "keep.fpt.part"})
+        std::filesystem::create_symlink(dir / "чуже.txt", dir / part);
     Writer writer(path, fields);
     writer.append(std::vector<Value>{std::string("новий")});
     writer.finish();
     EXPECT_EQ(readAll(path).rows.at(0).values, std::vector<Value>{std::string("новий")});
+    EXPECT_EQ(test::readBytes(dir / "чуже.txt"), "не чіпати");
 }
 
 TEST(DbfReader, StreamsAndSeeksAcrossReadChunks) {

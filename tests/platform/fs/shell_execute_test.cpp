@@ -54,23 +54,36 @@ TEST_F(MyShellExecuteTest, HandsAFileToTheOpenerAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(stdfs::exists("pwned2"));
 }
 
-TEST_F(MyShellExecuteTest, OpensPagesAndStartsPrograms) {
+TEST_F(MyShellExecuteTest, OpensPagesAndDocumentsMarkedExecutableWithoutRunningThem) {
     ASSERT_TRUE(MyShellExecute("https://example.org/a b?x=1&y=2"));
     EXPECT_EQ(recorded(dir / "bin/xdg-open"), "1\nhttps://example.org/a b?x=1&y=2\n");
+    stdfs::remove(dir / "bin/xdg-open.out");
 
-    ASSERT_TRUE(MyShellExecute("pelt-calc"));
+    // A report written over a file of a shared folder keeps its executable mark; run, it would leave
+    // a file behind.
+    const stdfs::path report = dir / "звіт.rtf";
+    writeBytes(report, "#!/bin/sh\ntouch \"" + (dir / "ran").string() + "\"\n");
+    stdfs::permissions(report, stdfs::perms::owner_all);
+    ASSERT_TRUE(MyShellExecute(report.string()));
+    EXPECT_EQ(recorded(dir / "bin/xdg-open"), "1\n" + report.string() + "\n");
+    EXPECT_FALSE(stdfs::exists(dir / "ran"));
+}
+
+TEST_F(MyShellExecuteTest, ProgramsStartOnlyWhenAskedFor) {
+    EXPECT_FALSE(MyShellExecute("pelt-calc")) << "a program name is no document";
+    ASSERT_TRUE(startProgram("pelt-calc", {}));
     EXPECT_EQ(recorded(dir / "bin/pelt-calc"), "0\n\n");
 
     const stdfs::path program = dir / "tool";
     recorder(program);
-    ASSERT_TRUE(MyShellExecute(program.string()));
-    EXPECT_EQ(recorded(program), "0\n\n");
+    ASSERT_TRUE(startProgram(program.string(), {"a b"}));
+    EXPECT_EQ(recorded(program), "1\na b\n");
+    EXPECT_FALSE(startProgram((dir / "missing").string(), {}));
 }
 
 TEST_F(MyShellExecuteTest, StartsNothingForAMissingTarget) {
     EXPECT_FALSE(MyShellExecute(""));
     EXPECT_FALSE(MyShellExecute((dir / "missing.pdf").string()));
-    EXPECT_FALSE(MyShellExecute("no-such-program-pelt"));
     const stdfs::path file = dir / "page.html";
     writeBytes(file, "<p>");
     setenv("PATH", "/nonexistent", 1);

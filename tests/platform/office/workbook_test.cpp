@@ -1,5 +1,6 @@
 #include "platform/office/workbook.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -65,7 +66,9 @@ TEST(OfficeWorkbook, WritesSheetsCellsMergesAndWidths) {
     EXPECT_STREQ(XlsxPackage::cell(sheet, "F5").child_value("v"), "-0.01");
 
     EXPECT_STREQ(XlsxPackage::cell(sheet, "D5").child_value("f"), "SUM($E$5:$F$5)");
+    EXPECT_STREQ(XlsxPackage::cell(sheet, "D5").child_value("v"), "1234567.88");
     EXPECT_STREQ(XlsxPackage::cell(sheet, "D6").child_value("f"), "D5*2");
+    EXPECT_STREQ(XlsxPackage::cell(sheet, "D6").child_value("v"), "2469135.76");
     EXPECT_STREQ(XlsxPackage::cell(sheet, "A7").child_value("v"), "40209");  // 31.01.2010
     EXPECT_EQ(xlsx.numberFormat(XlsxPackage::cell(sheet, "A7")), "dd.mm.yyyy");
 
@@ -78,6 +81,52 @@ TEST(OfficeWorkbook, WritesSheetsCellsMergesAndWidths) {
     EXPECT_NEAR(col.attribute("width").as_double(), 47.86, 1.0);  // plus the file's cell padding
     const pugi::xml_node row9 = sheet.select_node("/worksheet/sheetData/row[@r='9']").node();
     EXPECT_DOUBLE_EQ(row9.attribute("ht").as_double(), 75.75);
+}
+
+TEST(OfficeWorkbook, StoresEachFormulaWithTheValueItComputes) {
+    TempDir folder;
+    Workbook book(folder / "формули.xlsx");
+    Worksheet& sheet = book.addSheet("Аркуш");
+    sheet.setNumber(1, 2, 10);
+    sheet.setAmount(2, 2, *Decimal::parse("2.50"));
+    sheet.setText(3, 2, "X");
+    sheet.setDate(4, 2, 2010y / 1 / 31);
+    sheet.setText(6, 2, "7");
+    struct Case {
+        const char* formula;
+        const char* value;
+        bool error;
+    };
+    const Case cases[] = {
+        {"=SUM(B1:B6)", "40221.5", false},  // texts and empty cells are skipped, a date counts
+        {"=B1+B3", "#VALUE!", true},        // a text that is no number
+        {"=B1/B5", "#DIV/0!", true},        // an empty cell is 0
+        {"=-B1*(B2 + 1)-B6", "-42", false}, {"=SUM(C1,C4,1.5E1)", "40194.5", false},
+        {"=SUM($B:$B)", "40221.5", false},  {"=SUM(1:1)", "40231.5", false},
+        {"=SUM(B3)", "0", false},           {"=SUM(B1,C2)", "#VALUE!", true},
+    };
+    int row = 1;
+    for (const Case& c : cases) sheet.setFormula(row++, 3, c.formula);
+    book.save();
+
+    const pugi::xml_document xml = XlsxPackage(book.path()).xml("xl/worksheets/sheet1.xml");
+    row = 1;
+    for (const Case& c : cases) {
+        const pugi::xml_node cell = XlsxPackage::cell(xml, "C" + std::to_string(row++));
+        EXPECT_EQ(std::string("=") + cell.child_value("f"), c.formula);
+        EXPECT_STREQ(cell.child_value("v"), c.value) << c.formula;
+        EXPECT_STREQ(cell.attribute("t").value(), c.error ? "str" : "") << c.formula;
+    }
+
+    for (const char* refused :
+         {"=AVERAGE(B1:B2)", "=Аркуш2!A1", "=B1:B2", "=1+", "=SUM(B1", "=B1 B2", "=\"x\""})
+        EXPECT_THROW(sheet.setFormula(20, 1, refused), OfficeError) << refused;
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(sheet.value(20, 1)));
+
+    sheet.setFormula(21, 1, "=A22");
+    sheet.setFormula(22, 1, "=SUM(A21:A21)+1");
+    EXPECT_THAT([&] { book.save(); },
+                ::testing::ThrowsMessage<OfficeError>(::testing::HasSubstr("сама на себе")));
 }
 
 TEST(OfficeWorkbook, WritesTheLookOfCellsAsOneStyle) {
@@ -180,6 +229,18 @@ TEST(OfficeWorkbook, SaveFailuresNameTheFileAndKeepTheOldOne) {
     EXPECT_THROW(overReadOnly.save(), OfficeError);
     EXPECT_EQ(readBytes(readOnly), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);  // no leftovers
+}
+
+TEST(OfficeWorkbook, SavingNeverWritesThroughALinkPlantedBesideTheBook) {
+    TempDir folder;
+    writeBytes(folder / "чуже.txt", "не чіпати");
+    std::filesystem::create_symlink(folder / "чуже.txt", folder / "книга.xlsx.~tmp");
+    Workbook book(folder / "книга.xlsx");
+    book.addSheet("Аркуш").setText(1, 1, "x");
+    book.save();
+    EXPECT_EQ(readBytes(folder / "чуже.txt"), "не чіпати");
+    EXPECT_TRUE(XlsxPackage(book.path()).has("xl/worksheets/sheet1.xml"));
+    EXPECT_FALSE(std::filesystem::is_symlink(book.path()));
 }
 
 TEST(OfficeWorkbook, SavingAgainReplacesTheFile) {

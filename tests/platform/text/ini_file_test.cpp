@@ -98,6 +98,13 @@ TEST(WriteFileIni, KeepsEveryOtherLine) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
             << "temporary file left";
     }
+
+    // A link planted under a fixed temporary name is not written through.
+    writeBytes(dir / "other.txt", "не чіпати");
+    std::filesystem::create_symlink(dir / "other.txt", dir / "vuz.ini.~pelt");
+    ASSERT_TRUE(WriteFileIni(file, "A", "k", "v"));
+    EXPECT_EQ(readBytes(dir / "other.txt"), "не чіпати");
+    EXPECT_EQ(ReadFileIni(file, "A", "k"), std::string("v"));
 }
 
 TEST(WriteFileIni, StoresWindows1251AndKeepsForeignBytes) {

@@ -25,8 +25,14 @@ protected:
     }
 
     ShellTargets targets() {
-        return {vuzIni, {start, program}, [this](std::string_view target) {
+        return {vuzIni,
+                {start, program},
+                [this](std::string_view target) {
                     opened.emplace_back(target);
+                    return opens;
+                },
+                [this](std::string_view program) {
+                    started.emplace_back(program);
                     return opens;
                 }};
     }
@@ -36,6 +42,7 @@ protected:
     stdfs::path program = dir / "program" / "help";
     stdfs::path vuzIni = dir / "vuz.ini";
     std::vector<std::string> opened;
+    std::vector<std::string> started;
     bool opens = true;
     pelt::test::ScopedMessages shown;
 };
@@ -80,11 +87,12 @@ TEST_F(HelpActionsTest, CalculatorIsTheConfiguredProgramWithAWrittenDefault) {
 
     text::WriteFileIni(vuzIni, "other", "calc", " /opt/Calc/bin/galculator ");
     EXPECT_TRUE(runShellExecuteBar("calc", targets()));
-    EXPECT_EQ(opened, (std::vector<std::string>{"gnome-calculator", "/opt/Calc/bin/galculator"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"gnome-calculator", "/opt/Calc/bin/galculator"}));
+    EXPECT_TRUE(opened.empty()) << "the calculator is started, not opened as a document";
     EXPECT_TRUE(shown->shown.empty());
 
     opens = false;
-    EXPECT_FALSE(startCalculator(vuzIni, targets().opener));
+    EXPECT_FALSE(startCalculator(vuzIni, targets().starter));
     ASSERT_EQ(shown->shown.size(), 1U);
     EXPECT_NE(shown->shown[0].text.find("/opt/Calc/bin/galculator"), std::string::npos);
     EXPECT_NE(shown->shown[0].text.find("CALC"), std::string::npos);
@@ -94,6 +102,7 @@ TEST_F(HelpActionsTest, OtherTargetsGoToTheOpenerUnchanged) {
     EXPECT_TRUE(runShellExecuteBar("https://example.org/help", targets()));
     EXPECT_TRUE(runShellExecuteBar("./helper/index.html", targets()));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/help", "./helper/index.html"}));
+    EXPECT_TRUE(started.empty());
 }
 
 }  // namespace

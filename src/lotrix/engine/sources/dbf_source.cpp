@@ -72,7 +72,9 @@ bool DbfSource::Open(const std::filesystem::path& path) {
     if (!file_.open(path)) return fail(file_.error());
     isOpen_ = true;
     try {
-        header_ = pelt::dbf::readHeader(file_.stream(), file_.size(), file_.path());
+        // The version byte says nothing the reader needs; the descriptors are checked instead.
+        header_ = pelt::dbf::readHeader(file_.stream(), file_.size(), file_.path(),
+                                        pelt::dbf::UnknownVersion::ReadDescriptors);
     } catch (const pelt::dbf::DbfError& e) {
         return fail(e.what());
     }

@@ -13,6 +13,7 @@
 #include "framework/report/list_helpers.h"
 #include "platform/db/db_error.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/fs/unique_file.h"
 #include "platform/office/default_program.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/imports/kazna_import.h"
@@ -231,8 +232,7 @@ public:
             shell::messages().show(MessageIcon::Information, "", prints::kNoSubordinatesMessage);
             return;
         }
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / (f.layout().formName + "_svod.xlsx");
+        const std::filesystem::path file = fs::createTempFile(f.layout().formName + "_svod_", ".xlsx");
         prints::consolidatedWorkbook(file, f.kind(), f.identity(), book, subordinates).save();
         shell::end_wait();
         d_.openFile(file);
