@@ -86,7 +86,8 @@ void writeConfiguration(const stdfs::path& folder, const stdfs::path& dataRoot,
     ini.setValue("CONF", "dataexe", stamp);
     for (const char* key : {"Zar", "Nal", "Otr", "En", "Osn", "order"}) ini.setValue("Call", key, "0");
     ini.setValue("savedod", "impPen", "1");
-    const auto outside = folder / "outside";
+    // Absolute, as the program reads them from its own start folder.
+    const auto outside = stdfs::absolute(folder) / "outside";
     for (const char* table : kAccountingTables)
         ini.setValue("VORLEN_PATH", std::string("VORLEN_PATH_TO_") + table,
                      (outside / "accounting" / (lower(table) + ".dbf")).string());
@@ -117,8 +118,8 @@ void copyRows(const stdfs::path& source, const stdfs::path& target,
 // reference books and report catalogue.
 void buildOrganisationFolder(const stdfs::path& orgFolder, const stdfs::path& templateFolder) {
     db_regeneration_sys(orgFolder / shell::kSystemFolder);
-    copyRows(templateFolder / shell::kSystemFolder / shell::kSystemDatabase, shell::systemDatabaseOf(orgFolder),
-             {"vuz_info", "corr_for_x"});
+    copyRows(templateFolder / shell::kSystemFolder / shell::kSystemDatabase,
+             shell::systemDatabaseOf(orgFolder), {"vuz_info", "corr_for_x"});
     db_regeneration(orgFolder / shell::kReportFolder);
     copyRows(templateFolder / shell::kReportFolder / shell::kReportDatabase,
              shell::reportDatabaseOf(orgFolder));

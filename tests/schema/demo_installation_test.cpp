@@ -16,7 +16,13 @@ namespace {
 TEST(DemoInstallation, StartsWithATreeWhoseFoldersHoldBuiltDatabases) {
     test::TempDir dir;
     test::writeBytes(dir / "style.conf", "[VQForm]\nBackColor = 1, 2, 3\n");
-    makeDemoInstallation(dir / "demo", fs::programFolder(), dir / "style.conf");
+    {
+        // Made as scripts/make-demo makes it: the folder named relative to the current one.
+        const auto previous = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path());
+        makeDemoInstallation("demo", fs::programFolder(), dir / "style.conf");
+        std::filesystem::current_path(previous);
+    }
 
     const auto vuz = dir / "demo" / "vuz.ini";
     const auto root = dir / "demo" / "data";
@@ -24,7 +30,13 @@ TEST(DemoInstallation, StartsWithATreeWhoseFoldersHoldBuiltDatabases) {
     EXPECT_EQ(text::ReadFileIni(vuz, "CONF", "is_update"), "0");
     EXPECT_EQ(text::ReadFileIni(vuz, "CONF", "FormUv"), "1");
     EXPECT_EQ(text::ReadFileIni(vuz, "CONF", "DCS_NOT"), "0");
-    EXPECT_TRUE(text::ReadFileIni(vuz, "VORLEN_PATH", "VORLEN_PATH_TO_ZACHTO").has_value());
+    // The outside programs' tables lie inside the installation, wherever the program starts.
+    for (const auto& [section, key] :
+         {std::pair{"VORLEN_PATH", "VORLEN_PATH_TO_ZACHTO"}, {"KAZNA_PATH", "KAZNA_PATH_TO_DOCS"}}) {
+        const std::filesystem::path path = text::ReadFileIni(vuz, section, key).value_or("");
+        EXPECT_TRUE(path.is_absolute()) << key << " " << path;
+        EXPECT_EQ(path.lexically_relative(dir / "demo").begin()->string(), "outside") << key;
+    }
     const auto stamp = text::ReadFileIni(root / "dataexe.ini", "CONF", "dataexe");
     ASSERT_TRUE(stamp.has_value());
     EXPECT_EQ(*stamp, text::ReadFileIni(vuz, "CONF", "dataexe"));

@@ -1,12 +1,15 @@
-// Creates a demo installation that the program can be started in at once.
+// Creates a demo installation that the program can be started in at once, with the outside programs'
+// tables at the paths of its vuz.ini.
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "app/tables/all_report_tables.h"
-
 #include "platform/fs/program_folder.h"
+#include "reports/treasury/imports/demo_sources.h"
 #include "schema/demo_installation.h"
+#include "shell/core/local_time.h"
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "C.UTF-8");
@@ -16,7 +19,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
-        pelt::schema::makeDemoInstallation(argv[1], pelt::fs::programFolder(), argv[2]);
+        const std::filesystem::path folder = argv[1];
+        pelt::schema::makeDemoInstallation(folder, pelt::fs::programFolder(), argv[2]);
+        namespace imports = pelt::reports::treasury::imports;
+        imports::writeDemoSources(folder / "vuz.ini", pelt::shell::today().year);
+        std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
+                    imports::kDemoAccounts.data());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

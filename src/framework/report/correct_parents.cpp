@@ -14,6 +14,8 @@ int do_correct_m(int digits, db::Table& table, std::int64_t aditp, const ReportC
     db::Transaction tx(table.container());
     for (const db::Record& row : table.fetch(condition.toQuery(table.decl()))) {
         const std::int64_t code = wholeOf(row["kekv"]);
+        // A code shorter than the levels (the total lines, Form 4-1's revenue lines) has no parents.
+        if (GetPosCount(code) < digits) continue;
         const std::int64_t kpk = wholeOf(row["kpk"]);
         for (int i = 1; i < digits; ++i) {
             const std::int64_t head = GetLastPosis(code, i);

@@ -124,10 +124,11 @@ void TreasuryForm::sumForm2V() {
         sumSummary(periodOf(id.nkpk), [](int cls) { return summaryClass(3, cls); });
         return;
     }
-    framework::report::seterest(table(), condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
     framework::report::seterest(table(), condition(), "sum_ostn_v", "sum_fin_v", "sum_kas_v", "sum_ostk_v", 2,
                                 "sum_kur");
     rollUpCopy(table(), condition(), layout_.sumFields, id.nkpk, env().planRepl);
+    // The hryvnia remainder is not rolled up: the code rows take it from their rolled-up amounts.
+    framework::report::seterest(table(), condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
 }
 
 void TreasuryForm::sumForm41() {

@@ -59,6 +59,7 @@ public:
     // The report types (adi_tp) whose class decides the summary and limit totals; without them every
     // type counts as class 0.
     void setReportTypes(const db::Table* adiTp) { adiTp_ = adiTp; }
+    const db::Table* reportTypes() const { return adiTp_; }
     // Stores the cell being edited before an operation reads the table.
     void setCommitEdit(std::function<void()> commit) { commitEdit_ = std::move(commit); }
     // Form 4-1's currency option: 1 "З валютою", 2 "Без"; kept in vuz.ini at every total of kind 3.

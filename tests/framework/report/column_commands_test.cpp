@@ -142,6 +142,8 @@ TEST(CorrectParents, InsertsMissingParentsOnce) {
     test::ReportDb data;
     data.report->insert({{"kpk", 5}, {"kekv", 2281}, {"datvz", db::DateText{"2010-03-31"}}});
     data.report->insert({{"kpk", 5}, {"kekv", 2200}});
+    // Codes shorter than the four levels, the total lines among them, have no parents to insert.
+    for (int code : {0, 5, 11}) data.report->insert({{"kpk", 5}, {"kekv", code}});
     EXPECT_EQ(do_correct_m(4, *data.report, 3), 2);
     EXPECT_EQ(do_correct_m(4, *data.report, 3), 0);
     ReportCondition inserted;

@@ -1,4 +1,5 @@
-// The report grid model and window: cross marks shown as "X", edits written through, bad input refused.
+// The report grid model and window: cross marks shown as "X", amounts to the right, edits written through,
+// bad input refused.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,6 +29,10 @@ private slots:
         QCOMPARE(model.data(model.index(0, 0)).toString(), QString("10"));
         QCOMPARE(model.data(model.index(1, 1)).toString(), QString("X"));
         QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+        // Amounts stand to the right; the row number keeps the view's alignment.
+        QCOMPARE(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(),
+                 static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+        QVERIFY(!model.data(model.index(0, 0), Qt::TextAlignmentRole).isValid());
 
         QVERIFY(model.setData(model.index(1, 1), "12,50"));
         QCOMPARE(amountOf(data.report->get(recno)->operator[]("sum_zat")),

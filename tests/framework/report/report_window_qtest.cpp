@@ -1,10 +1,12 @@
 // A small report form declared here over its own table of a regenerated report database: the window
 // inserts the row book's rows, rolls them up, shows the cross marks and drives the toolbars and the
 // closing steps.
+#include <QLineEdit>
 #include <QtTest>
 #include <array>
 #include <memory>
 
+#include "framework/report/cells.h"
 #include "framework/report/std_sum.h"
 #include "framework/report/ui/report_form_window.h"
 #include "framework/rules/rule_tables.h"
@@ -174,6 +176,32 @@ private slots:
         QVERIFY(bars.activeWindow() == nullptr);
         window.reset();
         QVERIFY(bars.activeWindow() == nullptr);
+    }
+
+    // A toolbar operation starts while a cell is being edited: the typed value is stored first.
+    void operationStoresTheOpenEditFirst() {
+        SmallReportDb data;
+        auto form = data.form();
+        shell::menu::ToolbarController bars;
+        ui::ReportFormWindow window(*form, {}, kColumns);
+        window.setToolbars(&bars);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bars.activate(window);
+        window.cmdAddList->click();
+        const QModelIndex edited = window.model().index(3, 2);
+        window.grid().setCurrentIndex(edited);
+        window.grid().edit(edited);
+        auto* editor = qobject_cast<QLineEdit*>(window.grid().indexWidget(edited));
+        QVERIFY(editor != nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "8.5");
+        QVERIFY(bars.click(B::cmdRound));
+        QCOMPARE(form->calls, std::vector<std::string>{"round 0"});
+        QCOMPARE(cell(window, 3, 2), QString("8.50"));
+        QCOMPARE(amountOf(data.report->get(window.model().recordAt(3)->recno())->operator[]("sum_a")),
+                 db::Decimal::fromMantissa(850, 2));
+        QCOMPARE(window.grid().currentIndex().column(), 0);
     }
 
     void checkRequestOpensTheCheckOfTheFormsReport() {

@@ -134,6 +134,18 @@ void ReportFormWindow::refresh() {
     refreshInfo();
 }
 
+void ReportFormWindow::commitEdit() {
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid()) return;
+    const QModelIndex first = model_.index(current.row(), 0);
+    if (current == first) {
+        // An edit of the first column itself is left through no cell.
+        if (grid_->indexWidget(current) == nullptr) return;
+        grid_->setCurrentIndex({});
+    }
+    grid_->setCurrentIndex(first);
+}
+
 void ReportFormWindow::refreshInfo() {
     info_ = form_.refreshinfo(model_.recordAt(grid_->currentIndex().row()), info_);
     lblCode_->setText(QString::fromStdString(info_.code));
@@ -187,6 +199,7 @@ void ReportFormWindow::correct() {
 }
 
 void ReportFormWindow::doSum() {
+    commitEdit();
     form_.DoSum();
     refresh();
 }
@@ -197,6 +210,7 @@ void ReportFormWindow::importData() {
 }
 
 void ReportFormWindow::runHook(const std::function<void()>& hook) {
+    commitEdit();
     hook();
     refresh();
 }
@@ -232,6 +246,7 @@ void ReportFormWindow::set_null() {
 void ReportFormWindow::DoCopyColBuf() {
     const int column = grid_->currentIndex().column();
     if (column < 0) return;
+    commitEdit();
     docopycolbuf(form_, model_.source(column), model_.column(column).editable, switches());
 }
 

@@ -29,6 +29,8 @@ public:
     QTableView& grid() { return *grid_; }
     // Reads the report's rows again and refreshes the labels.
     void refresh();
+    // Leaves the cell being edited for the first column of its row, which stores the typed value.
+    void commitEdit();
     // Marks the current row as totalled for the re-total reminder.
     void set_for_is_plus();
 
@@ -94,7 +96,7 @@ private:
     void correct();
     void doSum();
     void fillFromEstimate(int n);
-    // Runs a hook of the form and shows its result.
+    // Stores the cell being edited, runs a hook of the form and shows its result.
     void runHook(const std::function<void()>& hook);
 
     ReportForm& form_;

@@ -34,6 +34,15 @@ void ReportGridModel::reload(const ReportCondition& condition, bool byNord) {
     reload();
 }
 
+QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::TextAlignmentRole && checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        const std::string& field = column(index.column()).field;
+        if (!field.empty() && isAmountField(table_.decl().field(field)))
+            return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return RowGridModel::data(index, role);
+}
+
 std::vector<db::Record> ReportGridModel::conditionRows() const {
     std::vector<db::Record> rows = table_.fetch(condition_.toQuery(table_.decl()));
     if (byNord_ && table_.decl().find("nord") != nullptr) {

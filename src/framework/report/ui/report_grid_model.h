@@ -1,6 +1,6 @@
 #pragma once
-// Grid model over the rows of one report: any table declaration, the cross mark shown as "X",
-// every committed edit written straight into the table.
+// Grid model over the rows of one report: any table declaration, the cross mark shown as "X", amounts
+// to the right, every committed edit written straight into the table.
 #include <QString>
 #include <string>
 #include <vector>
@@ -26,6 +26,8 @@ public:
     // Reads the rows of the condition again, ordered by row number (nord when `byNord`).
     void reload(const ReportCondition& condition, bool byNord = false);
     using RowGridModel::reload;
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     const db::Record* recordAt(int row) const { return rowAt(row); }
     // The column's data source as "table.field".

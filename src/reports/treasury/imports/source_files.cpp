@@ -7,16 +7,21 @@
 
 namespace pelt::reports::treasury::imports {
 
+std::filesystem::path configuredPath(const std::filesystem::path& vuzIni, std::string_view key) {
+    std::string path = text::GetAppConf(vuzIni, key);
+    std::ranges::replace(path, '\\', '/');
+    return path;
+}
+
 std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(
     std::span<const SourceFile> files, const std::filesystem::path& vuzIni) {
     std::vector<std::filesystem::path> paths;
     for (const SourceFile& f : files) {
-        std::string path = text::GetAppConf(vuzIni, f.key);
-        std::ranges::replace(path, '\\', '/');
+        const std::filesystem::path path = configuredPath(vuzIni, f.key);
         if (path.empty() || !std::filesystem::is_regular_file(path))
             return ImportStop{"Импорт", "Невозможно найти файл " + f.presenceName +
                                             "\rпроверьте путь в vuz.ini (" + f.key + "=путь)"};
-        paths.emplace_back(path);
+        paths.push_back(path);
     }
     for (std::size_t i = 0; i < files.size(); ++i)
         if (fs::CheckAccessToFile(paths[i].string(), fs::kAccessFile) == 1)

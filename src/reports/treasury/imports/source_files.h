@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct ImportStop {
     std::string title;
     std::string text;
 };
+
+// The path that vuz.ini names for the key (found as GetAppConf finds it), with "/" for "\"; empty when
+// no line holds the key.
+std::filesystem::path configuredPath(const std::filesystem::path& vuzIni, std::string_view key);
 
 // The configured paths in the order of `files`, or the first failure.
 std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(

@@ -14,7 +14,7 @@ namespace pelt::reports::treasury::prints {
 std::vector<SubordinateReport> subordinateReports(const framework::consolidation::OrgTree& tree,
                                                   const db::TableDecl& decl,
                                                   const framework::report::ReportCondition& condition,
-                                                  bool byKpk, bool replace) {
+                                                  bool byKpk, bool replace, const ShownRows& shown) {
     std::map<std::string, std::int64_t, std::less<>> iords;
     const db::Table orgs = shell::orgTable(tree.system);
     db::Cursor cursor = orgs.select();
@@ -30,7 +30,8 @@ std::vector<SubordinateReport> subordinateReports(const framework::consolidation
         if (iord == iords.end()) continue;
         db::Container container(link.reportDb, db::OpenMode::ReadOnly);
         const db::Table report(container, decl);
-        std::vector<db::Record> rows = report.fetch(condition.toQuery(decl));
+        std::vector<db::Record> rows =
+            shown ? shown(report, condition) : report.fetch(condition.toQuery(decl));
         const auto number = [](const db::Record& r) { return framework::report::wholeOf(r["nstr"]); };
         const auto kpk = [](const db::Record& r) { return framework::report::wholeOf(r["kpk"]); };
         std::stable_sort(rows.begin(), rows.end(), [&](const db::Record& a, const db::Record& b) {

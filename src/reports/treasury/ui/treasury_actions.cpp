@@ -24,6 +24,7 @@
 #include "reports/treasury/prints/form41_sheet.h"
 #include "reports/treasury/prints/form_print_job.h"
 #include "reports/treasury/prints/replacement_print.h"
+#include "reports/treasury/totalled_copy.h"
 #include "reports/treasury/transfer/cash_file.h"
 #include "reports/treasury/transfer/transfer_file.h"
 #include "reports/treasury/transfer/transfer_layout.h"
@@ -104,6 +105,13 @@ transfer::TransferForm transferForm(TreasuryKind kind) {
 imports::VorlenForm vorlenForm(TreasuryKind kind) {
     using F = imports::VorlenForm;
     return formOf(kind, F::Form2, F::Form2V, F::Form41);
+}
+
+// The rows a print shows of a copy of the form's table: totalled as "+" totals them.
+prints::ShownRows totalled(const TreasuryForm& form) {
+    return [&form](const db::Table& report, const framework::report::ReportCondition& condition) {
+        return totalledRows(form, report, condition);
+    };
 }
 
 // Runs a sequence; a database or file failure ends it with its message and keeps the wait window hidden.
@@ -188,7 +196,7 @@ public:
         const bool allKpk = id.nkpk == -1;
         auto subordinates = prints::subordinateReports(
             tree, f.table().decl(), allKpk ? prints::allKpkRowsOf(f.kind(), id) : f.condition(), allKpk,
-            replace);
+            replace, totalled(f));
         auto lines = prints::linesBySubordinate(f.kind(), std::move(subordinates), allKpk);
         askEmptyLines(f.kind(), lines);
         show(prints::consolidatedPrintJob(f.kind(), lines, id, typeName(report), requisites(report)));
@@ -199,8 +207,7 @@ public:
         const auto& id = f.identity();
         shell::begin_wait();
         const db::Table kpk = storedTable(report.reports(), "kpk");
-        std::vector<db::Record> rows =
-            f.table().fetch(prints::allKpkRowsOf(f.kind(), id).toQuery(f.table().decl()));
+        std::vector<db::Record> rows = totalledRows(f, f.table(), prints::allKpkRowsOf(f.kind(), id));
         std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
             return std::pair(a["kpk"].decimal(), a["nstr"].decimal()) <
                    std::pair(b["kpk"].decimal(), b["nstr"].decimal());
@@ -225,8 +232,8 @@ public:
         shell::WaitScope wait;
         const db::Table zachto = storedTable(report.reports(), "zachto");
         const auto book = prints::rowBook(zachto, f.decl().c_str_name);
-        const auto subordinates =
-            prints::subordinateReports(orgTree(report), f.table().decl(), f.condition(), false, false);
+        const auto subordinates = prints::subordinateReports(orgTree(report), f.table().decl(), f.condition(),
+                                                             false, false, totalled(f));
         if (subordinates.empty()) {
             shell::end_wait();
             shell::messages().show(MessageIcon::Information, "", prints::kNoSubordinatesMessage);

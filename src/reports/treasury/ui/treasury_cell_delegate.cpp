@@ -55,7 +55,12 @@ void TreasuryCellDelegate::leave(const QModelIndex& index) {
 QWidget* TreasuryCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const {
     if (!judge(index, CellEvent::KeyPress, crossedInModel(index)).open) return nullptr;
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    // An amount is typed where it is shown.
+    const QVariant alignment = index.data(Qt::TextAlignmentRole);
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line != nullptr && alignment.isValid())
+        line->setAlignment(Qt::Alignment(alignment.toInt()));
+    return editor;
 }
 
 void TreasuryCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

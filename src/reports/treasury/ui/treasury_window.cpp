@@ -52,10 +52,7 @@ TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryA
     enableActions();
     f.setCommitEdit([this] { commitEdit(); });
     connect(this, &ReportFormWindow::printRequested, this, &TreasuryWindow::printReport);
-    connect(this, &ReportFormWindow::svExcelRequested, this, [this] {
-        commitEdit();
-        run(actions_.printsvexcel);
-    });
+    connect(this, &ReportFormWindow::svExcelRequested, this, [this] { run(actions_.printsvexcel); });
     connect(this, &ReportFormWindow::svTotalStrRequested, this, [this] { run(actions_.printsvtotalstr); });
     connect(this, &ReportFormWindow::printKpkTotalStrRequested, this,
             [this] { run(actions_.printkpktotalstr); });
@@ -128,14 +125,9 @@ void TreasuryWindow::enableActions() {
 
 void TreasuryWindow::run(const TreasuryActions::Action& action) {
     if (!action) return;
+    commitEdit();
     action(*report_);
     refresh();
-}
-
-void TreasuryWindow::commitEdit() {
-    QTableView& g = grid();
-    const QModelIndex current = g.currentIndex();
-    if (current.isValid() && current.column() != 0) g.setCurrentIndex(model().index(current.row(), 0));
 }
 
 void TreasuryWindow::is_changed() {
@@ -208,10 +200,7 @@ void TreasuryWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     if (form().kind() == TreasuryKind::Form41 && !closing_) is_changed();
 }
 
-void TreasuryWindow::do_send_to_k() {
-    commitEdit();
-    run(actions_.sendToK);
-}
+void TreasuryWindow::do_send_to_k() { run(actions_.sendToK); }
 
 void TreasuryWindow::closeEvent(QCloseEvent* event) {
     if (!closing_) {

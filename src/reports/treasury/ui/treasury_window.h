@@ -40,8 +40,6 @@ public:
     TreasuryReport& report() { return *report_; }
     TreasuryForm& form() { return report_->form(); }
 
-    // Leaves the cell being edited for the first column, which stores its value.
-    void commitEdit();
     // Stores the edit, totals and rebuilds the grid.
     void is_changed();
 
@@ -69,6 +67,7 @@ private:
     void addOwnControls();
     void connectCells();
     void enableActions();
+    // Stores the edit, runs the action and rebuilds the grid.
     void run(const TreasuryActions::Action& action);
 
     std::unique_ptr<TreasuryReport> report_;

@@ -113,7 +113,7 @@ const std::vector<TotalCase>& totalCases() {
          5,
          {{1, 10, 0, {{"sum_fin", "1"}}}, {2, 10, 0, {{"sum_fin", "2"}}}, {5, 10, 0}},
          {{5, 10, "sum_fin", "2.00"}}},
-        {"form2 in currency remainders before the roll-up",
+        {"form2 in currency: currency remainder rolled up, hryvnia remainder of the rolled-up amounts",
          K::Form2V,
          1,
          form2Chain(1,
@@ -130,7 +130,8 @@ const std::vector<TotalCase>& totalCases() {
           {1, 60, "sum_ostk_v", "0.00"},
           {1, 40, "sum_fin_v", "2.00"},
           {1, 40, "sum_ostk_v", "6.00"},
-          {1, 40, "sum_ostkr", "0.00"}}},
+          {1, 40, "sum_ostkr", "12.00"},
+          {1, 10, "sum_ostkr", "12.00"}}},
         {"form2 in currency type 3",
          K::Form2V,
          3,
@@ -237,18 +238,23 @@ TEST(TreasuryTotals, CasesOfEachForm) {
     }
 }
 
-TEST(TreasuryTotals, Form2SecondTotalChangesNothing) {
-    TreasuryDb db;
-    db.add(TreasuryKind::Form2, form2Chain(1, {{"sum_ostn", "10"}, {"sum_fin", "100"}, {"sum_kas", "40"}},
-                                           {{"sum_fin", "50"}, {"sum_kas", "-1"}}));
-    auto form = db.form(TreasuryKind::Form2, 1);
-    form->DoSum();
-    const std::vector<db::Record> first = db.form2->fetch();
-    form->DoSum();
-    const std::vector<db::Record> second = db.form2->fetch();
-    ASSERT_EQ(first.size(), second.size());
-    for (std::size_t i = 0; i < first.size(); ++i)
-        for (std::size_t f = 0; f < first[i].size(); ++f) EXPECT_EQ(first[i].at(f), second[i].at(f));
+// One "+" gives the final figures: a second one changes no cell.
+TEST(TreasuryTotals, SecondTotalChangesNothing) {
+    for (TreasuryKind kind : {TreasuryKind::Form2, TreasuryKind::Form2V}) {
+        SCOPED_TRACE(reports::treasury::treasuryLayout(kind).formName);
+        TreasuryDb db;
+        std::map<std::string, std::string> c2112 = {{"sum_fin", "50"}, {"sum_kas", "-1"}};
+        if (kind == TreasuryKind::Form2V) c2112.insert({{"sum_ostn_v", "3"}, {"sum_kur", "2"}});
+        db.add(kind, form2Chain(1, {{"sum_ostn", "10"}, {"sum_fin", "100"}, {"sum_kas", "40"}}, c2112));
+        auto form = db.form(kind, 1);
+        form->DoSum();
+        const std::vector<db::Record> first = db.table(kind).fetch();
+        form->DoSum();
+        const std::vector<db::Record> second = db.table(kind).fetch();
+        ASSERT_EQ(first.size(), second.size());
+        for (std::size_t i = 0; i < first.size(); ++i)
+            for (std::size_t f = 0; f < first[i].size(); ++f) EXPECT_EQ(first[i].at(f), second[i].at(f));
+    }
 }
 
 TEST(TreasuryTotals, Form41TotalKindKeepsTheCurrencyOption) {

@@ -9,12 +9,7 @@ namespace {
 
 using namespace reports::treasury::imports;
 
-struct Doc {
-    const char* statement;
-    int type;
-    bool storno;
-    std::vector<std::pair<const char*, const char*>> lines;  // amount, reference
-};
+using Doc = TreasuryDocument;
 
 struct KaznaFiles {
     explicit KaznaFiles(const std::vector<Doc>& documents)
@@ -49,20 +44,8 @@ struct KaznaFiles {
                                {num("25010200"), true, " 30"}})) {}
 
     DbfColumns docsTable(const std::vector<Doc>& documents) {
-        std::vector<std::vector<dbf::Value>> rows;
-        for (const Doc& d : documents) {
-            std::vector<dbf::Value> r = {d.statement, num(std::to_string(d.type).c_str()), d.storno};
-            for (std::size_t i = 0; i < 4; ++i)
-                r.emplace_back(i < d.lines.size() ? num(d.lines[i].first) : num("0"));
-            for (std::size_t i = 0; i < 4; ++i)
-                r.emplace_back(std::string(i < d.lines.size() ? d.lines[i].second : ""));
-            rows.push_back(r);
-        }
-        return outsideTable(dir / "docs.dbf",
-                            {C("vipiska", 10), N("docs_type", 3), L("storno"), N("sum1", 16, 2),
-                             N("sum2", 16, 2), N("sum3", 16, 2), N("sum4", 16, 2), C("kekv1", 10),
-                             C("kekv2", 10), C("kekv3", 10), C("kekv4", 10)},
-                            rows);
+        writeDocuments(dir / "docs.dbf", documents);
+        return readColumns(dir / "docs.dbf");
     }
 
     KaznaTables tables() const { return {vipiska, docs, kpk, acc, fond, kekvAcc, zachto}; }

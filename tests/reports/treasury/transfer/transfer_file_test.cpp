@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/fs/program_folder.h"
+#include "reports/treasury/transfer/transfer_layout.h"
+
 #include "transfer_fixture.h"
 
 namespace pelt::test {
@@ -15,6 +20,26 @@ using reports::treasury::transfer::writeTransferFile;
 
 std::string field(std::string_view bytes, std::size_t at, std::size_t width) {
     return std::string(bytes.substr(at, width));
+}
+
+// Every row of the export lists is a row of the installed row book (Form 4-1's revenue rows 20 to 70
+// among them), so that a report made from the book reaches the treasury whole.
+TEST(TreasuryTransferFile, ExportRowsAreRowsOfTheInstalledBook) {
+    db::Container book(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
+    const db::Table zachto = db::Table::stored(book, "zachto");
+    for (const auto& [form, column] : {std::pair{TransferForm::Form2, "rad2k"},
+                                       {TransferForm::Form2V, "rad2k_v"},
+                                       {TransferForm::Form41, "rad41k"}}) {
+        std::set<std::int64_t> rows;
+        for (const db::Record& r : zachto.fetch()) rows.insert(r[column].decimal().rescaled(0).mantissa());
+        int listed = 0;
+        for (std::int64_t nstr = 10; nstr <= 1000; nstr += 10) {
+            if (!reports::treasury::transfer::is_nstr_k(form, nstr)) continue;
+            ++listed;
+            EXPECT_TRUE(rows.contains(nstr)) << column << " " << nstr;
+        }
+        EXPECT_GE(listed, 45) << column;
+    }
 }
 
 TEST(TreasuryTransferFile, Form2FileByteLayout) {

@@ -149,6 +149,36 @@ private slots:
         }
     }
 
+    // Subtracting the subordinates while a cell is being edited: the typed value is stored first, so
+    // the difference stands and the editor's text does not come back over it.
+    void subordinatesSubtractedFromTheValueBeingTyped() {
+        TreeScope scope({}, "A");
+        {
+            db::Container reports(scope.tree.reportDb("A1"));
+            db::Table form2(reports, reports::treasury::form2());
+            db::FieldValues row{{"nstr", 40}, {"kekv", 2111}, {"sum_fin", db::Decimal(210000)}};
+            const framework::report::ReportCondition key = reportKey();
+            for (const framework::report::FieldTerm& term : key.terms())
+                row.emplace_back(term.field, term.value);
+            form2.insert(row);
+        }
+        std::unique_ptr<QWidget> opened = scope.open("2_kd");
+        auto* window = qobject_cast<TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        window->cmdAddList->click();
+        QVERIFY(typeInto(*window, 2111, "sum_fin", "210000"));
+        QCOMPARE(editorOf(*window, window->grid().currentIndex())->alignment() & Qt::AlignRight,
+                 Qt::AlignRight);
+        window->do_sum_uorg(1);
+        QCOMPARE(finByKekv(scope.tree.reportDb("A")).at(2111), std::string("0.00"));
+        QCOMPARE(window->model()
+                     .data(window->model().index(rowOf(*window, 2111), columnOf(*window, "sum_fin")))
+                     .toString(),
+                 QStringLiteral("0.00"));
+        window->close();
+    }
+
     // The deletions ask their own questions; No keeps the rows and leaves the report unchanged.
     void deletionsAskFirst() {
         TreeScope scope;

@@ -141,6 +141,30 @@ private slots:
         window->close();
     }
 
+    // A subordinate that rebuilt its report and did not total it: the print totals what it shows, so
+    // the total lines add up the lines above them, and its stored report stays as it was.
+    void subordinatesPrintTotalsTheirReports() {
+        Desk desk;
+        TreeScope scope(desk.actions(), "A");
+        for (auto [nstr, kekv] : {std::pair{10, 2000}, {20, 2100}, {30, 2110}, {40, 2111}})
+            addRow(scope.tree.reportDb("A1"), nstr, kekv, "рядок", {{"sum_fin", db::Decimal(5500)}});
+        for (auto [nstr, kekv] : {std::pair{10, 2000}, {20, 2100}, {30, 2110}})
+            addRow(scope.tree.reportDb("A2"), nstr, kekv, "рядок", {});
+        addRow(scope.tree.reportDb("A2"), 40, 2111, "рядок", {{"sum_fin", db::Decimal(1000)}});
+        const auto opened = scope.open("2_kd");
+        TreasuryWindow* window = windowOf(opened);
+        QVERIFY(window != nullptr);
+        scope.messages->answers = {true};  // print the empty lines too
+        window->cmdSvTotalStr->click();
+        const QString html = QString::fromStdString(desk.html);
+        QVERIFY2(html.contains(QStringLiteral("Разом")), desk.html.c_str());
+        QCOMPARE(html.count(QStringLiteral("6500.00")), 8);  // received and closing balance
+        QCOMPARE(html.count(QStringLiteral("1000.00")), 8);
+        db::Container a2(scope.tree.reportDb("A2"), db::OpenMode::ReadOnly);
+        QCOMPARE(db::Table(a2, reports::treasury::form2()).sum("sum_fin"), db::Decimal(1000));
+        window->close();
+    }
+
     void importStopsOnAMissingFile() {
         Desk desk;
         TreeScope scope(desk.actions());

@@ -1,0 +1,77 @@
+// The demo installation's outside tables, at the paths of its vuz.ini: every import of Forms 2,
+// 2 in currency and 4-1 finds its files and takes figures from them.
+#include "reports/treasury/imports/demo_sources.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "platform/fs/program_folder.h"
+#include "reports/treasury/imports/kazna_import.h"
+#include "reports/treasury/imports/vorlen41_import.h"
+#include "reports/treasury/imports/vorlen_import.h"
+#include "schema/demo_installation.h"
+#include "support/temp_dir.h"
+
+namespace pelt::test {
+namespace {
+
+using namespace reports::treasury::imports;
+
+constexpr std::int64_t kTeaching = 2201160;
+constexpr text::Date kFirstQuarter{2026, 3, 31};
+
+std::vector<DbfColumns> opened(std::span<const SourceFile> files, const std::filesystem::path& vuz) {
+    auto checked = checkSourceFiles(files, vuz);
+    if (const auto* stop = std::get_if<ImportStop>(&checked)) ADD_FAILURE() << stop->text;
+    std::vector<DbfColumns> tables;
+    if (const auto* paths = std::get_if<std::vector<std::filesystem::path>>(&checked))
+        for (const auto& path : *paths) tables.push_back(readColumns(path));
+    return tables;
+}
+
+TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
+    TempDir dir;
+    writeBytes(dir / "style.conf", "[VQForm]\nBackColor = 1, 2, 3\n");
+    schema::makeDemoInstallation(dir / "demo", fs::programFolder(), dir / "style.conf");
+    const auto vuz = dir / "demo" / "vuz.ini";
+    writeDemoSources(vuz, 2026);
+
+    // The accounting product: general fund through the bank account 321/ 1 and the expense accounts.
+    const auto accounting = opened(vorlenFiles(VorlenForm::Form41), vuz);
+    ASSERT_EQ(accounting.size(), 3u);
+    const VorlenValues general{.cBs = "321", .cSs = "1", .cBsZat = "801/ 1,802/ 1,"};
+    for (VorlenForm form : {VorlenForm::Form2, VorlenForm::Form2V}) {
+        const CodeTotals totals =
+            vorlenCodeTotals(form, accounting[0], accounting[1], kTeaching, kFirstQuarter, general);
+        const CodeTotal& salary = totals.at({kTeaching, 2111});
+        EXPECT_EQ(salary.received.toString(2), "360000.00");
+        EXPECT_EQ(salary.cash.toString(2), "354000.00");
+        EXPECT_EQ(salary.actual.toString(2), "354000.00");
+        EXPECT_EQ(totals.at({kTeaching, 2240}).cash.toString(2), "17100.00");  // less the refund
+    }
+    // Form 4-1 on the special fund: revenues accrued and received by the row of their income code.
+    const Vorlen41Import special =
+        vorlen41Import(accounting[0], accounting[1], accounting[2], kTeaching, kFirstQuarter,
+                       {.cBs = "321", .cSs = "2", .cBsZat = "802/ 1,", .cLotOfBsNdoch = "364/ 2,"});
+    EXPECT_EQ(special.ndoch.at(20).sum.toString(2), "156000.00");
+    EXPECT_EQ(special.finans.at(20).sum.toString(2), "150000.00");
+    EXPECT_EQ(special.finans.at(40).sum.toString(2), "12000.00");
+    EXPECT_EQ(special.totals.at({kTeaching, 2210}).cash.toString(2), "63000.00");
+
+    // The treasury client: the general fund of the teaching programme, then the special fund's revenues.
+    const auto treasury = opened(kaznaFiles(), vuz);
+    ASSERT_EQ(treasury.size(), 8u);
+    const KaznaTables tables{treasury[0], treasury[1], treasury[2], treasury[3],
+                             treasury[4], treasury[5], treasury[6]};
+    const KaznaGroups general2 = kaznaGroups(KaznaForm::Form2, tables, "F1", kTeaching, kFirstQuarter);
+    EXPECT_EQ(general2.at(2111).financing.toString(2), "360000.00");
+    EXPECT_EQ(general2.at(2240).cash.toString(2), "16900.00");  // less the reversed financing
+    const KaznaGroups special41 = kaznaGroups(KaznaForm::Form41, tables, "F2", kTeaching, kFirstQuarter);
+    EXPECT_EQ(special41.at(25010100).financing.toString(2), "150000.00");
+    EXPECT_EQ(special41.at(25010100).rowCode, "20");
+    EXPECT_EQ(special41.at(2210).cash.toString(2), "63000.00");
+}
+
+}  // namespace
+}  // namespace pelt::test
