@@ -1,4 +1,4 @@
-#include "schema/repair/database_archive.h"
+#include "schema/maintenance/database_archive.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -13,7 +13,7 @@
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 
-namespace pelt::schema::repair {
+namespace pelt::schema::maintenance {
 namespace {
 
 namespace stdfs = std::filesystem;
@@ -58,7 +58,7 @@ ArchiveStep copyBeforeRestore(const stdfs::path& copyFolder, const stdfs::path& 
                     std::string("Невозможно создать каталог для резервной копии.") + std::string(admin),
                     ArchiveStep::Failed);
     if (fs::DoCopyDirTree(dataFolder.string(), copyFolder.string()) != 0 ||
-        folderFiles(copyFolder) != folderFiles(dataFolder))
+        repair::folderFiles(copyFolder) != repair::folderFiles(dataFolder))
         return warn(kCopyTitle,
                     std::string("Невозможно создать резервную копию, возможно у Вас нет на это прав.") +
                         std::string(admin),
@@ -69,7 +69,7 @@ ArchiveStep copyBeforeRestore(const stdfs::path& copyFolder, const stdfs::path& 
 }  // namespace
 
 std::string restoreCopyName(const shell::LocalTime& time) {
-    return backupDayText(time) + "_" + backupTimeText(time);
+    return repair::backupDayText(time) + "_" + repair::backupTimeText(time);
 }
 
 stdfs::path packedArchivePath(std::string_view typed) {
@@ -91,14 +91,14 @@ ArchiveStep packDatabaseFolder(const stdfs::path& dataFolder, std::string_view t
     const stdfs::path archive = packedArchivePath(typedPath);
     if (!archive.has_parent_path() || !stdfs::is_directory(archive.parent_path()))
         return warn(kPackTitle, kCheckPath, ArchiveStep::BadPath);
-    if (isInsideFolder(archive, dataFolder))
+    if (repair::isInsideFolder(archive, dataFolder))
         return warn(kPackTitle, "Операция прервана!\nАрхів не можна зберігати в папці самої бази.",
                     ArchiveStep::BadPath);
     if (closeWindows) closeWindows();
     if (fs::CheckAccessToFile(dataFolder.string(), fs::kAccessFolder) != 0)
         return warn("Архивация данных", kNoAccess, ArchiveStep::Failed);
-    const auto result = writeCheckedArchive(archive, dataFolder);
-    if (result.status != BackupResult::Status::Made)
+    const auto result = repair::writeCheckedArchive(archive, dataFolder);
+    if (result.status != repair::BackupResult::Status::Made)
         return stop(kPackTitle, "Архів не створено.\n" + result.error);
     messages.show(shell::MessageIcon::Information, "Архивация БД",
                   "Архивация выполнена: " + result.archive.string());
@@ -145,4 +145,4 @@ ArchiveStep restoreDatabaseFolder(const stdfs::path& programFolder, const stdfs:
     return ArchiveStep::Done;
 }
 
-}  // namespace pelt::schema::repair
+}  // namespace pelt::schema::maintenance

@@ -9,7 +9,7 @@
 
 #include "platform/text/date.h"
 
-namespace pelt::schema::repair {
+namespace pelt::schema::maintenance {
 
 // The leading whole number of an answer ("2023 г" gives 2023); 0 when there is none.
 int leadingYear(std::string_view answer);
@@ -34,4 +34,4 @@ struct YearClosingHooks {
 // _zakr_god for appState(): false when the user stopped it or a backup failed (nothing changed then).
 bool _zakr_god(const YearClosingHooks& hooks);
 
-}  // namespace pelt::schema::repair
+}  // namespace pelt::schema::maintenance

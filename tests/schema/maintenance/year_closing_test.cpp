@@ -1,4 +1,4 @@
-#include "schema/repair/year_closing.h"
+#include "schema/maintenance/year_closing.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -6,9 +6,9 @@
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "platform/fs/archiver.h"
-#include "repair_fixture.h"
+#include "schema/repair/repair_fixture.h"
 
-namespace pelt::schema::repair {
+namespace pelt::schema::maintenance {
 namespace {
 
 namespace stdfs = std::filesystem;
@@ -113,4 +113,4 @@ TEST_F(YearClosing, NothingChangesWithoutAYearOrWhenTheBackupFails) {
 }
 
 }  // namespace
-}  // namespace pelt::schema::repair
+}  // namespace pelt::schema::maintenance

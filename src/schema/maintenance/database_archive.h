@@ -8,7 +8,7 @@
 
 #include "shell/core/local_time.h"
 
-namespace pelt::schema::repair {
+namespace pelt::schema::maintenance {
 
 inline constexpr const char* kRestoreCopyFolder = "db_arestored";
 
@@ -36,4 +36,4 @@ ArchiveStep restoreDatabaseFolder(const std::filesystem::path& programFolder,
                                   const std::filesystem::path& dataFolder, std::string_view typedPath,
                                   const std::function<void()>& closeWindows, const shell::LocalTime& now);
 
-}  // namespace pelt::schema::repair
+}  // namespace pelt::schema::maintenance

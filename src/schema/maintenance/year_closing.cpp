@@ -1,4 +1,4 @@
-#include "schema/repair/year_closing.h"
+#include "schema/maintenance/year_closing.h"
 
 #include <cctype>
 #include <charconv>
@@ -15,7 +15,7 @@
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 
-namespace pelt::schema::repair {
+namespace pelt::schema::maintenance {
 namespace {
 
 constexpr std::string_view kTitle = "Закрытие года";
@@ -78,19 +78,19 @@ bool _zakr_god(const YearClosingHooks& hooks) {
         return false;
     if (hooks.closeWindows) hooks.closeWindows();
     const auto& state = shell::appState();
-    std::vector<OrgEntry> closing;
+    std::vector<repair::OrgEntry> closing;
     std::string skipped;
     try {
-        const auto now = localNow();
+        const auto now = repair::localNow();
         // Every folder is archived before the first row goes.
-        for (const auto& org : organisationList(state.DB_SYS_PATH, state.MAIN_DB_PATH, state.THIS_ORG)) {
-            const auto backup = makeBackup(state.PROJ_PATH, org.folder, now, "_" + fileSafe(org.key));
-            if (backup.status == BackupResult::Status::Failed) {
+        for (const auto& org : repair::organisationList(state.DB_SYS_PATH, state.MAIN_DB_PATH, state.THIS_ORG)) {
+            const auto backup = repair::makeBackup(state.PROJ_PATH, org.folder, now, "_" + fileSafe(org.key));
+            if (backup.status == repair::BackupResult::Status::Failed) {
                 messages.show(shell::MessageIcon::Stop, kTitle,
                               "Архів бази " + org.name + " не створено, дані не видалено.\n" + backup.error);
                 return false;
             }
-            if (backup.status == BackupResult::Status::Made)
+            if (backup.status == repair::BackupResult::Status::Made)
                 closing.push_back(org);
             else
                 skipped += "\n" + org.name + " (" + org.folder.string() + ")";
@@ -110,4 +110,4 @@ bool _zakr_god(const YearClosingHooks& hooks) {
     return true;
 }
 
-}  // namespace pelt::schema::repair
+}  // namespace pelt::schema::maintenance
