@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <set>
+
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "platform/fs/archiver.h"
 #include "schema/repair/repair_fixture.h"
+#include "support/wait_log.h"
 
 namespace pelt::schema::maintenance {
 namespace {
@@ -80,23 +83,78 @@ struct YearClosing : test::RepairFixture {
         for (const auto& folder : orgs) fillReportFolder(folder / shell::kReportFolder);
     }
     YearClosingHooks hooks(std::optional<std::string> answer) {
-        return {.input = [answer](auto, auto, auto) { return answer; }, .closeWindows = [this] { ++closed; }};
+        return {.input = [answer](auto, auto, auto) { return answer; },
+                .closeWindows = [this] { ++closed; },
+                .progress = [this](std::string_view name) { progress.emplace_back(name); }};
+    }
+    std::vector<std::size_t> reportRows() const {
+        std::vector<std::size_t> rows;
+        for (const auto& folder : orgs)
+            rows.push_back(column(folder / shell::kReportFolder, kReport, "datvz").size());
+        return rows;
     }
     int closed = 0;
+    std::vector<std::string> progress;
 };
 
-TEST_F(YearClosing, ClosesEveryOrganisationAfterArchivingEachFolder) {
+TEST_F(YearClosing, ClosesEveryOrganisationAfterOneArchiveOfTheTree) {
+    ASSERT_GT(orgs.size(), 2u);
     messages->answers = {true};
+    test::WaitLog wait(messages);
     ASSERT_TRUE(_zakr_god(hooks("2023")));
 
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(reportRows(), std::vector<std::size_t>(orgs.size(), 2));
+    EXPECT_EQ(progress.size(), orgs.size());
+    // The root's folder holds the whole tree: one archive, with every organisation's rows as they were.
+    std::vector<stdfs::path> firstVolumes;
+    for (const auto& file : backups())
+        if (file.extension() == ".001") firstVolumes.push_back(file);
+    ASSERT_EQ(firstVolumes.size(), 1u);
+    std::set<std::string> archived;
+    for (const auto& entry : fs::Archiver::list(firstVolumes.front())) archived.insert(entry.name);
     for (const auto& folder : orgs)
-        EXPECT_EQ(column(folder / shell::kReportFolder, kReport, "datvz").size(), 2u) << folder;
-    // One archive per organisation, each holding its rows as they were.
-    std::size_t firstVolumes = 0;
-    for (const auto& file : backups()) firstVolumes += file.extension() == ".001";
-    EXPECT_EQ(firstVolumes, orgs.size());
-    EXPECT_EQ(messages->shown.back().text, "Закрытие года по всем организациям завершено!");
+        EXPECT_TRUE(archived.contains(
+            (folder.lexically_relative(root) / shell::kReportFolder / shell::kReportDatabase)
+                .lexically_normal()
+                .generic_string()))
+            << folder;
+    // The question, then one message once the wait window is hidden.
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(messages->shown.back().text.rfind("Закрытие года по всем организациям завершено!", 0), 0u);
+    EXPECT_NE(messages->shown.back().text.find("Архів бази " + firstVolumes.front().string()),
+              std::string::npos);
+    EXPECT_EQ(wait.events, (std::vector<test::WaitLog::Event>{{true, 1}, {false, 1}}));
+}
+
+TEST_F(YearClosing, ARunCutShortIsCompletedByRunningItAgain) {
+    // The second organisation's rows cannot go this time.
+    const char* hold = "CREATE TRIGGER held BEFORE DELETE ON rep_t BEGIN SELECT RAISE(ABORT, 'held'); END";
+    {
+        db::Container report(orgs[1] / shell::kReportFolder / shell::kReportDatabase);
+        ASSERT_EQ(sqlite3_exec(report.handle(), hold, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    messages->answers = {true};
+    ASSERT_TRUE(_zakr_god(hooks("2023")));
+    auto expected = std::vector<std::size_t>(orgs.size(), 2);
+    expected[1] = 5;
+    EXPECT_EQ(reportRows(), expected);
+    const auto& partial = messages->shown.back();
+    EXPECT_EQ(partial.icon, shell::MessageIcon::Exclamation);
+    EXPECT_NE(partial.text.find(orgs[1].string()), std::string::npos);
+    EXPECT_NE(partial.text.find("запустіть його ще раз"), std::string::npos);
+    EXPECT_NE(messages->shown.front().text.find("запустіть його ще раз"), std::string::npos);
+
+    {
+        db::Container report(orgs[1] / shell::kReportFolder / shell::kReportDatabase);
+        ASSERT_EQ(sqlite3_exec(report.handle(), "DROP TRIGGER held", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    messages->answers = {true};
+    ASSERT_TRUE(_zakr_god(hooks("2023")));
+    EXPECT_EQ(reportRows(), std::vector<std::size_t>(orgs.size(), 2));
+    EXPECT_EQ(column(orgs[0] / shell::kReportFolder, kReport, "datvz"),
+              (std::vector<std::string>{"2023-12-31", "2024-01-31"}));
+    EXPECT_EQ(messages->shown.back().text.rfind("Закрытие года по всем организациям завершено!", 0), 0u);
 }
 
 TEST_F(YearClosing, NothingChangesWithoutAYearOrWhenTheBackupFails) {
@@ -106,10 +164,11 @@ TEST_F(YearClosing, NothingChangesWithoutAYearOrWhenTheBackupFails) {
     }
     test::writeBytes(program / "db_deleted", "not a folder");
     messages->answers = {true};
+    test::WaitLog wait(messages);
     EXPECT_FALSE(_zakr_god(hooks("2023")));
-    for (const auto& folder : orgs)
-        EXPECT_EQ(column(folder / shell::kReportFolder, kReport, "datvz").size(), 5u);
+    EXPECT_EQ(reportRows(), std::vector<std::size_t>(orgs.size(), 5));
     EXPECT_EQ(messages->shown.back().icon, shell::MessageIcon::Stop);
+    EXPECT_EQ(wait.events, (std::vector<test::WaitLog::Event>{{true, 1}, {false, 1}}));
 }
 
 }  // namespace
