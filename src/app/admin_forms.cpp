@@ -35,13 +35,16 @@ namespace repair = schema::repair;
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The wait message of a long run, in the status line.
+}  // namespace
+
 std::function<void(std::string_view)> progressLine(MainWindow& window) {
     return [&window](std::string_view text) {
         window.statusBar()->showMessage(qt(text));
         QApplication::processEvents();
     };
 }
+
+namespace {
 
 repair::RepairHooks repairHooks(MainWindow& window, std::function<void()> closeWindows) {
     return {.closeWindows = std::move(closeWindows),
@@ -88,6 +91,7 @@ schema::admin::AdminOperations adminOperations(MainWindow& window, const schema:
     ops.import_old_koshto = [show] { show(schema::maintenance::ui::openImportOldKoshto()); };
     ops.do_make_zap = [show] { show(schema::maintenance::ui::openZap()); };
     ops.closeWindows = closeOthers;
+    ops.progress = progressLine(window);
     ops.quit = [] { QApplication::quit(); };
     return schema::admin::ui::withOwnWindows(std::move(ops), show);
 }
