@@ -14,13 +14,13 @@
 #include "schema/admin/ui/root_window.h"
 #include "schema/maintenance/estimate_correction.h"
 #include "schema/maintenance/make_correct.h"
+#include "schema/maintenance/year_closing.h"
+#include "schema/maintenance/ui/arch_db_window.h"
 #include "schema/maintenance/ui/estimate_window.h"
 #include "schema/maintenance/ui/protocol_window.h"
 #include "schema/maintenance/ui/sync_window.h"
 #include "schema/maintenance/ui/zap_window.h"
 #include "schema/repair/structure_run.h"
-#include "schema/repair/ui/arch_db_window.h"
-#include "schema/repair/year_closing.h"
 #include "shell/config/access_codes.h"
 #include "shell/config/ui/root_key_dialog.h"
 #include "shell/core/app_state.h"
@@ -35,13 +35,16 @@ namespace repair = schema::repair;
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The wait message of a long run, in the status line.
+}  // namespace
+
 std::function<void(std::string_view)> progressLine(MainWindow& window) {
     return [&window](std::string_view text) {
         window.statusBar()->showMessage(qt(text));
         QApplication::processEvents();
     };
 }
+
+namespace {
 
 repair::RepairHooks repairHooks(MainWindow& window, std::function<void()> closeWindows) {
     return {.closeWindows = std::move(closeWindows),
@@ -82,13 +85,14 @@ schema::admin::AdminOperations adminOperations(MainWindow& window, const schema:
     ops.updateotrstru = [hooks](bool silent) { endAfter(repair::updateotrstru(silent, hooks)); };
     ops.updatesysstru = [hooks] { endAfter(repair::updatesysstru(hooks)); };
     ops._zakr_god = [&window, closeOthers] {
-        repair::_zakr_god({.input = inputBox, .closeWindows = closeOthers, .progress = progressLine(window)});
+        schema::maintenance::_zakr_god({.input = inputBox, .closeWindows = closeOthers, .progress = progressLine(window)});
     };
     ops.rsetup = [show] { show(openRuleEditor()); };
     ops.synczachtoandrep = [show] { show(schema::maintenance::ui::openSyncVuzZachto()); };
     ops.import_old_koshto = [show] { show(schema::maintenance::ui::openImportOldKoshto()); };
     ops.do_make_zap = [show] { show(schema::maintenance::ui::openZap()); };
     ops.closeWindows = closeOthers;
+    ops.progress = progressLine(window);
     ops.quit = [] { QApplication::quit(); };
     return schema::admin::ui::withOwnWindows(std::move(ops), show);
 }
@@ -116,7 +120,7 @@ void registerAdminForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     });
     forms.registerForm("arch_db", [&window](const auto&, QWidget* parent) -> QWidget* {
         // A modal window of its own, outside the window area.
-        auto* archive = new repair::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
+        auto* archive = new schema::maintenance::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
         archive->setWindowFlag(Qt::Window);
         archive->setAttribute(Qt::WA_DeleteOnClose);
         archive->show();

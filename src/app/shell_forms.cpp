@@ -1,5 +1,6 @@
 #include "app/shell_forms.h"
 
+#include "app/admin_forms.h"
 #include "app/check_setup.h"
 #include "app/command_handler.h"
 #include "app/form_registry.h"
@@ -92,9 +93,8 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
                                                      !message || *message);
     });
     commands.registerProcedure(std::string(procedures::pack_all_orgs), [&window](const auto&) {
-        shell::WaitScope wait;
-        schema::maintenance::packAllOrganisations(shell::appState().MAIN_DB_PATH,
-                                                  [&window] { window.closeSubWindows(); }, {});
+        schema::maintenance::packAllOrganisations(
+            shell::appState().MAIN_DB_PATH, [&window] { window.closeSubWindows(); }, progressLine(window));
     });
     // The check of the current organisation's reports against the rules.
     forms.registerForm("sel_date_is_err", [&window](const auto&, QWidget*) -> QWidget* {

@@ -45,7 +45,7 @@ void validateDatabase(const AdminRun& run) { imports::do_validate_database(run.c
 void restSysDb(const AdminRun& run) { imports::_rest_sys_db(run.ctx); }
 
 void validDb(const AdminRun& run) {
-    imports::valid_db(run.ctx, run.ctx.lcfileini.parent_path(), run.ops.closeWindows);
+    imports::valid_db(run.ctx, run.ctx.lcfileini.parent_path(), run.ops.closeWindows, run.ops.progress);
     if (run.ops.quit) run.ops.quit();
 }
 

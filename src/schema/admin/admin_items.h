@@ -70,6 +70,8 @@ struct AdminOperations {
     Operation make_otr_connect;   // check_for_otr
     Operation closeWindows;       // releases every other window before the databases are taken
     Operation quit;               // ends the program after the restoration
+    // Shows the wait message of a long run.
+    std::function<void(std::string_view)> progress;
 };
 
 enum class Via {

@@ -8,7 +8,7 @@
 
 #include "shell/core/local_time.h"
 
-namespace pelt::schema::repair {
+namespace pelt::schema::maintenance {
 
 inline constexpr const char* kRestoreCopyFolder = "db_arestored";
 
@@ -30,10 +30,14 @@ bool isBackupArchiveName(std::string_view path);
 // Packing: the questions, the checks, `closeWindows`, then the checked archive of `dataFolder`.
 ArchiveStep packDatabaseFolder(const std::filesystem::path& dataFolder, std::string_view typedPath,
                                const std::function<void()>& closeWindows);
-// Restoring into `dataFolder`: the questions and checks, `closeWindows`, the checked full copy into
-// `programFolder`/db_arestored/NAME, then extraction (entries leading outside the folder refuse it).
+// Restoring into `dataFolder`: the questions and checks, `closeWindows`, then under the wait window every
+// database of the folder held exclusively (a hot journal rolls back; one in use refuses the restore), the
+// checked full copy into `programFolder`/db_arestored/NAME, and the restored folder built beside the
+// old one from its other files and the archive's (no journal of a replaced file among them) and swapped
+// in whole: a restore killed at any moment leaves the old folder or the restored one. Entries leading
+// outside the folder refuse the archive.
 ArchiveStep restoreDatabaseFolder(const std::filesystem::path& programFolder,
                                   const std::filesystem::path& dataFolder, std::string_view typedPath,
                                   const std::function<void()>& closeWindows, const shell::LocalTime& now);
 
-}  // namespace pelt::schema::repair
+}  // namespace pelt::schema::maintenance

@@ -1,4 +1,4 @@
-#include "schema/repair/ui/arch_db_window.h"
+#include "schema/maintenance/ui/arch_db_window.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -9,10 +9,10 @@
 #include "framework/base/ui/qt_text.h"
 #include "schema/imports/import_context.h"
 #include "schema/repair/backup_archive.h"
-#include "schema/repair/database_archive.h"
+#include "schema/maintenance/database_archive.h"
 #include "shell/core/app_state.h"
 
-namespace pelt::schema::repair::ui {
+namespace pelt::schema::maintenance::ui {
 namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
@@ -75,7 +75,7 @@ void ArchDbWindow::packClicked() {
 void ArchDbWindow::restoreClicked() {
     const auto& state = shell::appState();
     const auto step =
-        restoreDatabaseFolder(state.PROJ_PATH, state.DB_R_PATH, archiveText(), closeOthers_, localNow());
+        restoreDatabaseFolder(state.PROJ_PATH, state.DB_R_PATH, archiveText(), closeOthers_, repair::localNow());
     if (step == ArchiveStep::NoPath || step == ArchiveStep::BadPath) txtPathToArch_->setFocus();
 }
 
@@ -89,4 +89,4 @@ std::optional<std::string> ArchDbWindow::chooseArchive() {
     return framework::utf8(dialog.selectedFiles().front());
 }
 
-}  // namespace pelt::schema::repair::ui
+}  // namespace pelt::schema::maintenance::ui

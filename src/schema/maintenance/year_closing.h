@@ -1,6 +1,6 @@
 #pragma once
 // Year closing: the report rows dated before 31 December of a year leave the report database of every
-// organisation of the tree, after a checked backup of each organisation's folder.
+// organisation of the tree, after a checked backup of the folders that hold them all.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,7 +9,7 @@
 
 #include "platform/text/date.h"
 
-namespace pelt::schema::repair {
+namespace pelt::schema::maintenance {
 
 // The leading whole number of an answer ("2023 г" gives 2023); 0 when there is none.
 int leadingYear(std::string_view answer);
@@ -31,7 +31,9 @@ struct YearClosingHooks {
     std::function<void(std::string_view)> progress = {};
 };
 
-// _zakr_god for appState(): false when the user stopped it or a backup failed (nothing changed then).
+// _zakr_god for appState(): under the wait window, with one message at its end. False when the user
+// stopped it or a backup failed (nothing changed then). Each organisation is closed in one transaction
+// and closing again changes nothing, so a run cut short is completed by running it again.
 bool _zakr_god(const YearClosingHooks& hooks);
 
-}  // namespace pelt::schema::repair
+}  // namespace pelt::schema::maintenance

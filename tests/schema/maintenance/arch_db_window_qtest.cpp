@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "schema/repair/ui/arch_db_window.h"
+#include "schema/maintenance/ui/arch_db_window.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "support/recording_messages.h"
@@ -14,7 +14,7 @@ using namespace pelt;
 
 namespace {
 
-class ChoosingWindow : public schema::repair::ui::ArchDbWindow {
+class ChoosingWindow : public schema::maintenance::ui::ArchDbWindow {
 public:
     using ArchDbWindow::ArchDbWindow;
     std::optional<std::string> choice;

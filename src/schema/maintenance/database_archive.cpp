@@ -1,19 +1,23 @@
-#include "schema/repair/database_archive.h"
+#include "schema/maintenance/database_archive.h"
 
 #include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <set>
 #include <system_error>
 
 #include "platform/fs/archiver.h"
-#include "platform/fs/dir_tree.h"
 #include "platform/fs/file_access.h"
 #include "platform/text/trim.h"
+#include "schema/maintenance/folder_exchange.h"
+#include "schema/maintenance/held_databases.h"
+#include "schema/maintenance/wait_run.h"
 #include "schema/repair/backup_archive.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 
-namespace pelt::schema::repair {
+namespace pelt::schema::maintenance {
 namespace {
 
 namespace stdfs = std::filesystem;
@@ -48,28 +52,88 @@ ArchiveStep stop(std::string_view title, std::string_view text) {
     return ArchiveStep::Failed;
 }
 
-// The full copy of the folder, compared file by file with what it copied.
-ArchiveStep copyBeforeRestore(const stdfs::path& copyFolder, const stdfs::path& dataFolder) {
+// The message that ends a restore, shown once the wait window is hidden.
+struct RestoreEnd {
+    ArchiveStep step;
+    shell::MessageIcon icon;
+    std::string_view title;
+    std::string text;
+};
+
+// The copy folder of a restore; a name already taken (two restores in one second) gets a number.
+stdfs::path freeCopyFolder(const stdfs::path& named) {
+    stdfs::path folder = named;
+    for (int n = 2; stdfs::exists(folder); ++n) folder = named.string() + "_" + std::to_string(n);
+    return folder;
+}
+
+// The full copy of the held folder, compared file by file with what it copied; nullopt when made.
+std::optional<RestoreEnd> copyBeforeRestore(const stdfs::path& copyFolder, const HeldDatabases& held) {
     constexpr std::string_view admin = "\nОбратитесь к системному администратору.";
+    const auto failed = [&](std::string_view text) {
+        return RestoreEnd{ArchiveStep::Failed, shell::MessageIcon::Exclamation, kCopyTitle,
+                          std::string(text) + std::string(admin)};
+    };
     std::error_code error;
     stdfs::create_directories(copyFolder, error);
-    if (error)
-        return warn(kCopyTitle,
-                    std::string("Невозможно создать каталог для резервной копии.") + std::string(admin),
-                    ArchiveStep::Failed);
-    if (fs::DoCopyDirTree(dataFolder.string(), copyFolder.string()) != 0 ||
-        folderFiles(copyFolder) != folderFiles(dataFolder))
-        return warn(kCopyTitle,
-                    std::string("Невозможно создать резервную копию, возможно у Вас нет на это прав.") +
-                        std::string(admin),
-                    ArchiveStep::Failed);
-    return ArchiveStep::Done;
+    if (error) return failed("Невозможно создать каталог для резервной копии.");
+    try {
+        const auto copied = held.copyTree(copyFolder);
+        if (copied == repair::folderFiles(copyFolder)) return std::nullopt;
+    } catch (const std::exception&) {
+    }
+    return failed("Невозможно создать резервную копию, возможно у Вас нет на это прав.");
+}
+
+// The names of the archive's files and of their journals: the restored files must not meet old journals.
+HeldDatabases::Skip replacedBy(const std::vector<fs::ArchiveEntry>& entries) {
+    std::set<std::string> files;
+    for (const auto& entry : entries)
+        if (entry.kind == fs::ArchiveEntry::Kind::File) files.insert(entry.name);
+    return [files = std::move(files)](const std::string& name) {
+        return files.contains(name) || (isJournal(name) && files.contains(journalOwner(name)));
+    };
+}
+
+// Under the wait window: the folder's databases held, the full copy, then the restored folder built
+// beside the old one (the old folder's other files and the archive's files) and swapped in whole.
+RestoreEnd restoreHeld(const stdfs::path& copy, const stdfs::path& dataFolder, const std::string& archive,
+                       const std::vector<fs::ArchiveEntry>& entries) {
+    const WaitRun wait;
+    const stdfs::path folder = plainFolder(dataFolder);
+    const stdfs::path fresh = besideFolder(folder);
+    try {
+        // What a killed restore left beside the folder is unfinished or the folder it replaced.
+        removeFolder(fresh);
+        HeldDatabases held(folder);
+        if (auto failed = copyBeforeRestore(copy, held)) return *failed;
+        try {
+            held.copyTree(fresh, replacedBy(entries));
+            fs::Archiver::extract(archive, fresh);
+            exchangeFolders(folder, fresh);
+        } catch (const std::exception& error) {
+            std::error_code ignored;
+            stdfs::remove_all(fresh, ignored);
+            return {ArchiveStep::Failed, shell::MessageIcon::Stop, kRestoreTitle,
+                    fmt::format("{}\nБазу не змінено, її копія збережена в {}", error.what(), copy.string())};
+        }
+        held.release();
+    } catch (const DatabaseInUse&) {
+        return {ArchiveStep::Failed, shell::MessageIcon::Exclamation, kRestoreTitle, std::string(kNoAccess)};
+    } catch (const std::exception& error) {
+        return {ArchiveStep::Failed, shell::MessageIcon::Stop, kRestoreTitle, error.what()};
+    }
+    // The old folder; a removal cut short is finished by the next restore.
+    std::error_code ignored;
+    stdfs::remove_all(fresh, ignored);
+    return {ArchiveStep::Done, shell::MessageIcon::Information, kRestoreTitle,
+            "Восстановление БД прошло успушно: " + archive};
 }
 
 }  // namespace
 
 std::string restoreCopyName(const shell::LocalTime& time) {
-    return backupDayText(time) + "_" + backupTimeText(time);
+    return repair::backupDayText(time) + "_" + repair::backupTimeText(time);
 }
 
 stdfs::path packedArchivePath(std::string_view typed) {
@@ -91,14 +155,14 @@ ArchiveStep packDatabaseFolder(const stdfs::path& dataFolder, std::string_view t
     const stdfs::path archive = packedArchivePath(typedPath);
     if (!archive.has_parent_path() || !stdfs::is_directory(archive.parent_path()))
         return warn(kPackTitle, kCheckPath, ArchiveStep::BadPath);
-    if (isInsideFolder(archive, dataFolder))
+    if (repair::isInsideFolder(archive, dataFolder))
         return warn(kPackTitle, "Операция прервана!\nАрхів не можна зберігати в папці самої бази.",
                     ArchiveStep::BadPath);
     if (closeWindows) closeWindows();
     if (fs::CheckAccessToFile(dataFolder.string(), fs::kAccessFolder) != 0)
         return warn("Архивация данных", kNoAccess, ArchiveStep::Failed);
-    const auto result = writeCheckedArchive(archive, dataFolder);
-    if (result.status != BackupResult::Status::Made)
+    const auto result = repair::writeCheckedArchive(archive, dataFolder);
+    if (result.status != repair::BackupResult::Status::Made)
         return stop(kPackTitle, "Архів не створено.\n" + result.error);
     messages.show(shell::MessageIcon::Information, "Архивация БД",
                   "Архивация выполнена: " + result.archive.string());
@@ -126,23 +190,17 @@ ArchiveStep restoreDatabaseFolder(const stdfs::path& programFolder, const stdfs:
     if (closeWindows) closeWindows();
     if (fs::CheckAccessToFile(dataFolder.string(), fs::kAccessFolder) != 0)
         return warn(kRestoreTitle, kNoAccess, ArchiveStep::Failed);
+    std::vector<fs::ArchiveEntry> entries;
     try {
-        fs::Archiver::list(path);
+        entries = fs::Archiver::list(path);
     } catch (const std::exception& error) {
         return stop(kRestoreTitle,
                     fmt::format("Архів {} не читається, базу не змінено.\n{}", path, error.what()));
     }
-    const stdfs::path copy = programFolder / kRestoreCopyFolder / restoreCopyName(now);
-    if (const auto copied = copyBeforeRestore(copy, dataFolder); copied != ArchiveStep::Done) return copied;
-    try {
-        fs::Archiver::extract(path, dataFolder);
-    } catch (const std::exception& error) {
-        return stop(kRestoreTitle,
-                    fmt::format("{}\nКопія бази до відновлення збережена в {}", error.what(), copy.string()));
-    }
-    messages.show(shell::MessageIcon::Information, kRestoreTitle,
-                  "Восстановление БД прошло успушно: " + path);
-    return ArchiveStep::Done;
+    const auto end = restoreHeld(freeCopyFolder(programFolder / kRestoreCopyFolder / restoreCopyName(now)),
+                                 dataFolder, path, entries);
+    messages.show(end.icon, end.title, end.text);
+    return end.step;
 }
 
-}  // namespace pelt::schema::repair
+}  // namespace pelt::schema::maintenance

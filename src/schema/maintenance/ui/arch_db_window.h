@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace pelt::schema::repair::ui {
+namespace pelt::schema::maintenance::ui {
 
 class ArchDbWindow : public framework::vqform {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     QLineEdit* txtPathToArch_;
 };
 
-}  // namespace pelt::schema::repair::ui
+}  // namespace pelt::schema::maintenance::ui

@@ -1,4 +1,4 @@
-#include "schema/repair/database_archive.h"
+#include "schema/maintenance/database_archive.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
-namespace pelt::schema::repair {
+namespace pelt::schema::maintenance {
 namespace {
 
 namespace stdfs = std::filesystem;
@@ -103,4 +103,4 @@ TEST_F(ArchiveWindow, RestoreStopsOnWrongFilesAndOnNo) {
 }
 
 }  // namespace
-}  // namespace pelt::schema::repair
+}  // namespace pelt::schema::maintenance
