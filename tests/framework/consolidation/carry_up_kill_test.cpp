@@ -1,29 +1,25 @@
 // A carry-up killed at random moments leaves each database it touched intact and wholly as it was
 // before or wholly as it is after.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <random>
+#include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "platform/db/inserter.h"
+#include "support/kill_rounds.h"
 
 namespace pelt::framework::consolidation {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRowsPerOrg = 2000;
 constexpr int kRounds = 12;
@@ -57,9 +53,10 @@ std::string digestOf(const fs::path& file) {
         sqlite3_finalize(st);
     };
     collect("PRAGMA integrity_check", integrity);
-    collect("SELECT _pelt_recno, _pelt_deleted, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, s1, s2 FROM form7 "
-            "ORDER BY 1",
-            rows);
+    collect(
+        "SELECT _pelt_recno, _pelt_deleted, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, s1, s2 FROM form7 "
+        "ORDER BY 1",
+        rows);
     sqlite3_close(db);
     if (integrity != "ok|\n") return "integrity: " + integrity;
     return "ok " + std::to_string(std::hash<std::string>{}(rows)) + " " + std::to_string(rows.size());
@@ -76,26 +73,10 @@ protected:
                 rows.add({test::kDate, test::kKpk, 2000 + i, i, 1, db::Decimal::fromMantissa(i * 7, 2),
                           db::Decimal::fromMantissa(i, 2)});
             rows.finish();
-            saved_[org] = readFile(reportDb(org));
         }
-    }
-
-    static std::string readFile(const fs::path& file) {
-        std::string bytes(fs::file_size(file), '\0');
-        std::FILE* f = std::fopen(file.c_str(), "rb");
-        const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        bytes.resize(read);
-        return bytes;
-    }
-
-    void restore() {
-        for (const char* org : kOrgs) {
-            fs::remove(fs::path(reportDb(org).string() + "-journal"));
-            std::FILE* f = std::fopen(reportDb(org).c_str(), "wb");
-            std::fwrite(saved_[org].data(), 1, saved_[org].size(), f);
-            std::fclose(f);
-        }
+        std::vector<fs::path> files;
+        for (const char* org : kOrgs) files.push_back(reportDb(org));
+        saved_ = std::make_unique<test::SavedFiles>(std::move(files));
     }
 
     std::map<std::string, std::string> digests() {
@@ -112,50 +93,32 @@ protected:
         do_sum_org_all(treeAt("A1"), open, SameRowSum({"s1", "s2"}));
     }
 
-    std::map<std::string, std::string> saved_;
+    std::unique_ptr<test::SavedFiles> saved_;
 };
 
 TEST_F(CarryUpKill, EveryFileIsWhollyBeforeOrWhollyAfter) {
     const auto before = digests();
-    const auto start = Clock::now();
-    carryUp();
-    const auto took = Clock::now() - start;
+    const auto took = test::timeOf([&] { carryUp(); });
     const auto after = digests();
     ASSERT_NE(before.at("A"), after.at("A"));
     ASSERT_NE(before.at("R"), after.at("R"));
 
-    std::random_device seed;
-    const unsigned seedValue = seed();
-    std::mt19937 random(seedValue);
-    std::uniform_int_distribution<long> delay(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(took).count());
-    for (int round = 0; round < kRounds; ++round) {
-        restore();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                carryUp();
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
-            << "the carry-up failed, seed " << seedValue;
-        const auto now = digests();
-        for (const char* org : kOrgs) {
-            const std::string& d = now.at(org);
-            EXPECT_TRUE(d == before.at(org) || d == after.at(org))
-                << org << " in round " << round << " (seed " << seedValue << "): " << d;
-        }
-        // The files change together: all before or all after.
-        EXPECT_EQ(now.at("A") == after.at("A"), now.at("R") == after.at("R")) << "seed " << seedValue;
-    }
+    test::killRounds({.rounds = kRounds,
+                      .longest = took,
+                      .before = [&] { saved_->restore(); },
+                      .work = [&] { carryUp(); },
+                      .after =
+                          [&](int round, unsigned seed) {
+                              const auto now = digests();
+                              for (const char* org : kOrgs) {
+                                  const std::string& d = now.at(org);
+                                  EXPECT_TRUE(d == before.at(org) || d == after.at(org))
+                                      << org << " in round " << round << " (seed " << seed << "): " << d;
+                              }
+                              // The files change together: all before or all after.
+                              EXPECT_EQ(now.at("A") == after.at("A"), now.at("R") == after.at("R"))
+                                  << "seed " << seed;
+                          }});
 }
 
 }  // namespace
