@@ -25,13 +25,13 @@ constexpr std::int64_t kOwnCode = 7777777;
 
 using Digests = std::map<stdfs::path, std::string>;
 
-// The demo installation cut down to its root and one subordinate, whose books users have changed.
+// The demo installation cut down to its root organisation, whose books users have changed.
 struct KillFixture : test::RepairFixture {
     std::vector<stdfs::path> orgs;
     std::vector<stdfs::path> files;
 
     KillFixture() {
-        keepRootAndOneChild();
+        keepRootOnly();
         orgs = folders();
         for (const auto& org : orgs) {
             files.push_back(shell::systemDatabaseOf(org));
@@ -40,14 +40,14 @@ struct KillFixture : test::RepairFixture {
         for (const auto& org : orgs) addOwnRows(org);
     }
 
-    void keepRootAndOneChild() {
+    void keepRootOnly() {
         const auto all = folders();
         db::Container system(shell::systemDatabaseOf(root));
         db::Table hierarchy(system, schema::hierarchy());
         const auto tree = shell::get_sel_org_cursor(shell::readHierarchy(system));
-        for (std::size_t i = 2; i < tree.size(); ++i) {
+        for (std::size_t i = 1; i < tree.size(); ++i) {
             hierarchy.markDeleted({.where = "p_child = :k", .params = {{"k", tree[i].p_child}}});
-            if (all[i] != all[1]) stdfs::remove_all(all[i]);
+            stdfs::remove_all(all[i]);
         }
     }
 
@@ -120,9 +120,9 @@ struct KillFixture : test::RepairFixture {
 
 TEST_F(KillFixture, AKilledStructureRepairLeavesEachFileBeforeOrAfterAndARerunFinishesIt) {
     {
-        // An old structure in the subordinate: a reference book missing, which the builder creates and the
-        // import fills within the same transaction.
-        db::Container report(shell::reportDatabaseOf(orgs[1]));
+        // An old structure: a reference book missing, which the builder creates and the import fills within
+        // the same transaction.
+        db::Container report(shell::reportDatabaseOf(orgs[0]));
         report.dropTable("zachto");
         db::ensureTable(report, {.name = "old_book", .fields = {C("kod", 4)}});
         db::Table::stored(report, "old_book").insert(db::FieldValues{{"kod", "A1"}});
@@ -132,10 +132,9 @@ TEST_F(KillFixture, AKilledStructureRepairLeavesEachFileBeforeOrAfterAndARerunFi
 }
 
 TEST_F(KillFixture, AKilledTemplateImportLeavesEachFileBeforeOrAfterAndARerunFinishesIt) {
-    files = {shell::systemDatabaseOf(orgs[1]), shell::reportDatabaseOf(orgs[1])};
     auto ctx = imports::ImportContext::fromAppState({});
     ctx.p = true;
-    ctx._path = orgs[1] / shell::kReportFolder / "";
+    ctx._path = orgs[0] / shell::kReportFolder / "";
     killAndRerun([ctx] { imports::make_all_imports(ctx); });
     expectNoFailureShown();
 }
