@@ -110,8 +110,9 @@ TEST(SystemBuilder, TheIntervalViewReadsWithoutTheProgramAndEveryBuildWritesItAf
     {
         // The view as an earlier version wrote it, ordered by the program's own collation.
         Container system(systemFile(dir));
+        db::execute(system.handle(), "DROP VIEW v_correct_for_x", db::ErrorScope{"old view", {}});
         db::execute(system.handle(),
-                    "DROP VIEW v_correct_for_x; CREATE VIEW v_correct_for_x AS SELECT v.c_tbl_name FROM "
+                    "CREATE VIEW v_correct_for_x AS SELECT v.c_tbl_name FROM "
                     "corr_for_x AS c LEFT JOIN vuz_info AS v ON v.pkey = c.p_vuz_info "
                     "ORDER BY v.c_tbl_name COLLATE CP1251",
                     db::ErrorScope{"old view", {}});

@@ -57,7 +57,7 @@ void compareTable(const db::Container& container, const db::TableDecl& decl, std
                                         [&](const db::StoredIndex& i) { return db::sameName(i.name, name); });
         if (index == indexes.end()) {
             out.push_back(fmt::format("{}: немає тегу {}", decl.name, tag->name));
-        } else if (!sameFields(index->columns, tag->fields)) {
+        } else if (!sameFields(index->columns(), tag->fields)) {
             out.push_back(fmt::format("{}: тег {} побудовано за іншими полями", decl.name, tag->name));
         }
     }
