@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "app/state_menu_context.h"
 #include "platform/fs/program_folder.h"
@@ -48,12 +49,16 @@ void MainWindow::addSubWindow(QWidget* window, Size size) {
     frame->resize((wanted + (frame->size() - window->size())).boundedTo(mdi_->viewport()->size()));
 }
 
-void MainWindow::closeSubWindows() { mdi_->closeAllSubWindows(); }
+void MainWindow::closeSubWindows(const QWidget* caller, const KeepWindow& keep) {
+    for (const QPointer<QMdiSubWindow> sub : mdi_->subWindowList()) {
+        if (sub.isNull() || (caller != nullptr && (sub == caller || sub->isAncestorOf(caller)))) continue;
+        if (keep && sub->widget() != nullptr && keep(*sub->widget())) continue;
+        sub->close();
+    }
+}
 
-void MainWindow::closeOtherSubWindows() {
-    QMdiSubWindow* keep = mdi_->activeSubWindow();
-    for (QMdiSubWindow* sub : mdi_->subWindowList())
-        if (sub != keep) sub->close();
+std::function<void(QWidget*)> MainWindow::closeOthersHook(KeepWindow keep) {
+    return [this, keep = std::move(keep)](QWidget* caller) { closeSubWindows(caller, keep); };
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -69,9 +69,12 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         return nullptr;
     });
 
-    // The login window in change mode: every other window is closed before the organisation changes.
+    // The login window in change mode: every other window but the organisation list is closed before the
+    // organisation changes.
     forms.registerForm("login", [&window](const auto&, QWidget*) -> QWidget* {
-        if (shell::runLogin(1, &window, [&window] { window.closeSubWindows(); })) {
+        const auto keepOrgList = [](const QWidget& w) { return w.objectName() == shell::kOrgListWindowName; };
+        if (shell::runLogin(1, &window,
+                            [&window, keepOrgList] { window.closeSubWindows(nullptr, keepOrgList); })) {
             shell::WaitScope wait;
             shell::set_org_conf();
             window.refreshMenu();
@@ -102,7 +105,9 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         auto reports = std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
         const auto setup = currentCheckSetup(reports.get());
         auto* check = new framework::rules::CheckReportsWindow(setup);
-        check->setCloseOtherWindows([&window] { window.closeSubWindows(); });
+        // Check windows of this kind stay open through a run.
+        check->setCloseOtherWindows(window.closeOthersHook(
+            [](const QWidget& w) { return qobject_cast<const framework::rules::CheckReportsWindow*>(&w); }));
         // The window reads the report database for as long as it is open.
         QObject::connect(check, &QObject::destroyed, [reports] {});
         return check;

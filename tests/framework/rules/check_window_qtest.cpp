@@ -60,7 +60,7 @@ private slots:
         messages->answers = {false, true};
         int closed = 0;
         CheckReportsWindow window(fx.setup({2024, 12, 31}));
-        window.setCloseOtherWindows([&] { ++closed; });
+        window.setCloseOtherWindows([&](QWidget* caller) { closed += caller == &window ? 1 : 100; });
         QCOMPARE(window.findChild<framework::vqoptiongroup*>()->value(), 2);
         auto combos = window.findChildren<framework::vqcombobox*>();
         QCOMPARE(combos[0]->currentIndex(), -1);

@@ -103,7 +103,7 @@ void CheckReportsWindow::check() {
                                    "Для проверки отчетов программа должна закрыть все окна. Продолжить?")) {
             return;
         }
-        if (closeOthers_) closeOthers_();
+        if (closeOthers_) closeOthers_(this);
     }
     list_->clear();
     const shell::WaitScope wait;

@@ -52,8 +52,8 @@ public:
     // A report form's window, preset from the form.
     CheckReportsWindow(CheckWindowSetup setup, const ReportFormCheck& form, QWidget* parent = nullptr);
 
-    // Closes every other window before a service run; set by the main window.
-    void setCloseOtherWindows(std::function<void()> close) { closeOthers_ = std::move(close); }
+    // Closes every other window before a service run (the window hands itself); set by the main window.
+    void setCloseOtherWindows(std::function<void(QWidget* caller)> close) { closeOthers_ = std::move(close); }
 
     void check();
     void print();
@@ -65,7 +65,7 @@ private:
 
     CheckWindowSetup setup_;
     bool service_;
-    std::function<void()> closeOthers_;
+    std::function<void(QWidget*)> closeOthers_;
     QLineEdit* date_ = nullptr;
     vqcombobox* kpk_ = nullptr;
     vqcombobox* type_ = nullptr;
