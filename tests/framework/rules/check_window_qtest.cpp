@@ -48,9 +48,13 @@ private slots:
         fx.rule("[form2;sum_kas;1]", "[form2;sum_kas;2]", "a");
         fx.rule("[form2;sum_kas;1]", "[form2;sum_kas;3]", "b");
         combos[0]->setValue(QString("100"));
+        QStringList progress;
+        window.setProgress(
+            [&](std::string_view text) { progress << QString::fromUtf8(text.data(), text.size()); });
         window.check();
         QCOMPARE(window.lines(), (QStringList{"Были найдены следующие ошибки:", "", "a (10.00 <> 0.00) ",
                                               "b (10.00 <> 0.00) "}));
+        QCOMPARE(progress, (QStringList{"Запись 1", "Запись 2", ""}));
     }
 
     void serviceRunAsksClosesOthersAndDropsAllProgrammeRows() {

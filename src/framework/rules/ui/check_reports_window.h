@@ -11,6 +11,7 @@
 #include "framework/base/ui/vq_form.h"
 #include "framework/rules/scan_err.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -55,6 +56,10 @@ public:
     // Closes every other window before a service run (the window hands itself); set by the main window.
     void setCloseOtherWindows(std::function<void(QWidget* caller)> close) { closeOthers_ = std::move(close); }
 
+    // Receives "Запись N" before each rule of a run and an empty text after it; by default the window's
+    // progress line shows it.
+    void setProgress(ScanProgress progress) { progress_ = std::move(progress); }
+
     void check();
     void print();
     QStringList lines() const;
@@ -71,6 +76,8 @@ private:
     vqcombobox* type_ = nullptr;
     vqoptiongroup* period_ = nullptr;
     QListWidget* list_ = nullptr;
+    QLabel* progressLine_ = nullptr;
+    ScanProgress progress_;
 };
 
 }  // namespace rules
