@@ -126,7 +126,7 @@ void registerAdminForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         auto* archive = new repair::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
         archive->setWindowFlag(Qt::Window);
         archive->setAttribute(Qt::WA_DeleteOnClose);
-        archive->show();
+        window.showCentred(archive);
         return nullptr;
     });
     forms.registerForm("prot_form", [&window](const auto&, QWidget* parent) -> QWidget* {

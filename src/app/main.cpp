@@ -12,6 +12,7 @@
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
 #include "app/treasury_forms.h"
+#include "framework/base/ui/masked_box_click.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerAllReportTables();
     pelt::app::PeltApplication app(argc, argv);
     pelt::app::installQtTranslations(app);
+    app.installEventFilter(new pelt::framework::MaskedBoxClick(&app));
     pelt::shell::installMessageSink(std::make_unique<pelt::app::QtMessageSink>());
     pelt::app::FormRegistry forms;
     pelt::app::MainWindow window;

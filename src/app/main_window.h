@@ -31,10 +31,13 @@ public:
                      std::function<void(const shell::menu::MenuCommand&)> handler);
     // Re-evaluates which pads and bars are enabled (after login, for example).
     void refreshMenu();
-    // Puts a window into the sub-window area and shows it.
+    // Puts a window into the sub-window area and shows it whole inside the area. A dialog opens centred,
+    // without a maximise button, and its frame closes with it.
     enum class Size { Readable, Designed };
     // Readable: at least a size a grid can be read in; Designed: the window's own size.
     void addSubWindow(QWidget* window, Size size = Size::Readable);
+    // Shows a window of its own (outside the area) centred over the main window, inside the screen.
+    void showCentred(QWidget* window);
     // Tells which windows a release leaves open besides the caller's.
     using KeepWindow = std::function<bool(const QWidget& window)>;
     // Releases every sub-window (before a change of organisation or an exclusive operation) but the one

@@ -60,8 +60,8 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
             return book;
         });
     }
-    forms.registerForm("vuz_ini", [](const auto&, QWidget* parent) -> QWidget* {
-        if (auto* dialog = shell::config::ui::createVuzIniWindow(parent)) dialog->show();
+    forms.registerForm("vuz_ini", [&window](const auto&, QWidget* parent) -> QWidget* {
+        if (auto* dialog = shell::config::ui::createVuzIniWindow(parent)) window.showCentred(dialog);
         return nullptr;
     });
     forms.registerForm("about1", [](const auto&, QWidget* parent) -> QWidget* {

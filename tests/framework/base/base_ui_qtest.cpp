@@ -8,6 +8,7 @@
 #include "framework/base/code_pickers.h"
 #include "framework/base/ui/autogrd.h"
 #include "framework/base/ui/code_picker.h"
+#include "framework/base/ui/masked_box_click.h"
 #include "framework/base/ui/plain_controls.h"
 #include "framework/base/ui/spr_fast_form.h"
 #include "framework/base/ui/styled_controls.h"
@@ -85,6 +86,38 @@ private slots:
         // The report-type class picker keeps its designed colours.
         CodePicker aditp(aditpcombobox());
         QVERIFY(aditp.view()->palette().color(QPalette::Base) != QColor(0, 255, 0));
+    }
+
+    void maskedBoxClickStopsAtTheFirstFreePosition() {
+        const struct {
+            const char* mask;
+            const char* shown;
+            int free;
+        } cases[] = {
+            {"99/99/9999", "  /  /    ", 0},
+            {"99/99/9999", "12/0 /    ", 4},
+            {"99/99/9999", "31/12/2010", -1},
+            {"########;_", "12________", 2},
+            {"\\A99", "A1 ", 2},
+            {"", "abc", -1},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(firstFreeMaskPosition(QString::fromUtf8(c.mask), QString::fromUtf8(c.shown)), c.free);
+
+        MaskedBoxClick filter;
+        qApp->installEventFilter(&filter);
+        QLineEdit date;
+        date.setInputMask(QStringLiteral("99/99/9999"));
+        date.resize(300, 30);
+        date.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&date));
+        QTest::keyClicks(&date, QStringLiteral("123"));
+        QTest::mouseClick(&date, Qt::LeftButton, {}, QPoint(280, 15));
+        QCOMPARE(date.cursorPosition(), 4);
+        date.setText(QStringLiteral("31122010"));
+        QTest::mouseClick(&date, Qt::LeftButton, {}, QPoint(280, 15));
+        QCOMPARE(date.cursorPosition(), 10);
+        qApp->removeEventFilter(&filter);
     }
 
     void textBoxSelectsContentOnFocus() {
