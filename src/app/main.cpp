@@ -9,6 +9,7 @@
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
 #include "app/qt_translations.h"
+#include "app/report_pad_procedures.h"
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
 #include "app/treasury_forms.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
                                              .show = [&window](QWidget* w) { window.addSubWindow(w); },
                                              .actions = pelt::app::treasuryActions(&window)});
     pelt::app::registerAdminForms(forms, commands, window);
+    pelt::app::registerReportPadProcedures(forms, commands, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),
