@@ -2,6 +2,7 @@
 
 #include "app/check_setup.h"
 #include "app/command_handler.h"
+#include "app/desktop_open.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
 #include "app/qt_startup_ui.h"
@@ -88,7 +89,9 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         if (target == nullptr) return;
         // With the help file missing at start-up, help stays switched off.
         if (target->rfind("./help/", 0) == 0 && !startup.helpFile()) return;
-        shell::config::runShellExecuteBar(*target);
+        auto targets = shell::config::installationShellTargets();
+        targets.opener = openPageOrProgram;
+        shell::config::runShellExecuteBar(*target, targets);
     });
     commands.registerProcedure(std::string(procedures::pack_current_org), [&window](const auto& args) {
         const auto* message = args.empty() ? nullptr : std::get_if<bool>(&args.front());
