@@ -75,7 +75,8 @@ void MainWindow::addSubWindow(QWidget* window, Size size) {
 }
 
 void MainWindow::showCentred(QWidget* window) {
-    window->adjustSize();
+    // A window given a size keeps it; any other opens at the size its layout asks for.
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : geometry();
     const auto place =
         centredOver(rectOf(frameGeometry()), sizeOf(window->frameGeometry().size()), rectOf(screen));
