@@ -35,6 +35,27 @@ private slots:
         QCOMPARE(asked, 2);
     }
 
+    void releaseKeepsTheCallerAndTheWindowsNamed() {
+        pelt::app::MainWindow w;
+        w.show();
+        auto add = [&w](const char* name) {
+            auto* window = new QWidget;
+            window->setObjectName(QString::fromLatin1(name));
+            w.addSubWindow(window);
+            return QPointer<QWidget>(window);
+        };
+        const auto orgList = add("pre_org_spr");
+        const auto report = add("2_kd");
+        const auto caller = add("sel_date_is_err");
+        w.closeOthersHook([](const QWidget& window) { return window.objectName() == "pre_org_spr"; })(caller);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(report.isNull());
+        QVERIFY(!orgList.isNull() && !caller.isNull());
+        w.closeSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(orgList.isNull() && caller.isNull());
+    }
+
     void subWindowsOpenWholeAndDialogsCentredWithoutMaximise() {
         pelt::app::MainWindow w;
         w.resize(1000, 700);
