@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QPointer>
 #include <QStatusBar>
 #include <memory>
 
@@ -33,7 +34,9 @@ namespace {
 namespace procedures = shell::menu::procedures;
 namespace repair = schema::repair;
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -47,12 +50,14 @@ std::function<void(std::string_view)> progressLine(MainWindow& window) {
 namespace {
 
 repair::RepairHooks repairHooks(MainWindow& window, std::function<void()> closeWindows) {
-    return {.closeWindows = std::move(closeWindows),
-            .progress = progressLine(window),
-            .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); }};
+    return {
+        .closeWindows = std::move(closeWindows),
+        .progress = progressLine(window),
+        .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); }};
 }
 
-std::optional<std::string> inputBox(std::string_view title, std::string_view prompt, std::string_view proposed) {
+std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
+                                    std::string_view proposed) {
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), qt(title), qt(prompt),
                                                QLineEdit::Normal, qt(proposed), &ok);
@@ -76,9 +81,11 @@ QWidget* openRuleEditor() {
     return editor;
 }
 
-schema::admin::AdminOperations adminOperations(MainWindow& window, const schema::admin::ui::ShowWindow& show) {
+// `root` is the administrator window once it is open.
+schema::admin::AdminOperations adminOperations(MainWindow& window, const schema::admin::ui::ShowWindow& show,
+                                               std::shared_ptr<const QPointer<QWidget>> root) {
     // Every window but the administrator's own goes before the databases are taken.
-    auto closeOthers = [&window] { window.closeOtherSubWindows(); };
+    auto closeOthers = [&window, root] { window.closeSubWindows(root->data()); };
     auto hooks = repairHooks(window, closeOthers);
     schema::admin::AdminOperations ops;
     ops.updatestru = [hooks](bool silent) { endAfter(repair::updatestru(silent, hooks)); };
@@ -105,8 +112,9 @@ void registerAdminForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     };
     // The administrator window opens only behind the access code, whichever way it is asked for.
     const auto administratorMode = [&window, show] {
-        schema::admin::ui::enterAdministratorMode(shell::config::installationAccessCodes(),
-                                                  adminOperations(window, show), show, &window);
+        auto root = std::make_shared<QPointer<QWidget>>();
+        *root = schema::admin::ui::enterAdministratorMode(shell::config::installationAccessCodes(),
+                                                          adminOperations(window, show, root), show, &window);
     };
     commands.registerProcedure(std::string(procedures::admin_mode),
                                [administratorMode](const auto&) { administratorMode(); });
@@ -123,11 +131,11 @@ void registerAdminForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         auto* archive = new schema::maintenance::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
         archive->setWindowFlag(Qt::Window);
         archive->setAttribute(Qt::WA_DeleteOnClose);
-        archive->show();
+        window.showCentred(archive);
         return nullptr;
     });
     forms.registerForm("prot_form", [&window](const auto&, QWidget* parent) -> QWidget* {
-        return new schema::maintenance::ui::ProtFormWindow([&window] { window.closeSubWindows(); }, {}, parent);
+        return new schema::maintenance::ui::ProtFormWindow(window.closeOthersHook(), {}, parent);
     });
     commands.registerProcedure(std::string(procedures::korrekt_smeta), [&window](const auto&) {
         shell::WaitScope wait;

@@ -1,7 +1,8 @@
 #pragma once
 // Kill tests: a piece of work run in a child process that is killed at a random moment of its run, and
-// the databases it wrote read back afterwards.
+// the databases it wrote read back afterwards; round after round, with the files put back between them.
 #include <signal.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,41 +13,12 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "support/database_digest.h"
+#include "support/temp_dir.h"
 
 namespace pelt::test {
-
-// "ok" and a digest of the rows `rowsQuery` reads, or what is wrong with the file. Opens the file for
-// writing, so that a journal left by a killed writer is rolled back first.
-inline std::string databaseDigest(const std::filesystem::path& file, const std::string& rowsQuery) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return "cannot open";
-    }
-    std::string integrity;
-    std::string rows;
-    const auto collect = [&](const std::string& sql, std::string& out) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            out = sqlite3_errmsg(db);
-            return;
-        }
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const unsigned char* text = sqlite3_column_text(st, i);
-                out += text ? reinterpret_cast<const char*>(text) : "∅";
-                out += '|';
-            }
-            out += '\n';
-        }
-        sqlite3_finalize(st);
-    };
-    collect("PRAGMA integrity_check", integrity);
-    collect(rowsQuery, rows);
-    sqlite3_close(db);
-    if (integrity != "ok|\n") return "integrity: " + integrity;
-    return "ok " + std::to_string(std::hash<std::string>{}(rows)) + " " + std::to_string(rows.size());
-}
 
 // How long one run of `work` takes.
 inline std::chrono::microseconds timeOf(const std::function<void()>& work) {
@@ -102,6 +74,46 @@ inline void leaveHotJournal(const std::filesystem::path& file, const std::string
     }
     int status = 0;
     if (writer > 0) waitpid(writer, &status, 0);
+}
+
+// The bytes of files as they are now, to be put back; a journal left beside a file is removed.
+class SavedFiles {
+public:
+    explicit SavedFiles(std::vector<std::filesystem::path> files) : files_(std::move(files)) {
+        for (const auto& file : files_) bytes_.push_back(readBytes(file));
+    }
+
+    void restore() const {
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            std::filesystem::remove(std::filesystem::path(files_[i].string() + "-journal"));
+            writeBytes(files_[i], bytes_[i]);
+        }
+    }
+
+    const std::vector<std::filesystem::path>& files() const { return files_; }
+
+private:
+    std::vector<std::filesystem::path> files_;
+    std::vector<std::string> bytes_;
+};
+
+struct KillPlan {
+    int rounds = 30;
+    std::chrono::microseconds longest{};                  // the kill comes after a random delay up to this
+    std::function<void()> before;                         // puts the files back
+    std::function<void()> work;                           // runs in the child
+    std::function<void(int round, unsigned seed)> after;  // looks at the files once the child is gone
+};
+
+// Runs the rounds of `plan`; a child that ends with an error (it threw) fails the test. The rounds stop at
+// the first fatal failure.
+inline void killRounds(const KillPlan& plan) {
+    RandomMoments moments(plan.longest);
+    for (int round = 0; round < plan.rounds && !::testing::Test::HasFatalFailure(); ++round) {
+        plan.before();
+        ASSERT_TRUE(runKilledAfter(plan.work, moments.next())) << "the work failed, seed " << moments.seed();
+        plan.after(round, moments.seed());
+    }
 }
 
 }  // namespace pelt::test

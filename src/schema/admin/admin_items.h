@@ -91,6 +91,7 @@ struct AdminItem {
     Operation AdminOperations::*operation = nullptr;
     StructureOperation AdminOperations::*structure = nullptr;
     void (*builtin)(const AdminRun&) = nullptr;
+    std::optional<std::string> (*unavailable)() = nullptr;  // why the item cannot run with this program
 };
 
 struct AdminRun {
