@@ -101,13 +101,18 @@ private:
         return !v_.cBsZat.empty() && contains(v_.cBsZat, s.pair());
     }
 
+    // Form 2 reads the expense sides' sub-accounts in the DOS page, the others as stored.
+    std::optional<text::CodePage> expenseSubAccountPage() const {
+        return form_ == VorlenForm::Form2 ? std::optional(text::CodePage::Cp866) : std::nullopt;
+    }
+
     void expenseDebit(const dbf::Row& r) {
-        if (isExpenseReturn(r) || !inExpenseList(p_.debit(r))) return;
+        if (isExpenseReturn(r) || !inExpenseList(p_.debit(r, expenseSubAccountPage()))) return;
         total(r).actual += p_.summe(r);
     }
 
     void expenseCredit(const dbf::Row& r) {
-        if (!isExpenseReturn(r) || !inExpenseList(p_.credit(r))) return;
+        if (!isExpenseReturn(r) || !inExpenseList(p_.credit(r, expenseSubAccountPage()))) return;
         total(r).actual -= p_.summe(r);
     }
 

@@ -6,6 +6,7 @@
 
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/consolidation/org_links.h"
+#include "framework/params/programme_groups.h"
 #include "framework/params/ui/programme_group_dialog.h"
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
@@ -161,7 +162,7 @@ public:
     void dosumkpk(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
         const db::Table kpk = storedTable(report.reports(), "kpk");
-        const std::string chosen = d_.kpkGroup(kpkGroupChoices(kpk));
+        const std::string chosen = d_.kpkGroup(framework::params::programmeGroups(kpk));
         const auto code = db::Decimal::parse(text::trimBlanks(chosen));
         if (!code) {
             stop(prints::kNoGroupTitle, prints::kNoGroupMessage);

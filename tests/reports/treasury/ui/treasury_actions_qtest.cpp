@@ -6,7 +6,7 @@
 
 #include "app/tables/all_report_tables.h"
 #include "platform/fs/archiver.h"
-#include "reports/treasury/imports/dbf_columns.h"
+#include "reports/treasury/imports/connector.h"
 #include "reports/treasury/treasury_tables.h"
 #include "reports/treasury/ui/treasury_actions.h"
 #include "treasury_tree_fixture.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The outside programs' table files an import reads in place, found through keys of vuz.ini: every
-// path is tested for presence, then every file for access, and the first failure stops the import.
+// The outside tables an import reads in place (the accounting product's, the treasury client's), found
+// through keys of vuz.ini: every path is tested for presence, then every file for access, and the first
+// failure stops the import.
 #include <filesystem>
 #include <span>
 #include <string>
@@ -8,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-namespace pelt::reports::treasury::imports {
+namespace pelt::framework::imports {
 
 struct SourceFile {
     std::string key;           // vuz.ini key
@@ -22,12 +23,16 @@ struct ImportStop {
     std::string text;
 };
 
-// The path that vuz.ini names for the key (found as GetAppConf finds it), with "/" for "\"; empty when
-// no line holds the key.
+// The file at `path`, or the one of its folder whose name differs only in letter case; `path` itself
+// when neither exists.
+std::filesystem::path withStoredCase(const std::filesystem::path& path);
+
+// The path that vuz.ini names for the key (found as GetAppConf finds it), with "/" for "\" and the file
+// name's letter case as the folder holds it; empty when no line holds the key.
 std::filesystem::path configuredPath(const std::filesystem::path& vuzIni, std::string_view key);
 
 // The configured paths in the order of `files`, or the first failure.
 std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(
     std::span<const SourceFile> files, const std::filesystem::path& vuzIni);
 
-}  // namespace pelt::reports::treasury::imports
+}  // namespace pelt::framework::imports

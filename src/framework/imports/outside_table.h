@@ -1,5 +1,6 @@
 #pragma once
-// Named fields of an outside table read whole, with the readings the imports need.
+// An outside table (the accounting product's, the treasury client's) read whole, shared and read-only
+// through the DBF reader, with its named fields and the readings the imports need.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -9,13 +10,14 @@
 
 #include "platform/db/decimal.h"
 #include "platform/dbf/row.h"
+#include "platform/text/codepage.h"
 #include "platform/text/date.h"
 
-namespace pelt::reports::treasury::imports {
+namespace pelt::framework::imports {
 
 class DbfColumns {
 public:
-    DbfColumns(const std::filesystem::path& file, dbf::Table table);
+    DbfColumns(const std::filesystem::path& file, dbf::Table table, text::CodePage page);
 
     const dbf::Table& table() const { return table_; }
     // Position of a field; an error naming the file and the field when the table lacks it.
@@ -25,15 +27,19 @@ public:
     db::Decimal amount(const dbf::Row& row, std::size_t field) const;
     // Text as stored, trailing blanks kept as the reader gives them.
     std::string text(const dbf::Row& row, std::size_t field) const;
+    // The text as its stored bytes read in `page` (the table's own page gives text()).
+    std::string textIn(const dbf::Row& row, std::size_t field, text::CodePage page) const;
     std::optional<std::chrono::year_month_day> date(const dbf::Row& row, std::size_t field) const;
     bool flag(const dbf::Row& row, std::size_t field) const;
 
 private:
     std::filesystem::path file_;
     dbf::Table table_;
+    text::CodePage page_;
 };
 
-// Reads the table (shared, read-only; unmarked tables in code page 866).
+// Reads the table (shared, read-only; its name in any letter case; texts in its marked code page, an
+// unmarked table in 866).
 DbfColumns readColumns(const std::filesystem::path& file);
 
 std::string trim(std::string_view s);
@@ -42,4 +48,4 @@ std::int64_t leadingNumber(std::string_view text);
 
 std::chrono::year_month_day ymd(text::Date d);
 
-}  // namespace pelt::reports::treasury::imports
+}  // namespace pelt::framework::imports

@@ -1,16 +1,29 @@
-#include "reports/treasury/imports/source_files.h"
+#include "framework/imports/source_files.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "platform/fs/file_access.h"
 #include "platform/text/app_conf.h"
+#include "platform/text/case_fold.h"
 
-namespace pelt::reports::treasury::imports {
+namespace pelt::framework::imports {
+
+std::filesystem::path withStoredCase(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.empty() || std::filesystem::exists(path, ec)) return path;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string wanted = path.filename().string();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (text::equalsIgnoreCase(it->path().filename().string(), wanted))
+            return path.has_parent_path() ? it->path() : it->path().filename();
+    return path;
+}
 
 std::filesystem::path configuredPath(const std::filesystem::path& vuzIni, std::string_view key) {
     std::string path = text::GetAppConf(vuzIni, key);
     std::ranges::replace(path, '\\', '/');
-    return path;
+    return withStoredCase(path);
 }
 
 std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(
@@ -29,4 +42,4 @@ std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(
     return paths;
 }
 
-}  // namespace pelt::reports::treasury::imports
+}  // namespace pelt::framework::imports

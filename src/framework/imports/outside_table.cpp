@@ -1,16 +1,17 @@
-#include "reports/treasury/imports/dbf_columns.h"
+#include "framework/imports/outside_table.h"
 
 #include <cctype>
 #include <variant>
 
+#include "framework/imports/source_files.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/reader.h"
 #include "platform/text/trim.h"
 
-namespace pelt::reports::treasury::imports {
+namespace pelt::framework::imports {
 
-DbfColumns::DbfColumns(const std::filesystem::path& file, dbf::Table table)
-    : file_(file), table_(std::move(table)) {}
+DbfColumns::DbfColumns(const std::filesystem::path& file, dbf::Table table, text::CodePage page)
+    : file_(file), table_(std::move(table)), page_(page) {}
 
 std::size_t DbfColumns::at(std::string_view field) const {
     for (std::size_t i = 0; i < table_.fields.size(); ++i) {
@@ -51,15 +52,25 @@ std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row,
     return d ? std::optional(*d) : std::nullopt;
 }
 
+std::string DbfColumns::textIn(const dbf::Row& row, std::size_t field, text::CodePage page) const {
+    const std::string stored = text(row, field);
+    return page == page_ ? stored : text::decode(text::encode(stored, page_), page);
+}
+
 bool DbfColumns::flag(const dbf::Row& row, std::size_t field) const {
     const auto* b = std::get_if<bool>(&row.values[field]);
     return b && *b;
 }
 
 DbfColumns readColumns(const std::filesystem::path& file) {
-    return DbfColumns(file, dbf::readAll(file, {.unmarkedPage = text::CodePage::Cp866,
-                                                .memoPage = std::nullopt,
-                                                .requireMemoFile = false}));
+    const std::filesystem::path stored = withStoredCase(file);
+    dbf::Reader reader(
+        stored, {.unmarkedPage = text::CodePage::Cp866, .memoPage = std::nullopt, .requireMemoFile = false});
+    dbf::Table table{reader.fields(), {}};
+    table.rows.reserve(reader.recordCount());
+    dbf::Row row;
+    while (reader.next(row)) table.rows.push_back(std::move(row));
+    return DbfColumns(stored, std::move(table), reader.codePage());
 }
 
 std::string trim(std::string_view s) { return std::string(text::trimBlanks(s)); }
@@ -78,4 +89,4 @@ std::chrono::year_month_day ymd(text::Date d) {
             std::chrono::day(static_cast<unsigned>(d.day))};
 }
 
-}  // namespace pelt::reports::treasury::imports
+}  // namespace pelt::framework::imports
