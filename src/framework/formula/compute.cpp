@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -43,6 +42,20 @@ struct Row {
     std::vector<std::int32_t> terms;  // one per column of the part
     std::vector<BoundFormula> formulas;
     std::vector<FormulaFailure> bindFailures;
+    std::vector<db::Value> original;  // the cells of a formula row before the passes, one per column
+};
+
+// A term by its prefix (index into the known prefixes) and row number.
+struct TermKey {
+    std::size_t prefix;
+    std::int64_t row;
+    friend bool operator==(const TermKey&, const TermKey&) = default;
+};
+
+struct TermKeyHash {
+    std::size_t operator()(const TermKey& k) const {
+        return std::hash<std::int64_t>()(k.row) * 31 + k.prefix;
+    }
 };
 
 struct Part {
@@ -116,20 +129,26 @@ private:
                 part.targets.push_back(targetOf(decl.field(c.field), part.columns.back()));
             }
             const std::size_t rowIndex = layout.at(binder.rowField);
-            for (db::Record& r : records) part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), {}, {}, {}});
+            for (db::Record& r : records)
+                part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), {}, {}, {}, {}});
         }
-        for (const TermColumn& c : binder.columns) knownPrefixes_.insert(c.prefix);
+        for (const TermColumn& c : binder.columns) prefixIndex(c.prefix);
         if (binder.byRowNumber)
             std::stable_sort(part.rows.begin(), part.rows.end(),
                              [](const Row& a, const Row& b) { return a.number < b.number; });
         for (Row& row : part.rows) {
             for (const TermColumn& c : binder.columns) {
                 row.terms.push_back(static_cast<std::int32_t>(terms_.size()));
-                slotOf_[{c.prefix, row.number}] = row.terms.back();
+                slotOf_[{prefixIndex(c.prefix), row.number}] = row.terms.back();
                 terms_.emplace_back();
             }
         }
         parts_.push_back(std::move(part));
+    }
+
+    std::size_t prefixIndex(const std::string& prefix) {
+        const auto [it, fresh] = prefixes_.try_emplace(prefix, prefixes_.size());
+        return it->second;
     }
 
     const Parsed& parsed(const std::string& text) {
@@ -168,8 +187,10 @@ private:
                         prefix = to;
                         break;
                     }
-                const auto found = slotOf_.find({prefix, cell.row});
-                if (!knownPrefixes_.contains(prefix)) {
+                const auto known = prefixes_.find(prefix);
+                const auto found =
+                    known == prefixes_.end() ? slotOf_.end() : slotOf_.find({known->second, cell.row});
+                if (known == prefixes_.end()) {
                     error = fmt::format("{} «{}»", messages::kUnboundPrefix, cell.prefix);
                 } else if (found != slotOf_.end()) {
                     slots.push_back(found->second);
@@ -243,25 +264,23 @@ private:
 
     // Keeps the cells of every formula row before the passes, so that a failed row can be restored.
     void keepOriginals() {
-        for (const Part& part : parts_)
-            for (const Row& row : part.rows)
+        for (Part& part : parts_)
+            for (Row& row : part.rows)
                 if (!row.formulas.empty() || !row.bindFailures.empty())
-                    originals_.emplace(row.record, *row.record);
+                    for (std::size_t index : part.columns) row.original.push_back(row.record->at(index));
     }
 
-    void restore(const Part& part, Row& row) {
-        const auto& original = originals_.find(row.record);
-        if (original == originals_.end()) return;
-        for (std::size_t index : part.columns) row.record->at(index) = original->second.at(index);
+    void restore(const Part& part, Row& row) const {
+        for (std::size_t c = 0; c < row.original.size(); ++c)
+            row.record->at(part.columns[c]) = row.original[c];
     }
 
     const FormBinder& binder_;
     std::vector<Part> parts_;
     std::vector<Exact> terms_;
-    std::map<std::pair<std::string, std::int64_t>, std::int32_t> slotOf_;
-    std::set<std::string> knownPrefixes_;
+    std::unordered_map<TermKey, std::int32_t, TermKeyHash> slotOf_;
+    std::map<std::string, std::size_t, std::less<>> prefixes_;
     std::unordered_map<std::string, Parsed> cache_;
-    std::unordered_map<const db::Record*, db::Record> originals_;
 };
 
 }  // namespace
