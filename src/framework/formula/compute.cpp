@@ -129,13 +129,14 @@ private:
                 part.targets.push_back(targetOf(decl.field(c.field), part.columns.back()));
             }
             const std::size_t rowIndex = layout.at(binder.rowField);
+            part.rows.reserve(records.size());
             for (db::Record& r : records)
                 part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), {}, {}, {}, {}});
         }
         for (const TermColumn& c : binder.columns) prefixIndex(c.prefix);
-        if (binder.byRowNumber)
-            std::stable_sort(part.rows.begin(), part.rows.end(),
-                             [](const Row& a, const Row& b) { return a.number < b.number; });
+        const auto byNumber = [](const Row& a, const Row& b) { return a.number < b.number; };
+        if (binder.byRowNumber && !std::is_sorted(part.rows.begin(), part.rows.end(), byNumber))
+            std::stable_sort(part.rows.begin(), part.rows.end(), byNumber);
         for (Row& row : part.rows) {
             for (const TermColumn& c : binder.columns) {
                 row.terms.push_back(static_cast<std::int32_t>(terms_.size()));
