@@ -16,6 +16,7 @@
 #include "framework/params/table_values.h"
 #include "framework/params/ui/list_combo.h"
 #include "reports/estimate/ui/estimate_grid_model.h"
+#include "reports/estimate/ui/estimate_printing.h"
 #include "shell/menu/toolbar_switches.h"
 
 namespace pelt::reports::estimate::ui {
@@ -69,6 +70,7 @@ EstimateWindow::EstimateWindow(std::unique_ptr<EstimateBooks> books, std::string
               [this] { annualTotal(AnnualSum::Limits); });
     addButton(QStringLiteral("cmdSumP"), QStringLiteral("Посчитать сумму на год - план"),
               [this] { annualTotal(AnnualSum::Plan); });
+    addButton(QStringLiteral("cmdPrint"), QStringLiteral("Отчет"), [this] { printrep(*this); });
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -180,6 +182,11 @@ void EstimateWindow::annualTotal(AnnualSum sum) {
     model_->reload();
     showRecord(recno, column);
     grid_->setFocus();
+}
+
+void EstimateWindow::hideDeleted() {
+    editor_.hideDeleted();
+    set_filter();
 }
 
 void EstimateWindow::showFoundRow(const framework::SearchStop& stop) {

@@ -44,6 +44,8 @@ public:
     void toggleMark();
     void deleteAll();
     void annualTotal(AnnualSum sum);
+    // Switches the editor to hiding the rows marked deleted for the rest of its life.
+    void hideDeleted();
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
