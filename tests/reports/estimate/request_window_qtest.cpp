@@ -127,6 +127,9 @@ private slots:
         QCOMPARE(cell(again.sectionOneGrid(), 10, 11), QStringLiteral("850.00"));
         QCOMPARE(cell(again.sectionThreeGrid(), 0, 2), QStringLiteral("10.00"));
         QCOMPARE(cell(again.expenseGrid(), 0, 1), QStringLiteral("Salary"));
+        typeInto(again.sectionOneGrid(), 0, 2, "12a");  // not an amount: refused with a message
+        QCOMPARE(messages->shown.back().text, std::string("Невірне значення «12a»"));
+        QCOMPARE(cell(again.sectionOneGrid(), 0, 2), QStringLiteral("1000.00"));
         again.close();
 
         // The filter keeps one date; a click into the date box lists everything again.

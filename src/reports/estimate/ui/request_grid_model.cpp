@@ -2,6 +2,7 @@
 
 #include "framework/base/cell_text.h"
 #include "framework/base/ui/qt_text.h"
+#include "shell/core/messages.h"
 
 namespace pelt::reports::estimate::ui {
 
@@ -44,7 +45,11 @@ bool RequestGridModel::setData(const QModelIndex& index, const QVariant& value, 
     const std::string& field = column(index.column()).field;
     const auto parsed =
         framework::parseCell(decl_->field(field), framework::utf8(value.toString()), kRequestCells);
-    if (!parsed) return false;
+    if (!parsed) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Увага!",
+                               "Невірне значення «" + framework::utf8(value.toString()) + "»");
+        return false;
+    }
     (*rows_)[static_cast<std::size_t>(index.row())][field] = *parsed;
     emit dataChanged(index, index);
     return true;
