@@ -81,6 +81,9 @@ TEST(ReportWalk, GroupShapesAndEdgeRecords) {
          "[<t][<a][<Detal][v][Detal>]|[a>][t>]",
          {{"@", "", "x", 0}, {"z", "", "y", 0}, {"z", "", "w", 0}},
          "xyw|"},
+        {"aggregates of the group header keep their first record's text, though they restart at once",
+         "[<t]H[SUM:n] [CNTR:x] [CNT:b]|[<Detal][v][Detal>]F[SUM:n][t>]", kRecords,
+         "H1.00 1 1|r1r2r3r5F23.00"},
         {"a count in a footer counts runs of equal values since it was written",
          "[<t][<a][<Detal][Detal>][CNT:b],[a>][t>]", kRecords, "2,1,"},
     };

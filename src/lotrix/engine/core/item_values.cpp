@@ -1,5 +1,7 @@
 #include "lotrix/engine/core/item_values.h"
 
+#include <utility>
+
 #include "lotrix/engine/core/utf8_value.h"
 #include "lotrix/engine/format/format_value.h"
 #include "lotrix/engine/sources/data_source.h"
@@ -15,25 +17,33 @@ void computeItem(DataSource& source, TemplateItem& item, std::string& value) {
             source.GetValue(item.name, item.output, item.format);
             break;
         case ItemKind::Sum:
-            source.GetValue(item.name, value, "%FS");
+            source.GetValue(item.name, value, item.sumReading);
             item.sum += leadingDouble(value);
-            item.output = FormatValue('F', item.sum, item.format);
+            item.outputPending = true;
             break;
         case ItemKind::Count:
             source.GetValue(item.name, value, "");
             if (value != item.lastValue) {
                 ++item.count;
                 item.lastValue = value;
-                item.output = FormatValue('N', item.count, item.format);
+                item.outputPending = true;
             }
             break;
         case ItemKind::Counter:
             ++item.counter;
-            item.output = FormatValue('N', item.counter, item.format);
+            item.outputPending = true;
             break;
         case ItemKind::BreakKey:
             break;
     }
+}
+
+// The output of a sum, count or counter from the value it had when it last changed.
+void formatAggregate(TemplateItem& item) {
+    if (!std::exchange(item.outputPending, false)) return;
+    if (item.kind == ItemKind::Sum) item.output = FormatValue('F', item.sum, item.format);
+    if (item.kind == ItemKind::Count) item.output = FormatValue('N', item.count, item.format);
+    if (item.kind == ItemKind::Counter) item.output = FormatValue('N', item.counter, item.format);
 }
 
 TemplateItem* breakKeyOf(TemplateGroup& group, std::size_t footerIndex) {
@@ -54,10 +64,13 @@ void ResetAggregates(TemplateGroup& group, std::size_t blockIndex) {
     const auto detail = static_cast<std::int32_t>(group.detailIndex());
     const auto index = static_cast<std::int32_t>(blockIndex);
     for (TemplateItem& item : group.items) {
-        if (item.kind == ItemKind::Counter && item.blockIndex == detail) item.counter = 0;
-        if (index != 0 && item.blockIndex != index) continue;
-        if (item.kind == ItemKind::Sum) item.sum = 0.0;
+        const bool inBlock = index == 0 || item.blockIndex == index;
+        if (!inBlock && !(item.kind == ItemKind::Counter && item.blockIndex == detail)) continue;
+        // The output keeps the text of the value before the reset.
+        formatAggregate(item);
         if (item.kind == ItemKind::Counter) item.counter = 0;
+        if (!inBlock) continue;
+        if (item.kind == ItemKind::Sum) item.sum = 0.0;
         if (item.kind == ItemKind::Count) {
             item.count = 0;
             item.lastValue = std::string(kNoValue);
@@ -84,12 +97,12 @@ void RefreshBreakKeys(DataSource& source, TemplateGroup& group, std::size_t foot
     source.GetValue(key->name, key->lastValue, "");
 }
 
-std::string SubstituteItems(std::string_view text, const TemplateGroup& group, int blockIndex,
-                            TemplateKind kind) {
+std::string SubstituteItems(std::string_view text, TemplateGroup& group, int blockIndex, TemplateKind kind) {
     std::string result(text);
     if (result.empty()) return result;
-    for (const TemplateItem& item : group.items) {
+    for (TemplateItem& item : group.items) {
         if (item.blockIndex != blockIndex || item.kind == ItemKind::BreakKey) continue;
+        formatAggregate(item);
         replaceAll(result, item.markup,
                    kind == TemplateKind::SpreadsheetXml ? ToUtf8(item.output) : item.output);
     }

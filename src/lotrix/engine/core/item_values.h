@@ -27,8 +27,8 @@ int FindBreak(DataSource& source, TemplateGroup& group);
 void RefreshBreakKeys(DataSource& source, TemplateGroup& group, std::size_t footerIndex);
 
 // A copy of `text` with the markup of the block's items (-1: the title items) replaced by their output,
-// converted to UTF-8 for spreadsheet-XML templates.
-std::string SubstituteItems(std::string_view text, const TemplateGroup& group, int blockIndex,
-                            TemplateKind kind);
+// converted to UTF-8 for spreadsheet-XML templates. Sums, counts and counters are formatted only here
+// and before a reset, from the value they had when they last changed.
+std::string SubstituteItems(std::string_view text, TemplateGroup& group, int blockIndex, TemplateKind kind);
 
 }  // namespace lotrix

@@ -111,7 +111,7 @@ private:
         }
     }
 
-    void writeBlock(const TemplateGroup& group, std::size_t index) {
+    void writeBlock(TemplateGroup& group, std::size_t index) {
         write(SubstituteItems(group.blocks[index].text, group, static_cast<int>(index), settings_.kind));
     }
 

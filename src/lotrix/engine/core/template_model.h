@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lotrix/engine/format/item_format.h"
+
 namespace lotrix {
 
 inline constexpr std::size_t kMaxGroups = 20;
@@ -52,12 +54,15 @@ struct TemplateItem {
     ItemKind kind = ItemKind::Plain;
     std::string markup;  // as written in the block's text, brackets included; empty for a break key
     std::string name;    // field name or expression, upper-cased
-    std::string format;  // formatting code, empty when none
+    ItemFormat format;   // formatting code, empty when none
+    ItemFormat sumReading = ItemFormat("%FS");  // what a sum asks its source for
     double sum = 0.0;
     std::int32_t count = 0;
     std::int32_t counter = 0;
     std::string lastValue;  // CountItem and BreakKey
     std::string output;     // what replaces the markup
+    // A sum, count or counter changed since its output was formatted; it is formatted when needed.
+    bool outputPending = false;
 };
 
 struct TemplateGroup {
