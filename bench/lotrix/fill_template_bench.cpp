@@ -100,8 +100,7 @@ BENCHMARK(BM_FillTemplateAgainstPlainLoop)
     ->ArgName("rows")
     ->Arg(100'000)
     ->Arg(1'000'000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 

@@ -96,12 +96,7 @@ void BM_StartupToLogin(benchmark::State& state) {
         },
         [&] { readTables(tree, kLoginTables); });
 }
-BENCHMARK(BM_StartupToLogin)
-    ->ArgName("orgs")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToLogin)->ArgName("orgs")->Arg(1000)->Arg(10000)->Apply(pelt::bench::manualMilliseconds);
 
 void BM_StartupToEventLoop(benchmark::State& state) {
     const auto& tree = installation(static_cast<int>(state.range(0)));
@@ -117,8 +112,7 @@ BENCHMARK(BM_StartupToEventLoop)
     ->ArgName("orgs")
     ->Arg(1000)
     ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 

@@ -14,7 +14,12 @@ double secondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// For benchmarks registered with UseManualTime().
+// The registration of such a benchmark: ->Apply(manualMilliseconds) after its sizes.
+inline void manualMilliseconds(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// For benchmarks registered with manualMilliseconds.
 template <class Work, class Baseline>
 void timeAgainstBaseline(benchmark::State& state, Work&& work, Baseline&& baseline) {
     double workSeconds = 0;

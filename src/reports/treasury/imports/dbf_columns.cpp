@@ -12,9 +12,10 @@ namespace pelt::reports::treasury::imports {
 DbfColumns::DbfColumns(const std::filesystem::path& file, dbf::Table table)
     : file_(file), table_(std::move(table)) {}
 
-std::size_t DbfColumns::at(std::string_view field) const {
-    for (std::size_t i = 0; i < table_.fields.size(); ++i) {
-        const std::string& name = table_.fields[i].name;
+std::size_t DbfColumns::fieldAt(const std::filesystem::path& file, const std::vector<dbf::Field>& fields,
+                                std::string_view field) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& name = fields[i].name;
         if (name.size() == field.size() &&
             std::equal(name.begin(), name.end(), field.begin(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) ==
@@ -22,10 +23,10 @@ std::size_t DbfColumns::at(std::string_view field) const {
             }))
             return i;
     }
-    throw dbf::DbfError(file_, "у таблиці немає поля " + std::string(field));
+    throw dbf::DbfError(file, "у таблиці немає поля " + std::string(field));
 }
 
-std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
+std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) {
     const dbf::Value& v = row.values[field];
     if (const auto* d = std::get_if<db::Decimal>(&v)) return d->rescaled(0).mantissa();
     if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
@@ -33,7 +34,7 @@ std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
     return 0;
 }
 
-db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
+db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) {
     const dbf::Value& v = row.values[field];
     if (const auto* d = std::get_if<db::Decimal>(&v)) return *d;
     if (const auto* i = std::get_if<std::int32_t>(&v)) return db::Decimal(*i);
@@ -41,25 +42,27 @@ db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
     return {};
 }
 
-std::string DbfColumns::text(const dbf::Row& row, std::size_t field) const {
+std::string_view DbfColumns::textView(const dbf::Row& row, std::size_t field) {
     const auto* s = std::get_if<std::string>(&row.values[field]);
-    return s ? *s : std::string();
+    return s ? std::string_view(*s) : std::string_view();
 }
 
-std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row, std::size_t field) const {
+std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row, std::size_t field) {
     const auto* d = std::get_if<std::chrono::year_month_day>(&row.values[field]);
     return d ? std::optional(*d) : std::nullopt;
 }
 
-bool DbfColumns::flag(const dbf::Row& row, std::size_t field) const {
+bool DbfColumns::flag(const dbf::Row& row, std::size_t field) {
     const auto* b = std::get_if<bool>(&row.values[field]);
     return b && *b;
 }
 
+dbf::ReadOptions outsideReadOptions() {
+    return {.unmarkedPage = text::CodePage::Cp866, .memoPage = std::nullopt, .requireMemoFile = false};
+}
+
 DbfColumns readColumns(const std::filesystem::path& file) {
-    return DbfColumns(file, dbf::readAll(file, {.unmarkedPage = text::CodePage::Cp866,
-                                                .memoPage = std::nullopt,
-                                                .requireMemoFile = false}));
+    return DbfColumns(file, dbf::readAll(file, outsideReadOptions()));
 }
 
 std::string trim(std::string_view s) { return std::string(text::trimBlanks(s)); }

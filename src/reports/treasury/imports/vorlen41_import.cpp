@@ -55,7 +55,7 @@ Vorlen41Import vorlen41Import(const DbfColumns& postings, const DbfColumns& char
     };
     const auto book = costCodes(zachto);
     const Postings p(postings);
-    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) {
+    for (const dbf::Row* r : postingsOfYear(postings, nkpk, ddate)) {
         const std::int64_t code = p.code(*r);
         const auto entry = book.find(code);
         const bool known = entry != book.end();

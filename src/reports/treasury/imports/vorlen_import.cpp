@@ -1,6 +1,8 @@
 #include "reports/treasury/imports/vorlen_import.h"
 
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/transaction.h"
@@ -32,29 +34,61 @@ bool inCurrencyExpenseList(std::string_view list, const Side& side) {
     return false;
 }
 
+// What the passes ask of one side of a posting, the same for every posting with that side.
+struct SideFacts {
+    bool bank = false;     // a selected bank account
+    bool expense = false;  // an account of the expense list
+};
+
+// What the passes read of a posting of the window, read once.
+struct WindowPosting {
+    std::pair<std::int64_t, std::int64_t> key;  // kpk, code
+    std::int64_t category;
+    db::Decimal summe;
+    const SideFacts* debit;
+    const SideFacts* credit;
+
+    bool isReturn() const { return category == -1; }
+};
+
+// The postings of the window are added one by one, then summed in four passes.
 class Passes {
 public:
-    Passes(VorlenForm form, const DbfColumns& postings, const DbfColumns& chart, VorlenValues values)
-        : form_(form), p_(postings), v_(afterDialog(form, std::move(values))) {
+    Passes(VorlenForm form, const DbfColumns& chart, VorlenValues values)
+        : form_(form), v_(afterDialog(form, std::move(values))) {
         const std::size_t bs = chart.at("bs"), ss = chart.at("ss"), bank = chart.at("bank");
         for (const dbf::Row& r : chart.table().rows)
             if (!r.deleted && chart.whole(r, bank) == 1)
                 banks_.insert(sideOf(chart.text(r, bs), chart.text(r, ss)).pair());
     }
 
-    CodeTotals run(std::int64_t nkpk, text::Date ddate) {
-        std::vector<const dbf::Row*> window = p_.ofYear(nkpk, ddate);
-        if (form_ == VorlenForm::Form2V)
-            std::erase_if(window, [&](const dbf::Row* r) { return p_.code(*r) > kMaxCurrencyCode; });
-        for (const dbf::Row* r : window) bankDebit(*r);
-        for (const dbf::Row* r : window) bankCredit(*r);
-        for (const dbf::Row* r : window) expenseDebit(*r);
-        for (const dbf::Row* r : window) expenseCredit(*r);
+    void add(const Postings& p, const dbf::Row& r) {
+        const std::int64_t code = p.code(r);
+        if (form_ == VorlenForm::Form2V && code > kMaxCurrencyCode) return;
+        window_.push_back(
+            {{p.kpk(r), code}, p.category(r), p.summe(r), &facts(p.debitTexts(r)), &facts(p.creditTexts(r))});
+    }
+
+    CodeTotals run() {
+        for (const WindowPosting& r : window_) bankDebit(r);
+        for (const WindowPosting& r : window_) bankCredit(r);
+        for (const WindowPosting& r : window_) expenseDebit(r);
+        for (const WindowPosting& r : window_) expenseCredit(r);
         return std::move(totals_);
     }
 
 private:
-    CodeTotal& total(const dbf::Row& r) { return totals_[{p_.kpk(r), p_.code(r)}]; }
+    CodeTotal& total(const WindowPosting& r) { return totals_[r.key]; }
+
+    // The facts of the side with these stored account and sub-account texts.
+    const SideFacts& facts(std::pair<std::string_view, std::string_view> texts) {
+        key_.assign(texts.first).push_back('\0');
+        key_.append(texts.second);
+        const auto known = sides_.find(key_);
+        if (known != sides_.end()) return known->second;
+        const Side side = sideOf(std::string(texts.first), std::string(texts.second));
+        return sides_.emplace(key_, SideFacts{selectedBank(side), inExpenseList(side)}).first->second;
+    }
 
     bool selectedBank(const Side& s) const {
         bool selected;
@@ -69,31 +103,31 @@ private:
         return selected && banks_.contains(s.pair());
     }
 
-    void bankDebit(const dbf::Row& r) {
-        if (!selectedBank(p_.debit(r))) return;
+    void bankDebit(const WindowPosting& r) {
+        if (!r.debit->bank) return;
         CodeTotal& t = total(r);
         if (form_ == VorlenForm::Form41) {
-            if (p_.isReturn(r) && p_.code(r) != 0) t.cash -= p_.summe(r);
-        } else if (p_.isReturn(r)) {
-            t.cash -= p_.summe(r);
+            if (r.isReturn() && r.key.second != 0) t.cash -= r.summe;
+        } else if (r.isReturn()) {
+            t.cash -= r.summe;
         } else {
-            t.received += p_.summe(r);
+            t.received += r.summe;
         }
     }
 
-    void bankCredit(const dbf::Row& r) {
-        if (!selectedBank(p_.credit(r))) return;
-        if (form_ == VorlenForm::Form41 && p_.code(r) == 0) return;
+    void bankCredit(const WindowPosting& r) {
+        if (!r.credit->bank) return;
+        if (form_ == VorlenForm::Form41 && r.key.second == 0) return;
         CodeTotal& t = total(r);
-        if (!p_.isReturn(r) || form_ == VorlenForm::Form2V)
-            t.cash += p_.summe(r);
+        if (!r.isReturn() || form_ == VorlenForm::Form2V)
+            t.cash += r.summe;
         else if (form_ == VorlenForm::Form2)
-            t.received -= p_.summe(r);
+            t.received -= r.summe;
     }
 
     // Form 2 in currency marks returns with kateg1 1, the others with -1.
-    bool isExpenseReturn(const dbf::Row& r) const {
-        return form_ == VorlenForm::Form2V ? p_.category(r) == 1 : p_.isReturn(r);
+    bool isExpenseReturn(const WindowPosting& r) const {
+        return form_ == VorlenForm::Form2V ? r.category == 1 : r.isReturn();
     }
 
     bool inExpenseList(const Side& s) const {
@@ -101,20 +135,22 @@ private:
         return !v_.cBsZat.empty() && contains(v_.cBsZat, s.pair());
     }
 
-    void expenseDebit(const dbf::Row& r) {
-        if (isExpenseReturn(r) || !inExpenseList(p_.debit(r))) return;
-        total(r).actual += p_.summe(r);
+    void expenseDebit(const WindowPosting& r) {
+        if (isExpenseReturn(r) || !r.debit->expense) return;
+        total(r).actual += r.summe;
     }
 
-    void expenseCredit(const dbf::Row& r) {
-        if (!isExpenseReturn(r) || !inExpenseList(p_.credit(r))) return;
-        total(r).actual -= p_.summe(r);
+    void expenseCredit(const WindowPosting& r) {
+        if (!isExpenseReturn(r) || !r.credit->expense) return;
+        total(r).actual -= r.summe;
     }
 
     VorlenForm form_;
-    Postings p_;
     VorlenValues v_;
+    std::vector<WindowPosting> window_;
     std::set<std::string> banks_;
+    std::unordered_map<std::string, SideFacts> sides_;  // by account, a zero byte and sub-account
+    std::string key_;
     CodeTotals totals_;
 };
 
@@ -133,7 +169,21 @@ std::span<const SourceFile> vorlenFiles(VorlenForm form) {
 
 CodeTotals vorlenCodeTotals(VorlenForm form, const DbfColumns& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
-    return Passes(form, postings, chart, std::move(values)).run(nkpk, ddate);
+    const Postings p(postings);
+    Passes passes(form, chart, std::move(values));
+    for (const dbf::Row* r : postingsOfYear(postings, nkpk, ddate)) passes.add(p, *r);
+    return passes.run();
+}
+
+CodeTotals vorlenCodeTotals(VorlenForm form, const std::filesystem::path& postings, const DbfColumns& chart,
+                            std::int64_t nkpk, text::Date ddate, VorlenValues values) {
+    dbf::Reader reader(postings, outsideReadOptions());
+    const Postings p(postings, reader.fields());
+    Passes passes(form, chart, std::move(values));
+    dbf::Row row;
+    while (reader.next(row))
+        if (p.inYear(row, nkpk, ddate)) passes.add(p, row);
+    return passes.run();
 }
 
 void writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window, VorlenForm form,
