@@ -5,6 +5,7 @@
 
 #include "schema/admin/admin_items.h"
 #include "schema/imports/import_members.h"
+#include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "support/recording_messages.h"
 
@@ -92,6 +93,23 @@ TEST(AdminItems, AnImportWhoseTemplateTableIsMissingIsUnavailable) {
     ASSERT_TRUE(reason.has_value());
     EXPECT_NE(reason->find("kpk"), std::string::npos);
     EXPECT_FALSE(runAdminItem(*findAdminItem(AdminAction::DO_MAKE_KPK), {ops, ctx}));
+}
+
+TEST(AdminItems, TheBranchRepairWaitsForTheBranchTables) {
+    ASSERT_TRUE(branchSchema().tables().empty());
+    test::ScopedMessages messages;
+    const imports::ImportContext ctx;
+    int repairs = 0;
+    AdminOperations ops;
+    ops.updateotrstru = [&](bool) { ++repairs; };
+    const AdminItem& item = *findAdminItem(AdminAction::UPDATE_OTR_STRU);
+    const auto reason = itemUnavailable(item, {ops, ctx});
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_NE(reason->find("галузевої бази"), std::string::npos);
+    EXPECT_FALSE(runAdminItem(item, {ops, ctx}));
+    EXPECT_EQ(repairs, 0);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_NE(messages->shown[0].text.find(*reason), std::string::npos);
 }
 
 TEST(AdminItems, TheUnattendedRunRepairsTheGivenFolderSilently) {

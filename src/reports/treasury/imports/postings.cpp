@@ -17,43 +17,44 @@ bool contains(std::string_view haystack, std::string_view needle) {
     return haystack.find(needle) != std::string_view::npos;
 }
 
-Postings::Postings(const DbfColumns& table) : Postings(table.file(), table.table().fields) {}
+Postings::Postings(const DbfColumns& table)
+    : t_(table),
+      kfk_(table.at("kfk")),
+      spz_(table.at("spz")),
+      data_(table.at("data")),
+      summe_(table.at("summe")),
+      kateg_(table.at("kateg1")),
+      bsDeb_(table.at("bsdeb")),
+      ssDeb_(table.at("ssdeb")),
+      bsKre_(table.at("bskre")),
+      ssKre_(table.at("sskre")) {}
 
-Postings::Postings(const std::filesystem::path& file, const std::vector<dbf::Field>& fields) {
-    const auto at = [&](std::string_view name) { return DbfColumns::fieldAt(file, fields, name); };
-    kfk_ = at("kfk");
-    spz_ = at("spz");
-    data_ = at("data");
-    summe_ = at("summe");
-    kateg_ = at("kateg1");
-    bsDeb_ = at("bsdeb");
-    ssDeb_ = at("ssdeb");
-    bsKre_ = at("bskre");
-    ssKre_ = at("sskre");
+std::vector<const dbf::Row*> Postings::ofYear(std::int64_t nkpk, text::Date ddate) const {
+    std::vector<const dbf::Row*> out;
+    for (const dbf::Row& r : t_.table().rows)
+        if (inYear(r, nkpk, ddate)) out.push_back(&r);
+    return out;
 }
 
 bool Postings::inYear(const dbf::Row& r, std::int64_t nkpk, text::Date ddate) const {
     if (r.deleted || kpk(r) != nkpk) return false;
     const auto to = ymd(ddate);
     const std::chrono::year_month_day from{to.year(), std::chrono::January, std::chrono::day(1)};
-    const auto date = DbfColumns::date(r, data_);
+    const auto date = t_.date(r, data_);
     return date && *date >= from && *date <= to;
 }
 
-std::vector<const dbf::Row*> postingsOfYear(const DbfColumns& table, std::int64_t nkpk, text::Date ddate) {
-    const Postings p(table);
-    std::vector<const dbf::Row*> out;
-    for (const dbf::Row& r : table.table().rows)
-        if (p.inYear(r, nkpk, ddate)) out.push_back(&r);
-    return out;
+std::string Postings::subAccount(const dbf::Row& r, std::size_t field,
+                                 std::optional<text::CodePage> page) const {
+    return page ? t_.textIn(r, field, *page) : t_.text(r, field);
 }
 
-Side Postings::debit(const dbf::Row& r) const {
-    return sideOf(DbfColumns::text(r, bsDeb_), DbfColumns::text(r, ssDeb_));
+Side Postings::debit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage) const {
+    return sideOf(t_.text(r, bsDeb_), subAccount(r, ssDeb_, subAccountPage));
 }
 
-Side Postings::credit(const dbf::Row& r) const {
-    return sideOf(DbfColumns::text(r, bsKre_), DbfColumns::text(r, ssKre_));
+Side Postings::credit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage) const {
+    return sideOf(t_.text(r, bsKre_), subAccount(r, ssKre_, subAccountPage));
 }
 
 }  // namespace pelt::reports::treasury::imports

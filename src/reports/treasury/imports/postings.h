@@ -2,7 +2,7 @@
 // The accounting product's postings: their sides as pair texts and the ones of one KPK in the year
 // window.
 #include <cstdint>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +10,7 @@
 
 #include "platform/db/decimal.h"
 #include "platform/text/date.h"
-#include "reports/treasury/imports/dbf_columns.h"
+#include "reports/treasury/imports/connector.h"
 
 namespace pelt::reports::treasury::imports {
 
@@ -27,37 +27,37 @@ Side sideOf(std::string bs, std::string ss);
 
 bool contains(std::string_view haystack, std::string_view needle);
 
-// The readings of a postings table by the positions of its fields.
 class Postings {
 public:
     explicit Postings(const DbfColumns& table);
-    // A table read record by record from `file`, with these fields.
-    Postings(const std::filesystem::path& file, const std::vector<dbf::Field>& fields);
 
-    // Undeleted, of the KPK, and dated from 1 January of the report year to the report date.
+    // Undeleted postings of the KPK dated from 1 January of the report year to the report date.
+    std::vector<const dbf::Row*> ofYear(std::int64_t nkpk, text::Date ddate) const;
+    // The same test of one posting, of this table or of one read record by record with its fields.
     bool inYear(const dbf::Row& r, std::int64_t nkpk, text::Date ddate) const;
 
-    Side debit(const dbf::Row& r) const;
-    Side credit(const dbf::Row& r) const;
+    // The sides as stored; with `subAccountPage`, the sub-account's stored bytes read in that page.
+    Side debit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage = {}) const;
+    Side credit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage = {}) const;
     // Account and sub-account texts as stored, without the padding of a Side.
-    std::pair<std::string_view, std::string_view> debitTexts(const dbf::Row& r) const {
-        return {DbfColumns::textView(r, bsDeb_), DbfColumns::textView(r, ssDeb_)};
+    std::pair<std::string, std::string> debitTexts(const dbf::Row& r) const {
+        return {t_.text(r, bsDeb_), t_.text(r, ssDeb_)};
     }
-    std::pair<std::string_view, std::string_view> creditTexts(const dbf::Row& r) const {
-        return {DbfColumns::textView(r, bsKre_), DbfColumns::textView(r, ssKre_)};
+    std::pair<std::string, std::string> creditTexts(const dbf::Row& r) const {
+        return {t_.text(r, bsKre_), t_.text(r, ssKre_)};
     }
-    std::int64_t kpk(const dbf::Row& r) const { return DbfColumns::whole(r, kfk_); }
-    std::int64_t code(const dbf::Row& r) const { return DbfColumns::whole(r, spz_); }
-    std::int64_t category(const dbf::Row& r) const { return DbfColumns::whole(r, kateg_); }
+    std::int64_t kpk(const dbf::Row& r) const { return t_.whole(r, kfk_); }
+    std::int64_t code(const dbf::Row& r) const { return t_.whole(r, spz_); }
+    std::int64_t category(const dbf::Row& r) const { return t_.whole(r, kateg_); }
     // kateg1 -1.
     bool isReturn(const dbf::Row& r) const { return category(r) == -1; }
-    db::Decimal summe(const dbf::Row& r) const { return DbfColumns::amount(r, summe_); }
+    db::Decimal summe(const dbf::Row& r) const { return t_.amount(r, summe_); }
 
 private:
+    std::string subAccount(const dbf::Row& r, std::size_t field, std::optional<text::CodePage> page) const;
+
+    const DbfColumns& t_;
     std::size_t kfk_, spz_, data_, summe_, kateg_, bsDeb_, ssDeb_, bsKre_, ssKre_;
 };
-
-// The postings of the table that Postings::inYear holds, in table order.
-std::vector<const dbf::Row*> postingsOfYear(const DbfColumns& table, std::int64_t nkpk, text::Date ddate);
 
 }  // namespace pelt::reports::treasury::imports

@@ -55,7 +55,7 @@ Vorlen41Import vorlen41Import(const DbfColumns& postings, const DbfColumns& char
     };
     const auto book = costCodes(zachto);
     const Postings p(postings);
-    for (const dbf::Row* r : postingsOfYear(postings, nkpk, ddate)) {
+    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) {
         const std::int64_t code = p.code(*r);
         const auto entry = book.find(code);
         const bool known = entry != book.end();
@@ -85,7 +85,7 @@ void writeVorlen41(db::Table& report, const framework::report::ReportCondition& 
         for (const auto& [row, line] : *lines) {
             if (!hasFourDigits(line.code) && !row) continue;
             rows.set(
-                [&](const db::Record& r) {
+                [&field = field, &line = line, &row = row](const db::Record& r) {
                     if (wholeOf(r, "kekv") == 0 || isCrossed(r, field)) return false;
                     return hasFourDigits(line.code) ? wholeOf(r, "kekv") == line.code
                                                     : wholeOf(r, "nstr") == *row;
@@ -94,8 +94,9 @@ void writeVorlen41(db::Table& report, const framework::report::ReportCondition& 
         }
     }
     for (const auto& [row, line] : result.pzal)
-        rows.set([&](const db::Record& r) { return wholeOf(r, "nstr") == *row && !isCrossed(r, "pzal"); },
-                 {{"pzal", line.sum}});
+        rows.set(
+            [&row = row](const db::Record& r) { return wholeOf(r, "nstr") == *row && !isCrossed(r, "pzal"); },
+            {{"pzal", line.sum}});
     transaction.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "reports/treasury/imports/vorlen_import.h"
 
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -66,7 +67,7 @@ public:
         const std::int64_t code = p.code(r);
         if (form_ == VorlenForm::Form2V && code > kMaxCurrencyCode) return;
         window_.push_back(
-            {{p.kpk(r), code}, p.category(r), p.summe(r), &facts(p.debitTexts(r)), &facts(p.creditTexts(r))});
+            {{p.kpk(r), code}, p.category(r), p.summe(r), &facts(p, r, true), &facts(p, r, false)});
     }
 
     CodeTotals run() {
@@ -80,14 +81,22 @@ public:
 private:
     CodeTotal& total(const WindowPosting& r) { return totals_[r.key]; }
 
-    // The facts of the side with these stored account and sub-account texts.
-    const SideFacts& facts(std::pair<std::string_view, std::string_view> texts) {
-        key_.assign(texts.first).push_back('\0');
-        key_.append(texts.second);
+    // The facts of the posting's debit or credit side, read once for each pair of stored texts.
+    const SideFacts& facts(const Postings& p, const dbf::Row& r, bool debit) {
+        const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
+        key_.assign(bs).push_back('\0');
+        key_.append(ss);
         const auto known = sides_.find(key_);
         if (known != sides_.end()) return known->second;
-        const Side side = sideOf(std::string(texts.first), std::string(texts.second));
-        return sides_.emplace(key_, SideFacts{selectedBank(side), inExpenseList(side)}).first->second;
+        const Side stored = debit ? p.debit(r) : p.credit(r);
+        const Side expense =
+            debit ? p.debit(r, expenseSubAccountPage()) : p.credit(r, expenseSubAccountPage());
+        return sides_.emplace(key_, SideFacts{selectedBank(stored), inExpenseList(expense)}).first->second;
+    }
+
+    // Form 2 reads the expense sides' sub-accounts in the DOS page, the others as stored.
+    std::optional<text::CodePage> expenseSubAccountPage() const {
+        return form_ == VorlenForm::Form2 ? std::optional(text::CodePage::Cp866) : std::nullopt;
     }
 
     bool selectedBank(const Side& s) const {
@@ -171,17 +180,17 @@ CodeTotals vorlenCodeTotals(VorlenForm form, const DbfColumns& postings, const D
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
     const Postings p(postings);
     Passes passes(form, chart, std::move(values));
-    for (const dbf::Row* r : postingsOfYear(postings, nkpk, ddate)) passes.add(p, *r);
+    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) passes.add(p, *r);
     return passes.run();
 }
 
 CodeTotals vorlenCodeTotals(VorlenForm form, const std::filesystem::path& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
-    dbf::Reader reader(postings, outsideReadOptions());
-    const Postings p(postings, reader.fields());
+    OutsideRows rows(postings);
+    const Postings p(rows.header());
     Passes passes(form, chart, std::move(values));
     dbf::Row row;
-    while (reader.next(row))
+    while (rows.next(row))
         if (p.inYear(row, nkpk, ddate)) passes.add(p, row);
     return passes.run();
 }
@@ -193,7 +202,7 @@ void writeVorlenTotals(db::Table& report, const framework::report::ReportConditi
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
     for (const auto& [key, t] : totals) {
-        auto same = [&](const db::Record& r) {
+        auto same = [&key = key](const db::Record& r) {
             return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second;
         };
         if (form41)
