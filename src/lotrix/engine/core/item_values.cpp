@@ -1,5 +1,6 @@
 #include "lotrix/engine/core/item_values.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -11,21 +12,41 @@
 namespace lotrix {
 namespace {
 
-void computeItem(DataSource& source, TemplateItem& item, std::string& value) {
+// The format an item asks its source with; nullptr for an item that reads nothing.
+const ItemFormat* askedFormat(const TemplateItem& item) {
     switch (item.kind) {
         case ItemKind::Plain:
-            source.GetValue(item.name, item.output, item.format);
-            break;
+            return &item.format;
         case ItemKind::Sum:
-            source.GetValue(item.name, value, item.sumReading);
-            item.sum += leadingDouble(value);
+            return &item.sumReading;
+        case ItemKind::Count:
+            return &item.countReading;
+        default:
+            return nullptr;
+    }
+}
+
+std::string& readingOf(TemplateItem& item) {
+    return item.kind == ItemKind::Plain ? item.output : item.reading;
+}
+
+void computeItem(DataSource& source, TemplateGroup& group, TemplateItem& item) {
+    if (const ItemFormat* asked = askedFormat(item)) {
+        std::string& reading = readingOf(item);
+        if (item.sharesReadingOf >= 0)
+            reading = readingOf(group.items[static_cast<std::size_t>(item.sharesReadingOf)]);
+        else
+            source.GetValue(item.name, reading, *asked);
+    }
+    switch (item.kind) {
+        case ItemKind::Sum:
+            item.sum += leadingDouble(item.reading);
             item.outputPending = true;
             break;
         case ItemKind::Count:
-            source.GetValue(item.name, value, "");
-            if (value != item.lastValue) {
+            if (item.reading != item.lastValue) {
                 ++item.count;
-                item.lastValue = value;
+                item.lastValue = item.reading;
                 item.outputPending = true;
             }
             break;
@@ -33,6 +54,7 @@ void computeItem(DataSource& source, TemplateItem& item, std::string& value) {
             ++item.counter;
             item.outputPending = true;
             break;
+        case ItemKind::Plain:
         case ItemKind::BreakKey:
             break;
     }
@@ -55,9 +77,20 @@ TemplateItem* breakKeyOf(TemplateGroup& group, std::size_t footerIndex) {
 
 }  // namespace
 
+void ShareReadings(TemplateGroup& group) {
+    std::map<std::pair<std::string_view, std::string_view>, std::int32_t> first;
+    for (std::size_t i = 0; i < group.items.size(); ++i) {
+        TemplateItem& item = group.items[i];
+        const ItemFormat* asked = askedFormat(item);
+        if (!asked) continue;
+        const auto [known, added] =
+            first.try_emplace({item.name, asked->text()}, static_cast<std::int32_t>(i));
+        item.sharesReadingOf = added ? -1 : known->second;
+    }
+}
+
 void ComputeItems(DataSource& source, TemplateGroup& group) {
-    std::string value;
-    for (TemplateItem& item : group.items) computeItem(source, item, value);
+    for (TemplateItem& item : group.items) computeItem(source, group, item);
 }
 
 void ResetAggregates(TemplateGroup& group, std::size_t blockIndex) {

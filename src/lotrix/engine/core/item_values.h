@@ -12,6 +12,10 @@ namespace lotrix {
 
 class DataSource;
 
+// Lets each item that asks the source the same as an earlier one (the same name with the same format)
+// take that item's reading of the record.
+void ShareReadings(TemplateGroup& group);
+
 // Evaluates every item of the group (title items included) on the current record.
 void ComputeItems(DataSource& source, TemplateGroup& group);
 

@@ -39,6 +39,7 @@ private:
         const std::unique_ptr<DataSource> source = openSource(group.header().name);
         const std::size_t n = group.detailIndex();
 
+        ShareReadings(group);
         source->GoTo(1);
         ComputeItems(*source, group);
         ResetAggregates(group, 0);

@@ -56,6 +56,11 @@ struct TemplateItem {
     std::string name;    // field name or expression, upper-cased
     ItemFormat format;   // formatting code, empty when none
     ItemFormat sumReading = ItemFormat("%FS");  // what a sum asks its source for
+    ItemFormat countReading;                    // what a count asks its source for: no format
+    // An earlier item of the group that asks the source the same (name and format), whose reading of
+    // the record this one takes; -1 when none.
+    std::int32_t sharesReadingOf = -1;
+    std::string reading;  // a sum's or count's reading of the current record
     double sum = 0.0;
     std::int32_t count = 0;
     std::int32_t counter = 0;
