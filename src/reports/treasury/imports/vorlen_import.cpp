@@ -35,13 +35,13 @@ bool inCurrencyExpenseList(std::string_view list, const Side& side) {
     return false;
 }
 
-// What the passes ask of one side of a posting, the same for every posting with that side.
+// What the sums ask of one side of a posting, the same for every posting with that side.
 struct SideFacts {
     bool bank = false;     // a selected bank account
     bool expense = false;  // an account of the expense list
 };
 
-// What the passes read of a posting of the window, read once.
+// What the sums read of a posting of the window, read once.
 struct WindowPosting {
     std::pair<std::int64_t, std::int64_t> key;  // kpk, code
     std::int64_t category;
@@ -52,10 +52,11 @@ struct WindowPosting {
     bool isReturn() const { return category == -1; }
 };
 
-// The postings of the window are added one by one, then summed in four passes.
-class Passes {
+// The sums of the bank debits and credits and the expense debits and credits, each posting of the window
+// added as it is read.
+class CodeSums {
 public:
-    Passes(VorlenForm form, const DbfColumns& chart, VorlenValues values)
+    CodeSums(VorlenForm form, const DbfColumns& chart, VorlenValues values)
         : form_(form), v_(afterDialog(form, std::move(values))) {
         const std::size_t bs = chart.at("bs"), ss = chart.at("ss"), bank = chart.at("bank");
         for (const dbf::Row& r : chart.table().rows)
@@ -63,20 +64,18 @@ public:
                 banks_.insert(sideOf(chart.text(r, bs), chart.text(r, ss)).pair());
     }
 
-    void add(const Postings& p, const dbf::Row& r) {
-        const std::int64_t code = p.code(r);
+    void add(const Postings& p, const dbf::Row& row) {
+        const std::int64_t code = p.code(row);
         if (form_ == VorlenForm::Form2V && code > kMaxCurrencyCode) return;
-        window_.push_back(
-            {{p.kpk(r), code}, p.category(r), p.summe(r), &facts(p, r, true), &facts(p, r, false)});
+        const WindowPosting r{
+            {p.kpk(row), code}, p.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
+        bankDebit(r);
+        bankCredit(r);
+        expenseDebit(r);
+        expenseCredit(r);
     }
 
-    CodeTotals run() {
-        for (const WindowPosting& r : window_) bankDebit(r);
-        for (const WindowPosting& r : window_) bankCredit(r);
-        for (const WindowPosting& r : window_) expenseDebit(r);
-        for (const WindowPosting& r : window_) expenseCredit(r);
-        return std::move(totals_);
-    }
+    CodeTotals take() { return std::move(totals_); }
 
 private:
     CodeTotal& total(const WindowPosting& r) { return totals_[r.key]; }
@@ -156,7 +155,6 @@ private:
 
     VorlenForm form_;
     VorlenValues v_;
-    std::vector<WindowPosting> window_;
     std::set<std::string> banks_;
     std::unordered_map<std::string, SideFacts> sides_;  // by account, a zero byte and sub-account
     std::string key_;
@@ -179,20 +177,20 @@ std::span<const SourceFile> vorlenFiles(VorlenForm form) {
 CodeTotals vorlenCodeTotals(VorlenForm form, const DbfColumns& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
     const Postings p(postings);
-    Passes passes(form, chart, std::move(values));
-    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) passes.add(p, *r);
-    return passes.run();
+    CodeSums sums(form, chart, std::move(values));
+    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) sums.add(p, *r);
+    return sums.take();
 }
 
 CodeTotals vorlenCodeTotals(VorlenForm form, const std::filesystem::path& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
     OutsideRows rows(postings);
     const Postings p(rows.header());
-    Passes passes(form, chart, std::move(values));
+    CodeSums sums(form, chart, std::move(values));
     dbf::Row row;
     while (rows.next(row))
-        if (p.inYear(row, nkpk, ddate)) passes.add(p, row);
-    return passes.run();
+        if (p.inYear(row, nkpk, ddate)) sums.add(p, row);
+    return sums.take();
 }
 
 void writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window, VorlenForm form,
