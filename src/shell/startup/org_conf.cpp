@@ -76,10 +76,12 @@ struct SettingRows {
 
 SettingRows readSettingRows(const db::Table& settings, const std::string& current) {
     SettingRows rows;
+    // A name shorter than both cannot read as either: the length test spares most rows key_text.
+    const std::string named = fmt::format("length(c_name) >= {} AND key_text(c_name) IN ('{}', '{}')",
+                                          std::min(kDbRPath.size(), OrgFolders::kFolderSetting.size()),
+                                          kDbRPath, OrgFolders::kFolderSetting);
     for (auto& row :
-         settings.fetch({.where = fmt::format("key_text(c_name) IN ('{}', '{}') OR key_text(p_child) = :k",
-                                              kDbRPath, OrgFolders::kFolderSetting),
-         .params = {{"k", current}}})) {
+         settings.fetch({.where = named + " OR key_text(p_child) = :k", .params = {{"k", current}}})) {
         const std::string name = db::keyText(row["c_name"].text());
         if (!current.empty() && db::keyText(row["p_child"].text()) == current) rows.current.push_back(row);
         if (name == kDbRPath) rows.dbRPaths.push_back(row);
