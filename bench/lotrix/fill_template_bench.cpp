@@ -1,21 +1,22 @@
-// Filling a text template from a 100,000-row table, against a plain loop that reads the same table with
-// the platform's reader and writes the same lines to a file; both run in each iteration, and "ratio" is
-// the template's time over the loop's. The table and the template are made once in a temporary folder.
+// Filling a text template from a table of N rows (the argument), against a plain loop that reads the same
+// table with the platform's reader and writes the same lines to a file; "ratio" is the template's time
+// over the loop's. The table and the template are made in a temporary folder for each size.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/support/baseline_ratio.h"
 #include "lotrix/engine/core/report_run.h"
 #include "lotrix/engine/core/run_flags.h"
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "platform/text/codepage.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -23,34 +24,34 @@ namespace fs = std::filesystem;
 using pelt::db::Decimal;
 using pelt::dbf::FieldType;
 
-constexpr std::int32_t kRows = 100'000;
 constexpr int kRowsPerKpk = 250;
 
-fs::path folder() { return fs::temp_directory_path() / "pelt_bench_lotrix_fill"; }
-
-void makeInputs() {
-    fs::create_directories(folder());
-    pelt::dbf::Writer writer(folder() / "rep.dbf",
-                             {{"KPK", FieldType::Character, 7},
-                              {"NAME", FieldType::Character, 40},
-                              {"SUMA", FieldType::Numeric, 14, 2}},
-                             {pelt::text::CodePage::Cp1251});
-    std::vector<pelt::dbf::Value> values(3);
-    for (std::int32_t r = 0; r < kRows; ++r) {
-        values[0] = fmt::format("{:07}", 1000000 + r / kRowsPerKpk);
-        values[1] = "Оплата праці працівників " + std::to_string(r % 97);
-        values[2] = Decimal::fromMantissa((r * 7919LL) % 100'000'000LL, 2);
-        writer.append(values);
+struct Inputs {
+    explicit Inputs(std::int64_t rows) {
+        pelt::dbf::Writer writer(dir / "rep.dbf",
+                                 {{"KPK", FieldType::Character, 7},
+                                  {"NAME", FieldType::Character, 40},
+                                  {"SUMA", FieldType::Numeric, 14, 2}},
+                                 {pelt::text::CodePage::Cp1251});
+        std::vector<pelt::dbf::Value> values(3);
+        for (std::int64_t r = 0; r < rows; ++r) {
+            values[0] = fmt::format("{:07}", 1000000 + r / kRowsPerKpk);
+            values[1] = "Оплата праці працівників " + std::to_string(r % 97);
+            values[2] = Decimal::fromMantissa((r * 7919LL) % 100'000'000LL, 2);
+            writer.append(values);
+        }
+        writer.finish();
+        std::ofstream(dir / "rep.txs", std::ios::binary) << pelt::text::toCp1251(
+            "[<rep.dbf][<kpk]КПК [kpk]\n[<Detal][CNTR:n]. [name] [%14.2f:suma]\n[Detal>]"
+            "Разом [kpk]: [%.2f:SUM:suma]\n[kpk>]Усього: [%.2f:SUM:suma]\n[rep.dbf>]");
     }
-    writer.finish();
-    std::ofstream(folder() / "rep.txs", std::ios::binary) << pelt::text::toCp1251(
-        "[<rep.dbf][<kpk]КПК [kpk]\n[<Detal][CNTR:n]. [name] [%14.2f:suma]\n[Detal>]"
-        "Разом [kpk]: [%.2f:SUM:suma]\n[kpk>]Усього: [%.2f:SUM:suma]\n[rep.dbf>]");
-}
+
+    pelt::test::TempDir dir;
+};
 
 // What the template writes, by hand: the header of each programme, a line per record, the totals.
-void writePlainLoop(const fs::path& out) {
-    pelt::dbf::Reader reader(folder() / "rep.dbf");
+void writePlainLoop(const fs::path& table, const fs::path& out) {
+    pelt::dbf::Reader reader(table);
     std::FILE* file = std::fopen(out.c_str(), "wb");
     pelt::dbf::Row row;
     std::string kpk;
@@ -80,36 +81,26 @@ void writePlainLoop(const fs::path& out) {
     std::fclose(file);
 }
 
-double secondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_FillTemplateAgainstPlainLoop(benchmark::State& state) {
-    makeInputs();
-    const std::string templatePath = (folder() / "rep.txs").string();
-    double engine = 0;
-    double loop = 0;
-    for (auto _ : state) {
-        const double seconds = secondsOf([&] {
+    const Inputs inputs(state.range(0));
+    const std::string templatePath = (inputs.dir / "rep.txs").string();
+    pelt::bench::timeAgainstBaseline(
+        state,
+        [&] {
             lotrix::GenerateFromTemplate(
                 templatePath,
                 lotrix::kWorkInTemplateFolder | lotrix::kNoProgressWindow | lotrix::kDoNotOpenOutput, {});
-        });
-        engine += seconds;
-        loop += secondsOf([] { writePlainLoop(folder() / "plain.txt"); });
-        state.SetIterationTime(seconds);
-    }
-    if (fs::file_size(folder() / "rep.TXT") < fs::file_size(folder() / "plain.txt") / 2)
+        },
+        [&] { writePlainLoop(inputs.dir / "rep.dbf", inputs.dir / "plain.txt"); });
+    if (fs::file_size(inputs.dir / "rep.TXT") < fs::file_size(inputs.dir / "plain.txt") / 2)
         state.SkipWithError("the template wrote less than the loop");
-    state.counters["rows"] = kRows;
-    state.counters["loop_ms"] = 1000 * loop / static_cast<double>(state.iterations());
-    state.counters["ratio"] = engine / loop;
-    state.SetItemsProcessed(state.iterations() * kRows);
-    fs::remove_all(folder());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FillTemplateAgainstPlainLoop)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillTemplateAgainstPlainLoop)
+    ->ArgName("rows")
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 

@@ -1,33 +1,31 @@
-// Start-up over an installation of 1,000 organisations: up to the login window, and on through the
-// current organisation's settings (the organisation of the last folder) to the event loop.
+// Start-up over an installation of N organisations (the argument): up to the login window with its
+// list built, and on through the login and the current organisation's settings (the organisation
+// listed last) to the event loop. The baseline reads the tables each needs once through the table
+// layer: org and hierarchy for the login window, settings too for the event loop; "ratio" is
+// start-up's time over the baseline's.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
+#include "bench/support/baseline_ratio.h"
+#include "bench/support/org_installation.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
-#include "platform/db/transaction.h"
-#include "platform/text/ini_file.h"
-#include "schema/report_schema.h"
-#include "schema/system_builder.h"
-#include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
-#include "shell/core/local_time.h"
-#include "shell/startup/program_stamp.h"
+#include "shell/org/org_choice.h"
 #include "shell/startup/startup.h"
-#include "support/temp_dir.h"
 
 namespace {
 
 namespace stdfs = std::filesystem;
 using namespace pelt;
 
-constexpr int kBranches = 10;
-constexpr int kLeavesPerBranch = 99;  // with the root: 1,000 organisations
-
+// The login window as the program opens it: the list read from the system database, then OK on the
+// organisation to choose; without one, the window is cancelled.
 class BenchUi : public shell::StartupUi {
 public:
     explicit BenchUi(std::string chooses) : chooses_(std::move(chooses)) {}
@@ -38,9 +36,12 @@ public:
     void showToolBars() override {}
     void runMenu(bool) override {}
     bool openLogin() override {
+        db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase);
+        auto list = shell::openLoginList(system, shell::LoginMode::StartUp);
+        benchmark::DoNotOptimize(list.rows().data());
         if (chooses_.empty()) return false;
-        shell::appState().CURRENT_ORG = chooses_;
-        return true;
+        list.selectKey(chooses_);
+        return shell::login_ok(system, shell::LoginMode::StartUp, list, {}) == shell::LoginResult::Chosen;
     }
     void installShutdownHandler() override {}
 
@@ -48,76 +49,70 @@ private:
     std::string chooses_;
 };
 
-struct TreeInstallation {
-    test::TempDir dir;
-    std::string lastOrg;
+shell::StartupEnd runStartup(const bench::OrgInstallation& installation, const std::string& chooses) {
+    BenchUi ui(chooses);
+    shell::Startup startup(
+        ui, {.startFolder = installation.start(), .executable = installation.executable(), .repair = {}});
+    return startup.run();
+}
 
-    TreeInstallation() {
-        const auto data = dir / "data";
-        const auto program = dir / "prog";
-        stdfs::create_directories(program / "help");
-        test::writeBytes(program / "help" / "index.html", "<html></html>");
-        test::writeBytes(program / "pelt", "program");
-        test::writeBytes(dir / "vuz.ini", "DB_R_PATH=" + (data / "").string() +
-                                              "\r\nPROJ_PATH=" + (program / "").string() + "\r\n");
-        schema::db_regeneration_sys(data / shell::kSystemFolder);
-        schema::db_regeneration(data / shell::kReportFolder);
-        const std::string stamp = shell::stampText(*shell::lastChangeTime(program / "pelt"));
-        text::WriteFileIni(data / shell::kStampFile, "CONF", "dataexe", stamp);
-
-        db::Container system(shell::systemDatabaseOf(data));
-        db::Table org(system, schema::org());
-        db::Table hierarchy(system, schema::hierarchy());
-        db::Table settings(system, schema::settings());
-        db::Transaction transaction(system);
-        const auto add = [&](const std::string& parent, const std::string& folder) {
-            const auto recno = org.insert(db::FieldValues{{"napos", "Організація " + folder}});
-            std::string key(org.get(recno)->operator[]("pkey").text());
-            hierarchy.insert(db::FieldValues{{"p_parent", parent}, {"p_child", key}});
-            settings.insert(db::FieldValues{
-                {"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder}, {"c_type", "C"}});
-            settings.insert(
-                db::FieldValues{{"p_child", key}, {"c_name", "DB_R_PATH"}, {"c_val", ""}, {"c_type", "C"}});
-            for (const auto name : shell::kSettingGlobals)
-                if (name != "DB_R_PATH")
-                    settings.insert(db::FieldValues{
-                        {"p_child", key}, {"c_name", std::string(name)}, {"c_val", "1"}, {"c_type", "N"}});
-            return key;
-        };
-        const auto root = add("", "");
-        for (int b = 0; b < kBranches; ++b) {
-            const auto branch = add(root, "b" + std::to_string(b));
-            for (int l = 0; l < kLeavesPerBranch - 1; ++l) lastOrg = add(branch, "l" + std::to_string(l));
-        }
-        transaction.commit();
+// Built once per size; the first start-up, which brings the stored folders up to date, runs here.
+const bench::OrgInstallation& installation(int organisations) {
+    static std::map<int, std::unique_ptr<bench::OrgInstallation>> built;
+    auto& slot = built[organisations];
+    if (!slot) {
+        slot = std::make_unique<bench::OrgInstallation>(organisations);
+        runStartup(*slot, slot->lastOrg());
     }
+    return *slot;
+}
 
-    shell::StartupEnd run(const std::string& chooses) {
-        BenchUi ui(chooses);
-        shell::Startup startup(ui, {.startFolder = dir.path(), .executable = dir / "prog" / "pelt", .repair = {}});
-        return startup.run();
-    }
+struct TableRead {
+    const char* table;
+    const char* field;
 };
+// What the login window reads, and what the login adds.
+constexpr TableRead kLoginTables[] = {{"org", "napos"}, {"hierarchy", "p_child"}};
+constexpr TableRead kEventLoopTables[] = {{"org", "napos"}, {"hierarchy", "p_child"}, {"settings", "c_val"}};
 
-TreeInstallation& installation() {
-    static TreeInstallation tree;
-    return tree;
+void readTables(const bench::OrgInstallation& installation, std::span<const TableRead> tables) {
+    db::Container system(installation.systemDatabase(), db::OpenMode::ReadOnly);
+    std::size_t bytes = 0;
+    for (const auto& [name, field] : tables) {
+        const auto table = db::Table::stored(system, name);
+        auto cursor = table.select({.withDeleted = true});
+        while (cursor.next()) bytes += cursor.record()[field].text().size();
+    }
+    benchmark::DoNotOptimize(bytes);
 }
 
 void BM_StartupToLogin(benchmark::State& state) {
-    auto& tree = installation();
-    for (auto _ : state) benchmark::DoNotOptimize(tree.run(""));
+    const auto& tree = installation(static_cast<int>(state.range(0)));
+    bench::timeAgainstBaseline(
+        state,
+        [&] {
+            if (runStartup(tree, "") != shell::StartupEnd::ProgramEnds)
+                state.SkipWithError("start-up went past the login window");
+        },
+        [&] { readTables(tree, kLoginTables); });
 }
-BENCHMARK(BM_StartupToLogin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToLogin)->ArgName("orgs")->Arg(1000)->Arg(10000)->Apply(pelt::bench::manualMilliseconds);
 
 void BM_StartupToEventLoop(benchmark::State& state) {
-    auto& tree = installation();
-    for (auto _ : state) {
-        if (tree.run(tree.lastOrg) != shell::StartupEnd::EventLoop)
-            state.SkipWithError("start-up did not reach the event loop");
-    }
+    const auto& tree = installation(static_cast<int>(state.range(0)));
+    bench::timeAgainstBaseline(
+        state,
+        [&] {
+            if (runStartup(tree, tree.lastOrg()) != shell::StartupEnd::EventLoop)
+                state.SkipWithError("start-up did not reach the event loop");
+        },
+        [&] { readTables(tree, kEventLoopTables); });
 }
-BENCHMARK(BM_StartupToEventLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToEventLoop)
+    ->ArgName("orgs")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <variant>
 
 #include "framework/imports/source_files.h"
@@ -64,16 +65,26 @@ bool DbfColumns::flag(const dbf::Row& row, std::size_t field) const {
     return b && *b;
 }
 
-DbfColumns readColumns(const std::filesystem::path& file) {
-    const std::filesystem::path stored = withStoredCase(file);
-    dbf::Reader reader(
-        stored, {.unmarkedPage = text::CodePage::Cp866, .memoPage = std::nullopt, .requireMemoFile = false});
-    dbf::Table table{reader.fields(), {}};
-    table.rows.reserve(reader.recordCount());
+OutsideRows::OutsideRows(const std::filesystem::path& file)
+    : reader_(std::make_unique<dbf::Reader>(
+          withStoredCase(file),
+          dbf::ReadOptions{
+              .unmarkedPage = text::CodePage::Cp866, .memoPage = std::nullopt, .requireMemoFile = false})),
+      header_(reader_->path(), dbf::Table{reader_->fields(), {}}, reader_->codePage()) {}
+
+OutsideRows::~OutsideRows() = default;
+
+bool OutsideRows::next(dbf::Row& row) { return reader_->next(row); }
+
+DbfColumns OutsideRows::rest() {
+    dbf::Table table{reader_->fields(), {}};
+    table.rows.reserve(reader_->recordCount());
     dbf::Row row;
-    while (reader.next(row)) table.rows.push_back(std::move(row));
-    return DbfColumns(stored, std::move(table), reader.codePage());
+    while (reader_->next(row)) table.rows.push_back(std::move(row));
+    return DbfColumns(reader_->path(), std::move(table), reader_->codePage());
 }
+
+DbfColumns readColumns(const std::filesystem::path& file) { return OutsideRows(file).rest(); }
 
 std::string trim(std::string_view s) { return std::string(text::trimBlanks(s)); }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "platform/dbf/row.h"
 #include "platform/text/codepage.h"
 #include "platform/text/date.h"
+
+namespace pelt::dbf {
+class Reader;
+}
 
 namespace pelt::framework::imports {
 
@@ -41,6 +46,25 @@ private:
 // Reads the table (shared, read-only; its name in any letter case; texts in its marked code page, an
 // unmarked table in 866).
 DbfColumns readColumns(const std::filesystem::path& file);
+// The same record by record, for a table too large to hold: the table without rows (its fields and
+// page, for the readings), then each record in turn.
+class OutsideRows {
+public:
+    explicit OutsideRows(const std::filesystem::path& file);
+    ~OutsideRows();
+    OutsideRows(const OutsideRows&) = delete;
+    OutsideRows& operator=(const OutsideRows&) = delete;
+
+    const DbfColumns& header() const { return header_; }
+    // The next record into `row`; false after the last one.
+    bool next(dbf::Row& row);
+    // The records not read yet, as a table read whole.
+    DbfColumns rest();
+
+private:
+    std::unique_ptr<dbf::Reader> reader_;
+    DbfColumns header_;
+};
 
 std::string trim(std::string_view s);
 // The leading digits of a trimmed text, as many as 64 bits hold; 0 when it does not begin with a digit.

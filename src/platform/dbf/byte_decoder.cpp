@@ -23,9 +23,14 @@ ByteDecoder::ByteDecoder(text::CodePage page) {
 void ByteDecoder::decode(std::string_view bytes, std::string& out) const {
     out.resize(bytes.size() * 3);
     char* dst = out.data();
+    // Every entry's three bytes are written and the unused ones overwritten by the next character: no
+    // copy of a varying length per character.
     for (const char c : bytes) {
         const auto& entry = table_[static_cast<unsigned char>(c)];
-        dst = std::copy_n(entry.bytes.begin(), entry.size, dst);
+        dst[0] = entry.bytes[0];
+        dst[1] = entry.bytes[1];
+        dst[2] = entry.bytes[2];
+        dst += entry.size;
     }
     out.resize(static_cast<std::size_t>(dst - out.data()));
 }

@@ -45,41 +45,56 @@ void decodeText(std::string_view bytes, const ByteDecoder& text, Value& out) {
     }
 }
 
-// Fast path for the form numbers are stored in, "-123.45" with at most `scale` decimals.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Fast path for the form numbers are stored in, "-123.45" with at most `scale` decimals, read straight
+// from the field's bytes. The digits gather in an unsigned mantissa, which cannot overflow into undefined
+// behaviour; more digits than a mantissa holds leave the number to the general path.
 std::optional<db::Decimal> storedNumber(std::string_view t, int scale) {
-    constexpr int kMaxDigits = 18;
+    constexpr std::size_t kMaxDigits = 18;
     const bool negative = t.front() == '-';
-    std::int64_t m = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (std::size_t i = negative ? 1 : 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits > kMaxDigits) return std::nullopt;  // before the mantissa could overflow
-            m = m * 10 + (c - '0');
-            if (decimals >= 0) ++decimals;
-        } else if (c == '.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            return std::nullopt;
-        }
+    std::uint64_t m = 0;
+    std::size_t i = negative ? 1 : 0;
+    const std::size_t integerStart = i;
+    for (; i < t.size() && isDigit(t[i]); ++i) m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
+    std::size_t digits = i - integerStart;
+    std::size_t decimals = 0;
+    if (i < t.size() && t[i] == '.') {
+        const std::size_t fractionStart = ++i;
+        for (; i < t.size() && isDigit(t[i]); ++i) m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
+        decimals = i - fractionStart;
+        digits += decimals;
     }
-    decimals = std::max(decimals, 0);
-    if (digits == 0 || decimals > scale || digits + scale - decimals > kMaxDigits) return std::nullopt;
-    for (; decimals < scale; ++decimals) m *= 10;
-    return db::Decimal::fromMantissa(negative ? -m : m, scale);
+    const auto wanted = static_cast<std::size_t>(scale);
+    if (i != t.size() || digits == 0 || digits > kMaxDigits || decimals > wanted ||
+        digits + wanted - decimals > kMaxDigits)
+        return std::nullopt;
+    for (; decimals < wanted; ++decimals) m *= 10;
+    const auto mantissa = static_cast<std::int64_t>(m);
+    return db::Decimal::fromMantissa(negative ? -mantissa : mantissa, scale);
 }
 
-Value number(const Field& field, std::string_view bytes, const ByteDecoder& text) {
+// Sets `out` to `value`, in place when it holds that kind already.
+template <class T>
+void put(Value& out, T value) {
+    if (auto* held = std::get_if<T>(&out)) {
+        *held = std::move(value);
+    } else {
+        out = std::move(value);
+    }
+}
+
+void number(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out) {
     const std::string_view t = trimmed(bytes);
-    if (t.empty()) return std::monostate{};
+    if (t.empty()) return put(out, std::monostate{});
     const int scale = std::min(field.decimals, db::Decimal::kMaxScale);
-    if (const auto d = storedNumber(t, scale)) return *d;
+    if (const auto d = storedNumber(t, scale)) return put(out, *d);
     try {
-        if (const auto d = db::Decimal::parse(t)) return d->rescaled(scale);
+        if (const auto d = db::Decimal::parse(t)) return put(out, d->rescaled(scale));
         double v = 0;
         const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (ec == std::errc() && end == t.data() + t.size()) return db::Decimal::fromDouble(v, scale);
+        if (ec == std::errc() && end == t.data() + t.size())
+            return put(out, db::Decimal::fromDouble(v, scale));
     } catch (const db::DecimalError&) {
         throw ValueError(fmt::format("завелике число \"{}\"", text.decode(t)));
     }
@@ -134,7 +149,7 @@ void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& 
     switch (field.type) {
         case FieldType::Numeric:
         case FieldType::Float:
-            out = number(field, bytes, text);
+            number(field, bytes, text, out);
             return;
         case FieldType::Date:
             out = date(bytes, text);
@@ -143,14 +158,14 @@ void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& 
             out = logical(bytes[0]);
             return;
         case FieldType::Integer:
-            out = static_cast<std::int32_t>(loadLe<std::uint32_t>(bytes.data()));
+            put(out, static_cast<std::int32_t>(loadLe<std::uint32_t>(bytes.data())));
             return;
         case FieldType::Double:
-            out = std::bit_cast<double>(loadLe<std::uint64_t>(bytes.data()));
+            put(out, std::bit_cast<double>(loadLe<std::uint64_t>(bytes.data())));
             return;
         case FieldType::Currency:
-            out =
-                db::Decimal::fromMantissa(static_cast<std::int64_t>(loadLe<std::uint64_t>(bytes.data())), 4);
+            put(out,
+                db::Decimal::fromMantissa(static_cast<std::int64_t>(loadLe<std::uint64_t>(bytes.data())), 4));
             return;
         case FieldType::DateTime:
             out = dateTime(bytes.data());

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pelt::db {
@@ -52,8 +53,22 @@ std::vector<TreeRow> readHierarchy(db::Container& system, bool byChild = false);
 // in source order. Rows caught in a cycle are listed once.
 std::vector<TreeRow> get_sel_org_cursor(const std::vector<TreeRow>& source, std::string_view parent = {});
 
+// Depths of keys in a listing: the steps up through the first row of each key until a row with a
+// blank parent or a key without a row, at most as many steps as the listing has rows. The listing must
+// outlive the object.
+class TreeDepths {
+public:
+    explicit TreeDepths(const std::vector<TreeRow>& tree);
+    std::size_t of(std::string_view key) const;
+
+private:
+    std::unordered_map<std::string_view, std::string_view> parents_;
+    std::size_t steps_;
+};
+
 // `name` preceded by eight blanks per level of depth of `key` in `tree`.
 std::string create_indent_in_tree(std::string_view name, std::string_view key,
                                   const std::vector<TreeRow>& tree);
+std::string create_indent_in_tree(std::string_view name, std::string_view key, const TreeDepths& depths);
 
 }  // namespace pelt::shell

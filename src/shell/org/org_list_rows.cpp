@@ -74,6 +74,7 @@ std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, const std::v
                                  bool numbered) {
     std::vector<OrgListRow> rows;
     rows.reserve(entries.size());
+    const TreeDepths depths(tree);
     for (const auto& e : entries) {
         OrgListRow row;
         row.key = e.edge.p_child;
@@ -82,7 +83,7 @@ std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, const std::v
             row.codtown = e.org->codtown;
             const std::string name =
                 numbered ? fmt::format("{} {}", e.org->iord, e.org->napos) : e.org->napos;
-            row.display = create_indent_in_tree(name, e.edge.p_child, tree);
+            row.display = create_indent_in_tree(name, e.edge.p_child, depths);
         }
         rows.push_back(std::move(row));
     }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
+#include "shell/core/org_folders.h"
 #include "shell/core/org_tree.h"
 #include "shell/core/system_tables_use.h"
 #include "shell/startup/edition.h"
@@ -63,33 +66,59 @@ bool sameFolder(std::string_view stored, const stdfs::path& computed) {
     return text::equalsIgnoreCase(folderText(text::normalizePath(stored)), folderText(computed));
 }
 
+// The settings rows set_org_conf works on, read in one pass in record-number order: the current
+// organisation's, every DB_R_PATH row and every folder name.
+struct SettingRows {
+    std::vector<db::Record> current;
+    std::vector<db::Record> dbRPaths;
+    std::vector<db::Record> folderNames;
+};
+
+SettingRows readSettingRows(const db::Table& settings, const std::string& current) {
+    SettingRows rows;
+    // A name shorter than both cannot read as either: the length test spares most rows key_text.
+    const std::string named = fmt::format("length(c_name) >= {} AND key_text(c_name) IN ('{}', '{}')",
+                                          std::min(kDbRPath.size(), OrgFolders::kFolderSetting.size()),
+                                          kDbRPath, OrgFolders::kFolderSetting);
+    for (auto& row :
+         settings.fetch({.where = named + " OR key_text(p_child) = :k", .params = {{"k", current}}})) {
+        const std::string name = db::keyText(row["c_name"].text());
+        if (!current.empty() && db::keyText(row["p_child"].text()) == current) rows.current.push_back(row);
+        if (name == kDbRPath) rows.dbRPaths.push_back(row);
+        if (name == OrgFolders::kFolderSetting) rows.folderNames.push_back(std::move(row));
+    }
+    return rows;
+}
+
 class FolderSettings {
 public:
-    FolderSettings(db::Container& system, db::Table& settings, const AppState& state)
-        : system_(system),
-          settings_(settings),
-          root_(text::normalizePath(text::GetAppConf(state.lcfileini, "DB_R_PATH"))),
-          thisOrg_(state.THIS_ORG) {}
+    FolderSettings(db::Container& system, db::Table& settings, const AppState& state,
+                   std::span<const db::Record> folderNames)
+        : settings_(settings),
+          folders_(system, text::normalizePath(text::GetAppConf(state.lcfileini, "DB_R_PATH")),
+                   state.THIS_ORG, folderNames) {}
 
     // The organisation's data folder; OrgFolderError when a folder name on its way is unsafe.
-    stdfs::path folderOf(std::string_view key) { return get_db_path(system_, root_, thisOrg_, key); }
+    stdfs::path folderOf(std::string_view key) const { return folders_.folderOf(key); }
 
     // Stores the organisation's data folder in its DB_R_PATH row when the row names another folder;
     // gives the row's value afterwards.
     std::string bringUpToDate(const db::Record& row) {
         const auto folder = folderOf(row["p_child"].text());
         std::string stored = trimmed(row["c_val"].text());
+        broughtUpToDate_.insert(row.recno());
         if (sameFolder(stored, folder)) return stored;
         std::string computed = folderText(folder);
         settings_.update(row.recno(), db::FieldValues{{"c_val", computed}});
         return computed;
     }
 
-    // The same for every organisation's row; an organisation whose folder is unsafe keeps its row and
-    // gives its reason, each reason once.
-    std::vector<std::string> bringAllUpToDate() {
+    // The same for every other organisation's row; an organisation whose folder is unsafe keeps its row
+    // and gives its reason, each reason once.
+    std::vector<std::string> bringAllUpToDate(std::span<const db::Record> dbRPaths) {
         std::vector<std::string> refused;
-        for (const auto& row : settings_.fetch({.where = "key_text(c_name) = 'DB_R_PATH'"})) {
+        for (const auto& row : dbRPaths) {
+            if (broughtUpToDate_.contains(row.recno())) continue;
             try {
                 bringUpToDate(row);
             } catch (const OrgFolderError& error) {
@@ -101,10 +130,9 @@ public:
     }
 
 private:
-    db::Container& system_;
     db::Table& settings_;
-    stdfs::path root_;
-    std::string thisOrg_;
+    OrgFolders folders_;
+    std::set<std::int64_t> broughtUpToDate_;
 };
 
 void loadOrgCard(db::Container& system, AppState& state) {
@@ -125,13 +153,12 @@ void loadSetting(AppState& state, std::string_view name, std::string_view type, 
     state.settings[*index] = std::move(*loaded);
 }
 
-void loadCurrentOrgSettings(db::Table& settings, FolderSettings& folders, const std::string& projPath,
-                            AppState& state) {
-    const std::string current = db::keyText(state.CURRENT_ORG);
-    if (current.empty()) return;
+void loadCurrentOrgSettings(db::Table& settings, FolderSettings& folders, std::span<const db::Record> rows,
+                            const std::string& projPath, AppState& state) {
+    if (db::keyText(state.CURRENT_ORG).empty()) return;
     // An unsafe folder refuses the organisation before anything of it is loaded.
     folders.folderOf(state.CURRENT_ORG);
-    for (const auto& row : settings.fetch({.where = "key_text(p_child) = :k", .params = {{"k", current}}})) {
+    for (const auto& row : rows) {
         std::string value(row["c_val"].text());
         if (isNamed(row, kDbRPath)) {
             value = folders.bringUpToDate(row);
@@ -186,11 +213,12 @@ void set_org_conf() {
     {
         db::Container system(next.DB_SYS_PATH / kSystemDatabase);
         auto settings = settingsTable(system);
-        FolderSettings folders(system, settings, next);
         db::Transaction transaction(system);
+        const SettingRows rows = readSettingRows(settings, db::keyText(next.CURRENT_ORG));
+        FolderSettings folders(system, settings, next, rows.folderNames);
         loadOrgCard(system, next);
-        loadCurrentOrgSettings(settings, folders, projPath, next);
-        refused = folders.bringAllUpToDate();
+        loadCurrentOrgSettings(settings, folders, rows.current, projPath, next);
+        refused = folders.bringAllUpToDate(rows.dbRPaths);
         transaction.commit();
     }
     if (period) {

@@ -81,6 +81,13 @@ TEST(ReportWalk, GroupShapesAndEdgeRecords) {
          "[<t][<a][<Detal][v][Detal>]|[a>][t>]",
          {{"@", "", "x", 0}, {"z", "", "y", 0}, {"z", "", "w", 0}},
          "xyw|"},
+        {"aggregates of the group header keep their first record's text, though they restart at once",
+         "[<t]H[SUM:n] [CNTR:x] [CNT:b]|[<Detal][v][Detal>]F[SUM:n][t>]", kRecords,
+         "H1.00 1 1|r1r2r3r5F23.00"},
+        {"items asking the same share a reading, the others read their own",
+         "[<t][<Detal][%6.1f:n]|[%.3f:n]|[%6.1f:n]|[SUM:n]|[%FS:n]|[CNT:a][a];[Detal>][t>]",
+         {{"x", "b", "r", 1.25}, {"y", "b", "r", 2.5}},
+         "   1.3|1.250|   1.3|1.25|1.250000|1x;   2.5|2.500|   2.5|3.75|2.500000|2y;"},
         {"a count in a footer counts runs of equal values since it was written",
          "[<t][<a][<Detal][Detal>][CNT:b],[a>][t>]", kRecords, "2,1,"},
     };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "lotrix/engine/format/cp1251_upper.h"
@@ -20,10 +21,15 @@ struct Case {
     std::string expected;  // Windows-1251
 };
 
+// Each case formatted with a fresh format, and with one item format per text that every case of every
+// letter shares, as a template item formats all its values: the codes it has read serve them all.
 void expectAll(char letter, const std::vector<Case>& cases) {
+    static std::map<std::string, ItemFormat, std::less<>> shared;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << letter << " \"" << c.format << "\"");
         EXPECT_EQ(FormatValue(letter, c.value, c.format), c.expected);
+        const auto& item = shared.try_emplace(std::string(c.format), c.format).first->second;
+        EXPECT_EQ(FormatValue(letter, c.value, item), c.expected);
     }
 }
 

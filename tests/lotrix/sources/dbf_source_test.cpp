@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "platform/dbf/byte_order.h"
@@ -302,6 +304,24 @@ TEST_F(DbfSourceTest, ReadsTablesOfAnyVersionByteWhoseDescriptorsCheckOut) {
     DbfSource damaged;
     EXPECT_FALSE(damaged.Open(path));
     EXPECT_NE(damaged.OpenError().find("rep.dbf"), std::string::npos) << damaged.OpenError();
+}
+
+TEST_F(DbfSourceTest, RecordsReadAheadAreTheFilesInAnyOrder) {
+    // 4,000 records of 37 bytes cross several read-ahead blocks, some records straddling a block's end.
+    std::vector<Row> rows;
+    for (int i = 1; i <= 4000; ++i) rows.push_back(row({fmt::format("r{:05}-{:028}", i, i)}, i % 7 == 0));
+    const auto path = write({{"NAME", Type::Character, 36}}, rows);
+    DbfSource source;
+    ASSERT_TRUE(source.Open(path));
+    ASSERT_EQ(source.RecordCount(), 4000);
+    const auto expectRecord = [&](std::int32_t n) {
+        source.GoTo(n);
+        ASSERT_EQ(valueOf(source, "NAME"), fmt::format("r{:05}-{:028}", n, n)) << n;
+        ASSERT_EQ(source.IsDeleted(), n % 7 == 0) << n;
+    };
+    for (std::int32_t n = 1; n <= 4000; ++n) expectRecord(n);
+    for (std::int32_t n = 4000; n >= 1; n -= 13) expectRecord(n);
+    for (const std::int32_t n : {1771, 1, 3999, 1772, 2}) expectRecord(n);
 }
 
 TEST_F(DbfSourceTest, RefusesFilesThatAreNoReadableTable) {

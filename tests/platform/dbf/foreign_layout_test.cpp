@@ -87,7 +87,12 @@ TEST(DbfForeignLayout, NumbersAsOtherWritersStoreThem) {
         {"      0,25", Decimal::fromMantissa(25, 2)},
         {"1234567890", Decimal(1234567890)},
         {"          ", Value()},
+        {"        5.", Decimal(5)},
+        {"       .25", Decimal::fromMantissa(25, 2)},
+        {"      -0.0", Decimal(0)},
+        {"  00012.30", Decimal::fromMantissa(1230, 2)},
         {std::string(10, '\0'), Value()},
+        {"     -12.5", Decimal::fromMantissa(-1250, 2)},
     };
     std::vector<std::string> records;
     for (const auto& c : cases) records.push_back(" " + c.first);
@@ -98,6 +103,13 @@ TEST(DbfForeignLayout, NumbersAsOtherWritersStoreThem) {
     ASSERT_EQ(table.rows.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(table.rows[i].values[0], cases[i].second) << cases[i].first;
+    // The same into one row reused from record to record, as a walk over a large table reads.
+    Reader reader(path);
+    Row row;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(reader.next(row));
+        EXPECT_EQ(row.values[0], c.second) << c.first;
+    }
 }
 
 // Fields of 19 and 20 digits hold numbers past the 64-bit mantissa: those are refused by name.

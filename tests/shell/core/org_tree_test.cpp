@@ -5,6 +5,7 @@
 #include "schema/system_builder.h"
 #include "schema/system_tables.h"
 #include "shell/core/app_state.h"
+#include "shell/core/org_folders.h"
 #include "shell/core/org_tree.h"
 #include "support/temp_dir.h"
 
@@ -101,6 +102,70 @@ TEST_F(OrgTree, DepthFirstListingAndIndents) {
     EXPECT_EQ(create_indent_in_tree("A1", a1, tree), std::string(16, ' ') + "A1");
     EXPECT_EQ(create_indent_in_tree("R", r, tree), "R");
     EXPECT_EQ(create_indent_in_tree("X", "_NONE", tree), "X");
+}
+
+TEST_F(OrgTree, FoldersReadOnceAreThoseOfTheQueriesForEveryKey) {
+    const auto root = addOrg("Управління", "", "ignored");
+    const auto school = addOrg("Школа", root, "school");
+    const auto klass = addOrg("Клас", school, "class");
+    const auto moved = addOrg("Перенесена", klass, "moved");
+    db::Table hierarchy(*system, schema::hierarchy());
+    db::Table settings(*system, schema::settings());
+    // A second folder row of one child: the first one counts.
+    settings.insert(db::FieldValues{{"p_child", moved}, {"c_name", "u_org_dir "}, {"c_val", "second"}});
+    // A marked hierarchy row and a marked folder row are not seen.
+    const auto orphan = addOrg("Сирота", root, "orphan");
+    hierarchy.markDeleted(
+        hierarchy.fetch({.where = "p_child = :k", .params = {{"k", orphan}}}).front().recno());
+    const auto hidden = addOrg("Прихована", school, "hidden");
+    settings.markDeleted(
+        settings.fetch({.where = "p_child = :k", .params = {{"k", hidden}}}).front().recno());
+    const auto cycleA = addOrg("Петля А", "", "a");
+    const auto cycleB = addOrg("Петля Б", cycleA, "b");
+    hierarchy.update(hierarchy.fetch({.where = "p_child = :k", .params = {{"k", cycleA}}}).front().recno(),
+                     db::FieldValues{{"p_parent", cycleB}});
+    const auto unsafe = addOrg("Чужа", school, "../x");
+    const auto belowUnsafe = addOrg("Під чужою", unsafe, "below");
+
+    const std::filesystem::path data = "/data";
+    const OrgFolders folders(*system, data, root);
+    const std::string keys[] = {root,   school, klass,       moved,        orphan,       hidden, cycleA,
+                                cycleB, unsafe, belowUnsafe, klass + "  ", "_NOTINTREE", ""};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key);
+        std::string queried;
+        std::string read;
+        try {
+            queried = get_db_path(*system, data, root, key).string();
+        } catch (const OrgFolderError& e) {
+            queried = std::string("error: ") + e.what();
+        }
+        try {
+            read = folders.folderOf(key).string();
+        } catch (const OrgFolderError& e) {
+            read = std::string("error: ") + e.what();
+        }
+        EXPECT_EQ(read, queried);
+    }
+    EXPECT_EQ(folders.folderOf(moved), data / "school" / "class" / "moved");
+    EXPECT_EQ(folders.folderOf(hidden), data / "school");
+    EXPECT_THROW(folders.folderOf(belowUnsafe), OrgFolderError);
+}
+
+TEST(OrgTreeListing, EachChildOnceWhereTheDepthFirstWalkFirstReachesIt) {
+    // Rows before their parent's row, and C under two parents.
+    const std::vector<TreeRow> source = {{"A", "A1"}, {"", "R"},  {"R", "C"},
+                                         {"R", "A"},  {"A", "C"}, {"C", "C1"}};
+    std::vector<std::string> order;
+    for (const auto& row : get_sel_org_cursor(source)) order.push_back(row.p_parent + ">" + row.p_child);
+    EXPECT_EQ(order, (std::vector<std::string>{">R", "R>C", "C>C1", "R>A", "A>A1"}));
+    order.clear();
+    for (const auto& row : get_sel_org_cursor(source, "A")) order.push_back(row.p_child);
+    EXPECT_EQ(order, (std::vector<std::string>{"A1", "C", "C1"}));
+    const TreeDepths depths(source);
+    EXPECT_EQ(depths.of("C1"), 2u);
+    EXPECT_EQ(depths.of("A1"), 2u);
+    EXPECT_EQ(depths.of("R"), 0u);
 }
 
 TEST(OrgTreeListing, CycleInDamagedDataEnds) {

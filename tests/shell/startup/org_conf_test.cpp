@@ -114,8 +114,13 @@ TEST_F(OrgConf, StoredFoldersFollowTheTree) {
     inst.addSetting(school, "DB_R_PATH", "C", "/somewhere/else/");
     inst.addSetting(tech, "DB_R_PATH", "C", "/old/tech/");
     inst.addSetting(uni, "DB_R_PATH", "C", uniUpper);
+    // Names as another program may have written them: in any letter case, with blanks before them.
+    const auto college = inst.addOrg("Коледж", root);
+    inst.addSetting(college, " u_org_dir", "C", "college");
+    inst.addSetting(college, " Db_R_Path", "C", "/old/college/");
 
     choose(school);
+    EXPECT_EQ(inst.setting(college, " Db_R_Path"), folder(inst.data() / "college"));
     EXPECT_EQ(inst.setting(school, "DB_R_PATH"), folder(inst.data() / "school"));
     EXPECT_EQ(inst.setting(tech, "DB_R_PATH"), folder(inst.data() / "tech"));
     EXPECT_EQ(inst.setting("", "DB_R_PATH"), folder(inst.data()));

@@ -1,5 +1,7 @@
 #include "lotrix/engine/core/item_values.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "lotrix/engine/core/utf8_value.h"
@@ -10,31 +12,60 @@
 namespace lotrix {
 namespace {
 
-void computeItem(DataSource& source, TemplateItem& item, std::string& value) {
+// The format an item asks its source with; nullptr for an item that reads nothing.
+const ItemFormat* askedFormat(const TemplateItem& item) {
     switch (item.kind) {
         case ItemKind::Plain:
-            source.GetValue(item.name, item.output, item.format);
-            break;
+            return &item.format;
         case ItemKind::Sum:
-            source.GetValue(item.name, value, "%FS");
-            item.sum += leadingDouble(value);
-            item.output = FormatValue('F', item.sum, item.format);
+            return &item.sumReading;
+        case ItemKind::Count:
+            return &item.countReading;
+        default:
+            return nullptr;
+    }
+}
+
+std::string& readingOf(TemplateItem& item) {
+    return item.kind == ItemKind::Plain ? item.output : item.reading;
+}
+
+void computeItem(DataSource& source, TemplateGroup& group, TemplateItem& item) {
+    if (const ItemFormat* asked = askedFormat(item)) {
+        std::string& reading = readingOf(item);
+        if (item.sharesReadingOf >= 0)
+            reading = readingOf(group.items[static_cast<std::size_t>(item.sharesReadingOf)]);
+        else
+            source.GetValue(item.name, reading, *asked);
+    }
+    switch (item.kind) {
+        case ItemKind::Sum:
+            item.sum += leadingDouble(item.reading);
+            item.outputPending = true;
             break;
         case ItemKind::Count:
-            source.GetValue(item.name, value, "");
-            if (value != item.lastValue) {
+            if (item.reading != item.lastValue) {
                 ++item.count;
-                item.lastValue = value;
-                item.output = FormatValue('N', item.count, item.format);
+                item.lastValue = item.reading;
+                item.outputPending = true;
             }
             break;
         case ItemKind::Counter:
             ++item.counter;
-            item.output = FormatValue('N', item.counter, item.format);
+            item.outputPending = true;
             break;
+        case ItemKind::Plain:
         case ItemKind::BreakKey:
             break;
     }
+}
+
+// The output of a sum, count or counter from the value it had when it last changed.
+void formatAggregate(TemplateItem& item) {
+    if (!std::exchange(item.outputPending, false)) return;
+    if (item.kind == ItemKind::Sum) item.output = FormatValue('F', item.sum, item.format);
+    if (item.kind == ItemKind::Count) item.output = FormatValue('N', item.count, item.format);
+    if (item.kind == ItemKind::Counter) item.output = FormatValue('N', item.counter, item.format);
 }
 
 TemplateItem* breakKeyOf(TemplateGroup& group, std::size_t footerIndex) {
@@ -46,19 +77,33 @@ TemplateItem* breakKeyOf(TemplateGroup& group, std::size_t footerIndex) {
 
 }  // namespace
 
+void ShareReadings(TemplateGroup& group) {
+    std::map<std::pair<std::string_view, std::string_view>, std::int32_t> first;
+    for (std::size_t i = 0; i < group.items.size(); ++i) {
+        TemplateItem& item = group.items[i];
+        const ItemFormat* asked = askedFormat(item);
+        if (!asked) continue;
+        const auto [known, added] =
+            first.try_emplace({item.name, asked->text()}, static_cast<std::int32_t>(i));
+        item.sharesReadingOf = added ? -1 : known->second;
+    }
+}
+
 void ComputeItems(DataSource& source, TemplateGroup& group) {
-    std::string value;
-    for (TemplateItem& item : group.items) computeItem(source, item, value);
+    for (TemplateItem& item : group.items) computeItem(source, group, item);
 }
 
 void ResetAggregates(TemplateGroup& group, std::size_t blockIndex) {
     const auto detail = static_cast<std::int32_t>(group.detailIndex());
     const auto index = static_cast<std::int32_t>(blockIndex);
     for (TemplateItem& item : group.items) {
-        if (item.kind == ItemKind::Counter && item.blockIndex == detail) item.counter = 0;
-        if (index != 0 && item.blockIndex != index) continue;
-        if (item.kind == ItemKind::Sum) item.sum = 0.0;
+        const bool inBlock = index == 0 || item.blockIndex == index;
+        if (!inBlock && !(item.kind == ItemKind::Counter && item.blockIndex == detail)) continue;
+        // The output keeps the text of the value before the reset.
+        formatAggregate(item);
         if (item.kind == ItemKind::Counter) item.counter = 0;
+        if (!inBlock) continue;
+        if (item.kind == ItemKind::Sum) item.sum = 0.0;
         if (item.kind == ItemKind::Count) {
             item.count = 0;
             item.lastValue = std::string(kNoValue);
@@ -85,12 +130,13 @@ void RefreshBreakKeys(DataSource& source, TemplateGroup& group, std::size_t foot
     source.GetValue(key->name, key->lastValue, "");
 }
 
-std::string SubstituteItems(std::string_view text, const TemplateGroup& group, int blockIndex,
-                            TemplateKind kind) {
+std::string SubstituteItems(std::string_view text, TemplateGroup& group, int blockIndex, TemplateKind kind) {
     std::vector<const TemplateItem*> items;
-    for (const TemplateItem& item : group.items)
-        if (item.blockIndex == blockIndex && item.kind != ItemKind::BreakKey && !item.markup.empty())
-            items.push_back(&item);
+    for (TemplateItem& item : group.items) {
+        if (item.blockIndex != blockIndex || item.kind == ItemKind::BreakKey || item.markup.empty()) continue;
+        formatAggregate(item);
+        items.push_back(&item);
+    }
     // One pass over the block's text: a value put in is never searched for markup again, so a value
     // holding another item's markup stays as it is.
     std::string result;

@@ -12,6 +12,10 @@ namespace lotrix {
 
 class DataSource;
 
+// Lets each item that asks the source the same as an earlier one (the same name with the same format)
+// take that item's reading of the record.
+void ShareReadings(TemplateGroup& group);
+
 // Evaluates every item of the group (title items included) on the current record.
 void ComputeItems(DataSource& source, TemplateGroup& group);
 
@@ -27,8 +31,8 @@ int FindBreak(DataSource& source, TemplateGroup& group);
 void RefreshBreakKeys(DataSource& source, TemplateGroup& group, std::size_t footerIndex);
 
 // A copy of `text` with the markup of the block's items (-1: the title items) replaced by their output,
-// converted to UTF-8 for spreadsheet-XML templates.
-std::string SubstituteItems(std::string_view text, const TemplateGroup& group, int blockIndex,
-                            TemplateKind kind);
+// converted to UTF-8 for spreadsheet-XML templates. Sums, counts and counters are formatted only here
+// and before a reset, from the value they had when they last changed.
+std::string SubstituteItems(std::string_view text, TemplateGroup& group, int blockIndex, TemplateKind kind);
 
 }  // namespace lotrix

@@ -39,6 +39,7 @@ private:
         const std::unique_ptr<DataSource> source = openSource(group.header().name);
         const std::size_t n = group.detailIndex();
 
+        ShareReadings(group);
         source->GoTo(1);
         ComputeItems(*source, group);
         ResetAggregates(group, 0);
@@ -111,7 +112,7 @@ private:
         }
     }
 
-    void writeBlock(const TemplateGroup& group, std::size_t index) {
+    void writeBlock(TemplateGroup& group, std::size_t index) {
         write(SubstituteItems(group.blocks[index].text, group, static_cast<int>(index), settings_.kind));
     }
 

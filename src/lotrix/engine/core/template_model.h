@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lotrix/engine/format/item_format.h"
+
 namespace lotrix {
 
 inline constexpr std::size_t kMaxGroups = 20;
@@ -52,12 +54,20 @@ struct TemplateItem {
     ItemKind kind = ItemKind::Plain;
     std::string markup;  // as written in the block's text, brackets included; empty for a break key
     std::string name;    // field name or expression, upper-cased
-    std::string format;  // formatting code, empty when none
+    ItemFormat format;   // formatting code, empty when none
+    ItemFormat sumReading = ItemFormat("%FS");  // what a sum asks its source for
+    ItemFormat countReading;                    // what a count asks its source for: no format
+    // An earlier item of the group that asks the source the same (name and format), whose reading of
+    // the record this one takes; -1 when none.
+    std::int32_t sharesReadingOf = -1;
+    std::string reading;  // a sum's or count's reading of the current record
     double sum = 0.0;
     std::int32_t count = 0;
     std::int32_t counter = 0;
     std::string lastValue;  // CountItem and BreakKey
     std::string output;     // what replaces the markup
+    // A sum, count or counter changed since its output was formatted; it is formatted when needed.
+    bool outputPending = false;
 };
 
 struct TemplateGroup {

@@ -107,17 +107,21 @@ std::optional<Conversion> parseConversion(std::string_view f, std::size_t& pos) 
 }
 
 template <class Render>
-std::optional<std::string> apply(std::string_view format, bool (*accepts)(ArgKind), Render render) {
-    auto parsed = parseCFormat(format);
-    if (!parsed) return std::nullopt;
-    std::string out = std::move(parsed->prefix);
-    if (parsed->conversion) {
-        if (!accepts(typeOf(parsed->conversion->type)->kind)) return std::nullopt;
-        out += render(*parsed->conversion);
+std::optional<std::string> apply(const CFormat& format, bool (*accepts)(ArgKind), Render render) {
+    std::string out = format.prefix;
+    if (format.conversion) {
+        if (!accepts(typeOf(format.conversion->type)->kind)) return std::nullopt;
+        out += render(*format.conversion);
     }
-    out += parsed->suffix;
+    out += format.suffix;
     if (const auto nul = out.find('\0'); nul != std::string::npos) out.resize(nul);
     return out;
+}
+
+template <class T>
+std::optional<std::string> readAndApplied(std::string_view format, T value) {
+    const auto parsed = parseCFormat(format);
+    return parsed ? applyCFormat(*parsed, value) : std::nullopt;
 }
 
 }  // namespace
@@ -143,18 +147,30 @@ std::optional<CFormat> parseCFormat(std::string_view format) {
 }
 
 std::optional<std::string> applyCFormat(std::string_view format, double value) {
+    return readAndApplied(format, value);
+}
+
+std::optional<std::string> applyCFormat(std::string_view format, std::int32_t value) {
+    return readAndApplied(format, value);
+}
+
+std::optional<std::string> applyCFormat(std::string_view format, std::string_view text) {
+    return readAndApplied(format, text);
+}
+
+std::optional<std::string> applyCFormat(const CFormat& format, double value) {
     return apply(
         format, [](ArgKind k) { return k == ArgKind::Floating; },
         [value](const Conversion& c) { return renderFloating(c, value); });
 }
 
-std::optional<std::string> applyCFormat(std::string_view format, std::int32_t value) {
+std::optional<std::string> applyCFormat(const CFormat& format, std::int32_t value) {
     return apply(
         format, [](ArgKind k) { return k == ArgKind::Integer || k == ArgKind::Character; },
         [value](const Conversion& c) { return renderInteger(c, value); });
 }
 
-std::optional<std::string> applyCFormat(std::string_view format, std::string_view text) {
+std::optional<std::string> applyCFormat(const CFormat& format, std::string_view text) {
     return apply(
         format, [](ArgKind k) { return k == ArgKind::Text; },
         [text](const Conversion& c) { return renderText(c, text); });

@@ -36,5 +36,9 @@ std::optional<CFormat> parseCFormat(std::string_view format);
 std::optional<std::string> applyCFormat(std::string_view format, double value);
 std::optional<std::string> applyCFormat(std::string_view format, std::int32_t value);
 std::optional<std::string> applyCFormat(std::string_view format, std::string_view text);
+// The same with the format already read.
+std::optional<std::string> applyCFormat(const CFormat& format, double value);
+std::optional<std::string> applyCFormat(const CFormat& format, std::int32_t value);
+std::optional<std::string> applyCFormat(const CFormat& format, std::string_view text);
 
 }  // namespace lotrix

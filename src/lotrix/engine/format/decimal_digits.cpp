@@ -12,7 +12,7 @@ constexpr int kSignificant = 17;
 
 // |value| = 0.d1 d2 ... d17 x 10^(exponent + 1): the first digit stands at the place `exponent`.
 struct DecimalForm {
-    std::string digits;
+    std::array<char, kSignificant> digits{};
     int exponent = 0;
 };
 
@@ -23,9 +23,8 @@ DecimalForm decimalForm(double value) {
     const std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));  // d.ddd...e+XX
     const std::size_t e = text.find('e');
     DecimalForm f;
-    f.digits.reserve(kSignificant);
-    f.digits.push_back(text[0]);
-    f.digits.append(text.substr(2, e - 2));
+    f.digits[0] = text[0];
+    text.substr(2, e - 2).copy(f.digits.data() + 1, kSignificant - 1);
     int magnitude = 0;
     std::from_chars(text.data() + e + 2, text.data() + text.size(), magnitude);
     f.exponent = text[e + 1] == '-' ? -magnitude : magnitude;

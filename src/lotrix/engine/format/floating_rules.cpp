@@ -40,42 +40,43 @@ std::string amountInWords(bool ukrainian, double x) {
 }
 
 // A code with "$" as its second character: the number grouped in threes by blanks.
-std::string groupedText(std::string code, double x) {
+std::string groupedText(std::string code, double x, const ItemFormat& codes) {
     const char mark = takeZeroMark(code, 2);
     if (x == 0) return zeroText(mark);
     code[1] = ' ';
-    const auto text = applyCFormat(code, x);
+    const auto& parsed = codes.parsed(code);
+    const auto text = parsed ? applyCFormat(*parsed, x) : std::nullopt;
     return text ? groupDigits(*text) : std::string(kUnformatted);
 }
 
-std::string floatingText(std::string code, double x) {
+std::string floatingText(std::string code, double x, const ItemFormat& codes) {
     const char mark = takeZeroMark(code, 1);
-    if (code == "%FS") return applied("%f", x);
+    if (code == "%FS") return applied(codes, "%f", x);
     if (secondIs(code, ' ') && x == 0) return zeroText(mark);
     if (code == "%SP" || code == "%SPU") return amountInWords(code == "%SPU", x);
-    if (secondIs(code, '$')) return groupedText(std::move(code), x);
+    if (secondIs(code, '$')) return groupedText(std::move(code), x, codes);
     if (code.ends_with('d') || code.ends_with('D')) {
         code.back() = 'd';
-        return applied(code, truncatedToInt32(x));
+        return applied(codes, code, truncatedToInt32(x));
     }
-    return applied(code, x);
+    return applied(codes, code, x);
 }
 
 }  // namespace
 
-std::string formatBinary(const RawValue& value, std::string_view format) {
+std::string formatBinary(const RawValue& value, std::string_view format, const ItemFormat& codes) {
     const auto* x = std::get_if<double>(&value);
     if (x == nullptr) return std::string(kUnformatted);
-    return applied(format.empty() || format == "%FS" ? "%f" : format, *x);
+    return applied(codes, format.empty() || format == "%FS" ? "%f" : format, *x);
 }
 
-std::string formatFloating(const RawValue& value, std::string_view format) {
+std::string formatFloating(const RawValue& value, std::string_view format, const ItemFormat& codes) {
     const auto* x = std::get_if<double>(&value);
     if (x == nullptr) return std::string(kUnformatted);
-    if (format.empty()) return *x == 0 ? std::string() : applied("%.2f", *x);
+    if (format.empty()) return *x == 0 ? std::string() : applied(codes, "%.2f", *x);
     const bool decimalComma = format.ends_with(',');
     if (decimalComma) format.remove_suffix(1);
-    std::string out = floatingText(std::string(format), *x);
+    std::string out = floatingText(std::string(format), *x, codes);
     if (decimalComma) std::replace(out.begin(), out.end(), '.', ',');
     return out;
 }

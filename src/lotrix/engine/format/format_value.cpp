@@ -11,7 +11,7 @@ namespace {
 
 struct LetterRule {
     char letter;
-    std::string (*rule)(const RawValue&, std::string_view);
+    std::string (*rule)(const RawValue&, std::string_view, const ItemFormat&);
 };
 
 constexpr std::array<LetterRule, 6> kRules{{
@@ -27,14 +27,15 @@ std::string_view untilNul(std::string_view s) { return s.substr(0, s.find('\0'))
 
 }  // namespace
 
-std::string FormatValue(char letter, const RawValue& value, std::string_view format) {
-    format = untilNul(format);
+std::string FormatValue(char letter, const RawValue& value, const ItemFormat& codes) {
+    const std::string_view format = untilNul(codes.text());
     if (auto macro = macroTextNow(format)) return std::move(*macro);
     const auto* it = std::find_if(kRules.begin(), kRules.end(),
                                   [letter](const LetterRule& r) { return r.letter == letter; });
     if (it == kRules.end()) return std::string(kUnformatted);
-    if (const auto* text = std::get_if<std::string_view>(&value)) return it->rule(untilNul(*text), format);
-    return it->rule(value, format);
+    if (const auto* text = std::get_if<std::string_view>(&value))
+        return it->rule(untilNul(*text), format, codes);
+    return it->rule(value, format, codes);
 }
 
 }  // namespace lotrix

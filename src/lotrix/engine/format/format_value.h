@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "lotrix/engine/format/item_format.h"
+
 namespace lotrix {
 
 // The raw value of an item; which alternative goes with which type letter:
@@ -22,7 +24,8 @@ using RawValue = std::variant<std::string_view, double, std::int32_t>;
 // Gives "..." for an unknown letter, a value of another kind than the letter's, and a code that cannot be
 // honoured: one that asks for a value of another kind or for more than one value, "%n", "*", positional
 // arguments, or a width or precision above kMaxFormatWidth.
-std::string FormatValue(char letter, const RawValue& value, std::string_view format);
+// An item's format reads each C-style format once, however many values it formats.
+std::string FormatValue(char letter, const RawValue& value, const ItemFormat& format);
 
 inline constexpr int kMaxFormatWidth = 512;
 

@@ -17,16 +17,16 @@ std::string minutesText(std::int32_t minutes) {
 
 }  // namespace
 
-std::string formatInteger(const RawValue& value, std::string_view format) {
+std::string formatInteger(const RawValue& value, std::string_view format, const ItemFormat& codes) {
     const auto* v = std::get_if<std::int32_t>(&value);
     if (v == nullptr) return std::string(kUnformatted);
     if (format.empty()) return fmt::format("{}", *v);
     if (const auto code = dateCodeOf(format)) return dateTextFromPacked(*v, *code);
     if (auto code = logicalCode(format, *v != 0)) return std::move(*code);
     if (format == "%tm") return minutesText(*v);
-    if (format == "%FS") return applied("%f", static_cast<double>(*v));
+    if (format == "%FS") return applied(codes, "%f", static_cast<double>(*v));
     if (format.size() > 1 && format[1] == ' ' && *v == 0) return "";
-    return applied(format, *v);
+    return applied(codes, format, *v);
 }
 
 }  // namespace lotrix

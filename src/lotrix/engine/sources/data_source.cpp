@@ -9,7 +9,7 @@ namespace lotrix {
 
 bool DataSource::Open(const std::filesystem::path&) { return true; }
 
-void DataSource::GetValue(std::string_view, std::string& out, std::string_view) { out = "None"; }
+void DataSource::GetValue(std::string_view, std::string& out, const ItemFormat&) { out = "None"; }
 
 bool DataSource::GoTo(std::int32_t) { return true; }
 
@@ -35,7 +35,7 @@ bool DataSource::fail(std::string message) {
     return false;
 }
 
-std::string DataSource::expressionText(std::string_view name, std::string_view format) {
+std::string DataSource::expressionText(std::string_view name, const ItemFormat& format) {
     const double value = EvalExpression(name, [this](std::string_view field) { return GetNumber(field); });
     return FormatValue('F', value, format);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "lotrix/engine/format/item_format.h"
+
 namespace lotrix {
 
 // How text values of the data are made safe for the document they are put into. The sources do it
@@ -33,9 +35,10 @@ public:
     // opened; OpenError() then says why, in Ukrainian (UTF-8). The base opens at once.
     virtual bool Open(const std::filesystem::path& path);
     // Replaces `out` with the text of item `name` in the current record, formatted with `format` (a
-    // formatting code, "%FS" for sums, empty for break keys and counters). Never fails: an unknown item
+    // formatting code, "%FS" for sums, empty for break keys and counters; an item's own format reads its
+    // C-style formats once). Never fails: an unknown item
     // gives the source's placeholder. The base gives "None".
-    virtual void GetValue(std::string_view name, std::string& out, std::string_view format);
+    virtual void GetValue(std::string_view name, std::string& out, const ItemFormat& format);
     // Positions on record `record` (1-based). False when the source has no record there.
     virtual bool GoTo(std::int32_t record);
     // The current record is marked deleted. The base: false.
@@ -65,7 +68,7 @@ protected:
     // Records why Open fails and gives false, for `return fail(...)`.
     bool fail(std::string message);
     // `name` read as an expression over this source's numbers, formatted as a floating value.
-    std::string expressionText(std::string_view name, std::string_view format);
+    std::string expressionText(std::string_view name, const ItemFormat& format);
 
     std::int32_t fieldCount_ = 0;
     std::int32_t recordCount_ = 0;

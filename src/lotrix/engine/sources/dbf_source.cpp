@@ -105,7 +105,7 @@ bool DbfSource::convertsFromOem() const {
     return header_.codePageMark == pelt::dbf::kMark866 || header_.codePageMark == pelt::dbf::kMarkNone;
 }
 
-std::string DbfSource::fieldText(const StoredField& field, std::string_view format) {
+std::string DbfSource::fieldText(const StoredField& field, const ItemFormat& format) {
     const bool empty = header_.recordCount == 0;
     const std::string_view bytes = fieldBytes(field);
     switch (field.field.type) {
@@ -145,7 +145,7 @@ std::string DbfSource::pictureText(const StoredField& field) {
     return memo.found ? "{\\pict \\jpegblip " + memo.text + "}" : std::move(memo.text);
 }
 
-void DbfSource::GetValue(std::string_view name, std::string& out, std::string_view format) {
+void DbfSource::GetValue(std::string_view name, std::string& out, const ItemFormat& format) {
     out = "...";
     if (GetMacro(name, out)) return;
     const StoredField* field = findField(name);

@@ -25,7 +25,7 @@ public:
     // A field's value by its type; a name that is no field is evaluated as an expression. Character and
     // memo text of a table marked 866 (0x65) or unmarked (0x00) is converted from DOS 866, and gets the
     // escaping of SetEscaping(); an empty format trims the output.
-    void GetValue(std::string_view name, std::string& out, std::string_view format) override;
+    void GetValue(std::string_view name, std::string& out, const ItemFormat& format) override;
     // The current record's deletion mark is not a blank.
     bool IsDeleted() override;
     // B, F, N, I, Y and L fields; 0.0 for other fields, unknown names and an empty table.
@@ -35,7 +35,7 @@ private:
     const pelt::dbf::StoredField* findField(std::string_view name) const;
     // The field's bytes in the current record; empty for a table without records.
     std::string_view fieldBytes(const pelt::dbf::StoredField& field) const;
-    std::string fieldText(const pelt::dbf::StoredField& field, std::string_view format);
+    std::string fieldText(const pelt::dbf::StoredField& field, const ItemFormat& format);
     // A binary memo as an RTF picture group (the "%JPG" format).
     std::string pictureText(const pelt::dbf::StoredField& field);
     bool convertsFromOem() const;

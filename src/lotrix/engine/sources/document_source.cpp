@@ -86,7 +86,7 @@ const char* DocumentSource::valueAt(const DocumentField& field) const {
     return record().data() + std::min<std::size_t>(field.position, recordLength_);
 }
 
-void DocumentSource::GetValue(std::string_view name, std::string& out, std::string_view format) {
+void DocumentSource::GetValue(std::string_view name, std::string& out, const ItemFormat& format) {
     out = "...";
     if (GetMacro(name, out)) return;
     const DocumentField* field = findField(name);

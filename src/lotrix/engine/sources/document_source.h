@@ -25,7 +25,7 @@ public:
     bool Open(const std::filesystem::path& path) override;
     // A field's value by its type; a name that is no field is evaluated as an expression; "..." for a
     // field of an unknown type. No escaping or trimming (HTML escaping for HTML templates).
-    void GetValue(std::string_view name, std::string& out, std::string_view format) override;
+    void GetValue(std::string_view name, std::string& out, const ItemFormat& format) override;
     // Integer and floating fields; 0.0 for text fields and unknown names.
     double GetNumber(std::string_view name) override;
 

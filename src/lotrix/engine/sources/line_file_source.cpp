@@ -55,7 +55,7 @@ void LineFileSource::readLine() {
 
 bool LineFileSource::IsEnd() { return atEnd_; }
 
-void LineFileSource::GetValue(std::string_view name, std::string& out, std::string_view format) {
+void LineFileSource::GetValue(std::string_view name, std::string& out, const ItemFormat& format) {
     out = "...";
     if (GetMacro(name, out)) return;
     std::string key(kItemMark);

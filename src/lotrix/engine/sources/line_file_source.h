@@ -21,7 +21,7 @@ public:
     // The value of the first "\:NAME" in the line (names match in any letter case), as text; "..." when
     // the name is missing or not followed by ":". No conversion, escaping or trimming (HTML escaping for
     // HTML templates).
-    void GetValue(std::string_view name, std::string& out, std::string_view format) override;
+    void GetValue(std::string_view name, std::string& out, const ItemFormat& format) override;
     // Record 1 (or 0) starts the file again; any other number reads the next line.
     bool GoTo(std::int32_t record) override;
     // The last positioning found no more line. A last line without its line feed is still a record.

@@ -148,7 +148,7 @@ std::optional<std::size_t> MemorySource::indexOf(std::string_view name) const {
     return static_cast<std::size_t>(it - fields_.begin());
 }
 
-void MemorySource::GetValue(std::string_view name, std::string& out, std::string_view format) {
+void MemorySource::GetValue(std::string_view name, std::string& out, const ItemFormat& format) {
     out = "...";
     if (GetMacro(name, out)) return;
     const auto index = indexOf(name);

@@ -53,7 +53,7 @@ public:
     bool Open(const std::filesystem::path& path) override;
     // A field's value by its type; a name that is no field is evaluated as an expression; an empty format
     // trims the output. Without records every field gives its empty value.
-    void GetValue(std::string_view name, std::string& out, std::string_view format) override;
+    void GetValue(std::string_view name, std::string& out, const ItemFormat& format) override;
     bool GoTo(std::int32_t record) override;
     bool IsDeleted() override;
     // Integer and Number fields; 0.0 for other fields, unknown names and a source without records.

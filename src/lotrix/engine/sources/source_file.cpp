@@ -6,9 +6,16 @@
 #include "lotrix/engine/sources/source_path.h"
 
 namespace lotrix {
+namespace {
+
+constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
+
+}  // namespace
 
 bool SourceFile::open(const std::filesystem::path& path) {
     path_ = path;
+    block_.clear();
+    blockStart_ = 0;
     const auto found = findSourceFile(path);
     if (!found) return fail("немає такого файлу");
     path_ = *found;
@@ -22,12 +29,16 @@ bool SourceFile::open(const std::filesystem::path& path) {
 
 bool SourceFile::readAt(std::uint64_t offset, char* out, std::size_t size) {
     if (offset > size_ || size > size_ - offset) return false;
-    scratch_.resize(size);
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(offset));
-    in_.read(scratch_.data(), static_cast<std::streamsize>(size));
-    if (in_.gcount() != static_cast<std::streamsize>(size)) return false;
-    std::copy(scratch_.begin(), scratch_.end(), out);
+    if (offset < blockStart_ || offset - blockStart_ + size > block_.size()) {
+        block_.resize(std::min<std::uint64_t>(std::max(kBlockBytes, size), size_ - offset));
+        in_.clear();
+        in_.seekg(static_cast<std::streamoff>(offset));
+        in_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+        block_.resize(static_cast<std::size_t>(in_.gcount()));
+        blockStart_ = offset;
+        if (block_.size() < size) return false;
+    }
+    std::copy_n(block_.data() + (offset - blockStart_), size, out);
     return true;
 }
 

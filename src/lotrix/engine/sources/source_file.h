@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lotrix {
 
@@ -15,6 +16,7 @@ public:
     bool open(const std::filesystem::path& path);
 
     // Reads exactly `size` bytes at `offset` into `out`; false, `out` unchanged, when fewer are there.
+    // Reads ahead: one read of the file fills a block that serves the reads that fall within it.
     bool readAt(std::uint64_t offset, char* out, std::size_t size);
 
     std::ifstream& stream() { return in_; }
@@ -31,7 +33,8 @@ private:
     std::ifstream in_;
     std::uint64_t size_ = 0;
     std::string error_;
-    std::string scratch_;
+    std::vector<char> block_;
+    std::uint64_t blockStart_ = 0;
 };
 
 }  // namespace lotrix

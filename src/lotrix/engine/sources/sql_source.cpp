@@ -17,7 +17,7 @@ constexpr std::string_view kSection = "lotrix";
 
 // Alternatives of SqlValue in the order of the variant.
 struct ValueText {
-    std::string_view format;
+    const ItemFormat& format;
 
     std::string operator()(std::monostate) const { return "-"; }
     std::string operator()(std::int64_t v) const {
@@ -82,7 +82,7 @@ bool SqlSource::GoTo(std::int32_t record) {
 
 bool SqlSource::IsEnd() { return rows_.IsEof() != 0; }
 
-void SqlSource::GetValue(std::string_view name, std::string& out, std::string_view format) {
+void SqlSource::GetValue(std::string_view name, std::string& out, const ItemFormat& format) {
     out = "...";
     if (GetMacro(name, out)) return;
     out = name;

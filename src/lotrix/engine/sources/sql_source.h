@@ -25,7 +25,7 @@ public:
     // The column of that name (compared upper-cased) in the current row: NULL "-", integers and reals by
     // the format, text converted to Windows-1251 with "\{bsl\}" made one backslash (no format, no RTF
     // escaping), a blob "unkown". A name that is no column comes out as itself.
-    void GetValue(std::string_view name, std::string& out, std::string_view format) override;
+    void GetValue(std::string_view name, std::string& out, const ItemFormat& format) override;
     // Record 1 (or 0) goes back to the first row; any other number moves one row on. False past the end.
     bool GoTo(std::int32_t record) override;
     bool IsEnd() override;

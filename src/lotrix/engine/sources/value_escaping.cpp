@@ -31,7 +31,11 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
         text.replace(at, from.size(), to);
 }
 
-void escapeRtf(std::string& text) { replaceEach(text, kRtf); }
+void escapeRtf(std::string& text) {
+    // Every replacement starts with one of these characters.
+    if (text.find_first_of("\\{}\r") == std::string::npos) return;
+    replaceEach(text, kRtf);
+}
 
 void escapeHtml(std::string& text) { replaceEach(text, kHtml); }
 

@@ -10,6 +10,7 @@ using framework::imports::configuredPath;
 using framework::imports::DbfColumns;
 using framework::imports::ImportStop;
 using framework::imports::leadingNumber;
+using framework::imports::OutsideRows;
 using framework::imports::readColumns;
 using framework::imports::SourceFile;
 using framework::imports::trim;

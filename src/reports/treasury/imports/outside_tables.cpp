@@ -23,15 +23,27 @@ void writeOutsideTable(const std::filesystem::path& file, std::vector<dbf::Field
 }
 
 void writePostings(const std::filesystem::path& file, std::span<const Posting> postings) {
-    std::vector<std::vector<dbf::Value>> rows;
-    for (const Posting& p : postings)
-        rows.push_back({num(p.kfk), num(p.spz), p.data, p.bsdeb, p.ssdeb, p.bskre, p.sskre, num(p.summe),
-                        num(p.kateg1)});
-    writeOutsideTable(file,
-                      {N("kfk", 8), N("spz", 8), D("data"), C("bsdeb", 3), C("ssdeb", 2), C("bskre", 3),
-                       C("sskre", 2), N("summe", 16, 2), N("kateg1", 3)},
-                      rows);
+    PostingWriter writer(file);
+    for (const Posting& p : postings) writer.append(p);
+    writer.finish();
 }
+
+PostingWriter::PostingWriter(const std::filesystem::path& file)
+    : writer_(std::make_unique<dbf::Writer>(
+          file,
+          std::vector<dbf::Field>{N("kfk", 8), N("spz", 8), D("data"), C("bsdeb", 3), C("ssdeb", 2),
+                                  C("bskre", 3), C("sskre", 2), N("summe", 16, 2), N("kateg1", 3)},
+          dbf::WriteOptions(text::CodePage::Cp866))) {}
+
+PostingWriter::~PostingWriter() = default;
+
+void PostingWriter::append(const Posting& p) {
+    values_ = {num(p.kfk), num(p.spz), p.data,       p.bsdeb,      p.ssdeb,
+               p.bskre,    p.sskre,    num(p.summe), num(p.kateg1)};
+    writer_->append(values_);
+}
+
+void PostingWriter::finish() { writer_->finish(); }
 
 void writeDocuments(const std::filesystem::path& file, std::span<const TreasuryDocument> documents) {
     constexpr std::size_t kLines = 4;

@@ -4,6 +4,7 @@
 // documents, and the field and value builders for the other tables.
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 #include "platform/dbf/field.h"
 #include "platform/dbf/value.h"
 #include "platform/text/codepage.h"
+
+namespace pelt::dbf {
+class Writer;
+}
 
 namespace pelt::reports::treasury::imports {
 
@@ -50,6 +55,23 @@ struct Posting {
     std::string kateg1 = "0";
 };
 void writePostings(const std::filesystem::path& file, std::span<const Posting> postings);
+
+// The same one posting at a time, for tables too large to hold as rows.
+class PostingWriter {
+public:
+    explicit PostingWriter(const std::filesystem::path& file);
+    ~PostingWriter();
+    PostingWriter(const PostingWriter&) = delete;
+    PostingWriter& operator=(const PostingWriter&) = delete;
+
+    void append(const Posting& posting);
+    // Puts the table in place; without it the file stays as it was.
+    void finish();
+
+private:
+    std::unique_ptr<dbf::Writer> writer_;
+    std::vector<dbf::Value> values_;
+};
 
 // A financing or write-off document of the treasury client on one statement, with up to four lines of
 // an amount and the key of a KEKV line.

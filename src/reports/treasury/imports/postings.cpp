@@ -30,15 +30,18 @@ Postings::Postings(const DbfColumns& table)
       ssKre_(table.at("sskre")) {}
 
 std::vector<const dbf::Row*> Postings::ofYear(std::int64_t nkpk, text::Date ddate) const {
+    std::vector<const dbf::Row*> out;
+    for (const dbf::Row& r : t_.table().rows)
+        if (inYear(r, nkpk, ddate)) out.push_back(&r);
+    return out;
+}
+
+bool Postings::inYear(const dbf::Row& r, std::int64_t nkpk, text::Date ddate) const {
+    if (r.deleted || kpk(r) != nkpk) return false;
     const auto to = ymd(ddate);
     const std::chrono::year_month_day from{to.year(), std::chrono::January, std::chrono::day(1)};
-    std::vector<const dbf::Row*> out;
-    for (const dbf::Row& r : t_.table().rows) {
-        if (r.deleted || kpk(r) != nkpk) continue;
-        const auto date = t_.date(r, data_);
-        if (date && *date >= from && *date <= to) out.push_back(&r);
-    }
-    return out;
+    const auto date = t_.date(r, data_);
+    return date && *date >= from && *date <= to;
 }
 
 std::string Postings::subAccount(const dbf::Row& r, std::size_t field,

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/db/decimal.h"
@@ -32,10 +34,19 @@ public:
 
     // Undeleted postings of the KPK dated from 1 January of the report year to the report date.
     std::vector<const dbf::Row*> ofYear(std::int64_t nkpk, text::Date ddate) const;
+    // The same test of one posting, of this table or of one read record by record with its fields.
+    bool inYear(const dbf::Row& r, std::int64_t nkpk, text::Date ddate) const;
 
     // The sides as stored; with `subAccountPage`, the sub-account's stored bytes read in that page.
     Side debit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage = {}) const;
     Side credit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage = {}) const;
+    // Account and sub-account texts as stored, without the padding of a Side; valid while `r` is.
+    std::pair<std::string_view, std::string_view> debitTexts(const dbf::Row& r) const {
+        return {storedText(r, bsDeb_), storedText(r, ssDeb_)};
+    }
+    std::pair<std::string_view, std::string_view> creditTexts(const dbf::Row& r) const {
+        return {storedText(r, bsKre_), storedText(r, ssKre_)};
+    }
     std::int64_t kpk(const dbf::Row& r) const { return t_.whole(r, kfk_); }
     std::int64_t code(const dbf::Row& r) const { return t_.whole(r, spz_); }
     std::int64_t category(const dbf::Row& r) const { return t_.whole(r, kateg_); }
@@ -44,6 +55,11 @@ public:
     db::Decimal summe(const dbf::Row& r) const { return t_.amount(r, summe_); }
 
 private:
+    // What DbfColumns::text gives, without a copy.
+    static std::string_view storedText(const dbf::Row& r, std::size_t field) {
+        const auto* s = std::get_if<std::string>(&r.values[field]);
+        return s ? std::string_view(*s) : std::string_view();
+    }
     std::string subAccount(const dbf::Row& r, std::size_t field, std::optional<text::CodePage> page) const;
 
     const DbfColumns& t_;

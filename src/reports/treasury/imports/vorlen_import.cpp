@@ -1,6 +1,9 @@
 #include "reports/treasury/imports/vorlen_import.h"
 
+#include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/transaction.h"
@@ -32,29 +35,68 @@ bool inCurrencyExpenseList(std::string_view list, const Side& side) {
     return false;
 }
 
-class Passes {
+// What the sums ask of one side of a posting, the same for every posting with that side.
+struct SideFacts {
+    bool bank = false;     // a selected bank account
+    bool expense = false;  // an account of the expense list
+};
+
+// What the sums read of a posting of the window, read once.
+struct WindowPosting {
+    std::pair<std::int64_t, std::int64_t> key;  // kpk, code
+    std::int64_t category;
+    db::Decimal summe;
+    const SideFacts* debit;
+    const SideFacts* credit;
+
+    bool isReturn() const { return category == -1; }
+};
+
+// The sums of the bank debits and credits and the expense debits and credits, each posting of the window
+// added as it is read.
+class CodeSums {
 public:
-    Passes(VorlenForm form, const DbfColumns& postings, const DbfColumns& chart, VorlenValues values)
-        : form_(form), p_(postings), v_(afterDialog(form, std::move(values))) {
+    CodeSums(VorlenForm form, const DbfColumns& chart, VorlenValues values)
+        : form_(form), v_(afterDialog(form, std::move(values))) {
         const std::size_t bs = chart.at("bs"), ss = chart.at("ss"), bank = chart.at("bank");
         for (const dbf::Row& r : chart.table().rows)
             if (!r.deleted && chart.whole(r, bank) == 1)
                 banks_.insert(sideOf(chart.text(r, bs), chart.text(r, ss)).pair());
     }
 
-    CodeTotals run(std::int64_t nkpk, text::Date ddate) {
-        std::vector<const dbf::Row*> window = p_.ofYear(nkpk, ddate);
-        if (form_ == VorlenForm::Form2V)
-            std::erase_if(window, [&](const dbf::Row* r) { return p_.code(*r) > kMaxCurrencyCode; });
-        for (const dbf::Row* r : window) bankDebit(*r);
-        for (const dbf::Row* r : window) bankCredit(*r);
-        for (const dbf::Row* r : window) expenseDebit(*r);
-        for (const dbf::Row* r : window) expenseCredit(*r);
-        return std::move(totals_);
+    void add(const Postings& p, const dbf::Row& row) {
+        const std::int64_t code = p.code(row);
+        if (form_ == VorlenForm::Form2V && code > kMaxCurrencyCode) return;
+        const WindowPosting r{
+            {p.kpk(row), code}, p.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
+        bankDebit(r);
+        bankCredit(r);
+        expenseDebit(r);
+        expenseCredit(r);
     }
 
+    CodeTotals take() { return std::move(totals_); }
+
 private:
-    CodeTotal& total(const dbf::Row& r) { return totals_[{p_.kpk(r), p_.code(r)}]; }
+    CodeTotal& total(const WindowPosting& r) { return totals_[r.key]; }
+
+    // The facts of the posting's debit or credit side, read once for each pair of stored texts.
+    const SideFacts& facts(const Postings& p, const dbf::Row& r, bool debit) {
+        const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
+        key_.assign(bs).push_back('\0');
+        key_.append(ss);
+        const auto known = sides_.find(key_);
+        if (known != sides_.end()) return known->second;
+        const Side stored = debit ? p.debit(r) : p.credit(r);
+        const Side expense =
+            debit ? p.debit(r, expenseSubAccountPage()) : p.credit(r, expenseSubAccountPage());
+        return sides_.emplace(key_, SideFacts{selectedBank(stored), inExpenseList(expense)}).first->second;
+    }
+
+    // Form 2 reads the expense sides' sub-accounts in the DOS page, the others as stored.
+    std::optional<text::CodePage> expenseSubAccountPage() const {
+        return form_ == VorlenForm::Form2 ? std::optional(text::CodePage::Cp866) : std::nullopt;
+    }
 
     bool selectedBank(const Side& s) const {
         bool selected;
@@ -69,31 +111,31 @@ private:
         return selected && banks_.contains(s.pair());
     }
 
-    void bankDebit(const dbf::Row& r) {
-        if (!selectedBank(p_.debit(r))) return;
+    void bankDebit(const WindowPosting& r) {
+        if (!r.debit->bank) return;
         CodeTotal& t = total(r);
         if (form_ == VorlenForm::Form41) {
-            if (p_.isReturn(r) && p_.code(r) != 0) t.cash -= p_.summe(r);
-        } else if (p_.isReturn(r)) {
-            t.cash -= p_.summe(r);
+            if (r.isReturn() && r.key.second != 0) t.cash -= r.summe;
+        } else if (r.isReturn()) {
+            t.cash -= r.summe;
         } else {
-            t.received += p_.summe(r);
+            t.received += r.summe;
         }
     }
 
-    void bankCredit(const dbf::Row& r) {
-        if (!selectedBank(p_.credit(r))) return;
-        if (form_ == VorlenForm::Form41 && p_.code(r) == 0) return;
+    void bankCredit(const WindowPosting& r) {
+        if (!r.credit->bank) return;
+        if (form_ == VorlenForm::Form41 && r.key.second == 0) return;
         CodeTotal& t = total(r);
-        if (!p_.isReturn(r) || form_ == VorlenForm::Form2V)
-            t.cash += p_.summe(r);
+        if (!r.isReturn() || form_ == VorlenForm::Form2V)
+            t.cash += r.summe;
         else if (form_ == VorlenForm::Form2)
-            t.received -= p_.summe(r);
+            t.received -= r.summe;
     }
 
     // Form 2 in currency marks returns with kateg1 1, the others with -1.
-    bool isExpenseReturn(const dbf::Row& r) const {
-        return form_ == VorlenForm::Form2V ? p_.category(r) == 1 : p_.isReturn(r);
+    bool isExpenseReturn(const WindowPosting& r) const {
+        return form_ == VorlenForm::Form2V ? r.category == 1 : r.isReturn();
     }
 
     bool inExpenseList(const Side& s) const {
@@ -101,25 +143,21 @@ private:
         return !v_.cBsZat.empty() && contains(v_.cBsZat, s.pair());
     }
 
-    // Form 2 reads the expense sides' sub-accounts in the DOS page, the others as stored.
-    std::optional<text::CodePage> expenseSubAccountPage() const {
-        return form_ == VorlenForm::Form2 ? std::optional(text::CodePage::Cp866) : std::nullopt;
+    void expenseDebit(const WindowPosting& r) {
+        if (isExpenseReturn(r) || !r.debit->expense) return;
+        total(r).actual += r.summe;
     }
 
-    void expenseDebit(const dbf::Row& r) {
-        if (isExpenseReturn(r) || !inExpenseList(p_.debit(r, expenseSubAccountPage()))) return;
-        total(r).actual += p_.summe(r);
-    }
-
-    void expenseCredit(const dbf::Row& r) {
-        if (!isExpenseReturn(r) || !inExpenseList(p_.credit(r, expenseSubAccountPage()))) return;
-        total(r).actual -= p_.summe(r);
+    void expenseCredit(const WindowPosting& r) {
+        if (!isExpenseReturn(r) || !r.credit->expense) return;
+        total(r).actual -= r.summe;
     }
 
     VorlenForm form_;
-    Postings p_;
     VorlenValues v_;
     std::set<std::string> banks_;
+    std::unordered_map<std::string, SideFacts> sides_;  // by account, a zero byte and sub-account
+    std::string key_;
     CodeTotals totals_;
 };
 
@@ -138,7 +176,21 @@ std::span<const SourceFile> vorlenFiles(VorlenForm form) {
 
 CodeTotals vorlenCodeTotals(VorlenForm form, const DbfColumns& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
-    return Passes(form, postings, chart, std::move(values)).run(nkpk, ddate);
+    const Postings p(postings);
+    CodeSums sums(form, chart, std::move(values));
+    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) sums.add(p, *r);
+    return sums.take();
+}
+
+CodeTotals vorlenCodeTotals(VorlenForm form, const std::filesystem::path& postings, const DbfColumns& chart,
+                            std::int64_t nkpk, text::Date ddate, VorlenValues values) {
+    OutsideRows rows(postings);
+    const Postings p(rows.header());
+    CodeSums sums(form, chart, std::move(values));
+    dbf::Row row;
+    while (rows.next(row))
+        if (p.inYear(row, nkpk, ddate)) sums.add(p, row);
+    return sums.take();
 }
 
 void writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window, VorlenForm form,

@@ -3,6 +3,7 @@
 // year to the report date, summed per code by the balance accounts typed into the import dialog, and
 // written into the window's rows of Form 2, Form 2 in currency or Form 4-1.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <span>
 #include <string>
@@ -38,6 +39,9 @@ using CodeTotals = std::map<std::pair<std::int64_t, std::int64_t>, CodeTotal>;  
 
 // bal_to_cur. `values` as the dialog hands them back (afterDialog is applied here).
 CodeTotals vorlenCodeTotals(VorlenForm form, const DbfColumns& postings, const DbfColumns& chart,
+                            std::int64_t nkpk, text::Date ddate, VorlenValues values);
+// The same with the postings read record by record from their file, only those of the window kept.
+CodeTotals vorlenCodeTotals(VorlenForm form, const std::filesystem::path& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values);
 
 // Replaces sum_fin, sum_kas and (as the form allows) sum_fak, in Form 4-1 rasx and fakt, of the

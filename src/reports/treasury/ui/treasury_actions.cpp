@@ -318,15 +318,17 @@ public:
         rowsForImport(f);
         shell::WaitScope wait;
         const auto& id = f.identity();
-        const imports::DbfColumns postings = imports::readColumns(paths->at(0));
-        const imports::DbfColumns chart = imports::readColumns(paths->at(1));
         if (form == imports::VorlenForm::Form41) {
+            const imports::DbfColumns postings = imports::readColumns(paths->at(0));
+            const imports::DbfColumns chart = imports::readColumns(paths->at(1));
             const imports::DbfColumns zachto = imports::readColumns(paths->at(2));
             const auto result = imports::vorlen41Import(postings, chart, zachto, id.nkpk, id.ddate, values);
             imports::writeVorlen41(f.table(), f.condition(), result, values);
             return;
         }
-        const auto totals = imports::vorlenCodeTotals(form, postings, chart, id.nkpk, id.ddate, values);
+        // The postings are read record by record: only those of the window are kept.
+        const imports::DbfColumns chart = imports::readColumns(paths->at(1));
+        const auto totals = imports::vorlenCodeTotals(form, paths->at(0), chart, id.nkpk, id.ddate, values);
         imports::writeVorlenTotals(f.table(), f.condition(), form, totals, values);
     }
 

@@ -78,16 +78,24 @@ TEST(TreasuryVorlenImport, CodeTotals) {
          {.cBsZat = "801,"},
          {{2110, "0.00 0.00 30.00"}, {2210, "0.00 0.00 7.00"}, {2270, "0.00 0.00 40.00"}}},
     };
+    const auto texts = [](const CodeTotals& totals) {
+        Totals out;
+        for (const auto& [key, t] : totals) {
+            EXPECT_EQ(key.first, 1011010);
+            out[key.second] = t.received.toString(2) + " " + t.cash.toString(2) + " " + t.actual.toString(2);
+        }
+        return out;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VorlenFiles files;
-        Totals got;
-        for (const auto& [key, t] :
-             vorlenCodeTotals(c.form, files.postings, files.chart, 1011010, {2010, 3, 31}, c.values)) {
-            EXPECT_EQ(key.first, 1011010);
-            got[key.second] = t.received.toString(2) + " " + t.cash.toString(2) + " " + t.actual.toString(2);
-        }
-        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(
+            texts(vorlenCodeTotals(c.form, files.postings, files.chart, 1011010, {2010, 3, 31}, c.values)),
+            c.expected);
+        // Read record by record from the file, as the report window imports them.
+        EXPECT_EQ(texts(vorlenCodeTotals(c.form, files.dir / "balans.dbf", files.chart, 1011010,
+                                         {2010, 3, 31}, c.values)),
+                  c.expected);
     }
 }
 

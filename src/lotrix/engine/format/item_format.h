@@ -1,0 +1,37 @@
+#pragma once
+// A formatting code as a template item holds it: its text, and the C-style formats that the letter rules
+// apply for it, each read at its first use and kept, so that an item's format is parsed once per run.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lotrix/engine/format/c_format.h"
+
+namespace lotrix {
+
+class ItemFormat {
+public:
+    ItemFormat() = default;
+    // Any formatting text converts, so that callers may pass a code as it is.
+    ItemFormat(std::string_view text) : text_(text) {}    // NOLINT(google-explicit-constructor)
+    ItemFormat(const std::string& text) : text_(text) {}  // NOLINT(google-explicit-constructor)
+    ItemFormat(const char* text) : text_(text) {}         // NOLINT(google-explicit-constructor)
+
+    std::string_view text() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    bool operator==(std::string_view other) const { return text_ == other; }
+
+    // `code` (the item's text or one a letter rule derives from it) read as a C-style format.
+    const std::optional<CFormat>& parsed(std::string_view code) const;
+
+private:
+    std::string text_;
+    mutable std::vector<std::pair<std::string, std::optional<CFormat>>> parsed_;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ItemFormat& format) { return out << format.text(); }
+
+}  // namespace lotrix

@@ -1,0 +1,148 @@
+#include "shell/core/org_folders.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "platform/db/container.h"
+#include "platform/db/field_codec.h"
+#include "platform/text/app_conf.h"
+#include "platform/text/config_path.h"
+#include "platform/text/trim.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/org_tree.h"
+#include "shell/core/system_tables_use.h"
+
+namespace pelt::shell {
+namespace {
+
+const std::string kFolderCondition = fmt::format("key_text(c_name) = '{}'", OrgFolders::kFolderSetting);
+
+// `key` as a condition on `field` compares it: stored as the field stores it; nullopt when that is NULL,
+// which no row equals.
+std::optional<std::string> storedKey(const db::Table& table, std::string_view field, std::string_view key) {
+    std::string scratch;
+    const db::Stored stored =
+        db::encode(db::Value(std::string(key)), *table.decl().find(field), scratch, table.scope());
+    if (stored.kind != db::Stored::Kind::Text) return std::nullopt;
+    return std::string(stored.text);
+}
+
+void addFirst(OrgFolders::FirstValues& values, const db::Record& row, std::string_view valueField) {
+    values.try_emplace(std::string(row["p_child"].text()), std::string(row[valueField].text()));
+}
+
+// The parent of each child as the first undeleted hierarchy row gives it.
+OrgFolders::FirstValues parentsOf(const db::Table& hierarchy) {
+    OrgFolders::FirstValues parents;
+    auto cursor = hierarchy.select({.where = "p_child IS NOT NULL"});
+    while (cursor.next()) addFirst(parents, cursor.record(), "p_parent");
+    return parents;
+}
+
+OrgFolders::FirstValues folderNamesOf(std::span<const db::Record> folderRows) {
+    OrgFolders::FirstValues names;
+    for (const auto& row : folderRows) addFirst(names, row, "c_val");
+    return names;
+}
+
+std::optional<std::string> firstValueOf(const OrgFolders::FirstValues& values, const db::Table& table,
+                                        std::string_view key) {
+    const auto stored = storedKey(table, "p_child", key);
+    if (!stored) return std::nullopt;
+    const auto it = values.find(*stored);
+    return it == values.end() ? std::nullopt : std::optional(it->second);
+}
+
+std::optional<std::string> firstQueried(const db::Table& table, std::string_view condition,
+                                        std::string_view valueField, std::string_view key) {
+    std::string where = "p_child = :k";
+    if (!condition.empty()) where += fmt::format(" AND {}", condition);
+    const auto rows = table.fetch({.where = where, .params = {{"k", std::string(key), "p_child"}}});
+    return rows.empty() ? std::nullopt : std::optional(std::string(rows.front()[valueField].text()));
+}
+
+[[noreturn]] void refuseFolder(db::Container& system, const std::string& key, const std::string& dir) {
+    auto org = orgTable(system).fetch({.where = "pkey = :k", .params = {{"k", key, "pkey"}}});
+    const std::string name = org.empty() ? key : std::string(org.front()["napos"].text());
+    throw OrgFolderError(
+        fmt::format("Організація \"{}\" має недопустиму назву каталогу \"{}\" "
+                    "(U_ORG_DIR): її дані недоступні, доки назву не "
+                    "виправлено в картці організації.",
+                    name, dir));
+}
+
+// The walk up from `key` to `thisOrg`, a folder name for each step; `parentOf` and `folderNameOf` give
+// the first hierarchy row's p_parent and U_ORG_DIR setting of a key.
+template <class ParentOf, class FolderNameOf>
+std::filesystem::path walkFolders(db::Container& system, const std::filesystem::path& root,
+                                  std::string_view thisOrg, std::string_view key, ParentOf parentOf,
+                                  FolderNameOf folderNameOf) {
+    std::filesystem::path suffix;
+    std::string current(key);
+    std::set<std::string> seen;
+    while (current != thisOrg && seen.insert(current).second) {
+        auto parent = parentOf(current);
+        if (!parent) break;
+        if (const auto stored = folderNameOf(current)) {
+            const std::string dir(text::trimBlanks(*stored));
+            // A blank name adds a lone separator: the organisation works in its parent's folder.
+            if (!dir.empty() && !isSafeFolderName(dir)) refuseFolder(system, current, dir);
+            if (!dir.empty())
+                suffix = suffix.empty() ? std::filesystem::path(dir) : std::filesystem::path(dir) / suffix;
+        }
+        current = std::move(*parent);
+    }
+    return suffix.empty() ? root : root / suffix;
+}
+
+}  // namespace
+
+OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg)
+    : OrgFolders(system, std::move(root), std::move(thisOrg),
+                 settingsTable(system).fetch({.where = "p_child IS NOT NULL AND " + kFolderCondition})) {}
+
+OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
+                       std::span<const db::Record> folderRows)
+    : system_(system),
+      hierarchy_(hierarchyTable(system)),
+      settings_(settingsTable(system)),
+      root_(std::move(root)),
+      thisOrg_(std::move(thisOrg)),
+      parents_(parentsOf(hierarchy_)),
+      folderNames_(folderNamesOf(folderRows)) {}
+
+std::filesystem::path OrgFolders::folderOf(std::string_view key) const {
+    return walkFolders(
+        system_, root_, thisOrg_, key,
+        [&](std::string_view k) { return firstValueOf(parents_, hierarchy_, k); },
+        [&](std::string_view k) { return firstValueOf(folderNames_, settings_, k); });
+}
+
+bool isSafeFolderName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.find_first_of("/\\:") != std::string_view::npos) return false;
+    for (unsigned char c : name)
+        if (c < 0x20) return false;
+    return true;
+}
+
+std::filesystem::path get_db_path(db::Container& system, const std::filesystem::path& root,
+                                  std::string_view thisOrg, std::string_view key) {
+    const auto hierarchy = hierarchyTable(system);
+    const auto settings = settingsTable(system);
+    return walkFolders(
+        system, root, thisOrg, key,
+        [&](std::string_view k) { return firstQueried(hierarchy, {}, "p_parent", k); },
+        [&](std::string_view k) { return firstQueried(settings, kFolderCondition, "c_val", k); });
+}
+
+std::filesystem::path get_db_path(std::string_view key) {
+    const auto& state = appState();
+    db::Container system(state.DB_SYS_PATH / kSystemDatabase, db::OpenMode::ReadOnly);
+    const auto root = text::normalizePath(text::GetAppConf(state.lcfileini, "DB_R_PATH"));
+    return get_db_path(system, root, state.THIS_ORG, key);
+}
+
+}  // namespace pelt::shell

@@ -1,0 +1,46 @@
+#pragma once
+// The data folders of many organisations from the tree and its folder names read once.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/db/table.h"
+
+namespace pelt::db {
+class Container;
+}
+
+namespace pelt::shell {
+
+class OrgFolders {
+public:
+    // The settings rows that name an organisation's folder.
+    static constexpr std::string_view kFolderSetting = "U_ORG_DIR";
+
+    // Reads hierarchy and the folder settings of `system`, which must outlive the object; writes to
+    // those two tables afterwards are not seen.
+    OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg);
+    // The same with the folder settings given: the undeleted rows with a p_child, in record-number order.
+    OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
+               std::span<const db::Record> folderRows);
+
+    // What get_db_path(system, root, thisOrg, key) gives, OrgFolderError included.
+    std::filesystem::path folderOf(std::string_view key) const;
+
+    // The first row's value by the stored key, as a query on the key field finds it.
+    using FirstValues = std::unordered_map<std::string, std::string>;
+
+private:
+    db::Container& system_;
+    db::Table hierarchy_;
+    db::Table settings_;
+    std::filesystem::path root_;
+    std::string thisOrg_;
+    FirstValues parents_;
+    FirstValues folderNames_;
+};
+
+}  // namespace pelt::shell
