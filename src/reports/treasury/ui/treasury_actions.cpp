@@ -11,6 +11,7 @@
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
 #include "framework/print/ui/print_document.h"
+#include "framework/report/cells.h"
 #include "framework/report/list_helpers.h"
 #include "platform/db/db_error.h"
 #include "platform/dbf/dbf_error.h"
@@ -56,14 +57,9 @@ db::Table storedTable(db::Container& container, const char* name) {
     return db::Table::stored(container, name);
 }
 
-std::int64_t wholeSetting(std::string_view text) {
-    const auto value = db::Decimal::parse(text);
-    return value ? value->rescaled(0).mantissa() : 0;
-}
-
 prints::AmountStyle amountStyle(const TreasuryReport& report) {
     return {.grouped = report.currentSetting("MY_SEPARAT") == "1",
-            .nl = static_cast<int>(wholeSetting(report.currentSetting("NL")))};
+            .nl = static_cast<int>(framework::report::wholeOf(db::Value(report.currentSetting("NL"))))};
 }
 
 print::SettingLookup settingLookup(const TreasuryReport& report) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/consolidation/consolidation.h"
+#include "framework/report/org_settings_rows.h"
 #include "platform/text/app_conf.h"
 #include "platform/text/ini_file.h"
 #include "platform/text/trim.h"
@@ -50,14 +51,6 @@ db::TableDecl reportDecl(TreasuryKind kind) {
 }
 
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
-
-// Setting names are ASCII.
-std::string upperTrimmed(std::string_view s) {
-    std::string out = trimmed(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 constexpr std::string_view kValutaSection = "OTHER";
 constexpr std::string_view kValutaKey = "4_1_valuta";
@@ -142,17 +135,11 @@ void TreasuryReport::finishClosing() {
 }
 
 std::string TreasuryReport::currentSetting(std::string_view name) const {
-    if (!settings_) return {};
-    std::string value;
-    for (const db::Record& r : settings_->fetch())
-        if (r["p_child"].text() == places_.currentOrg && upperTrimmed(r["c_name"].text()) == name)
-            value = trimmed(r["c_val"].text());
-    return value;
+    return settings_ ? framework::report::orgSetting(*settings_, places_.currentOrg, name) : std::string();
 }
 
 bool TreasuryReport::settingIsOne(std::string_view name) const {
-    const auto value = db::Decimal::parse(currentSetting(name));
-    return value && *value == db::Decimal(1);
+    return settings_ && framework::report::orgSettingIsOne(*settings_, places_.currentOrg, name);
 }
 
 bool TreasuryReport::replacesKekv() const { return settingIsOne("ZAM_K"); }
