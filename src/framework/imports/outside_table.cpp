@@ -1,6 +1,7 @@
 #include "framework/imports/outside_table.h"
 
 #include <cctype>
+#include <cmath>
 #include <variant>
 
 #include "framework/imports/source_files.h"
@@ -31,7 +32,8 @@ std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
     const dbf::Value& v = row.values[field];
     if (const auto* d = std::get_if<db::Decimal>(&v)) return report::wholeOf(db::Value(*d));
     if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
-    if (const auto* r = std::get_if<double>(&v)) return static_cast<std::int64_t>(*r);
+    if (const auto* r = std::get_if<double>(&v))
+        return std::fabs(*r) < 9.2e18 ? static_cast<std::int64_t>(*r) : 0;  // NaN and past 64 bits: none
     return 0;
 }
 
@@ -79,7 +81,7 @@ std::string trim(std::string_view s) { return std::string(text::trimBlanks(s)); 
 std::int64_t leadingNumber(std::string_view text) {
     std::int64_t n = 0;
     for (char c : trim(text)) {
-        if (c < '0' || c > '9') break;
+        if (c < '0' || c > '9' || n > (INT64_MAX - 9) / 10) break;
         n = n * 10 + (c - '0');
     }
     return n;

@@ -43,7 +43,7 @@ private:
 DbfColumns readColumns(const std::filesystem::path& file);
 
 std::string trim(std::string_view s);
-// The leading digits of a trimmed text; 0 when it does not begin with a digit.
+// The leading digits of a trimmed text, as many as 64 bits hold; 0 when it does not begin with a digit.
 std::int64_t leadingNumber(std::string_view text);
 
 std::chrono::year_month_day ymd(text::Date d);

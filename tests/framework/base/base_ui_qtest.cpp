@@ -477,8 +477,22 @@ private slots:
         QCOMPARE(grd->grid()->model()->rowCount(), 0);
 
         // The set ends with its last form.
-        for (const auto& form : std::vector(set->forms().begin(), set->forms().end()))
-            if (form) form->close();
+        for (vqform* form : set->forms()) form->close();
+        QTRY_VERIFY(set.isNull());
+    }
+
+    // A form taken with its owner: while both are torn down, neither counts as a form of the set.
+    void formSetLeavesOutFormsBeingDestroyed() {
+        QPointer<vqformset> set = new vqformset;
+        vqform* first = set->Vqform12();
+        auto* owned = new vqform(first);
+        set->addForm(owned);
+        QCOMPARE(set->forms().size(), std::size_t{2});
+        QVERIFY(set->forms().back() == owned);
+        std::optional<std::size_t> seen;
+        connect(owned, &QObject::destroyed, [&] { seen = set->forms().size(); });
+        delete first;
+        QCOMPARE(seen, std::optional<std::size_t>(0));
         QTRY_VERIFY(set.isNull());
     }
 

@@ -153,6 +153,22 @@ TEST_F(ArchiverTest, MissingVolumeFailsBeforeAnythingIsWritten) {
     }
 }
 
+// The second volume cannot be made while the database file is half written into the first.
+TEST_F(ArchiverTest, VolumeFailingMidFileLeavesTheOldArchiveAlone) {
+    Archiver::create(zip(), dir / "DB", {});
+    const std::string old = readBytes(zip());
+    const stdfs::path blocked = zip().string() + ".002.part";
+    stdfs::create_directories(blocked / "busy");
+    try {
+        Archiver::create(zip(), dir / "DB", {.volumeSize = 64 * 1024});
+        ADD_FAILURE() << "archive written";
+    } catch (const ArchiveError& e) {
+        EXPECT_NE(std::string(e.what()).find("db.zip.002"), std::string::npos) << e.what();
+    }
+    stdfs::remove_all(blocked);
+    EXPECT_EQ(contentOf(dir / "out"), (std::map<std::string, std::string>{{"db.zip", old}}));
+}
+
 TEST_F(ArchiverTest, FailuresAreClearErrors) {
     writeBytes(dir / "out/not.zip", "this is no archive");
     EXPECT_THROW(Archiver::create(zip(), dir / "missing", {}), ArchiveError);

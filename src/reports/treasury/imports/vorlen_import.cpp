@@ -148,7 +148,7 @@ void writeVorlenTotals(db::Table& report, const framework::report::ReportConditi
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
     for (const auto& [key, t] : totals) {
-        auto same = [&](const db::Record& r) {
+        auto same = [&key = key](const db::Record& r) {
             return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second;
         };
         if (form41)
