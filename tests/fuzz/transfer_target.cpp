@@ -2,7 +2,7 @@
 #include "fuzz/scratch_file.h"
 #include "platform/db/decimal.h"
 #include "platform/dbf/dbf_error.h"
-#include "reports/treasury/imports/dbf_columns.h"
+#include "reports/treasury/imports/connector.h"
 #include "reports/treasury/imports/vorlen41_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
 
