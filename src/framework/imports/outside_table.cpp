@@ -1,7 +1,6 @@
 #include "framework/imports/outside_table.h"
 
 #include <cctype>
-#include <cmath>
 #include <variant>
 
 #include "framework/imports/source_files.h"
@@ -32,8 +31,7 @@ std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
     const dbf::Value& v = row.values[field];
     if (const auto* d = std::get_if<db::Decimal>(&v)) return report::wholeOf(db::Value(*d));
     if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
-    if (const auto* r = std::get_if<double>(&v))
-        return std::fabs(*r) < 9.2e18 ? static_cast<std::int64_t>(*r) : 0;  // NaN and past 64 bits: none
+    if (const auto* r = std::get_if<double>(&v)) return report::wholeOf(db::Value(*r));
     return 0;
 }
 

@@ -2,7 +2,8 @@
 #include "platform/text/trim.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <variant>
 
 namespace pelt::framework::report {
@@ -15,12 +16,17 @@ std::int64_t truncated(const db::Decimal& d) {
     return m;
 }
 
+// The sign and as many leading digits as 64 bits hold.
 std::int64_t leadingNumber(std::string_view text) {
     text = text::trimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
     std::int64_t n = 0;
-    std::from_chars(text.data(), text.data() + text.size(), n);
-    return n;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || n > (INT64_MAX - 9) / 10) break;
+        n = n * 10 + (c - '0');
+    }
+    return negative ? -n : n;
 }
 
 }  // namespace
@@ -29,7 +35,8 @@ std::int64_t wholeOf(const db::Value& value) {
     const auto& v = value.variant();
     if (const auto* i = std::get_if<std::int64_t>(&v)) return *i;
     if (const auto* d = std::get_if<db::Decimal>(&v)) return truncated(*d);
-    if (const auto* r = std::get_if<double>(&v)) return static_cast<std::int64_t>(*r);
+    if (const auto* r = std::get_if<double>(&v))
+        return std::fabs(*r) < 9.2e18 ? static_cast<std::int64_t>(*r) : 0;  // NaN and past 64 bits: none
     if (const auto* t = std::get_if<std::string>(&v)) return leadingNumber(*t);
     return 0;
 }

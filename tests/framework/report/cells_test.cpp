@@ -30,6 +30,9 @@ TEST(ReportCells, WholeNumbersDropTheFraction) {
         {db::Value("+30"), 30},
         {db::Value("12.7 грн"), 12},
         {db::Value("так"), 0},
+        {db::Value(" -7"), -7},
+        {db::Value("99999999999999999999"), 999999999999999999},
+        {db::Value(1e300), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.whole);

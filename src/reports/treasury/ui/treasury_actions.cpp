@@ -11,6 +11,7 @@
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
 #include "framework/print/ui/print_document.h"
+#include "framework/print/ui/signature_page_dialog.h"
 #include "framework/report/cells.h"
 #include "framework/report/list_helpers.h"
 #include "platform/db/db_error.h"
@@ -31,7 +32,6 @@
 #include "reports/treasury/transfer/cash_file.h"
 #include "reports/treasury/transfer/transfer_file.h"
 #include "reports/treasury/transfer/transfer_layout.h"
-#include "reports/treasury/ui/signature_page_dialog.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 #include "shell/startup/wait_window.h"
@@ -382,7 +382,7 @@ TreasuryDialogs qtDialogs(QWidget* parent) {
                                              QStringLiteral("Шлях та ім'я файлу:"))
                     .toStdString();
             },
-        .signatureRows = [parent] { return askSignatureRows(parent); },
+        .signatureRows = [parent] { return print::ui::askSignatureRows(parent); },
         .kpkGroup =
             [parent](const std::vector<std::string>& groups) {
                 framework::params::ProgrammeGroupDialog dialog(groups, parent);
