@@ -6,6 +6,7 @@
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/text/trim.h"
+#include "reports/estimate/print_values.h"
 
 namespace pelt::reports::estimate {
 
@@ -23,19 +24,6 @@ std::int32_t int32(std::int64_t v) { return static_cast<std::int32_t>(v); }
 print::PrintTable monthTable() {
     print::PrintTable t{"aMonth", {{"name", MemoryType::Text}}, {}};
     for (const char* m : kMonthNames) t.rows.push_back({std::string(m)});
-    return t;
-}
-
-print::PrintTable valueTable(std::vector<std::pair<std::string, MemoryValue>> values) {
-    print::PrintTable t{"val", {}, {{}}};
-    for (auto& [name, value] : values) {
-        MemoryType type = MemoryType::Text;
-        if (std::holds_alternative<std::int32_t>(value)) type = MemoryType::Integer;
-        if (std::holds_alternative<db::Decimal>(value)) type = MemoryType::Number;
-        if (std::holds_alternative<bool>(value)) type = MemoryType::Logical;
-        t.fields.push_back({name, type});
-        t.rows.front().push_back(std::move(value));
-    }
     return t;
 }
 

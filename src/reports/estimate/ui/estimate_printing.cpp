@@ -17,9 +17,7 @@
 
 namespace pelt::reports::estimate::ui {
 
-namespace {
-
-void show(print::PrintJob job, QWidget* parent) {
+void previewPrint(print::PrintJob job, QWidget* parent) {
     const shell::AppState& state = shell::appState();
     job.requisites =
         print::requisitesFromSettings([&state](std::string_view key) { return state.settingText(key); }, {});
@@ -30,6 +28,8 @@ void show(print::PrintJob job, QWidget* parent) {
     }
     print::previewHtml(framework::qText(printed.html), parent);
 }
+
+namespace {
 
 std::int64_t typeOf(EstimateWindow& window) {
     return framework::params::wholeNumber(
@@ -63,8 +63,9 @@ void printPlan(EstimateWindow& window, bool general, std::int64_t selKpk, int se
                               .changeDate = sel.datz,
                               .changesOnly = !general};
     const auto lines = planLines(sources, request, kekvNames(*books.zachto));
-    show(planPrintJob(lines, general, kpkName(*books.kpk, selKpk), selKpk, selYear, sel.datz, request.type),
-         &window);
+    previewPrint(
+        planPrintJob(lines, general, kpkName(*books.kpk, selKpk), selKpk, selYear, sel.datz, request.type),
+        &window);
 }
 
 }  // namespace
@@ -82,9 +83,9 @@ void printrep(EstimateWindow& window) {
     if (kind < 2 || kind > 6) {
         YearOptions options{.my_year = QDate::currentDate().year()};
         if (!runYearSelect(options, &window)) return;
-        show(ordinaryPrintJob(*books.koshto, *books.adiTp, *books.vuzInfo, typeOf(window), options.my_year,
-                              options.l_is_filter, options.lPrintLimit),
-             &window);
+        previewPrint(ordinaryPrintJob(*books.koshto, *books.adiTp, *books.vuzInfo, typeOf(window),
+                                      options.my_year, options.l_is_filter, options.lPrintLimit),
+                     &window);
         return;
     }
     // The general plan hides the rows marked deleted from now on, also when its dialog is cancelled.
@@ -99,10 +100,12 @@ void printrep(EstimateWindow& window) {
     const bool accepted = dialog.exec() == QDialog::Accepted;
     const KpkSelValues sel = readKpkSel(ini, selYear);
     if (!accepted) return;
-    if (kind == 2) show(vorlenPrintJob(*books.koshto, *books.zachto, *books.kpk, selKpk, selYear), &window);
+    if (kind == 2)
+        previewPrint(vorlenPrintJob(*books.koshto, *books.zachto, *books.kpk, selKpk, selYear), &window);
     if (kind == 3)
-        show(zminPrintJob(*books.koshto, *books.adiTp, *books.zachto, *books.kpk, selKpk, selYear, sel),
-             &window);
+        previewPrint(
+            zminPrintJob(*books.koshto, *books.adiTp, *books.zachto, *books.kpk, selKpk, selYear, sel),
+            &window);
     if (kind == 5 || kind == 6) printPlan(window, kind == 5, selKpk, selYear, sel);
 }
 
