@@ -159,8 +159,7 @@ void TreasuryForm::do_sum_for_all_kpk() {
 }
 
 bool TreasuryForm::mergeRow(db::Record& target, const db::Record& source, int op) const {
-    return framework::report::mergeRows(target, source, layout_.mergeFields, op,
-                                        framework::report::MergeRule::KeepCrossed);
+    return framework::report::mergeRows(target, source, layout_.mergeFields, op, layout_.mergeRule);
 }
 
 bool TreasuryForm::do_uorg_sum_repl(db::Record& target, const db::Record& source, int op) {
