@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "framework/imports/source_files.h"
+#include "framework/report/cells.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/reader.h"
 #include "platform/text/trim.h"
@@ -30,10 +31,9 @@ std::size_t DbfColumns::at(std::string_view field) const {
 
 std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
     const dbf::Value& v = row.values[field];
-    if (const auto* d = std::get_if<db::Decimal>(&v)) return d->rescaled(0).mantissa();
+    if (const auto* d = std::get_if<db::Decimal>(&v)) return report::wholeOf(db::Value(*d));
     if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
-    if (const auto* r = std::get_if<double>(&v))
-        return std::fabs(*r) < 9.2e18 ? static_cast<std::int64_t>(*r) : 0;  // NaN and past 64 bits: none
+    if (const auto* r = std::get_if<double>(&v)) return report::wholeOf(db::Value(*r));
     return 0;
 }
 
@@ -41,7 +41,7 @@ db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
     const dbf::Value& v = row.values[field];
     if (const auto* d = std::get_if<db::Decimal>(&v)) return *d;
     if (const auto* i = std::get_if<std::int32_t>(&v)) return db::Decimal(*i);
-    if (const auto* r = std::get_if<double>(&v)) return db::Decimal::fromDouble(*r, 2);
+    if (const auto* r = std::get_if<double>(&v)) return report::amountOf(db::Value(*r));
     return {};
 }
 

@@ -2,20 +2,59 @@
 #include "platform/text/trim.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <variant>
 
 namespace pelt::framework::report {
 
-std::int64_t wholeOf(const db::Value& value) {
-    if (value.isEmpty()) return 0;
-    if (const auto* i = std::get_if<std::int64_t>(&value.variant())) return *i;
-    const db::Decimal d = value.decimal();
+namespace {
+
+std::int64_t truncated(const db::Decimal& d) {
     std::int64_t m = d.mantissa();
     for (int s = 0; s < d.scale(); ++s) m /= 10;
     return m;
 }
 
-db::Decimal amountOf(const db::Value& value) { return value.isEmpty() ? db::Decimal(0) : value.decimal(); }
+// The sign and as many leading digits as 64 bits hold.
+std::int64_t leadingNumber(std::string_view text) {
+    text = text::trimBlanks(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    std::int64_t n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || n > (INT64_MAX - 9) / 10) break;
+        n = n * 10 + (c - '0');
+    }
+    return negative ? -n : n;
+}
+
+}  // namespace
+
+std::int64_t wholeOf(const db::Value& value) {
+    const auto& v = value.variant();
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return *i;
+    if (const auto* d = std::get_if<db::Decimal>(&v)) return truncated(*d);
+    if (const auto* r = std::get_if<double>(&v))
+        return std::fabs(*r) < 9.2e18 ? static_cast<std::int64_t>(*r) : 0;  // NaN and past 64 bits: none
+    if (const auto* t = std::get_if<std::string>(&v)) return leadingNumber(*t);
+    return 0;
+}
+
+db::Decimal amountOf(const db::Value& value) {
+    const auto& v = value.variant();
+    if (const auto* d = std::get_if<db::Decimal>(&v)) return *d;
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return db::Decimal(*i);
+    if (const auto* r = std::get_if<double>(&v)) return db::Decimal::fromDouble(*r, 6);
+    if (const auto* t = std::get_if<std::string>(&v)) return db::Decimal::parse(*t).value_or(db::Decimal(0));
+    return db::Decimal(0);
+}
+
+db::Decimal summedAmountOf(const db::Value& value) {
+    return isCrossCell(value) ? db::Decimal(0) : amountOf(value);
+}
+
+std::string codeOf(const db::Value& value) { return std::to_string(wholeOf(value)); }
 
 bool isCrossCell(const db::Value& value) {
     if (const auto* t = std::get_if<std::string>(&value.variant())) {

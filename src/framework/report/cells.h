@@ -11,10 +11,16 @@
 
 namespace pelt::framework::report {
 
-// A numeric cell as a whole number (fraction dropped); an empty cell is 0.
+// A cell as a whole number, the fraction dropped (row numbers and codes): a text cell gives its leading
+// number; an empty cell or a text without a leading number gives 0.
 std::int64_t wholeOf(const db::Value& value);
-// A numeric cell as an amount; an empty cell is 0.
+// A cell as an exact amount: decimals as they stand, a floating cell to six decimals, a text cell parsed;
+// an empty cell or an unreadable text gives 0.
 db::Decimal amountOf(const db::Value& value);
+// The amount a sum takes: a crossed cell counts as 0.
+db::Decimal summedAmountOf(const db::Value& value);
+// A code cell as text: its whole number without blanks ("2210", "-1").
+std::string codeOf(const db::Value& value);
 // -1 in a numeric cell or "X" in a text cell.
 bool isCrossCell(const db::Value& value);
 // The cross mark as field `field` holds it.

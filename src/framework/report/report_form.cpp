@@ -20,8 +20,6 @@ constexpr std::array<std::string_view, 12> kCheckedTables = {"form2",   "form2_v
 
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
 
-std::string numberText(const db::Value& v) { return std::to_string(wholeOf(v)); }
-
 }  // namespace
 
 ReportForm::ReportForm(ReportFormDecl decl, ReportTables tables, ReportEnv env)
@@ -95,7 +93,7 @@ InfoLabels ReportForm::refreshinfo(const db::Record* current, const InfoLabels& 
     const std::int64_t kekv = has("kekv") ? wholeOf(r["kekv"]) : 0;
     const std::int64_t kpk = has("kpk") ? wholeOf(r["kpk"]) : 0;
     const std::string name = has("cname") ? trimmed(r["cname"].text()) : std::string();
-    const std::string row = has("nstr") ? numberText(r["nstr"]) : std::string();
+    const std::string row = has("nstr") ? codeOf(r["nstr"]) : std::string();
     const std::string code = kekv == 0 ? "X" : std::to_string(kekv);
     const std::string kpkText = kpk == -1 ? "По всем" : std::to_string(kpk);
     switch (decl_.m) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/report/cells.h"
 #include "framework/rules/block_family.h"
 #include "framework/rules/report_tables.h"
 #include "platform/db/table.h"
@@ -96,17 +97,10 @@ bool holdsAmount(const db::FieldDecl& field) {
     return field.isScaled() || field.type == db::FieldType::Integer || field.type == db::FieldType::Double;
 }
 
-db::Decimal amountOf(const db::Value& value) {
-    const auto* real = std::get_if<double>(&value.variant());
-    const auto amount = real ? db::Decimal::fromDouble(*real, 6) : value.decimal();
-    return amount.isCross() ? db::Decimal() : amount;
-}
-
 std::map<std::string, std::int64_t, std::less<>> bookRows(const db::Table& book) {
     std::map<std::string, std::int64_t, std::less<>> rows;
     for (const auto& line : book.fetch()) {
-        rows.emplace(std::string(text::trimBlanks(line["pkey"].text())),
-                     line["nstr"].decimal().rescaled(0).mantissa());
+        rows.emplace(std::string(text::trimBlanks(line["pkey"].text())), report::wholeOf(line["nstr"]));
     }
     return rows;
 }
@@ -178,7 +172,7 @@ BlockValue BlockValues::value(const BlockRef& ref, std::int64_t effectiveType) {
     db::Decimal total;
     if (rowKey) {
         for (const auto& row : block.rows(*rowKey)) {
-            total += amountOf(row[cell->name]);
+            total += report::summedAmountOf(row[cell->name]);
             if (!known.family->sum) break;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/report/cells.h"
 #include "framework/report/kekv_digits.h"
 #include "platform/db/table.h"
 #include "platform/text/case_fold.h"
@@ -11,9 +12,9 @@
 
 namespace pelt::framework::rules {
 
-namespace {
+using report::wholeOf;
 
-std::int64_t wholeOf(const db::Value& value) { return value.decimal().rescaled(0).mantissa(); }
+namespace {
 
 std::optional<std::int64_t> valueOf(const params::ListEntry& entry) {
     std::int64_t n = 0;

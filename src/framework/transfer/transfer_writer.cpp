@@ -23,11 +23,6 @@ std::filesystem::path madeFolder(const std::filesystem::path& file) {
 
 }  // namespace
 
-db::Decimal amountOf(const db::Record& record, std::string_view field) {
-    const db::Decimal value = report::amountOf(record[field]);
-    return value.isCross() ? db::Decimal() : value;
-}
-
 std::string quarterFileName(const TransferDecl& decl, std::int64_t code, text::Date date) {
     const int quarter = (date.month + 2) / 3;
     return fmt::format("{}{}{:02}{}.dbf", decl.prefix, code, date.year % 100, quarter);
@@ -43,7 +38,8 @@ Groups sumGroups(const db::Table& report, const report::ReportCondition& conditi
         if (decl.admit && !decl.admit(r)) continue;
         for (std::size_t i = 0; i < decl.amounts.size(); ++i) {
             const TransferAmount& a = decl.amounts[i];
-            add[i] = a.source.empty() || (a.takes && !a.takes(r, id)) ? db::Decimal() : amountOf(r, a.source);
+            add[i] = a.source.empty() || (a.takes && !a.takes(r, id)) ? db::Decimal()
+                                                                      : report::summedAmountOf(r[a.source]);
             if (decl.thousands) add[i] = db::Decimal::divide(add[i], kThousand, kThousandthsScale);
         }
         GroupKey key;

@@ -47,9 +47,6 @@ struct TransferDecl {
     text::CodePage codePage = text::CodePage::Cp1251;
 };
 
-// A cell as an amount: empty and the cross mark -1 give 0.
-db::Decimal amountOf(const db::Record& record, std::string_view field);
-
 // "F310103.dbf": prefix, code, two-digit year and quarter of `date`.
 std::string quarterFileName(const TransferDecl& decl, std::int64_t code, text::Date date);
 

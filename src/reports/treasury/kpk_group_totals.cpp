@@ -8,8 +8,8 @@
 
 namespace pelt::reports::treasury {
 
-using framework::report::amountOf;
 using framework::report::isCrossCell;
+using framework::report::summedAmountOf;
 using framework::report::wholeOf;
 
 namespace {
@@ -108,7 +108,7 @@ std::vector<KpkGroupRow> kpkGroupRows(TreasuryKind kind, const db::Table& report
         // A crossed cell in any KPK of the group crosses the group's cell.
         for (const std::string& f : columns) {
             if (isCrossCell(r[f])) crossed.emplace(nstr, f);
-            row.amounts[f] += isCrossCell(r[f]) ? db::Decimal(0) : amountOf(r[f]);
+            row.amounts[f] += summedAmountOf(r[f]);
         }
     }
     std::vector<KpkGroupRow> rows;

@@ -4,6 +4,7 @@
 
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
+#include "framework/report/column_operations.h"
 #include "platform/db/transaction.h"
 #include "platform/text/date.h"
 #include "platform/text/ini_file.h"
@@ -14,11 +15,8 @@
 
 namespace pelt::reports::treasury {
 
-using framework::report::amountOf;
 using framework::report::CompareOp;
-using framework::report::isCrossCell;
 using framework::report::ReportCondition;
-using framework::report::wholeOf;
 
 namespace {
 
@@ -30,19 +28,6 @@ bool summaryClass(std::int64_t code, int cls) {
     if (code == 3) return cls != 0 && cls != 3;
     if (code == 4) return cls == 1;
     return cls == 2;
-}
-
-// Changes every uncrossed (or every, with `crossedToo`) listed cell of the shown rows.
-void changeCells(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
-                 bool crossedToo, const std::function<db::Decimal(const db::Decimal&)>& change) {
-    db::Transaction tx(table.container());
-    for (const db::Record& row : table.fetch(shown.toQuery(table.decl()))) {
-        db::FieldValues values;
-        for (const std::string& c : columns)
-            if (crossedToo || !isCrossCell(row[c])) values.emplace_back(c, change(amountOf(row[c])));
-        if (!values.empty()) table.update(row.recno(), values);
-    }
-    tx.commit();
 }
 
 }  // namespace
@@ -174,15 +159,7 @@ void TreasuryForm::do_sum_for_all_kpk() {
 }
 
 bool TreasuryForm::mergeRow(db::Record& target, const db::Record& source, int op) const {
-    if (wholeOf(target["nstr"]) != wholeOf(source["nstr"])) return false;
-    for (const std::string& c : layout_.mergeFields) {
-        if (!target.layout().find(c) || !source.layout().find(c)) continue;
-        // A cell crossed on either side takes no sum; the own value stays.
-        if (isCrossCell(target[c]) || isCrossCell(source[c])) continue;
-        target[c] =
-            op == 0 ? amountOf(target[c]) + amountOf(source[c]) : amountOf(target[c]) - amountOf(source[c]);
-    }
-    return true;
+    return framework::report::mergeRows(target, source, layout_.mergeFields, op, layout_.mergeRule);
 }
 
 bool TreasuryForm::do_uorg_sum_repl(db::Record& target, const db::Record& source, int op) {
@@ -191,24 +168,17 @@ bool TreasuryForm::do_uorg_sum_repl(db::Record& target, const db::Record& source
 
 void TreasuryForm::do_round(int decimals) {
     commitEdit();
-    changeCells(table(), condition(), layout_.roundFields, false,
-                [decimals](const db::Decimal& v) { return v.rounded(decimals).rescaled(2); });
+    framework::report::roundColumns(table(), condition(), layout_.roundFields, decimals);
 }
 
 void TreasuryForm::do_div_1000() {
     commitEdit();
-    changeCells(table(), condition(), layout_.div1000Fields, false,
-                [](const db::Decimal& v) { return db::Decimal::divide(v, db::Decimal(1000), 2); });
+    framework::report::divideColumnsBy1000(table(), condition(), layout_.div1000Fields);
 }
 
 void TreasuryForm::set_null() {
     commitEdit();
-    // The crosses come back in the same transaction, so a failure cannot leave them zeroed.
-    db::Transaction tx(table().container());
-    changeCells(table(), condition(), layout_.nullFields, true,
-                [](const db::Decimal&) { return db::Decimal(0); });
-    do_corr_for_x();
-    tx.commit();
+    framework::report::zeroColumns(*this, layout_.nullFields);
 }
 
 void TreasuryForm::do_send_to_parus() {

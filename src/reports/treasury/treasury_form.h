@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/consolidation/consolidating_report_form.h"
+#include "framework/report/form_declaration.h"
 #include "framework/report/report_form.h"
 #include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
@@ -18,28 +19,21 @@ namespace pelt::reports::treasury {
 
 enum class TreasuryKind { Form2, Form2V, Form41 };
 
-// One grid column: the report field, its header caption (ending in the column number), the number
-// and a width in characters.
-struct TreasuryColumn {
-    std::string field, caption;
-    int number;
-    int width;
+using TreasuryColumn = framework::report::FormColumn;
+
+// A treasury form: its declaration and which of the three it is.
+struct TreasuryLayout : framework::report::FormDeclaration {
+    TreasuryKind kind;
 };
 
-struct TreasuryLayout {
-    TreasuryKind kind;
-    std::string formName;    // 2_kd, 2_kd_v, 4_1_kd
-    std::string table;       // form2, form2_v, form41
-    std::string c_str_name;  // the row-number column of zachto
-    std::vector<TreasuryColumn> columns;
-    std::vector<std::string> amountFields;  // every amount cell of the table
-    // The columns each operation touches; a column outside its list is never written by it.
-    std::vector<std::string> sumFields;     // totals (Form 2: with sum_lim; it leaves when the limit
-                                            // total replaces its roll-up)
-    std::vector<std::string> allKpkFields;  // all-KPK report
-    std::vector<std::string> mergeFields;   // merge of a subordinate's row
-    std::vector<std::string> roundFields, div1000Fields, nullFields;
-};
+// The declarations, each in its form's own file.
+TreasuryLayout form2Layout();
+TreasuryLayout form2vLayout();
+TreasuryLayout form41Layout();
+// The three leading grid columns (name, code, row number) with their captions, then `amounts`
+// numbered on from 4, 14 characters wide.
+std::vector<TreasuryColumn> withLead(std::string_view nameCaption, std::string_view codeCaption,
+                                     std::string_view rowCaption, std::vector<TreasuryColumn> amounts);
 
 const TreasuryLayout& treasuryLayout(TreasuryKind kind);
 std::optional<TreasuryKind> treasuryKindOf(std::string_view formName);

@@ -12,6 +12,7 @@ namespace pelt::reports::treasury {
 using framework::report::amountOf;
 using framework::report::isCrossCell;
 using framework::report::ReportCondition;
+using framework::report::summedAmountOf;
 using framework::report::wholeOf;
 
 namespace {
@@ -64,7 +65,7 @@ std::vector<db::Record> rowsOfClasses(const db::Table& table, const ReportCondit
 void limitTotal(db::Table& table, const std::vector<db::Record>& sources, const ReportCondition& targets) {
     db::Decimal total;
     for (const db::Record& s : sources)
-        if (wholeOf(s["nstr"]) != 10 && !isCrossCell(s["sum_lim"])) total += amountOf(s["sum_lim"]);
+        if (wholeOf(s["nstr"]) != 10) total += summedAmountOf(s["sum_lim"]);
     ReportCondition rows10 = targets;
     rows10.add("nstr", 10);
     db::Transaction tx(table.container());
@@ -90,14 +91,11 @@ void form41TotalRow(db::Table& table, const ReportCondition& shown, std::span<co
         std::find_if(rows.begin(), rows.end(), [](const db::Record& r) { return wholeOf(r["nstr"]) == 10; });
     if (row10 != rows.end()) (*row10)["zal"] = zal10;
     std::vector<db::Decimal> totals(columns.size());
-    auto operand = [](const db::Record& r, const char* f) {
-        return isCrossCell(r[f]) ? db::Decimal(0) : amountOf(r[f]);
-    };
+    auto operand = [](const db::Record& r, const char* f) { return summedAmountOf(r[f]); };
     for (db::Record& r : rows) {
         const std::int64_t nstr = wholeOf(r["nstr"]);
         if (nstr > 10 && nstr <= 60)
-            for (std::size_t c = 0; c < columns.size(); ++c)
-                if (!isCrossCell(r[columns[c]])) totals[c] += amountOf(r[columns[c]]);
+            for (std::size_t c = 0; c < columns.size(); ++c) totals[c] += summedAmountOf(r[columns[c]]);
         if (!isCrossCell(r["ostkr"]))
             r["ostkr"] = operand(r, "ostn") - operand(r, "pzal") + operand(r, "zal") + operand(r, "finans") -
                          operand(r, "rasx");

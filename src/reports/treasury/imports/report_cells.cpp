@@ -1,12 +1,16 @@
 #include "reports/treasury/imports/report_cells.h"
 
+#include "framework/report/cells.h"
+
 namespace pelt::reports::treasury::imports {
 
 std::int64_t wholeOf(const db::Record& record, std::string_view field) {
-    return record[field].decimal().rescaled(0).mantissa();
+    return framework::report::wholeOf(record[field]);
 }
 
-bool isCrossed(const db::Record& record, std::string_view field) { return record[field].decimal().isCross(); }
+bool isCrossed(const db::Record& record, std::string_view field) {
+    return framework::report::isCrossCell(record[field]);
+}
 
 ReportCells::ReportCells(db::Table& report, const framework::report::ReportCondition& window)
     : report_(report), rows_(report.fetch(window.toQuery(report.decl()))) {}

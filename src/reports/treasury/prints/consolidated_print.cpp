@@ -1,17 +1,11 @@
 #include "reports/treasury/prints/consolidated_print.h"
 
-#include <algorithm>
-
-#include "framework/report/cells.h"
-#include "platform/text/trim.h"
 #include "reports/treasury/kpk_group_totals.h"
 #include "reports/treasury/prints/heading_words.h"
 #include "reports/treasury/prints/print_columns.h"
 
 namespace pelt::reports::treasury::prints {
 
-using framework::report::amountOf;
-using framework::report::wholeOf;
 using lotrix::MemoryType;
 using lotrix::MemoryValue;
 
@@ -40,24 +34,6 @@ const std::map<std::string, std::string>& captions() {
                                                          {"ostkr", "Залишок на кінець звітного періоду"},
                                                          {"zal", "Отримано залишок"}};
     return c;
-}
-
-// Adds `value` into `cell`: a crossed cell stays crossed, a crossed value adds nothing.
-void addInto(db::Decimal& cell, const db::Decimal& value) {
-    if (!cell.isCross() && !value.isCross()) cell += value;
-}
-
-ConsolidatedLine lineOf(TreasuryKind kind, const db::Record& r) {
-    ConsolidatedLine line{.nstr = wholeOf(r["nstr"]),
-                          .kekv = wholeOf(r["kekv"]),
-                          .rad = std::string(text::trimBlanks(r["cname"].text()))};
-    for (const std::string& f : consolidatedFields(kind)) line.amounts[f] = amountOf(r[f]);
-    return line;
-}
-
-void sortByRowNumber(std::vector<ConsolidatedLine>& lines) {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const ConsolidatedLine& a, const ConsolidatedLine& b) { return a.nstr < b.nstr; });
 }
 
 std::string periodText(TreasuryKind kind, std::int64_t mk) {
@@ -93,55 +69,12 @@ framework::report::ReportCondition allKpkRowsOf(TreasuryKind kind,
 
 std::vector<ConsolidatedLine> linesBySubordinate(TreasuryKind kind,
                                                  std::vector<SubordinateReport> subordinates, bool allKpk) {
-    std::stable_sort(subordinates.begin(), subordinates.end(),
-                     [](const SubordinateReport& a, const SubordinateReport& b) { return a.iord < b.iord; });
-    std::vector<ConsolidatedLine> lines;
-    for (const SubordinateReport& s : subordinates) {
-        std::map<std::int64_t, std::size_t> byRow;
-        for (const db::Record& r : s.rows) {
-            ConsolidatedLine line = lineOf(kind, r);
-            const auto at = byRow.find(line.nstr);
-            if (allKpk && at != byRow.end()) {
-                for (const std::string& f : consolidatedFields(kind))
-                    addInto(lines[at->second].amounts[f], line.amounts[f]);
-                continue;
-            }
-            line.cname = s.name;
-            line.iord = s.iord;
-            byRow.emplace(line.nstr, lines.size());
-            lines.push_back(std::move(line));
-        }
-    }
-    sortByRowNumber(lines);
-    return lines;
+    return print::linesBySubordinate(consolidatedFields(kind), std::move(subordinates), allKpk);
 }
 
 std::vector<ConsolidatedLine> linesByKpk(TreasuryKind kind, const std::vector<db::Record>& rows,
                                          const std::map<std::int64_t, std::string>& kpkNames) {
-    std::map<std::pair<std::int64_t, std::int64_t>, ConsolidatedLine> byKey;
-    for (const db::Record& r : rows) {
-        const std::int64_t kpk = wholeOf(r["kpk"]);
-        const auto name = kpkNames.find(kpk);
-        if (name == kpkNames.end()) continue;
-        ConsolidatedLine line = lineOf(kind, r);
-        auto [at, added] = byKey.try_emplace({line.nstr, kpk}, line);
-        if (added) {
-            at->second.cname = std::to_string(kpk) + " " + name->second;
-            at->second.kpk = kpk;
-            continue;
-        }
-        for (const std::string& f : consolidatedFields(kind)) addInto(at->second.amounts[f], line.amounts[f]);
-    }
-    std::vector<ConsolidatedLine> lines;
-    for (auto& [key, line] : byKey) lines.push_back(std::move(line));
-    return lines;
-}
-
-void dropEmptyLines(std::vector<ConsolidatedLine>& lines) {
-    std::erase_if(lines, [](const ConsolidatedLine& line) {
-        return std::none_of(line.amounts.begin(), line.amounts.end(),
-                            [](const auto& cell) { return cell.second > db::Decimal(0); });
-    });
+    return print::linesByKpk(consolidatedFields(kind), rows, kpkNames);
 }
 
 print::PrintJob consolidatedPrintJob(TreasuryKind kind, const std::vector<ConsolidatedLine>& lines,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/print/signature_rows.h"
 #include "framework/report/report_condition.h"
 #include "framework/report/report_form_decl.h"
 #include "platform/db/decimal.h"
@@ -26,7 +27,6 @@ struct FormPrintRow {
     std::int64_t kpk_kod = 0;                         // group prints: two-digit group of a KPK of the group
 };
 
-
 // The window's report: type, KPK, date, budget kind, period kind, recipients flag (Form 4-1: also the
 // material kind).
 framework::report::ReportCondition reportOf(TreasuryKind kind, const framework::report::ReportIdentity& id);
@@ -39,15 +39,10 @@ std::vector<FormPrintRow> reportRows(TreasuryKind kind, const db::Table& report,
 // whose name goes into ckpk.
 std::vector<FormPrintRow> printedRows(std::vector<FormPrintRow> rows, const db::Table& kpkBook);
 
-
 // The plain print's rows: the report as stored, as printedRows() keeps them.
 std::vector<FormPrintRow> plainPrintRows(TreasuryKind kind, const db::Table& report, const db::Table& kpkBook,
                                          const framework::report::ReportIdentity& id);
 
-// Sets gr to 1 on the last `count` rows (the rows the user moves onto the signatures page).
-template <typename Row>
-void markSignatureRows(std::vector<Row>& rows, int count) {
-    for (auto at = rows.rbegin(); at != rows.rend() && count > 0; ++at, --count) at->gr = 1;
-}
+using print::markSignatureRows;
 
 }  // namespace pelt::reports::treasury::prints

@@ -10,13 +10,12 @@
 
 namespace pelt::reports::treasury::prints {
 
+using framework::report::summedAmountOf;
 using framework::report::wholeOf;
 
 namespace {
 
 using Sums = std::map<std::string, db::Decimal>;
-
-db::Decimal counted(const db::Decimal& value) { return value.isCross() ? db::Decimal(0) : value; }
 
 // The columns the replacement moves: Form 2 in currency keeps its currency cells as stored.
 std::vector<std::string> movedFields(TreasuryKind kind) {
@@ -40,7 +39,7 @@ void rollUp(std::vector<FormPrintRow>& rows, const std::vector<std::string>& fie
     for (const FormPrintRow& row : rows) {
         if (!counts(row.kekv)) continue;
         Sums& s = sums[target(row.kekv)];
-        for (const std::string& f : fields) s[f] += counted(row.amounts.at(f));
+        for (const std::string& f : fields) s[f] += summedAmountOf(row.amounts.at(f));
     }
     for (FormPrintRow& row : rows) {
         const auto s = sums.find(row.kekv);
@@ -55,8 +54,8 @@ db::Decimal limitRule(std::vector<FormPrintRow>& rows) {
     db::Decimal s;
     db::Decimal t;
     for (const FormPrintRow& row : rows) {
-        if (kept.contains(row.kekv)) s += counted(row.amounts.at("sum_lim"));
-        if (row.nstr == 10) t += counted(row.amounts.at("sum_lim"));
+        if (kept.contains(row.kekv)) s += summedAmountOf(row.amounts.at("sum_lim"));
+        if (row.nstr == 10) t += summedAmountOf(row.amounts.at("sum_lim"));
     }
     for (FormPrintRow& row : rows)
         if (row.kekv >= 10 && row.kekv % 10 != 0 && !kept.contains(row.kekv)) row.amounts["sum_lim"] = 0;
@@ -83,7 +82,7 @@ std::vector<FormPrintRow> replacementCopy(TreasuryKind kind, const std::vector<F
     std::map<std::int64_t, Sums> groups;
     for (const FormPrintRow& row : stored) {
         Sums& g = groups[replacedCode(row.kekv, pairs)];
-        for (const std::string& f : fields) g[f] += counted(row.amounts.at(f));
+        for (const std::string& f : fields) g[f] += summedAmountOf(row.amounts.at(f));
     }
     std::vector<FormPrintRow> copy = stored;
     for (FormPrintRow& row : copy) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/consolidation/org_links.h"
+#include "framework/print/consolidated_lines.h"
 #include "framework/report/report_condition.h"
 #include "platform/db/record.h"
 #include "platform/db/table.h"
@@ -15,12 +16,7 @@
 
 namespace pelt::reports::treasury::prints {
 
-struct SubordinateReport {
-    std::string key;
-    std::string name;  // napos, trimmed
-    std::int64_t iord = 0;
-    std::vector<db::Record> rows;  // rows of the condition, ordered by the query's order
-};
+using print::SubordinateReport;
 
 // The rows of `condition` that a print shows of one subordinate's report table (opened read-only).
 using ShownRows = std::function<std::vector<db::Record>(const db::Table& report,

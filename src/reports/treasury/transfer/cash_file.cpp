@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/report/cells.h"
+#include "framework/report/org_settings_rows.h"
 #include "framework/transfer/transfer_writer.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/transfer/transfer_layout.h"
@@ -50,16 +51,7 @@ framework::transfer::TransferDecl cashFile(const std::string& okpo,
 }  // namespace
 
 bool exportsCashFile(const db::Table& settings, std::string_view org) {
-    bool on = false;
-    db::Cursor cursor = settings.select();
-    while (cursor.next()) {
-        const db::Record& r = cursor.record();
-        if (trimmed(r["p_child"].text()) != trimmed(org) || upper(trimmed(r["c_name"].text())) != "EXP_KAS")
-            continue;
-        const auto value = db::Decimal::parse(trimmed(r["c_val"].text()));
-        on = value && *value == db::Decimal(1);
-    }
-    return on;
+    return framework::report::orgSettingIsOne(settings, org, "EXP_KAS");
 }
 
 std::optional<std::filesystem::path> cashFilePath(std::string_view typed) {

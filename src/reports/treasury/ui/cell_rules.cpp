@@ -83,4 +83,11 @@ CellVerdict evaluateCell(TreasuryKind kind, std::string_view field, const GridRo
     return {.open = open, .marksSaved = open || everyRow, .stores = open && event == CellEvent::Leave};
 }
 
+framework::report::CellRule cellRule(TreasuryKind kind) {
+    return {.evaluate = [kind](std::string_view field, const GridRowKeys& row, bool crossed,
+                               CellEvent event) { return evaluateCell(kind, field, row, crossed, event); },
+            .crossTestOnEnter = crossTestOnEnter(kind),
+            .kekvShownAsX = [kind](std::int64_t kekv) { return kekvShownAsX(kind, kekv); }};
+}
+
 }  // namespace pelt::reports::treasury

@@ -5,24 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "framework/report/cell_rule.h"
 #include "reports/treasury/treasury_form.h"
 
 namespace pelt::reports::treasury {
 
-enum class CellEvent { Click, KeyPress, Leave };
-
-// One grid row as the rules read it: the stored KEKV code and the row number.
-struct GridRowKeys {
-    std::int64_t kekv = 0;
-    std::int64_t nstr = 0;
-};
-
-struct CellVerdict {
-    bool open = false;        // the cell accepts typing
-    bool marksSaved = false;  // the event sets the changed mark
-    bool stores = false;      // the typed value goes into the report table
-    bool totals = false;      // the window totals the report
-};
+using framework::report::CellEvent;
+using framework::report::CellVerdict;
+using framework::report::GridRowKeys;
 
 // True when the grid shows the code as "X": code 0 in Form 2, codes up to 11 in Form 4-1; Form 2
 // in currency shows every code as a number.
@@ -40,5 +30,7 @@ bool crossTestOnEnter(TreasuryKind kind);
 // test reads (see crossTestOnEnter) is -1.
 CellVerdict evaluateCell(TreasuryKind kind, std::string_view field, const GridRowKeys& row, bool crossed,
                          CellEvent event);
+// The form's rule as its grid delegate takes it.
+framework::report::CellRule cellRule(TreasuryKind kind);
 
 }  // namespace pelt::reports::treasury

@@ -11,6 +11,8 @@
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
 #include "framework/print/ui/print_document.h"
+#include "framework/print/ui/signature_page_dialog.h"
+#include "framework/report/cells.h"
 #include "framework/report/list_helpers.h"
 #include "platform/db/db_error.h"
 #include "platform/dbf/dbf_error.h"
@@ -30,7 +32,6 @@
 #include "reports/treasury/transfer/cash_file.h"
 #include "reports/treasury/transfer/transfer_file.h"
 #include "reports/treasury/transfer/transfer_layout.h"
-#include "reports/treasury/ui/signature_page_dialog.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 #include "shell/startup/wait_window.h"
@@ -56,14 +57,9 @@ db::Table storedTable(db::Container& container, const char* name) {
     return db::Table::stored(container, name);
 }
 
-std::int64_t wholeSetting(std::string_view text) {
-    const auto value = db::Decimal::parse(text);
-    return value ? value->rescaled(0).mantissa() : 0;
-}
-
 prints::AmountStyle amountStyle(const TreasuryReport& report) {
     return {.grouped = report.currentSetting("MY_SEPARAT") == "1",
-            .nl = static_cast<int>(wholeSetting(report.currentSetting("NL")))};
+            .nl = static_cast<int>(framework::report::wholeOf(db::Value(report.currentSetting("NL"))))};
 }
 
 print::SettingLookup settingLookup(const TreasuryReport& report) {
@@ -388,7 +384,7 @@ TreasuryDialogs qtDialogs(QWidget* parent) {
                                              QStringLiteral("Шлях та ім'я файлу:"))
                     .toStdString();
             },
-        .signatureRows = [parent] { return askSignatureRows(parent); },
+        .signatureRows = [parent] { return print::ui::askSignatureRows(parent); },
         .kpkGroup =
             [parent](const std::vector<std::string>& groups) {
                 framework::params::ProgrammeGroupDialog dialog(groups, parent);

@@ -7,7 +7,8 @@
 
 #include "framework/base/search_text.h"
 #include "framework/params/ui/row_picker_dialog.h"
-#include "reports/treasury/ui/treasury_cell_delegate.h"
+#include "framework/report/ui/report_cell_delegate.h"
+#include "reports/treasury/ui/cell_rules.h"
 #include "reports/treasury/ui/window_setup.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
@@ -93,7 +94,7 @@ void TreasuryWindow::addOwnControls() {
 }
 
 void TreasuryWindow::connectCells() {
-    cells_ = new TreasuryCellDelegate(form(), model(), this);
+    cells_ = new framework::report::ui::ReportCellDelegate(form(), model(), cellRule(form().kind()), this);
     QTableView& g = grid();
     g.setItemDelegate(cells_);
     g.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -106,7 +107,7 @@ void TreasuryWindow::connectCells() {
             });
     connect(&g, &QAbstractItemView::pressed, this,
             [this](const QModelIndex& index) { cells_->evaluate(index, CellEvent::Click); });
-    connect(cells_, &TreasuryCellDelegate::totalsRequested, this, [this] {
+    connect(cells_, &framework::report::ui::ReportCellDelegate::totalsRequested, this, [this] {
         form().DoSum();
         refresh();
     });

@@ -9,9 +9,11 @@
 #include "framework/report/ui/report_form_window.h"
 #include "reports/treasury/ui/treasury_report.h"
 
-namespace pelt::reports::treasury::ui {
+namespace pelt::framework::report::ui {
+class ReportCellDelegate;
+}
 
-class TreasuryCellDelegate;
+namespace pelt::reports::treasury::ui {
 
 // The operations of the prints, the imports and the transfer file that the window's buttons start;
 // a button whose operation is not supplied stays disabled.
@@ -72,7 +74,7 @@ private:
 
     std::unique_ptr<TreasuryReport> report_;
     TreasuryActions actions_;
-    TreasuryCellDelegate* cells_ = nullptr;
+    framework::report::ui::ReportCellDelegate* cells_ = nullptr;
     bool closing_ = false;
 };
 

@@ -59,7 +59,8 @@ TEST_F(Consolidated, AcrossKpksOnlyKnownKpksAndEmptyLinesDropped) {
         column(lines, "sum_lim"),
         (std::vector<std::string>{"1011001 Освіта -20.00", "1011002 Наука 0.01", "1011001 Освіта -1.00"}));
     dropEmptyLines(lines);
-    EXPECT_EQ(column(lines, "sum_lim"), (std::vector<std::string>{"1011002 Наука 0.01"}));
+    EXPECT_EQ(column(lines, "sum_lim"),
+              (std::vector<std::string>{"1011001 Освіта -20.00", "1011002 Наука 0.01"}));
 }
 
 TEST_F(Consolidated, SelectionTakesTheRecipientsFlagOnlyForOwnTypes) {

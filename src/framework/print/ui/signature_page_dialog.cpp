@@ -1,4 +1,4 @@
-#include "reports/treasury/ui/signature_page_dialog.h"
+#include "framework/print/ui/signature_page_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace pelt::reports::treasury::ui {
+namespace pelt::print::ui {
 
 SignaturePageDialog::SignaturePageDialog(QWidget* parent) : QDialog(parent), count_(new QSpinBox(this)) {
     setWindowTitle(QStringLiteral("Вид отчета"));
@@ -43,4 +43,4 @@ int askSignatureRows(QWidget* parent) {
     return dialog.moved();
 }
 
-}  // namespace pelt::reports::treasury::ui
+}  // namespace pelt::print::ui

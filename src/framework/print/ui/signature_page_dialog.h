@@ -5,7 +5,7 @@
 
 class QSpinBox;
 
-namespace pelt::reports::treasury::ui {
+namespace pelt::print::ui {
 
 class SignaturePageDialog : public QDialog {
     Q_OBJECT
@@ -23,4 +23,4 @@ private:
 // Shows the question and waits.
 int askSignatureRows(QWidget* parent);
 
-}  // namespace pelt::reports::treasury::ui
+}  // namespace pelt::print::ui

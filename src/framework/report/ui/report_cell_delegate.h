@@ -1,22 +1,23 @@
 #pragma once
-// The cells of a treasury report grid: which cell accepts typing at a click, a key press or when it
-// is left, what is stored, the changed mark, the KEKV shown as "X" and the bold rows painted grey.
+// The cells of a report grid by the form's cell rule: which cell accepts typing at a click, a key press
+// or when it is left, what is stored, the changed mark, the KEKV shown as "X" and the bold rows painted
+// grey.
 #include <QStyledItemDelegate>
 
+#include "framework/report/cell_rule.h"
+#include "framework/report/report_form.h"
 #include "framework/report/ui/report_grid_model.h"
-#include "reports/treasury/treasury_form.h"
-#include "reports/treasury/ui/cell_rules.h"
 
-namespace pelt::reports::treasury::ui {
+namespace pelt::framework::report::ui {
 
-class TreasuryCellDelegate : public QStyledItemDelegate {
+class ReportCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    TreasuryCellDelegate(TreasuryForm& form, framework::report::ui::ReportGridModel& model,
-                         QObject* parent = nullptr);
+    ReportCellDelegate(ReportForm& form, ReportGridModel& model, CellRule rule, QObject* parent = nullptr);
 
-    // The cell received the focus: Forms 2 and 4-1 remember whether it held the cross mark.
+    // The cell received the focus: with the rule's crossTestOnEnter it remembers whether it held the
+    // cross mark.
     void enter(const QModelIndex& index);
     // Evaluates the rule of the cell at a click or at a leave without an editor (nothing typed);
     // sets the changed mark when the rule says so.
@@ -33,7 +34,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 signals:
-    // Leaving the row-code column of Form 2 in currency totals the report.
+    // The rule asks for the report's totals.
     void totalsRequested() const;
 
 protected:
@@ -43,10 +44,11 @@ private:
     CellVerdict judge(const QModelIndex& index, CellEvent event, bool crossedNow) const;
     bool crossedInModel(const QModelIndex& index) const;
 
-    TreasuryForm& form_;
-    framework::report::ui::ReportGridModel& model_;
+    ReportForm& form_;
+    ReportGridModel& model_;
+    CellRule rule_;
     bool crossedOnEnter_ = false;
     mutable QPersistentModelIndex storedLeave_;
 };
 
-}  // namespace pelt::reports::treasury::ui
+}  // namespace pelt::framework::report::ui

@@ -1,0 +1,63 @@
+#include "framework/report/column_operations.h"
+
+#include <functional>
+
+#include "framework/report/cells.h"
+#include "platform/db/transaction.h"
+
+namespace pelt::framework::report {
+namespace {
+
+void changeCells(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
+                 bool crossedToo, const std::function<db::Decimal(const db::Decimal&)>& change) {
+    for (const db::Record& row : table.fetch(shown.toQuery(table.decl()))) {
+        db::FieldValues values;
+        for (const std::string& c : columns)
+            if (crossedToo || !isCrossCell(row[c])) values.emplace_back(c, change(amountOf(row[c])));
+        if (!values.empty()) table.update(row.recno(), values);
+    }
+}
+
+}  // namespace
+
+bool mergeRows(db::Record& target, const db::Record& source, std::span<const std::string> columns, int op,
+               MergeRule rule) {
+    if (wholeOf(target["nstr"]) != wholeOf(source["nstr"])) return false;
+    for (const std::string& c : columns) {
+        if (!target.layout().find(c) || !source.layout().find(c)) continue;
+        if (isCrossCell(target[c])) continue;
+        if (isCrossCell(source[c])) {
+            if (rule == MergeRule::CrossedSourceZeroes) target[c] = db::Decimal(0);
+            continue;
+        }
+        target[c] =
+            op == 0 ? amountOf(target[c]) + amountOf(source[c]) : amountOf(target[c]) - amountOf(source[c]);
+    }
+    return true;
+}
+
+void roundColumns(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
+                  int decimals) {
+    db::Transaction tx(table.container());
+    changeCells(table, shown, columns, false,
+                [decimals](const db::Decimal& v) { return v.rounded(decimals).rescaled(2); });
+    tx.commit();
+}
+
+void divideColumnsBy1000(db::Table& table, const ReportCondition& shown,
+                         std::span<const std::string> columns) {
+    db::Transaction tx(table.container());
+    changeCells(table, shown, columns, false,
+                [](const db::Decimal& v) { return db::Decimal::divide(v, db::Decimal(1000), 2); });
+    tx.commit();
+}
+
+void zeroColumns(ReportForm& form, std::span<const std::string> columns) {
+    db::Table& table = form.table();
+    db::Transaction tx(table.container());
+    changeCells(table, form.condition(), columns, true, [](const db::Decimal&) { return db::Decimal(0); });
+    form.do_corr_for_x();
+    tx.commit();
+}
+
+}  // namespace pelt::framework::report
