@@ -4,6 +4,7 @@
 
 #include "app/admin_forms.h"
 #include "app/command_handler.h"
+#include "app/exchange_forms.h"
 #include "app/main_window.h"
 #include "app/pelt_application.h"
 #include "app/qt_message_sink.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
                 .show = [&window](QWidget* w) { window.addSubWindow(w); },
                 .actions = pelt::app::treasuryActions(&window)});
     pelt::app::registerAdminForms(forms, commands, window);
+    pelt::app::registerExchangeForms(forms);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),
