@@ -1,11 +1,52 @@
 #include "app/exchange_forms.h"
 
+#include <QApplication>
+
+#include "app/main_window.h"
+#include "exchange/archive/ui/archive_windows.h"
 #include "exchange/transfer/ui/perebros_window.h"
 #include "exchange/viewer/ui/from_file_window.h"
+#include "framework/base/ui/qt_text.h"
+#include "framework/print/print_service.h"
+#include "framework/print/ui/print_document.h"
+#include "schema/maintenance/make_correct.h"
+#include "schema/repair/structure_run.h"
+#include "shell/core/messages.h"
 
 namespace pelt::app {
 
-void registerExchangeForms(FormRegistry& forms) {
+namespace {
+
+exchange::archive::ui::ArchiveHooks archiveHooks(MainWindow& window) {
+    return {.closeOtherWindows = [&window] { window.closeOtherSubWindows(); },
+            .preview =
+                [&window](const print::PrintJob& job) {
+                    const auto result = print::renderPrint(job, print::programRepFolder());
+                    if (!result.ok) {
+                        shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
+                        return;
+                    }
+                    print::previewHtml(framework::qText(result.html), &window);
+                },
+            // The unattended structure repair, which ends the program.
+            .repair =
+                [&window](const std::filesystem::path&) {
+                    schema::repair::updatestru(
+                        true, {.closeWindows = [&window] { window.closeSubWindows(); },
+                               .realign = [](const std::filesystem::path& f) { schema::maintenance::make_correct(f); }});
+                    QApplication::quit();
+                }};
+}
+
+}  // namespace
+
+void registerExchangeForms(FormRegistry& forms, MainWindow& window) {
+    forms.registerForm("to_disk", [&window](const auto&, QWidget* parent) -> QWidget* {
+        return exchange::archive::ui::openToDisk(archiveHooks(window), parent);
+    });
+    forms.registerForm("from_disk", [&window](const auto&, QWidget* parent) -> QWidget* {
+        return exchange::archive::ui::openFromDisk(archiveHooks(window), parent);
+    });
     forms.registerForm("perebros", [](const auto&, QWidget* parent) -> QWidget* {
         return exchange::transfer::ui::openPerebros(parent);
     });

@@ -1,10 +1,12 @@
 #pragma once
-// Registers the data-exchange windows with the form registry: the report transfer ("perebros") and the
-// transfer-file viewer ("from_file").
+// Registers the data-exchange windows with the form registry: the database send ("to_disk") and receive
+// ("from_disk"), the report transfer ("perebros") and the transfer-file viewer ("from_file").
 #include "app/form_registry.h"
 
 namespace pelt::app {
 
-void registerExchangeForms(FormRegistry& forms);
+class MainWindow;
+
+void registerExchangeForms(FormRegistry& forms, MainWindow& window);
 
 }  // namespace pelt::app

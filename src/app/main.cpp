@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
                 .show = [&window](QWidget* w) { window.addSubWindow(w); },
                 .actions = pelt::app::treasuryActions(&window)});
     pelt::app::registerAdminForms(forms, commands, window);
-    pelt::app::registerExchangeForms(forms);
+    pelt::app::registerExchangeForms(forms, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),

@@ -98,19 +98,24 @@ PerebrosWindow::PerebrosWindow(PerebrosSetup setup, QWidget* parent)
     connect(exit, &QPushButton::clicked, this, &vqform::release);
 }
 
+std::optional<text::Date> PerebrosWindow::typedDate(std::string_view title, std::string_view noFolder) {
+    if (text::trimBlanks(utf8(folder_->text())).empty()) {
+        shell::messages().show(shell::MessageIcon::Exclamation, title, noFolder);
+        folder_->setFocus();
+        return std::nullopt;
+    }
+    if (!framework::text::last_day(utf8(date_->text()))) return std::nullopt;
+    return reportDateOf(utf8(date_->text()));
+}
+
 PeriodKind PerebrosWindow::kind() const { return static_cast<PeriodKind>(kind_->checkedId()); }
 
 void PerebrosWindow::send() {
     auto& messages = shell::messages();
-    if (text::trimBlanks(utf8(folder_->text())).empty()) {
-        messages.show(shell::MessageIcon::Exclamation, "сообщение", "Вы не ввели данные");
-        folder_->setFocus();
-        return;
-    }
-    if (!framework::text::last_day(utf8(date_->text()))) return;
-    const auto date = *reportDateOf(utf8(date_->text()));
+    const auto date = typedDate("сообщение", "Вы не ввели данные");
+    if (!date) return;
     const auto chosen = choose_(kind());
-    SendRequest request{*setup_.report, folderOf(utf8(folder_->text())), date, kind(), setup_.computer,
+    SendRequest request{*setup_.report, folderOf(utf8(folder_->text())), *date, kind(), setup_.computer,
                         setup_.origin.okpo};
     if (!std::filesystem::is_directory(request.folder)) {
         messages.show(shell::MessageIcon::Exclamation, "Сообщение",
@@ -118,7 +123,7 @@ void PerebrosWindow::send() {
         folder_->setFocus();
         return;
     }
-    date_->setText(qText(text::toDayMonthYear(date)));
+    date_->setText(qText(text::toDayMonthYear(*date)));
     const bool treasury = std::ranges::any_of(chosen, [](const TransferReport* r) { return r->treasury; });
     request.replaceKekv = setup_.origin.zamK && treasury && messages.ask("Внимание!", "Ввести замену КЕКРов?");
     try {
@@ -133,19 +138,14 @@ void PerebrosWindow::send() {
 
 void PerebrosWindow::take() {
     auto& messages = shell::messages();
-    if (text::trimBlanks(utf8(folder_->text())).empty()) {
-        messages.show(shell::MessageIcon::Exclamation, "Сообщение", "Вы не ввели путь");
-        folder_->setFocus();
-        return;
-    }
-    if (!framework::text::last_day(utf8(date_->text()))) return;
-    const auto date = *reportDateOf(utf8(date_->text()));
+    const auto date = typedDate("Сообщение", "Вы не ввели путь");
+    if (!date) return;
     const auto chosen = choose_(kind());
     try {
         TakeResult result;
         {
             WaitCursor wait;
-            result = takeReports({*setup_.report, folderOf(utf8(folder_->text())), date, setup_.origin.okpo}, chosen);
+            result = takeReports({*setup_.report, folderOf(utf8(folder_->text())), *date, setup_.origin.okpo}, chosen);
         }
         for (const auto& refusal : result.refusals) messages.show(shell::MessageIcon::Exclamation, "Увага!", refusal);
     } catch (const std::exception& error) {

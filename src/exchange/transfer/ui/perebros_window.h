@@ -39,6 +39,8 @@ public:
 
 private:
     PeriodKind kind() const;
+    // The month end of the typed date; nullopt after telling why (no folder, an invalid date).
+    std::optional<text::Date> typedDate(std::string_view title, std::string_view noFolder);
 
     PerebrosSetup setup_;
     Choose choose_;
