@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "exchange/archive/ui/archive_windows.h"
+#include "exchange/head/ui/perebros_org_window.h"
 #include "exchange/transfer/ui/perebros_window.h"
 #include "exchange/viewer/ui/from_file_window.h"
 #include "framework/base/ui/qt_text.h"
@@ -49,6 +50,9 @@ void registerExchangeForms(FormRegistry& forms, MainWindow& window) {
     });
     forms.registerForm("perebros", [](const auto&, QWidget* parent) -> QWidget* {
         return exchange::transfer::ui::openPerebros(parent);
+    });
+    forms.registerForm("perebros_org", [](const auto&, QWidget* parent) -> QWidget* {
+        return exchange::head::ui::openPerebrosOrg(parent);
     });
     forms.registerForm("from_file", [](const auto&, QWidget* parent) -> QWidget* {
         return new exchange::viewer::ui::FromFileWindow(parent);

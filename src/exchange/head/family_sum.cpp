@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
+#include <unordered_map>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -49,6 +51,15 @@ bool lessKey(const std::vector<db::Value>& a, const std::vector<db::Value>& b) {
 }
 
 bool sameValue(const db::Value& a, const db::Value& b) { return !lessValue(a, b) && !lessValue(b, a); }
+
+// A text that is equal for values sameValue finds equal.
+std::string matchText(const db::Value& value) {
+    if (std::holds_alternative<db::Decimal>(value.variant()) || std::holds_alternative<std::int64_t>(value.variant())) {
+        const db::Decimal number = value.decimal();
+        return number.rescaled(db::Decimal::kMaxScale).toString();
+    }
+    return value.toString();
+}
 
 void addRow(db::Record& parent, const db::Record& subordinate, const std::vector<std::string>& cells) {
     for (const auto& cell : cells) {
@@ -124,9 +135,17 @@ private:
         }
         auto order = member_.groupFields;
         order.push_back(member_.matchField);
-        std::stable_sort(all.begin(), all.end(),
-                         [&](const db::Record& a, const db::Record& b) { return lessKey(keyOf(a, order), keyOf(b, order)); });
-        return all;
+        std::vector<std::vector<db::Value>> keys;
+        keys.reserve(all.size());
+        for (const auto& row : all) keys.push_back(keyOf(row, order));
+        std::vector<std::size_t> positions(all.size());
+        for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+        std::stable_sort(positions.begin(), positions.end(),
+                         [&](std::size_t a, std::size_t b) { return lessKey(keys[a], keys[b]); });
+        Records sorted;
+        sorted.reserve(all.size());
+        for (const std::size_t i : positions) sorted.push_back(std::move(all[i]));
+        return sorted;
     }
 
     // The rows a group starts from, each with its amount cells at 0.
@@ -178,10 +197,9 @@ private:
         } else {
             // One row per row number of the subordinates, named as the first of them.
             const auto cells = amountCells(table.decl());
+            std::set<std::string> numbers;
             for (const auto& sub : group) {
-                const auto& number = valueOf(sub, member_.matchField);
-                if (std::ranges::any_of(out, [&](const db::Record& r) { return sameValue(r[member_.matchField], number); }))
-                    continue;
+                if (!numbers.insert(matchText(valueOf(sub, member_.matchField))).second) continue;
                 auto row = fresh();
                 for (std::size_t i = 0; i < row.size(); ++i) {
                     const auto& name = row.nameAt(i);
@@ -223,20 +241,24 @@ private:
             return;
         }
         const auto cells = amountCells(table.decl());
+        std::vector<std::vector<db::Value>> groupKeys;
+        groupKeys.reserve(all.size());
+        for (const auto& row : all) groupKeys.push_back(keyOf(row, member_.groupFields));
         for (std::size_t from = 0; from < all.size();) {
-            const auto key = keyOf(all[from], member_.groupFields);
             std::size_t to = from;
-            while (to < all.size() && !lessKey(key, keyOf(all[to], member_.groupFields))) ++to;
+            while (to < all.size() && !lessKey(groupKeys[from], groupKeys[to])) ++to;
             const Records group(all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to));
             Records rows = builtRows(main, levels[index], table, group);
+            std::unordered_map<std::string, std::vector<std::size_t>> byMatch;
+            for (std::size_t r = 0; r < rows.size(); ++r) byMatch[matchText(rows[r][member_.matchField])].push_back(r);
             for (const auto& sub : group) {
-                for (auto& row : rows) {
-                    if (member_.built == BuiltRows::OnePerGroup) {
-                        if (framework::report::wholeOf(valueOf(sub, "nstr")) != 9999) addRow(row, sub, cells);
-                    } else if (sameValue(row[member_.matchField], valueOf(sub, member_.matchField))) {
-                        addRow(row, sub, cells);
-                    }
+                if (member_.built == BuiltRows::OnePerGroup) {
+                    if (framework::report::wholeOf(valueOf(sub, "nstr")) != 9999) addRow(rows.front(), sub, cells);
+                    continue;
                 }
+                const auto found = byMatch.find(matchText(valueOf(sub, member_.matchField)));
+                if (found == byMatch.end()) continue;
+                for (const std::size_t r : found->second) addRow(rows[r], sub, cells);
             }
             for (auto& row : rows) {
                 setIfPresent(row, "is_sum", true);

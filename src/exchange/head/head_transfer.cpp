@@ -134,6 +134,7 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
         const TransferReport* report;
         std::string table;
         dbf::Table rows;
+        std::map<std::string, std::vector<const dbf::Row*>> byCode;  // the rows of each organisation code
     };
     std::vector<File> files;
     std::set<const TransferReport*> refused;
@@ -165,10 +166,11 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
     std::erase_if(files, [&](const File& file) { return refused.contains(file.report); });
 
     std::map<std::string, int> untaken;
-    for (const auto& file : files) {
+    for (auto& file : files) {
         const auto okpo = *dbf::fieldPosition(file.rows.fields, "okpo");
-        for (const auto& row : file.rows.rows)
-            if (!byCode.contains(textOf(row.values[okpo]))) ++untaken[fmt::format("{} ({})", textOf(row.values[okpo]), file.table)];
+        for (const auto& row : file.rows.rows) file.byCode[textOf(row.values[okpo])].push_back(&row);
+        for (const auto& [code, rows] : file.byCode)
+            if (!byCode.contains(code)) untaken[fmt::format("{} ({})", code, file.table)] += static_cast<int>(rows.size());
     }
     if (!untaken.empty()) {
         result.untaken = "Рядки, що не взяла жодна підпорядкована організація:";
@@ -181,12 +183,10 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
         db::Transaction transaction(db);
         for (const auto& file : files) {
             if (file.report->kind == transfer::TakeKind::HeaderLines) continue;
-            const auto okpo = *dbf::fieldPosition(file.rows.fields, "okpo");
             const auto comp = *dbf::fieldPosition(file.rows.fields, "comp_from");
-            std::vector<const dbf::Row*> mine;
-            for (const auto& row : file.rows.rows)
-                if (textOf(row.values[okpo]) == child.okpo) mine.push_back(&row);
-            if (mine.empty()) continue;
+            const auto bucket = file.byCode.find(child.okpo);
+            if (bucket == file.byCode.end()) continue;
+            const std::vector<const dbf::Row*>& mine = bucket->second;
             const auto* m = std::get_if<db::Decimal>(&mine.front()->values[comp]);
             const db::Decimal computer = m ? *m : db::Decimal(0);
             computerOf[file.table] = computer;
