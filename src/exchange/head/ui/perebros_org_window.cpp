@@ -6,15 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <fmt/format.h>
 
 #include "exchange/head/head_transfer.h"
 #include "exchange/transfer/transfer_send.h"
 #include "exchange/transfer/ui/report_choice_dialog.h"
+#include "exchange/transfer/ui/transfer_form_parts.h"
 #include "framework/base/ui/qt_text.h"
-#include "framework/text/last_day.h"
 #include "platform/db/table.h"
 #include "platform/text/trim.h"
 #include "shell/core/app_state.h"
@@ -56,22 +55,8 @@ PerebrosOrgWindow::PerebrosOrgWindow(HeadSetup setup, QWidget* parent) : vqform(
     for (const auto& [text, code] : setup_.kpks) kpk_->addItem(qText(text));
     kpk_->setCurrentIndex(-1);
     grid->addWidget(kpk_, 2, 3);
-    kind_ = new QButtonGroup(this);
-    int column = 0;
-    for (auto [caption, value] : {std::pair{"Квартальна", 1}, {"Місячна", 2}, {"Річна", 3}}) {
-        auto* option = new QRadioButton(QString::fromUtf8(caption), this);
-        kind_->addButton(option, value);
-        grid->addWidget(option, 3, column++);
-    }
-    kind_->button(static_cast<int>(transfer::proposedKind(setup_.origin.proposedDate)))->setChecked(true);
-    auto* send = new QPushButton(QStringLiteral("Передать"), this);
-    send->setToolTip(QStringLiteral("Архивирование БД в архив"));
-    auto* take = new QPushButton(QStringLiteral("Взять"), this);
-    take->setToolTip(QStringLiteral("Восстановление БД из архива"));
-    auto* exit = new QPushButton(QStringLiteral("Вихід"), this);
-    grid->addWidget(send, 4, 0);
-    grid->addWidget(take, 4, 1);
-    grid->addWidget(exit, 4, 3);
+    kind_ = transfer::ui::addPeriodKinds(this, grid, 3, transfer::proposedKind(setup_.origin.proposedDate));
+    const auto [send, take, exit] = transfer::ui::addTransferButtons(this, grid, 4, 3);
     grid->addWidget(new QLabel(QStringLiteral("РАБОТАЕТ ДЛЯ ФОРМ 2Д, 41Д, 42Д, 43Д, 43Д1, 7Д, 7.1Д, Форма-1 Баланс"), this),
                     5, 0, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("(для передачи данных)"), this), 6, 0, 1, 4);
@@ -81,13 +66,7 @@ PerebrosOrgWindow::PerebrosOrgWindow(HeadSetup setup, QWidget* parent) : vqform(
 }
 
 std::optional<text::Date> PerebrosOrgWindow::typedDate(std::string_view title, std::string_view noFolder) {
-    if (text::trimBlanks(utf8(folder_->text())).empty()) {
-        shell::messages().show(shell::MessageIcon::Exclamation, title, noFolder);
-        folder_->setFocus();
-        return std::nullopt;
-    }
-    if (!framework::text::last_day(utf8(date_->text()))) return std::nullopt;
-    return transfer::reportDateOf(utf8(date_->text()));
+    return transfer::ui::typedReportDate(folder_, date_, title, noFolder);
 }
 
 void PerebrosOrgWindow::send() {
@@ -102,8 +81,8 @@ void PerebrosOrgWindow::send() {
     const auto chosen = choose_(kind);
     const framework::consolidation::OrgTree tree{*setup_.system, setup_.dataRoot, setup_.thisOrg, setup_.currentOrg};
     HeadSend request{tree, transfer::folderOf(utf8(folder_->text())), *date, kind,
-                     setup_.kpks[static_cast<std::size_t>(kpk_->currentIndex())].second, setup_.computer};
-    request.headReportDb = shell::reportDatabaseOf(setup_.reportFolder);
+                     setup_.kpks[static_cast<std::size_t>(kpk_->currentIndex())].second, setup_.computer,
+                     false, shell::reportDatabaseOf(setup_.reportFolder)};
     const bool treasury = std::ranges::any_of(chosen, [](const auto* r) { return r->treasury; });
     try {
         if (!std::filesystem::is_directory(request.folder))

@@ -8,15 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <fmt/format.h>
 
 #include "exchange/transfer/transfer_send.h"
 #include "exchange/transfer/transfer_take.h"
 #include "exchange/transfer/ui/report_choice_dialog.h"
+#include "exchange/transfer/ui/transfer_form_parts.h"
 #include "framework/base/ui/qt_text.h"
-#include "framework/text/last_day.h"
 #include "platform/db/db_error.h"
 #include "platform/text/trim.h"
 #include "shell/core/app_state.h"
@@ -65,25 +64,8 @@ PerebrosWindow::PerebrosWindow(PerebrosSetup setup, QWidget* parent)
     date_->setObjectName(QStringLiteral("txtDatvz"));
     date_->setInputMask(QStringLiteral("99/99/9999"));
     grid->addWidget(date_, 2, 1);
-    kind_ = new QButtonGroup(this);
-    int column = 0;
-    for (auto [caption, value] : {std::pair{"Квартальна", 1}, {"Місячна", 2}, {"Річна", 3}}) {
-        auto* option = new QRadioButton(QString::fromUtf8(caption), this);
-        kind_->addButton(option, value);
-        grid->addWidget(option, 3, column++);
-    }
-    kind_->button(static_cast<int>(proposedKind(setup_.origin.proposedDate)))->setChecked(true);
-    auto* send = new QPushButton(QStringLiteral("Передать"), this);
-    send->setObjectName(QStringLiteral("cmdArch"));
-    send->setToolTip(QStringLiteral("Архивирование БД в архив"));
-    auto* take = new QPushButton(QStringLiteral("Взять"), this);
-    take->setObjectName(QStringLiteral("cmdUnArch"));
-    take->setToolTip(QStringLiteral("Восстановление БД из архива"));
-    auto* exit = new QPushButton(QStringLiteral("Вихід"), this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
-    grid->addWidget(send, 4, 0);
-    grid->addWidget(take, 4, 1);
-    grid->addWidget(exit, 4, 2);
+    kind_ = addPeriodKinds(this, grid, 3, proposedKind(setup_.origin.proposedDate));
+    const auto [send, take, exit] = addTransferButtons(this, grid, 4, 2);
     grid->addWidget(new QLabel(QStringLiteral("РАБОТАЕТ ДЛЯ ФОРМ 2Д, 41Д, 42Д, 43Д, 43Д1, 7Д, 7.1Д, квартальных "
                                               "форм, разшифровки позабалансовых счетов"),
                                this),
@@ -99,13 +81,7 @@ PerebrosWindow::PerebrosWindow(PerebrosSetup setup, QWidget* parent)
 }
 
 std::optional<text::Date> PerebrosWindow::typedDate(std::string_view title, std::string_view noFolder) {
-    if (text::trimBlanks(utf8(folder_->text())).empty()) {
-        shell::messages().show(shell::MessageIcon::Exclamation, title, noFolder);
-        folder_->setFocus();
-        return std::nullopt;
-    }
-    if (!framework::text::last_day(utf8(date_->text()))) return std::nullopt;
-    return reportDateOf(utf8(date_->text()));
+    return typedReportDate(folder_, date_, title, noFolder);
 }
 
 PeriodKind PerebrosWindow::kind() const { return static_cast<PeriodKind>(kind_->checkedId()); }
