@@ -46,15 +46,18 @@ struct Tree {
         auto zachto = *schema::reportSchema().find("zachto");
         stdfs::create_directories(root / "data_sys");
         db::Container system(root / "data_sys" / "data_sys.db", db::OpenMode::Create);
-        for (const auto& decl : {schema::org(), schema::hierarchy(), schema::settings()}) db::ensureTable(system, decl);
-        db::Table org(system, schema::org()), tree(system, schema::hierarchy()), settings(system, schema::settings());
+        for (const auto& decl : {schema::org(), schema::hierarchy(), schema::settings()})
+            db::ensureTable(system, decl);
+        db::Table org(system, schema::org()), tree(system, schema::hierarchy()),
+            settings(system, schema::settings());
         db::Transaction transaction(system);
         const auto add = [&](const std::string& key, const std::string& parent, const std::string& folder,
                              const std::string& code) {
             org.insert(db::FieldValues{{"pkey", key}, {"codtown", code}, {"napos", key}});
             tree.insert(db::FieldValues{{"p_parent", parent}, {"p_child", key}});
             if (!folder.empty())
-                settings.insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder}, {"c_type", "C"}});
+                settings.insert(db::FieldValues{
+                    {"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder}, {"c_type", "C"}});
         };
         add(rootKey, "", "", "00000001");
         add(middleKey, rootKey, "m", "00000002");
@@ -73,7 +76,8 @@ struct Tree {
     }
     ~Tree() { stdfs::remove_all(root); }
 
-    static void makeReport(const stdfs::path& file, const db::TableDecl& form2, const db::TableDecl& zachto, bool rowBook) {
+    static void makeReport(const stdfs::path& file, const db::TableDecl& form2, const db::TableDecl& zachto,
+                           bool rowBook) {
         stdfs::create_directories(file.parent_path());
         db::Container report(file, db::OpenMode::Create);
         db::ensureTable(report, form2);
@@ -82,7 +86,8 @@ struct Tree {
         db::Table book(report, zachto);
         db::Transaction transaction(report);
         for (int n = 1; n <= kRows; ++n)
-            book.insert(db::FieldValues{{"kekv", 2000 + n}, {"cname", fmt::format("Рядок {}", n)}, {"rad2k", n}});
+            book.insert(
+                db::FieldValues{{"kekv", 2000 + n}, {"cname", fmt::format("Рядок {}", n)}, {"rad2k", n}});
         transaction.commit();
     }
 
@@ -135,7 +140,8 @@ void BM_HeadTake(benchmark::State& state) {
     const framework::consolidation::OrgTree org{system, t.root, t.rootKey, t.headKey};
     const auto* report = exchange::transfer::findReport("Форма 2");
     for (auto _ : state) {
-        const auto result = exchange::head::takeHead({org, t.root, {2011, 3, 31}, t.levels[0]}, std::vector{report});
+        const auto result =
+            exchange::head::takeHead({org, t.root, {2011, 3, 31}, t.levels[0]}, std::vector{report});
         benchmark::DoNotOptimize(result.rows);
     }
 }
@@ -144,9 +150,11 @@ void BM_HeadTake(benchmark::State& state) {
 // the date rebuilt as the sums of its subordinates' rows per row number.
 void BM_HandWrittenSql(benchmark::State& state) {
     Tree& t = tree();
-    const std::string cells = "sum_zat, sum_lim, sum_ostn, sum_fin, sum_kas, sum_fak, sum_ostkr, sum_plan, sum_ostk";
-    const std::string sums = "SUM(sum_zat), SUM(sum_lim), SUM(sum_ostn), SUM(sum_fin), SUM(sum_kas), SUM(sum_fak), "
-                             "SUM(sum_ostkr), SUM(sum_plan), SUM(sum_ostk)";
+    const std::string cells =
+        "sum_zat, sum_lim, sum_ostn, sum_fin, sum_kas, sum_fak, sum_ostkr, sum_plan, sum_ostk";
+    const std::string sums =
+        "SUM(sum_zat), SUM(sum_lim), SUM(sum_ostn), SUM(sum_fin), SUM(sum_kas), SUM(sum_fak), "
+        "SUM(sum_ostkr), SUM(sum_plan), SUM(sum_ostk)";
     for (auto _ : state) {
         const auto file = dbf::readFreeTable(t.root / "_form2.dbf");
         const auto at = [&](const char* name) { return *dbf::fieldPosition(file.fields, name); };
@@ -158,11 +166,13 @@ void BM_HandWrittenSql(benchmark::State& state) {
             exec(db, "BEGIN");
             exec(db, "DELETE FROM form2 WHERE ncomp = 7 AND datvz = '2011-03-31'");
             sqlite3_stmt* insert = nullptr;
-            sqlite3_prepare_v2(db,
-                               "INSERT INTO form2 (pkey, datvz, m_k, kpk, p_adi_tp, nstr, kekv, ncomp, sum_zat) "
-                               "VALUES (lower(hex(randomblob(5))), '2011-03-31', 1, 7, 1, ?, ?, 7, ?)",
-                               -1, &insert, nullptr);
-            for (; row < file.rows.size() && std::get<std::string>(file.rows[row].values[okpo]) == t.codes[c]; ++row) {
+            sqlite3_prepare_v2(
+                db,
+                "INSERT INTO form2 (pkey, datvz, m_k, kpk, p_adi_tp, nstr, kekv, ncomp, sum_zat) "
+                "VALUES (lower(hex(randomblob(5))), '2011-03-31', 1, 7, 1, ?, ?, 7, ?)",
+                -1, &insert, nullptr);
+            for (; row < file.rows.size() && std::get<std::string>(file.rows[row].values[okpo]) == t.codes[c];
+                 ++row) {
                 const auto& values = file.rows[row].values;
                 sqlite3_bind_int64(insert, 1, std::get<db::Decimal>(values[nstr]).mantissa());
                 sqlite3_bind_int64(insert, 2, std::get<db::Decimal>(values[kekv]).mantissa());
@@ -190,15 +200,18 @@ void BM_HandWrittenSql(benchmark::State& state) {
         const char* schemas[] = {"main", "lv1", "lv2"};
         for (const char* schema : schemas) {
             exec(head, fmt::format("DELETE FROM {}.form2 WHERE datvz = '2011-03-31'", schema));
-            exec(head, fmt::format("INSERT INTO {0}.form2 (pkey, kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, cname, kekv, "
-                                   "is_sum, {1}) SELECT lower(hex(randomblob(5))), s.kpk, s.p_adi_tp, s.datvz, s.m_k, "
-                                   "s.d_m, s.oderg, s.nstr, z.cname, z.kekv, 1, {2} FROM sums s JOIN {0}.zachto z ON "
-                                   "z.rad2k = s.nstr GROUP BY s.kpk, s.p_adi_tp, s.datvz, s.m_k, s.d_m, s.oderg, s.nstr",
-                                   schema, cells, sums));
+            exec(head,
+                 fmt::format(
+                     "INSERT INTO {0}.form2 (pkey, kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, cname, kekv, "
+                     "is_sum, {1}) SELECT lower(hex(randomblob(5))), s.kpk, s.p_adi_tp, s.datvz, s.m_k, "
+                     "s.d_m, s.oderg, s.nstr, z.cname, z.kekv, 1, {2} FROM sums s JOIN {0}.zachto z ON "
+                     "z.rad2k = s.nstr GROUP BY s.kpk, s.p_adi_tp, s.datvz, s.m_k, s.d_m, s.oderg, s.nstr",
+                     schema, cells, sums));
             exec(head, "DELETE FROM sums");
-            exec(head, fmt::format("INSERT INTO sums SELECT kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, {} FROM "
-                                   "{}.form2 WHERE datvz = '2011-03-31' AND _pelt_deleted = 0",
-                                   cells, schema));
+            exec(head,
+                 fmt::format("INSERT INTO sums SELECT kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, {} FROM "
+                             "{}.form2 WHERE datvz = '2011-03-31' AND _pelt_deleted = 0",
+                             cells, schema));
         }
         exec(head, "DROP TABLE sums");
         exec(head, "COMMIT");

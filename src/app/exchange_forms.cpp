@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "exchange/archive/ui/archive_windows.h"
 #include "exchange/head/ui/perebros_org_window.h"
+#include "exchange/received/ui/vuz_print_org_window.h"
 #include "exchange/transfer/ui/perebros_window.h"
 #include "exchange/viewer/ui/from_file_window.h"
 #include "framework/base/ui/qt_text.h"
@@ -12,29 +13,54 @@
 #include "framework/print/ui/print_document.h"
 #include "schema/maintenance/make_correct.h"
 #include "schema/repair/structure_run.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 
 namespace pelt::app {
 
 namespace {
 
+std::function<void(const print::PrintJob&)> previewOn(MainWindow& window) {
+    return [&window](const print::PrintJob& job) {
+        const auto result = print::renderPrint(job, print::programRepFolder());
+        if (!result.ok) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
+            return;
+        }
+        print::previewHtml(framework::qText(result.html), &window);
+    };
+}
+
+QWidget* openVuzPrintOrg(MainWindow& window, QWidget* parent) {
+    const auto& state = shell::appState();
+    try {
+        exchange::received::ui::PrintOrgSetup setup{
+            std::make_unique<db::Container>(state.DB_SYS_PATH / shell::kSystemDatabase,
+                                            db::OpenMode::ReadOnly),
+            state.MAIN_DB_PATH,
+            shell::reportDatabaseOf(state.DB_R_PATH),
+            state.THIS_ORG,
+            state.CURRENT_ORG,
+            state.settingDate("CUR_DATE")};
+        return new exchange::received::ui::VuzPrintOrgWindow(std::move(setup), previewOn(window), parent);
+    } catch (const std::exception& error) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", error.what());
+        return nullptr;
+    }
+}
+
 exchange::archive::ui::ArchiveHooks archiveHooks(MainWindow& window) {
     return {.closeOtherWindows = [&window] { window.closeOtherSubWindows(); },
-            .preview =
-                [&window](const print::PrintJob& job) {
-                    const auto result = print::renderPrint(job, print::programRepFolder());
-                    if (!result.ok) {
-                        shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
-                        return;
-                    }
-                    print::previewHtml(framework::qText(result.html), &window);
-                },
+            .preview = previewOn(window),
             // The unattended structure repair, which ends the program.
             .repair =
                 [&window](const std::filesystem::path&) {
-                    schema::repair::updatestru(
-                        true, {.closeWindows = [&window] { window.closeSubWindows(); },
-                               .realign = [](const std::filesystem::path& f) { schema::maintenance::make_correct(f); }});
+                    schema::repair::updatestru(true, {.closeWindows = [&window] { window.closeSubWindows(); },
+                                                      .realign =
+                                                          [](const std::filesystem::path& f) {
+                                                              schema::maintenance::make_correct(f);
+                                                          }});
                     QApplication::quit();
                 }};
 }
@@ -53,6 +79,9 @@ void registerExchangeForms(FormRegistry& forms, MainWindow& window) {
     });
     forms.registerForm("perebros_org", [](const auto&, QWidget* parent) -> QWidget* {
         return exchange::head::ui::openPerebrosOrg(parent);
+    });
+    forms.registerForm("vuz_print_org", [&window](const auto&, QWidget* parent) -> QWidget* {
+        return openVuzPrintOrg(window, parent);
     });
     forms.registerForm("from_file", [](const auto&, QWidget* parent) -> QWidget* {
         return new exchange::viewer::ui::FromFileWindow(parent);

@@ -92,7 +92,8 @@ std::string checkReports(const stdfs::path& reportDb, const CheckSetup& setup) {
     framework::report::del_kpk_1(reports);
     framework::report::do_kpk_1(reports, setup.budget.gOrMBud);
     framework::rules::DoScanErr(errors, rules, reports,
-                                {.date = setup.workingDate, .kpk = -1, .adiTp = 1, .isPer = isPer}, setup.budget);
+                                {.date = setup.workingDate, .kpk = -1, .adiTp = 1, .isPer = isPer},
+                                setup.budget);
     return errors;
 }
 

@@ -58,7 +58,8 @@ void extractInto(const stdfs::path& archive, const stdfs::path& folder) {
     try {
         fs::Archiver::extract(archive, folder);
     } catch (const std::exception& error) {
-        throw ArchiveRefusal(fmt::format("Невозможно принять архив! Возможно он поврежден! ({})", error.what()));
+        throw ArchiveRefusal(
+            fmt::format("Невозможно принять архив! Возможно он поврежден! ({})", error.what()));
     }
 }
 

@@ -43,23 +43,26 @@ void checkedCopy(const stdfs::path& from, const stdfs::path& to, std::string_vie
     std::error_code error;
     stdfs::create_directories(to, error);
     if (error)
-        throw ArchiveRefusal(fmt::format("Невозможно создать каталог для {}.\nОбратитесь к системному администратору.",
-                                         what));
+        throw ArchiveRefusal(
+            fmt::format("Невозможно создать каталог для {}.\nОбратитесь к системному администратору.", what));
     if (fs::DoCopyDirTree(from.string(), to.string()) != 0 ||
         schema::repair::folderFiles(from) != schema::repair::folderFiles(to))
-        throw ArchiveRefusal(fmt::format("Невозможно создать {}, возможно у Вас нет на это прав.\nОбратитесь к "
-                                         "системному администратору.",
-                                         what));
+        throw ArchiveRefusal(
+            fmt::format("Невозможно создать {}, возможно у Вас нет на это прав.\nОбратитесь к "
+                        "системному администратору.",
+                        what));
 }
 
 void requireAccess(const stdfs::path& folder, std::string_view doing) {
     if (!stdfs::is_directory(folder))
-        throw ArchiveRefusal("Не найден каталог обновляемой БД. Возможно данные были утеряны!\nПроверьте наличие "
-                             "данных и повторите попытку.");
+        throw ArchiveRefusal(
+            "Не найден каталог обновляемой БД. Возможно данные были утеряны!\nПроверьте наличие "
+            "данных и повторите попытку.");
     if (fs::CheckAccessToFile(folder.string(), fs::kAccessFolder) != 0)
-        throw ArchiveRefusal(fmt::format("Нет доступа к {} базе данных.\nВозможно, что нужная база данных открыта "
-                                         "и используется.",
-                                         doing));
+        throw ArchiveRefusal(
+            fmt::format("Нет доступа к {} базе данных.\nВозможно, что нужная база данных открыта "
+                        "и используется.",
+                        doing));
 }
 
 std::string codeOfFirstOrg(const stdfs::path& systemDb) {
@@ -85,13 +88,15 @@ std::string graftFolder(db::Container& system, const ReceiveSetup& setup, const 
 stdfs::path newFolderOf(const ReceiveSetup& setup, std::string_view folderName) {
     const std::string name(text::trimBlanks(folderName));
     if (!shell::isSafeFolderName(name))
-        throw ArchiveRefusal(fmt::format("«{}» не є назвою одного каталогу: введите название каталога без символов "
-                                         "пути.",
-                                         name));
+        throw ArchiveRefusal(
+            fmt::format("«{}» не є назвою одного каталогу: введите название каталога без символов "
+                        "пути.",
+                        name));
     const stdfs::path folder = setup.currentFolder / name;
     if (holdsDatabases(folder))
-        throw ArchiveRefusal("База данных существует!\nВозможно данные огранизации были получены ранее,\n"
-                             "попробуйте выбрать нужную организацию и обновить данные о ней.");
+        throw ArchiveRefusal(
+            "База данных существует!\nВозможно данные огранизации были получены ранее,\n"
+            "попробуйте выбрать нужную организацию и обновить данные о ней.");
     return folder;
 }
 
@@ -135,7 +140,8 @@ std::vector<Subordinate> subordinatesOf(const ReceiveSetup& setup, bool ordered)
         sub.folder = shell::get_db_path(system, setup.mainFolder, thisOrg, sub.key);
         rows.emplace_back(order, std::move(sub));
     }
-    if (ordered) std::stable_sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    if (ordered)
+        std::stable_sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Subordinate> out;
     for (auto& [order, sub] : rows) out.push_back(std::move(sub));
     return out;
@@ -156,8 +162,8 @@ Trial unpackForTrial(const ReceiveSetup& setup, const stdfs::path& archiveFolder
     if (!stdfs::is_regular_file(systemDb))
         throw ArchiveRefusal("Невозможно принять архив! Возможно он поврежден!");
     if (const auto problem = validateDatabases(trial.folder); !problem.empty())
-        throw ArchiveRefusal(fmt::format("База даних {} пошкоджена! Отримання неможливе! ({})", archive->string(),
-                                         problem));
+        throw ArchiveRefusal(
+            fmt::format("База даних {} пошкоджена! Отримання неможливе! ({})", archive->string(), problem));
     trial.receivedCode = codeOfFirstOrg(systemDb);
     db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
     for (const auto& row : db::Table::stored(system, "org").fetch())

@@ -41,8 +41,8 @@ std::vector<std::filesystem::path> protocolsWithErrors(const std::filesystem::pa
 std::string stampOf(const shell::LocalTime& time);
 
 struct Trial {
-    std::filesystem::path folder;  // the archive unpacked
-    std::string receivedCode;      // codtown of its org's first row
+    std::filesystem::path folder;   // the archive unpacked
+    std::string receivedCode;       // codtown of its org's first row
     std::vector<OrgCode> sameCode;  // installation rows with that code
 };
 

@@ -38,8 +38,8 @@ struct Installation {
             }
     }
     OrgCode orgOf(const std::string& key, std::size_t number) {
-        const auto rows = db::Table::stored(system, "org").fetch(
-            {.where = "trim(pkey) = :k", .params = {{"k", key}}});
+        const auto rows =
+            db::Table::stored(system, "org").fetch({.where = "trim(pkey) = :k", .params = {{"k", key}}});
         OrgCode code{key, {}, {}};
         if (!rows.empty()) {
             code.name = trimmed(rows.front()["napos"]);
@@ -55,8 +55,8 @@ CheckedOrg checkOne(const SendSetup& setup, const stdfs::path& folder, const Org
     CheckSetup checks = *setup.checks;
     checks.rulesDb = shell::reportDatabaseOf(setup.rulesFromMain ? setup.mainFolder : folder);
     const std::string errors = checkReports(shell::reportDatabaseOf(folder), checks);
-    const stdfs::path relative = (inCodeFolder ? stdfs::path(org.okpo) : stdfs::path()) /
-                                 (protocolDayText(setup.today) + ".txt");
+    const stdfs::path relative =
+        (inCodeFolder ? stdfs::path(org.okpo) : stdfs::path()) / (protocolDayText(setup.today) + ".txt");
     CheckedOrg checked{org.okpo, org.name, setup.startFolder / "ERRORS" / relative, !errors.empty()};
     writeProtocol(checked.protocol, errors);
     writeProtocol(archiveFolder / kErrorsFolder / relative, errors);
@@ -97,7 +97,8 @@ stdfs::path do_for_one(const SendSetup& setup, SendMode mode) {
         std::set<std::string> keys = {root};
         const auto tree = shell::readHierarchy(system);
         if (mode == SendMode::WholeStructure)
-            for (const auto& row : shell::get_sel_org_cursor(tree, root)) keys.insert(std::string(text::trimBlanks(row.p_child)));
+            for (const auto& row : shell::get_sel_org_cursor(tree, root))
+                keys.insert(std::string(text::trimBlanks(row.p_child)));
         db::Transaction transaction(system);
         const auto cut = [&](const char* table, const char* field, bool keepTemplate) {
             auto rows = db::Table::stored(system, table);
@@ -132,7 +133,8 @@ SendOutcome sendDatabase(const SendSetup& setup, SendMode mode, const stdfs::pat
         Installation installation(setup.mainFolder);
         const std::string current(text::trimBlanks(setup.currentOrg));
         const bool atRoot = current == installation.thisOrg;
-        const auto sent = checkOne(setup, setup.currentFolder, installation.orgOf(current, 1), !atRoot, archiveFolder);
+        const auto sent =
+            checkOne(setup, setup.currentFolder, installation.orgOf(current, 1), !atRoot, archiveFolder);
         outcome.checked.push_back(sent);
         if (sent.errors && !(hooks.sendDespiteErrors && hooks.sendDespiteErrors(sent))) {
             outcome.stopped = true;
@@ -143,8 +145,10 @@ SendOutcome sendDatabase(const SendSetup& setup, SendMode mode, const stdfs::pat
             for (const auto& row : shell::readHierarchy(installation.system)) {
                 if (text::trimBlanks(row.p_parent) != current) continue;
                 const std::string key(text::trimBlanks(row.p_child));
-                const auto folder = shell::get_db_path(installation.system, setup.mainFolder, installation.thisOrg, key);
-                const auto checked = checkOne(setup, folder, installation.orgOf(key, ++number), true, archiveFolder);
+                const auto folder =
+                    shell::get_db_path(installation.system, setup.mainFolder, installation.thisOrg, key);
+                const auto checked =
+                    checkOne(setup, folder, installation.orgOf(key, ++number), true, archiveFolder);
                 outcome.checked.push_back(checked);
                 if (checked.errors && hooks.subordinateErrors) hooks.subordinateErrors(checked);
             }

@@ -16,20 +16,22 @@ namespace pelt::exchange::archive {
 
 namespace {
 
-constexpr const char* kOrgFields[] = {"napos",    "adres", "codtown",  "mfo",      "bank",
-                                      "gor",      "rs",    "codpred",  "gorpredp", "telef",
-                                      "codnalog", "identif", "licensi"};
+constexpr const char* kOrgFields[] = {"napos",   "adres",    "codtown", "mfo",      "bank",    "gor",    "rs",
+                                      "codpred", "gorpredp", "telef",   "codnalog", "identif", "licensi"};
 
 std::string trimmed(const db::Value& value) { return std::string(text::trimBlanks(value.text())); }
 
-bool isFolderSetting(const db::Record& row) { return text::equalsIgnoreCase(trimmed(row["c_name"]), "U_ORG_DIR"); }
+bool isFolderSetting(const db::Record& row) {
+    return text::equalsIgnoreCase(trimmed(row["c_name"]), "U_ORG_DIR");
+}
 
 }  // namespace
 
 std::string create_under_org(db::Container& system, const std::filesystem::path& received,
                              std::string_view currentOrg, std::string_view folderName) {
     if (!shell::isSafeFolderName(folderName))
-        throw ArchiveRefusal(fmt::format("Назва каталогу «{}» не є однією безпечною назвою каталогу.", folderName));
+        throw ArchiveRefusal(
+            fmt::format("Назва каталогу «{}» не є однією безпечною назвою каталогу.", folderName));
     db::Container source(received, db::OpenMode::ReadOnly);
     for (const char* table : {"org", "hierarchy", "settings"})
         if (!source.hasTable(table))
@@ -42,8 +44,8 @@ std::string create_under_org(db::Container& system, const std::filesystem::path&
     for (const auto& row : tree)
         if (trimmed(row["p_parent"]).empty()) roots.push_back(trimmed(row["p_child"]));
     if (roots.size() != 1)
-        throw ArchiveRefusal(fmt::format("Отримане дерево організацій має {} кореневих рядків замість одного.",
-                                         roots.size()));
+        throw ArchiveRefusal(
+            fmt::format("Отримане дерево організацій має {} кореневих рядків замість одного.", roots.size()));
     const std::string oldRoot = roots.front();
 
     auto orgTable = db::Table::stored(system, "org");
@@ -62,8 +64,9 @@ std::string create_under_org(db::Container& system, const std::filesystem::path&
     for (const auto& row : settings)
         if (isFolderSetting(row) && trimmed(row["p_child"]) != oldRoot &&
             !shell::isSafeFolderName(trimmed(row["c_val"])) && !trimmed(row["c_val"]).empty())
-            throw ArchiveRefusal(fmt::format("Каталог організації {} «{}» веде за межі її батьківського каталогу.",
-                                             trimmed(row["p_child"]), trimmed(row["c_val"])));
+            throw ArchiveRefusal(
+                fmt::format("Каталог організації {} «{}» веде за межі її батьківського каталогу.",
+                            trimmed(row["p_child"]), trimmed(row["c_val"])));
 
     db::Transaction transaction(system);
     for (auto* table : {&orgTable, &treeTable, &settingTable}) table->pack();
@@ -72,8 +75,9 @@ std::string create_under_org(db::Container& system, const std::filesystem::path&
     for (const auto& row : tree) {
         const auto parent = trimmed(row["p_parent"]);
         const auto child = trimmed(row["p_child"]);
-        treeTable.insert(db::FieldValues{{"p_parent", parent.empty() ? std::string(currentOrg) : mapped(parent)},
-                                         {"p_child", mapped(child)}});
+        treeTable.insert(
+            db::FieldValues{{"p_parent", parent.empty() ? std::string(currentOrg) : mapped(parent)},
+                            {"p_child", mapped(child)}});
     }
     for (const auto& row : orgs) {
         db::FieldValues values{{"pkey", mapped(trimmed(row["pkey"]))}};
@@ -88,11 +92,12 @@ std::string create_under_org(db::Container& system, const std::filesystem::path&
         const bool folder = root && isFolderSetting(row);
         if (folder && rootFolder) continue;
         rootFolder = rootFolder || folder;
-        settingTable.insert(db::FieldValues{{"p_child", mapped(child)},
-                                            {"c_name", row["c_name"]},
-                                            {"c_val", folder ? db::Value(std::string(folderName)) : row["c_val"]},
-                                            {"c_type", row["c_type"]},
-                                            {"c_desc", row["c_desc"]}});
+        settingTable.insert(
+            db::FieldValues{{"p_child", mapped(child)},
+                            {"c_name", row["c_name"]},
+                            {"c_val", folder ? db::Value(std::string(folderName)) : row["c_val"]},
+                            {"c_type", row["c_type"]},
+                            {"c_desc", row["c_desc"]}});
     }
     if (!rootFolder)
         settingTable.insert(db::FieldValues{{"p_child", newKey},
@@ -129,7 +134,8 @@ std::set<std::string> subtreeOf(db::Container& system, std::string_view key) {
 void removeSubtree(db::Container& system, std::string_view key) {
     const auto keys = subtreeOf(system, key);
     db::Transaction transaction(system);
-    for (const auto& [table, field] : {std::pair{"org", "pkey"}, {"settings", "p_child"}, {"hierarchy", "p_child"}}) {
+    for (const auto& [table, field] :
+         {std::pair{"org", "pkey"}, {"settings", "p_child"}, {"hierarchy", "p_child"}}) {
         auto rows = db::Table::stored(system, table);
         for (const auto& row : rows.fetch())
             if (keys.contains(trimmed(row[field]))) rows.markDeleted(row.recno());
@@ -142,9 +148,11 @@ std::string modify_copied_template(const std::filesystem::path& systemDb) {
     db::Container system(systemDb);
     const std::string key = db::Table::stored(system, "org").newKey();
     db::Transaction transaction(system);
-    for (const auto& [table, field] : {std::pair{"org", "pkey"}, {"hierarchy", "p_child"}, {"settings", "p_child"}}) {
+    for (const auto& [table, field] :
+         {std::pair{"org", "pkey"}, {"hierarchy", "p_child"}, {"settings", "p_child"}}) {
         auto rows = db::Table::stored(system, table);
-        for (const auto& row : rows.fetch({.where = fmt::format("instr({}, '?') > 0", field), .withDeleted = true}))
+        for (const auto& row :
+             rows.fetch({.where = fmt::format("instr({}, '?') > 0", field), .withDeleted = true}))
             rows.update(row.recno(), db::FieldValues{{field, key}});
     }
     transaction.commit();

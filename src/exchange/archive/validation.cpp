@@ -21,7 +21,8 @@ std::string integrityReport(const stdfs::path& database) {
     try {
         db::Container container(database, db::OpenMode::ReadOnly);
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(container.handle(), "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(container.handle(), "PRAGMA integrity_check", -1, &statement, nullptr) !=
+            SQLITE_OK)
             return sqlite3_errmsg(container.handle());
         std::string report;
         int step = SQLITE_ROW;
@@ -29,7 +30,8 @@ std::string integrityReport(const stdfs::path& database) {
             if (!report.empty()) report += "\r\n";
             report += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         }
-        if (step != SQLITE_DONE) report += (report.empty() ? "" : "\r\n") + std::string(sqlite3_errmsg(container.handle()));
+        if (step != SQLITE_DONE)
+            report += (report.empty() ? "" : "\r\n") + std::string(sqlite3_errmsg(container.handle()));
         sqlite3_finalize(statement);
         return report;
     } catch (const std::exception& error) {
@@ -44,7 +46,8 @@ std::string validateDatabases(const stdfs::path& folder) {
         const auto report = database.parent_path() / "1.txt";
         std::error_code ignored;
         stdfs::remove(report, ignored);
-        if (!stdfs::is_regular_file(database)) return fmt::format("немає бази {}", database.filename().string());
+        if (!stdfs::is_regular_file(database))
+            return fmt::format("немає бази {}", database.filename().string());
         const std::string text = integrityReport(database);
         if (text == "ok") continue;
         std::ofstream(report, std::ios::binary) << text::toCp1251(text) << "\r\n";

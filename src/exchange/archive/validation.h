@@ -6,7 +6,8 @@
 
 namespace pelt::exchange::archive {
 
-// Empty when both databases are there and whole; otherwise what is wrong (1.txt stays beside the damaged one).
+// Empty when both databases are there and whole; otherwise what is wrong (1.txt stays beside the damaged
+// one).
 std::string validateDatabases(const std::filesystem::path& folder);
 
 }  // namespace pelt::exchange::archive

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -34,8 +34,10 @@ void setIfPresent(db::Record& row, std::string_view field, const db::Value& valu
 
 // Values compared as the report stores them: numbers by value, texts and dates by their text.
 bool lessValue(const db::Value& a, const db::Value& b) {
-    const bool numberA = std::holds_alternative<db::Decimal>(a.variant()) || std::holds_alternative<std::int64_t>(a.variant());
-    const bool numberB = std::holds_alternative<db::Decimal>(b.variant()) || std::holds_alternative<std::int64_t>(b.variant());
+    const bool numberA =
+        std::holds_alternative<db::Decimal>(a.variant()) || std::holds_alternative<std::int64_t>(a.variant());
+    const bool numberB =
+        std::holds_alternative<db::Decimal>(b.variant()) || std::holds_alternative<std::int64_t>(b.variant());
     if (numberA && numberB) return a.decimal() < b.decimal();
     return a.toString() < b.toString();
 }
@@ -54,7 +56,8 @@ bool sameValue(const db::Value& a, const db::Value& b) { return !lessValue(a, b)
 
 // A text that is equal for values sameValue finds equal.
 std::string matchText(const db::Value& value) {
-    if (std::holds_alternative<db::Decimal>(value.variant()) || std::holds_alternative<std::int64_t>(value.variant())) {
+    if (std::holds_alternative<db::Decimal>(value.variant()) ||
+        std::holds_alternative<std::int64_t>(value.variant())) {
         const db::Decimal number = value.decimal();
         return number.rescaled(db::Decimal::kMaxScale).toString();
     }
@@ -65,7 +68,8 @@ void addRow(db::Record& parent, const db::Record& subordinate, const std::vector
     for (const auto& cell : cells) {
         const auto at = subordinate.layout().find(cell);
         if (!at) continue;
-        parent[cell] = addCell(framework::report::amountOf(parent[cell]), framework::report::amountOf(subordinate.at(*at)));
+        parent[cell] = addCell(framework::report::amountOf(parent[cell]),
+                               framework::report::amountOf(subordinate.at(*at)));
     }
 }
 
@@ -76,20 +80,24 @@ struct Level {
 
 class Walk {
 public:
-    Walk(const WalkSetup& setup, const SumMember& member) : setup_(setup), member_(member), tree_(setup.tree) {}
+    Walk(const WalkSetup& setup, const SumMember& member)
+        : setup_(setup), member_(member), tree_(setup.tree) {}
 
     int run() {
         std::vector<Level> levels;
         for (std::string key = setup_.tree.currentOrg; !key.empty();) {
             if (levels.size() > static_cast<std::size_t>(kMaxAttached))
-                throw std::runtime_error("Дерево організацій надто глибоке для підсумовування в одній транзакції.");
-            levels.push_back({tree_.linkOf(key), levels.empty() ? "main" : fmt::format("lv{}", levels.size())});
+                throw std::runtime_error(
+                    "Дерево організацій надто глибоке для підсумовування в одній транзакції.");
+            levels.push_back(
+                {tree_.linkOf(key), levels.empty() ? "main" : fmt::format("lv{}", levels.size())});
             if (!tree_.inTree(key)) break;
             key = tree_.parentOf(key).value_or("");
         }
         readBooks();
         db::Container main(levels.front().link.reportDb);
-        for (std::size_t i = 1; i < levels.size(); ++i) main.attach(levels[i].link.reportDb, levels[i].schema);
+        for (std::size_t i = 1; i < levels.size(); ++i)
+            main.attach(levels[i].link.reportDb, levels[i].schema);
         db::Transaction transaction(main);
         for (std::size_t i = 0; i < levels.size(); ++i) rebuild(main, levels, i);
         transaction.commit();
@@ -110,7 +118,8 @@ private:
     }
 
     db::Query dateQuery() const {
-        db::Query query{.where = "datvz = :d", .params = {{"d", db::DateText{text::toStorageText(setup_.reportDate)}}}};
+        db::Query query{.where = "datvz = :d",
+                        .params = {{"d", db::DateText{text::toStorageText(setup_.reportDate)}}}};
         if (member_.built == BuiltRows::Copies) query.where += " AND nstr <> 9999";
         return query;
     }
@@ -124,7 +133,8 @@ private:
                 rows = db::Table::stored(main, member_.table, levels[index - 1].schema).fetch(dateQuery());
             } else {
                 if (!std::filesystem::exists(child->reportDb))
-                    throw std::runtime_error(fmt::format("Не знайдено базу звітів організації «{}».", child->name));
+                    throw std::runtime_error(
+                        fmt::format("Не знайдено базу звітів організації «{}».", child->name));
                 db::Container db(child->reportDb, db::OpenMode::ReadOnly);
                 if (!db.hasTable(member_.table))
                     throw std::runtime_error(
@@ -154,7 +164,8 @@ private:
         const auto fresh = [&] { return table.blank(); };
         std::string column = member_.source;
         if (member_.built == BuiltRows::Pbalance)
-            column = framework::report::wholeOf(valueOf(group.front(), "p_adi_tp")) == 1 ? "bal_raz1" : "bal_raz2";
+            column =
+                framework::report::wholeOf(valueOf(group.front(), "p_adi_tp")) == 1 ? "bal_raz1" : "bal_raz2";
         const bool fromZachto = member_.built == BuiltRows::Zachto || member_.built == BuiltRows::Pbalance;
         const bool zachtoHasColumn = fromZachto && main.hasTable("zachto", level.schema) &&
                                      db::Table::stored(main, "zachto", level.schema).decl().find(column);
@@ -181,7 +192,8 @@ private:
         } else if (member_.built == BuiltRows::RowBook) {
             for (const auto& b : book_) {
                 auto row = fresh();
-                for (const char* field : {"nstr", "cname", "formula", "formula2"}) setIfPresent(row, field, valueOf(b, field));
+                for (const char* field : {"nstr", "cname", "formula", "formula2"})
+                    setIfPresent(row, field, valueOf(b, field));
                 out.push_back(std::move(row));
             }
         } else if (member_.built == BuiltRows::Fixed) {
@@ -203,7 +215,8 @@ private:
                 auto row = fresh();
                 for (std::size_t i = 0; i < row.size(); ++i) {
                     const auto& name = row.nameAt(i);
-                    if (db::sameName(name, table.decl().generatedKey) || std::ranges::find(cells, name) != cells.end())
+                    if (db::sameName(name, table.decl().generatedKey) ||
+                        std::ranges::find(cells, name) != cells.end())
                         continue;
                     row.at(i) = valueOf(sub, name);
                 }
@@ -224,7 +237,8 @@ private:
         auto removal = dateQuery();
         if (member_.built == BuiltRows::Copies) {
             removal = {.where = "datvz = :d AND ncomp = :m",
-                       .params = {{"d", db::DateText{text::toStorageText(setup_.reportDate)}}, {"m", setup_.computer}}};
+                       .params = {{"d", db::DateText{text::toStorageText(setup_.reportDate)}},
+                                  {"m", setup_.computer}}};
         }
         table.markDeleted(removal);
         running_ = 0;
@@ -232,7 +246,8 @@ private:
             for (const auto& sub : all) {
                 auto row = table.blank();
                 for (std::size_t i = 0; i < row.size(); ++i)
-                    if (!db::sameName(row.nameAt(i), table.decl().generatedKey)) row.at(i) = valueOf(sub, row.nameAt(i));
+                    if (!db::sameName(row.nameAt(i), table.decl().generatedKey))
+                        row.at(i) = valueOf(sub, row.nameAt(i));
                 row["ncomp"] = setup_.computer;
                 row["nstr"] = ++running_;
                 setIfPresent(row, "is_sum", true);
@@ -247,13 +262,16 @@ private:
         for (std::size_t from = 0; from < all.size();) {
             std::size_t to = from;
             while (to < all.size() && !lessKey(groupKeys[from], groupKeys[to])) ++to;
-            const Records group(all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to));
+            const Records group(all.begin() + static_cast<std::ptrdiff_t>(from),
+                                all.begin() + static_cast<std::ptrdiff_t>(to));
             Records rows = builtRows(main, levels[index], table, group);
             std::unordered_map<std::string, std::vector<std::size_t>> byMatch;
-            for (std::size_t r = 0; r < rows.size(); ++r) byMatch[matchText(rows[r][member_.matchField])].push_back(r);
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                byMatch[matchText(rows[r][member_.matchField])].push_back(r);
             for (const auto& sub : group) {
                 if (member_.built == BuiltRows::OnePerGroup) {
-                    if (framework::report::wholeOf(valueOf(sub, "nstr")) != 9999) addRow(rows.front(), sub, cells);
+                    if (framework::report::wholeOf(valueOf(sub, "nstr")) != 9999)
+                        addRow(rows.front(), sub, cells);
                     continue;
                 }
                 const auto found = byMatch.find(matchText(valueOf(sub, member_.matchField)));

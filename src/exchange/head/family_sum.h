@@ -19,14 +19,14 @@
 namespace pelt::exchange::head {
 
 enum class BuiltRows {
-    Zachto,      // the level's zachto rows whose row-number column is not 0
-    Pbalance,    // zachto by bal_raz1 (type 1) or bal_raz2
-    BalSpr,      // the current organisation's bal_spr rows of the group's type
-    RowBook,     // the current organisation's annual row book, within the nstr bounds
-    Fixed,       // a fixed list of rows
-    OnePerGroup, // one row a group of the grouping field, numbered 1, 2, ...
-    ByRowNumber, // one row per row number the subordinates have
-    Copies,      // the subordinates' rows copied, numbered 1, 2, ... (those of the computer m replaced)
+    Zachto,       // the level's zachto rows whose row-number column is not 0
+    Pbalance,     // zachto by bal_raz1 (type 1) or bal_raz2
+    BalSpr,       // the current organisation's bal_spr rows of the group's type
+    RowBook,      // the current organisation's annual row book, within the nstr bounds
+    Fixed,        // a fixed list of rows
+    OnePerGroup,  // one row a group of the grouping field, numbered 1, 2, ...
+    ByRowNumber,  // one row per row number the subordinates have
+    Copies,       // the subordinates' rows copied, numbered 1, 2, ... (those of the computer m replaced)
 };
 
 struct FixedRow {
@@ -37,7 +37,7 @@ struct SumMember {
     std::string family;  // caption of the family
     std::string table;
     BuiltRows built = BuiltRows::Zachto;
-    std::string source;                     // zachto column, row book, grouping field
+    std::string source;                      // zachto column, row book, grouping field
     std::optional<int> nstrUpTo, nstrAbove;  // row-book bounds
     std::vector<std::string> groupFields;
     std::string matchField = "nstr";
@@ -58,7 +58,7 @@ db::Decimal addCell(const db::Decimal& parent, const db::Decimal& subordinate);
 struct WalkSetup {
     const framework::consolidation::OrgTree& tree;
     text::Date reportDate;
-    db::Decimal computer;  // m of the take, for the copied families
+    db::Decimal computer;                   // m of the take, for the copied families
     std::filesystem::path currentReportDb;  // the current organisation's kazna.db: its row books
 };
 

@@ -34,8 +34,8 @@ std::string textOf(const dbf::Value& value) {
 std::string orderField(std::string_view table) { return table == "balance" ? "nord" : "nstr"; }
 
 // The chosen reports' tables in the order of the summing dispatch, the header-and-lines pairs after them.
-std::vector<std::pair<const TransferReport*, std::string>> tablesInOrder(std::span<const TransferReport* const> chosen,
-                                                                        text::Date date) {
+std::vector<std::pair<const TransferReport*, std::string>> tablesInOrder(
+    std::span<const TransferReport* const> chosen, text::Date date) {
     std::vector<std::pair<const TransferReport*, std::string>> out;
     for (const auto& member : summingMembers())
         for (const TransferReport* report : chosen)
@@ -62,8 +62,10 @@ std::vector<Child> directChildren(const framework::consolidation::OrgTree& tree)
     return children;
 }
 
-std::vector<std::filesystem::path> sendHead(const HeadSend& request, std::span<const TransferReport* const> chosen) {
-    if (!request.computer) throw TransferError("Не задано номер комп'ютера (COMP_N) цієї установки: передача неможлива.");
+std::vector<std::filesystem::path> sendHead(const HeadSend& request,
+                                            std::span<const TransferReport* const> chosen) {
+    if (!request.computer)
+        throw TransferError("Не задано номер комп'ютера (COMP_N) цієї установки: передача неможлива.");
     if (!request.kpk) throw TransferError("Вы не ввели данные");
     if (!std::filesystem::is_directory(request.folder))
         throw TransferError("Операция прервана!\nПроверте путь, имя директории или файла!");
@@ -85,7 +87,8 @@ std::vector<std::filesystem::path> sendHead(const HeadSend& request, std::span<c
             std::vector<db::Record> rows;
             for (auto child = children.rbegin(); child != children.rend(); ++child) {
                 db::Container db(child->reportDb, db::OpenMode::ReadOnly);
-                db::Query query{.where = "datvz = :d", .params = {{"d", db::DateText{text::toStorageText(request.reportDate)}}}};
+                db::Query query{.where = "datvz = :d",
+                                .params = {{"d", db::DateText{text::toStorageText(request.reportDate)}}}};
                 if (report->treasury) {
                     query.where += " AND m_k = :mk AND kpk = :kpk";
                     query.params.push_back({"mk", static_cast<int>(request.periodKind)});
@@ -94,7 +97,8 @@ std::vector<std::filesystem::path> sendHead(const HeadSend& request, std::span<c
                 for (const auto& row : db::Table::stored(db, table).fetch(query)) {
                     db::Record record(layout);
                     for (std::size_t i = 0; i < decl.fields.size(); ++i)
-                        if (const auto at = row.layout().find(decl.fields[i].name)) record.at(i) = row.at(*at);
+                        if (const auto at = row.layout().find(decl.fields[i].name))
+                            record.at(i) = row.at(*at);
                     record["okpo"] = child->okpo;
                     rows.push_back(std::move(record));
                 }
@@ -109,7 +113,8 @@ std::vector<std::filesystem::path> sendHead(const HeadSend& request, std::span<c
                 framework::consolidation::replaceKekv(rows, db::Table::stored(head, "zam_kekv"),
                                                       framework::consolidation::transferShape(decl, true));
             const std::vector<dbf::ExtraColumn> extras = {
-                {transfer::okpoField(), [&](std::size_t r) { return dbf::Value{std::string(rows[r]["okpo"].text())}; }},
+                {transfer::okpoField(),
+                 [&](std::size_t r) { return dbf::Value{std::string(rows[r]["okpo"].text())}; }},
                 {transfer::compFromField(), [&](std::size_t) { return dbf::Value{computer}; }}};
             const auto file = request.folder / transfer::transferFileName(table);
             try {
@@ -149,9 +154,12 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
             try {
                 rows = dbf::readFreeTable(path);
                 std::erase_if(rows.rows, [](const dbf::Row& row) { return row.deleted; });
-                if (rows.rows.empty()) refusal = fmt::format("Немає даних! \"{}\"", report->takeCaption);
-                else if (!dbf::fieldPosition(rows.fields, "okpo") || !dbf::fieldPosition(rows.fields, "comp_from"))
-                    refusal = fmt::format("Файл \"{}\" не є файлом передачі: немає поля okpo або comp_from", report->takeCaption);
+                if (rows.rows.empty())
+                    refusal = fmt::format("Немає даних! \"{}\"", report->takeCaption);
+                else if (!dbf::fieldPosition(rows.fields, "okpo") ||
+                         !dbf::fieldPosition(rows.fields, "comp_from"))
+                    refusal = fmt::format("Файл \"{}\" не є файлом передачі: немає поля okpo або comp_from",
+                                          report->takeCaption);
             } catch (const dbf::DbfError& error) {
                 refusal = fmt::format("Файл \"{}\" пошкоджено: {}", report->takeCaption, error.what());
             }
@@ -170,7 +178,8 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
         const auto okpo = *dbf::fieldPosition(file.rows.fields, "okpo");
         for (const auto& row : file.rows.rows) file.byCode[textOf(row.values[okpo])].push_back(&row);
         for (const auto& [code, rows] : file.byCode)
-            if (!byCode.contains(code)) untaken[fmt::format("{} ({})", code, file.table)] += static_cast<int>(rows.size());
+            if (!byCode.contains(code))
+                untaken[fmt::format("{} ({})", code, file.table)] += static_cast<int>(rows.size());
     }
     if (!untaken.empty()) {
         result.untaken = "Рядки, що не взяла жодна підпорядкована організація:";
@@ -191,7 +200,8 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
             const db::Decimal computer = m ? *m : db::Decimal(0);
             computerOf[file.table] = computer;
             auto table = db::Table::stored(db, file.table);
-            // The slice the file brings back: its computer, its dates and, for the KEKV forms, its kinds and KPKs.
+            // The slice the file brings back: its computer, its dates and, for the KEKV forms, its kinds and
+            // KPKs.
             std::vector<std::string> fields = {"datvz"};
             if (file.report->treasury) fields.insert(fields.end(), {"m_k", "kpk"});
             db::Query removal{.where = "ncomp = :ncomp", .params = {{"ncomp", computer}}};
@@ -201,7 +211,8 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
                 if (at)
                     for (const auto* row : mine) {
                         auto value = dbf::fromFreeValue(row->values[*at]);
-                        if (std::ranges::find(values, value) == values.end()) values.push_back(std::move(value));
+                        if (std::ranges::find(values, value) == values.end())
+                            values.push_back(std::move(value));
                     }
                 removal.where += fmt::format(" AND {} IN (", field);
                 for (std::size_t i = 0; i < values.size(); ++i) {

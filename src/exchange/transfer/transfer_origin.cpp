@@ -10,8 +10,8 @@ namespace pelt::exchange::transfer {
 
 TransferOrigin transferOrigin(db::Container& system, std::string_view organisation, text::Date workingDate) {
     TransferOrigin origin;
-    const auto org = db::Table::stored(system, "org").fetch(
-        {.where = "pkey = :pkey", .params = {{"pkey", std::string(organisation)}}});
+    const auto org = db::Table::stored(system, "org")
+                         .fetch({.where = "pkey = :pkey", .params = {{"pkey", std::string(organisation)}}});
     if (!org.empty()) origin.okpo = std::string(text::trimBlanks(org.front()["codtown"].text()));
     const auto settingsTable = db::Table::stored(system, "settings");
     db::Cursor settings = settingsTable.select();

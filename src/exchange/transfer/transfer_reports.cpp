@@ -15,7 +15,8 @@ TransferReport treasury(std::string_view caption, std::string_view take, std::st
 TransferReport any(std::string_view caption, std::string_view take, std::vector<std::string_view> tables) {
     return {caption, take, std::move(tables), true, true, true};
 }
-TransferReport yearly(std::string_view caption, std::vector<std::string_view> tables, TakeKind kind = Simple) {
+TransferReport yearly(std::string_view caption, std::vector<std::string_view> tables,
+                      TakeKind kind = Simple) {
     return {caption, caption, std::move(tables), false, false, true, kind};
 }
 TransferReport quarterly(std::string_view caption, std::vector<std::string_view> tables,
@@ -68,12 +69,12 @@ const std::vector<TransferReport>& reports() {
 
 // Take captions in the take's order.
 constexpr std::array kTakeOrder = {
-    "Форма 1 - Баланс", "Форма 2",    "Форма 4_1",  "Форма 4_2",  "Форма 4_3",  "Форма 4_3_1", "Форма 5",
-    "Форма 6",          "Форма 7",    "Форма 7_1",  "Форма 9",    "Форма 14",   "Форма 15",    "Форма 4_5",
-    "Додаток 3",        "Додаток 22", "Додаток 23", "Додаток 24", "Додаток 25", "Додаток 26",  "Додаток 19",
-    "Додаток 28",       "Додаток 29", "Додаток 27", "Додаток 30", "Додаток 31", "Додаток 32",  "Додаток 33",
-    "Додаток 34",       "Додаток 35", "Додаток 38", "Додаток 15", "Додаток 20", "Додаток 21",  "Розшифровка",
-    "Енергоносії"};
+    "Форма 1 - Баланс", "Форма 2",    "Форма 4_1",  "Форма 4_2",  "Форма 4_3",   "Форма 4_3_1",
+    "Форма 5",          "Форма 6",    "Форма 7",    "Форма 7_1",  "Форма 9",     "Форма 14",
+    "Форма 15",         "Форма 4_5",  "Додаток 3",  "Додаток 22", "Додаток 23",  "Додаток 24",
+    "Додаток 25",       "Додаток 26", "Додаток 19", "Додаток 28", "Додаток 29",  "Додаток 27",
+    "Додаток 30",       "Додаток 31", "Додаток 32", "Додаток 33", "Додаток 34",  "Додаток 35",
+    "Додаток 38",       "Додаток 15", "Додаток 20", "Додаток 21", "Розшифровка", "Енергоносії"};
 
 }  // namespace
 

@@ -20,8 +20,8 @@ enum class TakeKind {
 };
 
 struct TransferReport {
-    std::string_view caption;      // of the selection box
-    std::string_view takeCaption;  // in the take's messages; empty: never offered
+    std::string_view caption;              // of the selection box
+    std::string_view takeCaption;          // in the take's messages; empty: never offered
     std::vector<std::string_view> tables;  // headers before lines; empty for the energy report
     bool quarter = false, month = false, year = false;
     TakeKind kind = TakeKind::Simple;

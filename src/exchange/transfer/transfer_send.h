@@ -27,13 +27,13 @@ dbf::Field compFromField();
 dbf::Field okpoField();
 
 struct SendRequest {
-    db::Container& report;          // the organisation's kazna.db
-    std::filesystem::path folder;   // must exist
-    text::Date reportDate;          // a month end
+    db::Container& report;         // the organisation's kazna.db
+    std::filesystem::path folder;  // must exist
+    text::Date reportDate;         // a month end
     PeriodKind periodKind = PeriodKind::Quarter;
     std::optional<db::Decimal> computer;  // COMP_N; a send needs it
-    std::string okpo;               // codtown of the organisation
-    bool replaceKekv = false;       // the treasury forms pass through the organisation's zam_kekv pairs
+    std::string okpo;                     // codtown of the organisation
+    bool replaceKekv = false;             // the treasury forms pass through the organisation's zam_kekv pairs
 };
 
 // The folder a typed folder text names: trimmed, with or without a final separator.

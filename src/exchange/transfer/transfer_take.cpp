@@ -37,7 +37,8 @@ struct Tested {
 Tested testFile(const TakeRequest& request, const TransferReport& report, const std::string& table,
                 std::string_view noRows) {
     const auto path = request.folder / transferFileName(table);
-    if (!std::filesystem::is_regular_file(path)) return {{}, fmt::format("На диску немає файлу \"{}\"", report.takeCaption)};
+    if (!std::filesystem::is_regular_file(path))
+        return {{}, fmt::format("На диску немає файлу \"{}\"", report.takeCaption)};
     TransferFile file{table, {}, {}};
     try {
         file.rows = dbf::readFreeTable(path);
@@ -50,8 +51,9 @@ Tested testFile(const TakeRequest& request, const TransferReport& report, const 
     const auto computer = dbf::fieldPosition(file.rows.fields, "comp_from");
     const auto datvz = dbf::fieldPosition(file.rows.fields, "datvz");
     if (!okpo || !computer || !datvz)
-        return {{}, fmt::format("Файл \"{}\" не є файлом передачі: немає поля okpo, comp_from або datvz",
-                                report.takeCaption)};
+        return {{},
+                fmt::format("Файл \"{}\" не є файлом передачі: немає поля okpo, comp_from або datvz",
+                            report.takeCaption)};
     for (const auto& row : file.rows.rows)
         if (textOf(row.values[*okpo]) != text::trimBlanks(request.okpo))
             return {{}, fmt::format("Коди ОКПО для файлу \"{}\" не співпадають!", report.takeCaption)};
@@ -64,8 +66,9 @@ Tested testFile(const TakeRequest& request, const TransferReport& report, const 
 }
 
 std::string noRowsMessage(const TransferReport& report, bool lines) {
-    const bool captioned = report.kind == TakeKind::Simple ||
-                           (lines && report.kind == TakeKind::HeaderLines && report.takeCaption != "Додаток 15");
+    const bool captioned =
+        report.kind == TakeKind::Simple ||
+        (lines && report.kind == TakeKind::HeaderLines && report.takeCaption != "Додаток 15");
     return captioned ? fmt::format("Немає даних! \"{}\"", report.takeCaption) : std::string("Немає даних!");
 }
 

@@ -17,7 +17,8 @@ namespace {
 namespace chr = std::chrono;
 
 std::string dateText(chr::year_month_day date) {
-    return text::toDayMonthYear({static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+    return text::toDayMonthYear({static_cast<int>(date.year()),
+                                 static_cast<int>(static_cast<unsigned>(date.month())),
                                  static_cast<int>(static_cast<unsigned>(date.day()))});
 }
 
@@ -37,7 +38,8 @@ dbf::Value parseValue(const dbf::Field& field, std::string_view typed) {
         case FieldType::Date:
             if (const auto date = text::parseDayMonthYear(text)) {
                 if (date->year == 0) return std::monostate{};
-                return chr::year_month_day{chr::year{date->year}, chr::month{static_cast<unsigned>(date->month)},
+                return chr::year_month_day{chr::year{date->year},
+                                           chr::month{static_cast<unsigned>(date->month)},
                                            chr::day{static_cast<unsigned>(date->day)}};
             }
             break;
@@ -61,7 +63,8 @@ dbf::Value parseValue(const dbf::Field& field, std::string_view typed) {
 }  // namespace
 
 FreeTableFile::FreeTableFile(std::filesystem::path path) : path_(std::move(path)) {
-    if (!std::filesystem::is_regular_file(path_)) throw ViewerError(fmt::format("Файл {} не знайдено", path_.string()));
+    if (!std::filesystem::is_regular_file(path_))
+        throw ViewerError(fmt::format("Файл {} не знайдено", path_.string()));
     try {
         dbf::ReadOptions options;
         options.unmarkedPage = text::CodePage::Cp1251;
@@ -72,7 +75,8 @@ FreeTableFile::FreeTableFile(std::filesystem::path path) : path_(std::move(path)
         dbf::Row row;
         while (reader.next(row)) table_.rows.push_back(row);
     } catch (const dbf::DbfError& error) {
-        throw ViewerError(fmt::format("Файл {} не є таблицею, яку можна прочитати: {}", path_.string(), error.what()));
+        throw ViewerError(
+            fmt::format("Файл {} не є таблицею, яку можна прочитати: {}", path_.string(), error.what()));
     }
 }
 

@@ -63,7 +63,8 @@ std::string reportKey(const db::Record& row, const ReplacementShape& shape) {
 
 void addInto(Sums& sums, const RowKey& key, const db::Record& row, const ReplacementShape& shape) {
     auto& total = sums.try_emplace(key, shape.amountColumns.size()).first->second;
-    for (std::size_t c = 0; c < shape.amountColumns.size(); ++c) total[c] += cellValue(row[shape.amountColumns[c]]);
+    for (std::size_t c = 0; c < shape.amountColumns.size(); ++c)
+        total[c] += cellValue(row[shape.amountColumns[c]]);
 }
 
 struct Level {

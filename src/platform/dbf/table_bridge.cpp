@@ -17,7 +17,8 @@ namespace chr = std::chrono;
 
 bool sameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -25,7 +26,8 @@ std::string_view cut(std::string_view name, std::size_t letters) { return name.s
 
 std::optional<chr::year_month_day> calendarOf(std::string_view text) {
     int y = 0, m = 0, d = 0;
-    if (text.size() < 10 || std::sscanf(std::string(text.substr(0, 10)).c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3)
+    if (text.size() < 10 ||
+        std::sscanf(std::string(text.substr(0, 10)).c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3)
         return std::nullopt;
     const chr::year_month_day date{chr::year{y}, chr::month{static_cast<unsigned>(m)},
                                    chr::day{static_cast<unsigned>(d)}};
@@ -76,7 +78,8 @@ Value toFreeValue(const db::FieldDecl& field, const db::Value& value) {
             const auto date = calendarOf(stamp);
             if (!date) return std::monostate{};
             int h = 0, m = 0, s = 0;
-            if (stamp.size() >= 19) std::sscanf(std::string(stamp.substr(11, 8)).c_str(), "%2d:%2d:%2d", &h, &m, &s);
+            if (stamp.size() >= 19)
+                std::sscanf(std::string(stamp.substr(11, 8)).c_str(), "%2d:%2d:%2d", &h, &m, &s);
             return DateTime{*date, chr::milliseconds{((h * 60 + m) * 60 + s) * 1000}};
         }
     }
@@ -105,8 +108,8 @@ db::Value fromFreeValue(const Value& value) {
         value);
 }
 
-void writeFreeTable(const std::filesystem::path& file, const db::TableDecl& decl, std::span<const db::Record> rows,
-                    std::span<const ExtraColumn> extras) {
+void writeFreeTable(const std::filesystem::path& file, const db::TableDecl& decl,
+                    std::span<const db::Record> rows, std::span<const ExtraColumn> extras) {
     std::vector<Field> fields = freeFieldsOf(decl);
     for (const auto& extra : extras) fields.push_back(extra.field);
     Writer out(file, fields, WriteOptions(text::CodePage::Cp1251));

@@ -35,8 +35,8 @@ db::Value fromFreeValue(const Value& value);
 
 // Writes `rows` (records of `decl`'s table) and the extra columns into `file`, replacing it only once
 // written whole. Throws DbfError naming the file.
-void writeFreeTable(const std::filesystem::path& file, const db::TableDecl& decl, std::span<const db::Record> rows,
-                    std::span<const ExtraColumn> extras = {});
+void writeFreeTable(const std::filesystem::path& file, const db::TableDecl& decl,
+                    std::span<const db::Record> rows, std::span<const ExtraColumn> extras = {});
 
 // Reads the whole free table, unmarked pages taken as Windows 1251, a missing memo file read as empty memos.
 Table readFreeTable(const std::filesystem::path& file);
@@ -45,9 +45,11 @@ Table readFreeTable(const std::filesystem::path& file);
 // whose name agrees with the target's in its first `prefix` letters; nullopt when none.
 class FieldMatch {
 public:
-    FieldMatch(const std::vector<Field>& source, const db::TableDecl& target, std::size_t prefix = kFreeNameLength);
+    FieldMatch(const std::vector<Field>& source, const db::TableDecl& target,
+               std::size_t prefix = kFreeNameLength);
     std::optional<std::size_t> sourceOf(std::size_t targetField) const { return sourceOf_[targetField]; }
-    // A record of `table` filled from `row`; the generated-key field is left blank, so an insert gives a new key.
+    // A record of `table` filled from `row`; the generated-key field is left blank, so an insert gives a new
+    // key.
     db::Record recordOf(const db::Table& table, const Row& row) const;
 
 private:

@@ -32,7 +32,8 @@ struct Installation {
         test::writeBytes(base / "style.conf", "[VQForm]\n");
         schema::makeDemoInstallation(base / "demo", fs::programFolder(), base / "style.conf");
         stdfs::create_directories(program() / "db_template");
-        fs::DoCopyDirTree((fs::programFolder() / "db_template").string(), (program() / "db_template").string());
+        fs::DoCopyDirTree((fs::programFolder() / "db_template").string(),
+                          (program() / "db_template").string());
     }
 
     // The key whose U_ORG_DIR is `folder`; the root for "".
@@ -40,10 +41,12 @@ struct Installation {
         db::Container system(systemDb(), db::OpenMode::ReadOnly);
         if (folder.empty()) {
             for (const auto& row : db::Table::stored(system, "hierarchy").fetch())
-                if (text::trimBlanks(row["p_parent"].text()).empty()) return std::string(row["p_child"].text());
+                if (text::trimBlanks(row["p_parent"].text()).empty())
+                    return std::string(row["p_child"].text());
         }
-        for (const auto& row : db::Table::stored(system, "settings").fetch(
-                 {.where = "c_name = 'U_ORG_DIR' AND c_val = :v", .params = {{"v", folder}}}))
+        for (const auto& row :
+             db::Table::stored(system, "settings")
+                 .fetch({.where = "c_name = 'U_ORG_DIR' AND c_val = :v", .params = {{"v", folder}}}))
             return std::string(text::trimBlanks(row["p_child"].text()));
         return {};
     }
@@ -64,7 +67,8 @@ struct Installation {
                         .programFolder = program(),
                         .startFolder = start(),
                         .currentOrg = keyOf(folder),
-                        .today = {2026, 12, 21}};
+                        .today = {2026, 12, 21},
+                        .checks = {}};
         if (folder == "fin" || folder == "mng") setup.currentFolder = data() / "econ" / folder;
         if (checks) setup.checks = CheckSetup{{}, {2026, 12, 21}, {}};
         return setup;
@@ -81,7 +85,8 @@ struct Installation {
                     out += row.deleted() ? "D\n" : "\n";
                 }
         }
-        for (const auto& [name, size] : schema::repair::folderFiles(data())) out += name + " " + std::to_string(size) + "\n";
+        for (const auto& [name, size] : schema::repair::folderFiles(data()))
+            out += name + " " + std::to_string(size) + "\n";
         return out;
     }
 };

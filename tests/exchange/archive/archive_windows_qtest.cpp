@@ -35,7 +35,8 @@ private slots:
         messages->answers = {true};
         window.list()->setCurrentRow(0);
         window.deleteChosen();
-        QCOMPARE(QString::fromStdString(messages->shown.back().text), QStringLiteral("Организация успешно удалена!"));
+        QCOMPARE(QString::fromStdString(messages->shown.back().text),
+                 QStringLiteral("Организация успешно удалена!"));
         QCOMPARE(window.list()->count(), 2);
     }
 };

@@ -2,12 +2,12 @@
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
+#include "exchange/archive/archive_fixture.h"
 #include "exchange/archive/check_protocol.h"
 #include "exchange/archive/database_archive.h"
 #include "exchange/archive/database_receive.h"
 #include "exchange/archive/database_send.h"
 #include "exchange/archive/graft.h"
-#include "exchange/archive/archive_fixture.h"
 #include "platform/db/transaction.h"
 #include "platform/fs/archive_volumes.h"
 #include "platform/fs/archiver.h"
@@ -44,11 +44,13 @@ stdfs::path made(const stdfs::path& folder) {
 
 std::vector<std::string> childNames(const Installation& at, const std::string& parent) {
     std::vector<std::string> names;
-    for (const auto& sub : subordinatesOf([&] {
-             auto setup = at.receiving();
-             setup.currentOrg = parent;
-             return setup;
-         }(), false))
+    for (const auto& sub : subordinatesOf(
+             [&] {
+                 auto setup = at.receiving();
+                 setup.currentOrg = parent;
+                 return setup;
+             }(),
+             false))
         names.push_back(sub.name + "@" + sub.folder.lexically_relative(at.data()).generic_string());
     return names;
 }
@@ -69,12 +71,14 @@ struct Exchange : ::testing::Test {
 TEST_F(Exchange, ASubordinateSendsAndItsParentUpdatesTakesDeletesAndCreates) {
     {
         db::Container econ(shell::reportDatabaseOf(sender.data() / "econ"));
-        db::Table::stored(econ, "balance").insert(db::FieldValues{{"datvz", db::DateText{"2026-11-30"}}, {"nord", 77}});
+        db::Table::stored(econ, "balance")
+            .insert(db::FieldValues{{"datvz", db::DateText{"2026-11-30"}}, {"nord", 77}});
     }
     const auto whole = sendDatabase(sender.sending("econ"), SendMode::WholeStructure, made(dir / "out1"), {});
     EXPECT_EQ(whole.archive, dir / "out1" / "db.zip.001");
     ASSERT_EQ(whole.checked.size(), 3u);  // econ and its two subordinates
-    EXPECT_EQ(readProtocol(dir / "out1" / "Errors" / "02070988" / "21_12_2026.txt"), std::vector<std::string>{kNoErrors});
+    EXPECT_EQ(readProtocol(dir / "out1" / "Errors" / "02070988" / "21_12_2026.txt"),
+              std::vector<std::string>{kNoErrors});
     EXPECT_TRUE(stdfs::exists(dir / "out1" / "Errors" / "02070989" / "21_12_2026.txt"));
     EXPECT_TRUE(stdfs::exists(sender.start() / "ERRORS" / "02070990" / "21_12_2026.txt"));
     const auto one = sendDatabase(sender.sending("college"), SendMode::CurrentOnly, made(dir / "out2"), {});
@@ -166,7 +170,8 @@ TEST_F(Exchange, AnUpdateRefusedOrFailingAtAnyStepLeavesTheInstallationAsItWas) 
     EXPECT_THROW(updateOrganisation(parent.receiving(), subordinate("econ"), trial), ArchiveRefusal);
     EXPECT_EQ(parent.snapshot(), before);
     EXPECT_THROW(takeNewOrganisation(parent.receiving(), "../college3", trial), ArchiveRefusal);
-    EXPECT_THROW(takeNewOrganisation(parent.receiving(), "college", trial), ArchiveRefusal);  // its databases exist
+    EXPECT_THROW(takeNewOrganisation(parent.receiving(), "college", trial),
+                 ArchiveRefusal);  // its databases exist
     EXPECT_EQ(parent.snapshot(), before);
 
     const auto econTrial = unpackForTrial(parent.receiving(), dir / "econ");
@@ -175,7 +180,8 @@ TEST_F(Exchange, AnUpdateRefusedOrFailingAtAnyStepLeavesTheInstallationAsItWas) 
         setup.progress = [failing](std::string_view step) {
             if (step == failing) throw std::runtime_error(std::string("stopped at ") + failing);
         };
-        EXPECT_THROW(updateOrganisation(setup, subordinate("econ"), econTrial), std::runtime_error) << failing;
+        EXPECT_THROW(updateOrganisation(setup, subordinate("econ"), econTrial), std::runtime_error)
+            << failing;
         EXPECT_EQ(parent.snapshot(), before) << failing;
         stdfs::remove_all(parent.program() / "db_updated");
     }
@@ -209,16 +215,25 @@ TEST_F(Exchange, AGraftRefusesATreeItCannotHangWhole) {
         }
         EXPECT_EQ(parent.snapshot(), before);
     };
-    refuses([](db::Container& copy) { db::Table::stored(copy, "hierarchy").insert(db::FieldValues{{"p_parent", ""}, {"p_child", "_SECONDROO"}}); },
-            "кореневих");
-    refuses([&](db::Container& copy) {
-        db::Table::stored(copy, "hierarchy").insert(db::FieldValues{{"p_parent", "x"}, {"p_child", parent.keyOf("college")}});
-    }, "уже є");
-    refuses([](db::Container& copy) {
-        auto settings = db::Table::stored(copy, "settings");
-        for (const auto& row : settings.fetch({.where = "c_name = 'U_ORG_DIR' AND c_val = 'fin'"}))
-            settings.update(row.recno(), db::FieldValues{{"c_val", "../../outside"}});
-    }, "за межі");
+    refuses(
+        [](db::Container& copy) {
+            db::Table::stored(copy, "hierarchy")
+                .insert(db::FieldValues{{"p_parent", ""}, {"p_child", "_SECONDROO"}});
+        },
+        "кореневих");
+    refuses(
+        [&](db::Container& copy) {
+            db::Table::stored(copy, "hierarchy")
+                .insert(db::FieldValues{{"p_parent", "x"}, {"p_child", parent.keyOf("college")}});
+        },
+        "уже є");
+    refuses(
+        [](db::Container& copy) {
+            auto settings = db::Table::stored(copy, "settings");
+            for (const auto& row : settings.fetch({.where = "c_name = 'U_ORG_DIR' AND c_val = 'fin'"}))
+                settings.update(row.recno(), db::FieldValues{{"c_val", "../../outside"}});
+        },
+        "за межі");
     EXPECT_THROW(create_under_org(system, received, parent.keyOf(""), "a/b"), ArchiveRefusal);
 
     // Without its own U_ORG_DIR row the root still gets one naming its folder.
@@ -226,10 +241,12 @@ TEST_F(Exchange, AGraftRefusesATreeItCannotHangWhole) {
     {
         db::Container copy(dir / "copy.db");
         auto tree = db::Table::stored(copy, "hierarchy").fetch({.where = "trim(p_parent) = ''"});
-        db::Table::stored(copy, "settings").markDeleted({.where = "c_name = 'U_ORG_DIR' AND p_child = :k",
-                                                         .params = {{"k", tree.front()["p_child"]}}});
+        db::Table::stored(copy, "settings")
+            .markDeleted({.where = "c_name = 'U_ORG_DIR' AND p_child = :k",
+                          .params = {{"k", tree.front()["p_child"]}}});
         db::Table::stored(copy, "hierarchy").markDeleted({.where = "trim(p_parent) <> ''"});
-        db::Table::stored(copy, "org").markDeleted({.where = "pkey <> :k", .params = {{"k", tree.front()["p_child"]}}});
+        db::Table::stored(copy, "org")
+            .markDeleted({.where = "pkey <> :k", .params = {{"k", tree.front()["p_child"]}}});
     }
     const auto key = create_under_org(system, dir / "copy.db", parent.keyOf(""), "econ2");
     EXPECT_EQ(parent.keyOf("econ2"), key);
@@ -266,10 +283,13 @@ TEST_F(Exchange, ASendRefusesBadCodesAndKeepsTheEarlierArchiveUntilANewOneIsWhol
 TEST(CheckProtocol, IsWritten1251WithCrLfAndReadBackWithItsCodeFolders) {
     test::TempDir dir;
     writeProtocol(dir / "Errors" / "21_12_2026.txt", "");
-    writeProtocol(dir / "Errors" / "02070988" / "21_12_2026.txt", "Рядок 1 (1.00 <> 2.00) \rРядок 2 (3.00 <> 4.00) \r");
-    EXPECT_EQ(test::readBytes(dir / "Errors" / "21_12_2026.txt"), "\xce\xf8\xe8\xe1\xee\xea \xed\xe5\xf2\r\n");
-    EXPECT_EQ(readProtocol(dir / "Errors" / "02070988" / "21_12_2026.txt"),
-              (std::vector<std::string>{kErrorsFound, "", "Рядок 1 (1.00 <> 2.00) ", "Рядок 2 (3.00 <> 4.00) "}));
+    writeProtocol(dir / "Errors" / "02070988" / "21_12_2026.txt",
+                  "Рядок 1 (1.00 <> 2.00) \rРядок 2 (3.00 <> 4.00) \r");
+    EXPECT_EQ(test::readBytes(dir / "Errors" / "21_12_2026.txt"),
+              "\xce\xf8\xe8\xe1\xee\xea \xed\xe5\xf2\r\n");
+    EXPECT_EQ(
+        readProtocol(dir / "Errors" / "02070988" / "21_12_2026.txt"),
+        (std::vector<std::string>{kErrorsFound, "", "Рядок 1 (1.00 <> 2.00) ", "Рядок 2 (3.00 <> 4.00) "}));
     EXPECT_EQ(protocolsWithErrors(dir.path()), std::vector{dir / "Errors" / "02070988" / "21_12_2026.txt"});
     EXPECT_EQ(protocolDayText({2026, 2, 3}), "03_02_2026");
     EXPECT_EQ(stampOf({{2026, 12, 21}, 4, 5, 9}), "21_12_2026_04_05_09");

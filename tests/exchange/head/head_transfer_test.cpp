@@ -27,15 +27,20 @@ struct Head {
 
 void addForm2(const stdfs::path& db, int nstr, int zat, int mk = 1, int ncomp = 0) {
     db::Container c(db);
-    db::Table::stored(c, "form2").insert(db::FieldValues{{"datvz", db::DateText{"2011-03-31"}}, {"m_k", mk},
-                                                         {"kpk", 7}, {"p_adi_tp", 1}, {"nstr", nstr},
-                                                         {"ncomp", ncomp}, {"sum_zat", db::Decimal(zat)}});
+    db::Table::stored(c, "form2")
+        .insert(db::FieldValues{{"datvz", db::DateText{"2011-03-31"}},
+                                {"m_k", mk},
+                                {"kpk", 7},
+                                {"p_adi_tp", 1},
+                                {"nstr", nstr},
+                                {"ncomp", ncomp},
+                                {"sum_zat", db::Decimal(zat)}});
 }
 
 db::Decimal total(const stdfs::path& db, int nstr) {
     db::Container c(db, db::OpenMode::ReadOnly);
-    return db::Table::stored(c, "form2").sum("sum_zat", {.where = "nstr = :n AND datvz = '2011-03-31'",
-                                                         .params = {{"n", nstr}}});
+    return db::Table::stored(c, "form2")
+        .sum("sum_zat", {.where = "nstr = :n AND datvz = '2011-03-31'", .params = {{"n", nstr}}});
 }
 
 // Rows 1 and 2 of form 2 in every level's zachto.
@@ -63,8 +68,14 @@ TEST(HeadTransfer, RowsGoToTheSubordinatesByCodeAndAreSummedToTheRoot) {
     addForm2(receiver.reportDb(""), 1, 1000, 1, 3);  // the root's own rows of the date are rebuilt
 
     stdfs::create_directories(dir / "t");
-    const auto files = sendHead({sender.tree, dir / "t", {2011, 3, 31}, transfer::PeriodKind::Quarter, db::Decimal(7),
-                                 db::Decimal(4), false, sender.reportDb("econ")},
+    const auto files = sendHead({sender.tree,
+                                 dir / "t",
+                                 {2011, 3, 31},
+                                 transfer::PeriodKind::Quarter,
+                                 db::Decimal(7),
+                                 db::Decimal(4),
+                                 false,
+                                 sender.reportDb("econ")},
                                 std::vector{transfer::findReport("Форма 2")});
     ASSERT_EQ(files.size(), 1u);
     dbf::Reader in(files[0]);
@@ -107,9 +118,12 @@ TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {
     EXPECT_EQ(memberFor("balance")->matchField, "nord");
     EXPECT_EQ(memberFor("form_dod4y")->built, BuiltRows::Copies);
     EXPECT_EQ(memberFor("dod17_pre"), nullptr);
-    const db::TableDecl balance{.name = "balance", .fields = {db::fields::N("beg", 16, 2), db::fields::N("x", 12, 2)}};
+    const db::TableDecl balance{.name = "balance",
+                                .fields = {db::fields::N("beg", 16, 2), db::fields::N("x", 12, 2)}};
     EXPECT_EQ(amountCells(balance), std::vector<std::string>{"beg"});
-    const db::TableDecl other{.name = "form2", .fields = {db::fields::N("nstr", 12, 0), db::fields::N("x", 12, 2), db::fields::N("kpk", 7, 0)}};
+    const db::TableDecl other{
+        .name = "form2",
+        .fields = {db::fields::N("nstr", 12, 0), db::fields::N("x", 12, 2), db::fields::N("kpk", 7, 0)}};
     EXPECT_EQ(amountCells(other), std::vector<std::string>{"x"});
 }
 

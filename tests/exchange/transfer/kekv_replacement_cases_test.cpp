@@ -39,8 +39,7 @@ struct Case {
 db::TableDecl shapeDecl() {
     return {.name = "form2",
             .fields = {N("kekv", 6, 0), N("kpk", 7, 0), D("datvz"), N("p_adi_tp", 2, 0), N("d_m", 1, 0),
-                       N("m_k", 1, 0), L("oderg"), N("nstr", 15, 0), N("ncomp", 6, 0),
-                       N("sum_zat", 16, 2)}};
+                       N("m_k", 1, 0), L("oderg"), N("nstr", 15, 0), N("ncomp", 6, 0), N("sum_zat", 16, 2)}};
 }
 
 std::vector<int> run(const Case& c) {
@@ -48,7 +47,8 @@ std::vector<int> run(const Case& c) {
     db::Container db(dir / "k.db", db::OpenMode::Create);
     db::ensureTable(db, schema::zam_kekv());
     db::Table pairs(db, schema::zam_kekv());
-    for (const Pair& p : c.pairs) pairs.insert(db::FieldValues{{"kpk", p.kpk}, {"chto_kekv", p.from}, {"nachto_kekv", p.to}});
+    for (const Pair& p : c.pairs)
+        pairs.insert(db::FieldValues{{"kpk", p.kpk}, {"chto_kekv", p.from}, {"nachto_kekv", p.to}});
     std::vector<std::string> names;
     for (const auto& f : shapeDecl().fields) names.push_back(f.name);
     names.push_back("okpo");
@@ -68,7 +68,8 @@ std::vector<int> run(const Case& c) {
     replaceKekv(rows, pairs, shape);
     std::vector<int> out;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i]["nstr"].decimal(), db::Decimal(c.rows[i].kekv)) << c.name << ": a narrow field moved";
+        EXPECT_EQ(rows[i]["nstr"].decimal(), db::Decimal(c.rows[i].kekv))
+            << c.name << ": a narrow field moved";
         EXPECT_EQ(rows[i]["kekv"].decimal(), db::Decimal(c.rows[i].kekv)) << c.name << ": a code changed";
         out.push_back(static_cast<int>(rows[i]["sum_zat"].decimal().rescaled(0).mantissa()));
     }
@@ -87,7 +88,12 @@ TEST(KekvReplacementCases, MovesAmountsReTotalsAndKeepsCrossMarks) {
          {0, -1, -1, 0, 7}},
         {"no pair: parents are their children's sums, others unchanged",
          {},
-         {{2000, 1, "1", 9}, {2100, 1, "1", 9}, {2110, 1, "1", 9}, {2111, 1, "1", 3}, {2200, 1, "1", 7}, {5, 1, "1", 8}},
+         {{2000, 1, "1", 9},
+          {2100, 1, "1", 9},
+          {2110, 1, "1", 9},
+          {2111, 1, "1", 3},
+          {2200, 1, "1", 7},
+          {5, 1, "1", 8}},
          {10, 3, 3, 3, 7, 8}},
         {"pairs chain in stored order",
          {{"1", 2111, 2112}, {"1", 2112, 2113}},

@@ -3,12 +3,12 @@
 #include <cctype>
 #include <filesystem>
 
+#include "exchange/transfer/transfer_fixture.h"
 #include "exchange/transfer/transfer_send.h"
 #include "exchange/transfer/transfer_take.h"
-#include "platform/dbf/code_page_mark.h"
 #include "platform/db/transaction.h"
+#include "platform/dbf/code_page_mark.h"
 #include "platform/dbf/reader.h"
-#include "exchange/transfer/transfer_fixture.h"
 
 namespace pelt::exchange::transfer {
 namespace {
@@ -26,15 +26,17 @@ struct TwoInstallations : ::testing::Test {
     void SetUp() override { std::filesystem::create_directories(folder); }
 
     void addForm2(db::Container& db, std::string date, int mk, int ncomp, int kekv, db::Decimal zat) {
-        db::Table::stored(db, "form2").insert(db::FieldValues{{"datvz", day(std::move(date))},
-                                                            {"m_k", mk},
-                                                            {"ncomp", ncomp},
-                                                            {"kpk", 1},
-                                                            {"kekv", kekv},
-                                                            {"sum_zat", zat}});
+        db::Table::stored(db, "form2")
+            .insert(db::FieldValues{{"datvz", day(std::move(date))},
+                                    {"m_k", mk},
+                                    {"ncomp", ncomp},
+                                    {"kpk", 1},
+                                    {"kekv", kekv},
+                                    {"sum_zat", zat}});
     }
     std::vector<std::filesystem::path> send(std::vector<const TransferReport*> chosen, int computer = 7,
-                                            PeriodKind kind = PeriodKind::Quarter, text::Date date = {2011, 3, 31}) {
+                                            PeriodKind kind = PeriodKind::Quarter,
+                                            text::Date date = {2011, 3, 31}) {
         return sendReports({*a, folder, date, kind, db::Decimal(computer), "12345"}, chosen);
     }
     TakeResult take(std::vector<const TransferReport*> chosen, std::string okpo = "12345",
@@ -62,10 +64,12 @@ TEST_F(TwoInstallations, TreasuryFormRowsReplaceOnlyTheSliceTheyBringBackAndTwic
     EXPECT_EQ(live(*b, "form2", "ncomp = 7 AND m_k = 1"), 2);
     EXPECT_EQ(live(*b, "form2", "ncomp = 7 AND m_k = 2"), 1);
     EXPECT_EQ(live(*b, "form2", "ncomp = 3"), 1);
-    EXPECT_EQ(db::Table::stored(*b, "form2").sum("sum_zat", {.where = "ncomp = 7 AND m_k = 1 AND kekv = 2111"}),
-              db::Decimal(-1));
-    EXPECT_EQ(db::Table::stored(*b, "form2").sum("sum_zat", {.where = "ncomp = 7 AND m_k = 1 AND kekv = 2112"}),
-              db::Decimal(25));
+    EXPECT_EQ(
+        db::Table::stored(*b, "form2").sum("sum_zat", {.where = "ncomp = 7 AND m_k = 1 AND kekv = 2111"}),
+        db::Decimal(-1));
+    EXPECT_EQ(
+        db::Table::stored(*b, "form2").sum("sum_zat", {.where = "ncomp = 7 AND m_k = 1 AND kekv = 2112"}),
+        db::Decimal(25));
 }
 
 TEST_F(TwoInstallations, TheTransferTableHoldsTheReportFieldsThenCompFromAndOkpo) {
@@ -95,11 +99,13 @@ TEST_F(TwoInstallations, TheTransferTableHoldsTheReportFieldsThenCompFromAndOkpo
 }
 
 TEST_F(TwoInstallations, TheReplacementRewritesOnlyTheTreasuryFormsRows) {
-    db::Table::stored(*a, "zam_kekv").insert(db::FieldValues{{"kpk", "1"}, {"chto_kekv", 2111}, {"nachto_kekv", 2112}});
+    db::Table::stored(*a, "zam_kekv")
+        .insert(db::FieldValues{{"kpk", "1"}, {"chto_kekv", 2111}, {"nachto_kekv", 2112}});
     addForm2(*a, "2011-03-31", 1, 0, 2110, db::Decimal(0));
     addForm2(*a, "2011-03-31", 1, 0, 2111, db::Decimal(60));
     addForm2(*a, "2011-03-31", 1, 0, 2112, db::Decimal(40));
-    sendReports({*a, folder, march, PeriodKind::Quarter, db::Decimal(7), "12345", true}, {{findReport("Форма 2")}});
+    sendReports({*a, folder, march, PeriodKind::Quarter, db::Decimal(7), "12345", true},
+                {{findReport("Форма 2")}});
     take({findReport("Форма 2")});
     const auto sum = [&](int kekv) {
         return db::Table::stored(*b, "form2").sum("sum_zat", {.where = "kekv = :k", .params = {{"k", kekv}}});
@@ -111,8 +117,10 @@ TEST_F(TwoInstallations, TheReplacementRewritesOnlyTheTreasuryFormsRows) {
 }
 
 TEST_F(TwoInstallations, TwoFileAnnexTravelsOnlyWhole) {
-    db::Table::stored(*a, "form_dod14y_1").insert(db::FieldValues{{"datvz", day("2011-12-31")}, {"sum_b", db::Decimal(3)}});
-    db::Table::stored(*a, "form_dod14y_2").insert(db::FieldValues{{"datvz", day("2011-12-31")}, {"sum", db::Decimal(4)}});
+    db::Table::stored(*a, "form_dod14y_1")
+        .insert(db::FieldValues{{"datvz", day("2011-12-31")}, {"sum_b", db::Decimal(3)}});
+    db::Table::stored(*a, "form_dod14y_2")
+        .insert(db::FieldValues{{"datvz", day("2011-12-31")}, {"sum", db::Decimal(4)}});
     const text::Date december{2011, 12, 31};
     send({findReport("Форма 5")}, 2, PeriodKind::Year, december);
     std::filesystem::rename(folder / "_form_dod14y_2.dbf", dir / "aside.dbf");
@@ -127,8 +135,10 @@ TEST_F(TwoInstallations, TwoFileAnnexTravelsOnlyWhole) {
 }
 
 TEST_F(TwoInstallations, HeadersGetNewKeysAndTheirLinesFollow) {
-    db::Table::stored(*a, "dod17_pre").insert(db::FieldValues{{"pkey", "_HEAD00001"}, {"datvz", day("2011-03-31")}, {"komment", "перший"}});
-    db::Table::stored(*a, "dod17_pre").insert(db::FieldValues{{"pkey", "_HEAD00002"}, {"datvz", day("2011-03-31")}, {"komment", "другий"}});
+    db::Table::stored(*a, "dod17_pre")
+        .insert(db::FieldValues{{"pkey", "_HEAD00001"}, {"datvz", day("2011-03-31")}, {"komment", "перший"}});
+    db::Table::stored(*a, "dod17_pre")
+        .insert(db::FieldValues{{"pkey", "_HEAD00002"}, {"datvz", day("2011-03-31")}, {"komment", "другий"}});
     auto lines = db::Table::stored(*a, "dod17");
     for (const char* key : {"_HEAD00001", "_HEAD00001", "_HEAD00002"})
         lines.insert(db::FieldValues{{"pkey", key}, {"datvz", day("2011-03-31")}, {"opis", key}});

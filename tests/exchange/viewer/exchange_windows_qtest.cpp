@@ -6,9 +6,9 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "exchange/transfer/transfer_fixture.h"
 #include "exchange/transfer/ui/perebros_window.h"
 #include "exchange/transfer/ui/report_choice_dialog.h"
-#include "exchange/transfer/transfer_fixture.h"
 #include "exchange/viewer/ui/from_file_window.h"
 #include "platform/dbf/writer.h"
 #include "support/recording_messages.h"
@@ -37,11 +37,12 @@ private slots:
         test::TempDir dir;
         test::ScopedMessages messages;
         auto report = transfer::test_support::reportDatabase(dir / "my");
-        db::Table::stored(*report, "form2").insert(db::FieldValues{
-            {"datvz", db::DateText{"2011-03-31"}}, {"m_k", 1}, {"kpk", 1}, {"kekv", 2111}});
+        db::Table::stored(*report, "form2")
+            .insert(db::FieldValues{
+                {"datvz", db::DateText{"2011-03-31"}}, {"m_k", 1}, {"kpk", 1}, {"kekv", 2111}});
         std::filesystem::create_directories(dir / "t");
-        transfer::ui::PerebrosWindow window({std::move(report), dir / "my", dir / "t", {"555", false, "15/03/2011"},
-                                             db::Decimal(4)});
+        transfer::ui::PerebrosWindow window(
+            {std::move(report), dir / "my", dir / "t", {"555", false, "15/03/2011"}, db::Decimal(4)});
         window.setChooser([](transfer::PeriodKind) {
             return std::vector<const transfer::TransferReport*>{transfer::findReport("Форма 2")};
         });
@@ -61,11 +62,14 @@ private slots:
     void viewerBrowsesAndTellsWhatItCannotRead() {
         test::TempDir dir;
         test::ScopedMessages messages;
-        dbf::writeTable(dir / "_t.dbf", {{"OKPO", dbf::FieldType::Character, 10}, {"COMP_FROM", dbf::FieldType::Numeric, 10}},
+        dbf::writeTable(dir / "_t.dbf",
+                        {{"OKPO", dbf::FieldType::Character, 10}, {"COMP_FROM", dbf::FieldType::Numeric, 10}},
                         std::vector<dbf::Row>{});
         viewer::ui::FromFileWindow window;
         int columns = -1;
-        window.runBrowse = [&](QDialog& browse) { columns = browse.findChild<QTableView*>()->model()->columnCount(); };
+        window.runBrowse = [&](QDialog& browse) {
+            columns = browse.findChild<QTableView*>()->model()->columnCount();
+        };
         window.show_table();
         QCOMPARE(columns, -1);  // no path: nothing happens
         window.pathBox()->setText(QString::fromStdString((dir / "_t.dbf").string()));

@@ -10,12 +10,14 @@ namespace pelt::exchange::viewer {
 namespace {
 
 void writeSample(const std::filesystem::path& file) {
-    dbf::writeTable(file,
-                    {{"NAME", dbf::FieldType::Character, 10}, {"SUM", dbf::FieldType::Numeric, 16, 2},
-                     {"DATVZ", dbf::FieldType::Date}},
-                    std::vector<dbf::Row>{{0, false, {std::string("рядок"), db::Decimal(-1), std::monostate{}}},
-                                          {0, true, {std::string("старий"), db::Decimal(2), std::monostate{}}}},
-                    dbf::WriteOptions(text::CodePage::Cp1251));
+    dbf::writeTable(
+        file,
+        {{"NAME", dbf::FieldType::Character, 10},
+         {"SUM", dbf::FieldType::Numeric, 16, 2},
+         {"DATVZ", dbf::FieldType::Date}},
+        std::vector<dbf::Row>{{0, false, {std::string("рядок"), db::Decimal(-1), std::monostate{}}},
+                              {0, true, {std::string("старий"), db::Decimal(2), std::monostate{}}}},
+        dbf::WriteOptions(text::CodePage::Cp1251));
 }
 
 TEST(FreeTableFile, ShowsRowsWithTheirMarksAndWritesAnEditWhole) {

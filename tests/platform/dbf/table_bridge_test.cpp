@@ -20,8 +20,8 @@ using namespace db::fields;
 
 db::TableDecl report() {
     return {.name = "form_x",
-            .fields = {C("pkey", 10), D("datvz"), N("nstr", 4, 0), C("cname", 40), N("amount_long_name", 16, 2),
-                       M("note")},
+            .fields = {C("pkey", 10), D("datvz"), N("nstr", 4, 0), C("cname", 40),
+                       N("amount_long_name", 16, 2), M("note")},
             .generatedKey = "pkey"};
 }
 
@@ -64,18 +64,19 @@ TEST(TableBridge, WritesTheDeclarationsFieldsThenTheExtrasMarked1251WithMemoAndC
 TEST(TableBridge, ReadsByNameOrTenLetterPrefixAndLeavesTheKeyToTheInsert) {
     test::TempDir dir;
     // A file of another layout: fields in another order, a long name cut to ten, a field the table lacks.
-    writeTable(dir / "in.dbf",
-               {{"EXTRA", FieldType::Character, 5},
-                {"AMOUNT_LON", FieldType::Numeric, 16, 2},
-                {"pkey", FieldType::Character, 10},
-                {"Cname", FieldType::Character, 40},
-                {"DATVZ", FieldType::Date}},
-               std::vector<Row>{{0, false,
-                                 {std::string("x"), db::Decimal(12), std::string("_OLDKEY001"),
-                                  std::string("Рядок"), std::chrono::year_month_day{std::chrono::year{2011},
-                                                                                     std::chrono::month{3},
-                                                                                     std::chrono::day{31}}}}},
-               WriteOptions(text::CodePage::Cp1251));
+    writeTable(
+        dir / "in.dbf",
+        {{"EXTRA", FieldType::Character, 5},
+         {"AMOUNT_LON", FieldType::Numeric, 16, 2},
+         {"pkey", FieldType::Character, 10},
+         {"Cname", FieldType::Character, 40},
+         {"DATVZ", FieldType::Date}},
+        std::vector<Row>{{0,
+                          false,
+                          {std::string("x"), db::Decimal(12), std::string("_OLDKEY001"), std::string("Рядок"),
+                           std::chrono::year_month_day{std::chrono::year{2011}, std::chrono::month{3},
+                                                       std::chrono::day{31}}}}},
+        WriteOptions(text::CodePage::Cp1251));
     db::Container db(dir / "k.db", db::OpenMode::Create);
     db::ensureTable(db, report());
     db::Table table(db, report());

@@ -54,12 +54,14 @@ ToDiskWindow::ToDiskWindow(SendSetup setup, ArchiveHooks hooks, QWidget* parent)
                          .exit = "Вихід",
                          .startPath = "A:\\"},
                         parent),
-      setup_(std::move(setup)), hooks_(std::move(hooks)) {
+      setup_(std::move(setup)),
+      hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("to_disk"));
-    auto* note = new QLabel(QStringLiteral("Вы можете передавать данные всех организаций с которыми вы работаете в "
-                                           "программе либо данные только текущей организации. Чтобы выбрать один из "
-                                           "вариантов вам будет задан вопрос когда вы нажмете кнопку передать."),
-                            this);
+    auto* note =
+        new QLabel(QStringLiteral("Вы можете передавать данные всех организаций с которыми вы работаете в "
+                                  "программе либо данные только текущей организации. Чтобы выбрать один из "
+                                  "вариантов вам будет задан вопрос когда вы нажмете кнопку передать."),
+                   this);
     note->setWordWrap(true);
     layout()->addWidget(note);
 }
@@ -73,21 +75,24 @@ void ToDiskWindow::runAction() {
     }
     const auto vuz = shell::appState().lcfileini;
     const bool checks = numberOn(text::ReadFileIni(vuz, "CONF", "protError"));
-    if (!messages.ask(title, "Для передачи базы данных на дискету программа должна закрыть все окна. Продолжить?"))
+    if (!messages.ask(title,
+                      "Для передачи базы данных на дискету программа должна закрыть все окна. Продолжить?"))
         return;
     try {
         {
             db::Container system(shell::systemDatabaseOf(setup_.mainFolder), db::OpenMode::ReadOnly);
             const auto invalid = invalidOrgCodes(system);
             if (!invalid.empty()) {
-                if (messages.ask("Внимание", "Передача запрещена! Некорректные ОКПО! Показать?") && hooks_.preview)
+                if (messages.ask("Внимание", "Передача запрещена! Некорректные ОКПО! Показать?") &&
+                    hooks_.preview)
                     hooks_.preview(isOkpoJob("Список организаций с некоректным кодом ОКПО: ", invalid));
                 return;
             }
         }
         const auto folder = archiveFolderOf(folderText());
         if (!std::filesystem::is_directory(folder)) {
-            messages.show(MessageIcon::Exclamation, title, "Операция прервана!\nПроверте путь, имя директории или файла!");
+            messages.show(MessageIcon::Exclamation, title,
+                          "Операция прервана!\nПроверте путь, имя директории или файла!");
             return;
         }
         if (hooks_.closeOtherWindows) hooks_.closeOtherWindows();
@@ -97,7 +102,8 @@ void ToDiskWindow::runAction() {
                           "Нет доступа к базе данных.\nВозможно, нужная база данных открыта и используется.");
             return;
         }
-        const bool whole = messages.ask("Сообщение", "Передавать всю структуру организаций (Да) или только текущую (Нет)?");
+        const bool whole =
+            messages.ask("Сообщение", "Передавать всю структуру организаций (Да) или только текущую (Нет)?");
         SendSetup setup = setup_;
         setup.today = shell::today();
         if (!checks) setup.checks.reset();
@@ -112,12 +118,15 @@ void ToDiskWindow::runAction() {
                 },
             .subordinateErrors =
                 [&](const CheckedOrg& org) {
-                    messages.show(MessageIcon::Exclamation, "Внимание!",
-                                  fmt::format("Обнаружены ошибки в данных подотчетной организации:\n{}.\nФайл ошибок: {}",
-                                              org.name, org.protocol.string()));
+                    messages.show(
+                        MessageIcon::Exclamation, "Внимание!",
+                        fmt::format(
+                            "Обнаружены ошибки в данных подотчетной организации:\n{}.\nФайл ошибок: {}",
+                            org.name, org.protocol.string()));
                     if (hooks_.preview) hooks_.preview(protocolJob(org.protocol));
                 }};
-        const auto outcome = sendDatabase(setup, whole ? SendMode::WholeStructure : SendMode::CurrentOnly, folder, sendHooks);
+        const auto outcome =
+            sendDatabase(setup, whole ? SendMode::WholeStructure : SendMode::CurrentOnly, folder, sendHooks);
         if (outcome.stopped) return;
         messages.show(MessageIcon::Information, title,
                       "Передача выполнена: " + std::string(text::trimBlanks(folderText())));
@@ -133,10 +142,13 @@ FromDiskWindow::FromDiskWindow(ReceiveSetup setup, bool ordered, ArchiveHooks ho
                          .exit = "Вихід",
                          .startPath = "A:\\"},
                         parent),
-      setup_(std::move(setup)), ordered_(ordered), hooks_(std::move(hooks)) {
+      setup_(std::move(setup)),
+      ordered_(ordered),
+      hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("from_disk"));
     auto* box = layout();
-    box->addWidget(new QLabel(QStringLiteral("Дані якої організації ви бажаете видалити або обновити?"), this));
+    box->addWidget(
+        new QLabel(QStringLiteral("Дані якої організації ви бажаете видалити або обновити?"), this));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lst"));
     box->addWidget(list_);
@@ -149,7 +161,8 @@ FromDiskWindow::FromDiskWindow(ReceiveSetup setup, bool ordered, ArchiveHooks ho
     txtNew_->setEnabled(false);
     box->addWidget(txtNew_);
     box->addWidget(new QLabel(
-        QStringLiteral("(введите название каталога БД новой организации, без символов пробела и на англ.)"), this));
+        QStringLiteral("(введите название каталога БД новой организации, без символов пробела и на англ.)"),
+        this));
     del_ = new QPushButton(QStringLiteral("Видалити"), this);
     del_->setObjectName(QStringLiteral("cmdDel"));
     del_->setToolTip(QStringLiteral("Удалить информацию о моей подотчетной организации"));
@@ -169,8 +182,9 @@ FromDiskWindow::FromDiskWindow(ReceiveSetup setup, bool ordered, ArchiveHooks ho
 }
 
 std::optional<std::string> FromDiskWindow::chooseFolder(const framework::params::FolderPrompt&) {
-    return ArchivePathWindow::chooseFolder(
-        {.startAt = "a:\\", .prompt = "Выберете каталог, где находится архив БД:", .title = "Получение базы данных"});
+    return ArchivePathWindow::chooseFolder({.startAt = "a:\\",
+                                            .prompt = "Выберете каталог, где находится архив БД:",
+                                            .title = "Получение базы данных"});
 }
 
 void FromDiskWindow::fill() {
@@ -188,7 +202,9 @@ void FromDiskWindow::fill() {
 
 const Subordinate* FromDiskWindow::chosen() const {
     const int row = list_->currentRow();
-    return row < 0 || row >= static_cast<int>(subordinates_.size()) ? nullptr : &subordinates_[static_cast<std::size_t>(row)];
+    return row < 0 || row >= static_cast<int>(subordinates_.size())
+               ? nullptr
+               : &subordinates_[static_cast<std::size_t>(row)];
 }
 
 bool FromDiskWindow::confirmSameCode(const Trial& trial, bool update) {
@@ -196,14 +212,16 @@ bool FromDiskWindow::confirmSameCode(const Trial& trial, bool update) {
     if (trial.sameCode.size() <= (update ? 1u : 0u)) return true;
     if (!messages.ask("Внимание!", "Организации с таким ОКПО уже есть! Показать?")) return true;
     if (hooks_.preview)
-        hooks_.preview(isOkpoJob("Список уже существующих организаций с кодом ОКПО " + trial.receivedCode, trial.sameCode));
+        hooks_.preview(isOkpoJob("Список уже существующих организаций с кодом ОКПО " + trial.receivedCode,
+                                 trial.sameCode));
     return messages.ask("Внимание!", "Вы хотите продолжить принятие данных?");
 }
 
 void FromDiskWindow::afterGraft(const std::filesystem::path& folder) {
     fill();
     txtNew_->setText(qText(db::randomKey()));
-    if (shell::messages().ask("Увага!", "Робити виправлення структур?") && hooks_.repair) hooks_.repair(folder);
+    if (shell::messages().ask("Увага!", "Робити виправлення структур?") && hooks_.repair)
+        hooks_.repair(folder);
 }
 
 void FromDiskWindow::runAction() {
@@ -213,7 +231,8 @@ void FromDiskWindow::runAction() {
     if (!errors.empty()) {
         for (const auto& protocol : errors)
             if (hooks_.preview) hooks_.preview(protocolJob(protocol));
-        if (messages.ask("Внимание!", "В передаваемых файлах обнаружены ошибки.\nОтменить принятие данных?")) {
+        if (messages.ask("Внимание!",
+                         "В передаваемых файлах обнаружены ошибки.\nОтменить принятие данных?")) {
             messages.show(MessageIcon::Stop, "Внимание!", "Операция прервана!");
             return;
         }
@@ -223,13 +242,15 @@ void FromDiskWindow::runAction() {
         if (!chk_->isChecked()) {
             const Subordinate* sub = chosen();
             if (!sub || !receivedArchive(folder)) {
-                messages.show(MessageIcon::Information, "Получение данных",
-                              "Вы не выбрали организацию для обновления данных или указали неправельный путь к "
-                              "архиву.\nЕсли вы ранее не принимали данные нужной организации, \nто выберете 'принять "
-                              "данные новой организации.'");
+                messages.show(
+                    MessageIcon::Information, "Получение данных",
+                    "Вы не выбрали организацию для обновления данных или указали неправельный путь к "
+                    "архиву.\nЕсли вы ранее не принимали данные нужной организации, \nто выберете 'принять "
+                    "данные новой организации.'");
                 return;
             }
-            if (!messages.ask("Обновление данных", "Данные о выбранной организации будут обновленны новыми. Продолжить?"))
+            if (!messages.ask("Обновление данных",
+                              "Данные о выбранной организации будут обновленны новыми. Продолжить?"))
                 return;
             const auto trial = unpackForTrial(setup_, folder);
             if (!confirmSameCode(trial, true)) return;
@@ -256,7 +277,8 @@ void FromDiskWindow::deleteChosen() {
     auto& messages = shell::messages();
     const Subordinate* sub = chosen();
     if (!sub) return;
-    if (!messages.ask("Удаление организации", "Вы уверены что необходимо удалить выбранную организацию?")) return;
+    if (!messages.ask("Удаление организации", "Вы уверены что необходимо удалить выбранную организацию?"))
+        return;
     setup_.now = now();
     try {
         deleteOrganisation(setup_, *sub);
@@ -270,9 +292,10 @@ void FromDiskWindow::deleteChosen() {
 
 void FromDiskWindow::createFromTemplate() {
     bool ok = false;
-    const QString answer = QInputDialog::getText(this, QStringLiteral("Добавление новой организации"),
-                                                 QStringLiteral("Введите название каталога БД, без символов пробела и на англ. "),
-                                                 QLineEdit::Normal, qText(db::randomKey()), &ok);
+    const QString answer = QInputDialog::getText(
+        this, QStringLiteral("Добавление новой организации"),
+        QStringLiteral("Введите название каталога БД, без символов пробела и на англ. "), QLineEdit::Normal,
+        qText(db::randomKey()), &ok);
     const std::string name(text::trimBlanks(utf8(answer)));
     if (!ok || name.empty()) return;
     try {
@@ -293,7 +316,8 @@ QWidget* openToDisk(ArchiveHooks hooks, QWidget* parent) {
                     .currentOrg = state.CURRENT_ORG,
                     .withBranch = state.gOtr,
                     .today = shell::today()};
-    setup.checks = CheckSetup{{}, state.settingDate("CUR_DATE"),
+    setup.checks = CheckSetup{{},
+                              state.settingDate("CUR_DATE"),
                               {.gOrMBud = static_cast<int>(state.settingNumber("G_OR_M_BUD").mantissa())}};
     setup.rulesFromMain = text::ReadFileIni(state.lcfileini, "CONF", "IS_ERR").value_or("") == "1";
     return new ToDiskWindow(std::move(setup), std::move(hooks), parent);

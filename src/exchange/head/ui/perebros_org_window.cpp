@@ -28,7 +28,8 @@ using framework::qText;
 using framework::utf8;
 }  // namespace
 
-PerebrosOrgWindow::PerebrosOrgWindow(HeadSetup setup, QWidget* parent) : vqform(parent), setup_(std::move(setup)) {
+PerebrosOrgWindow::PerebrosOrgWindow(HeadSetup setup, QWidget* parent)
+    : vqform(parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("perebros_org"));
     setWindowTitle(QStringLiteral("Переброс и взятие данных"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -57,8 +58,10 @@ PerebrosOrgWindow::PerebrosOrgWindow(HeadSetup setup, QWidget* parent) : vqform(
     grid->addWidget(kpk_, 2, 3);
     kind_ = transfer::ui::addPeriodKinds(this, grid, 3, transfer::proposedKind(setup_.origin.proposedDate));
     const auto [send, take, exit] = transfer::ui::addTransferButtons(this, grid, 4, 3);
-    grid->addWidget(new QLabel(QStringLiteral("РАБОТАЕТ ДЛЯ ФОРМ 2Д, 41Д, 42Д, 43Д, 43Д1, 7Д, 7.1Д, Форма-1 Баланс"), this),
-                    5, 0, 1, 4);
+    grid->addWidget(
+        new QLabel(QStringLiteral("РАБОТАЕТ ДЛЯ ФОРМ 2Д, 41Д, 42Д, 43Д, 43Д1, 7Д, 7.1Д, Форма-1 Баланс"),
+                   this),
+        5, 0, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("(для передачи данных)"), this), 6, 0, 1, 4);
     connect(send, &QPushButton::clicked, this, &PerebrosOrgWindow::send);
     connect(take, &QPushButton::clicked, this, &PerebrosOrgWindow::take);
@@ -79,16 +82,23 @@ void PerebrosOrgWindow::send() {
     if (!date) return;
     const auto kind = static_cast<transfer::PeriodKind>(kind_->checkedId());
     const auto chosen = choose_(kind);
-    const framework::consolidation::OrgTree tree{*setup_.system, setup_.dataRoot, setup_.thisOrg, setup_.currentOrg};
-    HeadSend request{tree, transfer::folderOf(utf8(folder_->text())), *date, kind,
-                     setup_.kpks[static_cast<std::size_t>(kpk_->currentIndex())].second, setup_.computer,
-                     false, shell::reportDatabaseOf(setup_.reportFolder)};
+    const framework::consolidation::OrgTree tree{*setup_.system, setup_.dataRoot, setup_.thisOrg,
+                                                 setup_.currentOrg};
+    HeadSend request{tree,
+                     transfer::folderOf(utf8(folder_->text())),
+                     *date,
+                     kind,
+                     setup_.kpks[static_cast<std::size_t>(kpk_->currentIndex())].second,
+                     setup_.computer,
+                     false,
+                     shell::reportDatabaseOf(setup_.reportFolder)};
     const bool treasury = std::ranges::any_of(chosen, [](const auto* r) { return r->treasury; });
     try {
         if (!std::filesystem::is_directory(request.folder))
             throw transfer::TransferError("Операция прервана!\nПроверте путь, имя директории или файла!");
         date_->setText(qText(text::toDayMonthYear(*date)));
-        request.replaceKekv = setup_.origin.zamK && treasury && messages.ask("Внимание!", "Ввести замену КЕКРов?");
+        request.replaceKekv =
+            setup_.origin.zamK && treasury && messages.ask("Внимание!", "Ввести замену КЕКРов?");
         sendHead(request, chosen);
     } catch (const std::exception& error) {
         messages.show(shell::MessageIcon::Exclamation, "Сообщение", error.what());
@@ -102,11 +112,14 @@ void PerebrosOrgWindow::take() {
     const auto date = typedDate("Сообщение", "Вы не ввели путь");
     if (!date) return;
     const auto chosen = choose_(static_cast<transfer::PeriodKind>(kind_->checkedId()));
-    const framework::consolidation::OrgTree tree{*setup_.system, setup_.dataRoot, setup_.thisOrg, setup_.currentOrg};
+    const framework::consolidation::OrgTree tree{*setup_.system, setup_.dataRoot, setup_.thisOrg,
+                                                 setup_.currentOrg};
     try {
-        const auto result = takeHead(
-            {tree, transfer::folderOf(utf8(folder_->text())), *date, shell::reportDatabaseOf(setup_.reportFolder)}, chosen);
-        for (const auto& refusal : result.refusals) messages.show(shell::MessageIcon::Exclamation, "Увага!", refusal);
+        const auto result = takeHead({tree, transfer::folderOf(utf8(folder_->text())), *date,
+                                      shell::reportDatabaseOf(setup_.reportFolder)},
+                                     chosen);
+        for (const auto& refusal : result.refusals)
+            messages.show(shell::MessageIcon::Exclamation, "Увага!", refusal);
         if (!result.untaken.empty()) messages.show(shell::MessageIcon::Exclamation, "Увага!", result.untaken);
     } catch (const std::exception& error) {
         messages.show(shell::MessageIcon::Exclamation, "Сообщение", error.what());
@@ -124,9 +137,11 @@ framework::vqform* openPerebrosOrg(QWidget* parent) {
         setup.reportFolder = state.DB_R_PATH;
         setup.thisOrg = state.THIS_ORG;
         setup.currentOrg = state.CURRENT_ORG;
-        setup.origin = transfer::transferOrigin(*setup.system, state.CURRENT_ORG, state.settingDate("CUR_DATE"));
+        setup.origin =
+            transfer::transferOrigin(*setup.system, state.CURRENT_ORG, state.settingDate("CUR_DATE"));
         if (const auto* number = std::get_if<db::Decimal>(&state.setting("COMP_N"))) setup.computer = *number;
-        const auto start = state.lcfileini.empty() ? std::filesystem::current_path() : state.lcfileini.parent_path();
+        const auto start =
+            state.lcfileini.empty() ? std::filesystem::current_path() : state.lcfileini.parent_path();
         setup.folder = transfer::defaultTransferFolder(start, shell::today());
         std::filesystem::create_directories(setup.folder);
         db::Container report(shell::reportDatabaseOf(state.DB_R_PATH), db::OpenMode::ReadOnly);
@@ -134,8 +149,9 @@ framework::vqform* openPerebrosOrg(QWidget* parent) {
         const std::string codeSet = state.settingText("CODE_SET");
         for (const auto& row : db::Table::stored(report, "kpk").fetch({.order = {}})) {
             if (ownUnit && text::trimBlanks(row["kvk"].toString()) != text::trimBlanks(codeSet)) continue;
-            setup.kpks.emplace_back(fmt::format("{} | {}", row["kpk"].toString(), std::string(row["ckpk"].text()).substr(0, 60)),
-                                    row["kpk"].decimal());
+            setup.kpks.emplace_back(
+                fmt::format("{} | {}", row["kpk"].toString(), std::string(row["ckpk"].text()).substr(0, 60)),
+                row["kpk"].decimal());
         }
         return new PerebrosOrgWindow(std::move(setup), parent);
     } catch (const std::exception& error) {

@@ -66,10 +66,11 @@ PerebrosWindow::PerebrosWindow(PerebrosSetup setup, QWidget* parent)
     grid->addWidget(date_, 2, 1);
     kind_ = addPeriodKinds(this, grid, 3, proposedKind(setup_.origin.proposedDate));
     const auto [send, take, exit] = addTransferButtons(this, grid, 4, 2);
-    grid->addWidget(new QLabel(QStringLiteral("РАБОТАЕТ ДЛЯ ФОРМ 2Д, 41Д, 42Д, 43Д, 43Д1, 7Д, 7.1Д, квартальных "
-                                              "форм, разшифровки позабалансовых счетов"),
-                               this),
-                    5, 0, 1, 3);
+    grid->addWidget(
+        new QLabel(QStringLiteral("РАБОТАЕТ ДЛЯ ФОРМ 2Д, 41Д, 42Д, 43Д, 43Д1, 7Д, 7.1Д, квартальных "
+                                  "форм, разшифровки позабалансовых счетов"),
+                   this),
+        5, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("(для передачи данных)"), this), 6, 0, 1, 3);
     connect(pick, &QPushButton::clicked, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, QString(), folder_->text());
@@ -91,7 +92,7 @@ void PerebrosWindow::send() {
     const auto date = typedDate("сообщение", "Вы не ввели данные");
     if (!date) return;
     const auto chosen = choose_(kind());
-    SendRequest request{*setup_.report, folderOf(utf8(folder_->text())), *date, kind(), setup_.computer,
+    SendRequest request{*setup_.report,    folderOf(utf8(folder_->text())), *date, kind(), setup_.computer,
                         setup_.origin.okpo};
     if (!std::filesystem::is_directory(request.folder)) {
         messages.show(shell::MessageIcon::Exclamation, "Сообщение",
@@ -101,7 +102,8 @@ void PerebrosWindow::send() {
     }
     date_->setText(qText(text::toDayMonthYear(*date)));
     const bool treasury = std::ranges::any_of(chosen, [](const TransferReport* r) { return r->treasury; });
-    request.replaceKekv = setup_.origin.zamK && treasury && messages.ask("Внимание!", "Ввести замену КЕКРов?");
+    request.replaceKekv =
+        setup_.origin.zamK && treasury && messages.ask("Внимание!", "Ввести замену КЕКРов?");
     try {
         WaitCursor wait;
         sendReports(request, chosen);
@@ -121,9 +123,11 @@ void PerebrosWindow::take() {
         TakeResult result;
         {
             WaitCursor wait;
-            result = takeReports({*setup_.report, folderOf(utf8(folder_->text())), *date, setup_.origin.okpo}, chosen);
+            result = takeReports({*setup_.report, folderOf(utf8(folder_->text())), *date, setup_.origin.okpo},
+                                 chosen);
         }
-        for (const auto& refusal : result.refusals) messages.show(shell::MessageIcon::Exclamation, "Увага!", refusal);
+        for (const auto& refusal : result.refusals)
+            messages.show(shell::MessageIcon::Exclamation, "Увага!", refusal);
     } catch (const std::exception& error) {
         messages.show(shell::MessageIcon::Exclamation, "Сообщение", error.what());
         return;
@@ -140,7 +144,8 @@ framework::vqform* openPerebros(QWidget* parent) {
         db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
         setup.origin = transferOrigin(system, state.CURRENT_ORG, state.settingDate("CUR_DATE"));
         if (const auto* number = std::get_if<db::Decimal>(&state.setting("COMP_N"))) setup.computer = *number;
-        const auto start = state.lcfileini.empty() ? std::filesystem::current_path() : state.lcfileini.parent_path();
+        const auto start =
+            state.lcfileini.empty() ? std::filesystem::current_path() : state.lcfileini.parent_path();
         setup.folder = defaultTransferFolder(start, shell::today());
         std::filesystem::create_directories(setup.folder);
         return new PerebrosWindow(std::move(setup), parent);

@@ -5,7 +5,8 @@
 
 namespace pelt::exchange::viewer::ui {
 
-FreeTableModel::FreeTableModel(FreeTableFile& file, QObject* parent) : QAbstractTableModel(parent), file_(file) {}
+FreeTableModel::FreeTableModel(FreeTableFile& file, QObject* parent)
+    : QAbstractTableModel(parent), file_(file) {}
 
 int FreeTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(file_.table().rows.size());
@@ -17,12 +18,14 @@ int FreeTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant FreeTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    return framework::qText(file_.cellText(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column())));
+    return framework::qText(
+        file_.cellText(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column())));
 }
 
 QVariant FreeTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return framework::qText(file_.table().fields.at(static_cast<std::size_t>(section)).name);
+    if (orientation == Qt::Horizontal)
+        return framework::qText(file_.table().fields.at(static_cast<std::size_t>(section)).name);
     const auto& row = file_.table().rows.at(static_cast<std::size_t>(section));
     return QString::number(row.number) + (row.deleted ? QStringLiteral(" *") : QString());
 }
