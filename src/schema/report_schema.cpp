@@ -8,6 +8,7 @@
 #include "platform/db/schema_sync.h"
 #include "platform/db/transaction.h"
 
+#include "schema/branch_schema.h"
 #include "schema/owned_tables.h"
 #include "schema/reference_books.h"
 #include "shell/core/data_folders.h"
@@ -61,6 +62,9 @@ void db_regeneration(const std::filesystem::path& folder, const ReportSchema& sc
 void db_regeneration_otr(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     db::Container branch(folder / shell::kBranchDatabase, db::OpenMode::OpenOrCreate);
+    db::Transaction transaction(branch);
+    for (const auto& decl : branchTables()) db::ensureTable(branch, decl);
+    transaction.commit();
 }
 
 }  // namespace pelt::schema

@@ -30,8 +30,7 @@ ReportSchema& reportSchema();
 // its current structure, existing rows kept.
 void db_regeneration(const std::filesystem::path& folder, const ReportSchema& schema = reportSchema());
 
-// The branch database of `folder` (an organisation's data_otr folder); its tables come with the
-// branch reports.
+// The branch database of `folder` (an organisation's data_otr folder) with the branch report tables.
 void db_regeneration_otr(const std::filesystem::path& folder);
 
 }  // namespace pelt::schema
