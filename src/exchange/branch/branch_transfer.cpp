@@ -43,9 +43,7 @@ std::vector<std::filesystem::path> sendBranch(const BranchSend& request,
         throw TransferError("Не задано номер комп'ютера (COMP_N) цієї установки: передача неможлива.");
     if (!std::filesystem::is_directory(request.folder))
         throw TransferError("Операция прервана!\nПроверте путь, имя директории или файла!");
-    std::int64_t whole = request.computer->mantissa();
-    for (int i = 0; i < request.computer->scale(); ++i) whole /= 10;
-    const db::Decimal computer(whole);
+    const db::Decimal computer = transfer::computerStamp(*request.computer);
     const std::vector<dbf::ExtraColumn> stamp = {
         {transfer::compFromField(), [&](std::size_t) { return dbf::Value{computer}; }},
         {transfer::okpoField(), [&](std::size_t) { return dbf::Value{request.okpo}; }}};

@@ -72,9 +72,7 @@ std::vector<std::filesystem::path> sendHead(const HeadSend& request,
     const auto children = directChildren(request.tree);
     std::vector<std::filesystem::path> written;
     if (children.empty()) return written;
-    std::int64_t whole = request.computer->mantissa();
-    for (int i = 0; i < request.computer->scale(); ++i) whole /= 10;
-    const db::Decimal computer(whole);
+    const db::Decimal computer = transfer::computerStamp(*request.computer);
     db::Container head(request.headReportDb, db::OpenMode::ReadOnly);
     for (const TransferReport* report : chosen) {
         if (report->kind == transfer::TakeKind::Energy) continue;
@@ -169,7 +167,7 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
             result.refusals.push_back(std::move(refusal));
             continue;
         }
-        files.push_back({report, table, std::move(rows)});
+        files.push_back({report, table, std::move(rows), {}});
     }
     std::erase_if(files, [&](const File& file) { return refused.contains(file.report); });
 

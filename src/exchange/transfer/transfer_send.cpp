@@ -22,15 +22,15 @@ std::vector<db::Record> rowsOfDate(const db::Table& table, const SendRequest& re
     return table.fetch(query);
 }
 
-std::int64_t wholePart(db::Decimal value) {
-    std::int64_t mantissa = value.mantissa();
-    for (int i = 0; i < value.scale(); ++i) mantissa /= 10;
-    return mantissa;
-}
-
 }  // namespace
 
 dbf::Field compFromField() { return {"comp_from", dbf::FieldType::Numeric, kCompFromWidth, 0}; }
+db::Decimal computerStamp(const db::Decimal& computer) {
+    std::int64_t mantissa = computer.mantissa();
+    for (int i = 0; i < computer.scale(); ++i) mantissa /= 10;
+    return db::Decimal(mantissa);
+}
+
 dbf::Field okpoField() { return {"okpo", dbf::FieldType::Character, 10, 0}; }
 
 std::filesystem::path folderOf(std::string_view folderText) {
@@ -53,7 +53,7 @@ std::vector<std::filesystem::path> sendReports(const SendRequest& request,
         throw TransferError("Не задано номер комп'ютера (COMP_N) цієї установки: передача неможлива.");
     if (request.folder.empty() || !std::filesystem::is_directory(request.folder))
         throw TransferError("Операция прервана!\nПроверте путь, имя директории или файла!");
-    const db::Decimal computer(wholePart(*request.computer));
+    const db::Decimal computer = computerStamp(*request.computer);
     const std::vector<dbf::ExtraColumn> stamp = {
         {compFromField(), [&](std::size_t) { return dbf::Value{computer}; }},
         {okpoField(), [&](std::size_t) { return dbf::Value{request.okpo}; }}};

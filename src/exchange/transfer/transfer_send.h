@@ -24,6 +24,8 @@ public:
 
 inline constexpr int kCompFromWidth = 10;
 dbf::Field compFromField();
+// The value of comp_from: the integer part of COMP_N.
+db::Decimal computerStamp(const db::Decimal& computer);
 dbf::Field okpoField();
 
 struct SendRequest {
