@@ -4,8 +4,10 @@
 
 #include "app/main_window.h"
 #include "exchange/archive/ui/archive_windows.h"
+#include "exchange/branch/ui/otr_perebros_window.h"
 #include "exchange/head/ui/perebros_org_window.h"
 #include "exchange/received/ui/vuz_print_org_window.h"
+#include "exchange/transfer/transfer_origin.h"
 #include "exchange/transfer/ui/perebros_window.h"
 #include "exchange/viewer/ui/from_file_window.h"
 #include "framework/base/ui/qt_text.h"
@@ -50,6 +52,23 @@ QWidget* openVuzPrintOrg(MainWindow& window, QWidget* parent) {
     }
 }
 
+QWidget* openOtrPerebros(MainWindow& window, QWidget* parent) {
+    const auto& state = shell::appState();
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto origin =
+            exchange::transfer::transferOrigin(system, state.CURRENT_ORG, state.settingDate("CUR_DATE"));
+        exchange::branch::ui::OtrSetup setup{
+            std::make_unique<db::Container>(state.DB_R_PATH / shell::kBranchFolder / shell::kBranchDatabase),
+            state.DB_R_PATH, origin.okpo, origin.proposedDate, std::nullopt};
+        if (const auto* number = std::get_if<db::Decimal>(&state.setting("COMP_N"))) setup.computer = *number;
+        return new exchange::branch::ui::OtrPerebrosWindow(std::move(setup), previewOn(window), parent);
+    } catch (const std::exception& error) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", error.what());
+        return nullptr;
+    }
+}
+
 exchange::archive::ui::ArchiveHooks archiveHooks(MainWindow& window) {
     return {.closeOtherWindows = [&window] { window.closeOtherSubWindows(); },
             .preview = previewOn(window),
@@ -82,6 +101,9 @@ void registerExchangeForms(FormRegistry& forms, MainWindow& window) {
     });
     forms.registerForm("vuz_print_org", [&window](const auto&, QWidget* parent) -> QWidget* {
         return openVuzPrintOrg(window, parent);
+    });
+    forms.registerForm("otr_perebros", [&window](const auto&, QWidget* parent) -> QWidget* {
+        return openOtrPerebros(window, parent);
     });
     forms.registerForm("from_file", [](const auto&, QWidget* parent) -> QWidget* {
         return new exchange::viewer::ui::FromFileWindow(parent);
