@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QPointer>
 #include <QStatusBar>
 #include <memory>
 
@@ -14,13 +15,13 @@
 #include "schema/admin/ui/root_window.h"
 #include "schema/maintenance/estimate_correction.h"
 #include "schema/maintenance/make_correct.h"
+#include "schema/maintenance/year_closing.h"
+#include "schema/maintenance/ui/arch_db_window.h"
 #include "schema/maintenance/ui/estimate_window.h"
 #include "schema/maintenance/ui/protocol_window.h"
 #include "schema/maintenance/ui/sync_window.h"
 #include "schema/maintenance/ui/zap_window.h"
 #include "schema/repair/structure_run.h"
-#include "schema/repair/ui/arch_db_window.h"
-#include "schema/repair/year_closing.h"
 #include "shell/config/access_codes.h"
 #include "shell/config/ui/root_key_dialog.h"
 #include "shell/core/app_state.h"
@@ -33,9 +34,12 @@ namespace {
 namespace procedures = shell::menu::procedures;
 namespace repair = schema::repair;
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-// The wait message of a long run, in the status line.
+}  // namespace
+
 std::function<void(std::string_view)> progressLine(MainWindow& window) {
     return [&window](std::string_view text) {
         window.statusBar()->showMessage(qt(text));
@@ -43,13 +47,17 @@ std::function<void(std::string_view)> progressLine(MainWindow& window) {
     };
 }
 
+namespace {
+
 repair::RepairHooks repairHooks(MainWindow& window, std::function<void()> closeWindows) {
-    return {.closeWindows = std::move(closeWindows),
-            .progress = progressLine(window),
-            .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); }};
+    return {
+        .closeWindows = std::move(closeWindows),
+        .progress = progressLine(window),
+        .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); }};
 }
 
-std::optional<std::string> inputBox(std::string_view title, std::string_view prompt, std::string_view proposed) {
+std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
+                                    std::string_view proposed) {
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), qt(title), qt(prompt),
                                                QLineEdit::Normal, qt(proposed), &ok);
@@ -73,22 +81,25 @@ QWidget* openRuleEditor() {
     return editor;
 }
 
-schema::admin::AdminOperations adminOperations(MainWindow& window, const schema::admin::ui::ShowWindow& show) {
+// `root` is the administrator window once it is open.
+schema::admin::AdminOperations adminOperations(MainWindow& window, const schema::admin::ui::ShowWindow& show,
+                                               std::shared_ptr<const QPointer<QWidget>> root) {
     // Every window but the administrator's own goes before the databases are taken.
-    auto closeOthers = [&window] { window.closeOtherSubWindows(); };
+    auto closeOthers = [&window, root] { window.closeSubWindows(root->data()); };
     auto hooks = repairHooks(window, closeOthers);
     schema::admin::AdminOperations ops;
     ops.updatestru = [hooks](bool silent) { endAfter(repair::updatestru(silent, hooks)); };
     ops.updateotrstru = [hooks](bool silent) { endAfter(repair::updateotrstru(silent, hooks)); };
     ops.updatesysstru = [hooks] { endAfter(repair::updatesysstru(hooks)); };
     ops._zakr_god = [&window, closeOthers] {
-        repair::_zakr_god({.input = inputBox, .closeWindows = closeOthers, .progress = progressLine(window)});
+        schema::maintenance::_zakr_god({.input = inputBox, .closeWindows = closeOthers, .progress = progressLine(window)});
     };
     ops.rsetup = [show] { show(openRuleEditor()); };
     ops.synczachtoandrep = [show] { show(schema::maintenance::ui::openSyncVuzZachto()); };
     ops.import_old_koshto = [show] { show(schema::maintenance::ui::openImportOldKoshto()); };
     ops.do_make_zap = [show] { show(schema::maintenance::ui::openZap()); };
     ops.closeWindows = closeOthers;
+    ops.progress = progressLine(window);
     ops.quit = [] { QApplication::quit(); };
     return schema::admin::ui::withOwnWindows(std::move(ops), show);
 }
@@ -101,8 +112,9 @@ void registerAdminForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     };
     // The administrator window opens only behind the access code, whichever way it is asked for.
     const auto administratorMode = [&window, show] {
-        schema::admin::ui::enterAdministratorMode(shell::config::installationAccessCodes(),
-                                                  adminOperations(window, show), show, &window);
+        auto root = std::make_shared<QPointer<QWidget>>();
+        *root = schema::admin::ui::enterAdministratorMode(shell::config::installationAccessCodes(),
+                                                          adminOperations(window, show, root), show, &window);
     };
     commands.registerProcedure(std::string(procedures::admin_mode),
                                [administratorMode](const auto&) { administratorMode(); });
@@ -116,14 +128,14 @@ void registerAdminForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     });
     forms.registerForm("arch_db", [&window](const auto&, QWidget* parent) -> QWidget* {
         // A modal window of its own, outside the window area.
-        auto* archive = new repair::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
+        auto* archive = new schema::maintenance::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
         archive->setWindowFlag(Qt::Window);
         archive->setAttribute(Qt::WA_DeleteOnClose);
-        archive->show();
+        window.showCentred(archive);
         return nullptr;
     });
     forms.registerForm("prot_form", [&window](const auto&, QWidget* parent) -> QWidget* {
-        return new schema::maintenance::ui::ProtFormWindow([&window] { window.closeSubWindows(); }, {}, parent);
+        return new schema::maintenance::ui::ProtFormWindow(window.closeOthersHook(), {}, parent);
     });
     commands.registerProcedure(std::string(procedures::korrekt_smeta), [&window](const auto&) {
         shell::WaitScope wait;

@@ -70,7 +70,7 @@ QWidget* openOtrPerebros(MainWindow& window, QWidget* parent) {
 }
 
 exchange::archive::ui::ArchiveHooks archiveHooks(MainWindow& window) {
-    return {.closeOtherWindows = [&window] { window.closeOtherSubWindows(); },
+    return {.closeOtherWindows = window.closeOthersHook(),
             .preview = previewOn(window),
             // The unattended structure repair, which ends the program.
             .repair =

@@ -53,20 +53,42 @@ constexpr std::string_view kMenuForms[] = {
 
 }  // namespace
 
-void FormRegistry::registerForm(std::string name, FormFactory factory) {
+void FormRegistry::checkNew(const std::string& name, bool hasFactory) const {
     if (name.empty()) throw std::invalid_argument("Форму без назви зареєструвати не можна");
-    if (!factory) throw std::invalid_argument("Форма \"" + name + "\" реєструється без способу її відкрити");
-    if (factories_.contains(name)) throw std::invalid_argument("Форму \"" + name + "\" вже зареєстровано");
+    if (!hasFactory)
+        throw std::invalid_argument("Форма \"" + name + "\" реєструється без способу її відкрити");
+    if (isRegistered(name)) throw std::invalid_argument("Форму \"" + name + "\" вже зареєстровано");
+}
+
+void FormRegistry::registerForm(std::string name, FormFactory factory) {
+    checkNew(name, static_cast<bool>(factory));
     factories_.emplace(std::move(name), std::move(factory));
 }
 
-bool FormRegistry::isRegistered(std::string_view name) const { return factories_.contains(name); }
+void FormRegistry::registerDialog(std::string name, DialogFactory factory) {
+    checkNew(name, static_cast<bool>(factory));
+    dialogs_.emplace(std::move(name), std::move(factory));
+}
+
+bool FormRegistry::isRegistered(std::string_view name) const {
+    return factories_.contains(name) || dialogs_.contains(name);
+}
 
 QWidget* FormRegistry::open(std::string_view name, const shell::menu::FormValues& values,
                             QWidget* parent) const {
     const auto found = factories_.find(name);
     if (found == factories_.end()) {
         throw std::out_of_range("Форму \"" + std::string(name) + "\" не зареєстровано");
+    }
+    return found->second(values, parent);
+}
+
+std::optional<shell::menu::MenuValue> FormRegistry::ask(std::string_view name,
+                                                        const shell::menu::FormValues& values,
+                                                        QWidget* parent) const {
+    const auto found = dialogs_.find(name);
+    if (found == dialogs_.end()) {
+        throw std::out_of_range("Діалог \"" + std::string(name) + "\" не зареєстровано");
     }
     return found->second(values, parent);
 }

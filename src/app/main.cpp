@@ -4,31 +4,38 @@
 
 #include "app/admin_forms.h"
 #include "app/command_handler.h"
+#include "app/estimate_forms.h"
 #include "app/exchange_forms.h"
 #include "app/main_window.h"
 #include "app/pelt_application.h"
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
+#include "app/qt_translations.h"
+#include "app/report_pad_procedures.h"
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
 #include "app/treasury_forms.h"
+#include "framework/base/ui/masked_box_click.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "C.UTF-8");
     pelt::app::registerAllReportTables();
     pelt::app::PeltApplication app(argc, argv);
+    pelt::app::installQtTranslations(app);
+    app.installEventFilter(new pelt::framework::MaskedBoxClick(&app));
     pelt::shell::installMessageSink(std::make_unique<pelt::app::QtMessageSink>());
     pelt::app::FormRegistry forms;
     pelt::app::MainWindow window;
     pelt::app::CommandHandler commands(window, forms);
     pelt::app::QtStartupUi ui(window, commands);
     pelt::app::registerShellForms(forms, commands, window, ui);
-    pelt::app::registerTreasuryForms(
-        forms, {.toolbars = &window.toolbars(),
-                .show = [&window](QWidget* w) { window.addSubWindow(w); },
-                .actions = pelt::app::treasuryActions(&window)});
+    pelt::app::registerTreasuryForms(forms, {.toolbars = &window.toolbars(),
+                                             .show = [&window](QWidget* w) { window.addSubWindow(w); },
+                                             .actions = pelt::app::treasuryActions(&window)});
     pelt::app::registerAdminForms(forms, commands, window);
+    pelt::app::registerReportPadProcedures(forms, commands, window);
+    pelt::app::registerEstimateForms(forms, commands, window);
     pelt::app::registerExchangeForms(forms, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),

@@ -1,11 +1,15 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
 
 #include "app/state_menu_context.h"
+#include "app/window_fit.h"
 #include "platform/fs/program_folder.h"
 #include "shell/menu/editions.h"
 #include "shell/menu/ui/menu_bar_binding.h"
@@ -20,6 +24,8 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setCentralWidget(mdi_);
     mdi_->setBackground(Qt::white);
+    // One maximised window does not stretch every window that becomes active after it.
+    mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     shell::menu::installSharedToolBars(*this, toolbars_,
                                        QString::fromStdString((fs::programFolder() / "res").string()));
     resize(1024, 700);
@@ -37,23 +43,57 @@ void MainWindow::refreshMenu() {
     if (binding_ != nullptr) binding_->refresh();
 }
 
+namespace {
+
+framework::Size sizeOf(const QSize& size) { return {size.width(), size.height()}; }
+framework::Rect rectOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+constexpr Qt::WindowFlags kDialogFrame = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
 void MainWindow::addSubWindow(QWidget* window, Size size) {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* frame = mdi_->addSubWindow(window);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    QMdiSubWindow* frame = mdi_->addSubWindow(window, dialog ? kDialogFrame : Qt::WindowFlags());
+    // Esc or the dialog's own buttons end it; its frame goes with it.
+    if (dialog) connect(dialog, &QDialog::finished, frame, &QMdiSubWindow::close);
     // A window opens at its designed size, and at least at a size its grid can be read in, within the area.
-    constexpr QSize kReadable(720, 460);
-    QSize wanted = window->size().expandedTo(window->sizeHint()).expandedTo(window->minimumSize());
-    if (size == Size::Readable) wanted = wanted.expandedTo(kReadable);
+    constexpr framework::Size kReadable{720, 460};
+    const QSize wanted = window->size().expandedTo(window->sizeHint()).expandedTo(window->minimumSize());
     frame->show();
-    frame->resize((wanted + (frame->size() - window->size())).boundedTo(mdi_->viewport()->size()));
+    const QSize decoration = frame->size() - window->size();
+    const QRect area = mdi_->viewport()->rect();
+    const auto opening =
+        openingSize(sizeOf(wanted + decoration), size == Size::Readable ? kReadable : framework::Size{},
+                    sizeOf(area.size()));
+    frame->resize(opening.width, opening.height);
+    const auto place = dialog ? centredOver(rectOf(area), opening, rectOf(area))
+                              : keepInside({frame->x(), frame->y()}, opening, rectOf(area));
+    frame->move(place.x, place.y);
 }
 
-void MainWindow::closeSubWindows() { mdi_->closeAllSubWindows(); }
+void MainWindow::showCentred(QWidget* window) {
+    // A window given a size keeps it; any other opens at the size its layout asks for.
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : geometry();
+    const auto place =
+        centredOver(rectOf(frameGeometry()), sizeOf(window->frameGeometry().size()), rectOf(screen));
+    window->move(place.x, place.y);
+    window->show();
+}
 
-void MainWindow::closeOtherSubWindows() {
-    QMdiSubWindow* keep = mdi_->activeSubWindow();
-    for (QMdiSubWindow* sub : mdi_->subWindowList())
-        if (sub != keep) sub->close();
+void MainWindow::closeSubWindows(const QWidget* caller, const KeepWindow& keep) {
+    for (const QPointer<QMdiSubWindow> sub : mdi_->subWindowList()) {
+        if (sub.isNull() || (caller != nullptr && (sub == caller || sub->isAncestorOf(caller)))) continue;
+        if (keep && sub->widget() != nullptr && keep(*sub->widget())) continue;
+        sub->close();
+    }
+}
+
+std::function<void(QWidget*)> MainWindow::closeOthersHook(KeepWindow keep) {
+    return [this, keep = std::move(keep)](QWidget* caller) { closeSubWindows(caller, keep); };
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

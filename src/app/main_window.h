@@ -31,14 +31,20 @@ public:
                      std::function<void(const shell::menu::MenuCommand&)> handler);
     // Re-evaluates which pads and bars are enabled (after login, for example).
     void refreshMenu();
-    // Puts a window into the sub-window area and shows it.
+    // Puts a window into the sub-window area and shows it whole inside the area. A dialog opens centred,
+    // without a maximise button, and its frame closes with it.
     enum class Size { Readable, Designed };
     // Readable: at least a size a grid can be read in; Designed: the window's own size.
     void addSubWindow(QWidget* window, Size size = Size::Readable);
-    // Releases every sub-window (before a change of organisation or an exclusive operation).
-    void closeSubWindows();
-    // Releases every sub-window but the active one (the window whose item runs an exclusive operation).
-    void closeOtherSubWindows();
+    // Shows a window of its own (outside the area) centred over the main window, inside the screen.
+    void showCentred(QWidget* window);
+    // Tells which windows a release leaves open besides the caller's.
+    using KeepWindow = std::function<bool(const QWidget& window)>;
+    // Releases every sub-window (before a change of organisation or an exclusive operation) but the one
+    // that holds `caller` and those `keep` names. The toolbars and the wait window are no sub-windows.
+    void closeSubWindows(const QWidget* caller = nullptr, const KeepWindow& keep = {});
+    // The hook handed to a window whose operation first releases the others; the window passes itself.
+    std::function<void(QWidget* caller)> closeOthersHook(KeepWindow keep = {});
     // Asked when the window is closed; true lets it close. Without one the window closes.
     void setQuitQuestion(std::function<bool()> question) { quitQuestion_ = std::move(question); }
 

@@ -1,7 +1,9 @@
 #include "app/shell_forms.h"
 
+#include "app/admin_forms.h"
 #include "app/check_setup.h"
 #include "app/command_handler.h"
+#include "app/desktop_open.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
 #include "app/qt_startup_ui.h"
@@ -60,8 +62,8 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
             return book;
         });
     }
-    forms.registerForm("vuz_ini", [](const auto&, QWidget* parent) -> QWidget* {
-        if (auto* dialog = shell::config::ui::createVuzIniWindow(parent)) dialog->show();
+    forms.registerForm("vuz_ini", [&window](const auto&, QWidget* parent) -> QWidget* {
+        if (auto* dialog = shell::config::ui::createVuzIniWindow(parent)) window.showCentred(dialog);
         return nullptr;
     });
     forms.registerForm("about1", [](const auto&, QWidget* parent) -> QWidget* {
@@ -69,10 +71,13 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         return nullptr;
     });
 
-    // The login window in change mode: every other window is closed before the organisation changes.
+    // The login window in change mode: every other window but the organisation list is closed before the
+    // organisation changes.
     forms.registerForm("login", [&window](const auto&, QWidget*) -> QWidget* {
-        const auto login = [&window] {
-            return shell::runLogin(1, &window, [&window] { window.closeSubWindows(); });
+        const auto keepOrgList = [](const QWidget& w) { return w.objectName() == shell::kOrgListWindowName; };
+        const auto login = [&window, keepOrgList] {
+            return shell::runLogin(1, &window,
+                                   [&window, keepOrgList] { window.closeSubWindows(nullptr, keepOrgList); });
         };
         if (shell::enterChosenOrg(login) == shell::OrgChange::Changed) window.refreshMenu();
         return nullptr;
@@ -84,7 +89,9 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
         if (target == nullptr) return;
         // With the help file missing at start-up, help stays switched off.
         if (target->rfind("./help/", 0) == 0 && !startup.helpFile()) return;
-        shell::config::runShellExecuteBar(*target);
+        auto targets = shell::config::installationShellTargets();
+        targets.opener = openPageOrProgram;
+        shell::config::runShellExecuteBar(*target, targets);
     });
     commands.registerProcedure(std::string(procedures::pack_current_org), [&window](const auto& args) {
         const auto* message = args.empty() ? nullptr : std::get_if<bool>(&args.front());
@@ -92,16 +99,17 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
                                                      !message || *message);
     });
     commands.registerProcedure(std::string(procedures::pack_all_orgs), [&window](const auto&) {
-        shell::WaitScope wait;
-        schema::maintenance::packAllOrganisations(shell::appState().MAIN_DB_PATH,
-                                                  [&window] { window.closeSubWindows(); }, {});
+        schema::maintenance::packAllOrganisations(
+            shell::appState().MAIN_DB_PATH, [&window] { window.closeSubWindows(); }, progressLine(window));
     });
     // The check of the current organisation's reports against the rules.
     forms.registerForm("sel_date_is_err", [&window](const auto&, QWidget*) -> QWidget* {
         auto reports = std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
         const auto setup = currentCheckSetup(reports.get());
         auto* check = new framework::rules::CheckReportsWindow(setup);
-        check->setCloseOtherWindows([&window] { window.closeSubWindows(); });
+        // Check windows of this kind stay open through a run.
+        check->setCloseOtherWindows(window.closeOthersHook(
+            [](const QWidget& w) { return qobject_cast<const framework::rules::CheckReportsWindow*>(&w); }));
         // The window reads the report database for as long as it is open.
         QObject::connect(check, &QObject::destroyed, [reports] {});
         return check;

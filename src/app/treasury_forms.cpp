@@ -1,6 +1,7 @@
 #include "app/treasury_forms.h"
 
 #include "app/check_setup.h"
+#include "app/desktop_open.h"
 #include "app/lotrix_library.h"
 
 #include <memory>
@@ -67,6 +68,8 @@ void runRep(const std::filesystem::path& templ) {
 reports::treasury::ui::TreasuryActions treasuryActions(QWidget* mainWindow) {
     auto dialogs = treasury::ui::qtDialogs(mainWindow);
     dialogs.runRep = runRep;
+    // The workbook opens in the desktop's spreadsheet program; a desktop without one says so.
+    dialogs.openFile = [](const std::filesystem::path& file) { openOnDesktop(file.string(), "Excel"); };
     return treasury::ui::treasuryActions(std::move(dialogs));
 }
 

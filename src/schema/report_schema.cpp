@@ -51,20 +51,33 @@ ReportSchema& reportSchema() {
     return schema;
 }
 
-void db_regeneration(const std::filesystem::path& folder, const ReportSchema& schema) {
-    std::filesystem::create_directories(folder);
-    db::Container report(folder / shell::kReportDatabase, db::OpenMode::OpenOrCreate);
+ReportSchema& branchSchema() {
+    static ReportSchema schema = [] {
+        ReportSchema s;
+        for (auto& decl : branchTables()) s.add(std::move(decl));
+        return s;
+    }();
+    return schema;
+}
+
+void db_regeneration(db::Container& report, const ReportSchema& schema) {
     db::Transaction transaction(report);
     for (const auto& decl : schema.tables()) db::ensureTable(report, decl);
     transaction.commit();
 }
 
+void db_regeneration(const std::filesystem::path& folder, const ReportSchema& schema) {
+    std::filesystem::create_directories(folder);
+    db::Container report(folder / shell::kReportDatabase, db::OpenMode::OpenOrCreate);
+    db_regeneration(report, schema);
+}
+
+void db_regeneration_otr(db::Container& branch) { db_regeneration(branch, branchSchema()); }
+
 void db_regeneration_otr(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     db::Container branch(folder / shell::kBranchDatabase, db::OpenMode::OpenOrCreate);
-    db::Transaction transaction(branch);
-    for (const auto& decl : branchTables()) db::ensureTable(branch, decl);
-    transaction.commit();
+    db_regeneration_otr(branch);
 }
 
 }  // namespace pelt::schema

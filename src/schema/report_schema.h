@@ -7,6 +7,10 @@
 
 #include "platform/db/table_decl.h"
 
+namespace pelt::db {
+class Container;
+}
+
 namespace pelt::schema {
 
 class ReportSchema {
@@ -26,11 +30,18 @@ private:
 // plus whatever the report subsystems have added.
 ReportSchema& reportSchema();
 
+// The tables of the branch database data_otr/data_otr.db: the six branch report tables, plus whatever
+// the branch subsystems add.
+ReportSchema& branchSchema();
+
 // The report database of `folder` (an organisation's my folder) with every table of the schema in
 // its current structure, existing rows kept.
 void db_regeneration(const std::filesystem::path& folder, const ReportSchema& schema = reportSchema());
+// The same on an open report database, inside the caller's transaction when there is one.
+void db_regeneration(db::Container& report, const ReportSchema& schema = reportSchema());
 
-// The branch database of `folder` (an organisation's data_otr folder) with the branch report tables.
+// The branch database of `folder` (an organisation's data_otr folder), or an open one.
 void db_regeneration_otr(const std::filesystem::path& folder);
+void db_regeneration_otr(db::Container& branch);
 
 }  // namespace pelt::schema

@@ -12,15 +12,16 @@
 namespace pelt::schema {
 namespace {
 
-// Every interval once, with the table name and title of its report where the catalogue has it.
+// Every interval once, with the table name and title of its report where the catalogue has it. The view
+// names no collation of the program, so that any SQLite tool reads it; its readers order it. Each build
+// writes it afresh.
 constexpr std::string_view kDropCorrectForXView = "DROP VIEW IF EXISTS v_correct_for_x";
 constexpr std::string_view kCorrectForXView = R"(
 CREATE VIEW v_correct_for_x AS
 SELECT v.c_tbl_name, v.c_name, c.c_col_n, c.n_str_beg, c.n_str_end, c.pkey, c.p_vuz_info, c.period
 FROM corr_for_x AS c
 LEFT JOIN vuz_info AS v ON v.pkey = c.p_vuz_info AND v._pelt_deleted = 0
-WHERE c._pelt_deleted = 0
-ORDER BY v.c_tbl_name COLLATE CP1251;
+WHERE c._pelt_deleted = 0;
 )";
 
 }  // namespace
@@ -59,6 +60,10 @@ void db_regeneration_sys(const std::filesystem::path& folder) {
     }
     std::filesystem::create_directories(target);
     db::Container system(target / shell::kSystemDatabase, db::OpenMode::OpenOrCreate);
+    db_regeneration_sys(system);
+}
+
+void db_regeneration_sys(db::Container& system) {
     db::Transaction transaction(system);
     for (const auto& decl : systemTables()) db::ensureTable(system, decl);
     const db::ErrorScope viewScope{system.path().string(), "v_correct_for_x", 0};

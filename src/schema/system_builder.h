@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace pelt::db {
+class Container;
+}
+
 namespace pelt::schema {
 
 // A relation between two tables, child tag to parent primary tag. Documented for the windows that
@@ -20,5 +24,7 @@ const std::vector<Relation>& systemRelations();
 // The system database of `folder` (its data_sys folder); with an empty folder, that of DB_R_PATH.
 // Without either, shows "Не выбран католог БД." and changes nothing. Rows and undeclared columns stay.
 void db_regeneration_sys(const std::filesystem::path& folder);
+// The same on an open system database, inside the caller's transaction when there is one.
+void db_regeneration_sys(db::Container& system);
 
 }  // namespace pelt::schema

@@ -1,5 +1,8 @@
+#include <QDialog>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -30,6 +33,63 @@ private slots:
         w.close();
         QVERIFY(!w.isVisible());
         QCOMPARE(asked, 2);
+    }
+
+    void releaseKeepsTheCallerAndTheWindowsNamed() {
+        pelt::app::MainWindow w;
+        w.show();
+        auto add = [&w](const char* name) {
+            auto* window = new QWidget;
+            window->setObjectName(QString::fromLatin1(name));
+            w.addSubWindow(window);
+            return QPointer<QWidget>(window);
+        };
+        const auto orgList = add("pre_org_spr");
+        const auto report = add("2_kd");
+        const auto caller = add("sel_date_is_err");
+        w.closeOthersHook([](const QWidget& window) { return window.objectName() == "pre_org_spr"; })(caller);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(report.isNull());
+        QVERIFY(!orgList.isNull() && !caller.isNull());
+        w.closeSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(orgList.isNull() && caller.isNull());
+    }
+
+    void subWindowsOpenWholeAndDialogsCentredWithoutMaximise() {
+        pelt::app::MainWindow w;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect area = w.mdiArea()->viewport()->rect();
+
+        auto* big = new QWidget;
+        big->setMinimumSize(3000, 2000);
+        w.addSubWindow(big);
+        QMdiSubWindow* bigFrame = w.mdiArea()->subWindowList().last();
+        QVERIFY(area.contains(bigFrame->geometry()));
+        bigFrame->showMaximized();
+
+        auto* plain = new QWidget;
+        w.addSubWindow(plain);
+        QMdiSubWindow* plainFrame = w.mdiArea()->subWindowList().last();
+        w.mdiArea()->setActiveSubWindow(plainFrame);
+        QVERIFY(!plainFrame->isMaximized());
+        QVERIFY(area.contains(plainFrame->geometry()));
+
+        QPointer<QDialog> dialog = new QDialog;
+        dialog->resize(300, 200);
+        w.addSubWindow(dialog, pelt::app::MainWindow::Size::Designed);
+        QPointer<QMdiSubWindow> dialogFrame = w.mdiArea()->subWindowList().last();
+        QVERIFY(!dialogFrame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!dialogFrame->isMaximized());
+        QVERIFY(qAbs(dialogFrame->geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(dialogFrame->geometry().center().y() - area.center().y()) <= 1);
+        // Esc ends the dialog, and its frame does not stay behind empty.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialogFrame.isNull());
+        QVERIFY(dialog.isNull());
     }
 };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
@@ -39,7 +40,9 @@ TEST(SystemBuilder, CreatesEveryTableWithKeysDefaultsAndView) {
     // An interval whose report is missing stays in the view without the catalogue values.
     db::Table corr(system, corr_for_x());
     corr.insert(db::FieldValues{{"p_vuz_info", "_NOREPORT1"}, {"c_col_n", "gr3"}});
-    db::Statement view(system.handle(), "SELECT c_tbl_name, c_col_n, period FROM v_correct_for_x", {});
+    db::Statement view(
+        system.handle(),
+        "SELECT c_tbl_name, c_col_n, period FROM v_correct_for_x ORDER BY c_tbl_name COLLATE CP1251", {});
     ASSERT_TRUE(view.step());
     EXPECT_EQ(view.columnType(0), 5 /* SQLITE_NULL */);
     EXPECT_EQ(view.columnText(1), "gr3");
@@ -87,6 +90,37 @@ TEST(SystemBuilder, SecondRunChangesNothing) {
     for (const auto& decl : systemTables())
         EXPECT_FALSE(db::ensureTable(system, decl).changed()) << decl.name;
     EXPECT_EQ(db::Table(system, settings()).count(), 1);
+}
+
+// What the plain SQLite shell says to a query, without any function or collation of the program.
+std::string plainQuery(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    std::string said = rc == SQLITE_OK ? "ok" : (error ? error : "error");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return said;
+}
+
+TEST(SystemBuilder, TheIntervalViewReadsWithoutTheProgramAndEveryBuildWritesItAfresh) {
+    test::TempDir dir;
+    db_regeneration_sys(dir / "data_sys");
+    {
+        // The view as an earlier version wrote it, ordered by the program's own collation.
+        Container system(systemFile(dir));
+        db::execute(system.handle(), "DROP VIEW v_correct_for_x", db::ErrorScope{"old view", {}});
+        db::execute(system.handle(),
+                    "CREATE VIEW v_correct_for_x AS SELECT v.c_tbl_name FROM "
+                    "corr_for_x AS c LEFT JOIN vuz_info AS v ON v.pkey = c.p_vuz_info "
+                    "ORDER BY v.c_tbl_name COLLATE CP1251",
+                    db::ErrorScope{"old view", {}});
+    }
+    constexpr const char* kRead = "SELECT * FROM v_correct_for_x";
+    EXPECT_NE(plainQuery(systemFile(dir), kRead), "ok");
+    db_regeneration_sys(dir / "data_sys");
+    EXPECT_EQ(plainQuery(systemFile(dir), kRead), "ok");
 }
 
 TEST(SystemBuilder, WithoutAnyFolderRefusesWithMessage) {

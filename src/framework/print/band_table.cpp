@@ -1,13 +1,17 @@
 #include "framework/print/band_table.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "framework/print/table_band.h"
 #include "lotrix/engine/format/format_value.h"
 #include "platform/text/case_fold.h"
+#include "platform/text/codepage.h"
 
 namespace pelt::print {
 
@@ -23,17 +27,29 @@ std::size_t fieldIndex(const PrintTable& table, std::string_view name) {
                                 "»");
 }
 
-std::string numberText(const MemoryValue& value, const std::string& format) {
+// An amount's -1 is the cross mark; other numbers print as they are.
+std::string numberText(const MemoryValue& value, const PrintColumn& column) {
     if (std::holds_alternative<std::monostate>(value)) return {};
+    const bool amount = isAmountColumn(column);
     if (const auto* integer = std::get_if<std::int32_t>(&value)) {
-        if (*integer == -1) return "X";
-        return lotrix::FormatValue('N', *integer, format);
+        if (amount && *integer == -1) return "X";
+        return lotrix::FormatValue('N', *integer, column.format);
     }
     double number = 0.0;
     if (const auto* decimal = std::get_if<db::Decimal>(&value)) number = decimal->toDouble();
     if (const auto* floating = std::get_if<double>(&value)) number = *floating;
-    if (number == -1.0) return "X";
-    return lotrix::FormatValue('F', number, format);
+    if (amount && number == -1.0) return "X";
+    return lotrix::FormatValue('F', number, column.format);
+}
+
+// A date as the generator prints it; no date prints nothing.
+std::string dateText(const MemoryValue& value, const PrintColumn& column) {
+    const auto* date = std::get_if<std::chrono::year_month_day>(&value);
+    if (date == nullptr) return {};
+    const std::string stored =
+        fmt::format("{:04}{:02}{:02}", static_cast<int>(date->year()), static_cast<unsigned>(date->month()),
+                    static_cast<unsigned>(date->day()));
+    return text::fromCp1251(lotrix::FormatValue('D', std::string_view(stored), column.format));
 }
 
 std::string rowStyle(const MemoryValue& bold) {
@@ -47,10 +63,12 @@ PrintTable prepareBandTable(PrintTable table, const TableBand& band) {
     for (const PrintColumn& column : band.columns) {
         const std::size_t index = fieldIndex(table, column.name);
         lotrix::MemoryField& field = table.fields[index];
-        if (field.type != MemoryType::Integer && field.type != MemoryType::Number) continue;
+        const bool date = field.type == MemoryType::Date;
+        if (!date && field.type != MemoryType::Integer && field.type != MemoryType::Number) continue;
         field.type = MemoryType::Text;
         for (auto& row : table.rows)
-            if (index < row.size()) row[index] = numberText(row[index], column.format);
+            if (index < row.size())
+                row[index] = date ? dateText(row[index], column) : numberText(row[index], column);
     }
     const bool hasStyle = std::any_of(table.fields.begin(), table.fields.end(), [](const auto& field) {
         return text::equalsIgnoreCase(field.name, kRowStyleField);

@@ -16,8 +16,10 @@ struct PrintTable {
 
 enum class Align { Left, Center, Right };
 
-// One column of a table band: the field it shows, its heading and number, its share of the page width
-// in percent, and the formatting code of its numbers ("%10.2f" and the like; a cross mark -1 prints "X").
+// One column of a table band: the field it shows, its heading and number, the share in percent of the
+// width left to the text columns (left-aligned columns without a format), and the formatting code of an
+// amount column ("%10.2f" and the like; a cross mark -1 prints "X"). Codes and amounts never wrap: they
+// are as wide as their widest value.
 struct PrintColumn {
     std::string name;
     std::string caption;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "framework/print/band_table.h"
+#include "framework/print/print_parts.h"
 #include "framework/print/table_band.h"
 #include "lotrix/engine/core/report_run.h"
 #include "lotrix/engine/core/run_flags.h"
@@ -42,6 +43,8 @@ std::string blockText(std::string_view name, const PrintJob& job, const std::fil
     constexpr std::string_view kBand = "band:";
     if (name.starts_with(kBand)) return tableBandMarkup(bandOf(job, name.substr(kBand.size())));
     if (name == "heading" || name == "signatures") return readText(repFolder / (std::string(name) + ".inc"));
+    if (name == "keep") return std::string(kKeepBegin);
+    if (name == "/keep") return std::string(kKeepEnd);
     throw LayoutError("Невідомий блок {{" + std::string(name) + "}} у макеті «" + job.layout + "»");
 }
 

@@ -19,10 +19,11 @@ struct PrintResult {
 };
 
 // Reads <repFolder>/<job.layout>.txh (UTF-8 text), puts in the shared blocks "{{heading}}" and
-// "{{signatures}}" (files heading.inc and signatures.inc of the same folder) and the bands
-// "{{band:<source>}}" of the job, and renders it with the job's tables and requisites. A layout name
-// that is not a plain file name, a missing file, a band the job lacks and the generator's errors give
-// an error result.
+// "{{signatures}}" (files heading.inc and signatures.inc of the same folder), the bands
+// "{{band:<source>}}" of the job and the marks of "{{keep}}" ... "{{/keep}}" around what prints on one
+// page, and renders it with the job's tables and requisites (readPrintDocument() reads it back). A layout
+// name that is not a plain file name, a missing file, a band the job lacks and the generator's errors give an
+// error result.
 PrintResult renderPrint(const PrintJob& job, const std::filesystem::path& repFolder);
 
 // The rep/ folder of the program folder.

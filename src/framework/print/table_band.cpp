@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/print/print_parts.h"
 #include "lotrix/engine/sources/value_escaping.h"
 
 namespace pelt::print {
@@ -28,7 +29,14 @@ std::string escaped(std::string text) {
     return text;
 }
 
+std::string_view kindOf(const PrintColumn& column) {
+    if (isAmountColumn(column)) return kAmountKind;
+    return column.align == Align::Left ? kTextKind : kCodeKind;
+}
+
 }  // namespace
+
+bool isAmountColumn(const PrintColumn& column) { return !column.format.empty(); }
 
 std::string tableBandMarkup(const TableBand& band) {
     std::string captions;
@@ -36,18 +44,17 @@ std::string tableBandMarkup(const TableBand& band) {
     std::string cells;
     for (const PrintColumn& column : band.columns) {
         const std::string width = column.width > 0 ? fmt::format(" width=\"{}%\"", column.width) : "";
-        captions += fmt::format("<th{}>{}</th>", width, escaped(column.caption));
+        captions += fmt::format("<th data-kind=\"{}\" data-align=\"{}\"{}>{}</th>", kindOf(column),
+                                alignOf(column.align), width, escaped(column.caption));
         numbers += fmt::format("<th>{}</th>", escaped(column.number));
-        // Amounts and codes keep to one line.
-        const std::string_view wrap = column.align == Align::Left ? "" : " nowrap";
-        cells += fmt::format("<td align=\"{}\"{} style=\"[{}]\">[{}]</td>", alignOf(column.align), wrap,
+        cells += fmt::format("<td align=\"{}\" style=\"[{}]\">[{}]</td>", alignOf(column.align),
                              kRowStyleField, column.name);
     }
     return fmt::format(
-        "<table class=\"band\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n"
+        "{}<table class=\"band\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n"
         "<thead><tr>{}</tr>\n<tr>{}</tr></thead>\n"
-        "[<{}][<Detal]<tr>{}</tr>\n[Detal>][{}>]</table>\n",
-        captions, numbers, band.source, cells, band.source);
+        "[<{}][<Detal]<tr>{}</tr>\n[Detal>][{}>]</table>{}\n",
+        kBandBegin, captions, numbers, band.source, cells, band.source, kBandEnd);
 }
 
 }  // namespace pelt::print

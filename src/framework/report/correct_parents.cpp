@@ -2,14 +2,25 @@
 
 #include "framework/report/cells.h"
 #include "framework/report/kekv_digits.h"
-#include "framework/report/row_lookup.h"
 #include "platform/db/transaction.h"
 
 namespace pelt::framework::report {
+namespace {
 
-int do_correct_m(int digits, db::Table& table, std::int64_t aditp, const ReportCondition& condition) {
+constexpr const char* kKeyFields[] = {"datvz", "d_m", "m_k", "oderg", "tp"};
+
+bool holds(const db::Table& table, const ReportCondition& condition, std::int64_t kpk, std::int64_t code) {
+    ReportCondition c = condition;
+    c.add("kpk", kpk).add("kekv", code);
+    return table.count(c.toQuery(table.decl())) > 0;
+}
+
+}  // namespace
+
+int do_correct_m(int digits, db::Table& table, std::int64_t aditp, const ReportCondition& condition,
+                 const ParentRowNumber& rowNumber) {
     if (table.decl().find("kekv") == nullptr) return 0;
-    const bool hasDate = table.decl().find("datvz") != nullptr;
+    const bool numbered = rowNumber && table.decl().find("nstr") != nullptr;
     int inserted = 0;
     db::Transaction tx(table.container());
     for (const db::Record& row : table.fetch(condition.toQuery(table.decl()))) {
@@ -21,9 +32,11 @@ int do_correct_m(int digits, db::Table& table, std::int64_t aditp, const ReportC
             const std::int64_t head = GetLastPosis(code, i);
             if (head % 10 == 0) break;
             const std::int64_t parent = head * powerOf10(digits - i);
-            if (IsKekvInVuz(parent, table, kpk)) continue;
+            if (holds(table, condition, kpk, parent)) continue;
             db::FieldValues values = {{"kpk", kpk}, {"kekv", parent}, {"p_adi_tp", aditp}};
-            if (hasDate) values.emplace_back("datvz", row["datvz"]);
+            for (const char* field : kKeyFields)
+                if (table.decl().find(field) != nullptr) values.emplace_back(field, row[field]);
+            if (numbered) values.emplace_back("nstr", rowNumber(parent));
             table.insert(values);
             ++inserted;
         }

@@ -154,7 +154,13 @@ bool ReportForm::deleteAll() {
 
 void ReportForm::correct() {
     if (table().count(condition().toQuery(table().decl())) == 0) return;
-    do_correct_m(4, table(), id_.naditp, condition());
+    const auto rowNumber = [this](std::int64_t code) -> std::int64_t {
+        ReportCondition byCode;
+        byCode.add("kekv", code);
+        const std::vector<db::Record> book = tables_.zachto.fetch(byCode.toQuery(tables_.zachto.decl()));
+        return book.empty() || decl_.c_str_name.empty() ? 0 : wholeOf(book.front()[decl_.c_str_name]);
+    };
+    do_correct_m(4, table(), id_.naditp, condition(), rowNumber);
     DoCorrect();
 }
 

@@ -14,6 +14,8 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;  // Clang 14 does not deduce aggregates
 
 std::optional<int> twoDigits(std::string_view text, int max) {
     int value = 0;

@@ -55,15 +55,14 @@ std::optional<db::Decimal> storedNumber(std::string_view t, int scale) {
     for (std::size_t i = negative ? 1 : 0; i < t.size(); ++i) {
         const char c = t[i];
         if (c >= '0' && c <= '9') {
+            if (++digits > kMaxDigits) return std::nullopt;  // before the mantissa could overflow
             m = m * 10 + (c - '0');
-            ++digits;
             if (decimals >= 0) ++decimals;
         } else if (c == '.' && decimals < 0) {
             decimals = 0;
         } else {
             return std::nullopt;
         }
-        if (digits > kMaxDigits) return std::nullopt;
     }
     decimals = std::max(decimals, 0);
     if (digits == 0 || decimals > scale || digits + scale - decimals > kMaxDigits) return std::nullopt;
@@ -82,7 +81,7 @@ Value number(const Field& field, std::string_view bytes, const ByteDecoder& text
         const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
         if (ec == std::errc() && end == t.data() + t.size()) return db::Decimal::fromDouble(v, scale);
     } catch (const db::DecimalError&) {
-        // reported below as a bad number
+        throw ValueError(fmt::format("завелике число \"{}\"", text.decode(t)));
     }
     throw ValueError(fmt::format("некоректне число \"{}\"", text.decode(t)));
 }

@@ -62,20 +62,23 @@ std::vector<Item> collect(const stdfs::path& folder, const stdfs::path& base, bo
     return items;
 }
 
-// libarchive calls back into C++ through C frames: errors are carried out as an exception_ptr.
+// libarchive calls back into C++ through C frames: errors are carried out as an exception_ptr. After
+// one, later bytes are dropped but reported as written: an archive that saw its output fail keeps the
+// open entry's compressor, which only a clean close releases.
 struct Sink {
     VolumeWriter writer;
     std::exception_ptr error;
 
     static la_ssize_t write(archive*, void* self, const void* data, size_t size) {
         auto* sink = static_cast<Sink*>(self);
-        try {
-            sink->writer.write(std::string_view(static_cast<const char*>(data), size));
-            return static_cast<la_ssize_t>(size);
-        } catch (...) {
-            sink->error = std::current_exception();
-            return -1;
+        if (!sink->error) {
+            try {
+                sink->writer.write(std::string_view(static_cast<const char*>(data), size));
+            } catch (...) {
+                sink->error = std::current_exception();
+            }
         }
+        return static_cast<la_ssize_t>(size);
     }
 };
 
@@ -105,12 +108,12 @@ public:
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
             std::chrono::file_clock::to_sys(modified).time_since_epoch());
         archive_entry_set_mtime(entry.get(), static_cast<time_t>(seconds.count()), 0);
-        if (archive_write_header(handle_.get(), entry.get()) != ARCHIVE_OK) fail();
+        if (archive_write_header(handle_.get(), entry.get()) != ARCHIVE_OK || sink_.error) fail();
         if (!item.folder) addData(item);
     }
 
     void close() {
-        if (archive_write_close(handle_.get()) != ARCHIVE_OK) fail();
+        if (archive_write_close(handle_.get()) != ARCHIVE_OK || sink_.error) fail();
     }
 
 private:
@@ -120,7 +123,7 @@ private:
         if (!in) failOn(item);
         std::vector<char> buffer(64 * 1024);
         while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in.get())) {
-            if (archive_write_data(handle_.get(), buffer.data(), got) < 0) fail();
+            if (archive_write_data(handle_.get(), buffer.data(), got) < 0 || sink_.error) fail();
         }
         if (std::ferror(in.get())) failOn(item);
     }

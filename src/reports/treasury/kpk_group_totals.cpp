@@ -58,20 +58,10 @@ std::map<std::int64_t, std::string> kpkNames(const db::Table& kpkBook) {
     return names;
 }
 
-
 std::int64_t kpkGroup(std::int64_t kpk, int digits) {
     if (kpk <= 0) return 0;
     const std::int64_t unit = digits == 2 ? 100 : 10000;
     return kpk - kpk % unit;
-}
-
-std::vector<std::string> kpkGroupChoices(const db::Table& kpkBook) {
-    std::set<std::int64_t> groups;
-    for (const auto& [code, name] : kpkNames(kpkBook))
-        for (int digits : {2, 4}) groups.insert(kpkGroup(code, digits));
-    std::vector<std::string> choices;
-    for (std::int64_t g : groups) choices.push_back(g == 0 ? "-1" : std::to_string(g));
-    return choices;
 }
 
 text::Date groupHeadingDate(TreasuryKind kind, text::Date ddate, std::int64_t mk) {

@@ -21,10 +21,6 @@ std::map<std::int64_t, std::string> kpkNames(const db::Table& kpkBook);
 // The group code with the last two (or four) digits of `kpk` zeroed; -1 falls into group 0.
 std::int64_t kpkGroup(std::int64_t kpk, int digits);
 
-// The picker's list: "-1" for group 0 first, then every two- and four-digit group of the kpk book,
-// once each, ascending.
-std::vector<std::string> kpkGroupChoices(const db::Table& kpkBook);
-
 // The day the print heading names: the day after the report date; Form 2 in currency names the
 // report date itself for a yearly report.
 text::Date groupHeadingDate(TreasuryKind kind, text::Date ddate, std::int64_t mk);

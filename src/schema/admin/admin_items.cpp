@@ -8,6 +8,7 @@
 #include "schema/imports/import_members.h"
 #include "schema/imports/maintenance_items.h"
 #include "schema/imports/restoration.h"
+#include "schema/report_schema.h"
 #include "schema/settings_template.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -26,9 +27,19 @@ AdminItem operation(int number, std::string_view caption, AdminAction code, Oper
         .number = number, .caption = caption, .code = code, .via = Via::Operation, .operation = operation};
 }
 
-AdminItem repair(int number, std::string_view caption, AdminAction code, StructureOperation Ops::*structure) {
-    return {
-        .number = number, .caption = caption, .code = code, .via = Via::Structure, .structure = structure};
+AdminItem repair(int number, std::string_view caption, AdminAction code, StructureOperation Ops::*structure,
+                 std::optional<std::string> (*unavailable)() = nullptr) {
+    return {.number = number,
+            .caption = caption,
+            .code = code,
+            .via = Via::Structure,
+            .structure = structure,
+            .unavailable = unavailable};
+}
+
+std::optional<std::string> noBranchTables() {
+    if (!branchSchema().tables().empty()) return std::nullopt;
+    return std::string("Таблиці галузевої бази даних у цій версії програми ще не оголошено.");
 }
 
 AdminItem import(int number, std::string_view caption, AdminAction code) {
@@ -45,7 +56,7 @@ void validateDatabase(const AdminRun& run) { imports::do_validate_database(run.c
 void restSysDb(const AdminRun& run) { imports::_rest_sys_db(run.ctx); }
 
 void validDb(const AdminRun& run) {
-    imports::valid_db(run.ctx, run.ctx.lcfileini.parent_path(), run.ops.closeWindows);
+    imports::valid_db(run.ctx, run.ctx.lcfileini.parent_path(), run.ops.closeWindows, run.ops.progress);
     if (run.ops.quit) run.ops.quit();
 }
 
@@ -53,7 +64,8 @@ std::vector<AdminItem> declare() {
     return {
         repair(1, "Исправление структуры БД", UPDATE_STRU, &Ops::updatestru),
         operation(2, "Исправление структуры системной БД", UPDATE_SYS_STRU, &Ops::updatesysstru),
-        repair(3, "Исправление структуры отраслевой БД", UPDATE_OTR_STRU, &Ops::updateotrstru),
+        repair(3, "Исправление структуры отраслевой БД", UPDATE_OTR_STRU, &Ops::updateotrstru,
+               noBranchTables),
         builtin(4, "Исправление настройки в соответствии с шаблоном", UPDATE_SETTINGS, updatesettings),
         builtin(5, "Создать шаблон настроек", MAKE_SETTINGS_TEMPLATE, makesettingstemplate),
         operation(6, "Интервалы проставления крестиков", X_INTERVAL, &Ops::xinterval),
@@ -120,7 +132,7 @@ std::optional<std::string> itemUnavailable(const AdminItem& item, const AdminRun
             return std::nullopt;
         case Via::Structure:
             if (!(run.ops.*item.structure)) return std::string(notSupplied);
-            return std::nullopt;
+            return item.unavailable ? item.unavailable() : std::nullopt;
         case Via::Import: {
             const imports::MemberDecl* member = memberOf(item.caption);
             if (!member) return std::string("Немає імпорту для цього пункту.");

@@ -70,6 +70,8 @@ struct AdminOperations {
     Operation make_otr_connect;   // check_for_otr
     Operation closeWindows;       // releases every other window before the databases are taken
     Operation quit;               // ends the program after the restoration
+    // Shows the wait message of a long run.
+    std::function<void(std::string_view)> progress;
 };
 
 enum class Via {
@@ -89,6 +91,7 @@ struct AdminItem {
     Operation AdminOperations::*operation = nullptr;
     StructureOperation AdminOperations::*structure = nullptr;
     void (*builtin)(const AdminRun&) = nullptr;
+    std::optional<std::string> (*unavailable)() = nullptr;  // why the item cannot run with this program
 };
 
 struct AdminRun {

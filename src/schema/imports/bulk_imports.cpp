@@ -4,6 +4,7 @@
 #include "platform/db/transaction.h"
 #include "schema/imports/import_members.h"
 #include "schema/imports/opened_table.h"
+#include "schema/imports/write_session.h"
 #include "shell/core/messages.h"
 
 namespace pelt::schema::imports {
@@ -42,21 +43,30 @@ void do_new_version(const ImportContext& ctx) {
     }
 }
 
-void make_all_imports(const ImportContext& ctx) {
-    for (const auto name : kAllImports) {
+namespace {
+
+// The members in order, in one write session: each file of the organisation is written wholly or not.
+template <std::size_t N>
+void runAll(const std::array<std::string_view, N>& names, const ImportContext& ctx) {
+    WriteSession session;
+    for (const auto name : names) {
         if (name == "do_new_version") {
             do_new_version(ctx);
-        } else {
-            runMember(name, ctx);
+            continue;
+        }
+        const auto* member = findMember(name);
+        if (member && !templateLacksTable(*member, ctx)) {
+            runMember(*member, ctx);
         }
     }
+    session.commit();
 }
 
-void make_all_imports_otr(const ImportContext& ctx) {
-    for (const auto name : kAllBranchImports) {
-        runMember(name, ctx);
-    }
-}
+}  // namespace
+
+void make_all_imports(const ImportContext& ctx) { runAll(kAllImports, ctx); }
+
+void make_all_imports_otr(const ImportContext& ctx) { runAll(kAllBranchImports, ctx); }
 
 bool do_make_2f_item(const ImportContext& ctx) {
     const bool thisOne = shell::messages().ask(

@@ -22,9 +22,10 @@ inline constexpr std::array<std::string_view, 11> kAllBranchImports = {
     "do_make_zatr_spr",  "do_vid_marka_spr", "do_make_zatr_plan", "do_make_marka_plan",
     "do_make_c1",        "do_make_c2",       "do_make_is_connect"};
 
-// The whole family for the report folder in ctx._path (ctx.p on); each step stands alone.
+// The whole family for the report folder in ctx._path (ctx.p on); each step stands alone, and a member whose
+// table the template does not declare is passed over. Each database file is written in one transaction.
 void make_all_imports(const ImportContext& ctx);
-// The branch books for the branch folder in ctx._path (ctx.p on).
+// The branch books for the branch folder in ctx._path (ctx.p on), in the same way.
 void make_all_imports_otr(const ImportContext& ctx);
 // In the treasury tables of ctx._path, budget kind 0 becomes 1 and period kind 0 becomes 1.
 void do_new_version(const ImportContext& ctx);

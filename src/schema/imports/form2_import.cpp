@@ -62,7 +62,7 @@ bool do_make_2f_spr_all(const MemberDecl& member, const ImportContext& ctx) {
         }
         for (std::size_t i = 0; i < targets.size(); ++i) {
             try {
-                replaceRows(targets[i], templates[i]);
+                importTemplateRows(targets[i], templates[i]);
             } catch (const db::DbError& error) {
                 showCopyFailure(member.tables[i], error.what());
             }

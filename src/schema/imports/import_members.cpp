@@ -1,11 +1,15 @@
 #include "schema/imports/import_members.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "platform/db/db_error.h"
 #include "platform/db/table_access.h"
 #include "schema/imports/bulk_imports.h"
 #include "schema/imports/import_steps.h"
 #include "schema/imports/member_steps.h"
+#include "schema/imports/write_session.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::schema::imports {
@@ -144,16 +148,21 @@ std::vector<MemberDecl> declare() {
     return all;
 }
 
-std::filesystem::path placeFolder(Place place) {
+struct PlaceFiles {
+    const char* folder;
+    const char* database;
+};
+
+PlaceFiles filesOf(Place place) {
     switch (place) {
         case System:
-            return shell::kSystemFolder;
+            return {shell::kSystemFolder, shell::kSystemDatabase};
         case Branch:
-            return shell::kBranchFolder;
+            return {shell::kBranchFolder, shell::kBranchDatabase};
         case Report:
             break;
     }
-    return shell::kReportFolder;
+    return {shell::kReportFolder, shell::kReportDatabase};
 }
 
 }  // namespace
@@ -174,7 +183,7 @@ const MemberDecl* findMember(std::string_view name) {
 
 std::filesystem::path targetFolder(Place place, const ImportContext& ctx) {
     if (!ctx.p) {
-        return ctx.DB_R_PATH / placeFolder(place) / "";
+        return ctx.DB_R_PATH / filesOf(place).folder / "";
     }
     if (place == System) {
         return (ctx._path / ".." / shell::kSystemFolder / "").lexically_normal();
@@ -183,7 +192,21 @@ std::filesystem::path targetFolder(Place place, const ImportContext& ctx) {
 }
 
 std::filesystem::path templateFolder(Place place, const ImportContext& ctx) {
-    return ctx.PROJ_PATH / "db_template" / placeFolder(place) / "";
+    return ctx.PROJ_PATH / "db_template" / filesOf(place).folder / "";
+}
+
+bool templateLacksTable(const MemberDecl& member, const ImportContext& ctx) {
+    const auto file = templateFolder(member.place, ctx) / filesOf(member.place).database;
+    if (!std::filesystem::is_regular_file(file)) {
+        return false;
+    }
+    try {
+        const SessionContainer container(file, db::OpenMode::ReadOnly);
+        return std::any_of(member.tables.begin(), member.tables.end(),
+                           [&](const std::string& table) { return !container->hasTable(table); });
+    } catch (const db::DbError&) {
+        return false;  // the member reports the template it cannot read
+    }
 }
 
 std::optional<std::string> unavailableReason(const MemberDecl& member, const ImportContext& ctx) {
@@ -227,7 +250,12 @@ bool runCommonSteps(const MemberDecl& member, const ImportContext& ctx) {
 }
 
 bool runMember(const MemberDecl& member, const ImportContext& ctx) {
-    return member.run ? member.run(member, ctx) : runCommonSteps(member, ctx);
+    // What a member wrote before it stopped at a failed check stays; a failure of the layer or a kill
+    // leaves each file as it was.
+    WriteSession session;
+    const bool done = member.run ? member.run(member, ctx) : runCommonSteps(member, ctx);
+    session.commit();
+    return done;
 }
 
 bool runMember(std::string_view name, const ImportContext& ctx) {

@@ -41,6 +41,9 @@ const MemberDecl* findMember(std::string_view name);
 std::filesystem::path targetFolder(Place place, const ImportContext& ctx);
 std::filesystem::path templateFolder(Place place, const ImportContext& ctx);
 
+// True when the template database is there but does not declare one of the member's tables: the bulk
+// runs pass such a member over without a message.
+bool templateLacksTable(const MemberDecl& member, const ImportContext& ctx);
 // Why the member cannot run with this installation (a table the template does not hold yet), or nullopt.
 std::optional<std::string> unavailableReason(const MemberDecl& member, const ImportContext& ctx);
 

@@ -100,7 +100,7 @@ std::optional<std::vector<CopyPair>> prepareFolder(const ImportContext& ctx, std
 bool copyAll(std::vector<CopyPair>& pairs) {
     for (auto& pair : pairs) {
         try {
-            replaceRows(pair.target, pair.source, pair.fromSecond);
+            importTemplateRows(pair.target, pair.source, pair.fromSecond);
         } catch (const db::DbError& error) {
             showCopyFailure(pair.target.table().decl().name, error.what());
             return false;

@@ -51,7 +51,7 @@ std::optional<std::vector<CopyPair>> prepareFolder(const ImportContext& ctx, std
                                                    const std::filesystem::path& templateFolder,
                                                    const std::vector<std::string>& tables);
 
-// Empties and copies every pair in order; false after the message of a failed copy.
+// Imports every pair in order (importTemplateRows); false after the message of a failed copy.
 bool copyAll(std::vector<CopyPair>& pairs);
 
 }  // namespace pelt::schema::imports

@@ -7,9 +7,10 @@
 
 namespace pelt::schema::imports {
 
-// Asks, then brings the current organisation's report database back to its declared tables, fields and
-// tags, rows kept, and says the check is over. The caller releases every other window first when
-// `closeWindows` (called after Yes) is given. False when the user said No.
+// Asks, then compares the current organisation's report and system databases with the program's
+// declarations and says the check is over, listing the differences; it changes nothing. The caller
+// releases every other window first when `closeWindows` (called after Yes) is given. False when the user
+// said No.
 bool do_validate_database(const ImportContext& ctx, const std::function<void()>& closeWindows = {});
 
 // Gives one fresh key to every character field of org, hierarchy and settings that holds exactly "?"

@@ -1,14 +1,18 @@
 #pragma once
 // A table named the old way, folder + table + ".dbf", opened from its container: shared for reading
-// or held exclusively for writing by the administrator window.
+// or held exclusively for writing by the administrator window; written through the open write session.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "platform/db/table_access.h"
+#include "schema/imports/write_session.h"
 
 namespace pelt::schema::imports {
 
@@ -27,11 +31,11 @@ public:
 
     db::Table& table() { return *table_; }
     const db::Table& table() const { return *table_; }
-    db::Container& container() { return *container_; }
+    db::Container& container() { return **container_; }
 
 private:
     OpenedTable() = default;
-    std::unique_ptr<db::Container> container_;
+    std::unique_ptr<SessionContainer> container_;
     std::unique_ptr<db::ExclusiveHold> hold_;
     std::unique_ptr<db::Table> table_;
 };
@@ -44,6 +48,22 @@ std::filesystem::path tableFile(const std::filesystem::path& folder, const std::
 // transaction: a failure leaves the target as it was and throws.
 void replaceRows(OpenedTable& target, const OpenedTable& source, bool fromSecond = false);
 void replaceRows(db::Table& target, const db::Table& source, bool fromSecond = false);
+
+// Overwrites every row of `target` (marked rows included) whose `key` fields equal those of a row of
+// `source`, field by field except the fields `keep` names, and appends the rows of `source` whose key no
+// target row has; the other target rows stay. The table's generated key is kept on overwriting and made
+// afresh on appending, unless it is a key field. One transaction: a failure leaves the target as it was
+// and throws.
+void mergeRows(db::Table& target, const db::Table& source, const std::vector<std::string>& key,
+               const std::function<bool(const std::string&)>& keep = {});
+
+// The key fields of a book that users add rows to, which a template import keeps; nullptr for a book that
+// the template holds whole.
+const std::vector<std::string>* userRowsKey(std::string_view table);
+
+// A template import of one book: a template without rows changes nothing; a book that users add rows to
+// is merged by its key; any other book is replaced.
+void importTemplateRows(OpenedTable& target, const OpenedTable& source, bool fromSecond = false);
 
 // Copies the fields of `source` that `target` has into `target`, except those `keep` says to keep.
 template <typename Keep>

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "platform/db/db_error.h"
-#include "platform/db/transaction.h"
 #include "platform/text/ini_file.h"
 #include "schema/imports/import_steps.h"
 #include "schema/imports/member_steps.h"
@@ -29,27 +28,6 @@ bool pensionImportsOn(const ImportContext& ctx) {
     return *value != "3";
 }
 
-void mergeRows(OpenedTable& target, const OpenedTable& source, bool replaceFormulas) {
-    db::Transaction transaction(target.container());
-    auto rows = source.table().select({.withDeleted = true});
-    while (rows.next()) {
-        const auto& from = rows.record();
-        auto same = target.table().fetch(
-            {.where = "nstr = :nstr", .params = {{"nstr", from["nstr"]}}, .withDeleted = true});
-        if (same.empty()) {
-            auto row = target.table().blank();
-            copyFields(row, from, 0, [](const std::string&) { return false; });
-            target.table().insert(row);
-        }
-        for (auto& row : same) {
-            copyFields(row, from, 0,
-                       [&](const std::string& field) { return !replaceFormulas && isFormula(field); });
-            target.table().update(row);
-        }
-    }
-    transaction.commit();
-}
-
 }  // namespace
 
 bool do_make_pen(const ImportContext& ctx, bool replaceFormulas) {
@@ -69,7 +47,8 @@ bool do_make_pen(const ImportContext& ctx, bool replaceFormulas) {
         return false;
     }
     try {
-        mergeRows((*pairs)[1].target, (*pairs)[1].source, replaceFormulas);
+        mergeRows((*pairs)[1].target.table(), (*pairs)[1].source.table(), {"nstr"},
+                  [&](const std::string& field) { return !replaceFormulas && isFormula(field); });
     } catch (const db::DbError& error) {
         showCopyFailure("pen_spr", error.what());
         return false;

@@ -7,6 +7,7 @@
 #include "platform/fs/file_access.h"
 #include "schema/maintenance/maintenance_error.h"
 #include "schema/maintenance/org_walk.h"
+#include "schema/maintenance/wait_run.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
@@ -25,12 +26,6 @@ void removeBackups(const db::Container& container) {
         std::filesystem::remove(folder / (table + ".bak"), ec);
         if (ec) throw MaintenanceError("Не вдалося видалити файл " + (folder / (table + ".bak")).string());
     }
-}
-
-bool askAndClose(const CloseWindows& closeWindows) {
-    if (!shell::messages().ask(kPackTitle, kPackQuestion)) return false;
-    if (closeWindows) closeWindows();
-    return true;
 }
 
 }  // namespace
@@ -65,13 +60,17 @@ void pack_db() {
 }
 
 bool packCurrentOrganisation(const CloseWindows& closeWindows, bool finalMessage) {
-    if (!askAndClose(closeWindows)) return false;
+    if (!shell::messages().ask(kPackTitle, kPackQuestion)) return false;
+    WaitRun wait;
+    if (closeWindows) closeWindows();
     try {
         pack_db();
     } catch (const MaintenanceError& error) {
+        wait.end();
         shell::messages().show(shell::MessageIcon::Stop, kPackTitle, error.what());
         return false;
     }
+    wait.end();
     if (finalMessage)
         shell::messages().show(shell::MessageIcon::Information, "Сообщение",
                                "Упаковка БД по этой организации завершена!");
@@ -80,7 +79,9 @@ bool packCurrentOrganisation(const CloseWindows& closeWindows, bool finalMessage
 
 bool packAllOrganisations(const std::filesystem::path& dataRoot, const CloseWindows& closeWindows,
                           const ShowProgress& progress) {
-    if (!askAndClose(closeWindows)) return false;
+    if (!shell::messages().ask(kPackTitle, kPackQuestion)) return false;
+    WaitRun wait;
+    if (closeWindows) closeWindows();
     auto& state = shell::appState();
     const auto remembered = state.DB_R_PATH;
     try {
@@ -92,10 +93,12 @@ bool packAllOrganisations(const std::filesystem::path& dataRoot, const CloseWind
         }
     } catch (const std::exception& error) {
         state.DB_R_PATH = remembered;
+        wait.end();
         shell::messages().show(shell::MessageIcon::Stop, kPackTitle, error.what());
         return false;
     }
     state.DB_R_PATH = remembered;
+    wait.end();
     shell::messages().show(shell::MessageIcon::Information, "Сообщение",
                            "Упаковка БД по всем организациям завершена!");
     return true;

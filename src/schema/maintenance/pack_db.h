@@ -24,11 +24,14 @@ using CloseWindows = std::function<void()>;
 // Shows the name of the organisation being packed, without waiting.
 using ShowProgress = std::function<void(std::string_view)>;
 
-// The Service command for the current organisation: asks first; false when the user declined.
+// The Service commands ask first (false when the user declined), then show the wait window until the
+// closing message.
+// The Service command for the current organisation.
 bool packCurrentOrganisation(const CloseWindows& closeWindows, bool finalMessage = true);
 
-// The Service command for every organisation below the root; `dataRoot` is the root of the data
-// folders (DB_R_PATH of vuz.ini). DB_R_PATH is put back whatever happens.
+// The Service command for every organisation below the root, with a status line per organisation;
+// `dataRoot` is the root of the data folders (DB_R_PATH of vuz.ini). DB_R_PATH is put back whatever
+// happens.
 bool packAllOrganisations(const std::filesystem::path& dataRoot, const CloseWindows& closeWindows,
                           const ShowProgress& progress);
 

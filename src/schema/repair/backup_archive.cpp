@@ -71,8 +71,8 @@ BackupResult writeCheckedArchive(const stdfs::path& zipPath, const stdfs::path& 
     return result;
 }
 
-BackupResult makeBackup(const stdfs::path& programFolder, const stdfs::path& folder,
-                        const shell::LocalTime& time, std::string_view suffix) {
+BackupResult writeBackup(const stdfs::path& programFolder, const stdfs::path& folder,
+                         const shell::LocalTime& time, std::string_view suffix) {
     const stdfs::path dayFolder = programFolder / kBackupFolder / backupDayText(time);
     const stdfs::path zipPath = dayFolder / (backupTimeText(time) + std::string(suffix) + ".zip");
     if (fs::CheckAccessToFile(folder.string(), fs::kAccessFolder) != 0) return {};
@@ -82,7 +82,12 @@ BackupResult makeBackup(const stdfs::path& programFolder, const stdfs::path& fol
         return {.status = BackupResult::Status::Failed,
                 .archive = zipPath,
                 .error = "неможливо створити каталог " + dayFolder.string()};
-    auto result = writeCheckedArchive(zipPath, folder);
+    return writeCheckedArchive(zipPath, folder);
+}
+
+BackupResult makeBackup(const stdfs::path& programFolder, const stdfs::path& folder,
+                        const shell::LocalTime& time, std::string_view suffix) {
+    auto result = writeBackup(programFolder, folder, time, suffix);
     if (result.status == BackupResult::Status::Made)
         shell::messages().show(shell::MessageIcon::Information, "Увага",
                                "Архів бази " + result.archive.string());

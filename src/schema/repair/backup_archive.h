@@ -41,8 +41,10 @@ struct BackupResult {
 // archiver and compares the stored file names and sizes with the folder's files.
 BackupResult writeCheckedArchive(const std::filesystem::path& zipPath, const std::filesystem::path& folder);
 
-// The backup of `folder` in `programFolder`/db_deleted/D/T`suffix`.zip. Shows "Архів бази " with the
-// archive's name when it was made.
+// The backup of `folder` in `programFolder`/db_deleted/D/T`suffix`.zip.
+BackupResult writeBackup(const std::filesystem::path& programFolder, const std::filesystem::path& folder,
+                         const shell::LocalTime& time, std::string_view suffix = {});
+// writeBackup, then "Архів бази " with the archive's name when it was made.
 BackupResult makeBackup(const std::filesystem::path& programFolder, const std::filesystem::path& folder,
                         const shell::LocalTime& time, std::string_view suffix = {});
 

@@ -6,10 +6,12 @@
 
 #include "platform/db/container.h"
 #include "platform/db/names.h"
+#include "platform/db/transaction.h"
 #include "platform/text/ini_file.h"
 #include "platform/text/trim.h"
 #include "schema/imports/bulk_imports.h"
 #include "schema/imports/king_fill.h"
+#include "schema/imports/write_session.h"
 #include "schema/installation_template.h"
 #include "schema/repair/backup_archive.h"
 #include "schema/repair/org_list.h"
@@ -84,29 +86,41 @@ imports::ImportContext importContext(const stdfs::path& folder) {
     return ctx;
 }
 
-// The report folder of one organisation; tables are dropped only inside the folder the backup holds.
+// A database file of an organisation taken into the session, created with its folder when missing.
+db::Container& take(imports::WriteSession& session, const stdfs::path& file) {
+    stdfs::create_directories(file.parent_path());
+    return session.connection(file, db::OpenMode::OpenOrCreate);
+}
+
+// The builders, the imports and the clean-up of one organisation in one write session: each of its
+// database files ends wholly repaired or, after a kill or a failure, wholly as it was. Tables are dropped
+// only inside the folder the backup holds. The realignment follows on the committed files.
 void repairReport(const OrgEntry& target, const Plan& plan, const BackupResult& backup,
                   const RepairHooks& hooks) {
     const stdfs::path report = target.folder / shell::kReportFolder;
-    db_regeneration_sys(target.folder / shell::kSystemFolder);
-    db_regeneration(report);
-    if (plan.import) {
-        imports::make_all_imports(importContext(report));
-        imports::do_king(report, shell::appState().lcfileini);
+    {
+        imports::WriteSession session;
+        db_regeneration_sys(take(session, shell::systemDatabaseOf(target.folder)));
+        db_regeneration(take(session, shell::reportDatabaseOf(target.folder)));
+        if (plan.import) {
+            imports::make_all_imports(importContext(report));
+            imports::do_king(report, shell::appState().lcfileini);
+        }
+        if (backup.status == BackupResult::Status::Made &&
+            isInsideFolder(target.folder, shell::appState().DB_R_PATH))
+            clean_db(report,
+                     do_read_template(shell::appState().PROJ_PATH / kTemplateFolder / shell::kReportFolder));
+        session.commit();
     }
-    if (backup.status == BackupResult::Status::Made &&
-        isInsideFolder(target.folder, shell::appState().DB_R_PATH))
-        clean_db(report,
-                 do_read_template(shell::appState().PROJ_PATH / kTemplateFolder / shell::kReportFolder));
     if (plan.realign && hooks.realign) hooks.realign(report);
 }
 
 void repairBranch(const OrgEntry& target, const Plan& plan) {
-    const stdfs::path branch = target.folder / shell::kBranchFolder;
-    stdfs::create_directories(branch);
-    db_regeneration_sys(target.folder / shell::kSystemFolder);
-    db_regeneration_otr(branch);
-    if (plan.import) imports::make_all_imports_otr(importContext(branch));
+    imports::WriteSession session;
+    db_regeneration_sys(take(session, shell::systemDatabaseOf(target.folder)));
+    db_regeneration_otr(take(session, shell::branchDatabaseOf(target.folder)));
+    if (plan.import) imports::make_all_imports_otr(importContext(target.folder / shell::kBranchFolder));
+    session.commit();
 }
 
 RepairOutcome run(bool unattended, const RepairHooks& hooks, bool branch) {
@@ -152,11 +166,13 @@ std::vector<std::string> clean_db(const stdfs::path& reportFolder,
     if (templateTables.empty()) return {};
     std::set<std::string> kept;
     for (const auto& name : templateTables) kept.insert(tableKey(name));
-    db::Container report(reportFolder / shell::kReportDatabase);
+    const imports::SessionContainer report(reportFolder / shell::kReportDatabase, db::OpenMode::ReadWrite);
     std::vector<std::string> dropped;
-    for (const auto& name : report.tables())
+    for (const auto& name : report->tables())
         if (!kept.contains(tableKey(name))) dropped.push_back(name);
-    for (const auto& name : dropped) report.dropTable(name);
+    db::Transaction transaction(*report);
+    for (const auto& name : dropped) report->dropTable(name);
+    transaction.commit();
     return dropped;
 }
 

@@ -2,6 +2,7 @@
 // The structure repair runs of the administrator window and of start-up: a checked backup of the
 // current organisation's folder first, then the builders, the template imports and the dropping of
 // the report tables that the template no longer has, for the whole tree or the current organisation.
+// Each organisation's database files are written in one transaction each.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,7 +36,8 @@ RepairOutcome updatesysstru(const RepairHooks& hooks);
 // The table names of the template report database in `templateReportFolder` (db_template/my).
 std::vector<std::string> do_read_template(const std::filesystem::path& templateReportFolder);
 // Drops every table of the report database in `reportFolder` whose name (trimmed, any letter case) is
-// not in `templateTables`; gives the dropped names. An empty template list drops nothing.
+// not in `templateTables`, in the open write session when there is one; gives the dropped names. An empty
+// template list drops nothing.
 std::vector<std::string> clean_db(const std::filesystem::path& reportFolder,
                                   const std::vector<std::string>& templateTables);
 

@@ -97,7 +97,7 @@ std::string changeInformationText(const VersionData& data, const SeenVersions& s
 
 void show_change_info(const std::filesystem::path& vuzIni, const VersionData& data) {
     const SeenVersions seen = recordSeenVersion(vuzIni, versionString(data));
-    messages().show(MessageIcon::Information, "", changeInformationText(data, seen));
+    messages().show(MessageIcon::None, "", changeInformationText(data, seen));
 }
 
 }  // namespace pelt::shell::config

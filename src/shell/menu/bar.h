@@ -40,7 +40,7 @@ struct RunProcedure {
 struct Bar;
 
 struct SubPopup {
-    std::vector<Bar> bars{};
+    std::vector<Bar> bars;  // no initialiser: Bar is incomplete here
 };
 
 struct Separator {};

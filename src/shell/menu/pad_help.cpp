@@ -5,10 +5,11 @@
 
 namespace pelt::shell::menu {
 
-std::vector<Bar> helpBars() {
+// The help bars of an edition whose help starts at `page`.
+std::vector<Bar> helpBars(std::string page) {
     return {
         withShortcut("F1", procedure("Допомога", procedures::MyShellExecute,
-                                     {text("./help/index.html"), text(""), number(0)})),
+                                     {text(std::move(page)), text(""), number(0)})),
         separator(),
         procedure("Ролік... (1024x768)", procedures::MyShellExecute,
                   {text("./help/rolik/kalmira.html"), text(""), number(0)}),
@@ -21,9 +22,12 @@ Pad padHelp() {
                .prompt = "Help",
                .shortcut = "F1",
                .disabledWhen = DisabledWhen::menuAcces,
-               .bars = helpBars()};
+               .bars = helpBars("./help/index.html")};
 }
 
-Pad padOtrHelp() { return Pad{.key = "otr_help", .prompt = "Help", .shortcut = "Alt+8", .bars = helpBars()}; }
+Pad padOtrHelp() {
+    return Pad{
+        .key = "otr_help", .prompt = "Help", .shortcut = "Alt+8", .bars = helpBars("./help/ugol.html")};
+}
 
 }  // namespace pelt::shell::menu

@@ -47,7 +47,7 @@ Bar periodAnnexBar(PeriodAnnex annex, int period);
 // Annexes 28 to 38, which both popups list one after another.
 std::vector<Bar> annexes28To38(int period);
 
-// "Help" bars of both editions.
-std::vector<Bar> helpBars();
+// "Help" bars of both editions; F1 opens `page`, the edition's own help.
+std::vector<Bar> helpBars(std::string page);
 
 }  // namespace pelt::shell::menu

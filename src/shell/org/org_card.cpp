@@ -116,8 +116,10 @@ OrgCard OrgCard::load(db::Container& system, std::string_view key) {
         card.values_[std::string(extra.position)];
         card.values_[std::string(extra.name)];
     }
-    const auto org = orgTable(system).fetch(
-        {.where = "pkey = :k", .params = {{"k", card.key_, "pkey"}}, .withDeleted = true});
+    const db::Table orgs = orgTable(system);
+    for (const auto& [field, value] : card.values_) card.widths_[field] = fieldWidth(orgs, field);
+    const auto org =
+        orgs.fetch({.where = "pkey = :k", .params = {{"k", card.key_, "pkey"}}, .withDeleted = true});
     if (!org.empty()) {
         const auto& row = org.front();
         card.found_ = true;
@@ -144,6 +146,11 @@ OrgCard OrgCard::load(db::Container& system, std::string_view key) {
     }
     card.stored_ = card.values_;
     return card;
+}
+
+int OrgCard::boxLength(std::string_view field, int limit) const {
+    const auto width = widths_.find(field);
+    return width != widths_.end() && width->second > 0 ? std::min(limit, width->second) : limit;
 }
 
 std::string OrgCard::caption() const {

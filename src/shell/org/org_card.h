@@ -46,6 +46,8 @@ public:
 
     // A field of kCardFields or of kExtraSignatories, as text.
     const std::string& value(std::string_view field) const;
+    // The most characters the box of `field` takes: `limit`, or the org field's width when that is less.
+    int boxLength(std::string_view field, int limit) const;
     void setValue(std::string_view field, std::string value);
     // Report i (1..6) prints signatory j (1..4): the field s<i><j>.
     bool signs(int report, int signatory) const;
@@ -70,6 +72,7 @@ private:
     bool folderUsed_ = false;  // the organisation has a parent, so get_db_path reads its U_ORG_DIR
     std::map<std::string, std::string, std::less<>> values_;
     std::map<std::string, std::string, std::less<>> stored_;
+    std::map<std::string, int, std::less<>> widths_;  // of the org fields; 0 where a field has none
     std::array<bool, kSignedReports.size() * kSignatories.size()> signs_{};
     std::vector<SettingCopy> settings_;
 };

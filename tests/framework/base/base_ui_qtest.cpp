@@ -1,14 +1,23 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "framework/base/code_pickers.h"
+#include "framework/base/ui/acti_page.h"
 #include "framework/base/ui/autogrd.h"
 #include "framework/base/ui/code_picker.h"
+#include "framework/base/ui/masked_box_click.h"
 #include "framework/base/ui/plain_controls.h"
+#include "framework/base/ui/proc_wait.h"
 #include "framework/base/ui/spr_fast_form.h"
 #include "framework/base/ui/styled_controls.h"
 #include "framework/base/ui/vorlen_controls.h"
@@ -85,6 +94,38 @@ private slots:
         // The report-type class picker keeps its designed colours.
         CodePicker aditp(aditpcombobox());
         QVERIFY(aditp.view()->palette().color(QPalette::Base) != QColor(0, 255, 0));
+    }
+
+    void maskedBoxClickStopsAtTheFirstFreePosition() {
+        const struct {
+            const char* mask;
+            const char* shown;
+            int free;
+        } cases[] = {
+            {"99/99/9999", "  /  /    ", 0},
+            {"99/99/9999", "12/0 /    ", 4},
+            {"99/99/9999", "31/12/2010", -1},
+            {"########;_", "12________", 2},
+            {"\\A99", "A1 ", 2},
+            {"", "abc", -1},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(firstFreeMaskPosition(QString::fromUtf8(c.mask), QString::fromUtf8(c.shown)), c.free);
+
+        MaskedBoxClick filter;
+        qApp->installEventFilter(&filter);
+        QLineEdit date;
+        date.setInputMask(QStringLiteral("99/99/9999"));
+        date.resize(300, 30);
+        date.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&date));
+        QTest::keyClicks(&date, QStringLiteral("123"));
+        QTest::mouseClick(&date, Qt::LeftButton, {}, QPoint(280, 15));
+        QCOMPARE(date.cursorPosition(), 4);
+        date.setText(QStringLiteral("31122010"));
+        QTest::mouseClick(&date, Qt::LeftButton, {}, QPoint(280, 15));
+        QCOMPARE(date.cursorPosition(), 10);
+        qApp->removeEventFilter(&filter);
     }
 
     void textBoxSelectsContentOnFocus() {
@@ -259,6 +300,56 @@ private slots:
         QVERIFY(form.isVisible());
     }
 
+    void recordPageIsEnteredAtItsFirstEnabledEntry() {
+        vqsprform form;
+        auto* disabled = new QLineEdit(form.pagEdit());
+        disabled->setEnabled(false);
+        new QLabel(QStringLiteral("Назва"), form.pagEdit());
+        auto* group = new QGroupBox(form.pagEdit());
+        auto* inGroup = new QCheckBox(group);
+        auto* later = new QLineEdit(form.pagEdit());
+        auto* layout = new QVBoxLayout(form.pagEdit());
+        for (QWidget* w : std::initializer_list<QWidget*>{disabled, group, later}) layout->addWidget(w);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(firstRecordControl(*form.pgfSpr()), group);
+        // Ctrl+E, ActiPage2 and a click on the page's tab all land in the group's first control.
+        QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), inGroup);
+        form.pgfSpr()->setCurrentIndex(0);
+        later->setFocus();
+        ActiPage2(form);
+        QCOMPARE(form.pgfSpr()->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), inGroup);
+        group->setEnabled(false);
+        later->setFocus();
+        form.pgfSpr()->setCurrentIndex(0);
+        form.pgfSpr()->setCurrentIndex(1);
+        QCOMPARE(QApplication::focusWidget(), later);
+    }
+
+    void procWaitWaitsForAKeyOrAClick() {
+        QCOMPARE(procWaitPicture(1), std::string_view("face1.bmp"));
+        QCOMPARE(procWaitPicture(3), std::string_view("face3.bmp"));
+        QCOMPARE(procWaitPicture(7), std::string_view("face1.bmp"));
+        for (const bool byKey : {true, false}) {
+            bool closed = false;
+            QTimer::singleShot(0, [&] {
+                auto* window = qobject_cast<ProcWaitWindow*>(QApplication::activeModalWidget());
+                if (window == nullptr) return;
+                QCOMPARE(window->findChild<QLabel*>(QStringLiteral("message"))->text(),
+                         QStringLiteral("Зачекайте"));
+                if (byKey)
+                    QTest::keyClick(window, Qt::Key_Space);
+                else
+                    QTest::mouseClick(window, Qt::LeftButton);
+                closed = !window->isVisible();
+            });
+            ProcWait(1, "Зачекайте");
+            QVERIFY(closed);
+        }
+    }
+
     void optionGroupStartsEmpty() {
         vqoptiongroup group;
         QCOMPARE(group.value(), 0);
@@ -386,8 +477,22 @@ private slots:
         QCOMPARE(grd->grid()->model()->rowCount(), 0);
 
         // The set ends with its last form.
-        for (const auto& form : std::vector(set->forms().begin(), set->forms().end()))
-            if (form) form->close();
+        for (vqform* form : set->forms()) form->close();
+        QTRY_VERIFY(set.isNull());
+    }
+
+    // A form taken with its owner: while both are torn down, neither counts as a form of the set.
+    void formSetLeavesOutFormsBeingDestroyed() {
+        QPointer<vqformset> set = new vqformset;
+        vqform* first = set->Vqform12();
+        auto* owned = new vqform(first);
+        set->addForm(owned);
+        QCOMPARE(set->forms().size(), std::size_t{2});
+        QVERIFY(set->forms().back() == owned);
+        std::optional<std::size_t> seen;
+        connect(owned, &QObject::destroyed, [&] { seen = set->forms().size(); });
+        delete first;
+        QCOMPARE(seen, std::optional<std::size_t>(0));
         QTRY_VERIFY(set.isNull());
     }
 

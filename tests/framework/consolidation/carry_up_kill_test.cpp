@@ -1,68 +1,32 @@
 // A carry-up killed at random moments leaves each database it touched intact and wholly as it was
 // before or wholly as it is after.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <random>
 #include <string>
-#include <thread>
 
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "platform/db/inserter.h"
+#include "support/kill_rounds.h"
 
 namespace pelt::framework::consolidation {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRowsPerOrg = 2000;
 constexpr int kRounds = 12;
 const char* const kOrgs[] = {"R", "A", "B", "A1", "A2"};
 
-// "ok" and a digest of the report table's rows (without the generated keys, which differ from run
-// to run), or the integrity report. Opens the file for writing so that a journal left by a killed
-// writer is rolled back first.
+// The report table's rows without the generated keys, which differ from run to run.
 std::string digestOf(const fs::path& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return "cannot open";
-    }
-    std::string integrity;
-    std::string rows;
-    const auto collect = [&](const char* sql, std::string& out) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-            out = sqlite3_errmsg(db);
-            return;
-        }
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const unsigned char* text = sqlite3_column_text(st, i);
-                out += text ? reinterpret_cast<const char*>(text) : "∅";
-                out += '|';
-            }
-            out += '\n';
-        }
-        sqlite3_finalize(st);
-    };
-    collect("PRAGMA integrity_check", integrity);
-    collect("SELECT _pelt_recno, _pelt_deleted, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, s1, s2 FROM form7 "
-            "ORDER BY 1",
-            rows);
-    sqlite3_close(db);
-    if (integrity != "ok|\n") return "integrity: " + integrity;
-    return "ok " + std::to_string(std::hash<std::string>{}(rows)) + " " + std::to_string(rows.size());
+    return test::databaseDigest(
+        file,
+        "SELECT _pelt_recno, _pelt_deleted, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, s1, s2 "
+        "FROM form7 ORDER BY 1");
 }
 
 class CarryUpKill : public ::testing::Test, protected test::OrgTreeFixture {
@@ -117,35 +81,16 @@ protected:
 
 TEST_F(CarryUpKill, EveryFileIsWhollyBeforeOrWhollyAfter) {
     const auto before = digests();
-    const auto start = Clock::now();
-    carryUp();
-    const auto took = Clock::now() - start;
+    const auto took = test::timeOf([this] { carryUp(); });
     const auto after = digests();
     ASSERT_NE(before.at("A"), after.at("A"));
     ASSERT_NE(before.at("R"), after.at("R"));
 
-    std::random_device seed;
-    const unsigned seedValue = seed();
-    std::mt19937 random(seedValue);
-    std::uniform_int_distribution<long> delay(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+    test::RandomMoments moments(took);
+    const unsigned seedValue = moments.seed();
     for (int round = 0; round < kRounds; ++round) {
         restore();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                carryUp();
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        ASSERT_TRUE(test::runKilledAfter([this] { carryUp(); }, moments.next()))
             << "the carry-up failed, seed " << seedValue;
         const auto now = digests();
         for (const char* org : kOrgs) {

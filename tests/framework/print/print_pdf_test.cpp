@@ -2,18 +2,24 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <memory>
 
 #include "framework/print/check_prints.h"
+#include "framework/print/page_layout.h"
+#include "framework/print/print_parts.h"
 #include "framework/print/print_service.h"
 #include "framework/print/ui/print_document.h"
+#include "framework/print/ui/qt_text_metrics.h"
+#include "support/pdf_text.h"
 
 namespace pelt::print {
 namespace {
+
+using test::pdfPages;
 
 class PrintPdf : public ::testing::Test {
 protected:
@@ -31,21 +37,6 @@ protected:
                         programRepFolder());
         EXPECT_TRUE(result.ok) << result.error;
         return QString::fromStdString(result.html);
-    }
-
-    // The text of each page, as pdftotext gives it (pages end with a form feed).
-    static std::vector<std::string> pdfPages(const QString& pdf) {
-        const QString command = QStringLiteral("pdftotext -layout '%1' -").arg(pdf);
-        std::string text;
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.toLocal8Bit().constData(), "r"), pclose);
-        if (!pipe) return {};
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-            text.append(buffer, n);
-        std::vector<std::string> pages;
-        for (std::size_t at = 0, end; (end = text.find('\f', at)) != std::string::npos; at = end + 1)
-            pages.push_back(text.substr(at, end - at));
-        return pages;
     }
 
     QTemporaryDir dir_;
@@ -87,6 +78,27 @@ TEST_F(PrintPdf, LongTableRepeatsHeadingOnEveryPage) {
             << "page " << page + 1;
     }
     EXPECT_NE(pages.back().find("Увязка номер 150"), std::string::npos);
+}
+
+TEST_F(PrintPdf, CaptionsBreakOnlyBetweenWords) {
+    // Narrow code columns are as wide as their caption's widest word.
+    const PrintResult rs =
+        renderPrint(rsPrintJob({{"[a.b.1]", "[a.b.2]", "Рядок", 2}}, {}), programRepFolder());
+    ASSERT_TRUE(rs.ok) << rs.error;
+    const PrintDocument document = readPrintDocument(rs.html);
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(47244);
+    device.setDotsPerMeterY(47244);
+    const PageModel model = layOutPages(document, QtTextMetrics(device));
+    ASSERT_EQ(model.bands.size(), 1u);
+    const auto& [part, band] = *model.bands.begin();
+    const auto& columns = std::get<BandPart>(document.parts[part].content).columns;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::string joined;
+        for (const std::string& line : band.columns[i].captionLines)
+            joined += (joined.empty() ? "" : " ") + line;
+        EXPECT_EQ(joined, columns[i].caption);
+    }
 }
 
 TEST_F(PrintPdf, UnwritablePdfIsReported) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "framework/print/check_prints.h"
+#include "framework/print/print_parts.h"
 
 namespace pelt::print {
 namespace {
@@ -52,6 +53,22 @@ TEST(PrintService, RsLayoutListsRules) {
     for (const char* text :
          {"[form2.g3.010]", "[m_1.g2.100]", "Графа 3 = графа 4", "Баланс &gt; 0", "Перелік увязок"})
         EXPECT_NE(result.html.find(text), std::string::npos) << text;
+}
+
+const BandPart& onlyBand(const PrintDocument& document) {
+    for (const DocumentPart& part : document.parts)
+        if (const auto* band = std::get_if<BandPart>(&part.content)) return *band;
+    throw std::logic_error("no band");
+}
+
+TEST(PrintService, RsListsATypeOfMinusOneAsTheValue) {
+    const PrintResult result =
+        renderPrint(rsPrintJob({{"[a.b.1]", "[a.b.2]", "Рядок", -1}}, kRequisites), programRepFolder());
+    ASSERT_TRUE(result.ok) << result.error;
+    const PrintDocument document = readPrintDocument(result.html);
+    const BandPart& band = onlyBand(document);
+    ASSERT_EQ(band.rows.size(), 1u);
+    EXPECT_EQ(band.rows[0].cells, (std::vector<std::string>{"1", "Рядок", "[a.b.1]", "[a.b.2]", "-1"}));
 }
 
 class BandLayout : public ::testing::Test {
@@ -134,6 +151,56 @@ TEST_F(BandLayout, BadJobsGiveErrors) {
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_FALSE(result.error.empty()) << c.what;
     }
+}
+
+TEST_F(BandLayout, ReadsBackAsFlowingPartsAndABand) {
+    const PrintResult result = renderPrint(job(), folder_);
+    ASSERT_TRUE(result.ok) << result.error;
+    const PrintDocument document = readPrintDocument(result.html);
+    EXPECT_FALSE(document.landscape);
+    ASSERT_EQ(document.parts.size(), 3u);
+    EXPECT_NE(std::get<FlowPart>(document.parts[0].content).html.find("Форма 2"), std::string::npos);
+    EXPECT_NE(std::get<FlowPart>(document.parts[2].content).html.find("Іваненко І.І."), std::string::npos);
+    const BandPart& band = std::get<BandPart>(document.parts[1].content);
+    const std::vector<BandColumn> columns = {
+        {"Найменування [показника]", "1", ColumnKind::Text, Align::Left, 60},
+        {"КЕКВ", "2", ColumnKind::Code, Align::Center, 10},
+        {"Сума", "3", ColumnKind::Amount, Align::Right, 30}};
+    EXPECT_EQ(band.columns, columns);
+    ASSERT_EQ(band.rows.size(), 2u);
+    EXPECT_EQ(band.rows[0].cells, (std::vector<std::string>{"Оплата праці", "2111", "1500.25"}));
+    EXPECT_FALSE(band.rows[0].bold);
+    // Only amounts print -1 as the cross mark.
+    EXPECT_EQ(band.rows[1].cells, (std::vector<std::string>{"Усього", "-1", "X"}));
+    EXPECT_TRUE(band.rows[1].bold);
+}
+
+TEST_F(BandLayout, ValuesHoldingMarkupPrintAsTheyStand) {
+    PrintJob bracketed = job();
+    bracketed.tables[0].rows[0][0] = std::string("[SUMA] і [KEKV] & <b>");
+    bracketed.requisites.organisation = "Школа [EDRPOU]";
+    const PrintResult result = renderPrint(bracketed, folder_);
+    ASSERT_TRUE(result.ok) << result.error;
+    const PrintDocument document = readPrintDocument(result.html);
+    EXPECT_EQ(onlyBand(document).rows[0].cells[0], "[SUMA] і [KEKV] & <b>");
+    EXPECT_EQ(plainText(result.html).find("Школа 12345678"), std::string::npos);
+    EXPECT_NE(plainText(result.html).find("Школа [EDRPOU]"), std::string::npos);
+}
+
+TEST_F(BandLayout, KeptPartsAreMarkedAsOneGroup) {
+    std::ofstream(folder_ / "kept.txh")
+        << "<html><head><meta name=\"orientation\" content=\"landscape\"></head><body>{{heading}}"
+           "{{band:rows}}\n{{keep}}\n{{band:rows}}{{signatures}}{{/keep}}<p>Кінець</p></body></html>";
+    PrintJob kept = job();
+    kept.layout = "kept";
+    const PrintResult result = renderPrint(kept, folder_);
+    ASSERT_TRUE(result.ok) << result.error;
+    const PrintDocument document = readPrintDocument(result.html);
+    EXPECT_TRUE(document.landscape);
+    std::vector<int> groups;
+    for (const DocumentPart& part : document.parts) groups.push_back(part.keepGroup);
+    EXPECT_EQ(groups, (std::vector<int>{-1, -1, 0, 0, -1}));
+    EXPECT_TRUE(std::holds_alternative<BandPart>(document.parts[2].content));
 }
 
 }  // namespace

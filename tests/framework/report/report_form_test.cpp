@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "framework/report/cells.h"
 #include "report_fixture.h"
 #include "support/recording_messages.h"
@@ -137,6 +139,31 @@ TEST_F(ReportFormTest, DeleteAllAnsweredNoStillCountsAsChange) {
     EXPECT_FALSE(f->l_uorg_sum);
     ASSERT_EQ(rows().size(), 1u);  // the other date's report stays
     EXPECT_EQ(rows()[0]["datvz"].date(), "2010-06-30");
+}
+
+TEST_F(ReportFormTest, CorrectInsertsParentsWithTheReportKeySoTheReportShowsThem) {
+    book(2200, 40, "Предмети і послуги");
+    auto f = form(RowMode::NumberedKekv);
+    f->identity() = {.ddate = {2010, 3, 31}, .nkpk = 7, .naditp = 1, .dm = 2, .mk = 3, .oderg = true};
+    const db::DateText date{"2010-03-31"};
+    data.report->insert({{"kpk", 7},
+                         {"kekv", 2211},
+                         {"nstr", 55},
+                         {"datvz", date},
+                         {"p_adi_tp", 1},
+                         {"d_m", 2},
+                         {"m_k", 3},
+                         {"oderg", true}});
+    // Another period's parent row does not count as this report's.
+    data.report->insert(
+        {{"kpk", 7}, {"kekv", 2000}, {"datvz", date}, {"p_adi_tp", 1}, {"d_m", 1}, {"m_k", 1}});
+    f->correct();
+    std::map<std::int64_t, std::int64_t> shown;  // kekv -> nstr
+    for (const db::Record& r : data.report->fetch(f->condition().toQuery(data.report->decl())))
+        shown[wholeOf(r["kekv"])] = wholeOf(r["nstr"]);
+    EXPECT_EQ(shown, (std::map<std::int64_t, std::int64_t>{{2000, 0}, {2200, 40}, {2210, 50}, {2211, 55}}));
+    f->correct();
+    EXPECT_EQ(data.report->count({}), 5);
 }
 
 TEST_F(ReportFormTest, InfoLabelsByRowMode) {

@@ -159,7 +159,7 @@ private slots:
         QVERIFY(bars.click(B::cmdParus));
         QCOMPARE(form->calls, (std::vector<std::string>{"round 0", "uorg 0", "parus"}));
         QVERIFY(form->l_uorg_sum);
-        QCOMPARE(messages->shown.back().text, std::string("Передача в парус..."));
+        QVERIFY(messages->shown.empty());  // the form's hook speaks, not the window
 
         window->cmdImport->click();
         QCOMPARE(messages->shown.back().title, std::string("Импорт данных из Ворлен-бухгалтерии"));

@@ -48,9 +48,13 @@ private slots:
         fx.rule("[form2;sum_kas;1]", "[form2;sum_kas;2]", "a");
         fx.rule("[form2;sum_kas;1]", "[form2;sum_kas;3]", "b");
         combos[0]->setValue(QString("100"));
+        QStringList progress;
+        window.setProgress(
+            [&](std::string_view text) { progress << QString::fromUtf8(text.data(), text.size()); });
         window.check();
         QCOMPARE(window.lines(), (QStringList{"Были найдены следующие ошибки:", "", "a (10.00 <> 0.00) ",
                                               "b (10.00 <> 0.00) "}));
+        QCOMPARE(progress, (QStringList{"Запись 1", "Запись 2", ""}));
     }
 
     void serviceRunAsksClosesOthersAndDropsAllProgrammeRows() {
@@ -60,7 +64,7 @@ private slots:
         messages->answers = {false, true};
         int closed = 0;
         CheckReportsWindow window(fx.setup({2024, 12, 31}));
-        window.setCloseOtherWindows([&] { ++closed; });
+        window.setCloseOtherWindows([&](QWidget* caller) { closed += caller == &window ? 1 : 100; });
         QCOMPARE(window.findChild<framework::vqoptiongroup*>()->value(), 2);
         auto combos = window.findChildren<framework::vqcombobox*>();
         QCOMPARE(combos[0]->currentIndex(), -1);

@@ -46,7 +46,8 @@ struct RulesDb {
         db::FieldValues row = {
             {"datvz", db::DateText{"2024-03-31"}}, {"kpk", 100}, {"p_adi_tp", 1}, {"d_m", 1}, {"m_k", 1}};
         for (auto& [field, value] : values) {
-            auto same = std::find_if(row.begin(), row.end(), [&](const auto& p) { return p.first == field; });
+            auto same = std::find_if(row.begin(), row.end(),
+                                     [&field = field](const auto& p) { return p.first == field; });
             if (same != row.end()) {
                 same->second = value;
             } else {

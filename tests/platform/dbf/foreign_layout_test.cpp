@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/dbf/dbf_error.h"
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "support/temp_dir.h"
@@ -96,6 +98,43 @@ TEST(DbfForeignLayout, NumbersAsOtherWritersStoreThem) {
     ASSERT_EQ(table.rows.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(table.rows[i].values[0], cases[i].second) << cases[i].first;
+}
+
+// Fields of 19 and 20 digits hold numbers past the 64-bit mantissa: those are refused by name.
+TEST(DbfForeignLayout, WideNumbersAreReadOrRefusedAsTooLarge) {
+    struct Case {
+        std::string stored;
+        int decimals;
+        std::optional<Decimal> value;  // nullopt: too large
+    };
+    const std::vector<Case> cases = {
+        {"  999999999999999999", 0, Decimal::fromMantissa(999999999999999999, 0)},
+        {" 1000000000000000000", 0, Decimal::fromMantissa(1000000000000000000, 0)},
+        {"-9999999999999999.99", 2, Decimal::fromMantissa(-999999999999999999, 2)},
+        {" 9999999999999999999", 0, std::nullopt},
+        {"99999999999999999999", 0, std::nullopt},
+        {"99999999999999999.99", 2, std::nullopt},
+        {"-9223372036854775809", 0, std::nullopt},
+    };
+    test::TempDir dir;
+    const auto path = dir / "wide.dbf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        test::writeBytes(path, rawTable(0x03, 0, {{"SUM", 'N', 20, 0, c.decimals}}, {" " + c.stored}));
+        Reader reader(path);
+        Row row;
+        if (c.value) {
+            ASSERT_TRUE(reader.next(row));
+            EXPECT_EQ(row.values[0], Value(*c.value));
+            continue;
+        }
+        try {
+            reader.next(row);
+            ADD_FAILURE() << "read as " << testing::PrintToString(row.values[0]);
+        } catch (const DbfError& e) {
+            EXPECT_NE(std::string(e.what()).find("завелике число"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(DbfForeignLayout, CodePageMarkChoosesThePage) {

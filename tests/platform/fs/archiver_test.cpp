@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <random>
 
@@ -151,6 +154,27 @@ TEST_F(ArchiverTest, MissingVolumeFailsBeforeAnythingIsWritten) {
         EXPECT_FALSE(stdfs::exists(dir / "restored"));
         writeBytes(c.removed, kept);
     }
+}
+
+// The second volume cannot be made while the database file is half written into the first.
+TEST_F(ArchiverTest, VolumeFailingMidFileLeavesTheOldArchiveAlone) {
+    Archiver::create(zip(), dir / "DB", {});
+    const std::string old = readBytes(zip());
+    // Files stop growing at 32 KB, so the first 64 KB volume fails in the middle of an entry.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{32 * 1024, saved.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    try {
+        Archiver::create(zip(), dir / "DB", {.volumeSize = 64 * 1024});
+        ADD_FAILURE() << "archive written";
+    } catch (const ArchiveError& e) {
+        EXPECT_NE(std::string(e.what()).find("db.zip.001"), std::string::npos) << e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(contentOf(dir / "out"), (std::map<std::string, std::string>{{"db.zip", old}}));
 }
 
 TEST_F(ArchiverTest, FailuresAreClearErrors) {

@@ -5,6 +5,7 @@
 
 #include "schema/admin/admin_items.h"
 #include "schema/imports/import_members.h"
+#include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "support/recording_messages.h"
 
@@ -92,6 +93,14 @@ TEST(AdminItems, AnImportWhoseTemplateTableIsMissingIsUnavailable) {
     ASSERT_TRUE(reason.has_value());
     EXPECT_NE(reason->find("kpk"), std::string::npos);
     EXPECT_FALSE(runAdminItem(*findAdminItem(AdminAction::DO_MAKE_KPK), {ops, ctx}));
+}
+
+TEST(AdminItems, TheBranchRepairIsOfferedWithTheBranchTables) {
+    ASSERT_FALSE(branchSchema().tables().empty());
+    const imports::ImportContext ctx;
+    AdminOperations ops;
+    ops.updateotrstru = [](bool) {};
+    EXPECT_FALSE(itemUnavailable(*findAdminItem(AdminAction::UPDATE_OTR_STRU), {ops, ctx}).has_value());
 }
 
 TEST(AdminItems, TheUnattendedRunRepairsTheGivenFolderSilently) {

@@ -7,9 +7,11 @@
 #include <QTableView>
 #include <QTest>
 
+#include "framework/base/ui/code_picker.h"
 #include "platform/db/container.h"
 #include "platform/db/field_decl.h"
 #include "platform/db/schema_sync.h"
+#include "schema/books/book_rows.h"
 #include "schema/books/ui/corr_for_x_window.h"
 #include "schema/books/ui/simple_book_window.h"
 #include "schema/books/ui/spr_kekv_str_window.h"
@@ -31,6 +33,7 @@ private slots:
     void init();
     void cleanup();
     void programmeBookAddsRowsAndOpensItsReplacements();
+    void reportTypeClassIsChosenFromTheSixClasses();
     void rowBookFiltersByReport();
     void intervalsAreAddedChangedAndDeleted();
 
@@ -64,6 +67,30 @@ void BookWindowsTest::cleanup() {
     for (QWidget* widget : QApplication::topLevelWidgets()) delete widget;
     messages_.reset();
     dir_.reset();
+}
+
+void BookWindowsTest::reportTypeClassIsChosenFromTheSixClasses() {
+    {
+        db::Container report(shell::reportDatabaseOf(dir_->path()));
+        db::ensureTable(report, schema::adi_tp());
+        db::Table(report, schema::adi_tp()).insert({{"uid", 7}, {"cname", "Спецрахунок"}, {"tp", 2}});
+    }
+    std::unique_ptr<framework::vqform> opened(openAdiTp());
+    auto* window = dynamic_cast<SimpleBookWindow*>(opened.get());
+    QVERIFY(window != nullptr);
+    const QModelIndex cell = window->model()->index(0, 2);
+    auto* delegate = qobject_cast<framework::CodePickerDelegate*>(window->grid()->itemDelegateForColumn(2));
+    QVERIFY(delegate != nullptr);
+    QCOMPARE(delegate->displayText(cell.data(Qt::EditRole), {}), QStringLiteral("Спецсчет"));
+    std::unique_ptr<QWidget> editor(delegate->createEditor(window->grid(), {}, cell));
+    auto* picker = qobject_cast<framework::CodePicker*>(editor.get());
+    QVERIFY(picker != nullptr);
+    QCOMPARE(picker->count(), 6);
+    delegate->setEditorData(picker, cell);
+    QCOMPARE(picker->currentText(), QStringLiteral("Спецсчет"));
+    picker->setCurrentIndex(4);
+    delegate->setModelData(picker, window->model(), cell);
+    QCOMPARE(schema::books::wholeNumber(window->table().fetch({}).front()["tp"]), std::int64_t{4});
 }
 
 void BookWindowsTest::programmeBookAddsRowsAndOpensItsReplacements() {

@@ -3,6 +3,7 @@
 #include "schema/imports/bulk_imports.h"
 #include "schema/imports/import_fixture.h"
 #include "schema/imports/import_members.h"
+#include "schema/reference_books.h"
 #include "support/recording_messages.h"
 
 namespace pelt::test {
@@ -57,8 +58,12 @@ TEST_F(Fixture, InteractiveMemberConfirmsAndReports) {
     EXPECT_EQ(rows("my", "m_2_spr").size(), 2u);
 }
 
-TEST_F(Fixture, KpkAsksNothingAndACancelledPromptChangesNothing) {
-    prepare("kpk");
+TEST_F(Fixture, KpkAsksNothingKeepsTheUsersCodesAndACancelledPromptChangesNothing) {
+    table(true, "my", schema::kpk(),
+          {{{"kpk", -1}, {"ckpk", "Усі КПК"}}, {{"kpk", 2201160}, {"ckpk", "Нова назва"}, {"kvk", 220}}});
+    table(
+        false, "my", schema::kpk(),
+        {{{"kpk", 2201160}, {"ckpk", "Стара назва"}}, {{"kpk", 7777777}, {"ckpk", "Свій код"}, {"kvk", 1}}});
     auto ctx = context(false);
     std::vector<std::string> prompts;
     ctx.input = [&](std::string_view, std::string_view text, std::string_view) -> std::optional<std::string> {
@@ -71,29 +76,40 @@ TEST_F(Fixture, KpkAsksNothingAndACancelledPromptChangesNothing) {
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].title, "Отказано в доступе");
     EXPECT_EQ(messages->shown[0].text, "Нет доступа к файлу ");
-    EXPECT_EQ(rows("my", "kpk").size(), 1u);
+    EXPECT_EQ(rows("my", "kpk").size(), 2u);
 
     ctx.input = {};
     messages->shown.clear();
     EXPECT_TRUE(runMember("do_make_kpk", ctx));
     EXPECT_TRUE(messages->shown.empty());
-    EXPECT_EQ(rows("my", "kpk").size(), 2u);
+    // The template's codes replace those with the same code; the organisation's own code stays.
+    const auto codes = rows("my", "kpk");
+    EXPECT_EQ(texts(codes, "ckpk"), (std::vector<std::string>{"Нова назва", "Свій код", "Усі КПК"}));
+    EXPECT_EQ(texts(codes, "kvk"), (std::vector<std::string>{"220", "1", "0"}));
+}
+
+TEST_F(Fixture, ATemplateBookWithoutRowsChangesNothing) {
+    table(true, "my", book("m_2_spr", true));
+    table(false, "my", book("m_2_spr", false), {{{"nstr", 1}, {"cname", "своє"}}});
+    ScopedMessages messages;
+    EXPECT_TRUE(runMember("do_make_2m_spr", context(true)));
+    EXPECT_EQ(texts(rows("my", "m_2_spr"), "cname"), (std::vector<std::string>{"своє"}));
 }
 
 TEST_F(Fixture, FolderFailuresNameTheFolderAndTheBulkRunGoesOn) {
-    prepare("m_1_spr");  // m_2_spr is missing on both sides
+    prepare("m_1_spr");
+    table(true, "my", book("m_2_spr", true), {{{"nstr", 1}}});  // the organisation has no m_2_spr
+    db::Container(containerOf(program / "db_template", "data_sys"), db::OpenMode::OpenOrCreate);
     ScopedMessages messages;
     schema::imports::make_all_imports(context(true));
-    const auto target = (org / "my").string();
-    const auto denied = std::count_if(messages->shown.begin(), messages->shown.end(), [&](const auto& m) {
-        return m.text == "Нет доступа к нужным данным в каталоге " + target;
-    });
-    EXPECT_GE(denied, 1);
+    // Members whose table the template does not declare pass without a message; m_2_spr is declared.
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, "Нет доступа к нужным данным в каталоге " + (org / "my").string());
     EXPECT_EQ(texts(rows("my", "m_1_spr"), "cname"), (std::vector<std::string>{"нове", "друге"}));
 
-    table(false, "my", book("m_2_spr", false));
+    table(false, "my", book("f3_spr", false));
     messages->shown.clear();
-    EXPECT_FALSE(runMember("do_make_2m_spr", context(true)));
+    EXPECT_FALSE(runMember("do_make_f3", context(true)));
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].text,
               "Нет доступа к нужным файлам в каталоге " + (program / "db_template" / "my").string());

@@ -43,30 +43,59 @@ TEST_F(Members, ZachtoGetsNewKeysAndThePairsFollowIt) {
     EXPECT_EQ(replaced[1]["nachto"], book[0]["pkey"]);
 }
 
+db::TableDecl ruleTable(const char* name) {
+    return {.name = name,
+            .fields = {C("pkey", 10), M("expr1"), M("expr2"), C("desc", 40)},
+            .primaryTag = db::TagDecl("pkey"),
+            .generatedKey = "pkey"};
+}
+
 TEST_F(Members, WorkingRulesFollowTheMonthOfTheWorkingDate) {
-    const db::TableDecl rule{
-        .name = "is_err", .fields = {C("pkey", 10), C("rule", 20)}, .generatedKey = "pkey"};
-    auto named = [&](const char* name) {
-        auto d = rule;
-        d.name = name;
-        return d;
-    };
-    table(true, "my", named("is_err_year"), {{{"pkey", "Y"}, {"rule", "річне"}}});
-    table(true, "my", named("is_err_month"), {{{"pkey", "M"}, {"rule", "квартальне"}}});
-    table(true, "my", named("s1"));
-    table(true, "my", named("s2"));
+    table(true, "my", ruleTable("is_err_year"), {{{"pkey", "Y"}, {"expr1", "[a]"}, {"desc", "річне"}}});
+    table(true, "my", ruleTable("is_err_month"), {{{"pkey", "M"}, {"expr1", "[b]"}, {"desc", "квартальне"}}});
+    table(true, "my", ruleTable("s1"));
+    table(true, "my", ruleTable("s2"));
     for (const char* name : {"is_err", "is_err_year", "is_err_month", "s1", "s2"})
-        table(false, "my", named(name));
+        table(false, "my", ruleTable(name));
     for (const auto& [month, expected] : {std::pair{12, "річне"}, std::pair{5, "квартальне"}}) {
         auto ctx = context(true);
         ctx.CUR_DATE.month = month;
         ScopedMessages messages;
         ASSERT_TRUE(runMember("do_make_iserr", ctx));
         const auto working = rows("my", "is_err");
-        EXPECT_EQ(texts(working, "rule"), (std::vector<std::string>{expected}));
+        EXPECT_EQ(texts(working, "desc"), (std::vector<std::string>{expected}));
         EXPECT_NE(working[0]["pkey"], db::Value("Y"));
         EXPECT_EQ(rows("my", "is_err_year").size(), 1u);
     }
+}
+
+TEST_F(Members, RulesAndTheRuleEditorsBooksKeepWhatUsersEntered) {
+    const db::TableDecl columns{.name = "s2", .fields = {C("pkey", 10), C("col", 50), C("desc", 50)}};
+    table(true, "my", ruleTable("is_err_year"));
+    table(true, "my", ruleTable("is_err_month"),
+          {{{"pkey", "TPL1"}, {"expr1", "[form2;a;10]"}, {"expr2", "[form2;b;10]"}, {"desc", "нове"}}});
+    table(true, "my", ruleTable("s1"), {{{"pkey", "F2"}, {"desc", "форма 2"}}});
+    table(true, "my", columns, {{{"pkey", "F2"}, {"col", "sum_ostk"}, {"desc", "залишок"}}});
+    table(false, "my", ruleTable("is_err"));
+    table(false, "my", ruleTable("is_err_year"), {{{"expr1", "[мій]"}, {"desc", "своє річне"}}});
+    table(false, "my", ruleTable("is_err_month"),
+          {{{"pkey", "OLD1"}, {"expr1", "[form2;a;10]"}, {"expr2", "[form2;b;10]"}, {"desc", "старе"}},
+           {{"pkey", "OWN1"}, {"expr1", "[form2;c;10]"}, {"desc", "своє"}}});
+    table(false, "my", ruleTable("s1"),
+          {{{"pkey", "F2"}, {"desc", "стара"}}, {{"pkey", "MY"}, {"desc", "моя"}}});
+    table(false, "my", columns,
+          {{{"pkey", "F2"}, {"col", "sum_ostk"}, {"desc", "старий"}}, {{"pkey", "MY"}, {"col", "c1"}}});
+    ScopedMessages messages;
+    ASSERT_TRUE(runMember("do_make_iserr", context(true)));
+
+    // The template's rows replace those with the same key, which keep their own row keys.
+    const auto month = rows("my", "is_err_month");
+    EXPECT_EQ(texts(month, "desc"), (std::vector<std::string>{"нове", "своє"}));
+    EXPECT_EQ(texts(month, "pkey"), (std::vector<std::string>{"OLD1", "OWN1"}));
+    EXPECT_EQ(texts(rows("my", "is_err_year"), "desc"), (std::vector<std::string>{"своє річне"}));
+    EXPECT_EQ(texts(rows("my", "s1"), "desc"), (std::vector<std::string>{"форма 2", "моя"}));
+    EXPECT_EQ(texts(rows("my", "s2"), "desc"), (std::vector<std::string>{"залишок", ""}));
+    EXPECT_TRUE(messages->shown.empty());
 }
 
 struct Pension : Members {
@@ -112,7 +141,7 @@ TEST_F(Pension, SettingThreeSkipsAfterTheConfirmation) {
     EXPECT_EQ(rows("my", "pen_tp").size(), 2u);
 }
 
-TEST_F(Members, BranchBooksKeepTemplateKeysAndAMissingOneDoesNotStopTheRest) {
+TEST_F(Members, BranchBooksKeepTemplateKeysAndUndeclaredOnesPassSilently) {
     const db::TableDecl groups{
         .name = "zatr_gr_spr", .fields = {C("pkey", 10), C("name", 20)}, .generatedKey = "pkey"};
     const db::TableDecl kinds{
@@ -127,8 +156,7 @@ TEST_F(Members, BranchBooksKeepTemplateKeysAndAMissingOneDoesNotStopTheRest) {
     schema::imports::make_all_imports_otr(ctx);
     EXPECT_EQ(texts(rows("data_otr", "zatr_gr_spr"), "pkey"), (std::vector<std::string>{"G1"}));
     EXPECT_EQ(texts(rows("data_otr", "zatr_spr"), "zatr_gr"), (std::vector<std::string>{"G1"}));
-    EXPECT_EQ(messages->shown.size(), 9u);  // the nine books without a template table
-    for (const auto& m : messages->shown) EXPECT_EQ(m.text.rfind("Нет доступа к файлу ", 0), 0u);
+    EXPECT_TRUE(messages->shown.empty());  // the nine books the template does not declare pass silently
 }
 
 TEST_F(Members, FactoryItemLetsGoOfItsOwnHoldButNotOfAnotherWindows) {

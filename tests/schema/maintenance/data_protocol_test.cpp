@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/print/print_parts.h"
 #include "framework/print/print_service.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
@@ -86,6 +87,22 @@ TEST_F(DataProtocol, PrintShowsEveryLine) {
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_NE(result.html.find("Форма№1(Баланс)"), std::string::npos);
     EXPECT_NE(result.html.find("Протокол даних"), std::string::npos);
+}
+
+TEST(DataProtocolPrint, KpkOfAllProgrammesAndBlankDatesPrintAsTheyAre) {
+    const auto result = print::renderPrint(
+        protRepJob({{1, "Форма 2дм", -1, {2023, 12, 31}, "", "Год-М"}, {12, "Баланс", 2201, {}, "", ""}}, {}),
+        print::programRepFolder());
+    ASSERT_TRUE(result.ok) << result.error;
+    const print::PrintDocument document = print::readPrintDocument(result.html);
+    const auto band = std::find_if(document.parts.begin(), document.parts.end(), [](const auto& part) {
+        return std::holds_alternative<print::BandPart>(part.content);
+    });
+    ASSERT_NE(band, document.parts.end());
+    const auto& rows = std::get<print::BandPart>(band->content).rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells, (std::vector<std::string>{"1", "Форма 2дм", "-1", "31.12.2023", "", "Год-М"}));
+    EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"12", "Баланс", "2201", "", "", ""}));
 }
 
 }  // namespace

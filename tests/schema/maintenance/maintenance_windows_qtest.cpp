@@ -122,12 +122,19 @@ void MaintenanceWindowsTest::protocolPrintsTheReportDates() {
         db::Table::stored(db, "form42").insert(db::FieldValues{{"kpk", 2201}, {"datvz", date("2021-03-31")}});
     }
     int closed = 0;
+    QWidget* kept = nullptr;
     QString html;
-    ProtFormWindow window([&] { ++closed; }, [&](const QString& shown, QWidget*) { html = shown; });
+    ProtFormWindow window(
+        [&](QWidget* caller) {
+            ++closed;
+            kept = caller;
+        },
+        [&](const QString& shown, QWidget*) { html = shown; });
     window.show();
     QTest::keyClicks(window.fromBox(), QStringLiteral("01012024"));
     window.runButton()->click();
     QCOMPARE(closed, 1);
+    QCOMPARE(kept, &window);
     QVERIFY(html.contains(QStringLiteral("Форма 4.2дм")));
     QVERIFY(html.contains(QStringLiteral("Квартал-Д")));
     QVERIFY(html.contains(QStringLiteral("31.03.2024")) || html.contains(QStringLiteral("31/03/2024")));

@@ -8,6 +8,7 @@
 #include "shell/core/data_folders.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
+#include "support/wait_log.h"
 
 namespace pelt::schema::maintenance {
 namespace {
@@ -52,8 +53,11 @@ protected:
 TEST_F(PackDb, PacksReportAndSystemButNotBranchWhenItIsOff) {
     messages->answers = {true};
     int closed = 0;
+    test::WaitLog wait(messages);
     EXPECT_TRUE(packCurrentOrganisation([&] { ++closed; }));
     EXPECT_EQ(closed, 1);
+    // Shown after the question, hidden before the closing message.
+    EXPECT_EQ(wait.events, (std::vector<test::WaitLog::Event>{{true, 1}, {false, 1}}));
     const auto& state = shell::appState();
     for (const auto& file :
          {shell::reportDatabaseOf(state.DB_R_PATH), state.DB_SYS_PATH / shell::kSystemDatabase}) {
@@ -73,15 +77,20 @@ TEST_F(PackDb, BranchIsPackedWhenOn) {
 
 TEST_F(PackDb, AnswerNoLeavesEverythingAndClosesNothing) {
     int closed = 0;
+    test::WaitLog wait(messages);
     EXPECT_FALSE(packCurrentOrganisation([&] { ++closed; }));
+    EXPECT_FALSE(packAllOrganisations(dir / "root", [&] { ++closed; }, {}));
     EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(wait.events.empty());
     EXPECT_EQ(allRows(shell::reportDatabaseOf(shell::appState().DB_R_PATH)), 2);
 }
 
 TEST_F(PackDb, MissingDatabaseStopsWithItsName) {
     fs::remove(shell::appState().DB_SYS_PATH / shell::kSystemDatabase);
     messages->answers = {true};
+    test::WaitLog wait(messages);
     EXPECT_FALSE(packCurrentOrganisation({}));
+    EXPECT_EQ(wait.events.back(), (test::WaitLog::Event{false, 1}));
     EXPECT_EQ(messages->shown.back().icon, shell::MessageIcon::Stop);
     EXPECT_NE(messages->shown.back().text.find("data_sys.db"), std::string::npos);
 }
@@ -111,9 +120,14 @@ TEST_F(PackDb, AllOrganisationsPacksEachFolderAndRestoresCurrent) {
     std::vector<std::string> shown;
     state.DB_R_PATH = dir / "root";
     makeDatabase(shell::reportDatabaseOf(state.DB_R_PATH));
-    EXPECT_TRUE(
-        packAllOrganisations(dir / "root", {}, [&](std::string_view name) { shown.emplace_back(name); }));
+    test::WaitLog wait(messages);
+    EXPECT_TRUE(packAllOrganisations(dir / "root", {}, [&](std::string_view name) {
+        EXPECT_EQ(wait.events, (std::vector<test::WaitLog::Event>{{true, 1}}));
+        shown.emplace_back(name);
+    }));
+    // A status line per organisation under the wait window, hidden before the closing message.
     EXPECT_EQ(shown, (std::vector<std::string>{"Орг A", "Орг B", "Орг R"}));
+    EXPECT_EQ(wait.events, (std::vector<test::WaitLog::Event>{{true, 1}, {false, 1}}));
     for (const auto& folder : {dir / "root", dir / "root" / "a", dir / "root" / "a" / "b"})
         EXPECT_EQ(allRows(shell::reportDatabaseOf(folder)), 1) << folder;
     EXPECT_EQ(state.DB_R_PATH, dir / "root");

@@ -107,6 +107,34 @@ TEST_F(OldStructures, UnattendedRunBringsTheWholeTreeToTheTemplateAfterACheckedB
     EXPECT_EQ(text::ReadFileIni(shell::appState().lcfileini, "CONF", "is_update"), "0");
 }
 
+struct OwnRows : test::RepairFixture {};
+
+TEST_F(OwnRows, UnattendedRunKeepsTheOrganisationsOwnCodesRulesAndRuleEditorBooks) {
+    const auto orgs = folders();
+    for (const auto& folder : orgs) {
+        db::Container report(shell::reportDatabaseOf(folder));
+        db::Table::stored(report, "kpk")
+            .insert(db::FieldValues{{"kpk", 7777777}, {"ckpk", "Власна програма"}});
+        for (const char* rules : {"is_err_month", "is_err_year"})
+            db::Table::stored(report, rules)
+                .insert(db::FieldValues{{"expr1", "[form2;f;10]"}, {"expr2", "1"}});
+        db::Table::stored(report, "s1").insert(db::FieldValues{{"pkey", "_OWNFORM01"}, {"cname", "form2"}});
+        db::Table::stored(report, "s2").insert(db::FieldValues{{"pkey", "_OWNFORM01"}, {"col", "f"}});
+    }
+    startupRepair({})({.folder = root / "", .branch = false});
+    for (const auto& folder : orgs) {
+        SCOPED_TRACE(folder);
+        db::Container report(shell::reportDatabaseOf(folder), db::OpenMode::ReadOnly);
+        EXPECT_EQ(db::Table::stored(report, "kpk").count({.where = "kpk = 7777777"}), 1);
+        EXPECT_GT(db::Table::stored(report, "kpk").count(), 1);  // with the template's codes
+        for (const char* rules : {"is_err_month", "is_err_year"})
+            EXPECT_EQ(db::Table::stored(report, rules).count({.where = "expr1 = '[form2;f;10]'"}), 1)
+                << rules;
+        EXPECT_EQ(db::Table::stored(report, "s1").count({.where = "pkey = '_OWNFORM01'"}), 1);
+        EXPECT_EQ(db::Table::stored(report, "s2").count({.where = "col = 'f'"}), 1);
+    }
+}
+
 TEST_F(OldStructures, AFailedBackupDropsNothingAndLeavesTheUpdateDue) {
     test::writeBytes(program / "db_deleted", "not a folder");
     startupRepair({})({.folder = root, .branch = false});
@@ -179,6 +207,11 @@ TEST_F(OldStructures, BranchRunGivesEveryOrganisationABranchDatabaseAndDropsNoth
     stdfs::remove_all(orgs[3] / shell::kBranchFolder);
     startupRepair({})({.folder = root / "", .branch = true});
 
+    // No branch table is declared yet: the branch books are passed over without a message.
+    for (const auto& shown : messages->shown) {
+        EXPECT_NE(shown.icon, shell::MessageIcon::Exclamation) << shown.text;
+        EXPECT_NE(shown.icon, shell::MessageIcon::Stop) << shown.text;
+    }
     for (const auto& folder : orgs) EXPECT_TRUE(stdfs::exists(shell::branchDatabaseOf(folder))) << folder;
     EXPECT_TRUE(hasTable(orgs[2], kObsolete.name));
     EXPECT_FALSE(asked("Чи були створені звіти за попередній період?"));

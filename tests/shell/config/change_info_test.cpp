@@ -69,6 +69,7 @@ TEST_F(SeenVersionTest, FirstShowingCreatesTheKeysAndLaterOnesReadThemBack) {
     pelt::test::ScopedMessages shown;
     show_change_info(file);
     ASSERT_EQ(shown->shown.size(), 1U);
+    EXPECT_EQ(shown->shown[0].icon, MessageIcon::None);
     EXPECT_EQ(shown->shown[0].text,
               ".:: Рабочая версия ::.\nДата создания изменений: 05/05/2006\n"
               "Инф. для Программиста:  =>8000000-0505c\n\n"

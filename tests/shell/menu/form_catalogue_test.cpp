@@ -50,5 +50,19 @@ TEST(FormRegistry, RefusesBadRegistrationsAndUnknownForms) {
     EXPECT_THROW(registry.open("4_1_kd", {}, nullptr), std::out_of_range);
 }
 
+TEST(FormRegistry, DialogsHandTheirResultBack) {
+    FormRegistry registry;
+    registry.registerDialog("energo_month", [](const FormValues&, QWidget*) {
+        return std::optional(shell::menu::text("112010"));
+    });
+    EXPECT_TRUE(registry.isRegistered("energo_month"));
+    EXPECT_EQ(registry.ask("energo_month", {}, nullptr), std::optional(shell::menu::text("112010")));
+    EXPECT_THROW(registry.open("energo_month", {}, nullptr), std::out_of_range);
+    EXPECT_THROW(registry.registerForm("energo_month", [](const FormValues&, QWidget*) { return nullptr; }),
+                 std::invalid_argument);
+    EXPECT_THROW(registry.registerDialog("root_key", nullptr), std::invalid_argument);
+    EXPECT_THROW(registry.ask("root_key", {}, nullptr), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace pelt::app

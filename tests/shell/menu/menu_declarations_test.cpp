@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "fake_menu_context.h"
 #include "menu_lookup.h"
+#include "platform/fs/program_folder.h"
 #include "shell/menu/editions.h"
 #include "shell/menu/menu_command.h"
 
@@ -430,6 +432,7 @@ TEST(MenuDeclarations, BarsOpenTheirWindowsWithTheirValues) {
          "pack_current_org",
          {no}},
         {branchMenu, "otr_service", {6}, "Передавання та отримання даних", "otr_perebros", {}},
+        {branchMenu, "otr_help", {1}, "Допомога", "MyShellExecute", {t("./help/ugol.html"), t(""), n(0)}},
         {branchMenu,
          "otr_help",
          {3},
@@ -500,6 +503,25 @@ TEST(MenuDeclarations, ReportTypeClassFollowsChkAdiTp) {
         context.chkAdiTp = c.chk;
         expectCommand(c.row, context);
     }
+}
+
+// Every help page a bar of either edition opens is shipped beside the program.
+TEST(MenuDeclarations, HelpPagesOfBothEditionsAreShipped) {
+    std::vector<std::string> pages;
+    std::function<void(const std::vector<Bar>&)> collect = [&](const std::vector<Bar>& bars) {
+        for (const Bar& bar : bars) {
+            if (const auto* sub = bar.subPopup()) collect(sub->bars);
+            const auto* run = std::get_if<RunProcedure>(&bar.action);
+            if (run == nullptr || run->name != "MyShellExecute" || run->args.empty()) continue;
+            const std::string& target = std::get<std::string>(run->args.front());
+            if (target.starts_with("./help/")) pages.push_back(target.substr(2));
+        }
+    };
+    for (const Menu& menu : {mainMenu(), branchMenu()})
+        for (const Pad& pad : menu) collect(pad.bars);
+    EXPECT_EQ(pages.size(), 4U);
+    for (const auto& page : pages)
+        EXPECT_TRUE(std::filesystem::is_regular_file(fs::programFolder() / page)) << page;
 }
 
 TEST(MenuDeclarations, ShortcutsOfBars) {

@@ -102,6 +102,10 @@ private slots:
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(grid->model()->setData(grid->model()->index(0, 1), "Іваненко"));
         card->findChild<QLineEdit*>("napos")->setText("Ліцей №1");
+        // A box takes no more than its field holds: the short name 50 of its 120, the INN 10 of its 15.
+        QCOMPARE(card->findChild<QLineEdit*>("naposk")->maxLength(), 50);
+        QCOMPARE(card->findChild<QLineEdit*>("inn")->maxLength(), 10);
+        QCOMPARE(card->findChild<QLineEdit*>("napos")->maxLength(), 120);
         card->show();
         QTest::mouseClick(card->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
         QTRY_VERIFY(!card);

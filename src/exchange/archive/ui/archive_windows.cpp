@@ -95,7 +95,7 @@ void ToDiskWindow::runAction() {
                           "Операция прервана!\nПроверте путь, имя директории или файла!");
             return;
         }
-        if (hooks_.closeOtherWindows) hooks_.closeOtherWindows();
+        if (hooks_.closeOtherWindows) hooks_.closeOtherWindows(this);
         schema::maintenance::pack_db();
         if (fs::CheckAccessToFile(setup_.currentFolder.string(), fs::kAccessFolder) != 0) {
             messages.show(MessageIcon::Exclamation, "Передача данных",

@@ -15,7 +15,8 @@ class QPushButton;
 namespace pelt::exchange::archive::ui {
 
 struct ArchiveHooks {
-    std::function<void()> closeOtherWindows;
+    // Closes every other window but the caller's.
+    std::function<void(QWidget* caller)> closeOtherWindows;
     // Renders and previews a print.
     std::function<void(const print::PrintJob&)> preview;
     // The unattended structure repair of a received folder, which ends the program.

@@ -53,13 +53,20 @@ void vqformset::addForm(vqform* form) {
 }
 
 void vqformset::forget(QObject* form) {
-    std::erase_if(forms_, [form](const QPointer<vqform>& f) { return f.isNull() || f == form; });
+    std::erase_if(forms_, [form](const QPointer<QObject>& f) { return f.isNull() || f == form; });
     if (forms_.empty()) deleteLater();
 }
 
+std::vector<vqform*> vqformset::forms() const {
+    std::vector<vqform*> live;
+    for (const QPointer<QObject>& f : forms_)
+        if (auto* form = qobject_cast<vqform*>(f.data())) live.push_back(form);
+    return live;
+}
+
 vqform* vqformset::form(const QString& name) const {
-    for (const QPointer<vqform>& f : forms_)
-        if (f && f->objectName() == name) return f;
+    for (vqform* f : forms())
+        if (f->objectName() == name) return f;
     return nullptr;
 }
 

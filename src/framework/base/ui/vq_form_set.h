@@ -23,7 +23,8 @@ public:
     void addForm(vqform* form);
     // Null for a name no form of the set holds.
     vqform* form(const QString& name) const;
-    const std::vector<QPointer<vqform>>& forms() const { return forms_; }
+    // The forms in the order they were taken; one that is being destroyed is left out.
+    std::vector<vqform*> forms() const;
 
     // `gridPath` is "form.container.grid"; mode 1 appends a row linked to the main table's current
     // row, any other mode edits the grid's current row. The window shows at once and stays in the
@@ -39,7 +40,9 @@ private:
     void forget(QObject* form);
 
     FormSetTables tables_;
-    std::vector<QPointer<vqform>> forms_;
+    // Held as plain objects: destroyed() comes when a form is already no vqform, and a pointer to one
+    // must not be cast down then.
+    std::vector<QPointer<QObject>> forms_;
 };
 
 }  // namespace pelt::framework

@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "framework/base/ui/acti_page.h"
+
 namespace pelt::framework {
 namespace {
 
@@ -35,9 +37,16 @@ vqsprform::vqsprform(QWidget* parent) : vqform(parent) {
         key->setContext(Qt::WidgetWithChildrenShortcut);
         connect(key, &QShortcut::activated, this, [this, page] {
             pages_->setCurrentWidget(page);
-            page->setFocus();
+            if (pages_->indexOf(page) == 1)
+                ActiPage(*this);
+            else
+                page->setFocus();
         });
     }
+    // The record page is entered at its first entry control.
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1) ActiPage(*this);
+    });
     layout->addWidget(tip);
     layout->addWidget(pages_);
 }

@@ -86,6 +86,8 @@ PreDialog::PreDialog(PreForm form, ReportOpener opener, QWidget* parent)
     auto* cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName("cmdOk");
     cmdOk->setAutoDefault(false);
+    // Enter anywhere in the dialog presses OK.
+    cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, [this] { performOk(); });
 
     grid->addWidget(lblKpk, 0, 0);

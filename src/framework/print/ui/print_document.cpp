@@ -1,70 +1,158 @@
 #include "framework/print/ui/print_document.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
+#include <QMarginsF>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <map>
+
+#include "framework/print/page_layout.h"
+#include "framework/print/print_parts.h"
+#include "framework/print/ui/qt_text_metrics.h"
 
 namespace pelt::print {
 
 namespace {
 
-constexpr qreal kFooterHeight = 24.0;  // device-independent points kept free for the page number
+constexpr double kRuleWidth = 0.5;
+constexpr double kFooterFontSize = 7.0;
 
-// A layout asks for landscape pages with <meta name="orientation" content="landscape">.
-QPageLayout::Orientation orientationOf(const QString& html) {
-    return html.contains(QStringLiteral("name=\"orientation\" content=\"landscape\""))
-               ? QPageLayout::Landscape
-               : QPageLayout::Portrait;
+QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+// The paper, orientation and margins of the model, so that the printer's page area is its frame.
+void setUpPage(QPrinter& printer, const PageFrame& frame) {
+    const QPageSize size(frame.paper == Paper::A3 ? QPageSize::A3 : QPageSize::A4);
+    printer.setPageLayout(QPageLayout(size, frame.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
+                                      QPageLayout::Point));
 }
 
-void setUpPage(QPrinter& printer, const QString& html) {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(orientationOf(html));
-}
+class PagePainter {
+public:
+    PagePainter(QPainter& painter, const PrintDocument& document, const PageModel& model,
+                const QtTextMetrics& metrics)
+        : painter_(painter), document_(document), model_(model), metrics_(metrics), s_(metrics.scale()) {}
+
+    void paint(const PrintPage& page, std::size_t number) {
+        QPen rule(Qt::black);
+        rule.setWidthF(kRuleWidth * s_);
+        painter_.setPen(rule);
+        for (const PageItem& item : page.items) {
+            switch (item.kind) {
+                case PageItem::Kind::Flow:
+                    paintFlow(item);
+                    break;
+                case PageItem::Kind::Header:
+                    paintHeader(item);
+                    break;
+                case PageItem::Kind::Row:
+                    paintRow(item);
+                    break;
+            }
+        }
+        painter_.setFont(QtTextMetrics::fontOf({kFooterFontSize, false}));
+        painter_.drawText(rect(0, model_.frame.height, model_.frame.width, kFooterHeight), Qt::AlignCenter,
+                          QStringLiteral("Сторінка %1 з %2").arg(number).arg(model_.pages.size()));
+    }
+
+private:
+    QRectF rect(double x, double y, double w, double h) const { return {x * s_, y * s_, w * s_, h * s_}; }
+
+    void paintFlow(const PageItem& item) {
+        auto found = flows_.find(item.part);
+        if (found == flows_.end()) {
+            const auto& html = std::get<FlowPart>(document_.parts[item.part].content).html;
+            found = flows_.emplace(item.part, metrics_.flowDocument(html, model_.frame.width)).first;
+        }
+        painter_.save();
+        painter_.translate(0, (item.y - item.offset) * s_);
+        const QRectF clip = rect(0, item.offset, model_.frame.width, item.height);
+        painter_.setClipRect(clip);
+        found->second->drawContents(&painter_, clip);
+        painter_.restore();
+    }
+
+    // Lines of `font` in a cell, each aligned by `align`, the block from the top or centred.
+    void paintLines(const std::vector<std::string>& lines, FontSpec font, const QRectF& cell, Align align,
+                    bool centred) {
+        painter_.setFont(QtTextMetrics::fontOf(font));
+        const double line = metrics_.lineHeight(font) * s_;
+        const QFontMetricsF fm(painter_.font(), painter_.device());
+        const QRectF inner =
+            cell.adjusted(kCellPaddingX * s_, kCellPaddingY * s_, -kCellPaddingX * s_, -kCellPaddingY * s_);
+        double top = inner.top();
+        if (centred) top += (inner.height() - line * static_cast<double>(lines.size())) / 2;
+        for (const std::string& text : lines) {
+            const QString q = qText(text);
+            double x = inner.left();
+            if (align == Align::Right) x = inner.right() - fm.horizontalAdvance(q);
+            if (align == Align::Center) x = inner.left() + (inner.width() - fm.horizontalAdvance(q)) / 2;
+            painter_.drawText(QPointF(x, top + fm.ascent()), q);
+            top += line;
+        }
+    }
+
+    const std::vector<BandColumn>& columnsOf(std::size_t part) const {
+        return std::get<BandPart>(document_.parts[part].content).columns;
+    }
+
+    void paintHeader(const PageItem& item) {
+        const LaidBand& band = model_.bands.at(item.part);
+        const auto& columns = columnsOf(item.part);
+        for (std::size_t i = 0; i < band.columns.size(); ++i) {
+            const LaidColumn& column = band.columns[i];
+            const QRectF caption = rect(column.x, item.y, column.width, band.captionHeight);
+            const QRectF number =
+                rect(column.x, item.y + band.captionHeight, column.width, band.numberHeight);
+            painter_.drawRect(caption);
+            painter_.drawRect(number);
+            paintLines(column.captionLines, {column.captionSize, false}, caption, Align::Center, true);
+            paintLines({columns[i].number}, {band.bodySize, false}, number, Align::Center, true);
+        }
+    }
+
+    void paintRow(const PageItem& item) {
+        const LaidBand& band = model_.bands.at(item.part);
+        const LaidRow& row = band.rows[item.row];
+        const auto& columns = columnsOf(item.part);
+        for (std::size_t i = 0; i < band.columns.size(); ++i) {
+            const LaidColumn& column = band.columns[i];
+            const QRectF cell = rect(column.x, item.y, column.width, row.height);
+            painter_.drawRect(cell);
+            paintLines(row.cells[i], {band.bodySize, row.bold}, cell, columns[i].align, false);
+        }
+    }
+
+    QPainter& painter_;
+    const PrintDocument& document_;
+    const PageModel& model_;
+    const QtTextMetrics& metrics_;
+    double s_;
+    std::map<std::size_t, std::unique_ptr<QTextDocument>> flows_;
+};
 
 }  // namespace
 
 void paintHtml(QPrinter& printer, const QString& html) {
+    const PrintDocument document = readPrintDocument(html.toStdString());
+    const QtTextMetrics metrics(printer);
+    const PageModel model = layOutPages(document, metrics);
+    setUpPage(printer, model.frame);
     QPainter painter(&printer);
     if (!painter.isActive()) return;
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const qreal scale = printer.resolution() / 72.0;
-    const QSizeF body(page.width() / scale, page.height() / scale - kFooterHeight);
-
-    QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    document.setDocumentMargin(0);
-    document.setHtml(html);
-    document.setPageSize(body);
-    const int pages = document.pageCount();
-
-    painter.scale(scale, scale);
-    QFont footerFont(QStringLiteral("DejaVu Sans"));
-    footerFont.setPixelSize(8);  // in points once scaled
-    painter.setFont(footerFont);
-    for (int index = 0; index < pages; ++index) {
+    PagePainter pages(painter, document, model, metrics);
+    for (std::size_t index = 0; index < model.pages.size(); ++index) {
         if (index > 0) printer.newPage();
-        painter.save();
-        const QRectF clip(0, index * body.height(), body.width(), body.height());
-        painter.translate(0, -clip.top());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
-        painter.setClipRect(clip);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
-        painter.drawText(QRectF(0, body.height(), body.width(), kFooterHeight), Qt::AlignCenter,
-                         QStringLiteral("Сторінка %1 з %2").arg(index + 1).arg(pages));
+        pages.paint(model.pages[index], index + 1);
     }
 }
 
 bool saveHtmlAsPdf(const QString& html, const QString& pdfPath) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    setUpPage(printer, html);
     QFile::remove(pdfPath);
     printer.setOutputFileName(pdfPath);
     paintHtml(printer, html);
@@ -72,7 +160,10 @@ bool saveHtmlAsPdf(const QString& html, const QString& pdfPath) {
 }
 
 std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QString& html, QWidget* parent) {
-    setUpPage(printer, html);
+    {
+        const QtTextMetrics metrics(printer);
+        setUpPage(printer, layOutPages(readPrintDocument(html.toStdString()), metrics).frame);
+    }
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     dialog->setWindowTitle(QStringLiteral("Попередній перегляд"));
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),

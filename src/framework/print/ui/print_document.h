@@ -1,5 +1,6 @@
 #pragma once
-// Printing HTML page by page: table headings repeat on every page and each page gets its number.
+// Printing a rendered print page by page, as its page layout lays it out: table headings repeat on
+// every page, rows never split, kept parts share a page, and each page gets its number.
 #include <QString>
 #include <memory>
 
@@ -9,10 +10,11 @@ class QWidget;
 
 namespace pelt::print {
 
-// Paints `html` on the printer's pages, a page number "Сторінка N з M" at the foot of each.
+// Sets the printer's paper, orientation and margins to what `html` needs and paints it on the
+// printer's pages, a page number "Сторінка N з M" at the foot of each.
 void paintHtml(QPrinter& printer, const QString& html);
 
-// Writes `html` as an A4 PDF file without any dialog. False when the file cannot be written.
+// Writes `html` as a PDF file without any dialog. False when the file cannot be written.
 bool saveHtmlAsPdf(const QString& html, const QString& pdfPath);
 
 // A print preview of `html` on `printer`, which must outlive it.

@@ -257,7 +257,6 @@ void ReportFormWindow::DoCopyColTo() {
 }
 
 void ReportFormWindow::do_send_to_parus() {
-    shell::messages().show(shell::MessageIcon::Information, "Парус", "Передача в парус...");
     runHook([&] { form_.do_send_to_parus(); });
 }
 

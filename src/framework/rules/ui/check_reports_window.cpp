@@ -75,6 +75,11 @@ void CheckReportsWindow::buildControls() {
     auto* printButton = new vqcommandbutton(QStringLiteral("Печать"), this);
     printButton->setAction([this] { print(); });
     list_ = new vqlistbox(this);
+    progressLine_ = new QLabel(this);
+    progress_ = [this](std::string_view text) {
+        progressLine_->setText(qText(text));
+        progressLine_->repaint();
+    };
 
     grid->addWidget(new QLabel(QStringLiteral("Введите дату:"), this), 0, 0);
     grid->addWidget(date_, 0, 1);
@@ -86,6 +91,7 @@ void CheckReportsWindow::buildControls() {
     grid->addWidget(run, 2, 0);
     grid->addWidget(printButton, 2, 1);
     grid->addWidget(list_, 3, 0, 1, 4);
+    grid->addWidget(progressLine_, 4, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
 }
@@ -103,7 +109,7 @@ void CheckReportsWindow::check() {
                                    "Для проверки отчетов программа должна закрыть все окна. Продолжить?")) {
             return;
         }
-        if (closeOthers_) closeOthers_();
+        if (closeOthers_) closeOthers_(this);
     }
     list_->clear();
     const shell::WaitScope wait;
@@ -112,7 +118,7 @@ void CheckReportsWindow::check() {
                        .adiTp = chosen(*type_),
                        .year = period_->value() == 2,
                        .buildAllKpk = service_};
-    for (const auto& line : runCheck(*setup_.reports, setup_.ruleDb, run, setup_.budget))
+    for (const auto& line : runCheck(*setup_.reports, setup_.ruleDb, run, setup_.budget, progress_))
         list_->addItem(qText(line));
 }
 

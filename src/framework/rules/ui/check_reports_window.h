@@ -11,6 +11,7 @@
 #include "framework/base/ui/vq_form.h"
 #include "framework/rules/scan_err.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -52,8 +53,12 @@ public:
     // A report form's window, preset from the form.
     CheckReportsWindow(CheckWindowSetup setup, const ReportFormCheck& form, QWidget* parent = nullptr);
 
-    // Closes every other window before a service run; set by the main window.
-    void setCloseOtherWindows(std::function<void()> close) { closeOthers_ = std::move(close); }
+    // Closes every other window before a service run (the window hands itself); set by the main window.
+    void setCloseOtherWindows(std::function<void(QWidget* caller)> close) { closeOthers_ = std::move(close); }
+
+    // Receives "Запись N" before each rule of a run and an empty text after it; by default the window's
+    // progress line shows it.
+    void setProgress(ScanProgress progress) { progress_ = std::move(progress); }
 
     void check();
     void print();
@@ -65,12 +70,14 @@ private:
 
     CheckWindowSetup setup_;
     bool service_;
-    std::function<void()> closeOthers_;
+    std::function<void(QWidget*)> closeOthers_;
     QLineEdit* date_ = nullptr;
     vqcombobox* kpk_ = nullptr;
     vqcombobox* type_ = nullptr;
     vqoptiongroup* period_ = nullptr;
     QListWidget* list_ = nullptr;
+    QLabel* progressLine_ = nullptr;
+    ScanProgress progress_;
 };
 
 }  // namespace rules

@@ -1,10 +1,11 @@
 #include "lotrix/engine/core/item_values.h"
 
+#include <vector>
+
 #include "lotrix/engine/core/utf8_value.h"
 #include "lotrix/engine/format/format_value.h"
 #include "lotrix/engine/sources/data_source.h"
 #include "lotrix/engine/sources/leading_number.h"
-#include "lotrix/engine/sources/value_escaping.h"
 
 namespace lotrix {
 namespace {
@@ -86,12 +87,27 @@ void RefreshBreakKeys(DataSource& source, TemplateGroup& group, std::size_t foot
 
 std::string SubstituteItems(std::string_view text, const TemplateGroup& group, int blockIndex,
                             TemplateKind kind) {
-    std::string result(text);
-    if (result.empty()) return result;
-    for (const TemplateItem& item : group.items) {
-        if (item.blockIndex != blockIndex || item.kind == ItemKind::BreakKey) continue;
-        replaceAll(result, item.markup,
-                   kind == TemplateKind::SpreadsheetXml ? ToUtf8(item.output) : item.output);
+    std::vector<const TemplateItem*> items;
+    for (const TemplateItem& item : group.items)
+        if (item.blockIndex == blockIndex && item.kind != ItemKind::BreakKey && !item.markup.empty())
+            items.push_back(&item);
+    // One pass over the block's text: a value put in is never searched for markup again, so a value
+    // holding another item's markup stays as it is.
+    std::string result;
+    result.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const TemplateItem* found = nullptr;
+        for (const TemplateItem* item : items)
+            if (text.substr(at).starts_with(item->markup) &&
+                (!found || item->markup.size() > found->markup.size()))
+                found = item;
+        if (!found) {
+            result += text[at++];
+            continue;
+        }
+        result += kind == TemplateKind::SpreadsheetXml ? ToUtf8(found->output) : found->output;
+        at += found->markup.size();
     }
     return result;
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "reports/treasury/imports/connector.h"
 #include "reports/treasury/imports/kazna_import.h"
 #include "reports/treasury/imports/outside_tables.h"
-#include "reports/treasury/imports/source_files.h"
 #include "reports/treasury/imports/vorlen_import.h"
 
 namespace pelt::reports::treasury::imports {

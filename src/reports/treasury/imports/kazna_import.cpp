@@ -130,7 +130,7 @@ void writeKaznaGroups(db::Table& report, const framework::report::ReportConditio
     ReportCells rows(report, window);
     for (const auto& [code, g] : groups) {
         if (form == KaznaForm::Form2) {
-            rows.set([&](const db::Record& r) { return wholeOf(r, "kekv") == code; },
+            rows.set([&code = code](const db::Record& r) { return wholeOf(r, "kekv") == code; },
                      {{"sum_fin", g.financing}, {"sum_kas", g.cash}});
         } else if (code == 0) {
             rows.set([](const db::Record& r) { return wholeOf(r, "nstr") == 20; }, {{"finans", g.financing}});
@@ -139,7 +139,8 @@ void writeKaznaGroups(db::Table& report, const framework::report::ReportConditio
             rows.set([&](const db::Record& r) { return wholeOf(r, "nstr") == nstr; },
                      {{"finans", g.financing}});
         } else {
-            rows.set([&](const db::Record& r) { return wholeOf(r, "kekv") == code; }, {{"rasx", g.cash}});
+            rows.set([&code = code](const db::Record& r) { return wholeOf(r, "kekv") == code; },
+                     {{"rasx", g.cash}});
         }
     }
     transaction.commit();

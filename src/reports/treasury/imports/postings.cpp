@@ -41,8 +41,17 @@ std::vector<const dbf::Row*> Postings::ofYear(std::int64_t nkpk, text::Date ddat
     return out;
 }
 
-Side Postings::debit(const dbf::Row& r) const { return sideOf(t_.text(r, bsDeb_), t_.text(r, ssDeb_)); }
+std::string Postings::subAccount(const dbf::Row& r, std::size_t field,
+                                 std::optional<text::CodePage> page) const {
+    return page ? t_.textIn(r, field, *page) : t_.text(r, field);
+}
 
-Side Postings::credit(const dbf::Row& r) const { return sideOf(t_.text(r, bsKre_), t_.text(r, ssKre_)); }
+Side Postings::debit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage) const {
+    return sideOf(t_.text(r, bsDeb_), subAccount(r, ssDeb_, subAccountPage));
+}
+
+Side Postings::credit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage) const {
+    return sideOf(t_.text(r, bsKre_), subAccount(r, ssKre_, subAccountPage));
+}
 
 }  // namespace pelt::reports::treasury::imports

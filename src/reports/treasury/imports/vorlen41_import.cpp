@@ -85,7 +85,7 @@ void writeVorlen41(db::Table& report, const framework::report::ReportCondition& 
         for (const auto& [row, line] : *lines) {
             if (!hasFourDigits(line.code) && !row) continue;
             rows.set(
-                [&](const db::Record& r) {
+                [&field = field, &line = line, &row = row](const db::Record& r) {
                     if (wholeOf(r, "kekv") == 0 || isCrossed(r, field)) return false;
                     return hasFourDigits(line.code) ? wholeOf(r, "kekv") == line.code
                                                     : wholeOf(r, "nstr") == *row;
@@ -94,8 +94,9 @@ void writeVorlen41(db::Table& report, const framework::report::ReportCondition& 
         }
     }
     for (const auto& [row, line] : result.pzal)
-        rows.set([&](const db::Record& r) { return wholeOf(r, "nstr") == *row && !isCrossed(r, "pzal"); },
-                 {{"pzal", line.sum}});
+        rows.set(
+            [&row = row](const db::Record& r) { return wholeOf(r, "nstr") == *row && !isCrossed(r, "pzal"); },
+            {{"pzal", line.sum}});
     transaction.commit();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/db/decimal.h"
 #include "platform/db/table.h"
 #include "platform/text/date.h"
-#include "reports/treasury/imports/dbf_columns.h"
+#include "reports/treasury/imports/connector.h"
 #include "reports/treasury/imports/vorlen_import.h"
 
 namespace pelt::reports::treasury::imports {

@@ -101,13 +101,18 @@ private:
         return !v_.cBsZat.empty() && contains(v_.cBsZat, s.pair());
     }
 
+    // Form 2 reads the expense sides' sub-accounts in the DOS page, the others as stored.
+    std::optional<text::CodePage> expenseSubAccountPage() const {
+        return form_ == VorlenForm::Form2 ? std::optional(text::CodePage::Cp866) : std::nullopt;
+    }
+
     void expenseDebit(const dbf::Row& r) {
-        if (isExpenseReturn(r) || !inExpenseList(p_.debit(r))) return;
+        if (isExpenseReturn(r) || !inExpenseList(p_.debit(r, expenseSubAccountPage()))) return;
         total(r).actual += p_.summe(r);
     }
 
     void expenseCredit(const dbf::Row& r) {
-        if (!isExpenseReturn(r) || !inExpenseList(p_.credit(r))) return;
+        if (!isExpenseReturn(r) || !inExpenseList(p_.credit(r, expenseSubAccountPage()))) return;
         total(r).actual -= p_.summe(r);
     }
 
@@ -143,7 +148,7 @@ void writeVorlenTotals(db::Table& report, const framework::report::ReportConditi
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
     for (const auto& [key, t] : totals) {
-        auto same = [&](const db::Record& r) {
+        auto same = [&key = key](const db::Record& r) {
             return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second;
         };
         if (form41)

@@ -13,8 +13,7 @@
 #include "platform/db/decimal.h"
 #include "platform/db/table.h"
 #include "platform/text/date.h"
-#include "reports/treasury/imports/dbf_columns.h"
-#include "reports/treasury/imports/source_files.h"
+#include "reports/treasury/imports/connector.h"
 
 namespace pelt::reports::treasury::imports {
 

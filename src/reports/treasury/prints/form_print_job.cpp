@@ -64,6 +64,22 @@ print::PrintTable recordSet(TreasuryKind kind, const std::vector<FormPrintRow>& 
     return tmp;
 }
 
+// The heading's one row, so that a report without rows keeps its title.
+print::PrintTable titleOf(TreasuryKind kind, const std::vector<FormPrintRow>& rows,
+                          const framework::report::ReportIdentity& id) {
+    const HeadingWords words = headingWords(kind, id.ddate, id.mk);
+    return {
+        "title",
+        {{"kpk", MemoryType::Integer},
+         {"ckpk", MemoryType::Text},
+         {"MyDay", MemoryType::Text},
+         {"MyYear", MemoryType::Text},
+         {"MyMonth", MemoryType::Text},
+         {"MyQuarter", MemoryType::Text}},
+        {{int32(rows.empty() ? id.nkpk : rows.front().kpk), rows.empty() ? std::string() : rows.front().ckpk,
+          words.MyDay, words.MyYear, words.MyMonth, words.MyQuarter}}};
+}
+
 print::PrintJob jobOf(TreasuryKind kind, const std::vector<FormPrintRow>& rows,
                       const framework::report::ReportIdentity& id, AmountStyle style,
                       print::PrintRequisites requisites, bool withGroup) {
@@ -73,7 +89,7 @@ print::PrintJob jobOf(TreasuryKind kind, const std::vector<FormPrintRow>& rows,
     print::PrintTable sn{"sn", tmp.fields, {}};
     for (const auto& row : tmp.rows) (std::get<std::int32_t>(row[grAt]) == 1 ? sn : body).rows.push_back(row);
     return {formLayout(kind, style.grouped),
-            {std::move(tmp), std::move(body), std::move(sn)},
+            {std::move(tmp), titleOf(kind, rows, id), std::move(body), std::move(sn)},
             {formBand(kind, "body", style), formBand(kind, "sn", style)},
             std::move(requisites)};
 }

@@ -15,7 +15,8 @@ namespace pelt::reports::treasury::prints {
 std::string formLayout(TreasuryKind kind, bool grouped);
 
 // Tables: "tmp", the record set (every row, in order, with the report's keys and heading words),
-// "body" its rows with gr 0 and "sn" those with gr 1, printed beside the signatures.
+// "title", the heading's one row (the KPK, its name and the heading words), "body" the rows with gr 0
+// and "sn" those with gr 1, kept on one page with the signatures.
 print::PrintJob formPrintJob(TreasuryKind kind, const std::vector<FormPrintRow>& rows,
                              const framework::report::ReportIdentity& id, AmountStyle style,
                              print::PrintRequisites requisites);

@@ -13,6 +13,9 @@ namespace {
 constexpr std::array<const char*, 12> kMonths = {"Січня",   "Лютого", "Березня",   "Квітня",
                                                  "Травня",  "Червня", "Липня",     "Серпня",
                                                  "Вересня", "Жовтня", "Листопада", "Грудня"};
+constexpr std::array<const char*, 12> kMonthNames = {"січень",   "лютий",   "березень", "квітень",
+                                                     "травень",  "червень", "липень",   "серпень",
+                                                     "вересень", "жовтень", "листопад", "грудень"};
 constexpr std::array<const char*, 4> kQuarters = {"перший квартал", "перше півріччя", "9 місяців", " "};
 
 }  // namespace
@@ -33,6 +36,16 @@ std::string budgetLetter(std::int64_t dm) { return dm == 1 ? "Д" : "M"; }
 HeadingWords headingWordsOf(text::Date date, text::Date ddate) {
     return {rightAligned10(date.day), rightAligned10(date.year), genitiveMonth(date.month),
             quarterPhrase((ddate.month + 2) / 3)};
+}
+
+std::string reportPeriod(text::Date ddate, std::int64_t mk) {
+    const std::string year = std::to_string(ddate.year);
+    const int quarter = (ddate.month + 2) / 3;
+    if (mk == 2 && ddate.month >= 1 && ddate.month <= 12)
+        return fmt::format("{} {} року", kMonthNames[static_cast<std::size_t>(ddate.month - 1)], year);
+    if (mk == 1 && quarter >= 1 && quarter <= 3)
+        return fmt::format("{} {} року", quarterPhrase(quarter), year);
+    return year + " рік";
 }
 
 HeadingWords headingWords(TreasuryKind kind, text::Date ddate, std::int64_t mk) {

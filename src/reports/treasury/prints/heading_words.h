@@ -27,6 +27,11 @@ std::chrono::year_month_day calendarDate(text::Date date);
 // "Д" for the state budget (1), the Latin "M" otherwise.
 std::string budgetLetter(std::int64_t dm);
 
+// The period a report covers, for the heading line "Період": "перший квартал 2010 року", "перше
+// півріччя ...", "9 місяців ..." for quarters (mk 1), "березень 2010 року" for a month (mk 2), "2010 рік"
+// for the fourth quarter and the year (mk 3).
+std::string reportPeriod(text::Date ddate, std::int64_t mk);
+
 // Day, month and year of `date`, and the quarter phrase of the report date `ddate`.
 HeadingWords headingWordsOf(text::Date date, text::Date ddate);
 // The form print's words: the heading date is the day after the report date (Form 2 in currency: the

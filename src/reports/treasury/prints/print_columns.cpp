@@ -50,10 +50,12 @@ print::TableBand formBand(TreasuryKind kind, std::string source, AmountStyle sty
     for (const TreasuryColumn& c : layout.columns) {
         const bool amount = std::find(layout.amountFields.begin(), layout.amountFields.end(), c.field) !=
                             layout.amountFields.end();
-        const int share = c.field == "cname" ? 30 : amount ? 0 : 6;
-        band.columns.push_back({c.field, printCaption(c.caption), std::to_string(++number), share,
+        const bool text = c.field == "cname";
+        band.columns.push_back({c.field, printCaption(c.caption), std::to_string(++number), text ? 30 : 0,
                                 amount ? amountFormat(style) : "",
-                                amount ? print::Align::Right : print::Align::Left});
+                                amount ? print::Align::Right
+                                : text ? print::Align::Left
+                                       : print::Align::Center});
     }
     return band;
 }

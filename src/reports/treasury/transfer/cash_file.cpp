@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dbf/writer.h"
+#include "framework/report/cells.h"
+#include "framework/transfer/transfer_writer.h"
 #include "platform/text/trim.h"
-#include "reports/treasury/transfer/transfer_groups.h"
 #include "reports/treasury/transfer/transfer_layout.h"
 
 namespace pelt::reports::treasury::transfer {
@@ -15,6 +15,7 @@ namespace pelt::reports::treasury::transfer {
 namespace {
 
 using framework::report::ReportCondition;
+using framework::report::wholeOf;
 
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
 
@@ -23,14 +24,28 @@ std::string upper(std::string s) {
     return s;
 }
 
-const std::vector<dbf::Field> kCashFields = {
-    {"OKPO", dbf::FieldType::Character, 8, 0}, {"KVK", dbf::FieldType::Character, 6, 0},
-    {"GOD", dbf::FieldType::Character, 4, 0},  {"MES", dbf::FieldType::Character, 2, 0},
-    {"KEKV", dbf::FieldType::Character, 4, 0}, {"SUM", dbf::FieldType::Numeric, 16, 2},
-};
-
 // A text field keeps the first characters of a longer value, as a fixed-width field does.
 std::string cut(std::string s, std::size_t width) { return s.substr(0, std::min(width, s.size())); }
+
+// The cash expenditure per KPK and KEKV of one subordinate, whose code `okpo` points at.
+framework::transfer::TransferDecl cashFile(const std::string& okpo,
+                                           const framework::report::ReportIdentity& id) {
+    return {.groupKey = {"kpk", "kekv"},
+            .keyFields = {{"OKPO", dbf::FieldType::Character, 8, 0},
+                          {"KVK", dbf::FieldType::Character, 6, 0},
+                          {"GOD", dbf::FieldType::Character, 4, 0},
+                          {"MES", dbf::FieldType::Character, 2, 0},
+                          {"KEKV", dbf::FieldType::Character, 4, 0}},
+            .keyValues =
+                [&okpo, year = std::to_string(id.ddate.year),
+                 month = std::to_string(id.ddate.month)](const framework::transfer::GroupKey& key) {
+                    return std::vector<dbf::Value>{cut(okpo, 8), cut(std::to_string(key[0]), 6), year, month,
+                                                   std::to_string(key[1])};
+                },
+            .amounts = {{"SUM", "sum_kas"}},
+            .admit = [](const db::Record& r) { return is_nstr_k(TransferForm::Form2, wholeOf(r["nstr"])); },
+            .skipZeroFirst = true};
+}
 
 }  // namespace
 
@@ -67,25 +82,12 @@ bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource
         .add("p_adi_tp", id.naditp);
     if (id.nkpk != -1) condition.add("kpk", id.nkpk);
 
-    dbf::Writer writer(file, kCashFields,
-                       dbf::WriteOptions(text::CodePage::Cp1251, dbf::MemoFormat::Fpt, stamp));
-    const std::string year = std::to_string(id.ddate.year);
-    const std::string month = std::to_string(id.ddate.month);
+    std::string okpo;
+    const framework::transfer::TransferDecl decl = cashFile(okpo, id);
+    framework::transfer::TransferWriter writer(file, decl, stamp);
     for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it) {
-        const Groups groups = sumGroups(
-            *it->form2, condition,
-            [](const db::Record& r) { return is_nstr_k(TransferForm::Form2, codeOf(r, "nstr")); },
-            [](const db::Record& r) { return std::vector<db::Decimal>{amountOf(r, "sum_kas")}; });
-        for (const auto& [key, sums] : groups) {
-            if (sums.front().isZero()) continue;
-            const std::vector<dbf::Value> values = {cut(it->okpo, 8),
-                                                    cut(std::to_string(key.first), 6),
-                                                    year,
-                                                    month,
-                                                    std::to_string(key.second),
-                                                    sums.front().rounded(2)};
-            writer.append(values);
-        }
+        okpo = it->okpo;
+        writer.append(framework::transfer::sumGroups(*it->form2, condition, decl, id));
     }
     writer.finish();
     return true;

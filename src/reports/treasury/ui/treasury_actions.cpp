@@ -6,6 +6,7 @@
 
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/consolidation/org_links.h"
+#include "framework/params/programme_groups.h"
 #include "framework/params/ui/programme_group_dialog.h"
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
@@ -23,13 +24,13 @@
 #include "reports/treasury/prints/consolidated_sheet.h"
 #include "reports/treasury/prints/form41_sheet.h"
 #include "reports/treasury/prints/form_print_job.h"
+#include "reports/treasury/prints/heading_words.h"
 #include "reports/treasury/prints/replacement_print.h"
 #include "reports/treasury/totalled_copy.h"
 #include "reports/treasury/transfer/cash_file.h"
 #include "reports/treasury/transfer/transfer_file.h"
 #include "reports/treasury/transfer/transfer_layout.h"
 #include "reports/treasury/ui/signature_page_dialog.h"
-#include "reports/treasury/ui/window_setup.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 #include "shell/startup/wait_window.h"
@@ -71,8 +72,7 @@ print::SettingLookup settingLookup(const TreasuryReport& report) {
 
 print::PrintRequisites requisites(TreasuryReport& report) {
     const auto& id = report.form().identity();
-    return print::requisitesFromSettings(settingLookup(report),
-                                         treasury::windowTitle(report.form().kind(), id.dm, id.mk).caption);
+    return print::requisitesFromSettings(settingLookup(report), prints::reportPeriod(id.ddate, id.mk));
 }
 
 framework::consolidation::OrgTree orgTree(TreasuryReport& report) {
@@ -162,7 +162,7 @@ public:
     void dosumkpk(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
         const db::Table kpk = storedTable(report.reports(), "kpk");
-        const std::string chosen = d_.kpkGroup(kpkGroupChoices(kpk));
+        const std::string chosen = d_.kpkGroup(framework::params::programmeGroups(kpk));
         const auto code = db::Decimal::parse(text::trimBlanks(chosen));
         if (!code) {
             stop(prints::kNoGroupTitle, prints::kNoGroupMessage);

@@ -150,11 +150,13 @@ std::string TreasuryReport::currentSetting(std::string_view name) const {
     return value;
 }
 
-bool TreasuryReport::replacesKekv() const { return currentSetting("ZAM_K") == "1"; }
-
-bool TreasuryReport::groupsKpk() const {
-    const auto value = db::Decimal::parse(currentSetting("KPKSUM"));
+bool TreasuryReport::settingIsOne(std::string_view name) const {
+    const auto value = db::Decimal::parse(currentSetting(name));
     return value && *value == db::Decimal(1);
 }
+
+bool TreasuryReport::replacesKekv() const { return settingIsOne("ZAM_K"); }
+
+bool TreasuryReport::groupsKpk() const { return settingIsOne("KPKSUM"); }
 
 }  // namespace pelt::reports::treasury

@@ -59,9 +59,10 @@ public:
     bool groupsKpk() const;
     // A setting of the current organisation, trimmed; of several rows the last counts; empty without one.
     std::string currentSetting(std::string_view name) const;
+    // The setting reads as the number 1.
+    bool settingIsOne(std::string_view name) const;
 
 private:
-
     TreasuryPlaces places_;
     std::unique_ptr<db::Container> reportDb_, systemDb_;
     std::unique_ptr<db::Table> report_, zachto_, adiTp_, koshto_, vuzInfo_, corrForX_, settings_;

@@ -25,6 +25,8 @@ const SimpleBookDecl& adiTpDecl() {
         .columns = {{"cname", QStringLiteral("Наименование")},
                     {"uid", QStringLiteral("Код")},
                     {"tp", QStringLiteral("Класс")}},
+        .pickerColumn = 2,
+        .picker = framework::aditpcombobox,
         .codeBox = 1,
         .nameBox = 0,
         .legend = QStringLiteral("Классы: 0 - неуказан, 1 - бюджет, 2 - спецсчет, 3 - по всем"),

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "framework/base/search_text.h"
+#include "framework/base/ui/code_picker.h"
 #include "framework/base/ui/qt_text.h"
 #include "schema/books/book_rows.h"
 #include "shell/core/messages.h"
@@ -59,6 +60,9 @@ SimpleBookWindow::SimpleBookWindow(const SimpleBookDecl& decl, OpenedBooks books
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->horizontalHeader()->setStretchLastSection(true);
+    if (decl.picker != nullptr)
+        grid_->setItemDelegateForColumn(decl.pickerColumn,
+                                        new framework::CodePickerDelegate(decl.picker(), grid_));
     layout->addWidget(grid_, 1);
     if (!decl.legend.isEmpty()) layout->addWidget(new QLabel(decl.legend, this));
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/code_pickers.h"
 #include "framework/base/ui/vq_form.h"
 #include "schema/books/shared_books.h"
 #include "schema/books/ui/book_database.h"
@@ -30,6 +31,9 @@ struct SimpleBookDecl {
     db::TableDecl (*table)();
     std::vector<EntryBoxDecl> boxes;
     std::vector<BookColumn> columns;
+    // A column edited through a fixed picker (the report-type class); -1 for none.
+    int pickerColumn = -1;
+    const framework::PickerDecl& (*picker)() = nullptr;
     // Box index that gets the focus for EntryBox::Code and EntryBox::Name.
     int codeBox = 0;
     int nameBox = 1;

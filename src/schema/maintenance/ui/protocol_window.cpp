@@ -39,7 +39,7 @@ ProtFormWindow::ProtFormWindow(CloseOthers closeOthers, ShowPrint showPrint, QWi
 }
 
 void ProtFormWindow::runProtocol() {
-    if (closeOthers_) closeOthers_();
+    if (closeOthers_) closeOthers_(this);
     const ProtocolRange range{protocolBound(framework::utf8(from_->text())),
                               protocolBound(framework::utf8(to_->text()))};
     auto report = openReportDatabase();

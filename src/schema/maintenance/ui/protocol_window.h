@@ -13,9 +13,10 @@ namespace pelt::schema::maintenance::ui {
 class ProtFormWindow : public QWidget {
     Q_OBJECT
 public:
-    using CloseOthers = std::function<void()>;
+    using CloseOthers = std::function<void(QWidget* caller)>;
     using ShowPrint = std::function<void(const QString& html, QWidget* parent)>;
-    // `closeOthers` releases the program's other windows; `showPrint` defaults to the print preview.
+    // `closeOthers` releases the program's windows but the one it is handed (this one); `showPrint` defaults
+    // to the print preview.
     explicit ProtFormWindow(CloseOthers closeOthers = {}, ShowPrint showPrint = {},
                             QWidget* parent = nullptr);
 

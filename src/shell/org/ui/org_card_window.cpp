@@ -81,7 +81,8 @@ QWidget* OrgCardWindow::dataPage() {
     auto* form = new QFormLayout(page);
     for (const auto& field : kCardFields) {
         if (field.caption.empty()) continue;
-        auto* edit = textField(page, field.field, card_.value(field.field), inputLength(field));
+        auto* edit = textField(page, field.field, card_.value(field.field),
+                               card_.boxLength(field.field, inputLength(field)));
         if (field.written == Written::Number)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,6}"), edit));
         edit->setEnabled(card_.found());
@@ -114,7 +115,8 @@ QWidget* OrgCardWindow::signaturesPage() {
         ++line;
         layout->addWidget(new QLabel(qText(extra.caption), page), line, 0);
         for (const auto& [name, column] : {std::pair{extra.position, 1}, std::pair{extra.name, 2}}) {
-            auto* edit = textField(page, name, card_.value(name), kSignatureFieldWidth);
+            auto* edit =
+                textField(page, name, card_.value(name), card_.boxLength(name, kSignatureFieldWidth));
             layout->addWidget(edit, line, column, 1, column == 1 ? 1 : 3);
             edits_.emplace(name, edit);
         }

@@ -69,7 +69,8 @@ private slots:
 
         child<QLineEdit>(dialog, "txtDate")->setText("31/03/2010");
         ok->click();
-        ok->click();
+        // Enter in the date box presses OK too.
+        QTest::keyClick(child<QLineEdit>(dialog, "txtDate"), Qt::Key_Return);
         QCOMPARE(opened.size(), std::size_t{2});
         QCOMPARE(opened[0].window, std::string("2_kd"));
         const menu::FormValues args = {std::string("31/03/2010"), 2201160, 1, 1, 1, false, 1};

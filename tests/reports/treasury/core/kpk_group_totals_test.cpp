@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/params/programme_groups.h"
 #include "reports/treasury/kpk_group_totals.h"
 #include "treasury_fixture.h"
 
@@ -23,11 +24,14 @@ struct KpkBook {
     std::unique_ptr<db::Table> table;
 };
 
-TEST(KpkGroupTotals, PickerListsEachGroupOnceAllKpkFirst) {
+TEST(KpkGroupTotals, PickerListsEachGroupOnceAllKpkFirstDeletedProgrammesToo) {
     TreasuryDb db;
     KpkBook book(db.db);
-    EXPECT_EQ(reports::treasury::kpkGroupChoices(*book.table),
+    EXPECT_EQ(framework::params::programmeGroups(*book.table),
               (std::vector<std::string>{"-1", "1010000", "1011000", "1012000"}));
+    book.table->markDeleted(book.table->insert({{"kpk", 2021010}, {"ckpk", "Вилучена"}}));
+    EXPECT_EQ(framework::params::programmeGroups(*book.table),
+              (std::vector<std::string>{"-1", "1010000", "1011000", "1012000", "2020000", "2021000"}));
 }
 
 TEST(KpkGroupTotals, GroupsSumByRowNumber) {

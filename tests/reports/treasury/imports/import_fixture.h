@@ -10,7 +10,7 @@
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
-#include "reports/treasury/imports/dbf_columns.h"
+#include "reports/treasury/imports/connector.h"
 #include "reports/treasury/imports/outside_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "support/temp_dir.h"

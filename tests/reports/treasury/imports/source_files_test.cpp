@@ -1,4 +1,4 @@
-#include "reports/treasury/imports/source_files.h"
+#include "framework/imports/source_files.h"
 
 #include <gtest/gtest.h>
 

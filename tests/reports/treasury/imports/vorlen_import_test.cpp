@@ -91,6 +91,28 @@ TEST(TreasuryVorlenImport, CodeTotals) {
     }
 }
 
+// A chart marked 1251 whose sub-account bytes are DOS text: Form 2's expense passes read them in 866
+// ("А1"), Form 2 in currency as stored ("Ђ1").
+TEST(TreasuryVorlenImport, Form2ReadsTheExpenseSubAccountInTheDosPage) {
+    TempDir dir;
+    reports::treasury::imports::writeOutsideTable(
+        dir / "BALANS.DBF",
+        {N("kfk", 8), N("spz", 8), D("data"), C("bsdeb", 3), C("ssdeb", 2), C("bskre", 3), C("sskre", 2),
+         N("summe", 16, 2), N("kateg1", 3)},
+        {{num("1011010"), num("2110"), kFeb, "801", "Ђ1", "675", "", num("12"), num("0")}},
+        text::CodePage::Cp1251);
+    const DbfColumns postings = readColumns(dir / "balans.dbf");  // the name in another case
+    const DbfColumns chart = outsideTable(dir / "ssb.dbf", {C("bs", 3), C("ss", 2), N("bank", 1)}, {});
+    for (const auto& [form, list, expected] : {std::tuple{VorlenForm::Form2, "801/А1,", "12.00"},
+                                               {VorlenForm::Form2V, "801/А1,", ""},
+                                               {VorlenForm::Form2V, "801/Ђ1,", "12.00"}}) {
+        const CodeTotals totals =
+            vorlenCodeTotals(form, postings, chart, 1011010, {2010, 3, 31}, {.cBsZat = list});
+        const auto it = totals.find({1011010, 2110});
+        EXPECT_EQ(it == totals.end() ? std::string() : it->second.actual.toString(2), expected) << list;
+    }
+}
+
 TEST(TreasuryVorlenImport, WritingReplacesTheMatchedCells) {
     struct Case {
         const char* name;

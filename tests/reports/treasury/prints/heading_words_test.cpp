@@ -44,5 +44,21 @@ TEST(HeadingWords, NumbersAreRightAlignedInTenCharacters) {
     EXPECT_EQ(budgetLetter(2), "M");
 }
 
+TEST(HeadingWords, PeriodOfTheReport) {
+    struct Case {
+        text::Date ddate;
+        std::int64_t mk;
+        const char* period;
+    };
+    for (const Case& c : std::vector<Case>{{{2010, 3, 31}, 1, "перший квартал 2010 року"},
+                                           {{2010, 6, 30}, 1, "перше півріччя 2010 року"},
+                                           {{2010, 9, 30}, 1, "9 місяців 2010 року"},
+                                           {{2010, 12, 31}, 1, "2010 рік"},
+                                           {{2010, 12, 31}, 3, "2010 рік"},
+                                           {{2010, 2, 28}, 2, "лютий 2010 року"},
+                                           {{2010, 11, 30}, 2, "листопад 2010 року"}})
+        EXPECT_EQ(reportPeriod(c.ddate, c.mk), c.period) << text::toStorageText(c.ddate) << " " << c.mk;
+}
+
 }  // namespace
 }  // namespace pelt::reports::treasury::prints

@@ -11,6 +11,7 @@
 #include "framework/consolidation/tree_fixture.h"
 #include "reports/treasury/treasury_tables.h"
 #include "shell/core/app_state.h"
+#include "shell/startup/edition.h"
 #include "support/recording_messages.h"
 #include "treasury_tree_fixture.h"
 
@@ -176,6 +177,22 @@ private slots:
                      .data(window->model().index(rowOf(*window, 2111), columnOf(*window, "sum_fin")))
                      .toString(),
                  QStringLiteral("0.00"));
+        window->close();
+    }
+
+    // "В парус..." shows one box: the application's title, no icon.
+    void parusShowsOneBox() {
+        TreeScope scope;
+        std::unique_ptr<QWidget> opened = scope.open("2_kd");
+        auto* window = qobject_cast<TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        window->do_send_to_parus();
+        QCOMPARE(scope.messages->shown.size(), std::size_t{1});
+        const test::ShownMessage& box = scope.messages->shown.front();
+        QCOMPARE(box.text, std::string("Передача в парус..."));
+        QCOMPARE(box.title, shell::editionOf(shell::appState()).caption);
+        QVERIFY(box.icon == shell::MessageIcon::None);
         window->close();
     }
 

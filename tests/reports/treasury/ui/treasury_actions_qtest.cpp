@@ -6,7 +6,7 @@
 
 #include "app/tables/all_report_tables.h"
 #include "platform/fs/archiver.h"
-#include "reports/treasury/imports/dbf_columns.h"
+#include "reports/treasury/imports/connector.h"
 #include "reports/treasury/treasury_tables.h"
 #include "reports/treasury/ui/treasury_actions.h"
 #include "treasury_tree_fixture.h"
@@ -119,7 +119,9 @@ private slots:
         window->cmdGetRep->click();
         const QString html = QString::fromStdString(desk.html);
         QVERIFY2(html.contains(QStringLiteral("Ліцей № 7")), desk.html.c_str());
-        QVERIFY(html.contains(QStringLiteral("Форма № 2Д (квартальна)")));
+        // The heading's period is the report's, not the window's caption.
+        QVERIFY(html.contains(QStringLiteral("Період: <b>9 місяців 2026 року</b>")));
+        QVERIFY(!html.contains(QStringLiteral("Форма № 2Д (квартальна)")));
         QVERIFY(html.contains(QStringLiteral("150.25")));
         QVERIFY(html.contains(QStringLiteral(">X<")));
         window->close();

@@ -110,6 +110,8 @@ TEST_F(OpenTreasuryReport, ReadsTheCurrentOrganisationsSettings) {
     EXPECT_TRUE(report->groupsKpk());
     setting("ORG1", "ZAM_K", "0");  // of several rows the last counts
     EXPECT_FALSE(report->replacesKekv());
+    setting("ORG1", "ZAM_K", "1.0");  // a number, as the subordinates' switch is read
+    EXPECT_TRUE(report->replacesKekv());
 }
 
 TEST_F(OpenTreasuryReport, Form41KeepsItsCurrencyOptionInVuzIni) {

@@ -1,0 +1,20 @@
+#pragma once
+// Reads a row formula: numbers, cell names (letters and a row number, any case, leading zeros
+// ignored), unary and binary + - * /, parentheses, one comparison (== = <> != # < <= > >=) giving 1 or 0
+// and iif(condition, then, else). Nothing else is accepted.
+#include <string_view>
+
+#include "framework/formula/formula.h"
+
+namespace pelt::framework::formula {
+
+// "позиція N: reason", N counting characters from 1.
+class ParseError : public FormulaError {
+public:
+    using FormulaError::FormulaError;
+};
+
+// Throws ParseError.
+Formula parseFormula(std::string_view text);
+
+}  // namespace pelt::framework::formula

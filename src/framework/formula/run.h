@@ -1,0 +1,38 @@
+#pragma once
+// A totalling by row formulas. Every formula is parsed and bound first; the passes then store each
+// result at once, in its term and, rounded half away from zero to the field, in its cell. A crossed
+// cell (-1) enters as 0; a crossed formula cell keeps its mark while its term carries the result.
+// A row whose formula does not parse, names an unknown prefix or fails in its last evaluation (zero
+// divisor, overflow, a result wider than the field) keeps its cells and is listed in the result.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/formula/binder.h"
+#include "platform/db/record.h"
+
+namespace pelt::framework::formula {
+
+struct FormulaFailure {
+    std::string part;
+    std::int64_t row = 0;
+    std::string formula;
+    std::string reason;
+    friend bool operator==(const FormulaFailure&, const FormulaFailure&) = default;
+};
+
+struct RunResult {
+    std::vector<FormulaFailure> failures;
+    // The one message listing the failures; empty when there are none.
+    std::string message() const;
+};
+
+// The run over rows already read, one vector per part of `binder`, in the parts' order; the cells
+// of the rows are updated in place.
+RunResult computeFormulas(const FormBinder& binder, std::vector<std::vector<db::Record>>& rows);
+
+// Reads the parts' rows, computes them and writes the changed cells in one transaction: a failed write
+// leaves every table as it was and throws.
+RunResult runFormulas(const FormBinder& binder);
+
+}  // namespace pelt::framework::formula

@@ -1,0 +1,73 @@
+#pragma once
+// "Плановий кошторис на рік" (form k): the estimate of one report type, report and year in a grid
+// that edits koshto in place, with the new-row, deletion and annual-total buttons and the prints.
+#include <memory>
+#include <optional>
+
+#include "framework/base/ui/vq_form.h"
+#include "reports/estimate/estimate_books.h"
+#include "reports/estimate/estimate_editor.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace pelt::reports::estimate::ui {
+
+class EstimateGridModel;
+
+class EstimateWindow : public framework::vqform {
+    Q_OBJECT
+public:
+    // `argument` is "type!report!year" as vuz_type_select hands it over.
+    EstimateWindow(std::unique_ptr<EstimateBooks> books, std::string_view argument,
+                   QWidget* parent = nullptr);
+    ~EstimateWindow() override;
+
+    EstimateEditor& editor() { return editor_; }
+    EstimateBooks& books() const { return *books_; }
+    QTableView* grid() const { return grid_; }
+    EstimateGridModel* model() const { return model_; }
+    QComboBox* typeList() const { return types_; }
+    QComboBox* reportList() const { return reports_; }
+    QSpinBox* yearSpinner() const { return year_; }
+    QLabel* infoLabel() const { return info_; }
+    QPushButton* button(const QString& name) const;
+    // The estimate row of the grid's current row; nullptr when there is none.
+    const db::Record* currentRow() const;
+    // Whether the subordinates are added into the estimate (the toolbar's add or subtract).
+    bool l_uorg_sum() const { return uorgSum_; }
+
+    void addRow();
+    void toggleMark();
+    void deleteAll();
+    void annualTotal(AnnualSum sum);
+    // Switches the editor to hiding the rows marked deleted for the rest of its life.
+    void hideDeleted();
+
+    void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
+    void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
+
+protected:
+    void showFoundRow(const framework::SearchStop& stop) override;
+    void filterChanged() override;
+
+private:
+    void set_filter();
+    void refreshinfo();
+    void showRecord(std::optional<std::int64_t> recno, int column);
+
+    std::unique_ptr<EstimateBooks> books_;
+    EstimateEditor editor_;
+    QComboBox* types_;
+    QComboBox* reports_;
+    QSpinBox* year_;
+    QLabel* info_;
+    QTableView* grid_;
+    EstimateGridModel* model_;
+    bool uorgSum_ = false;
+};
+
+}  // namespace pelt::reports::estimate::ui

@@ -1,0 +1,80 @@
+// Files handed to the desktop: a desktop without a program for them says so. Message boxes put the wait
+// window aside while they are up.
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+
+#include "app/desktop_open.h"
+#include "app/qt_message_sink.h"
+#include "shell/startup/ui/please_wait.h"
+#include "shell/startup/wait_window.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+using namespace pelt;
+
+class DesktopOpenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { path_ = qgetenv("PATH"); }
+    void cleanup() { qputenv("PATH", path_); }
+
+    void openerExitCodesBecomeMessages() {
+        QVERIFY(app::openFailureMessage(0, "a.xlsx").empty());
+        QVERIFY(app::openFailureMessage(2, "a.xlsx").find("не знайдено") != std::string::npos);
+        for (const int code : {3, 4})
+            QVERIFY(app::openFailureMessage(code, "a.xlsx").find("немає програми") != std::string::npos);
+        QVERIFY(app::openFailureMessage(1, "a.xlsx").find("код завершення") != std::string::npos);
+    }
+
+    void aDesktopWithoutAProgramSaysSo() {
+        const QString file = QString::fromStdString((dir_ / "svod.xlsx").string());
+        test::writeBytes(dir_ / "svod.xlsx", "x");
+        const struct {
+            const char* opener;  // the script standing in for xdg-open; null for none at all
+            bool told;
+        } cases[] = {{"exit 3", true}, {"exit 0", false}, {nullptr, true}};
+        for (const auto& c : cases) {
+            test::TempDir bin;
+            if (c.opener != nullptr) {
+                test::writeBytes(bin / "xdg-open", std::string("#!/bin/sh\n") + c.opener + "\n");
+                std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+            }
+            qputenv("PATH", QByteArray::fromStdString(bin.path().string()));
+            test::ScopedMessages messages;
+            QVERIFY(app::openOnDesktop(file.toStdString(), "Excel"));
+            QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(messages->shown.size(), std::size_t{c.told ? 1U : 0U});
+            if (c.told) {
+                QCOMPARE(messages->shown[0].title, std::string("Excel"));
+                QVERIFY(messages->shown[0].text.find("svod.xlsx") != std::string::npos);
+            }
+        }
+    }
+
+    void waitWindowStepsAsideForAMessage() {
+        shell::PleaseWait wait;
+        wait.install();
+        shell::begin_wait();
+        QVERIFY(wait.isVisible());
+        bool waitShownWithBox = true;
+        QTimer::singleShot(0, [&] {
+            waitShownWithBox = wait.isVisible();
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        app::QtMessageSink().show(shell::MessageIcon::Information, "Пакування", "Базу упаковано");
+        QVERIFY(!waitShownWithBox);
+        QVERIFY(wait.isVisible());
+        shell::end_wait();
+    }
+
+private:
+    QByteArray path_;
+    test::TempDir dir_;
+};
+
+QTEST_MAIN(DesktopOpenTest)
+#include "desktop_open_qtest.moc"

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "framework/imports/outside_table.h"
+#include "framework/imports/source_files.h"
+#include "platform/dbf/writer.h"
+#include "support/temp_dir.h"
+
+namespace pelt::framework::imports {
+namespace {
+
+const SourceFile kPostings[] = {{"VORLEN_PATH_TO_BALANS", "balance.dbf", "balans.dbf"}};
+
+TEST(OutsideTableConnector, ConfiguredFileIsFoundInAnyLetterCaseAndReadInItsPage) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "Buh");
+    const std::vector<dbf::Row> rows = {{0, false, {std::string("А1")}}};
+    dbf::writeTable(dir / "Buh" / "BALANS.DBF", {{"ss", dbf::FieldType::Character, 2, 0}}, rows,
+                    dbf::WriteOptions(text::CodePage::Cp1251));
+    const std::string stored = (dir / "Buh").string();
+    test::writeBytes(dir / "vuz.ini", "[PATHS]\nVORLEN_PATH_TO_BALANS=" + stored + "\\balans.dbf\n");
+
+    const auto checked = checkSourceFiles(kPostings, dir / "vuz.ini");
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::filesystem::path>>(checked));
+    const std::filesystem::path found = std::get<0>(checked).at(0);
+    EXPECT_EQ(found, dir / "Buh" / "BALANS.DBF");
+    const DbfColumns table = readColumns(dir / "Buh" / "balans.dbf");
+    const dbf::Row& row = table.table().rows.at(0);
+    EXPECT_EQ(table.text(row, table.at("SS")), "А1");
+    EXPECT_EQ(table.textIn(row, table.at("ss"), text::CodePage::Cp866),
+              "└1");  // the bytes C0 31 in the DOS page
+}
+
+TEST(OutsideTableConnector, MissingKeyOrFileStopsWithThePathHint) {
+    test::TempDir dir;
+    for (const std::string ini : {"[PATHS]\n", "[PATHS]\nVORLEN_PATH_TO_BALANS=/nowhere/balans.dbf\n"}) {
+        test::writeBytes(dir / "vuz.ini", ini);
+        const auto checked = checkSourceFiles(kPostings, dir / "vuz.ini");
+        ASSERT_TRUE(std::holds_alternative<ImportStop>(checked));
+        EXPECT_EQ(std::get<ImportStop>(checked).text,
+                  "Невозможно найти файл balance.dbf\rпроверьте путь в vuz.ini (VORLEN_PATH_TO_BALANS=путь)");
+    }
+}
+
+}  // namespace
+}  // namespace pelt::framework::imports

@@ -1,0 +1,17 @@
+#include "fuzz/fuzz_targets.h"
+
+namespace pelt::fuzz {
+
+std::span<const Target> targets() {
+    static constexpr Target kTargets[] = {
+        {"dbf", readDbf},
+        {"ini", readIni},
+        {"template", parseTemplate},
+        {"rule_formula", parseRuleFormula},
+        {"archive", readArchive},
+        {"transfer", readTransferTable},
+    };
+    return kTargets;
+}
+
+}  // namespace pelt::fuzz

@@ -1,0 +1,79 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "schema/maintenance/ui/arch_db_window.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+using namespace pelt;
+
+namespace {
+
+class ChoosingWindow : public schema::maintenance::ui::ArchDbWindow {
+public:
+    using ArchDbWindow::ArchDbWindow;
+    std::optional<std::string> choice;
+
+protected:
+    std::optional<std::string> chooseArchive() override { return choice; }
+};
+
+}  // namespace
+
+class ArchDbWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void packsAndRestoresTheCurrentFolder();
+};
+
+void ArchDbWindowTest::packsAndRestoresTheCurrentFolder() {
+    test::TempDir dir;
+    auto& state = shell::appState();
+    const shell::AppState saved = state;
+    state.DB_R_PATH = dir / "data";
+    state.PROJ_PATH = dir / "prog";
+    std::filesystem::create_directories(state.DB_R_PATH / "my");
+    std::filesystem::create_directories(state.PROJ_PATH);
+    test::writeBytes(shell::reportDatabaseOf(state.DB_R_PATH), "report");
+    test::ScopedMessages messages;
+    int closed = 0;
+    ChoosingWindow window([&] { ++closed; });
+    window.show();
+    QCOMPARE(window.objectName(), QStringLiteral("frmArchDB"));
+    QCOMPARE(window.findChild<QLabel*>("lblPathToDb")->text().toStdString(), (dir / "data").string());
+
+    auto* sel = window.findChild<QPushButton*>("cmdSel");
+    window.choice = (dir / "base.zip").string();
+    QTest::mouseClick(sel, Qt::LeftButton);
+    window.choice.reset();
+    QTest::mouseClick(sel, Qt::LeftButton);  // a cancelled choice keeps the text
+    QCOMPARE(window.archiveText(), (dir / "base.zip").string());
+
+    messages->answers = {true};
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdArch"), Qt::LeftButton);
+    QVERIFY(std::filesystem::exists(dir / "base.zip.001"));
+
+    test::writeBytes(shell::reportDatabaseOf(state.DB_R_PATH), "changed");
+    messages->answers = {true, true};
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdUnArch"), Qt::LeftButton);
+    QCOMPARE(test::readBytes(shell::reportDatabaseOf(state.DB_R_PATH)), std::string("report"));
+    QCOMPARE(closed, 2);
+    QCOMPARE(messages->shown.back().text, "Восстановление БД прошло успушно: " + (dir / "base.zip").string());
+
+    window.setArchiveText("");
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdArch"), Qt::LeftButton);
+    QCOMPARE(messages->shown.back().text, std::string("Вы не ввели архив"));
+    QVERIFY(window.isVisible());
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    state = saved;
+}
+
+QTEST_MAIN(ArchDbWindowTest)
+#include "arch_db_window_qtest.moc"
