@@ -5,6 +5,7 @@
 #include "app/admin_forms.h"
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
+#include "app/exchange_forms.h"
 #include "app/main_window.h"
 #include "app/pelt_application.h"
 #include "app/qt_message_sink.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerAdminForms(forms, commands, window);
     pelt::app::registerReportPadProcedures(forms, commands, window);
     pelt::app::registerEstimateForms(forms, commands, window);
+    pelt::app::registerExchangeForms(forms, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),

@@ -8,6 +8,7 @@
 #include "platform/db/schema_sync.h"
 #include "platform/db/transaction.h"
 
+#include "schema/branch_schema.h"
 #include "schema/owned_tables.h"
 #include "schema/reference_books.h"
 #include "shell/core/data_folders.h"
@@ -51,7 +52,11 @@ ReportSchema& reportSchema() {
 }
 
 ReportSchema& branchSchema() {
-    static ReportSchema schema;
+    static ReportSchema schema = [] {
+        ReportSchema s;
+        for (auto& decl : branchTables()) s.add(std::move(decl));
+        return s;
+    }();
     return schema;
 }
 

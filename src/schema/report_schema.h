@@ -30,8 +30,8 @@ private:
 // plus whatever the report subsystems have added.
 ReportSchema& reportSchema();
 
-// The tables of the branch database data_otr/data_otr.db; they come with the branch reports, and while
-// none is declared the branch database stays empty.
+// The tables of the branch database data_otr/data_otr.db: the six branch report tables, plus whatever
+// the branch subsystems add.
 ReportSchema& branchSchema();
 
 // The report database of `folder` (an organisation's my folder) with every table of the schema in

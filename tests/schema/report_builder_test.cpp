@@ -51,11 +51,18 @@ TEST(ReportBuilder, ProgramSchemaHoldsReferenceBooksAndTablesOfLaterOwners) {
         EXPECT_NE(reportSchema().find(table), nullptr) << table;
 }
 
-TEST(BranchBuilder, CreatesAnEmptyBranchDatabase) {
+TEST(BranchBuilder, CreatesTheBranchReportTablesAndKeepsTheirRows) {
     test::TempDir dir;
     db_regeneration_otr(dir / "data_otr");
+    {
+        db::Container branch(dir / "data_otr" / "data_otr.db");
+        EXPECT_EQ(branch.tables(), (std::vector<std::string>{"zatr_vuz", "zatr_plan_vuz", "marka_vuz", "marka_plan_vuz",
+                                                             "tep_zvit", "work_zvit"}));
+        db::Table::stored(branch, "work_zvit").insert(db::FieldValues{{"sum_plan", db::Decimal(5)}});
+    }
+    db_regeneration_otr(dir / "data_otr");
     db::Container branch(dir / "data_otr" / "data_otr.db", db::OpenMode::ReadOnly);
-    EXPECT_TRUE(branch.tables().empty());
+    EXPECT_EQ(db::Table::stored(branch, "work_zvit").count(), 1);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "framework/consolidation/kekv_replacement.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -15,6 +15,8 @@
 namespace pelt::framework::consolidation {
 
 namespace {
+
+constexpr int kAmountWidth = 16;
 
 struct Pair {
     db::Decimal kpk;
@@ -43,80 +45,107 @@ std::int64_t parentCode(std::int64_t code, std::size_t kept) {
     return std::stoll(digits.substr(0, kept) + std::string(digits.size() - kept, '0'));
 }
 
-bool sameReport(const db::Record& a, const db::Record& b) {
-    return a["kpk"] == b["kpk"] && a["datvz"] == b["datvz"] && a["p_adi_tp"] == b["p_adi_tp"];
-}
-
 db::Decimal cellValue(const db::Value& cell) {
     return report::isCrossCell(cell) ? db::Decimal(0) : report::amountOf(cell);
 }
 
-// Adds the rows of one level (`select`) into their parents, the codes of their first `kept` digits.
-// The thousands clear every thousand first, so that one with no row below it ends at 0.
-void rollLevel(std::vector<db::Record>& z, std::span<const std::string> columns, std::size_t kept,
-               bool (*select)(std::int64_t), bool clearAllFirst) {
-    std::vector<std::size_t> order(z.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::erase_if(order, [&](std::size_t i) { return !hasTwoDigits(codeOf(z[i])) || !select(codeOf(z[i])); });
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return codeOf(z[a]) < codeOf(z[b]); });
-    for (const std::string& column : columns) {
-        if (clearAllFirst)
-            for (db::Record& row : z)
-                if (codeOf(row) != 0 && codeOf(row) % 1000 == 0) row[column] = db::Decimal(0);
-        std::int64_t previous = 0;
-        bool first = true;
-        for (const std::size_t i : order) {
-            const std::int64_t parent = parentCode(codeOf(z[i]), kept);
-            if (!clearAllFirst && (first || parent != previous))
-                for (db::Record& row : z)
-                    if (codeOf(row) == parent) row[column] = db::Decimal(0);
-            first = false;
-            previous = parent;
-            const db::Decimal add = cellValue(z[i][column]);
-            for (db::Record& row : z)
-                if (codeOf(row) == parent && sameReport(row, z[i]))
-                    row[column] = cellValue(row[column]) + add;
-        }
+using RowKey = std::pair<std::string, std::int64_t>;
+using Sums = std::map<RowKey, std::vector<db::Decimal>>;
+
+std::string reportKey(const db::Record& row, const ReplacementShape& shape) {
+    std::string key;
+    for (const auto& field : shape.keyFields) {
+        key += row[field].toString();
+        key += '\x1f';
     }
+    return key;
 }
+
+void addInto(Sums& sums, const RowKey& key, const db::Record& row, const ReplacementShape& shape) {
+    auto& total = sums.try_emplace(key, shape.amountColumns.size()).first->second;
+    for (std::size_t c = 0; c < shape.amountColumns.size(); ++c)
+        total[c] += cellValue(row[shape.amountColumns[c]]);
+}
+
+struct Level {
+    std::size_t kept;
+    bool (*isChild)(std::int64_t);
+};
+
+constexpr Level kLevels[] = {
+    {3, [](std::int64_t c) { return c % 10 != 0; }},
+    {2, [](std::int64_t c) { return c % 10 == 0 && c % 100 != 0; }},
+    {1, [](std::int64_t c) { return c % 100 == 0 && c % 1000 != 0; }},
+};
 
 }  // namespace
 
-void is_zam_kekr_sv(std::vector<db::Record>& rows, const db::Table& zamKekv,
-                    std::span<const std::string> amountColumns) {
+ReplacementShape transferShape(const db::TableDecl& decl, bool withOkpo) {
+    ReplacementShape shape;
+    for (const char* field : {"kpk", "p_adi_tp", "datvz", "d_m", "m_k", "oderg"})
+        if (decl.find(field)) shape.keyFields.emplace_back(field);
+    if (withOkpo) shape.keyFields.emplace_back("okpo");
+    for (const auto& field : decl.fields)
+        if (field.isScaled() && field.width >= kAmountWidth) shape.amountColumns.push_back(field.name);
+    return shape;
+}
+
+void replaceKekv(std::vector<db::Record>& rows, const db::Table& zamKekv, const ReplacementShape& shape) {
     const std::vector<Pair> pairs = pairsOf(zamKekv);
-    std::vector<db::Record> moved = rows;
-    for (db::Record& row : moved) {
-        const db::Decimal kpk = report::amountOf(row["kpk"]);
+    const auto& columns = shape.amountColumns;
+    std::vector<std::string> keys;
+    keys.reserve(rows.size());
+    for (const auto& row : rows) keys.push_back(reportKey(row, shape));
+
+    Sums moved;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const db::Decimal kpk = report::amountOf(rows[i]["kpk"]);
+        std::int64_t code = codeOf(rows[i]);
         for (const Pair& pair : pairs)
-            if (pair.kpk == kpk && pair.from == codeOf(row)) row["kekv"] = pair.to;
+            if (pair.kpk == kpk && pair.from == code) code = pair.to;
+        addInto(moved, {keys[i], code}, rows[i], shape);
     }
 
-    std::vector<db::Record> z = rows;
-    for (db::Record& row : z) {
-        if (!hasTwoDigits(codeOf(row))) continue;
-        for (const std::string& column : amountColumns) {
-            db::Decimal total;
-            for (const db::Record& s : moved)
-                if (codeOf(s) == codeOf(row) && sameReport(s, row)) total += cellValue(s[column]);
-            row[column] = total;
+    std::vector<db::Record> result = rows;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (!hasTwoDigits(codeOf(result[i]))) continue;
+        const auto found = moved.find({keys[i], codeOf(result[i])});
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            result[i][columns[c]] = found == moved.end() ? db::Decimal(0) : found->second[c];
+    }
+
+    for (const Level& level : kLevels) {
+        Sums children;
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            const std::int64_t code = codeOf(result[i]);
+            if (!hasTwoDigits(code) || !level.isChild(code)) continue;
+            const std::int64_t parent = parentCode(code, level.kept);
+            if (parent != code) addInto(children, {keys[i], parent}, result[i], shape);
+        }
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            const std::int64_t code = codeOf(result[i]);
+            if (!hasTwoDigits(code)) continue;
+            const auto found = children.find({keys[i], code});
+            const bool clear = shape.clearThousands && level.kept == 1 && code % 1000 == 0;
+            if (found == children.end() && !clear) continue;
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                result[i][columns[c]] = found == children.end() ? db::Decimal(0) : found->second[c];
         }
     }
-    rollLevel(
-        z, amountColumns, 3, [](std::int64_t c) { return c % 10 != 0; }, false);
-    rollLevel(
-        z, amountColumns, 2, [](std::int64_t c) { return c % 10 == 0 && c % 100 != 0; }, false);
-    rollLevel(
-        z, amountColumns, 1, [](std::int64_t c) { return c % 100 == 0 && c % 1000 != 0; }, true);
 
-    for (std::size_t i = 0; i < z.size(); ++i)
-        for (const std::string& column : amountColumns)
-            for (const db::Record& x : rows)
-                if (codeOf(x) == codeOf(z[i]) && sameReport(x, z[i]) && report::isCrossCell(x[column]) &&
-                    report::amountOf(z[i][column]) == db::Decimal(0))
-                    z[i][column] = x[column];
-    rows = std::move(z);
+    for (std::size_t i = 0; i < result.size(); ++i)
+        for (const std::string& column : columns)
+            if (report::isCrossCell(rows[i][column]) && report::amountOf(result[i][column]) == db::Decimal(0))
+                result[i][column] = rows[i][column];
+    rows = std::move(result);
+}
+
+void is_zam_kekr_sv(std::vector<db::Record>& rows, const db::Table& zamKekv,
+                    std::span<const std::string> amountColumns) {
+    replaceKekv(rows, zamKekv,
+                {.keyFields = {"kpk", "datvz", "p_adi_tp"},
+                 .amountColumns = {amountColumns.begin(), amountColumns.end()},
+                 .clearThousands = true});
 }
 
 void is_zam_kekr_sv(std::vector<db::Record>& rows, const std::filesystem::path& reportDb,

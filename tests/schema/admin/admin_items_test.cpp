@@ -95,21 +95,12 @@ TEST(AdminItems, AnImportWhoseTemplateTableIsMissingIsUnavailable) {
     EXPECT_FALSE(runAdminItem(*findAdminItem(AdminAction::DO_MAKE_KPK), {ops, ctx}));
 }
 
-TEST(AdminItems, TheBranchRepairWaitsForTheBranchTables) {
-    ASSERT_TRUE(branchSchema().tables().empty());
-    test::ScopedMessages messages;
+TEST(AdminItems, TheBranchRepairIsOfferedWithTheBranchTables) {
+    ASSERT_FALSE(branchSchema().tables().empty());
     const imports::ImportContext ctx;
-    int repairs = 0;
     AdminOperations ops;
-    ops.updateotrstru = [&](bool) { ++repairs; };
-    const AdminItem& item = *findAdminItem(AdminAction::UPDATE_OTR_STRU);
-    const auto reason = itemUnavailable(item, {ops, ctx});
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_NE(reason->find("галузевої бази"), std::string::npos);
-    EXPECT_FALSE(runAdminItem(item, {ops, ctx}));
-    EXPECT_EQ(repairs, 0);
-    ASSERT_EQ(messages->shown.size(), 1u);
-    EXPECT_NE(messages->shown[0].text.find(*reason), std::string::npos);
+    ops.updateotrstru = [](bool) {};
+    EXPECT_FALSE(itemUnavailable(*findAdminItem(AdminAction::UPDATE_OTR_STRU), {ops, ctx}).has_value());
 }
 
 TEST(AdminItems, TheUnattendedRunRepairsTheGivenFolderSilently) {

@@ -1,0 +1,14 @@
+#pragma once
+// Registers the data-exchange windows with the form registry: the database send ("to_disk") and receive
+// ("from_disk"), the report transfers ("perebros", "perebros_org",
+// "otr_perebros") the received reports ("vuz_print_org") and the
+// transfer-file viewer ("from_file").
+#include "app/form_registry.h"
+
+namespace pelt::app {
+
+class MainWindow;
+
+void registerExchangeForms(FormRegistry& forms, MainWindow& window);
+
+}  // namespace pelt::app

@@ -1,0 +1,63 @@
+#pragma once
+// Receiving subordinates' databases into the parent's installation: the list of direct subordinates, the
+// trial unpack with its checks, the update of a subordinate, a new subordinate from an archive or from the
+// template, and the removal of one after its backup. Each action changes the folders and the system tables
+// together or not at all.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/archive/database_send.h"
+#include "shell/core/local_time.h"
+
+namespace pelt::exchange::archive {
+
+struct ReceiveSetup {
+    std::filesystem::path systemDb;       // the installation's data_sys.db
+    std::filesystem::path mainFolder;     // the root data folder (get_db_path)
+    std::filesystem::path currentFolder;  // DB_R_PATH: new subordinates' folders go inside it
+    std::filesystem::path startFolder;    // db_deleted/tmp: the trial folder
+    std::filesystem::path programFolder;  // db_updated, db_deleted, db_template
+    std::string currentOrg;
+    shell::LocalTime now;
+    // Told after each step of an update ("backup", "swap", "rows"); throwing from it undoes the update.
+    std::function<void(std::string_view)> progress = {};
+};
+
+struct Subordinate {
+    std::string key, name, okpo;
+    std::filesystem::path folder;
+};
+
+// The direct subordinates of the current organisation; by display order (iord) when `ordered`.
+std::vector<Subordinate> subordinatesOf(const ReceiveSetup& setup, bool ordered);
+
+// The protocols of the archive folder's Errors (code folders included) that report errors.
+std::vector<std::filesystem::path> protocolsWithErrors(const std::filesystem::path& archiveFolder);
+
+// "21_12_2026_14_05_09".
+std::string stampOf(const shell::LocalTime& time);
+
+struct Trial {
+    std::filesystem::path folder;   // the archive unpacked
+    std::string receivedCode;       // codtown of its org's first row
+    std::vector<OrgCode> sameCode;  // installation rows with that code
+};
+
+// Unpacks the archive of `archiveFolder` into the trial folder and checks it (an org table, both databases
+// whole). ArchiveRefusal saying why; the installation is untouched either way.
+Trial unpackForTrial(const ReceiveSetup& setup, const std::filesystem::path& archiveFolder);
+
+// Replaces the subordinate's folder and subtree rows by the trial's; the root gets a new key, which is given.
+// Refused when the received code is another organisation's; any failure restores the folder and rows.
+std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& chosen, const Trial& trial);
+// The trial as a new subordinate in folder `folderName` of the current organisation's folder.
+std::string takeNewOrganisation(const ReceiveSetup& setup, std::string_view folderName, const Trial& trial);
+// A new subordinate from the program's database template.
+std::string newFromTemplate(const ReceiveSetup& setup, std::string_view folderName);
+// Backs the folder up into db_deleted, then removes it with its subtree's rows.
+void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen);
+
+}  // namespace pelt::exchange::archive

@@ -1,0 +1,13 @@
+#pragma once
+// The structural check of the two databases of an organisation folder: PRAGMA integrity_check of
+// my/kazna.db and data_sys/data_sys.db, each reported in 1.txt beside it; a passed report is removed.
+#include <filesystem>
+#include <string>
+
+namespace pelt::exchange::archive {
+
+// Empty when both databases are there and whole; otherwise what is wrong (1.txt stays beside the damaged
+// one).
+std::string validateDatabases(const std::filesystem::path& folder);
+
+}  // namespace pelt::exchange::archive

@@ -1,0 +1,59 @@
+#pragma once
+// The head organisation's transfer: the send gathers the rows of every direct subordinate into one transfer
+// table per report table (each row stamped okpo, then comp_from); the take places each row into the
+// subordinate of its code, replacing the slice the file brings back, and sums the families up the tree.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "exchange/transfer/transfer_reports.h"
+#include "framework/consolidation/org_links.h"
+#include "platform/db/decimal.h"
+#include "platform/text/date.h"
+
+namespace pelt::exchange::head {
+
+struct Child {
+    std::string key, okpo;
+    std::filesystem::path reportDb;
+};
+
+std::vector<Child> directChildren(const framework::consolidation::OrgTree& tree);
+
+struct HeadSend {
+    const framework::consolidation::OrgTree& tree;
+    std::filesystem::path folder;
+    text::Date reportDate;
+    transfer::PeriodKind periodKind = transfer::PeriodKind::Quarter;
+    std::optional<db::Decimal> kpk;       // the KEKV forms' rows of this programme; required
+    std::optional<db::Decimal> computer;  // COMP_N
+    bool replaceKekv = false;             // with the head organisation's zam_kekv pairs
+    std::filesystem::path headReportDb;
+};
+
+// Gives the files written. TransferError when COMP_N or the KPK is missing, or the folder does not exist.
+std::vector<std::filesystem::path> sendHead(const HeadSend& request,
+                                            std::span<const transfer::TransferReport* const> chosen);
+
+struct HeadTake {
+    const framework::consolidation::OrgTree& tree;
+    std::filesystem::path folder;
+    text::Date reportDate;
+    std::filesystem::path headReportDb;
+};
+
+struct HeadTakeResult {
+    std::vector<std::string> refusals;
+    // "Рядки, що не взяла жодна підпорядкована організація: ..." when rows carried a code no subordinate has.
+    std::string untaken;
+    int rows = 0;
+};
+
+// Each subordinate's rows are written in one transaction of its database after every file has been read and
+// checked; the same take run again gives the same rows, so a take cut short is finished by running it again.
+// The summing of each family then runs in one transaction over every level.
+HeadTakeResult takeHead(const HeadTake& request, std::span<const transfer::TransferReport* const> chosen);
+
+}  // namespace pelt::exchange::head

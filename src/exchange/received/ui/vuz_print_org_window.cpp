@@ -1,0 +1,65 @@
+#include "exchange/received/ui/vuz_print_org_window.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "exchange/transfer/ui/transfer_form_parts.h"
+#include "framework/base/ui/qt_text.h"
+#include "shell/core/messages.h"
+
+namespace pelt::exchange::received::ui {
+
+VuzPrintOrgWindow::VuzPrintOrgWindow(PrintOrgSetup setup, std::function<void(const print::PrintJob&)> preview,
+                                     QWidget* parent)
+    : vqform(parent), setup_(std::move(setup)), preview_(std::move(preview)) {
+    setObjectName(QStringLiteral("vuz_print_org"));
+    setWindowTitle(QStringLiteral("Друк звітів"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setAutoCenter(true);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Отчет"), this), 0, 0);
+    report_ = new QComboBox(this);
+    reports_ = offeredReports(*setup_.system);
+    for (const auto& choice : reports_) report_->addItem(framework::qText(choice.title));
+    report_->setCurrentIndex(-1);
+    grid->addWidget(report_, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Дата:"), this), 1, 0);
+    date_ = new QLineEdit(framework::qText(text::toDayMonthYear(setup_.workingDate)), this);
+    date_->setInputMask(QStringLiteral("99/99/9999"));
+    grid->addWidget(date_, 1, 1);
+    kind_ = transfer::ui::addPeriodKinds(this, grid, 2, transfer::PeriodKind::Quarter);
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    grid->addWidget(okButton, 3, 1);
+    grid->addWidget(cancel, 3, 2);
+    connect(okButton, &QPushButton::clicked, this, &VuzPrintOrgWindow::ok);
+    connect(cancel, &QPushButton::clicked, this, &vqform::release);
+}
+
+void VuzPrintOrgWindow::ok() {
+    auto& messages = shell::messages();
+    const int index = report_->currentIndex();
+    if (index < 0) {
+        messages.show(shell::MessageIcon::Exclamation, "Уага!", "Оберіть форму!");
+        return;
+    }
+    const bool emptyRows = messages.ask("Увага!", "Друкувати порожні рядки?");
+    const auto date = text::parseDayMonthYear(framework::utf8(date_->text())).value_or(text::Date{});
+    const auto& choice = reports_[static_cast<std::size_t>(index)];
+    const framework::consolidation::OrgTree tree{*setup_.system, setup_.dataRoot, setup_.thisOrg,
+                                                 setup_.currentOrg};
+    try {
+        const auto rows = receivedReports(tree, setup_.headReportDb, choice.table, date, emptyRows);
+        if (preview_) preview_(orgZvitJob(rows, choice.title + " на " + text::toDayMonthYear(date)));
+    } catch (const std::exception& error) {
+        messages.show(shell::MessageIcon::Exclamation, "Увага!", error.what());
+        return;
+    }
+    release();
+}
+
+}  // namespace pelt::exchange::received::ui

@@ -1,0 +1,45 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "exchange/archive/archive_fixture.h"
+#include "exchange/archive/ui/archive_windows.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+using namespace pelt::exchange::archive;
+
+class ArchiveWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fromDiskListsTheSubordinatesAndDeletesOnlyAChosenOne() {
+        test::TempDir dir;
+        test::ScopedMessages messages;
+        test_support::Installation parent(dir / "b");
+        ui::FromDiskWindow window(parent.receiving(), false, {});
+        QCOMPARE(window.list()->count(), 3);
+        QVERIFY(window.deleteButton()->isEnabled());
+        QVERIFY(!window.newName()->isEnabled());
+        window.newBox()->setChecked(true);
+        QVERIFY(window.newName()->isEnabled());
+        QVERIFY(!window.list()->isEnabled());
+
+        auto leaf = parent.receiving();
+        leaf.currentOrg = parent.keyOf("library");
+        ui::FromDiskWindow empty(leaf, false, {});
+        QCOMPARE(empty.list()->count(), 0);
+        QVERIFY(!empty.deleteButton()->isEnabled());
+
+        messages->answers = {true};
+        window.list()->setCurrentRow(0);
+        window.deleteChosen();
+        QCOMPARE(QString::fromStdString(messages->shown.back().text),
+                 QStringLiteral("Организация успешно удалена!"));
+        QCOMPARE(window.list()->count(), 2);
+    }
+};
+
+QTEST_MAIN(ArchiveWindowsTest)
+#include "archive_windows_qtest.moc"

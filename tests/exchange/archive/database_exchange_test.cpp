@@ -1,0 +1,299 @@
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+
+#include "exchange/archive/archive_fixture.h"
+#include "exchange/archive/check_protocol.h"
+#include "exchange/archive/database_archive.h"
+#include "exchange/archive/database_receive.h"
+#include "exchange/archive/database_send.h"
+#include "exchange/archive/graft.h"
+#include "platform/db/transaction.h"
+#include "platform/fs/archive_volumes.h"
+#include "platform/fs/archiver.h"
+#include "shell/core/org_tree.h"
+
+namespace pelt::exchange::archive {
+namespace {
+
+namespace stdfs = std::filesystem;
+using test_support::Installation;
+
+void writeZip(const stdfs::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {
+    ::archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    ASSERT_EQ(archive_write_open_filename(a, file.c_str()), ARCHIVE_OK);
+    for (const auto& [name, data] : entries) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, name.c_str());
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_size(entry, static_cast<la_int64_t>(data.size()));
+        ASSERT_EQ(archive_write_header(a, entry), ARCHIVE_OK);
+        archive_write_data(a, data.data(), data.size());
+        archive_entry_free(entry);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+stdfs::path made(const stdfs::path& folder) {
+    stdfs::create_directories(folder);
+    return folder;
+}
+
+std::vector<std::string> childNames(const Installation& at, const std::string& parent) {
+    std::vector<std::string> names;
+    for (const auto& sub : subordinatesOf(
+             [&] {
+                 auto setup = at.receiving();
+                 setup.currentOrg = parent;
+                 return setup;
+             }(),
+             false))
+        names.push_back(sub.name + "@" + sub.folder.lexically_relative(at.data()).generic_string());
+    return names;
+}
+
+struct Exchange : ::testing::Test {
+    test::TempDir dir;
+    Installation sender{dir / "a"};
+    Installation parent{dir / "b"};
+
+    Subordinate subordinate(const std::string& folder) {
+        for (auto& sub : subordinatesOf(parent.receiving(), false))
+            if (sub.folder.filename() == folder) return sub;
+        ADD_FAILURE() << "no subordinate " << folder;
+        return {};
+    }
+};
+
+TEST_F(Exchange, ASubordinateSendsAndItsParentUpdatesTakesDeletesAndCreates) {
+    {
+        db::Container econ(shell::reportDatabaseOf(sender.data() / "econ"));
+        db::Table::stored(econ, "balance")
+            .insert(db::FieldValues{{"datvz", db::DateText{"2026-11-30"}}, {"nord", 77}});
+    }
+    const auto whole = sendDatabase(sender.sending("econ"), SendMode::WholeStructure, made(dir / "out1"), {});
+    EXPECT_EQ(whole.archive, dir / "out1" / "db.zip.001");
+    ASSERT_EQ(whole.checked.size(), 3u);  // econ and its two subordinates
+    EXPECT_EQ(readProtocol(dir / "out1" / "Errors" / "02070988" / "21_12_2026.txt"),
+              std::vector<std::string>{kNoErrors});
+    EXPECT_TRUE(stdfs::exists(dir / "out1" / "Errors" / "02070989" / "21_12_2026.txt"));
+    EXPECT_TRUE(stdfs::exists(sender.start() / "ERRORS" / "02070990" / "21_12_2026.txt"));
+    const auto one = sendDatabase(sender.sending("college"), SendMode::CurrentOnly, made(dir / "out2"), {});
+    EXPECT_FALSE(stdfs::exists(sender.program() / "tmp_data"));
+    ASSERT_EQ(one.checked.size(), 1u);
+
+    // The update: the same folder, the subtree from the archive, the root under a new key.
+    const std::string oldEcon = parent.keyOf("econ");
+    auto trial = unpackForTrial(parent.receiving(), dir / "out1");
+    EXPECT_EQ(trial.receivedCode, "02070988");
+    const std::string newEcon = updateOrganisation(parent.receiving(), subordinate("econ"), trial);
+    EXPECT_NE(newEcon, oldEcon);
+    EXPECT_EQ(parent.keyOf("econ"), newEcon);
+    {
+        db::Container econ(shell::reportDatabaseOf(parent.data() / "econ"));
+        EXPECT_EQ(db::Table::stored(econ, "balance").count({.where = "nord = 77"}), 1);
+    }
+    EXPECT_EQ(childNames(parent, newEcon).size(), 2u);
+    EXPECT_TRUE(stdfs::exists(parent.program() / "db_updated" / "21_12_2026_14_05_09" / "my" / "kazna.db"));
+
+    // The college sent alone, taken as a new organisation beside the one of the same code.
+    trial = unpackForTrial(parent.receiving(), dir / "out2");
+    EXPECT_EQ(trial.receivedCode, "02070991");
+    EXPECT_EQ(trial.sameCode.size(), 1u);
+    const std::string college2 = takeNewOrganisation(parent.receiving(), "college2", trial);
+    EXPECT_EQ(parent.keyOf("college2"), college2);
+    EXPECT_TRUE(childNames(parent, college2).empty());
+
+    deleteOrganisation(parent.receiving(), subordinate("college"));
+    EXPECT_FALSE(stdfs::exists(parent.data() / "college"));
+    EXPECT_TRUE(stdfs::exists(parent.program() / "db_deleted" / "21_12_2026_14_05_09" / "workshops"));
+    EXPECT_EQ(parent.keyOf("workshops"), "");
+
+    const std::string fresh = newFromTemplate(parent.receiving(), "fresh");
+    EXPECT_EQ(parent.keyOf("fresh"), fresh);
+
+    auto names = childNames(parent, parent.keyOf(""));
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], "Наукова бібліотека університету@library");
+    EXPECT_EQ(names[1], "Факультет економіки та управління@econ");
+    EXPECT_EQ(names[2], "Технічний коледж університету@college2");
+    EXPECT_EQ(names[3].substr(names[3].find('@')), "@fresh");
+    for (const auto& sub : subordinatesOf(parent.receiving(), false))
+        EXPECT_TRUE(stdfs::exists(shell::reportDatabaseOf(sub.folder))) << sub.name;
+}
+
+TEST_F(Exchange, BadArchivesChangeNothingAndSayWhy) {
+    sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, made(dir / "good"), {});
+    const std::string before = parent.snapshot();
+    const auto refused = [&](const stdfs::path& folder, std::string_view why) {
+        try {
+            unpackForTrial(parent.receiving(), folder);
+            ADD_FAILURE() << "accepted " << folder;
+        } catch (const ArchiveRefusal& error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(parent.snapshot(), before);
+    };
+    stdfs::create_directories(dir / "escape");
+    writeZip(dir / "escape" / "db.zip", {{"../../evil.txt", "x"}, {"my/kazna.db", "y"}});
+    refused(dir / "escape", "поврежден");
+    EXPECT_FALSE(stdfs::exists(dir / "evil.txt"));
+
+    stdfs::create_directories(dir / "cut");
+    const std::string volume = test::readBytes(dir / "good" / "db.zip.001");
+    test::writeBytes(dir / "cut" / "db.zip.001", volume.substr(0, volume.size() / 2));
+    refused(dir / "cut", "поврежден");
+
+    // A report database overwritten in the middle.
+    stdfs::create_directories(dir / "broken_src" / "my");
+    stdfs::create_directories(dir / "broken_src" / "data_sys");
+    fs::DoCopyDirTree((parent.data() / "college" / "my").string(), (dir / "broken_src" / "my").string());
+    fs::DoCopyDirTree((parent.data() / "data_sys").string(), (dir / "broken_src" / "data_sys").string());
+    std::string bytes = test::readBytes(dir / "broken_src" / "my" / "kazna.db");
+    for (std::size_t i = 4096; i < bytes.size() && i < 4096 * 4; ++i) bytes[i] = '\x5a';
+    test::writeBytes(dir / "broken_src" / "my" / "kazna.db", bytes);
+    stdfs::create_directories(dir / "broken");
+    fs::Archiver::create(dir / "broken" / "db.zip", dir / "broken_src", {});
+    refused(dir / "broken", "пошкоджена");
+    EXPECT_TRUE(stdfs::exists(parent.start() / "db_deleted" / "tmp" / "my" / "1.txt"));
+    refused(dir / "nothing", "Операция прервана");
+}
+
+TEST_F(Exchange, AnUpdateRefusedOrFailingAtAnyStepLeavesTheInstallationAsItWas) {
+    sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, made(dir / "college"), {});
+    sendDatabase(sender.sending("econ", false), SendMode::WholeStructure, made(dir / "econ"), {});
+    const std::string before = parent.snapshot();
+    const auto trial = unpackForTrial(parent.receiving(), dir / "college");
+    EXPECT_THROW(updateOrganisation(parent.receiving(), subordinate("econ"), trial), ArchiveRefusal);
+    EXPECT_EQ(parent.snapshot(), before);
+    EXPECT_THROW(takeNewOrganisation(parent.receiving(), "../college3", trial), ArchiveRefusal);
+    EXPECT_THROW(takeNewOrganisation(parent.receiving(), "college", trial),
+                 ArchiveRefusal);  // its databases exist
+    EXPECT_EQ(parent.snapshot(), before);
+
+    const auto econTrial = unpackForTrial(parent.receiving(), dir / "econ");
+    for (const char* failing : {"backup", "swap", "rows"}) {
+        auto setup = parent.receiving();
+        setup.progress = [failing](std::string_view step) {
+            if (step == failing) throw std::runtime_error(std::string("stopped at ") + failing);
+        };
+        EXPECT_THROW(updateOrganisation(setup, subordinate("econ"), econTrial), std::runtime_error)
+            << failing;
+        EXPECT_EQ(parent.snapshot(), before) << failing;
+        stdfs::remove_all(parent.program() / "db_updated");
+    }
+    {
+        // Another program holds the system database for writing.
+        db::Container other(parent.systemDb());
+        db::Transaction hold(other);
+        db::Table::stored(other, "settings").insert(db::FieldValues{{"c_name", "X"}});
+        EXPECT_ANY_THROW(updateOrganisation(parent.receiving(), subordinate("econ"), econTrial));
+    }
+    EXPECT_EQ(parent.snapshot(), before);
+}
+
+TEST_F(Exchange, AGraftRefusesATreeItCannotHangWhole) {
+    sendDatabase(sender.sending("econ", false), SendMode::WholeStructure, made(dir / "econ"), {});
+    const auto trial = unpackForTrial(parent.receiving(), dir / "econ");
+    const auto received = shell::systemDatabaseOf(trial.folder);
+    db::Container system(parent.systemDb());
+    const auto refuses = [&](auto change, std::string_view why) {
+        const std::string before = parent.snapshot();
+        stdfs::copy_file(received, dir / "copy.db", stdfs::copy_options::overwrite_existing);
+        {
+            db::Container copy(dir / "copy.db");
+            change(copy);
+        }
+        try {
+            create_under_org(system, dir / "copy.db", parent.keyOf(""), "econ2");
+            ADD_FAILURE() << why;
+        } catch (const ArchiveRefusal& error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(parent.snapshot(), before);
+    };
+    refuses(
+        [](db::Container& copy) {
+            db::Table::stored(copy, "hierarchy")
+                .insert(db::FieldValues{{"p_parent", ""}, {"p_child", "_SECONDROO"}});
+        },
+        "кореневих");
+    refuses(
+        [&](db::Container& copy) {
+            db::Table::stored(copy, "hierarchy")
+                .insert(db::FieldValues{{"p_parent", "x"}, {"p_child", parent.keyOf("college")}});
+        },
+        "уже є");
+    refuses(
+        [](db::Container& copy) {
+            auto settings = db::Table::stored(copy, "settings");
+            for (const auto& row : settings.fetch({.where = "c_name = 'U_ORG_DIR' AND c_val = 'fin'"}))
+                settings.update(row.recno(), db::FieldValues{{"c_val", "../../outside"}});
+        },
+        "за межі");
+    EXPECT_THROW(create_under_org(system, received, parent.keyOf(""), "a/b"), ArchiveRefusal);
+
+    // Without its own U_ORG_DIR row the root still gets one naming its folder.
+    stdfs::copy_file(received, dir / "copy.db", stdfs::copy_options::overwrite_existing);
+    {
+        db::Container copy(dir / "copy.db");
+        auto tree = db::Table::stored(copy, "hierarchy").fetch({.where = "trim(p_parent) = ''"});
+        db::Table::stored(copy, "settings")
+            .markDeleted({.where = "c_name = 'U_ORG_DIR' AND p_child = :k",
+                          .params = {{"k", tree.front()["p_child"]}}});
+        db::Table::stored(copy, "hierarchy").markDeleted({.where = "trim(p_parent) <> ''"});
+        db::Table::stored(copy, "org")
+            .markDeleted({.where = "pkey <> :k", .params = {{"k", tree.front()["p_child"]}}});
+    }
+    const auto key = create_under_org(system, dir / "copy.db", parent.keyOf(""), "econ2");
+    EXPECT_EQ(parent.keyOf("econ2"), key);
+}
+
+TEST_F(Exchange, ASendRefusesBadCodesAndKeepsTheEarlierArchiveUntilANewOneIsWhole) {
+    {
+        db::Container system(sender.systemDb());
+        auto org = db::Table::stored(system, "org");
+        const auto rows = org.fetch();
+        org.update(rows[1].recno(), db::FieldValues{{"codtown", "123"}});
+        ASSERT_EQ(invalidOrgCodes(system).size(), 1u);
+        org.update(rows[1].recno(), db::FieldValues{{"codtown", rows[1]["codtown"]}});
+        EXPECT_TRUE(invalidOrgCodes(system).empty());
+    }
+    sendDatabase(sender.sending(""), SendMode::WholeStructure, made(dir / "out"), {});
+    const auto volumes = fs::filesOfArchiveName(dir / "out" / "db.zip");
+    EXPECT_GT(volumes.size(), 0u);
+    const std::string first = test::readBytes(dir / "out" / "db.zip.001");
+    // A send that cannot finish: its source is gone.
+    auto missing = sender.sending("college", false);
+    missing.currentFolder = dir / "gone";
+    EXPECT_THROW(sendDatabase(missing, SendMode::WholeStructure, made(dir / "out"), {}), ArchiveRefusal);
+    EXPECT_EQ(test::readBytes(dir / "out" / "db.zip.001"), first);
+    // A smaller archive leaves no volume of the earlier one.
+    sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, made(dir / "out"), {});
+    EXPECT_LT(fs::filesOfArchiveName(dir / "out" / "db.zip").size(), volumes.size() + 1);
+    EXPECT_EQ(fs::Archiver::list(dir / "out" / "db.zip.001").empty(), false);
+    EXPECT_EQ(archiveFolderOf(" /x/y/ "), stdfs::path("/x/y"));
+    EXPECT_THROW(sendDatabase(sender.sending(""), SendMode::WholeStructure, sender.data() / "econ", {}),
+                 ArchiveRefusal);
+}
+
+TEST(CheckProtocol, IsWritten1251WithCrLfAndReadBackWithItsCodeFolders) {
+    test::TempDir dir;
+    writeProtocol(dir / "Errors" / "21_12_2026.txt", "");
+    writeProtocol(dir / "Errors" / "02070988" / "21_12_2026.txt",
+                  "Рядок 1 (1.00 <> 2.00) \rРядок 2 (3.00 <> 4.00) \r");
+    EXPECT_EQ(test::readBytes(dir / "Errors" / "21_12_2026.txt"),
+              "\xce\xf8\xe8\xe1\xee\xea \xed\xe5\xf2\r\n");
+    EXPECT_EQ(
+        readProtocol(dir / "Errors" / "02070988" / "21_12_2026.txt"),
+        (std::vector<std::string>{kErrorsFound, "", "Рядок 1 (1.00 <> 2.00) ", "Рядок 2 (3.00 <> 4.00) "}));
+    EXPECT_EQ(protocolsWithErrors(dir.path()), std::vector{dir / "Errors" / "02070988" / "21_12_2026.txt"});
+    EXPECT_EQ(protocolDayText({2026, 2, 3}), "03_02_2026");
+    EXPECT_EQ(stampOf({{2026, 12, 21}, 4, 5, 9}), "21_12_2026_04_05_09");
+}
+
+}  // namespace
+}  // namespace pelt::exchange::archive

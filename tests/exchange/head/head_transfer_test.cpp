@@ -1,0 +1,131 @@
+#include "exchange/head/head_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include "app/tables/all_report_tables.h"
+#include "exchange/archive/archive_fixture.h"
+#include "exchange/head/family_sum.h"
+#include "platform/dbf/reader.h"
+#include "shell/core/data_folders.h"
+
+namespace pelt::exchange::head {
+namespace {
+
+namespace stdfs = std::filesystem;
+using archive::test_support::Installation;
+
+struct Head {
+    const Installation& at;
+    db::Container system{at.systemDb()};
+    framework::consolidation::OrgTree tree{system, at.data(), at.keyOf(""), at.keyOf("econ")};
+    stdfs::path reportDb(const std::string& folder) const {
+        if (folder.empty()) return shell::reportDatabaseOf(at.data());
+        if (folder == "econ") return shell::reportDatabaseOf(at.data() / "econ");
+        return shell::reportDatabaseOf(at.data() / "econ" / folder);
+    }
+};
+
+void addForm2(const stdfs::path& db, int nstr, int zat, int mk = 1, int ncomp = 0) {
+    db::Container c(db);
+    db::Table::stored(c, "form2")
+        .insert(db::FieldValues{{"datvz", db::DateText{"2011-03-31"}},
+                                {"m_k", mk},
+                                {"kpk", 7},
+                                {"p_adi_tp", 1},
+                                {"nstr", nstr},
+                                {"ncomp", ncomp},
+                                {"sum_zat", db::Decimal(zat)}});
+}
+
+db::Decimal total(const stdfs::path& db, int nstr) {
+    db::Container c(db, db::OpenMode::ReadOnly);
+    return db::Table::stored(c, "form2")
+        .sum("sum_zat", {.where = "nstr = :n AND datvz = '2011-03-31'", .params = {{"n", nstr}}});
+}
+
+// Rows 1 and 2 of form 2 in every level's zachto.
+void numberZachto(const stdfs::path& db) {
+    db::Container c(db);
+    auto zachto = db::Table::stored(c, "zachto");
+    const auto rows = zachto.fetch();
+    ASSERT_GE(rows.size(), 2u);
+    for (const auto& row : rows) zachto.update(row.recno(), db::FieldValues{{"rad2k", 0}});
+    zachto.update(rows[0].recno(), db::FieldValues{{"rad2k", 1}});
+    zachto.update(rows[1].recno(), db::FieldValues{{"rad2k", 2}});
+}
+
+TEST(HeadTransfer, RowsGoToTheSubordinatesByCodeAndAreSummedToTheRoot) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a"), b(dir / "b");
+    Head sender{a}, receiver{b};
+    addForm2(sender.reportDb("fin"), 1, 10);
+    addForm2(sender.reportDb("fin"), 2, 5);
+    addForm2(sender.reportDb("mng"), 1, 30);
+    addForm2(sender.reportDb("mng"), 2, -1);
+    addForm2(sender.reportDb("mng"), 1, 99, 2);  // monthly: not sent with the quarter
+    for (const char* level : {"", "econ"}) numberZachto(receiver.reportDb(level));
+    addForm2(receiver.reportDb(""), 1, 1000, 1, 3);  // the root's own rows of the date are rebuilt
+
+    stdfs::create_directories(dir / "t");
+    const auto files = sendHead({sender.tree,
+                                 dir / "t",
+                                 {2011, 3, 31},
+                                 transfer::PeriodKind::Quarter,
+                                 db::Decimal(7),
+                                 db::Decimal(4),
+                                 false,
+                                 sender.reportDb("econ")},
+                                std::vector{transfer::findReport("Форма 2")});
+    ASSERT_EQ(files.size(), 1u);
+    dbf::Reader in(files[0]);
+    const auto n = in.fields().size();
+    EXPECT_EQ(in.fields()[n - 2].name, "OKPO");
+    EXPECT_EQ(in.fields()[n - 1].name, "COMP_FROM");
+    EXPECT_EQ(in.recordCount(), 4u);
+
+    for (int round = 0; round < 2; ++round) {
+        const auto result = takeHead({receiver.tree, dir / "t", {2011, 3, 31}, receiver.reportDb("econ")},
+                                     std::vector{transfer::findReport("Форма 2")});
+        EXPECT_TRUE(result.refusals.empty());
+        EXPECT_TRUE(result.untaken.empty()) << result.untaken;
+    }
+    EXPECT_EQ(total(receiver.reportDb("fin"), 1), db::Decimal(10));
+    EXPECT_EQ(total(receiver.reportDb("mng"), 2), db::Decimal(-1));
+    EXPECT_EQ(total(receiver.reportDb("econ"), 1), db::Decimal(40));
+    // The subordinates are read last to first: mng's cross mark sets the cell to 0, then fin's 5 adds.
+    EXPECT_EQ(total(receiver.reportDb("econ"), 2), db::Decimal(5));
+    EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(40));
+    EXPECT_EQ(total(receiver.reportDb(""), 2), db::Decimal(5));
+}
+
+TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {
+    struct Case {
+        std::vector<int> cells;
+        int expected;
+    };
+    for (const Case& c : {Case{{100, -1, 50}, 50}, Case{{-1, 5}, 5}, Case{{3, 4}, 7}, Case{{7, -1}, 0}}) {
+        db::Decimal parent(0);
+        for (int cell : c.cells) parent = addCell(parent, db::Decimal(cell));
+        EXPECT_EQ(parent, db::Decimal(c.expected));
+    }
+    EXPECT_EQ(addCell(db::Decimal(-1), db::Decimal(5)), db::Decimal(-1));
+    ASSERT_NE(memberFor("form_dod14y_2"), nullptr);
+    EXPECT_EQ(memberFor("form_dod14y_2")->nstrAbove, 500);
+    EXPECT_EQ(memberFor("dod_34")->fixed.size(), 28u);
+    EXPECT_EQ(memberFor("dod17_n")->fixed.size(), 10u);
+    EXPECT_EQ(memberFor("dovidka15_n")->fixed.size(), 12u);
+    EXPECT_EQ(memberFor("balance")->matchField, "nord");
+    EXPECT_EQ(memberFor("form_dod4y")->built, BuiltRows::Copies);
+    EXPECT_EQ(memberFor("dod17_pre"), nullptr);
+    const db::TableDecl balance{.name = "balance",
+                                .fields = {db::fields::N("beg", 16, 2), db::fields::N("x", 12, 2)}};
+    EXPECT_EQ(amountCells(balance), std::vector<std::string>{"beg"});
+    const db::TableDecl other{
+        .name = "form2",
+        .fields = {db::fields::N("nstr", 12, 0), db::fields::N("x", 12, 2), db::fields::N("kpk", 7, 0)}};
+    EXPECT_EQ(amountCells(other), std::vector<std::string>{"x"});
+}
+
+}  // namespace
+}  // namespace pelt::exchange::head

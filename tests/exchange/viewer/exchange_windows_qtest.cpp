@@ -1,0 +1,85 @@
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+#include "exchange/transfer/transfer_fixture.h"
+#include "exchange/transfer/ui/perebros_window.h"
+#include "exchange/transfer/ui/report_choice_dialog.h"
+#include "exchange/viewer/ui/from_file_window.h"
+#include "platform/dbf/writer.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+using namespace pelt::exchange;
+
+class ExchangeWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void choiceOffersOnlyThePeriodsReports() {
+        transfer::ui::ReportChoiceDialog monthly(transfer::PeriodKind::Month);
+        QVERIFY(monthly.box("Форма 2")->isEnabled());
+        QVERIFY(monthly.box("Енергоносії")->isEnabled());
+        QVERIFY(!monthly.box("Додаток 15")->isEnabled());
+        QVERIFY(!monthly.box("Додаток 13")->isEnabled());
+        transfer::ui::ReportChoiceDialog quarterly(transfer::PeriodKind::Quarter);
+        QVERIFY(quarterly.box("Додаток 15")->isEnabled());
+        QVERIFY(!quarterly.box("Форма 5")->isEnabled());
+        quarterly.box("Форма 5")->setChecked(true);
+        quarterly.box("Форма 2")->setChecked(true);
+        QCOMPARE(quarterly.chosen().size(), std::size_t{1});
+    }
+
+    void perebrosSendsAndTakesThroughItsBoxes() {
+        test::TempDir dir;
+        test::ScopedMessages messages;
+        auto report = transfer::test_support::reportDatabase(dir / "my");
+        db::Table::stored(*report, "form2")
+            .insert(db::FieldValues{
+                {"datvz", db::DateText{"2011-03-31"}}, {"m_k", 1}, {"kpk", 1}, {"kekv", 2111}});
+        std::filesystem::create_directories(dir / "t");
+        transfer::ui::PerebrosWindow window(
+            {std::move(report), dir / "my", dir / "t", {"555", false, "15/03/2011"}, db::Decimal(4)});
+        window.setChooser([](transfer::PeriodKind) {
+            return std::vector<const transfer::TransferReport*>{transfer::findReport("Форма 2")};
+        });
+        QCOMPARE(window.kindGroup()->checkedId(), 1);
+        window.folderBox()->setText(QString());
+        window.send();
+        QCOMPARE(QString::fromStdString(messages->shown.back().text), QStringLiteral("Вы не ввели данные"));
+        window.folderBox()->setText(QString::fromStdString((dir / "t").string()));
+        window.send();
+        QCOMPARE(QString::fromStdString(messages->shown.back().text), QStringLiteral("Готово!"));
+        QCOMPARE(window.dateBox()->text(), QStringLiteral("31/03/2011"));
+        QVERIFY(std::filesystem::exists(dir / "t" / "_form2.dbf"));
+        window.take();
+        QCOMPARE(QString::fromStdString(messages->shown.back().text), QStringLiteral("Готово!"));
+    }
+
+    void viewerBrowsesAndTellsWhatItCannotRead() {
+        test::TempDir dir;
+        test::ScopedMessages messages;
+        dbf::writeTable(dir / "_t.dbf",
+                        {{"OKPO", dbf::FieldType::Character, 10}, {"COMP_FROM", dbf::FieldType::Numeric, 10}},
+                        std::vector<dbf::Row>{});
+        viewer::ui::FromFileWindow window;
+        int columns = -1;
+        window.runBrowse = [&](QDialog& browse) {
+            columns = browse.findChild<QTableView*>()->model()->columnCount();
+        };
+        window.show_table();
+        QCOMPARE(columns, -1);  // no path: nothing happens
+        window.pathBox()->setText(QString::fromStdString((dir / "_t.dbf").string()));
+        window.show_table();
+        QCOMPARE(columns, 2);
+        window.pathBox()->setText(QString::fromStdString((dir / "none.dbf").string()));
+        window.show_table();
+        QCOMPARE(messages->shown.size(), std::size_t{1});
+    }
+};
+
+QTEST_MAIN(ExchangeWindowsTest)
+#include "exchange_windows_qtest.moc"
