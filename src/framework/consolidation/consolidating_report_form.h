@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "framework/consolidation/consolidation.h"
-#include "framework/consolidation/same_row_sum.h"
 #include "framework/report/report_form.h"
 
 namespace pelt::framework::consolidation {
@@ -18,9 +17,10 @@ public:
     void do_corr_for_x_parent() override;
 
 protected:
-    // Combines a subordinate's row into the report row it belongs to (op 0 adds, any other value
-    // subtracts); by default rows with the same nstr are one row and every amount column is combined.
-    virtual bool do_uorg_sum_repl(db::Record& target, const db::Record& source, int op);
+    // do_uorg_sum_repl for rows of these layouts: combines a subordinate's row into the report row it
+    // belongs to (op 0 adds, any other value subtracts); by default rows of the same carry-up key are
+    // one row and every amount column is combined.
+    virtual RowMerge do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const;
     // True when the form selects its rows by a condition of its own: the subordinates' replacement
     // pairs then apply.
     virtual bool uorg_with_pairs() const { return false; }
@@ -31,8 +31,6 @@ private:
     // Runs `run` over the open report with the form's row hook and shows the rows it could not place.
     ConsolidationResult consolidate(
         const std::function<ConsolidationResult(OpenReport&, const RowHook&)>& run);
-
-    SameRowSum sameRow_;
 };
 
 }  // namespace pelt::framework::consolidation

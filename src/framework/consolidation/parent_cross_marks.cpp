@@ -13,15 +13,33 @@ namespace pelt::framework::consolidation {
 
 namespace {
 
-db::Container openOf(const OrgLink& org, const std::filesystem::path& file, db::OpenMode mode) {
+constexpr std::string_view kNotMarked = "Хрестики не поставлено.";
+
+db::Container openOf(const OrgLink& org, const std::filesystem::path& file, db::OpenMode mode,
+                     std::string_view outcome) {
     if (!std::filesystem::exists(file))
-        throw ConsolidationError(
-            fmt::format("Організація «{}»: не знайдено базу даних «{}». Хрестики не поставлено.", org.name,
-                        file.string()));
+        throw ConsolidationError(fmt::format("Організація «{}»: не знайдено базу даних «{}». {}", org.name,
+                                             file.string(), outcome));
     return db::Container(file, mode);
 }
 
+[[noreturn]] void failFor(const OrgLink& org, const db::DbError& e, std::string_view outcome) {
+    throw ConsolidationError(fmt::format("Організація «{}»: {}. {}", org.name, e.what(), outcome));
+}
+
 }  // namespace
+
+report::CrossMarkRules crossMarkRulesOf(const OrgLink& org, std::string_view table,
+                                        std::string_view outcome) {
+    try {
+        db::Container catalogue =
+            openOf(org, shell::systemDatabaseOf(org.folder), db::OpenMode::ReadOnly, outcome);
+        return report::CrossMarkRules::load(db::Table::stored(catalogue, "vuz_info"),
+                                            db::Table::stored(catalogue, "corr_for_x"), table);
+    } catch (const db::DbError& e) {
+        failFor(org, e, outcome);
+    }
+}
 
 int do_corr_for_x_parent(const OrgTree& tree, db::Table& ownReport, const report::ReportCondition& condition,
                          std::int64_t mk, const report::CrossMarkRules& ownRules) {
@@ -29,19 +47,14 @@ int do_corr_for_x_parent(const OrgTree& tree, db::Table& ownReport, const report
     if (!orgs.inTree(tree.currentOrg)) return report::do_corr_for_x(ownReport, condition, ownRules, mk);
     const auto parent = orgs.parentOf(tree.currentOrg);
     const OrgLink target = orgs.linkOf(parent ? *parent : tree.currentOrg);
+    const report::CrossMarkRules rules = crossMarkRulesOf(target, ownReport.decl().name, kNotMarked);
+    if (!parent) return report::do_corr_for_x(ownReport, condition, rules, mk);
     try {
-        db::Container catalogue =
-            openOf(target, shell::systemDatabaseOf(target.folder), db::OpenMode::ReadOnly);
-        const auto rules =
-            report::CrossMarkRules::load(db::Table::stored(catalogue, "vuz_info"),
-                                         db::Table::stored(catalogue, "corr_for_x"), ownReport.decl().name);
-        if (!parent) return report::do_corr_for_x(ownReport, condition, rules, mk);
-        db::Container reports = openOf(target, target.reportDb, db::OpenMode::ReadWrite);
+        db::Container reports = openOf(target, target.reportDb, db::OpenMode::ReadWrite, kNotMarked);
         db::Table copy(reports, ownReport.decl());
         return report::do_corr_for_x(copy, condition, rules, mk);
     } catch (const db::DbError& e) {
-        throw ConsolidationError(
-            fmt::format("Організація «{}»: {}. Хрестики не поставлено.", target.name, e.what()));
+        failFor(target, e, kNotMarked);
     }
 }
 

@@ -214,6 +214,8 @@ framework::report::ReportFormDecl treasuryDecl(TreasuryKind kind) {
             decl.c_koshto = {"zat", "", "", "ostn"};
             break;
     }
+    decl.carryUp =
+        framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild, .key = {"nstr"}};
     decl.l_corr_for_x = true;
     decl.l_set_null = true;
     decl.is_send_to_k = true;
