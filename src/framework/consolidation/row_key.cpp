@@ -18,7 +18,16 @@ std::optional<db::Decimal> numberOf(const db::Value& value) {
     return std::nullopt;
 }
 
+// An empty cell, a 0 and blank text read alike, as the blank of the field.
+bool isBlank(const db::Value& value) {
+    if (value.isEmpty()) return true;
+    if (const auto number = numberOf(value)) return number->isZero();
+    const auto* text = std::get_if<std::string>(&value.variant());
+    return text != nullptr && text::trimBlanks(*text).empty();
+}
+
 void appendText(std::string& out, const db::Value& value) {
+    if (isBlank(value)) return;
     if (const auto number = numberOf(value)) {
         std::int64_t mantissa = number->mantissa();
         int scale = number->scale();
@@ -27,12 +36,13 @@ void appendText(std::string& out, const db::Value& value) {
         if (scale > 0) out += fmt::format("e-{}", scale);
     } else if (const auto* text = std::get_if<std::string>(&value.variant())) {
         out += text::trimBlanks(*text);
-    } else if (!value.isEmpty()) {
+    } else {
         out += value.toString();
     }
 }
 
 bool sameValue(const db::Value& a, const db::Value& b) {
+    if (isBlank(a) || isBlank(b)) return isBlank(a) && isBlank(b);
     const auto x = numberOf(a);
     const auto y = numberOf(b);
     if (x && y) return *x == *y;

@@ -17,7 +17,7 @@ public:
     // The key read from records of one layout; a field the layout lacks is a DbError naming its table.
     class Bound {
     public:
-        // The key as one text: numbers by their value, text trimmed.
+        // The key as one text: numbers by their value, text trimmed; an empty cell reads as 0 or blank.
         std::string of(const db::Record& record) const;
         // Whether `a` (of this layout) and `b` (of `other`'s) hold the same key.
         bool same(const db::Record& a, const Bound& other, const db::Record& b) const;
