@@ -10,11 +10,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +44,26 @@ int gRows = 300;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Processor time of the process, which a busy machine disturbs less than the time on the clock.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The clock and processor time of one pass.
+struct Took {
+    double seconds = 0, cpu = 0;
+};
+
+template <class F>
+Took timed(F&& pass) {
+    const auto start = Clock::now();
+    const double cpu = cpuSeconds();
+    pass();
+    return {secondsSince(start), cpuSeconds() - cpu};
 }
 
 // ---- the lean pass, straight on SQLite ----
@@ -254,7 +277,7 @@ const consolidation::RowHook& sumHook() {
 
 // The report as the window of `file` has it open.
 struct OpenWindow {
-    explicit OpenWindow(const std::filesystem::path& file, report::CarryUp carry)
+    OpenWindow(const std::filesystem::path& file, std::optional<report::CarryUp> carry)
         : db(file),
           report(db, bench::consolidationReport()),
           zachto(db::Table::stored(db, "zachto")),
@@ -270,10 +293,11 @@ struct OpenWindow {
     consolidation::OpenReport open;
 };
 
-void record(benchmark::State& state, double ours, double baseline) {
-    state.SetIterationTime(ours);
-    state.counters["baseline_ms"] = baseline * 1000;
-    state.counters["ratio"] = ours / baseline;
+void record(benchmark::State& state, const Took& ours, const Took& baseline) {
+    state.SetIterationTime(ours.seconds);
+    state.counters["baseline_ms"] = baseline.seconds * 1000;
+    state.counters["ratio"] = ours.seconds / baseline.seconds;
+    state.counters["cpu_ratio"] = ours.cpu / baseline.cpu;
     state.counters["rows"] = static_cast<double>(gSubordinates) * gRows;
 }
 
@@ -281,14 +305,13 @@ void BM_AddSubordinates(benchmark::State& state) {
     bench::ConsolidationTree& tree = treeOfRun();
     static int op = 0;
     for (auto _ : state) {
-        const auto startBase = Clock::now();
-        baselineAdd(tree, op);
-        const double baseline = secondsSince(startBase);
-        OpenWindow window(tree.parentDb(), {});
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(
-            consolidation::do_sum_uorg(tree.treeAt(tree.parentKey()), window.open, sumHook(), op));
-        record(state, secondsSince(start), baseline);
+        const Took baseline = timed([&] { baselineAdd(tree, op); });
+        OpenWindow window(tree.parentDb(), std::nullopt);
+        const Took ours = timed([&] {
+            benchmark::DoNotOptimize(
+                consolidation::do_sum_uorg(tree.treeAt(tree.parentKey()), window.open, sumHook(), op));
+        });
+        record(state, ours, baseline);
         op = 1 - op;
     }
 }
@@ -298,19 +321,20 @@ void BM_CarryUp(benchmark::State& state) {
     bench::ConsolidationTree& tree = treeOfRun();
     static int keys = 0;
     for (auto _ : state) {
-        const auto startBase = Clock::now();
-        if (policy == report::CarryPolicy::Append) {
-            baselineCarryUpList(tree, keys);
-        } else {
-            baselineCarryUp(tree, keys);
-        }
-        const double baseline = secondsSince(startBase);
+        const Took baseline = timed([&] {
+            if (policy == report::CarryPolicy::Append) {
+                baselineCarryUpList(tree, keys);
+            } else {
+                baselineCarryUp(tree, keys);
+            }
+        });
         packAncestors(tree);
-        OpenWindow window(tree.subordinateDb(0), {.policy = policy, .key = {"nstr"}});
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(
-            consolidation::do_sum_org_all(tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
-        record(state, secondsSince(start), baseline);
+        OpenWindow window(tree.subordinateDb(0), report::CarryUp{.policy = policy, .key = {"nstr"}});
+        const Took ours = timed([&] {
+            benchmark::DoNotOptimize(
+                consolidation::do_sum_org_all(tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
+        });
+        record(state, ours, baseline);
         packAncestors(tree);
     }
 }

@@ -82,10 +82,8 @@ std::vector<db::Record> fromEstimate(const db::Table& target, const AncestorRepo
     return rows;
 }
 
-}  // namespace
-
-report::CarryUp carryUpOf(RowMode m, const std::optional<report::CarryUp>& declared) {
-    if (declared) return *declared;
+// The carry-up of a row mode.
+report::CarryUp modeCarryUp(RowMode m) {
     switch (m) {
         case RowMode::NumberedKekv:
         case RowMode::Numbered:
@@ -101,6 +99,15 @@ report::CarryUp carryUpOf(RowMode m, const std::optional<report::CarryUp>& decla
             break;
     }
     return {.policy = report::CarryPolicy::Merge, .key = {"nstr"}};
+}
+
+}  // namespace
+
+report::CarryUp carryUpOf(RowMode m, const std::optional<report::CarryUp>& declared) {
+    if (!declared) return modeCarryUp(m);
+    report::CarryUp carry = *declared;
+    if (carry.key.empty()) carry.key = modeCarryUp(m).key;
+    return carry;
 }
 
 std::vector<db::Record> startingRows(const db::Table& target, const AncestorReport& report) {

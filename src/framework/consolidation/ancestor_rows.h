@@ -14,7 +14,8 @@
 namespace pelt::framework::consolidation {
 
 // The declared carry-up, or the row mode's: modes 0, 2 and 4 rebuild by row number, mode 1 by KPK and
-// code; mode 3 merges by KPK and code, the others by row number.
+// code; mode 3 merges by KPK and code, the others by row number. A declaration without a key takes the
+// row mode's.
 report::CarryUp carryUpOf(report::RowMode m, const std::optional<report::CarryUp>& declared);
 
 // The books the current organisation's window has open.

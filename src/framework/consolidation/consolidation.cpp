@@ -31,17 +31,12 @@ bool isList(const report::CarryUp& carry) {
     return carry.policy == CarryPolicy::Append || carry.policy == CarryPolicy::Copy;
 }
 
-bool sameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
-    return a.lexically_normal() == b.lexically_normal();
-}
-
 // A child working in its parent's own folder (a blank U_ORG_DIR) would add the parent's report into
-// itself.
+// itself. Both folders come from the tree's settings, so their names tell.
 void requireOwnFolders(const std::vector<OrgLink>& children, const OrgLink& parent) {
+    const fs::path parentDb = parent.reportDb.lexically_normal();
     for (const OrgLink& child : children)
-        if (sameFile(child.reportDb, parent.reportDb))
+        if (child.reportDb.lexically_normal() == parentDb)
             failFor(child,
                     fmt::format("вона працює в каталозі організації «{}» («{}»), тож її звіт — це звіт "
                                 "самої «{}», і додати його до нього неможливо",
@@ -70,7 +65,9 @@ void placeOrg(const OrgLink& org, const OpenReport& open, RowPlacement& placemen
         failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
     try {
         db::Container container(org.reportDb, db::OpenMode::ReadOnly);
+        db::Transaction reading(container);  // one read lock for all the statements
         placeRows(container, std::string(db::kMainSchema), org, open, placement);
+        reading.commit();
     } catch (const db::DbError& e) {
         failFor(org, e.what());
     }
@@ -191,9 +188,7 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
     const OrgDirectory orgs(tree);
     const std::vector<OrgLink> subordinates = orgs.childrenOf(tree.currentOrg);
     if (subordinates.empty()) return result;
-    OrgLink self = orgs.linkOf(tree.currentOrg);
-    self.reportDb = report.container().path();
-    requireOwnFolders(subordinates, self);
+    requireOwnFolders(subordinates, orgs.linkOf(tree.currentOrg));
 
     db::Transaction tx(report.container());
     std::vector<db::Record> own = report.fetch(query);

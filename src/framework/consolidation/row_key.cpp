@@ -42,6 +42,9 @@ void appendText(std::string& out, const db::Value& value) {
 }
 
 bool sameValue(const db::Value& a, const db::Value& b) {
+    const auto* p = std::get_if<db::Decimal>(&a.variant());
+    const auto* q = std::get_if<db::Decimal>(&b.variant());
+    if (p && q && p->scale() == q->scale()) return p->mantissa() == q->mantissa();
     if (isBlank(a) || isBlank(b)) return isBlank(a) && isBlank(b);
     const auto x = numberOf(a);
     const auto y = numberOf(b);
