@@ -29,6 +29,7 @@
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
 #include "platform/db/container.h"
+#include "platform/db/generated_key.h"
 #include "platform/db/table.h"
 #include "schema/reference_books.h"
 
@@ -139,7 +140,24 @@ void addSubordinateSums(const bench::ConsolidationTree& tree, int from, SumsByRo
         addSums(Sqlite(tree.subordinateDb(i), true), "main", sums);
 }
 
-std::string freshKey(int& counter) { return fmt::format("_{:08}", ++counter); }
+// Fresh keys as the table layer makes them: random, and checked against the keys the table holds.
+class FreshKeys {
+public:
+    FreshKeys(const Sqlite& db, std::string_view schema)
+        : taken_(db, fmt::format("SELECT 1 FROM {}.form7 WHERE pkey = ?1", schema)) {}
+    std::string next() const {
+        for (;;) {
+            std::string key = db::randomKey();
+            sqlite3_bind_text(taken_.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            const bool taken = taken_.step();
+            taken_.reset();
+            if (!taken) return key;
+        }
+    }
+
+private:
+    Statement taken_;
+};
 
 void baselineAdd(const bench::ConsolidationTree& tree, int op) {
     SumsByRow sums;
@@ -181,8 +199,9 @@ std::vector<BookRow> bookOf(const Sqlite& db) {
 
 // The ancestor in `schema` rebuilt: its report's rows marked deleted, the book's rows with `sums`.
 void rebuild(const Sqlite& db, std::string_view schema, const std::vector<BookRow>& book,
-             const SumsByRow& sums, int& keys) {
+             const SumsByRow& sums) {
     db.exec(fmt::format("UPDATE {}.form7 SET _pelt_deleted = 1 WHERE {}", schema, kOfReport));
+    const FreshKeys keys(db, schema);
     const Statement insert(
         db, fmt::format("INSERT INTO {}.form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, "
                         "cname, s1, s2, s3) VALUES (?1, '2026-10-01', 110170, ?2, ?3, 1, 1, ?4, "
@@ -191,7 +210,7 @@ void rebuild(const Sqlite& db, std::string_view schema, const std::vector<BookRo
     for (const BookRow& row : book) {
         const auto found = sums.find(row.nstr);
         const Sums s = found == sums.end() ? Sums{} : found->second;
-        const std::string key = freshKey(keys);
+        const std::string key = keys.next();
         sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(insert.get(), 2, row.kekv);
         sqlite3_bind_int64(insert.get(), 3, row.nstr);
@@ -204,7 +223,7 @@ void rebuild(const Sqlite& db, std::string_view schema, const std::vector<BookRo
     }
 }
 
-void baselineCarryUp(const bench::ConsolidationTree& tree, int& keys) {
+void baselineCarryUp(const bench::ConsolidationTree& tree) {
     const Sqlite current(tree.subordinateDb(0), true);
     const std::vector<BookRow> book = bookOf(current);
     SumsByRow sums;
@@ -213,17 +232,17 @@ void baselineCarryUp(const bench::ConsolidationTree& tree, int& keys) {
     const Sqlite parent(tree.parentDb(), false);
     parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", tree.rootDb().string()));
     parent.exec("BEGIN");
-    rebuild(parent, "main", book, sums, keys);
+    rebuild(parent, "main", book, sums);
     SumsByRow up;
     addSums(parent, "main", up);
-    rebuild(parent, "root", book, up, keys);
+    rebuild(parent, "root", book, up);
     parent.exec("COMMIT");
     parent.exec("DETACH DATABASE root");
 }
 
 // Appends the report's rows of `from` (schema `fromSchema`) to `to`'s ancestor in `toSchema`.
 void appendRows(const Sqlite& from, std::string_view fromSchema, const Sqlite& to, std::string_view toSchema,
-                int& keys) {
+                const FreshKeys& keys) {
     static constexpr std::string_view kCopied = "datvz, kpk, kekv, nstr, p_adi_tp, cname, s1, s2, s3";
     const Statement read(from,
                          fmt::format("SELECT {} FROM {}.form7 WHERE {}", kCopied, fromSchema, kOfReport));
@@ -232,7 +251,7 @@ void appendRows(const Sqlite& from, std::string_view fromSchema, const Sqlite& t
                         "?6, ?7, ?8, ?9, ?10)",
                         toSchema, kCopied));
     while (read.step()) {
-        const std::string key = freshKey(keys);
+        const std::string key = keys.next();
         sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
         for (int c = 0; c < 9; ++c)
             sqlite3_bind_value(insert.get(), c + 2, sqlite3_column_value(read.get(), c));
@@ -241,15 +260,16 @@ void appendRows(const Sqlite& from, std::string_view fromSchema, const Sqlite& t
     }
 }
 
-void baselineCarryUpList(const bench::ConsolidationTree& tree, int& keys) {
+void baselineCarryUpList(const bench::ConsolidationTree& tree) {
     const Sqlite parent(tree.parentDb(), false);
     parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", tree.rootDb().string()));
     parent.exec("BEGIN");
     parent.exec(fmt::format("UPDATE main.form7 SET _pelt_deleted = 1 WHERE {}", kOfReport));
+    const FreshKeys parentKeys(parent, "main");
     for (int i = tree.subordinates() - 1; i >= 0; --i)
-        appendRows(Sqlite(tree.subordinateDb(i), true), "main", parent, "main", keys);
+        appendRows(Sqlite(tree.subordinateDb(i), true), "main", parent, "main", parentKeys);
     parent.exec(fmt::format("UPDATE root.form7 SET _pelt_deleted = 1 WHERE {}", kOfReport));
-    appendRows(parent, "main", parent, "root", keys);
+    appendRows(parent, "main", parent, "root", FreshKeys(parent, "root"));
     parent.exec("COMMIT");
     parent.exec("DETACH DATABASE root");
 }
@@ -319,13 +339,12 @@ void BM_AddSubordinates(benchmark::State& state) {
 template <report::CarryPolicy policy>
 void BM_CarryUp(benchmark::State& state) {
     bench::ConsolidationTree& tree = treeOfRun();
-    static int keys = 0;
     for (auto _ : state) {
         const Took baseline = timed([&] {
             if (policy == report::CarryPolicy::Append) {
-                baselineCarryUpList(tree, keys);
+                baselineCarryUpList(tree);
             } else {
-                baselineCarryUp(tree, keys);
+                baselineCarryUp(tree);
             }
         });
         packAncestors(tree);

@@ -32,7 +32,17 @@ void RowPlacement::beginSource(const db::Layout& layout, const OrgLink& org) {
     org_ = &org;
     nstrAt_ = layout.find("nstr");
     kekvAt_ = layout.find("kekv");
-    if (appends()) return;
+    if (appends()) {
+        const db::Layout& target = *table_.layout();
+        copied_.clear();
+        for (std::size_t i = 0; i < layout.size(); ++i)
+            if (const auto at = target.find(layout.name(i))) copied_.emplace_back(i, *at);
+        if (!appended_) appended_ = table_.blank();
+        pkeyAt_ = target.find("pkey");
+        isSumAt_ = target.find("is_sum");
+        targetNstrAt_ = target.find("nstr");
+        return;
+    }
     sourceKey_ = key_.bind(layout);
     merge_ = hook_(*table_.layout(), layout);
 }
@@ -61,10 +71,11 @@ void RowPlacement::merge(const db::Record& row) {
 void RowPlacement::append(const db::Record& row) {
     const std::int64_t nstr = nstrAt_ ? report::wholeOf(row.at(*nstrAt_)) : 0;
     if (leftOut_.contains(nstr)) return;
-    db::Record copy = row;
-    if (const auto at = copy.layout().find("pkey")) copy.at(*at) = db::Value{};
-    if (const auto at = copy.layout().find("is_sum")) copy.at(*at) = appendedSum_;
-    if (carry_.policy == report::CarryPolicy::Copy && nstrAt_) copy.at(*nstrAt_) = ++lastNumber_;
+    db::Record& copy = *appended_;
+    for (const auto& [from, to] : copied_) copy.at(to) = row.at(from);
+    if (pkeyAt_) copy.at(*pkeyAt_) = db::Value{};
+    if (isSumAt_) copy.at(*isSumAt_) = appendedSum_;
+    if (carry_.policy == report::CarryPolicy::Copy && targetNstrAt_) copy.at(*targetNstrAt_) = ++lastNumber_;
     table_.insert(copy);
 }
 
