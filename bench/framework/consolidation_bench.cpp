@@ -306,7 +306,8 @@ struct OpenWindow {
                .m = report::RowMode::NumberedKekv,
                .carryUp = std::move(carry),
                .identity = {.ddate = {2026, 10, 1}, .nkpk = bench::kKpk, .naditp = 1},
-               .books = {.zachto = &zachto, .c_str_name = bench::kRowColumn}} {}
+               .books = {.zachto = &zachto, .c_str_name = bench::kRowColumn},
+               .hookReads = {"s1", "s2", "s3"}} {}
     db::Container db;
     db::Table report;
     db::Table zachto;

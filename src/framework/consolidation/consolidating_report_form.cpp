@@ -27,8 +27,11 @@ ConsolidatingReportForm::ConsolidatingReportForm(report::ReportFormDecl decl, re
     : ReportForm(std::move(decl), tables, std::move(env)) {}
 
 RowMerge ConsolidatingReportForm::do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const {
-    return SameRowSum(report::amountFields(table().decl()), carryUpOf(decl().m, decl().carryUp).key)(target,
-                                                                                                     source);
+    return SameRowSum(uorg_sum_fields(), carryUpOf(decl().m, decl().carryUp).key)(target, source);
+}
+
+std::vector<std::string> ConsolidatingReportForm::uorg_sum_fields() const {
+    return report::amountFields(table().decl());
 }
 
 void ConsolidatingReportForm::withTree(const std::function<void(const OrgTree&)>& step) {
@@ -63,7 +66,8 @@ ConsolidationResult ConsolidatingReportForm::consolidate(
         .identity = identity(),
         .books = {.zachto = &tables().zachto, .c_str_name = decl().c_str_name, .koshto = tables().koshto},
         .l_corr_for_x = decl().l_corr_for_x,
-        .totals = [this](db::Table& t, const report::ReportCondition& c) { DoSumOver(t, c); }};
+        .totals = [this](db::Table& t, const report::ReportCondition& c) { DoSumOver(t, c); },
+        .hookReads = uorg_sum_fields()};
     const RowHook hook = [this](const db::Layout& target, const db::Layout& source) {
         return do_uorg_sum_repl(target, source);
     };

@@ -2,6 +2,8 @@
 // A report form whose consolidation hooks add the subordinates' reports into its own, carry the totals
 // up the organisation tree and mark the parent's copy, for the organisation the application has open.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/consolidation/consolidation.h"
 #include "framework/report/report_form.h"
@@ -21,6 +23,9 @@ protected:
     // belongs to (op 0 adds, any other value subtracts); by default rows of the same carry-up key are
     // one row and every amount column is combined.
     virtual RowMerge do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const;
+    // The fields of the subordinates' rows do_uorg_sum_repl reads besides the key (every amount column by
+    // default); only these are read. Empty: every field.
+    virtual std::vector<std::string> uorg_sum_fields() const;
     // True when the form selects its rows by a condition of its own: the subordinates' replacement
     // pairs then apply.
     virtual bool uorg_with_pairs() const { return false; }

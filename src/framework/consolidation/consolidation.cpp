@@ -10,6 +10,7 @@
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/db/names.h"
 #include "platform/db/transaction.h"
 
 namespace pelt::framework::consolidation {
@@ -43,13 +44,27 @@ void requireOwnFolders(const std::vector<OrgLink>& children, const OrgLink& pare
                                 parent.name, child.folder.string(), parent.name));
 }
 
+// The fields of the other organisations' rows that are read: every field for a list or for rows made
+// from them, else those of the key, the hook, the re-keying, the message and the report's condition.
+db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry) {
+    const db::TableDecl& decl = open.report.decl();
+    if (open.hookReads.empty() || isList(carry) || (carry.policy == CarryPolicy::Merge && carry.seed.empty()))
+        return decl;
+    std::set<std::string> wanted = {"nstr", "kekv"};
+    for (const auto* names : {&carry.key, &open.hookReads})
+        for (const std::string& name : *names) wanted.insert(db::lowerName(name));
+    for (const report::FieldTerm& term : open.selection.condition.terms())
+        wanted.insert(db::lowerName(term.field));
+    db::TableDecl read{.name = decl.name, .fields = {}};
+    for (const db::FieldDecl& field : decl.fields)
+        if (wanted.contains(db::lowerName(field.name))) read.fields.push_back(field);
+    return read;
+}
+
 // The organisation's rows of the report in `schema` of `container`, placed as they are read.
 void placeRows(db::Container& container, const std::string& schema, const OrgLink& org,
-               const OpenReport& open, RowPlacement& placement) {
-    const db::TableDecl& decl = open.report.decl();
-    if (!container.hasTable(decl.name, schema))
-        failFor(org, fmt::format("немає таблиці звіту «{}»", decl.name));
-    const db::Table report(container, decl, schema);
+               const OpenReport& open, const db::TableDecl& read, RowPlacement& placement) {
+    const db::Table report(container, read, schema);
     const bool pairs = org.zamK && open.selection.withPairs;
     if (pairs && !container.hasTable("zam_kekv", schema)) failFor(org, "немає таблиці замін КЕКВ zam_kekv");
     std::optional<db::Table> zamKekv;
@@ -60,13 +75,14 @@ void placeRows(db::Container& container, const std::string& schema, const OrgLin
 }
 
 // Another organisation's rows through a read-only connection of its own.
-void placeOrg(const OrgLink& org, const OpenReport& open, RowPlacement& placement) {
+void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& read,
+              RowPlacement& placement) {
     if (!fs::exists(org.reportDb))
         failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
     try {
         db::Container container(org.reportDb, db::OpenMode::ReadOnly);
         db::Transaction reading(container);  // one read lock for all the statements
-        placeRows(container, std::string(db::kMainSchema), org, open, placement);
+        placeRows(container, std::string(db::kMainSchema), org, open, read, placement);
         reading.commit();
     } catch (const db::DbError& e) {
         failFor(org, e.what());
@@ -200,7 +216,9 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
         RowPlacement placement(report, isList(carry) ? std::vector<db::Record>() : std::move(own), carry,
                                hook, op);
         placement.appendAs(wasSum, last);
-        for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it) placeOrg(*it, open, placement);
+        const db::TableDecl read = sourceDecl(open, carry);
+        for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
+            placeOrg(*it, open, read, placement);
         if (isList(carry)) {
             for (const db::Record& row : report.fetch(query))
                 report.update(row.recno(), {{"is_sum", !row["is_sum"].logical()}});
@@ -227,6 +245,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
     const db::TableDecl& decl = open.report.decl();
     const report::CarryUp carry = carryUpOf(open.m, open.carryUp);
     const report::ReportCondition& condition = open.selection.condition;
+    const db::TableDecl read = sourceDecl(open, carry);
     const AncestorReport made{
         .m = open.m, .carry = carry, .identity = open.identity, .condition = condition, .books = open.books};
     std::unique_ptr<db::Container> container;
@@ -254,9 +273,9 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 if (it->key == tree.currentOrg)
                     placeOwn(*it, open, placement);
                 else if (level > 0 && it->key == levels[level - 1].ancestor.key)
-                    placeRows(*container, attached.schemaOf(level - 1), *it, open, placement);
+                    placeRows(*container, attached.schemaOf(level - 1), *it, open, read, placement);
                 else
-                    placeOrg(*it, open, placement);
+                    placeOrg(*it, open, read, placement);
             }
             for (db::Record& row : placement.rows()) target.insert(row);
             report::do_corr_for_x(target, condition, levels[level].rules, open.identity.mk);

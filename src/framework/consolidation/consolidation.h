@@ -40,6 +40,8 @@ struct OpenReport {
     RowBooks books = {};
     bool l_corr_for_x = false;  // each rebuilt ancestor gets the cross marks of its folder's rules
     TotalsHook totals = {};     // run on each rebuilt ancestor
+    // The fields of the subordinates' rows the hook reads besides the key; empty: every field.
+    std::vector<std::string> hookReads = {};
 };
 
 struct ConsolidationResult {

@@ -113,7 +113,8 @@ struct Tree : test::OrgTreeFixture {
                 .books = {.zachto = &bookOf(org, "zachto"),
                           .c_str_name = test::kBookColumn,
                           .koshto = &bookOf(org, "koshto")},
-                .totals = totals};
+                .totals = totals,
+                .hookReads = {"s1", "s2"}};
     }
     ConsolidationResult sumAt(const std::string& org, int op, RowMode m = RowMode::NumberedKekv,
                               std::optional<report::CarryUp> carry = {}) {
