@@ -110,6 +110,10 @@ report::CarryUp carryUpOf(RowMode m, const std::optional<report::CarryUp>& decla
     return carry;
 }
 
+bool isList(const report::CarryUp& carry) {
+    return carry.policy == report::CarryPolicy::Append || carry.policy == report::CarryPolicy::Copy;
+}
+
 std::vector<db::Record> startingRows(const db::Table& target, const AncestorReport& report) {
     switch (report.carry.policy) {
         case report::CarryPolicy::Rebuild:

@@ -17,6 +17,8 @@ namespace pelt::framework::consolidation {
 // code; mode 3 merges by KPK and code, the others by row number. A declaration without a key takes the
 // row mode's.
 report::CarryUp carryUpOf(report::RowMode m, const std::optional<report::CarryUp>& declared);
+// Append and Copy: the children's rows are appended, not merged.
+bool isList(const report::CarryUp& carry);
 
 // The books the current organisation's window has open.
 struct RowBooks {

@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "framework/consolidation/parent_cross_marks.h"
+#include "framework/consolidation/source_rows.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
-#include "platform/db/names.h"
 #include "platform/db/transaction.h"
 
 namespace pelt::framework::consolidation {
@@ -22,16 +22,6 @@ using report::CarryPolicy;
 
 // The main file plus the files SQLite lets one connection attach.
 constexpr std::size_t kMaxFilesPerTransaction = 11;
-constexpr std::string_view kNothingWritten = "Операцію перервано, жодних змін не внесено.";
-
-[[noreturn]] void failFor(const OrgLink& org, std::string_view what) {
-    throw ConsolidationError(fmt::format("Організація «{}»: {}. {}", org.name, what, kNothingWritten));
-}
-
-bool isList(const report::CarryUp& carry) {
-    return carry.policy == CarryPolicy::Append || carry.policy == CarryPolicy::Copy;
-}
-
 // A child working in its parent's own folder (a blank U_ORG_DIR) would add the parent's report into
 // itself. Both folders come from the tree's settings, so their names tell.
 void requireOwnFolders(const std::vector<OrgLink>& children, const OrgLink& parent) {
@@ -42,58 +32,6 @@ void requireOwnFolders(const std::vector<OrgLink>& children, const OrgLink& pare
                     fmt::format("вона працює в каталозі організації «{}» («{}»), тож її звіт — це звіт "
                                 "самої «{}», і додати його до нього неможливо",
                                 parent.name, child.folder.string(), parent.name));
-}
-
-// The fields of the other organisations' rows that are read: every field for a list or for rows made
-// from them, else those of the key, the hook, the re-keying, the message and the report's condition.
-db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry) {
-    const db::TableDecl& decl = open.report.decl();
-    if (open.hookReads.empty() || isList(carry) || (carry.policy == CarryPolicy::Merge && carry.seed.empty()))
-        return decl;
-    std::set<std::string> wanted = {"nstr", "kekv"};
-    for (const auto* names : {&carry.key, &open.hookReads})
-        for (const std::string& name : *names) wanted.insert(db::lowerName(name));
-    for (const report::FieldTerm& term : open.selection.condition.terms())
-        wanted.insert(db::lowerName(term.field));
-    db::TableDecl read{.name = decl.name, .fields = {}};
-    for (const db::FieldDecl& field : decl.fields)
-        if (wanted.contains(db::lowerName(field.name))) read.fields.push_back(field);
-    return read;
-}
-
-// The organisation's rows of the report in `schema` of `container`, placed as they are read.
-void placeRows(db::Container& container, const std::string& schema, const OrgLink& org,
-               const OpenReport& open, const db::TableDecl& read, RowPlacement& placement) {
-    const db::Table report(container, read, schema);
-    const bool pairs = org.zamK && open.selection.withPairs;
-    if (pairs && !container.hasTable("zam_kekv", schema)) failFor(org, "немає таблиці замін КЕКВ zam_kekv");
-    std::optional<db::Table> zamKekv;
-    if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", schema));
-    placement.beginSource(*report.layout(), org);
-    forEachContributedRow(report, zamKekv ? &*zamKekv : nullptr, pairs, open.selection,
-                          [&](const db::Record& row) { placement.place(row); });
-}
-
-// Another organisation's rows through a read-only connection of its own.
-void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& read,
-              RowPlacement& placement) {
-    if (!fs::exists(org.reportDb))
-        failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
-    try {
-        db::Container container(org.reportDb, db::OpenMode::ReadOnly);
-        db::Transaction reading(container);  // one read lock for all the statements
-        placeRows(container, std::string(db::kMainSchema), org, open, read, placement);
-        reading.commit();
-    } catch (const db::DbError& e) {
-        failFor(org, e.what());
-    }
-}
-
-// The rows of the window's own report, with the pairs open in the window.
-void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement) {
-    placement.beginSource(*open.report.layout(), org);
-    forEachContributedRow(open.report, open.zamKekv, org.zamK, open.selection,
-                          [&](const db::Record& row) { placement.place(row); });
 }
 
 // The largest row number of `rows` that is not left out; 0 when there is none.

@@ -7,11 +7,11 @@
 // it with a message naming the organisation and nothing is written.
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/consolidation/ancestor_rows.h"
+#include "framework/consolidation/consolidation_error.h"
 #include "framework/consolidation/org_links.h"
 #include "framework/consolidation/report_rows.h"
 #include "framework/consolidation/row_hook.h"
@@ -20,11 +20,6 @@
 #include "platform/db/table.h"
 
 namespace pelt::framework::consolidation {
-
-class ConsolidationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The form's own totals over the rows of `condition` in `table`.
 using TotalsHook = std::function<void(db::Table& table, const report::ReportCondition& condition)>;

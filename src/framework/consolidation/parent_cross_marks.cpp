@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/consolidation_error.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "shell/core/data_folders.h"
@@ -18,13 +18,8 @@ constexpr std::string_view kNotMarked = "Хрестики не поставле�
 db::Container openOf(const OrgLink& org, const std::filesystem::path& file, db::OpenMode mode,
                      std::string_view outcome) {
     if (!std::filesystem::exists(file))
-        throw ConsolidationError(fmt::format("Організація «{}»: не знайдено базу даних «{}». {}", org.name,
-                                             file.string(), outcome));
+        failFor(org, fmt::format("не знайдено базу даних «{}»", file.string()), outcome);
     return db::Container(file, mode);
-}
-
-[[noreturn]] void failFor(const OrgLink& org, const db::DbError& e, std::string_view outcome) {
-    throw ConsolidationError(fmt::format("Організація «{}»: {}. {}", org.name, e.what(), outcome));
 }
 
 }  // namespace
@@ -37,7 +32,7 @@ report::CrossMarkRules crossMarkRulesOf(const OrgLink& org, std::string_view tab
         return report::CrossMarkRules::load(db::Table::stored(catalogue, "vuz_info"),
                                             db::Table::stored(catalogue, "corr_for_x"), table);
     } catch (const db::DbError& e) {
-        failFor(org, e, outcome);
+        failFor(org, e.what(), outcome);
     }
 }
 
@@ -54,7 +49,7 @@ int do_corr_for_x_parent(const OrgTree& tree, db::Table& ownReport, const report
         db::Table copy(reports, ownReport.decl());
         return report::do_corr_for_x(copy, condition, rules, mk);
     } catch (const db::DbError& e) {
-        failFor(target, e, kNotMarked);
+        failFor(target, e.what(), kNotMarked);
     }
 }
 

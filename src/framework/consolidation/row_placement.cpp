@@ -1,5 +1,6 @@
 #include "framework/consolidation/row_placement.h"
 
+#include "framework/consolidation/ancestor_rows.h"
 #include "framework/report/cells.h"
 
 namespace pelt::framework::consolidation {
@@ -12,13 +13,9 @@ RowPlacement::RowPlacement(db::Table& table, std::vector<db::Record> rows, const
       op_(op),
       key_(carry.key),
       leftOut_(carry.leftOut.begin(), carry.leftOut.end()) {
-    if (appends()) return;
+    if (isList(carry_)) return;
     targetKey_ = key_.bind(*table.layout());
     for (db::Record& row : rows) add(std::move(row));
-}
-
-bool RowPlacement::appends() const {
-    return carry_.policy == report::CarryPolicy::Append || carry_.policy == report::CarryPolicy::Copy;
 }
 
 std::size_t RowPlacement::add(db::Record row) {
@@ -32,7 +29,7 @@ void RowPlacement::beginSource(const db::Layout& layout, const OrgLink& org) {
     org_ = &org;
     nstrAt_ = layout.find("nstr");
     kekvAt_ = layout.find("kekv");
-    if (appends()) {
+    if (isList(carry_)) {
         const db::Layout& target = *table_.layout();
         copied_.clear();
         for (std::size_t i = 0; i < layout.size(); ++i)
@@ -48,7 +45,7 @@ void RowPlacement::beginSource(const db::Layout& layout, const OrgLink& org) {
 }
 
 void RowPlacement::place(const db::Record& row) {
-    if (appends()) {
+    if (isList(carry_)) {
         append(row);
     } else {
         merge(row);

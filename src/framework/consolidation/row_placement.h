@@ -48,7 +48,6 @@ public:
     const std::vector<UnmatchedRow>& unmatched() const { return unmatched_; }
 
 private:
-    bool appends() const;
     void append(const db::Record& row);
     void merge(const db::Record& row);
     std::size_t add(db::Record row);
