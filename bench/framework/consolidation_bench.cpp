@@ -285,8 +285,14 @@ void packAncestors(const bench::ConsolidationTree& tree) {
 // ---- ours ----
 
 bench::ConsolidationTree& treeOfRun() {
-    static bench::ConsolidationTree tree(std::filesystem::temp_directory_path() / "pelt_bench_consolidation",
-                                         gSubordinates, gRows);
+    static bench::ConsolidationTree& tree = []() -> bench::ConsolidationTree& {
+        const auto start = Clock::now();
+        static bench::ConsolidationTree built(
+            std::filesystem::temp_directory_path() / "pelt_bench_consolidation", gSubordinates, gRows);
+        fmt::print(stderr, "The tree of {} subordinates of {} rows was built in {:.1f} s.\n", gSubordinates,
+                   gRows, secondsSince(start));
+        return built;
+    }();
     return tree;
 }
 

@@ -421,7 +421,7 @@ void fillUnnumbered(Tree& t) {
 
 const std::vector<CarryCase>& carryCases() {
     static const std::vector<CarryCase> cases = {
-        {"CrossInTheFirstChildAmountInTheSecond",
+        {"ACrossInOneChildAndAnAmountInTheOtherInBothOrders",
          RowMode::NumberedKekv,
          {},
          [](Tree& t) {
