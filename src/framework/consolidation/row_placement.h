@@ -28,7 +28,7 @@ struct UnmatchedRow {
 class RowPlacement {
 public:
     // `rows` are rows of `table`'s layout that the rows read are merged into (op 0 adds, any other
-    // value subtracts); Append and Copy write into `table` instead.
+    // value subtracts); Append and Copy write into `table` instead. `carry` outlives the placement.
     RowPlacement(db::Table& table, std::vector<db::Record> rows, const report::CarryUp& carry, RowHook hook,
                  int op);
 
