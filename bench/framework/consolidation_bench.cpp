@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <chrono>
@@ -326,6 +327,9 @@ void record(benchmark::State& state, const Took& ours, const Took& baseline) {
     state.counters["ratio"] = ours.seconds / baseline.seconds;
     state.counters["cpu_ratio"] = ours.cpu / baseline.cpu;
     state.counters["rows"] = static_cast<double>(gSubordinates) * gRows;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void BM_AddSubordinates(benchmark::State& state) {
