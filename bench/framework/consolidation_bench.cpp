@@ -1,168 +1,400 @@
-// Adding 1,000 subordinates' reports of 300 rows each into the parent's, through do_sum_uorg and
-// through hand-written SQL over the same files attached ten at a time, in the same run.
+// Consolidation at scale: adding the subordinates' reports into the parent's (do_sum_uorg) and
+// carrying a subordinate's report up to the root (do_sum_org_all) by row number and as a list, each
+// beside a lean hand-written pass over the same files doing the same work: one read-only connection
+// per file, the amounts summed by GROUP BY, one write transaction. The counter "ratio" is ours over
+// the baseline's time in the same run.
+//
+//   bench_consolidation [--subordinates=N] [--rows=N] [benchmark flags]
+//
+// The tree (root, parent, N subordinates of the given rows each) is built once per run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "consolidation_tree.h"
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
 #include "platform/db/container.h"
-#include "platform/db/inserter.h"
-#include "platform/db/schema_sync.h"
+#include "platform/db/generated_key.h"
 #include "platform/db/table.h"
-#include "platform/db/transaction.h"
-#include "schema/system_builder.h"
-#include "schema/system_tables.h"
-#include "shell/core/data_folders.h"
+#include "schema/reference_books.h"
 
 namespace {
 
 using namespace pelt;
-using namespace pelt::db::fields;
 using Clock = std::chrono::steady_clock;
+namespace consolidation = framework::consolidation;
+namespace report = framework::report;
 
-constexpr int kSubordinates = 1000;
-constexpr int kRows = 300;
-constexpr std::int64_t kKpk = 110170;
-const db::DateText kDate{"2026-10-01"};
+int gSubordinates = 1000;
+int gRows = 300;
 
-db::TableDecl reportDecl() {
-    return {.name = "form7",
-            .fields = {C("pkey", 10), D("datvz"), N("kpk", 8, 0), N("kekv", 6, 0), N("nstr", 6, 0),
-                       N("p_adi_tp", 5, 0), L("is_sum"), N("s1", 16, 2), N("s2", 16, 2), N("s3", 16, 2)},
-            .primaryTag = db::TagDecl("pkey"),
-            .tags = {"nstr"},
-            .generatedKey = "pkey"};
-}
-
-void fillReport(const std::filesystem::path& file, int seed) {
-    std::filesystem::create_directories(file.parent_path());
-    db::Container reports(file, db::OpenMode::Create);
-    db::ensureTable(reports, reportDecl());
-    db::Table table(reports, reportDecl());
-    db::Inserter rows(table, {"datvz", "kpk", "kekv", "nstr", "p_adi_tp", "s1", "s2", "s3"});
-    for (int i = 1; i <= kRows; ++i)
-        rows.add({kDate, kKpk, 2000 + i, i, 1, db::Decimal::fromMantissa(seed + i, 2),
-                  db::Decimal::fromMantissa(i, 2), db::Decimal::fromMantissa(seed, 2)});
-    rows.finish();
-}
-
-// A parent with its subordinates in folders s0 ... s999 under a temp root, removed at exit.
-class Tree {
-public:
-    Tree() : root_(std::filesystem::temp_directory_path() / "pelt_bench_consolidation") {
-        std::filesystem::remove_all(root_);
-        schema::db_regeneration_sys(root_ / shell::kSystemFolder);
-        system_ = std::make_unique<db::Container>(root_ / shell::kSystemFolder / shell::kSystemDatabase);
-        db::Table org(*system_, schema::org());
-        db::Table hierarchy(*system_, schema::hierarchy());
-        db::Table settings(*system_, schema::settings());
-        db::Transaction tx(*system_);
-        parent_ =
-            std::string(org.get(org.insert(db::FieldValues{{"napos", "Parent"}}))->operator[]("pkey").text());
-        hierarchy.insert(db::FieldValues{{"p_parent", ""}, {"p_child", parent_}});
-        for (int i = 0; i < kSubordinates; ++i) {
-            const std::string key(org.get(org.insert(db::FieldValues{{"napos", "S" + std::to_string(i)}}))
-                                      ->
-                                      operator[]("pkey")
-                                      .text());
-            hierarchy.insert(db::FieldValues{{"p_parent", parent_}, {"p_child", key}});
-            settings.insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder(i)}});
-        }
-        tx.commit();
-        for (int i = 0; i < kSubordinates; ++i) fillReport(shell::reportDatabaseOf(root_ / folder(i)), i);
-        fillReport(shell::reportDatabaseOf(root_), 0);
-        reports_ = std::make_unique<db::Container>(shell::reportDatabaseOf(root_));
-    }
-    ~Tree() {
-        reports_.reset();
-        system_.reset();
-        std::filesystem::remove_all(root_);
-    }
-
-    static std::string folder(int i) { return "s" + std::to_string(i); }
-    framework::consolidation::OrgTree tree() const {
-        return {.system = *system_, .root = root_, .thisOrg = parent_, .currentOrg = parent_};
-    }
-    std::filesystem::path subordinateDb(int i) const { return shell::reportDatabaseOf(root_ / folder(i)); }
-    db::Container& reports() { return *reports_; }
-
-private:
-    std::filesystem::path root_;
-    std::unique_ptr<db::Container> system_;
-    std::unique_ptr<db::Container> reports_;
-    std::string parent_;
-};
-
-void check(sqlite3* db, int rc) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-void exec(sqlite3* db, const std::string& sql) {
-    check(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr));
-}
-
-// Every amount of the subordinates' rows of the report added into the parent's row of the same
-// number, ten files attached at a time, one transaction per batch of ten.
-double sumBySql(Tree& tree) {
-    sqlite3* db = tree.reports().handle();
-    const auto start = Clock::now();
-    for (int first = 0; first < kSubordinates; first += 10) {
-        const int last = std::min(first + 10, kSubordinates);
-        for (int i = first; i < last; ++i)
-            tree.reports().attach(tree.subordinateDb(i), "s" + std::to_string(i - first),
-                                  db::OpenMode::ReadOnly);
-        exec(db, "BEGIN");
-        for (int i = first; i < last; ++i) {
-            const std::string s = "s" + std::to_string(i - first);
-            exec(db,
-                 "UPDATE main.form7 SET s1 = form7.s1 + t.s1, s2 = form7.s2 + t.s2, s3 = form7.s3 + t.s3 "
-                 "FROM (SELECT nstr, "
-                 "sum(s1) AS s1, sum(s2) AS s2, sum(s3) AS s3 FROM " +
-                     s +
-                     ".form7 WHERE datvz = '2026-10-01' "
-                     "AND kpk = 110170 AND p_adi_tp = 1 GROUP BY nstr) AS t WHERE form7.nstr = t.nstr AND "
-                     "form7.datvz = '2026-10-01' AND form7.kpk = 110170 AND form7.p_adi_tp = 1");
-        }
-        exec(db, "COMMIT");
-        for (int i = first; i < last; ++i) tree.reports().detach("s" + std::to_string(i - first));
-    }
+double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_ConsolidateThousandSubordinates(benchmark::State& state) {
-    Tree tree;
-    db::Table report(tree.reports(), reportDecl());
-    framework::consolidation::OpenReport open{.report = report,
-                                              .selection = {.condition = framework::report::ReportCondition()
-                                                                             .add("datvz", kDate)
-                                                                             .add("kpk", kKpk)
-                                                                             .add("p_adi_tp", 1)}};
-    const framework::consolidation::RowHook hook = framework::consolidation::SameRowSum({"s1", "s2", "s3"});
-    double ours = 0;
-    double sql = 0;
-    int op = 0;
-    for (auto _ : state) {
+// Processor time of the process, which a busy machine disturbs less than the time on the clock.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The clock and processor time of one pass.
+struct Took {
+    double seconds = 0, cpu = 0;
+};
+
+template <class F>
+Took timed(F&& pass) {
+    const auto start = Clock::now();
+    const double cpu = cpuSeconds();
+    pass();
+    return {secondsSince(start), cpuSeconds() - cpu};
+}
+
+// ---- the lean pass, straight on SQLite ----
+
+class Sqlite {
+public:
+    Sqlite(const std::filesystem::path& file, bool readOnly) {
+        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) fail();
+    }
+    ~Sqlite() { sqlite3_close_v2(db_); }
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
+    sqlite3* get() const { return db_; }
+    void exec(const std::string& sql) const {
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+    }
+    [[noreturn]] void fail() const { throw std::runtime_error(sqlite3_errmsg(db_)); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class Statement {
+public:
+    Statement(const Sqlite& db, const std::string& sql) : db_(db) {
+        if (sqlite3_prepare_v3(db.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st_, nullptr) !=
+            SQLITE_OK)
+            db.fail();
+    }
+    ~Statement() { sqlite3_finalize(st_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return st_; }
+    bool step() const {
+        const int rc = sqlite3_step(st_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) db_.fail();
+        return rc == SQLITE_ROW;
+    }
+    void reset() const {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    }
+
+private:
+    const Sqlite& db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+constexpr std::string_view kOfReport =
+    "datvz = '2026-10-01' AND kpk = 110170 AND p_adi_tp = 1 AND _pelt_deleted = 0";
+
+struct Sums {
+    std::int64_t s1 = 0, s2 = 0, s3 = 0;
+};
+using SumsByRow = std::map<std::int64_t, Sums>;
+
+// Adds the report's sums by row number of `schema` in `db` into `sums`.
+void addSums(const Sqlite& db, std::string_view schema, SumsByRow& sums) {
+    const Statement st(
+        db, fmt::format("SELECT nstr, sum(s1), sum(s2), sum(s3) FROM {}.form7 WHERE {} GROUP BY nstr", schema,
+                        kOfReport));
+    while (st.step()) {
+        Sums& row = sums[sqlite3_column_int64(st.get(), 0)];
+        row.s1 += sqlite3_column_int64(st.get(), 1);
+        row.s2 += sqlite3_column_int64(st.get(), 2);
+        row.s3 += sqlite3_column_int64(st.get(), 3);
+    }
+}
+
+void addSubordinateSums(const bench::ConsolidationTree& tree, int from, SumsByRow& sums) {
+    for (int i = from; i < tree.subordinates(); ++i)
+        addSums(Sqlite(tree.subordinateDb(i), true), "main", sums);
+}
+
+// Fresh keys as the table layer makes them: random, and checked against the keys the table holds.
+class FreshKeys {
+public:
+    FreshKeys(const Sqlite& db, std::string_view schema)
+        : taken_(db, fmt::format("SELECT 1 FROM {}.form7 WHERE pkey = ?1", schema)) {}
+    std::string next() const {
+        for (;;) {
+            std::string key = db::randomKey();
+            sqlite3_bind_text(taken_.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            const bool taken = taken_.step();
+            taken_.reset();
+            if (!taken) return key;
+        }
+    }
+
+private:
+    Statement taken_;
+};
+
+void baselineAdd(const bench::ConsolidationTree& tree, int op) {
+    SumsByRow sums;
+    addSubordinateSums(tree, 0, sums);
+    const Sqlite parent(tree.parentDb(), false);
+    parent.exec("BEGIN");
+    const int sign = op == 0 ? 1 : -1;
+    const Statement update(parent,
+                           fmt::format("UPDATE form7 SET s1 = s1 + ?1, s2 = s2 + ?2, s3 = s3 + ?3, is_sum = "
+                                       "NOT is_sum WHERE nstr = ?4 AND {}",
+                                       kOfReport));
+    for (const auto& [nstr, s] : sums) {
+        sqlite3_bind_int64(update.get(), 1, sign * s.s1);
+        sqlite3_bind_int64(update.get(), 2, sign * s.s2);
+        sqlite3_bind_int64(update.get(), 3, sign * s.s3);
+        sqlite3_bind_int64(update.get(), 4, nstr);
+        update.step();
+        update.reset();
+    }
+    parent.exec("COMMIT");
+}
+
+struct BookRow {
+    std::int64_t nstr, kekv;
+    std::string cname;
+};
+
+std::vector<BookRow> bookOf(const Sqlite& db) {
+    std::vector<BookRow> book;
+    const Statement st(db,
+                       fmt::format("SELECT {0}, kekv, cname FROM zachto WHERE {0} <> 0 AND _pelt_deleted = 0 "
+                                   "ORDER BY _pelt_recno",
+                                   bench::kRowColumn));
+    while (st.step())
+        book.push_back({sqlite3_column_int64(st.get(), 0), sqlite3_column_int64(st.get(), 1),
+                        reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2))});
+    return book;
+}
+
+// The ancestor in `schema` rebuilt: its report's rows marked deleted, the book's rows with `sums`.
+void rebuild(const Sqlite& db, std::string_view schema, const std::vector<BookRow>& book,
+             const SumsByRow& sums) {
+    db.exec(fmt::format("UPDATE {}.form7 SET _pelt_deleted = 1 WHERE {}", schema, kOfReport));
+    const FreshKeys keys(db, schema);
+    const Statement insert(
+        db, fmt::format("INSERT INTO {}.form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, "
+                        "cname, s1, s2, s3) VALUES (?1, '2026-10-01', 110170, ?2, ?3, 1, 1, ?4, "
+                        "?5, ?6, ?7)",
+                        schema));
+    for (const BookRow& row : book) {
+        const auto found = sums.find(row.nstr);
+        const Sums s = found == sums.end() ? Sums{} : found->second;
+        const std::string key = keys.next();
+        sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(insert.get(), 2, row.kekv);
+        sqlite3_bind_int64(insert.get(), 3, row.nstr);
+        sqlite3_bind_text(insert.get(), 4, row.cname.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(insert.get(), 5, s.s1);
+        sqlite3_bind_int64(insert.get(), 6, s.s2);
+        sqlite3_bind_int64(insert.get(), 7, s.s3);
+        insert.step();
+        insert.reset();
+    }
+}
+
+void baselineCarryUp(const bench::ConsolidationTree& tree) {
+    const Sqlite current(tree.subordinateDb(0), true);
+    const std::vector<BookRow> book = bookOf(current);
+    SumsByRow sums;
+    addSums(current, "main", sums);
+    addSubordinateSums(tree, 1, sums);
+    const Sqlite parent(tree.parentDb(), false);
+    parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", tree.rootDb().string()));
+    parent.exec("BEGIN");
+    rebuild(parent, "main", book, sums);
+    SumsByRow up;
+    addSums(parent, "main", up);
+    rebuild(parent, "root", book, up);
+    parent.exec("COMMIT");
+    parent.exec("DETACH DATABASE root");
+}
+
+// Appends the report's rows of `from` (schema `fromSchema`) to `to`'s ancestor in `toSchema`.
+void appendRows(const Sqlite& from, std::string_view fromSchema, const Sqlite& to, std::string_view toSchema,
+                const FreshKeys& keys) {
+    static constexpr std::string_view kCopied = "datvz, kpk, kekv, nstr, p_adi_tp, cname, s1, s2, s3";
+    const Statement read(from,
+                         fmt::format("SELECT {} FROM {}.form7 WHERE {}", kCopied, fromSchema, kOfReport));
+    const Statement insert(
+        to, fmt::format("INSERT INTO {}.form7 (pkey, is_sum, {}) VALUES (?1, 1, ?2, ?3, ?4, ?5, "
+                        "?6, ?7, ?8, ?9, ?10)",
+                        toSchema, kCopied));
+    while (read.step()) {
+        const std::string key = keys.next();
+        sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        for (int c = 0; c < 9; ++c)
+            sqlite3_bind_value(insert.get(), c + 2, sqlite3_column_value(read.get(), c));
+        insert.step();
+        insert.reset();
+    }
+}
+
+void baselineCarryUpList(const bench::ConsolidationTree& tree) {
+    const Sqlite parent(tree.parentDb(), false);
+    parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", tree.rootDb().string()));
+    parent.exec("BEGIN");
+    parent.exec(fmt::format("UPDATE main.form7 SET _pelt_deleted = 1 WHERE {}", kOfReport));
+    const FreshKeys parentKeys(parent, "main");
+    for (int i = tree.subordinates() - 1; i >= 0; --i)
+        appendRows(Sqlite(tree.subordinateDb(i), true), "main", parent, "main", parentKeys);
+    parent.exec(fmt::format("UPDATE root.form7 SET _pelt_deleted = 1 WHERE {}", kOfReport));
+    appendRows(parent, "main", parent, "root", FreshKeys(parent, "root"));
+    parent.exec("COMMIT");
+    parent.exec("DETACH DATABASE root");
+}
+
+// Removes the rows the carry-ups marked deleted, so that every run starts from the same files.
+void packAncestors(const bench::ConsolidationTree& tree) {
+    for (const auto& file : {tree.parentDb(), tree.rootDb()}) {
+        db::Container c(file);
+        db::Table(c, bench::consolidationReport()).pack();
+    }
+}
+
+// ---- ours ----
+
+bench::ConsolidationTree& treeOfRun() {
+    static bench::ConsolidationTree& tree = []() -> bench::ConsolidationTree& {
         const auto start = Clock::now();
-        benchmark::DoNotOptimize(framework::consolidation::do_sum_uorg(tree.tree(), open, hook, op));
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        ours += seconds;
-        sql += sumBySql(tree);
+        static bench::ConsolidationTree built(
+            std::filesystem::temp_directory_path() / "pelt_bench_consolidation", gSubordinates, gRows);
+        fmt::print(stderr, "The tree of {} subordinates of {} rows was built in {:.1f} s.\n", gSubordinates,
+                   gRows, secondsSince(start));
+        return built;
+    }();
+    return tree;
+}
+
+const consolidation::RowHook& sumHook() {
+    static const consolidation::RowHook hook = consolidation::SameRowSum({"s1", "s2", "s3"});
+    return hook;
+}
+
+// The report as the window of `file` has it open.
+struct OpenWindow {
+    OpenWindow(const std::filesystem::path& file, std::optional<report::CarryUp> carry)
+        : db(file),
+          report(db, bench::consolidationReport()),
+          zachto(db::Table::stored(db, "zachto")),
+          open{.report = report,
+               .selection = {.condition = bench::reportCondition()},
+               .m = report::RowMode::NumberedKekv,
+               .carryUp = std::move(carry),
+               .identity = {.ddate = {2026, 10, 1}, .nkpk = bench::kKpk, .naditp = 1},
+               .books = {.zachto = &zachto, .c_str_name = bench::kRowColumn},
+               .hookReads = {"s1", "s2", "s3"}} {}
+    db::Container db;
+    db::Table report;
+    db::Table zachto;
+    consolidation::OpenReport open;
+};
+
+void record(benchmark::State& state, const Took& ours, const Took& baseline) {
+    state.SetIterationTime(ours.seconds);
+    state.counters["baseline_ms"] = baseline.seconds * 1000;
+    state.counters["ratio"] = ours.seconds / baseline.seconds;
+    state.counters["cpu_ratio"] = ours.cpu / baseline.cpu;
+    state.counters["rows"] = static_cast<double>(gSubordinates) * gRows;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void BM_AddSubordinates(benchmark::State& state) {
+    bench::ConsolidationTree& tree = treeOfRun();
+    static int op = 0;
+    for (auto _ : state) {
+        const Took baseline = timed([&] { baselineAdd(tree, op); });
+        OpenWindow window(tree.parentDb(), std::nullopt);
+        const Took ours = timed([&] {
+            benchmark::DoNotOptimize(
+                consolidation::do_sum_uorg(tree.treeAt(tree.parentKey()), window.open, sumHook(), op));
+        });
+        record(state, ours, baseline);
         op = 1 - op;
     }
-    state.counters["sql_ms"] = sql * 1000 / static_cast<double>(state.iterations());
-    state.counters["ours_vs_sql"] = ours / sql;
-    state.counters["rows"] = kSubordinates * kRows;
 }
-BENCHMARK(BM_ConsolidateThousandSubordinates)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+template <report::CarryPolicy policy>
+void BM_CarryUp(benchmark::State& state) {
+    bench::ConsolidationTree& tree = treeOfRun();
+    for (auto _ : state) {
+        const Took baseline = timed([&] {
+            if (policy == report::CarryPolicy::Append) {
+                baselineCarryUpList(tree);
+            } else {
+                baselineCarryUp(tree);
+            }
+        });
+        packAncestors(tree);
+        OpenWindow window(tree.subordinateDb(0), report::CarryUp{.policy = policy, .key = {"nstr"}});
+        const Took ours = timed([&] {
+            benchmark::DoNotOptimize(
+                consolidation::do_sum_org_all(tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
+        });
+        record(state, ours, baseline);
+        packAncestors(tree);
+    }
+}
+
+// Takes --name=value off the command line.
+void takeSize(int& argc, char** argv, std::string_view name, int& value) {
+    const std::string prefix = fmt::format("--{}=", name);
+    for (int i = 1; i < argc; ++i) {
+        if (!std::string_view(argv[i]).starts_with(prefix)) continue;
+        value = std::atoi(argv[i] + prefix.size());
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        return;
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    takeSize(argc, argv, "subordinates", gSubordinates);
+    takeSize(argc, argv, "rows", gRows);
+    const std::string size = fmt::format("/{}x{}", gSubordinates, gRows);
+    for (auto* b : {benchmark::RegisterBenchmark(("AddSubordinates" + size).c_str(), BM_AddSubordinates),
+                    benchmark::RegisterBenchmark(("CarryUpByRowNumber" + size).c_str(),
+                                                 BM_CarryUp<report::CarryPolicy::Rebuild>),
+                    benchmark::RegisterBenchmark(("CarryUpList" + size).c_str(),
+                                                 BM_CarryUp<report::CarryPolicy::Append>)})
+        b->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

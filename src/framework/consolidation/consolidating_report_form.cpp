@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "framework/consolidation/parent_cross_marks.h"
+#include "framework/consolidation/same_row_sum.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
@@ -23,11 +24,14 @@ constexpr const char* kTitle = "Консолідація";
 
 ConsolidatingReportForm::ConsolidatingReportForm(report::ReportFormDecl decl, report::ReportTables tables,
                                                  report::ReportEnv env)
-    : ReportForm(std::move(decl), tables, std::move(env)),
-      sameRow_(report::amountFields(tables.report.decl())) {}
+    : ReportForm(std::move(decl), tables, std::move(env)) {}
 
-bool ConsolidatingReportForm::do_uorg_sum_repl(db::Record& target, const db::Record& source, int op) {
-    return sameRow_(target, source, op);
+RowMerge ConsolidatingReportForm::do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const {
+    return SameRowSum(uorg_sum_fields(), carryUpOf(decl().m, decl().carryUp).key)(target, source);
+}
+
+std::vector<std::string> ConsolidatingReportForm::uorg_sum_fields() const {
+    return report::amountFields(table().decl());
 }
 
 void ConsolidatingReportForm::withTree(const std::function<void(const OrgTree&)>& step) {
@@ -56,9 +60,16 @@ ConsolidationResult ConsolidatingReportForm::consolidate(
     OpenReport open{
         .report = table(),
         .zamKekv = pairs ? &*pairs : nullptr,
-        .selection = {.condition = condition(), .withPairs = uorg_with_pairs(), .nkpk = identity().nkpk}};
-    const RowHook hook = [this](db::Record& target, const db::Record& source, int op) {
-        return do_uorg_sum_repl(target, source, op);
+        .selection = {.condition = condition(), .withPairs = uorg_with_pairs(), .nkpk = identity().nkpk},
+        .m = decl().m,
+        .carryUp = decl().carryUp,
+        .identity = identity(),
+        .books = {.zachto = &tables().zachto, .c_str_name = decl().c_str_name, .koshto = tables().koshto},
+        .l_corr_for_x = decl().l_corr_for_x,
+        .totals = [this](db::Table& t, const report::ReportCondition& c) { DoSumOver(t, c); },
+        .hookReads = uorg_sum_fields()};
+    const RowHook hook = [this](const db::Layout& target, const db::Layout& source) {
+        return do_uorg_sum_repl(target, source);
     };
     const ConsolidationResult result = run(open, hook);
     if (const std::string text = result.message(); !text.empty())
@@ -72,9 +83,7 @@ void ConsolidatingReportForm::do_sum_uorg(int op) {
             return consolidation::do_sum_uorg(tree, open, hook, op);
         });
         l_uorg_sum = is_uorg_sum(table(), condition());
-        if (!result.changed) return;
-        is_save = true;
-        DoSum();
+        if (result.changed) DoSum();
     });
 }
 

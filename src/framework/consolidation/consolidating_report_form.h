@@ -2,9 +2,10 @@
 // A report form whose consolidation hooks add the subordinates' reports into its own, carry the totals
 // up the organisation tree and mark the parent's copy, for the organisation the application has open.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/consolidation/consolidation.h"
-#include "framework/consolidation/same_row_sum.h"
 #include "framework/report/report_form.h"
 
 namespace pelt::framework::consolidation {
@@ -18,9 +19,13 @@ public:
     void do_corr_for_x_parent() override;
 
 protected:
-    // Combines a subordinate's row into the report row it belongs to (op 0 adds, any other value
-    // subtracts); by default rows with the same nstr are one row and every amount column is combined.
-    virtual bool do_uorg_sum_repl(db::Record& target, const db::Record& source, int op);
+    // do_uorg_sum_repl for rows of these layouts: combines a subordinate's row into the report row it
+    // belongs to (op 0 adds, any other value subtracts); by default rows of the same carry-up key are
+    // one row and every amount column is combined.
+    virtual RowMerge do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const;
+    // The fields of the subordinates' rows do_uorg_sum_repl reads besides the key (every amount column by
+    // default); only these are read. Empty: every field.
+    virtual std::vector<std::string> uorg_sum_fields() const;
     // True when the form selects its rows by a condition of its own: the subordinates' replacement
     // pairs then apply.
     virtual bool uorg_with_pairs() const { return false; }
@@ -31,8 +36,6 @@ private:
     // Runs `run` over the open report with the form's row hook and shows the rows it could not place.
     ConsolidationResult consolidate(
         const std::function<ConsolidationResult(OpenReport&, const RowHook&)>& run);
-
-    SameRowSum sameRow_;
 };
 
 }  // namespace pelt::framework::consolidation

@@ -1,13 +1,13 @@
 #include "framework/consolidation/consolidation.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "framework/consolidation/parent_cross_marks.h"
+#include "framework/consolidation/source_rows.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
@@ -17,94 +17,32 @@ namespace pelt::framework::consolidation {
 
 namespace {
 
+namespace fs = std::filesystem;
+using report::CarryPolicy;
+
 // The main file plus the files SQLite lets one connection attach.
 constexpr std::size_t kMaxFilesPerTransaction = 11;
-
-struct SourceRow {
-    db::Record row;
-    const OrgLink* org;
-    std::int64_t nstr;
-};
-
-[[noreturn]] void failFor(const OrgLink& org, std::string_view what) {
-    throw ConsolidationError(
-        fmt::format("Організація «{}»: {}. Операцію перервано, жодних змін не внесено.", org.name, what));
+// A child working in its parent's own folder (a blank U_ORG_DIR) would add the parent's report into
+// itself. Both folders come from the tree's settings, so their names tell.
+void requireOwnFolders(const std::vector<OrgLink>& children, const OrgLink& parent) {
+    const fs::path parentDb = parent.reportDb.lexically_normal();
+    for (const OrgLink& child : children)
+        if (child.reportDb.lexically_normal() == parentDb)
+            failFor(child,
+                    fmt::format("вона працює в каталозі організації «{}» («{}»), тож її звіт — це звіт "
+                                "самої «{}», і додати його до нього неможливо",
+                                parent.name, child.folder.string(), parent.name));
 }
 
-std::vector<db::Record> rowsOf(db::Container& container, const std::string& schema, const OrgLink& org,
-                               const OpenReport& open) {
-    const db::TableDecl& decl = open.report.decl();
-    if (!container.hasTable(decl.name, schema))
-        failFor(org, fmt::format("немає таблиці звіту «{}»", decl.name));
-    const db::Table report(container, decl, schema);
-    const bool pairs = org.zamK && open.selection.withPairs;
-    if (pairs && !container.hasTable("zam_kekv", schema)) failFor(org, "немає таблиці замін КЕКВ zam_kekv");
-    if (!pairs) return contributedRows(report, nullptr, false, open.selection);
-    const db::Table zamKekv = db::Table::stored(container, "zam_kekv", schema);
-    return contributedRows(report, &zamKekv, true, open.selection);
-}
-
-// Another organisation's rows through a read-only connection of its own.
-std::vector<db::Record> readOrg(const OrgLink& org, const OpenReport& open) {
-    if (!std::filesystem::exists(org.reportDb))
-        failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
-    try {
-        db::Container container(org.reportDb, db::OpenMode::ReadOnly);
-        return rowsOf(container, std::string(db::kMainSchema), org, open);
-    } catch (const db::DbError& e) {
-        failFor(org, e.what());
-    }
-}
-
-void append(std::vector<SourceRow>& combined, std::vector<db::Record> rows, const OrgLink& org) {
-    for (db::Record& row : rows) {
+// The largest row number of `rows` that is not left out; 0 when there is none.
+std::int64_t lastNumber(const std::vector<db::Record>& rows, const report::CarryUp& carry) {
+    std::int64_t last = 0;
+    const std::set<std::int64_t> leftOut(carry.leftOut.begin(), carry.leftOut.end());
+    for (const db::Record& row : rows) {
         const std::int64_t nstr = report::wholeOf(row["nstr"]);
-        combined.push_back({std::move(row), &org, nstr});
+        if (!leftOut.contains(nstr)) last = std::max(last, nstr);
     }
-}
-
-// The combined set in row-number order; organisations taken from the last found to the first.
-void sortCombined(std::vector<SourceRow>& combined) {
-    std::stable_sort(combined.begin(), combined.end(),
-                     [](const SourceRow& a, const SourceRow& b) { return a.nstr < b.nstr; });
-}
-
-// Offers each combined row to the targets until the hook takes it: first the targets of the same row
-// number, then the others in order. Rows nobody took are listed.
-void offer(std::vector<db::Record>& targets, const std::vector<SourceRow>& combined, const RowHook& hook,
-           int op, std::vector<UnmatchedRow>& unmatched) {
-    std::multimap<std::int64_t, std::size_t> byNumber;
-    std::vector<std::int64_t> numbers;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        numbers.push_back(report::wholeOf(targets[i]["nstr"]));
-        byNumber.emplace(numbers.back(), i);
-    }
-    for (const SourceRow& source : combined) {
-        const std::int64_t nstr = source.nstr;
-        const auto [from, to] = byNumber.equal_range(nstr);
-        bool taken = false;
-        for (auto it = from; it != to && !taken; ++it) taken = hook(targets[it->second], source.row, op);
-        for (std::size_t i = 0; i < targets.size() && !taken; ++i)
-            taken = numbers[i] != nstr && hook(targets[i], source.row, op);
-        if (!taken) unmatched.push_back({source.org->name, nstr, report::wholeOf(source.row["kekv"])});
-    }
-}
-
-// One row per row number of the children's rows, as the first of them, its amounts cleared.
-std::vector<db::Record> rebuiltRows(const std::vector<SourceRow>& combined, const db::TableDecl& decl) {
-    const std::vector<std::string> amounts = report::amountFields(decl);
-    std::vector<db::Record> rows;
-    std::set<std::int64_t> numbers;
-    for (const SourceRow& source : combined) {
-        if (!numbers.insert(source.nstr).second) continue;
-        db::Record row = source.row;
-        for (const std::string& column : amounts)
-            if (!report::isCrossCell(row[column])) row[column] = db::Decimal(0);
-        if (row.layout().find("pkey")) row["pkey"] = db::Value{};
-        row["is_sum"] = true;
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return last;
 }
 
 // The ancestors from the parent up to the root.
@@ -151,6 +89,35 @@ private:
     std::vector<std::string> aliases_;
 };
 
+// One ancestor of the carry-up with its children and its cross-mark rules, checked before anything is
+// written.
+struct Level {
+    OrgLink ancestor;
+    std::vector<OrgLink> children;
+    report::CrossMarkRules rules;
+};
+
+std::vector<Level> levelsOf(const OrgTree& tree, const OrgDirectory& orgs, const OpenReport& open) {
+    std::vector<OrgLink> chain = ancestorsOf(tree, orgs);
+    if (chain.size() > kMaxFilesPerTransaction)
+        throw ConsolidationError(fmt::format(
+            "Над організацією «{}» {} рівнів, а за один раз можна перерахувати не більше {}. Підсумки не "
+            "перенесено, жодних змін не внесено.",
+            orgs.nameOf(tree.currentOrg), chain.size(), kMaxFilesPerTransaction));
+    std::vector<Level> levels;
+    for (OrgLink& ancestor : chain) {
+        if (!fs::exists(ancestor.reportDb))
+            failFor(ancestor, fmt::format("не знайдено базу даних звітів «{}»", ancestor.reportDb.string()));
+        Level level{.ancestor = std::move(ancestor), .children = {}, .rules = {}};
+        level.children = orgs.childrenOf(level.ancestor.key);
+        requireOwnFolders(level.children, level.ancestor);
+        if (open.l_corr_for_x)
+            level.rules = crossMarkRulesOf(level.ancestor, open.report.decl().name, kNothingWritten);
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
 }  // namespace
 
 std::string ConsolidationResult::message() const {
@@ -169,23 +136,36 @@ bool is_uorg_sum(const db::Table& report, const report::ReportCondition& conditi
 ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const RowHook& hook, int op) {
     ConsolidationResult result;
     db::Table& report = open.report;
+    const report::CarryUp carry = carryUpOf(open.m, open.carryUp);
     const db::Query query = open.selection.condition.toQuery(report.decl());
-    if (report.count(query) == 0) return result;
+    if (!isList(carry) && report.count(query) == 0) return result;
     const OrgDirectory orgs(tree);
     const std::vector<OrgLink> subordinates = orgs.childrenOf(tree.currentOrg);
     if (subordinates.empty()) return result;
-
-    std::vector<SourceRow> combined;
-    for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
-        append(combined, readOrg(*it, open), *it);
-    sortCombined(combined);
+    requireOwnFolders(subordinates, orgs.linkOf(tree.currentOrg));
 
     db::Transaction tx(report.container());
-    std::vector<db::Record> targets = report.fetch(query);
-    offer(targets, combined, hook, op, result.unmatched);
-    for (db::Record& row : targets) {
-        row["is_sum"] = !row["is_sum"].logical();
-        report.update(row);
+    std::vector<db::Record> own = report.fetch(query);
+    if (isList(carry) && op != 0) {
+        report.markDeleted(query);
+    } else {
+        const bool wasSum = !own.empty() && own.front()["is_sum"].logical();
+        const std::int64_t last = lastNumber(own, carry);
+        RowPlacement placement(report, isList(carry) ? std::vector<db::Record>() : std::move(own), carry,
+                               hook, op);
+        placement.appendAs(wasSum, last);
+        const db::TableDecl read = sourceDecl(open, carry);
+        for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
+            placeOrg(*it, open, read, placement);
+        if (isList(carry)) {
+            for (const db::Record& row : report.fetch(query))
+                report.update(row.recno(), {{"is_sum", !row["is_sum"].logical()}});
+        }
+        for (db::Record& row : placement.rows()) {
+            row["is_sum"] = !row["is_sum"].logical();
+            report.update(row);
+        }
+        result.unmatched = placement.unmatched();
     }
     tx.commit();
     result.changed = true;
@@ -195,18 +175,17 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
 ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const RowHook& hook) {
     ConsolidationResult result;
     const OrgDirectory orgs(tree);
-    const std::vector<OrgLink> chain = ancestorsOf(tree, orgs);
-    if (chain.empty()) return result;
-    if (chain.size() > kMaxFilesPerTransaction)
-        throw ConsolidationError(fmt::format(
-            "Над організацією «{}» {} рівнів, а за один раз можна перерахувати не більше {}. Підсумки не "
-            "перенесено, жодних змін не внесено.",
-            orgs.nameOf(tree.currentOrg), chain.size(), kMaxFilesPerTransaction));
-    for (const OrgLink& org : chain)
-        if (!std::filesystem::exists(org.reportDb))
-            failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
+    const std::vector<Level> levels = levelsOf(tree, orgs, open);
+    if (levels.empty()) return result;
+    std::vector<OrgLink> chain;
+    for (const Level& level : levels) chain.push_back(level.ancestor);
 
     const db::TableDecl& decl = open.report.decl();
+    const report::CarryUp carry = carryUpOf(open.m, open.carryUp);
+    const report::ReportCondition& condition = open.selection.condition;
+    const db::TableDecl read = sourceDecl(open, carry);
+    const AncestorReport made{
+        .m = open.m, .carry = carry, .identity = open.identity, .condition = condition, .books = open.books};
     std::unique_ptr<db::Container> container;
     try {
         container = std::make_unique<db::Container>(chain.front().reportDb);
@@ -216,34 +195,31 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
     const AttachedAncestors attached(*container, chain);
     try {
         db::Transaction tx(*container);
-        std::string below = tree.currentOrg;
-        for (std::size_t level = 0; level < chain.size(); ++level) {
-            const OrgLink& ancestor = chain[level];
-            const std::vector<OrgLink> children = orgs.childrenOf(ancestor.key);
-            std::vector<SourceRow> combined;
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                if (it->key == tree.currentOrg)
-                    append(combined, contributedRows(open.report, open.zamKekv, it->zamK, open.selection),
-                           *it);
-                else if (level > 0 && it->key == below)
-                    append(combined, rowsOf(*container, attached.schemaOf(level - 1), *it, open), *it);
-                else
-                    append(combined, readOrg(*it, open), *it);
-            }
-            sortCombined(combined);
-
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            const OrgLink& ancestor = levels[level].ancestor;
             if (!container->hasTable(decl.name, attached.schemaOf(level)))
                 failFor(ancestor, fmt::format("немає таблиці звіту «{}»", decl.name));
-            std::vector<db::Record> rows = rebuiltRows(combined, decl);
-            offer(rows, combined, hook, 0, result.unmatched);
-            try {
-                db::Table target(*container, decl, attached.schemaOf(level));
-                target.markDeleted(open.selection.condition.toQuery(decl));
-                for (const db::Record& row : rows) target.insert(row);
-            } catch (const db::DbError& e) {
-                failFor(ancestor, e.what());
+            db::Table target(*container, decl, attached.schemaOf(level));
+            target.markDeleted(condition.toQuery(decl));
+            RowPlacement placement(target, startingRows(target, made), carry, hook, 0);
+            if (carry.policy == CarryPolicy::Merge && carry.seed.empty())
+                placement.makeMissingRows(
+                    [&](const db::Record& child) { return keyRow(target, child, made); });
+            placement.appendAs(true, 0);
+            const std::vector<OrgLink>& children = levels[level].children;
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                if (it->key == tree.currentOrg)
+                    placeOwn(*it, open, placement);
+                else if (level > 0 && it->key == levels[level - 1].ancestor.key)
+                    placeRows(*container, attached.schemaOf(level - 1), *it, open, read, placement);
+                else
+                    placeOrg(*it, open, read, placement);
             }
-            below = ancestor.key;
+            for (db::Record& row : placement.rows()) target.insert(row);
+            report::do_corr_for_x(target, condition, levels[level].rules, open.identity.mk);
+            if (open.totals) open.totals(target, condition);
+            result.unmatched.insert(result.unmatched.end(), placement.unmatched().begin(),
+                                    placement.unmatched().end());
         }
         tx.commit();
     } catch (const db::DbError& e) {

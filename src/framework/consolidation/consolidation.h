@@ -1,42 +1,42 @@
 #pragma once
 // Adding the direct subordinates' reports into the open report or taking them out again
-// (do_sum_uorg), and carrying the totals up to every ancestor (do_sum_org_all). Each operation reads
-// everything it needs first and writes in one transaction over every database it changes: an
-// organisation whose database is missing or locked stops it with a message naming the organisation
-// and nothing is written.
-#include <cstdint>
+// (do_sum_uorg), and carrying the totals up to every ancestor (do_sum_org_all). The subordinates'
+// rows are read one organisation at a time and placed at once by the form's carry-up (its row key
+// and policy). Each operation writes in one transaction over every database it changes: an
+// organisation whose database is missing or locked, or that works in its parent's own folder, stops
+// it with a message naming the organisation and nothing is written.
 #include <functional>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/consolidation/ancestor_rows.h"
+#include "framework/consolidation/consolidation_error.h"
 #include "framework/consolidation/org_links.h"
 #include "framework/consolidation/report_rows.h"
-#include "platform/db/record.h"
+#include "framework/consolidation/row_hook.h"
+#include "framework/consolidation/row_placement.h"
+#include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
 
 namespace pelt::framework::consolidation {
 
-class ConsolidationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// do_uorg_sum_repl: combines `source` into `target` when they are the same report row (op 0 adds, any
-// other value subtracts) and answers true; otherwise answers false and changes nothing.
-using RowHook = std::function<bool(db::Record& target, const db::Record& source, int op)>;
+// The form's own totals over the rows of `condition` in `table`.
+using TotalsHook = std::function<void(db::Table& table, const report::ReportCondition& condition)>;
 
 // The open report of the window.
 struct OpenReport {
     db::Table& report;
     const db::Table* zamKekv = nullptr;  // the current organisation's pairs
     RowSelection selection;
-};
-
-struct UnmatchedRow {
-    std::string org;
-    std::int64_t nstr = 0;
-    std::int64_t kekv = 0;
+    report::RowMode m = report::RowMode::NumberedKekv;
+    std::optional<report::CarryUp> carryUp = {};  // unset: the row mode's
+    report::ReportIdentity identity = {};
+    RowBooks books = {};
+    bool l_corr_for_x = false;  // each rebuilt ancestor gets the cross marks of its folder's rules
+    TotalsHook totals = {};     // run on each rebuilt ancestor
+    // The fields of the subordinates' rows the hook reads besides the key; empty: every field.
+    std::vector<std::string> hookReads = {};
 };
 
 struct ConsolidationResult {
@@ -47,15 +47,16 @@ struct ConsolidationResult {
 };
 
 // Adds (op 0) or subtracts the direct subordinates' rows into the open report and toggles is_sum on
-// its rows. Without a subordinate, or with an empty report, nothing is read or written.
+// its rows; a list form (Append, Copy) appends them, or on subtracting deletes the report's rows.
+// Without a subordinate, or with an empty report that is no list, nothing is read or written.
 ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const RowHook& hook, int op);
 
 // is_sum of the first row of the report; false when it has none.
 bool is_uorg_sum(const db::Table& report, const report::ReportCondition& condition);
 
-// Rebuilds the report of the parent and of every further ancestor as the sum of its children's: the
-// ancestor's rows of the report are replaced by one row per row number its children hold, carrying
-// their amounts summed and is_sum set.
+// Rebuilds the report of the parent and of every further ancestor from its children's: the
+// ancestor's rows of the report are replaced by its starting rows with the children's rows placed
+// into them, is_sum set; then its cross marks and the form's totals.
 ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const RowHook& hook);
 
 }  // namespace pelt::framework::consolidation

@@ -1,6 +1,7 @@
 #include "framework/consolidation/report_rows.h"
 
 #include <map>
+#include <optional>
 
 #include "framework/report/cells.h"
 #include "platform/text/trim.h"
@@ -22,26 +23,50 @@ std::map<std::int64_t, std::int64_t> pairsOf(const db::Table& zamKekv, std::int6
     return pairs;
 }
 
+// The row number of the table's first row holding `kekv`, any report; 0 when none does.
+class RowOfCode {
+public:
+    explicit RowOfCode(const db::Table& report) : report_(report) {}
+    std::int64_t operator()(std::int64_t kekv) {
+        const auto known = numbers_.find(kekv);
+        if (known != numbers_.end()) return known->second;
+        db::Cursor rows = report_.select(report::ReportCondition().add("kekv", kekv).toQuery(report_.decl()));
+        const std::int64_t nstr = rows.next() ? report::wholeOf(rows.record()["nstr"]) : 0;
+        return numbers_.emplace(kekv, nstr).first->second;
+    }
+
+private:
+    const db::Table& report_;
+    std::map<std::int64_t, std::int64_t> numbers_;
+};
+
 }  // namespace
 
-std::vector<db::Record> contributedRows(const db::Table& report, const db::Table* zamKekv, bool zamK,
-                                        const RowSelection& selection) {
-    std::vector<db::Record> rows = report.fetch(selection.condition.toQuery(report.decl()));
-    if (!zamK || !selection.withPairs || zamKekv == nullptr) return rows;
-    const auto pairs = pairsOf(*zamKekv, selection.nkpk);
-    if (pairs.empty()) return rows;
-    std::map<std::int64_t, std::int64_t> rowOfCode;
-    db::Cursor all = report.select();
-    while (all.next())
-        rowOfCode.emplace(report::wholeOf(all.record()["kekv"]), report::wholeOf(all.record()["nstr"]));
-    for (db::Record& row : rows) {
-        const auto pair = pairs.find(report::wholeOf(row["kekv"]));
-        if (pair == pairs.end()) continue;
-        row["kekv"] = pair->second;
-        const auto number = rowOfCode.find(pair->second);
-        row["nstr"] = number == rowOfCode.end() ? std::int64_t{0} : number->second;
+void forEachContributedRow(const db::Table& report, const db::Table* zamKekv, bool zamK,
+                           const RowSelection& selection,
+                           const std::function<void(const db::Record&)>& take) {
+    std::map<std::int64_t, std::int64_t> pairs;
+    if (zamK && selection.withPairs && zamKekv != nullptr) pairs = pairsOf(*zamKekv, selection.nkpk);
+    db::Cursor rows = report.select(selection.condition.toQuery(report.decl()));
+    if (pairs.empty()) {
+        while (rows.next()) take(rows.record());
+        return;
     }
-    return rows;
+    RowOfCode rowOf(report);
+    const std::size_t kekvAt = report.layout()->at("kekv");
+    const std::size_t nstrAt = report.layout()->at("nstr");
+    std::optional<db::Record> moved;
+    while (rows.next()) {
+        const auto pair = pairs.find(report::wholeOf(rows.record().at(kekvAt)));
+        if (pair == pairs.end()) {
+            take(rows.record());
+            continue;
+        }
+        moved = rows.record();
+        moved->at(kekvAt) = pair->second;
+        moved->at(nstrAt) = rowOf(pair->second);
+        take(*moved);
+    }
 }
 
 }  // namespace pelt::framework::consolidation

@@ -2,8 +2,7 @@
 // The rows one organisation contributes to a consolidated report: the rows of the report's
 // condition, re-keyed by its replacement pairs of the report's KPK when its ZAM_K switch is on.
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <functional>
 
 #include "framework/report/report_condition.h"
 #include "platform/db/record.h"
@@ -17,9 +16,10 @@ struct RowSelection {
     std::int64_t nkpk = 0;
 };
 
-// `zamKekv` may be null when `zamK` is off. A pair chto_kekv -> nachto_kekv of KPK nkpk moves a row to
-// the new code and to the row number the table holds for it (0 when it holds none).
-std::vector<db::Record> contributedRows(const db::Table& report, const db::Table* zamKekv, bool zamK,
-                                        const RowSelection& selection);
+// Hands each contributed row to `take` as it is read, one at a time. `zamKekv` may be null when
+// `zamK` is off. A pair chto_kekv -> nachto_kekv of KPK nkpk moves a row to the new code and to the
+// row number the table holds for it (0 when it holds none).
+void forEachContributedRow(const db::Table& report, const db::Table* zamKekv, bool zamK,
+                           const RowSelection& selection, const std::function<void(const db::Record&)>& take);
 
 }  // namespace pelt::framework::consolidation

@@ -1,41 +1,54 @@
 #include "framework/consolidation/same_row_sum.h"
 
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "framework/consolidation/row_key.h"
 #include "framework/report/cells.h"
 
 namespace pelt::framework::consolidation {
 
-const std::vector<std::size_t>& SameRowSum::Positions::of(const db::Layout& current,
-                                                          const std::vector<std::string>& columns) {
-    // A layout freed and another made at the same address must not reuse the positions.
-    const auto stale = [&] {
-        for (std::size_t i = 1; i < at.size(); ++i)
-            if (at[i] >= current.size() || current.name(at[i]) != names[i - 1]) return true;
-        return false;
-    };
-    if (layout != &current || stale()) {
-        layout = &current;
-        at = {current.at("nstr")};
-        names.clear();
-        for (const std::string& column : columns) {
-            at.push_back(current.at(column));
-            names.push_back(current.name(at.back()));
-        }
+namespace {
+
+// The sum or difference of two amount cells, or nullopt when either holds the cross mark. Amounts
+// of one scale are added by their mantissas; the exact sum takes the rest and reports an overflow.
+std::optional<db::Decimal> combined(const db::Value& cell, const db::Value& add, int op) {
+    static constexpr std::int64_t kCross[] = {-1, -10, -100, -1000, -10000, -100000, -1000000};
+    const auto* a = std::get_if<db::Decimal>(&cell.variant());
+    const auto* b = std::get_if<db::Decimal>(&add.variant());
+    if (a && b && a->scale() == b->scale()) {
+        const std::int64_t cross = kCross[a->scale()];
+        if (a->mantissa() == cross || b->mantissa() == cross) return std::nullopt;
+        std::int64_t m = 0;
+        const bool overflow = op == 0 ? __builtin_add_overflow(a->mantissa(), b->mantissa(), &m)
+                                      : __builtin_sub_overflow(a->mantissa(), b->mantissa(), &m);
+        if (!overflow) return db::Decimal::fromMantissa(m, a->scale());
+    } else if (report::isCrossCell(cell) || report::isCrossCell(add)) {
+        return std::nullopt;
     }
-    return at;
+    return op == 0 ? report::amountOf(cell) + report::amountOf(add)
+                   : report::amountOf(cell) - report::amountOf(add);
 }
 
-bool SameRowSum::operator()(db::Record& target, const db::Record& source, int op) {
-    const auto& to = target_.of(target.layout(), columns_);
-    const auto& from = source_.of(source.layout(), columns_);
-    if (report::wholeOf(target.at(to[0])) != report::wholeOf(source.at(from[0]))) return false;
-    for (std::size_t i = 1; i < to.size(); ++i) {
-        db::Value& cell = target.at(to[i]);
-        const db::Value& add = source.at(from[i]);
-        if (report::isCrossCell(cell) || report::isCrossCell(add)) continue;
-        const db::Decimal amount = report::amountOf(add);
-        cell = op == 0 ? report::amountOf(cell) + amount : report::amountOf(cell) - amount;
+}  // namespace
+
+RowMerge SameRowSum::operator()(const db::Layout& target, const db::Layout& source) const {
+    const RowKey key(key_);
+    std::vector<std::pair<std::size_t, std::size_t>> cells;
+    for (const std::string& column : columns_) {
+        const auto to = target.find(column);
+        const auto from = source.find(column);
+        if (to && from) cells.emplace_back(*to, *from);
     }
-    return true;
+    return [targetKey = key.bind(target), sourceKey = key.bind(source), cells = std::move(cells)](
+               db::Record& to, const db::Record& from, int op) {
+        if (!targetKey.same(to, sourceKey, from)) return false;
+        for (const auto& [t, s] : cells)
+            if (const auto sum = combined(to.at(t), from.at(s), op)) to.at(t) = *sum;
+        return true;
+    };
 }
 
 }  // namespace pelt::framework::consolidation

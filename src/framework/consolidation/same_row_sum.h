@@ -1,30 +1,24 @@
 #pragma once
-// The usual do_uorg_sum_repl: rows with the same nstr are the same row; each amount cell of the
-// source is added into (or subtracted from) the target's. Cross-marked cells on either side are left.
-#include <cstddef>
+// The usual do_uorg_sum_repl: rows of the same key (nstr unless told) are the same row; each amount
+// cell of the source is added into (or subtracted from) the target's. Cross-marked cells on either
+// side are left, and so is a column that either table lacks.
 #include <string>
 #include <vector>
 
-#include "platform/db/record.h"
+#include "framework/consolidation/row_hook.h"
 
 namespace pelt::framework::consolidation {
 
 class SameRowSum {
 public:
-    explicit SameRowSum(std::vector<std::string> columns) : columns_(std::move(columns)) {}
-    bool operator()(db::Record& target, const db::Record& source, int op);
+    explicit SameRowSum(std::vector<std::string> columns, std::vector<std::string> key = {"nstr"})
+        : columns_(std::move(columns)), key_(std::move(key)) {}
+    // The merge for records of these layouts (a RowHook).
+    RowMerge operator()(const db::Layout& target, const db::Layout& source) const;
 
 private:
-    // Positions of nstr and the columns in the records of one table, found once per layout.
-    struct Positions {
-        const db::Layout* layout = nullptr;
-        std::vector<std::size_t> at;
-        std::vector<std::string> names;
-        const std::vector<std::size_t>& of(const db::Layout& of, const std::vector<std::string>& columns);
-    };
-
     std::vector<std::string> columns_;
-    Positions target_, source_;
+    std::vector<std::string> key_;
 };
 
 }  // namespace pelt::framework::consolidation

@@ -2,6 +2,7 @@
 // A report form declared as data: its table, row numbers, grid columns, the column lists of each
 // operation, the merge rule and the flags the base form reads.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct FormDeclaration {
     bool crossMarks = false;  // the cross marks of corr_for_x are placed
     bool sendsToK = false;
     bool sendsToParus = false;
+    std::optional<CarryUp> carryUp;  // how the ancestors' copies are rebuilt
 
     // The declaration the base report form reads.
     ReportFormDecl reportForm() const {
@@ -47,7 +49,8 @@ struct FormDeclaration {
                 .l_corr_for_x = crossMarks,
                 .l_set_null = !nullFields.empty(),
                 .is_send_to_k = sendsToK,
-                .is_to_parus = sendsToParus};
+                .is_to_parus = sendsToParus,
+                .carryUp = carryUp};
     }
 };
 

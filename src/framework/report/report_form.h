@@ -113,6 +113,9 @@ public:
 
     // Hooks of the report forms; the base does nothing.
     virtual void DoSum() {}
+    // The form's own totals over the rows of `condition` in `table`: also run on each ancestor's copy
+    // of the report that the carry-up rebuilt.
+    virtual void DoSumOver(db::Table& /*table*/, const ReportCondition& /*condition*/) {}
     virtual void DoCorrect() {}
     virtual void do_sum_for_all_kpk() {}
     virtual void do_round(int /*decimals*/) {}

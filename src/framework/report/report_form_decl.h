@@ -2,7 +2,11 @@
 // What a report form declares about itself and the identity of the report it shows.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/db/table.h"
 
 #include "platform/text/date.h"
 
@@ -20,6 +24,24 @@ enum class RowMode : int {
     SetByForm = 7,       // left as the form's set-up made it
 };
 
+// How the carry-up makes an ancestor's copy of the report from its children's.
+enum class CarryPolicy {
+    Rebuild,  // rows re-created from the row book or the estimate by the row mode, children merged in
+    Merge,    // rows by the key: the seed rows, or one per key the children hold; children merged in
+    Append,   // every child's rows as they are, their row numbers kept (list annexes)
+    Copy,     // every child's rows, numbered on from 1 (forms that copy their subordinates' rows)
+};
+
+struct CarryUp {
+    CarryPolicy policy = CarryPolicy::Rebuild;
+    // The fields that make two rows the same report row (Rebuild and Merge).
+    std::vector<std::string> key = {};
+    // Merge: the ancestor's fixed rows (key fields, caption); a child's row of another key is not added.
+    std::vector<db::FieldValues> seed = {};
+    // Append and Copy: row numbers of the children that are not carried (total rows the totals make).
+    std::vector<std::int64_t> leftOut = {};
+};
+
 struct ReportFormDecl {
     std::string formName = {};    // the form's name (2_kd, d_16, ...)
     std::string vuz_name = {};    // the report table
@@ -33,6 +55,8 @@ struct ReportFormDecl {
     bool is_send_to_k = false;
     bool is_to_parus = false;
     bool is_plus = false;
+    // What the carry-up and the adding of subordinates take as one row; unset: the row mode's.
+    std::optional<CarryUp> carryUp = {};
 };
 
 struct ReportIdentity {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/consolidation/same_row_sum.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "framework/report/column_operations.h"
@@ -56,16 +57,20 @@ ReportCondition TreasuryForm::periodOf(std::int64_t kpk) const {
 
 void TreasuryForm::DoSum() {
     commitEdit();
-    db::Transaction tx(table().container());
+    DoSumOver(table(), condition());
+}
+
+void TreasuryForm::DoSumOver(db::Table& t, const ReportCondition& shown) {
+    db::Transaction tx(t.container());
     switch (layout_.kind) {
         case TreasuryKind::Form2:
-            sumForm2();
+            sumForm2(t, shown);
             break;
         case TreasuryKind::Form2V:
-            sumForm2V();
+            sumForm2V(t, shown);
             break;
         case TreasuryKind::Form41:
-            sumForm41();
+            sumForm41(t, shown);
             break;
     }
     tx.commit();
@@ -78,49 +83,49 @@ std::vector<std::string> TreasuryForm::sumColumns() const {
     return columns;
 }
 
-void TreasuryForm::sumSummary(const ReportCondition& gather, const std::function<bool(int)>& takeClass) {
+void TreasuryForm::sumSummary(db::Table& t, const ReportCondition& shown, const ReportCondition& gather,
+                              const std::function<bool(int)>& takeClass) {
     const std::vector<std::string> columns = sumColumns();
-    framework::report::sumByRowNumber(table(), condition(),
-                                      rowsOfClasses(table(), gather, classes(), takeClass), columns, false);
+    framework::report::sumByRowNumber(t, shown, rowsOfClasses(t, gather, classes(), takeClass), columns,
+                                      false);
 }
 
 std::map<std::int64_t, int> TreasuryForm::classes() const { return reportTypeClasses(adiTp_); }
 
-void TreasuryForm::sumForm2() {
+void TreasuryForm::sumForm2(db::Table& t, const ReportCondition& shown) {
     const framework::report::ReportIdentity& id = identity();
     const std::int64_t code = id.naditp;
     if (code >= 3 && code <= 5) {
-        sumSummary(periodOf(id.nkpk), [code](int cls) { return summaryClass(code, cls); });
+        sumSummary(t, shown, periodOf(id.nkpk), [code](int cls) { return summaryClass(code, cls); });
         return;
     }
     const TypeClasses types = classes();
     if (env().planRepl == 1 && summaryClass(3, classOf(types, code)))
-        limitTotal(
-            table(),
-            rowsOfClasses(table(), periodOf(id.nkpk), types, [](int cls) { return summaryClass(3, cls); }),
-            periodOf(id.nkpk));
-    framework::report::seterest(table(), condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
-    rollUpCopy(table(), condition(), sumColumns(), id.nkpk, env().planRepl);
+        limitTotal(t,
+                   rowsOfClasses(t, periodOf(id.nkpk), types, [](int cls) { return summaryClass(3, cls); }),
+                   periodOf(id.nkpk));
+    framework::report::seterest(t, shown, "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
+    rollUpCopy(t, shown, sumColumns(), id.nkpk, env().planRepl);
 }
 
-void TreasuryForm::sumForm2V() {
+void TreasuryForm::sumForm2V(db::Table& t, const ReportCondition& shown) {
     const framework::report::ReportIdentity& id = identity();
     if (id.naditp == 3) {
-        sumSummary(periodOf(id.nkpk), [](int cls) { return summaryClass(3, cls); });
+        sumSummary(t, shown, periodOf(id.nkpk), [](int cls) { return summaryClass(3, cls); });
         return;
     }
-    framework::report::seterest(table(), condition(), "sum_ostn_v", "sum_fin_v", "sum_kas_v", "sum_ostk_v", 2,
-                                "sum_kur");
-    rollUpCopy(table(), condition(), layout_.sumFields, id.nkpk, env().planRepl);
+    framework::report::seterest(t, shown, "sum_ostn_v", "sum_fin_v", "sum_kas_v", "sum_ostk_v", 2, "sum_kur");
+    rollUpCopy(t, shown, layout_.sumFields, id.nkpk, env().planRepl);
     // The hryvnia remainder is not rolled up: the code rows take it from their rolled-up amounts.
-    framework::report::seterest(table(), condition(), "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
+    framework::report::seterest(t, shown, "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
 }
 
-void TreasuryForm::sumForm41() {
+void TreasuryForm::sumForm41(db::Table& t, const ReportCondition& shown) {
     const framework::report::ReportIdentity& id = identity();
     const std::int64_t code = id.naditp;
     if (code == 3) {
-        sumSummary(periodOf(id.nkpk).add("tp", id.tp), [](int cls) { return summaryClass(3, cls); });
+        sumSummary(t, shown, periodOf(id.nkpk).add("tp", id.tp),
+                   [](int cls) { return summaryClass(3, cls); });
         return;
     }
     if (id.tp == kFundsTotal) {
@@ -129,23 +134,23 @@ void TreasuryForm::sumForm41() {
         ReportCondition gather = periodOf(id.nkpk).add("tp", kFundsTotal, CompareOp::Ne);
         if (withoutCurrency) gather.add("tp", kCurrency, CompareOp::Ne);
         if (code == 5) {
-            sumSummary(gather, [](int cls) { return cls == 2; });
+            sumSummary(t, shown, gather, [](int cls) { return cls == 2; });
         } else {
             gather.add("oderg", id.oderg);
-            sumSummary(gather, [code](int cls) { return cls == code; });
+            sumSummary(t, shown, gather, [code](int cls) { return cls == code; });
         }
         return;
     }
     if (code == 5) {
-        sumSummary(periodOf(id.nkpk).add("tp", id.tp), [](int cls) { return cls == 2; });
+        sumSummary(t, shown, periodOf(id.nkpk).add("tp", id.tp), [](int cls) { return cls == 2; });
         return;
     }
-    ReportCondition row10 = condition();
+    ReportCondition row10 = shown;
     row10.add("nstr", 10);
-    const std::vector<db::Record> total = table().fetch(row10.toQuery(table().decl()));
+    const std::vector<db::Record> total = t.fetch(row10.toQuery(t.decl()));
     const db::Value zal10 = total.empty() ? db::Value(db::Decimal(0)) : total.front()["zal"];
-    rollUpCopy(table(), condition(), layout_.sumFields, id.nkpk, env().planRepl);
-    form41TotalRow(table(), condition(), layout_.sumFields, zal10);
+    rollUpCopy(t, shown, layout_.sumFields, id.nkpk, env().planRepl);
+    form41TotalRow(t, shown, layout_.sumFields, zal10);
 }
 
 void TreasuryForm::do_sum_for_all_kpk() {
@@ -162,8 +167,9 @@ bool TreasuryForm::mergeRow(db::Record& target, const db::Record& source, int op
     return framework::report::mergeRows(target, source, layout_.mergeFields, op, layout_.mergeRule);
 }
 
-bool TreasuryForm::do_uorg_sum_repl(db::Record& target, const db::Record& source, int op) {
-    return mergeRow(target, source, op);
+framework::consolidation::RowMerge TreasuryForm::do_uorg_sum_repl(const db::Layout& target,
+                                                                  const db::Layout& source) const {
+    return framework::consolidation::SameRowSum(layout_.mergeFields)(target, source);
 }
 
 void TreasuryForm::do_round(int decimals) {

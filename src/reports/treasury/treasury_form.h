@@ -62,6 +62,7 @@ public:
     void setValutaIni(std::filesystem::path vuzIni) { vuzIni_ = std::move(vuzIni); }
 
     void DoSum() override;
+    void DoSumOver(db::Table& table, const framework::report::ReportCondition& condition) override;
     void do_sum_for_all_kpk() override;
     void do_round(int decimals) override;
     void do_div_1000() override;
@@ -73,7 +74,8 @@ public:
     bool mergeRow(db::Record& target, const db::Record& source, int op) const;
 
 protected:
-    bool do_uorg_sum_repl(db::Record& target, const db::Record& source, int op) override;
+    framework::consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
+                                                        const db::Layout& source) const override;
     // The window's rows are those of its own report key, so the subordinates' KEKV pairs apply.
     bool uorg_with_pairs() const override { return true; }
 
@@ -83,11 +85,13 @@ private:
     framework::report::ReportCondition periodOf(std::int64_t kpk) const;
     std::vector<std::string> sumColumns() const;
     std::map<std::int64_t, int> classes() const;
-    void sumSummary(const framework::report::ReportCondition& gather,
+    // The totals of each form over the rows of `shown` in `t`.
+    void sumSummary(db::Table& t, const framework::report::ReportCondition& shown,
+                    const framework::report::ReportCondition& gather,
                     const std::function<bool(int)>& takeClass);
-    void sumForm2();
-    void sumForm2V();
-    void sumForm41();
+    void sumForm2(db::Table& t, const framework::report::ReportCondition& shown);
+    void sumForm2V(db::Table& t, const framework::report::ReportCondition& shown);
+    void sumForm41(db::Table& t, const framework::report::ReportCondition& shown);
 
     const TreasuryLayout& layout_;
     const db::Table* adiTp_ = nullptr;

@@ -1,107 +1,222 @@
-// A carry-up killed at random moments leaves each database it touched intact and wholly as it was
-// before or wholly as it is after.
+// A carry-up killed at random moments leaves each database it writes intact and wholly as it was
+// before or wholly as it is after, all of them together: by row number and as a list over the small
+// tree, and by row number from one of a thousand subordinates.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
+#include <ostream>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "consolidation_tree.h"
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "platform/db/inserter.h"
-#include "support/kill_rounds.h"
+#include "schema/reference_books.h"
 
 namespace pelt::framework::consolidation {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using report::CarryPolicy;
 
-constexpr int kRowsPerOrg = 2000;
-constexpr int kRounds = 12;
-const char* const kOrgs[] = {"R", "A", "B", "A1", "A2"};
-
-// The report table's rows without the generated keys, which differ from run to run.
+// "ok" and a digest of the report table's rows (without the generated keys, which differ from run
+// to run), or the integrity report. Opens the file for writing so that a journal left by a killed
+// writer is rolled back first.
 std::string digestOf(const fs::path& file) {
-    return test::databaseDigest(
-        file,
-        "SELECT _pelt_recno, _pelt_deleted, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, s1, s2 "
-        "FROM form7 ORDER BY 1");
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open";
+    }
+    const auto collect = [&](const std::string& sql, std::string& out) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            out = sqlite3_errmsg(db);
+            return;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char* text = sqlite3_column_text(st, i);
+                out += text ? reinterpret_cast<const char*>(text) : "∅";
+                out += '|';
+            }
+            out += '\n';
+        }
+        sqlite3_finalize(st);
+    };
+    std::string integrity, columns, rows;
+    collect("PRAGMA integrity_check", integrity);
+    collect("SELECT group_concat(name) FROM pragma_table_info('form7') WHERE name <> 'pkey'", columns);
+    if (!columns.empty()) columns.resize(columns.size() - 2);  // the cell's "|" and the line's end
+    collect("SELECT " + columns + " FROM form7 ORDER BY _pelt_recno", rows);
+    sqlite3_close(db);
+    if (integrity != "ok|\n") return "integrity: " + integrity;
+    return "ok " + std::to_string(std::hash<std::string>{}(rows)) + " " + std::to_string(rows.size());
 }
 
-class CarryUpKill : public ::testing::Test, protected test::OrgTreeFixture {
-protected:
-    void SetUp() override {
-        for (const char* org : kOrgs) {
+// A tree, the files a carry-up writes in it and the carry-up itself, which opens everything it uses
+// so that it can run in a forked child.
+struct Scenario {
+    virtual ~Scenario() = default;
+    virtual std::vector<fs::path> written() const = 0;
+    virtual void carryUp() const = 0;
+};
+
+// The fixture's tree with 2,000 rows in every report and in A1's row book; the carry-up from A1.
+struct SmallTree : Scenario, test::OrgTreeFixture {
+    static constexpr int kRows = 2000;
+    explicit SmallTree(CarryPolicy policy) : policy(policy) {
+        for (const char* org : {"R", "A", "B", "A1", "A2"}) {
             db::Container reports(reportDb(org));
             db::Table table(reports, test::smallReport());
             db::Inserter rows(table, {"datvz", "kpk", "kekv", "nstr", "p_adi_tp", "s1", "s2"});
-            for (int i = 1; i <= kRowsPerOrg; ++i)
+            for (int i = 1; i <= kRows; ++i)
                 rows.add({test::kDate, test::kKpk, 2000 + i, i, 1, db::Decimal::fromMantissa(i * 7, 2),
                           db::Decimal::fromMantissa(i, 2)});
             rows.finish();
-            saved_[org] = readFile(reportDb(org));
         }
+        bookRow("A1", 2001, 1, "рядок");
+        db::Container a1(reportDb("A1"));
+        db::Table zachto = db::Table::stored(a1, "zachto");
+        db::Inserter book(zachto, {"kekv", "cname", test::kBookColumn});
+        for (int i = 2; i <= kRows; ++i) book.add({2000 + i, "рядок", i});
+        book.finish();
     }
-
-    static std::string readFile(const fs::path& file) {
-        std::string bytes(fs::file_size(file), '\0');
-        std::FILE* f = std::fopen(file.c_str(), "rb");
-        const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        bytes.resize(read);
-        return bytes;
-    }
-
-    void restore() {
-        for (const char* org : kOrgs) {
-            fs::remove(fs::path(reportDb(org).string() + "-journal"));
-            std::FILE* f = std::fopen(reportDb(org).c_str(), "wb");
-            std::fwrite(saved_[org].data(), 1, saved_[org].size(), f);
-            std::fclose(f);
-        }
-    }
-
-    std::map<std::string, std::string> digests() {
-        std::map<std::string, std::string> out;
-        for (const char* org : kOrgs) out[org] = digestOf(reportDb(org));
-        return out;
-    }
-
-    // The carry-up from A1 to A and R, as the report window of A1 runs it.
-    void carryUp() {
+    std::vector<fs::path> written() const override { return {reportDb("A"), reportDb("R")}; }
+    void carryUp() const override {
+        db::Container system(shell::systemDatabaseOf(dir.path()), db::OpenMode::ReadOnly);
         db::Container reports(reportDb("A1"));
         db::Table table(reports, test::smallReport());
-        OpenReport open{.report = table, .selection = {.condition = condition()}};
-        do_sum_org_all(treeAt("A1"), open, SameRowSum({"s1", "s2"}));
+        db::Table zachto = db::Table::stored(reports, "zachto");
+        OpenReport open{.report = table,
+                        .selection = {.condition = condition()},
+                        .carryUp = report::CarryUp{.policy = policy, .key = {"nstr"}},
+                        .identity = {.ddate = {2026, 10, 1}, .nkpk = test::kKpk, .naditp = 1},
+                        .books = {.zachto = &zachto, .c_str_name = test::kBookColumn}};
+        do_sum_org_all(
+            {.system = system, .root = dir.path(), .thisOrg = keys.at("R"), .currentOrg = keys.at("A1")},
+            open, SameRowSum({"s1", "s2"}));
     }
-
-    std::map<std::string, std::string> saved_;
+    CarryPolicy policy;
 };
 
-TEST_F(CarryUpKill, EveryFileIsWhollyBeforeOrWhollyAfter) {
-    const auto before = digests();
-    const auto took = test::timeOf([this] { carryUp(); });
-    const auto after = digests();
-    ASSERT_NE(before.at("A"), after.at("A"));
-    ASSERT_NE(before.at("R"), after.at("R"));
+// The root over the parent over 1,000 subordinates of 300 rows; the carry-up from the first.
+struct LargeTree : Scenario {
+    LargeTree() : tree(dir / "tree", 1000, 300) {}
+    std::vector<fs::path> written() const override { return {tree.parentDb(), tree.rootDb()}; }
+    void carryUp() const override {
+        db::Container reports(tree.subordinateDb(0));
+        db::Table table(reports, bench::consolidationReport());
+        db::Table zachto = db::Table::stored(reports, "zachto");
+        OpenReport open{.report = table,
+                        .selection = {.condition = bench::reportCondition()},
+                        .identity = {.ddate = {2026, 10, 1}, .nkpk = bench::kKpk, .naditp = 1},
+                        .books = {.zachto = &zachto, .c_str_name = bench::kRowColumn}};
+        do_sum_org_all(tree.treeAt(tree.subordinateKey(0)), open, SameRowSum({"s1", "s2", "s3"}));
+    }
+    test::TempDir dir;
+    bench::ConsolidationTree tree;
+};
 
-    test::RandomMoments moments(took);
-    const unsigned seedValue = moments.seed();
-    for (int round = 0; round < kRounds; ++round) {
-        restore();
-        ASSERT_TRUE(test::runKilledAfter([this] { carryUp(); }, moments.next()))
+struct KillCase {
+    const char* name;
+    std::function<std::unique_ptr<Scenario>()> make;
+    int rounds;
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
+
+std::string readFile(const fs::path& file) {
+    std::string bytes(fs::file_size(file), '\0');
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    bytes.resize(read);
+    return bytes;
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    fs::remove(fs::path(file.string() + "-journal"));
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+class CarryUpKill : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(CarryUpKill, EveryFileIsWhollyBeforeOrWhollyAfter) {
+    const std::unique_ptr<Scenario> scenario = GetParam().make();
+    const std::vector<fs::path> files = scenario->written();
+    std::vector<std::string> saved, before, after;
+    for (const fs::path& file : files) {
+        saved.push_back(readFile(file));
+        before.push_back(digestOf(file));
+    }
+    const auto start = Clock::now();
+    scenario->carryUp();
+    const auto took = Clock::now() - start;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        after.push_back(digestOf(files[i]));
+        ASSERT_NE(before[i], after[i]) << files[i];
+    }
+
+    std::random_device seed;
+    const unsigned seedValue = seed();
+    std::mt19937 random(seedValue);
+    std::uniform_int_distribution<long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+    for (int round = 0; round < GetParam().rounds; ++round) {
+        for (std::size_t i = 0; i < files.size(); ++i) writeFile(files[i], saved[i]);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                scenario->carryUp();
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
             << "the carry-up failed, seed " << seedValue;
-        const auto now = digests();
-        for (const char* org : kOrgs) {
-            const std::string& d = now.at(org);
-            EXPECT_TRUE(d == before.at(org) || d == after.at(org))
-                << org << " in round " << round << " (seed " << seedValue << "): " << d;
+        std::vector<bool> done;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string now = digestOf(files[i]);
+            EXPECT_TRUE(now == before[i] || now == after[i])
+                << files[i] << " in round " << round << " (seed " << seedValue << "): " << now;
+            done.push_back(now == after[i]);
         }
         // The files change together: all before or all after.
-        EXPECT_EQ(now.at("A") == after.at("A"), now.at("R") == after.at("R")) << "seed " << seedValue;
+        EXPECT_EQ(std::count(done.begin(), done.end(), true) % static_cast<long>(files.size()), 0)
+            << "seed " << seedValue;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, CarryUpKill,
+    ::testing::Values(
+        KillCase{"ByRowNumber", [] { return std::make_unique<SmallTree>(CarryPolicy::Rebuild); }, 12},
+        KillCase{"AsAList", [] { return std::make_unique<SmallTree>(CarryPolicy::Append); }, 12},
+        KillCase{"FromOneOfAThousand", [] { return std::make_unique<LargeTree>(); }, 6}),
+    [](const ::testing::TestParamInfo<KillCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace pelt::framework::consolidation

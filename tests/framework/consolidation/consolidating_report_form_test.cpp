@@ -58,26 +58,50 @@ private:
     std::map<std::string, Handles> open_;
 };
 
+// A form whose totals put the sum of the other rows into row 1.
+class TotallingForm : public ConsolidatingReportForm {
+public:
+    using ConsolidatingReportForm::ConsolidatingReportForm;
+    void DoSum() override { DoSumOver(table(), condition()); }
+    void DoSumOver(db::Table& t, const report::ReportCondition& shown) override {
+        db::Decimal total;
+        std::int64_t totalRow = 0;
+        for (const db::Record& r : t.fetch(shown.toQuery(t.decl()))) {
+            if (r["nstr"].decimal() == db::Decimal(1)) {
+                totalRow = r.recno();
+            } else {
+                total += r["s1"].decimal();
+            }
+        }
+        if (totalRow != 0) t.update(totalRow, {{"s1", total}});
+    }
+};
+
 TEST_F(ConsolidatingForm, AddsTheSubordinatesAndCarriesTheTotalsUpToTheRoot) {
-    row("A", 1, "1.00");
-    row("A", 2, "2.00");
-    row("A1", 1, "10.00");
-    row("A2", 2, "0.50");
-    row("B", 1, "100.00");
+    bookRow("A", 2000, 1, "Усього");
+    bookRow("A", 2110, 2, "Зарплата");
+    bookRow("A", 2120, 3, "Нарахування");
+    row("A", 1, "3.00");
+    row("A", 2, "1.00");
+    row("A", 3, "2.00");
+    row("A1", 2, "10.00");
+    row("A2", 3, "0.50");
+    row("B", 2, "100.00");
     row("R", 1, "777.00");
     db::Table zachto = db::Table::stored(reportOf("A").container(), "zachto");
-    ConsolidatingReportForm form({.formName = "7", .vuz_name = "form7", .c_str_name = "nstr"},
-                                 {.report = reportOf("A"), .zachto = zachto}, {});
-    form.identity().nkpk = kKpk;
+    TotallingForm form({.formName = "7", .vuz_name = "form7", .c_str_name = test::kBookColumn},
+                       {.report = reportOf("A"), .zachto = zachto}, {});
+    form.identity() = {.ddate = {2026, 10, 1}, .nkpk = kKpk, .naditp = 1};
     form.setCondition(condition());
 
     form.do_sum_uorg(0);
-    EXPECT_EQ(amounts("A"), (Amounts{{1, "11.00"}, {2, "2.50"}}));
+    EXPECT_EQ(amounts("A"), (Amounts{{1, "13.50"}, {2, "11.00"}, {3, "2.50"}}));
     EXPECT_TRUE(form.l_uorg_sum);
-    EXPECT_TRUE(form.is_save);
+    EXPECT_FALSE(form.is_save) << "adding the subordinates is no edit of the report";
 
+    // The parent is rebuilt from the row book and totalled by the form.
     form.do_sum_org_all();
-    EXPECT_EQ(amounts("R"), (Amounts{{1, "111.00"}, {2, "2.50"}}));
+    EXPECT_EQ(amounts("R"), (Amounts{{1, "113.50"}, {2, "111.00"}, {3, "2.50"}}));
     EXPECT_TRUE(messages->shown.empty());
 
     // A failing carry shows the organisation it stopped at and leaves the ancestors as they were.
@@ -86,7 +110,7 @@ TEST_F(ConsolidatingForm, AddsTheSubordinatesAndCarriesTheTotalsUpToTheRoot) {
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].icon, shell::MessageIcon::Stop);
     EXPECT_NE(messages->shown[0].text.find("«B»"), std::string::npos) << messages->shown[0].text;
-    EXPECT_EQ(amounts("R"), (Amounts{{1, "111.00"}, {2, "2.50"}}));
+    EXPECT_EQ(amounts("R"), (Amounts{{1, "113.50"}, {2, "111.00"}, {3, "2.50"}}));
 }
 
 }  // namespace

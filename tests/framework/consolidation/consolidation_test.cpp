@@ -2,46 +2,85 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "framework/consolidation/parent_cross_marks.h"
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/consolidation/tree_fixture.h"
+#include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "schema/system_tables.h"
 
 namespace pelt::framework::consolidation {
 namespace {
 
+using report::CarryPolicy;
+using report::RowMode;
 using test::kDate;
 using test::kKpk;
 
 // nstr -> (s1, s2, is_sum) of the report's rows, amounts as text.
 using Snapshot = std::map<std::int64_t, std::tuple<std::string, std::string, bool>>;
+// Every row of the report as "nstr kekv «name» bold s1 s2 is_sum", sorted.
+using Lines = std::vector<std::string>;
 
-class Consolidation : public ::testing::Test, protected test::OrgTreeFixture {
-protected:
+struct RowSpec {
+    std::int64_t nstr = 0;
+    std::int64_t kekv = 0;
+    const char* s1 = "0";
+    const char* s2 = "0";
+    const char* cname = "";
+    bool lbold = false;
+};
+
+// The tree of the fixture with a connection to each report database, as the organisations' windows
+// would have them.
+struct Tree : test::OrgTreeFixture {
     db::Table& reportOf(const std::string& org) {
         auto& slot = open_[org];
         if (!slot.db) {
             slot.db = std::make_unique<db::Container>(reportDb(org));
             slot.table = std::make_unique<db::Table>(*slot.db, test::smallReport());
-            slot.pairs = std::make_unique<db::Table>(db::Table::stored(*slot.db, "zam_kekv"));
         }
         return *slot.table;
     }
-    void row(const std::string& org, std::int64_t nstr, std::int64_t kekv, const char* s1, const char* s2,
-             db::Value date = kDate) {
+    db::Table& bookOf(const std::string& org, const char* name) {
+        reportOf(org);
+        auto& book = open_[org].books[name];
+        if (!book) book = std::make_unique<db::Table>(db::Table::stored(*open_[org].db, name));
+        return *book;
+    }
+    void row(const std::string& org, const RowSpec& r, db::Value date = kDate) {
         reportOf(org).insert(db::FieldValues{{"datvz", date},
                                              {"kpk", kKpk},
-                                             {"kekv", kekv},
-                                             {"nstr", nstr},
+                                             {"kekv", r.kekv},
+                                             {"nstr", r.nstr},
                                              {"p_adi_tp", 1},
-                                             {"s1", *db::Decimal::parse(s1)},
-                                             {"s2", *db::Decimal::parse(s2)}});
+                                             {"cname", r.cname},
+                                             {"lbold", r.lbold},
+                                             {"s1", *db::Decimal::parse(r.s1)},
+                                             {"s2", *db::Decimal::parse(r.s2)}});
+    }
+    void row(const std::string& org, std::int64_t nstr, std::int64_t kekv, const char* s1, const char* s2,
+             db::Value date = kDate) {
+        row(org, {.nstr = nstr, .kekv = kekv, .s1 = s1, .s2 = s2}, std::move(date));
+    }
+    void pair(const std::string& org, std::int64_t from, std::int64_t to, const char* kpk = "110170") {
+        bookOf(org, "zam_kekv")
+            .insert(db::FieldValues{{"kpk", kpk}, {"chto_kekv", from}, {"nachto_kekv", to}});
+    }
+    void estimateRow(const std::string& org, std::int64_t kekv) {
+        bookOf(org, "koshto")
+            .insert(db::FieldValues{{"myear", 2026}, {"uid_adi_tp", 1}, {"kpk", kKpk}, {"kekv", kekv}});
     }
     Snapshot snapshot(const std::string& org) {
         Snapshot rows;
@@ -50,23 +89,42 @@ protected:
                                                     r["s2"].decimal().toString(), r["is_sum"].logical()};
         return rows;
     }
-    OpenReport openAt(const std::string& org) {
+    Lines lines(const std::string& org) {
+        Lines out;
+        for (const db::Record& r : reportOf(org).fetch(condition().toQuery(test::smallReport())))
+            out.push_back(fmt::format("{} {} «{}» {} {} {} {}", report::wholeOf(r["nstr"]),
+                                      report::wholeOf(r["kekv"]), r["cname"].text(), r["lbold"].logical(),
+                                      r["s1"].decimal().toString(), r["s2"].decimal().toString(),
+                                      r["is_sum"].logical()));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // The window of `org` over the report, its books open.
+    OpenReport openAt(const std::string& org, RowMode m = RowMode::NumberedKekv,
+                      std::optional<report::CarryUp> carry = {}) {
         reportOf(org);
         return {.report = *open_[org].table,
-                .zamKekv = open_[org].pairs.get(),
-                .selection = {.condition = condition(), .withPairs = true, .nkpk = kKpk}};
+                .zamKekv = &bookOf(org, "zam_kekv"),
+                .selection = {.condition = condition(), .withPairs = true, .nkpk = kKpk},
+                .m = m,
+                .carryUp = std::move(carry),
+                .identity = {.ddate = {2026, 10, 1}, .nkpk = kKpk, .naditp = 1},
+                .books = {.zachto = &bookOf(org, "zachto"),
+                          .c_str_name = test::kBookColumn,
+                          .koshto = &bookOf(org, "koshto")},
+                .totals = totals,
+                .hookReads = {"s1", "s2"}};
     }
-    db::Table& pairsOf(const std::string& org) {
-        reportOf(org);
-        return *open_[org].pairs;
+    ConsolidationResult sumAt(const std::string& org, int op, RowMode m = RowMode::NumberedKekv,
+                              std::optional<report::CarryUp> carry = {}) {
+        OpenReport open = openAt(org, m, std::move(carry));
+        return do_sum_uorg(treeAt(org), open, hook, op);
     }
-    ConsolidationResult sumAt(const std::string& org, int op) {
-        OpenReport open = openAt(org);
-        return do_sum_uorg(treeAt(org), open, hook_, op);
-    }
-    ConsolidationResult carryFrom(const std::string& org) {
-        OpenReport open = openAt(org);
-        return do_sum_org_all(treeAt(org), open, hook_);
+    ConsolidationResult carryFrom(const std::string& org, RowMode m = RowMode::NumberedKekv,
+                                  std::optional<report::CarryUp> carry = {}) {
+        OpenReport open = openAt(org, m, std::move(carry));
+        return do_sum_org_all(treeAt(org), open, hook);
     }
 
     // A: 1, 2, 3 with its own amounts; A1 and A2 share row 2.
@@ -81,14 +139,19 @@ protected:
         row("A2", 3, 2112, "999", "999", db::DateText{"2026-09-01"});
     }
 
+    RowHook hook = SameRowSum({"s1", "s2"});
+    TotalsHook totals;
+
 private:
     struct Handles {
         std::unique_ptr<db::Container> db;
-        std::unique_ptr<db::Table> table, pairs;
+        std::unique_ptr<db::Table> table;
+        std::map<std::string, std::unique_ptr<db::Table>> books;
     };
     std::map<std::string, Handles> open_;
-    RowHook hook_ = SameRowSum({"s1", "s2"});
 };
+
+class Consolidation : public ::testing::Test, protected Tree {};
 
 TEST_F(Consolidation, AddingSumsTheSubordinatesRowsExactlyAndLeavesCrossMarks) {
     fillA();
@@ -135,24 +198,41 @@ TEST_F(Consolidation, ReplacementPairsOfTheReportKpkMoveASubordinatesRow) {
     fillA();
     row("A2", 1, 2110, "7", "0");
     setting("A2", "ZAM_K", " 1");
-    pairsOf("A2").insert(db::FieldValues{{"kpk", "110170"}, {"chto_kekv", 2111}, {"nachto_kekv", 2112}});
-    pairsOf("A2").insert(db::FieldValues{{"kpk", "999"}, {"chto_kekv", 2110}, {"nachto_kekv", 2112}});
+    pair("A2", 2111, 2112);
+    pair("A2", 2110, 2112, "999");
     sumAt("A", 0);
     const Snapshot expected = {
         {1, {"18.10", "5.00", true}}, {2, {"22.20", "-1.00", true}}, {3, {"303.05", "1.11", true}}};
     EXPECT_EQ(snapshot("A"), expected);
 }
 
+TEST_F(Consolidation, RowsWithoutNumbersAreAddedByKpkAndCode) {
+    for (const std::int64_t kekv : {2110, 2120, 2210}) row("A", 0, kekv, "1", "0");
+    row("A1", 0, 2120, "5", "0");
+    row("A2", 0, 2210, "7", "0");
+    for (const RowMode m : {RowMode::KekvPerKpk, RowMode::KekvOneKpk}) {
+        sumAt("A", 0, m);
+        EXPECT_EQ(lines("A"), (Lines{"0 2110 «» false 1.00 0.00 true", "0 2120 «» false 6.00 0.00 true",
+                                     "0 2210 «» false 8.00 0.00 true"}))
+            << static_cast<int>(m);
+        sumAt("A", 1, m);
+    }
+}
+
 TEST_F(Consolidation, CarryingUpRebuildsEveryAncestorFromItsChildren) {
     fillA();
+    for (auto [kekv, nstr] : {std::pair{2110, 1}, {2111, 2}, {2112, 3}, {2800, 4}})
+        bookRow("A1", kekv, nstr, fmt::format("КЕКВ {}", kekv));
     row("B", 1, 2110, "100", "0");
     row("B", 4, 2800, "50", "0");
     row("R", 1, 2110, "777", "777");
     const Snapshot a1 = snapshot("A1");
-    const Snapshot expectedA = {
-        {1, {"10.10", "5.00", true}}, {2, {"20.25", "-1.00", true}}, {3, {"300.00", "1.11", true}}};
+    const Snapshot expectedA = {{1, {"10.10", "5.00", true}},
+                                {2, {"20.25", "0.00", true}},
+                                {3, {"300.00", "1.11", true}},
+                                {4, {"0.00", "0.00", true}}};
     const Snapshot expectedR = {{1, {"110.10", "5.00", true}},
-                                {2, {"20.25", "-1.00", true}},
+                                {2, {"20.25", "0.00", true}},
                                 {3, {"300.00", "1.11", true}},
                                 {4, {"50.00", "0.00", true}}};
     for (int pass = 0; pass < 2; ++pass) {
@@ -162,6 +242,55 @@ TEST_F(Consolidation, CarryingUpRebuildsEveryAncestorFromItsChildren) {
     }
     EXPECT_EQ(snapshot("A1"), a1);
     EXPECT_FALSE(carryFrom("R").changed);
+}
+
+TEST_F(Consolidation, RebuiltAncestorsTakeTheirOwnCrossMarksThenTheFormsTotals) {
+    const auto rule = [&](const std::filesystem::path& folder, const char* column) {
+        db::Container catalogue(shell::systemDatabaseOf(folder));
+        db::Table vuzInfo(catalogue, schema::vuz_info());
+        const std::string key(
+            vuzInfo.get(vuzInfo.insert(db::FieldValues{{"c_tbl_name", "form7"}}))->operator[]("pkey").text());
+        db::Table(catalogue, schema::corr_for_x())
+            .insert(db::FieldValues{{"p_vuz_info", key},
+                                    {"c_col_n", column},
+                                    {"n_str_beg", 10},
+                                    {"n_str_end", 10},
+                                    {"period", -1}});
+    };
+    schema::db_regeneration_sys(folders.at("A") / shell::kSystemFolder);
+    rule(folders.at("A"), "s2");
+    rule(dir.path(), "s1");
+    bookRow("A1", 2000, 10, "Усього");
+    bookRow("A1", 2110, 20, "Зарплата");
+    row("A1", 20, 2110, "5", "6");
+    // The totals see the marks: row 10 takes the sum of the rows below it where it is not crossed.
+    totals = [](db::Table& table, const report::ReportCondition& shown) {
+        std::vector<db::Record> rows = table.fetch(shown.toQuery(table.decl()));
+        db::Decimal s1, s2;
+        for (const db::Record& r : rows)
+            if (report::wholeOf(r["nstr"]) != 10) {
+                s1 += r["s1"].decimal();
+                s2 += r["s2"].decimal();
+            }
+        for (const db::Record& r : rows)
+            if (report::wholeOf(r["nstr"]) == 10) {
+                db::FieldValues cells;
+                if (!report::isCrossCell(r["s1"])) cells.emplace_back("s1", s1);
+                if (!report::isCrossCell(r["s2"])) cells.emplace_back("s2", s2);
+                table.update(r.recno(), cells);
+            }
+    };
+    OpenReport open = openAt("A1");
+    open.l_corr_for_x = true;
+    do_sum_org_all(treeAt("A1"), open, hook);
+    EXPECT_EQ(snapshot("A"), (Snapshot{{10, {"5.00", "-1.00", true}}, {20, {"5.00", "6.00", true}}}));
+    EXPECT_EQ(snapshot("R"), (Snapshot{{10, {"-1.00", "6.00", true}}, {20, {"5.00", "6.00", true}}}));
+
+    // Without a catalogue of its own, an ancestor stops the carry before anything is written.
+    std::filesystem::remove(shell::systemDatabaseOf(folders.at("A")));
+    row("A1", 20, 2110, "1", "0");
+    EXPECT_THROW(do_sum_org_all(treeAt("A1"), open, hook), ConsolidationError);
+    EXPECT_EQ(snapshot("A"), (Snapshot{{10, {"5.00", "-1.00", true}}, {20, {"5.00", "6.00", true}}}));
 }
 
 TEST_F(Consolidation, ALockedAncestorStopsTheCarryWithoutWritingAnything) {
@@ -197,6 +326,27 @@ TEST_F(Consolidation, AMissingSubordinateDatabaseStopsAddingWithItsName) {
     EXPECT_EQ(snapshot("A"), before);
 }
 
+TEST_F(Consolidation, ASubordinateInItsParentsFolderStopsEverythingWithItsName) {
+    fillA();
+    bookRow("A1", 2110, 1, "КЕКВ 2110");
+    addSharingOrg("A3", "A");
+    const Snapshot a = snapshot("A");
+    const Snapshot r = snapshot("R");
+    const auto stops = [&](const std::function<void()>& run, const char* what) {
+        try {
+            run();
+            ADD_FAILURE() << what << " went through";
+        } catch (const ConsolidationError& e) {
+            EXPECT_NE(std::string(e.what()).find("«A3»"), std::string::npos) << what << ": " << e.what();
+        }
+        EXPECT_EQ(snapshot("A"), a) << what;
+        EXPECT_EQ(snapshot("R"), r) << what;
+    };
+    stops([&] { sumAt("A", 0); }, "adding at A");
+    stops([&] { carryFrom("A1"); }, "carrying from A1");
+    stops([&] { carryFrom("A3"); }, "carrying from A3");
+}
+
 TEST_F(Consolidation, CrossMarksGoIntoTheParentsCopyByTheParentFoldersRules) {
     db::Table vuzInfo(*system, schema::vuz_info());
     const std::string catalogue(
@@ -222,6 +372,168 @@ TEST_F(Consolidation, CrossMarksGoIntoTheParentsCopyByTheParentFoldersRules) {
     // A's folder has no report catalogue of its own.
     EXPECT_THROW(do_corr_for_x_parent(treeAt("A1"), reportOf("A1"), condition(), 0, {}), ConsolidationError);
 }
+
+// ---- carrying up from A1 by each row mode and policy ----
+
+struct CarryCase {
+    const char* name;
+    RowMode m;
+    std::optional<report::CarryUp> carry;
+    std::function<void(Tree&)> fill;
+    Lines a, r;
+    std::vector<std::string> unmatched = {};  // "org nstr kekv"
+};
+
+void PrintTo(const CarryCase& c, std::ostream* out) { *out << c.name; }
+
+// A list's totals: the row 9999 "Усього" holds the sum of the others.
+void listTotal(db::Table& table, const report::ReportCondition& shown) {
+    db::Decimal s1;
+    report::ReportCondition total = shown;
+    total.add("nstr", 9999);
+    table.markDeleted(total.toQuery(table.decl()));
+    for (const db::Record& r : table.fetch(shown.toQuery(table.decl()))) s1 += r["s1"].decimal();
+    db::Record row = table.blank();
+    for (const report::FieldTerm& term : shown.terms()) row[term.field] = term.value;
+    row["nstr"] = 9999;
+    row["cname"] = "Усього";
+    row["s1"] = s1;
+    row["is_sum"] = true;
+    table.insert(row);
+}
+
+void fillList(Tree& t) {
+    t.totals = listTotal;
+    t.row("A1", {.nstr = 10, .s1 = "5", .s2 = "-1", .cname = "Банк 1"});
+    t.row("A1", {.nstr = 9999, .s1 = "5", .cname = "Усього"});
+    t.row("A2", {.nstr = 10, .s1 = "7", .cname = "Банк 2"});
+    t.row("B", {.nstr = 10, .s1 = "1", .cname = "Банк 3"});
+    t.row("B", {.nstr = 9999, .s1 = "1", .cname = "Усього"});
+}
+
+// The same two children's rows without row numbers: 2110 and 2120 in A1, 2110 and 2210 in A2.
+void fillUnnumbered(Tree& t) {
+    t.row("A1", {.kekv = 2110, .s1 = "1", .cname = "своя"});
+    t.row("A1", {.kekv = 2120, .s1 = "2"});
+    t.row("A2", {.kekv = 2110, .s1 = "10"});
+    t.row("A2", {.kekv = 2210, .s1 = "20", .s2 = "-1"});
+}
+
+const std::vector<CarryCase>& carryCases() {
+    static const std::vector<CarryCase> cases = {
+        {"ACrossInOneChildAndAnAmountInTheOtherInBothOrders",
+         RowMode::NumberedKekv,
+         {},
+         [](Tree& t) {
+             t.bookRow("A1", 2110, 10, "Зарплата");
+             t.row("A1", 10, 2110, "-1", "300");
+             t.row("A2", 10, 2110, "300", "-1");
+         },
+         {"10 2110 «Зарплата» false 300.00 300.00 true"},
+         {"10 2110 «Зарплата» false 300.00 300.00 true"}},
+        {"AChildLackingBookRowsAndNamingItsOwn",
+         RowMode::NumberedKekv,
+         {},
+         [](Tree& t) {
+             t.bookRow("A1", 2000, 10, "Поточні", true);
+             t.bookRow("A1", 2110, 20, "Зарплата");
+             t.bookRow("A1", 2120, 30, "Нарахування");
+             t.bookRow("A1", 3000, 0, "Не в звіті");
+             t.row("A1", {.nstr = 20, .kekv = 2110, .s1 = "5", .cname = "своя назва", .lbold = true});
+             t.row("A2", 30, 2120, "7", "0");
+             t.row("B", 10, 2000, "1", "0");
+         },
+         {"10 2000 «Поточні» true 0.00 0.00 true", "20 2110 «Зарплата» false 5.00 0.00 true",
+          "30 2120 «Нарахування» false 7.00 0.00 true"},
+         {"10 2000 «Поточні» true 1.00 0.00 true", "20 2110 «Зарплата» false 5.00 0.00 true",
+          "30 2120 «Нарахування» false 7.00 0.00 true"}},
+        {"APairToACodeWithNoRow",
+         RowMode::NumberedKekv,
+         {},
+         [](Tree& t) {
+             t.bookRow("A1", 2110, 10, "Зарплата");
+             t.bookRow("A1", 2120, 20, "Нарахування");
+             t.setting("A2", "ZAM_K", "1");
+             t.pair("A2", 2110, 2800);
+             t.row("A2", 10, 2110, "4", "0");
+             t.row("A1", 20, 2120, "1", "0");
+         },
+         {"10 2110 «Зарплата» false 0.00 0.00 true", "20 2120 «Нарахування» false 1.00 0.00 true"},
+         {"10 2110 «Зарплата» false 0.00 0.00 true", "20 2120 «Нарахування» false 1.00 0.00 true"},
+         {"A2 0 2800"}},
+        {"RowsWithoutNumbersFromTheEstimate",
+         RowMode::KekvPerKpk,
+         {},
+         [](Tree& t) {
+             for (const std::int64_t kekv : {2110, 2120, 2210, 2110}) t.estimateRow("A1", kekv);
+             fillUnnumbered(t);
+         },
+         {"0 2110 «» false 11.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
+          "0 2210 «» false 20.00 0.00 true"},
+         {"0 2110 «» false 11.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
+          "0 2210 «» false 20.00 0.00 true"}},
+        {"RowsWithoutNumbersByKpkAndCode",
+         RowMode::KekvOneKpk,
+         {},
+         [](Tree& t) {
+             t.bookRow("A1", 2110, 0, "Зарплата");
+             fillUnnumbered(t);
+         },
+         {"0 2110 «Зарплата» false 11.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
+          "0 2210 «» false 20.00 0.00 true"},
+         {"0 2110 «Зарплата» false 11.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
+          "0 2210 «» false 20.00 0.00 true"}},
+        {"FixedRowsOfASeedList",
+         RowMode::Fixed,
+         report::CarryUp{.policy = CarryPolicy::Merge,
+                         .key = {"nstr"},
+                         .seed = {{{"nstr", 1}, {"cname", "Перший"}}, {{"nstr", 2}, {"cname", "Другий"}}}},
+         [](Tree& t) {
+             t.row("A1", {.nstr = 1, .s1 = "3", .cname = "інша назва"});
+             t.row("A2", {.nstr = 5, .s1 = "4"});
+         },
+         {"1 0 «Перший» false 3.00 0.00 true", "2 0 «Другий» false 0.00 0.00 true"},
+         {"1 0 «Перший» false 3.00 0.00 true", "2 0 «Другий» false 0.00 0.00 true"},
+         {"A2 5 0"}},
+        {"AListAppendsTheChildrensRows",
+         RowMode::SetByForm,
+         report::CarryUp{.policy = CarryPolicy::Append, .leftOut = {9999}},
+         fillList,
+         {"10 0 «Банк 1» false 5.00 -1.00 true", "10 0 «Банк 2» false 7.00 0.00 true",
+          "9999 0 «Усього» false 12.00 0.00 true"},
+         {"10 0 «Банк 1» false 5.00 -1.00 true", "10 0 «Банк 2» false 7.00 0.00 true",
+          "10 0 «Банк 3» false 1.00 0.00 true", "9999 0 «Усього» false 13.00 0.00 true"}},
+        {"ACopyNumbersTheChildrensRowsOn",
+         RowMode::SetByForm,
+         report::CarryUp{.policy = CarryPolicy::Copy, .leftOut = {9999}},
+         fillList,
+         {"1 0 «Банк 2» false 7.00 0.00 true", "2 0 «Банк 1» false 5.00 -1.00 true",
+          "9999 0 «Усього» false 12.00 0.00 true"},
+         {"1 0 «Банк 3» false 1.00 0.00 true", "2 0 «Банк 2» false 7.00 0.00 true",
+          "3 0 «Банк 1» false 5.00 -1.00 true", "9999 0 «Усього» false 13.00 0.00 true"}},
+    };
+    return cases;
+}
+
+class CarryUp : public ::testing::TestWithParam<CarryCase>, protected Tree {};
+
+TEST_P(CarryUp, RebuildsTheAncestorsAndTwiceEqualsOnce) {
+    const CarryCase& c = GetParam();
+    c.fill(*this);
+    row("R", {.nstr = 10, .kekv = 2110, .s1 = "777", .cname = "своє"});
+    for (int pass = 0; pass < 2; ++pass) {
+        const ConsolidationResult result = carryFrom("A1", c.m, c.carry);
+        EXPECT_EQ(lines("A"), c.a) << "pass " << pass;
+        EXPECT_EQ(lines("R"), c.r) << "pass " << pass;
+        std::vector<std::string> unmatched;
+        for (const UnmatchedRow& u : result.unmatched)
+            unmatched.push_back(fmt::format("{} {} {}", u.org, u.nstr, u.kekv));
+        EXPECT_EQ(unmatched, c.unmatched) << "pass " << pass;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByRowMode, CarryUp, ::testing::ValuesIn(carryCases()),
+                         [](const ::testing::TestParamInfo<CarryCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace pelt::framework::consolidation

@@ -11,6 +11,7 @@
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
+#include "schema/reference_books.h"
 #include "schema/report_schema.h"
 #include "schema/system_builder.h"
 #include "schema/system_tables.h"
@@ -24,7 +25,8 @@ inline db::TableDecl smallReport() {
     using namespace db::fields;
     return {.name = "form7",
             .fields = {C("pkey", 10), D("datvz"), N("kpk", 8, 0), N("kekv", 6, 0), N("nstr", 6, 0),
-                       N("p_adi_tp", 5, 0), L("is_sum"), N("s1", 16, 2), N("s2", 16, 2)},
+                       N("p_adi_tp", 5, 0), L("is_sum"), C("cname", 60), L("lbold"), N("s1", 16, 2),
+                       N("s2", 16, 2)},
             .primaryTag = db::TagDecl("pkey"),
             .tags = {"nstr"},
             .generatedKey = "pkey"};
@@ -32,6 +34,8 @@ inline db::TableDecl smallReport() {
 
 inline const db::DateText kDate{"2026-10-01"};
 inline constexpr std::int64_t kKpk = 110170;
+// The row book's column of the small report's row numbers.
+inline constexpr const char* kBookColumn = "rad7";
 
 struct OrgTreeFixture {
     OrgTreeFixture() {
@@ -61,6 +65,28 @@ struct OrgTreeFixture {
         schema::db_regeneration(data / shell::kReportFolder);
         db::Container reports(shell::reportDatabaseOf(data));
         db::ensureTable(reports, smallReport());
+    }
+
+    // An organisation under `parent` whose blank U_ORG_DIR makes it work in the parent's folder.
+    void addSharingOrg(const std::string& name, const std::string& parent) {
+        db::Table org(*system, schema::org());
+        keys[name] =
+            std::string(org.get(org.insert(db::FieldValues{{"napos", name}}))->operator[]("pkey").text());
+        db::Table(*system, schema::hierarchy())
+            .insert(db::FieldValues{{"p_parent", keys.at(parent)}, {"p_child", keys.at(name)}});
+        setting(name, "U_ORG_DIR", " ");
+        folders[name] = folders.at(parent);
+    }
+
+    // A row of the organisation's row book, numbered in kBookColumn (0: not in the report).
+    void bookRow(const std::string& org, std::int64_t kekv, std::int64_t nstr, const std::string& name,
+                 bool bold = false) {
+        db::Container reports(reportDb(org));
+        db::TableDecl book = schema::zachto();
+        book.fields.push_back(db::fields::N(kBookColumn, 6, 0));
+        db::ensureTable(reports, book);
+        db::Table(reports, book)
+            .insert(db::FieldValues{{"kekv", kekv}, {kBookColumn, nstr}, {"cname", name}, {"lbold", bold}});
     }
 
     void setting(const std::string& org, const std::string& name, const std::string& value) {

@@ -47,6 +47,8 @@ TreasuryLayout form2Layout() {
             .crossMarks = true,
             .sendsToK = true,
             .sendsToParus = true,
+            .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild,
+                                                  .key = {"nstr"}},
         },
         TreasuryKind::Form2};
 }

@@ -89,6 +89,8 @@ TreasuryLayout form2vLayout() {
             .crossMarks = true,
             .sendsToK = true,
             .sendsToParus = true,
+            .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild,
+                                                  .key = {"nstr"}},
         },
         TreasuryKind::Form2V};
 }

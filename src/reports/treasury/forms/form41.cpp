@@ -49,6 +49,8 @@ TreasuryLayout form41Layout() {
                 .estimateColumns = {"zat", "", "", "ostn"},
                 .crossMarks = true,
                 .sendsToK = true,
+                .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild,
+                                                      .key = {"nstr"}},
             },
             TreasuryKind::Form41};
 }

@@ -1,0 +1,79 @@
+#include "framework/consolidation/row_placement.h"
+
+#include "framework/consolidation/ancestor_rows.h"
+#include "framework/report/cells.h"
+
+namespace pelt::framework::consolidation {
+
+RowPlacement::RowPlacement(db::Table& table, std::vector<db::Record> rows, const report::CarryUp& carry,
+                           RowHook hook, int op)
+    : table_(table),
+      carry_(carry),
+      hook_(std::move(hook)),
+      op_(op),
+      key_(carry.key),
+      leftOut_(carry.leftOut.begin(), carry.leftOut.end()) {
+    if (isList(carry_)) return;
+    targetKey_ = key_.bind(*table.layout());
+    for (db::Record& row : rows) add(std::move(row));
+}
+
+std::size_t RowPlacement::add(db::Record row) {
+    const std::size_t at = rows_.size();
+    byKey_[targetKey_->of(row)].push_back(at);
+    rows_.push_back(std::move(row));
+    return at;
+}
+
+void RowPlacement::beginSource(const db::Layout& layout, const OrgLink& org) {
+    org_ = &org;
+    nstrAt_ = layout.find("nstr");
+    kekvAt_ = layout.find("kekv");
+    if (isList(carry_)) {
+        const db::Layout& target = *table_.layout();
+        copied_.clear();
+        for (std::size_t i = 0; i < layout.size(); ++i)
+            if (const auto at = target.find(layout.name(i))) copied_.emplace_back(i, *at);
+        if (!appended_) appended_ = table_.blank();
+        pkeyAt_ = target.find("pkey");
+        isSumAt_ = target.find("is_sum");
+        targetNstrAt_ = target.find("nstr");
+        return;
+    }
+    sourceKey_ = key_.bind(layout);
+    merge_ = hook_(*table_.layout(), layout);
+}
+
+void RowPlacement::place(const db::Record& row) {
+    if (isList(carry_)) {
+        append(row);
+    } else {
+        merge(row);
+    }
+}
+
+void RowPlacement::merge(const db::Record& row) {
+    const std::string key = sourceKey_->of(row);
+    const auto found = byKey_.find(key);
+    if (found != byKey_.end()) {
+        for (const std::size_t at : found->second)
+            if (merge_(rows_[at], row, op_)) return;
+    } else if (make_) {
+        if (merge_(rows_[add(make_(row))], row, op_)) return;
+    }
+    unmatched_.push_back({org_->name, nstrAt_ ? report::wholeOf(row.at(*nstrAt_)) : 0,
+                          kekvAt_ ? report::wholeOf(row.at(*kekvAt_)) : 0});
+}
+
+void RowPlacement::append(const db::Record& row) {
+    const std::int64_t nstr = nstrAt_ ? report::wholeOf(row.at(*nstrAt_)) : 0;
+    if (leftOut_.contains(nstr)) return;
+    db::Record& copy = *appended_;
+    for (const auto& [from, to] : copied_) copy.at(to) = row.at(from);
+    if (pkeyAt_) copy.at(*pkeyAt_) = db::Value{};
+    if (isSumAt_) copy.at(*isSumAt_) = appendedSum_;
+    if (carry_.policy == report::CarryPolicy::Copy && targetNstrAt_) copy.at(*targetNstrAt_) = ++lastNumber_;
+    table_.insert(copy);
+}
+
+}  // namespace pelt::framework::consolidation

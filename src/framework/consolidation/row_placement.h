@@ -1,0 +1,79 @@
+#pragma once
+// Places the subordinates' rows, as they are read, into the rows of one report by its carry-up: each
+// row is offered through the form's hook to the report rows of its key (a key no row holds can get a
+// row of its own), or appended to the report's table. The rows that no report row took are listed.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/consolidation/org_links.h"
+#include "framework/consolidation/row_hook.h"
+#include "framework/consolidation/row_key.h"
+#include "framework/report/report_form_decl.h"
+#include "platform/db/record.h"
+#include "platform/db/table.h"
+
+namespace pelt::framework::consolidation {
+
+struct UnmatchedRow {
+    std::string org;
+    std::int64_t nstr = 0;
+    std::int64_t kekv = 0;
+};
+
+class RowPlacement {
+public:
+    // `rows` are rows of `table`'s layout that the rows read are merged into (op 0 adds, any other
+    // value subtracts); Append and Copy write into `table` instead. `carry` outlives the placement.
+    RowPlacement(db::Table& table, std::vector<db::Record> rows, const report::CarryUp& carry, RowHook hook,
+                 int op);
+
+    // Merge: a row whose key no row holds gets the row `make` gives for it, then merges into it.
+    void makeMissingRows(std::function<db::Record(const db::Record&)> make) { make_ = std::move(make); }
+    // Append and Copy: the appended rows' is_sum, and for Copy the row number they follow.
+    void appendAs(bool isSum, std::int64_t lastNumber) {
+        appendedSum_ = isSum;
+        lastNumber_ = lastNumber;
+    }
+
+    // Starts the rows of one organisation's table of the report.
+    void beginSource(const db::Layout& layout, const OrgLink& org);
+    void place(const db::Record& row);
+
+    std::vector<db::Record>& rows() { return rows_; }
+    const std::vector<UnmatchedRow>& unmatched() const { return unmatched_; }
+
+private:
+    void append(const db::Record& row);
+    void merge(const db::Record& row);
+    std::size_t add(db::Record row);
+
+    db::Table& table_;
+    std::vector<db::Record> rows_;
+    const report::CarryUp& carry_;
+    RowHook hook_;
+    int op_;
+    RowKey key_;
+    std::optional<RowKey::Bound> targetKey_;
+    std::unordered_map<std::string, std::vector<std::size_t>> byKey_;
+    std::set<std::int64_t> leftOut_;
+    std::function<db::Record(const db::Record&)> make_;
+    bool appendedSum_ = true;
+    std::int64_t lastNumber_ = 0;
+
+    // The current source.
+    const OrgLink* org_ = nullptr;
+    std::vector<std::pair<std::size_t, std::size_t>> copied_;  // source -> target position, Append and Copy
+    std::optional<db::Record> appended_;                       // in the target's layout
+    std::optional<std::size_t> pkeyAt_, isSumAt_, targetNstrAt_;
+    std::optional<RowKey::Bound> sourceKey_;
+    RowMerge merge_;
+    std::optional<std::size_t> nstrAt_, kekvAt_;
+    std::vector<UnmatchedRow> unmatched_;
+};
+
+}  // namespace pelt::framework::consolidation

@@ -1,0 +1,64 @@
+#include "framework/consolidation/source_rows.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "platform/db/db_error.h"
+#include "platform/db/names.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+
+namespace pelt::framework::consolidation {
+
+db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry) {
+    const db::TableDecl& decl = open.report.decl();
+    if (open.hookReads.empty() || isList(carry) ||
+        (carry.policy == report::CarryPolicy::Merge && carry.seed.empty()))
+        return decl;
+    std::set<std::string> wanted = {"nstr", "kekv"};
+    for (const auto* names : {&carry.key, &open.hookReads})
+        for (const std::string& name : *names) wanted.insert(db::lowerName(name));
+    for (const report::FieldTerm& term : open.selection.condition.terms())
+        wanted.insert(db::lowerName(term.field));
+    db::TableDecl read{.name = decl.name, .fields = {}};
+    for (const db::FieldDecl& field : decl.fields)
+        if (wanted.contains(db::lowerName(field.name))) read.fields.push_back(field);
+    return read;
+}
+
+void placeRows(db::Container& container, const std::string& schema, const OrgLink& org,
+               const OpenReport& open, const db::TableDecl& read, RowPlacement& placement) {
+    const db::Table report(container, read, schema);
+    const bool pairs = org.zamK && open.selection.withPairs;
+    if (pairs && !container.hasTable("zam_kekv", schema)) failFor(org, "немає таблиці замін КЕКВ zam_kekv");
+    std::optional<db::Table> zamKekv;
+    if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", schema));
+    placement.beginSource(*report.layout(), org);
+    forEachContributedRow(report, zamKekv ? &*zamKekv : nullptr, pairs, open.selection,
+                          [&](const db::Record& row) { placement.place(row); });
+}
+
+void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& read,
+              RowPlacement& placement) {
+    if (!std::filesystem::exists(org.reportDb))
+        failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
+    try {
+        db::Container container(org.reportDb, db::OpenMode::ReadOnly);
+        db::Transaction reading(container);  // one read lock for all the statements
+        placeRows(container, std::string(db::kMainSchema), org, open, read, placement);
+        reading.commit();
+    } catch (const db::DbError& e) {
+        failFor(org, e.what());
+    }
+}
+
+void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement) {
+    placement.beginSource(*open.report.layout(), org);
+    forEachContributedRow(open.report, open.zamKekv, org.zamK, open.selection,
+                          [&](const db::Record& row) { placement.place(row); });
+}
+
+}  // namespace pelt::framework::consolidation
