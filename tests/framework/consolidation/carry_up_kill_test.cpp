@@ -2,10 +2,6 @@
 // before or wholly as it is after, all of them together: by row number and as a list over the small
 // tree, and by row number from one of a thousand subordinates.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,9 +10,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "consolidation_tree.h"
@@ -25,6 +19,7 @@
 #include "framework/consolidation/tree_fixture.h"
 #include "platform/db/inserter.h"
 #include "schema/reference_books.h"
+#include "support/kill_rounds.h"
 
 namespace pelt::framework::consolidation {
 namespace {
@@ -33,40 +28,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using report::CarryPolicy;
 
-// "ok" and a digest of the report table's rows (without the generated keys, which differ from run
-// to run), or the integrity report. Opens the file for writing so that a journal left by a killed
-// writer is rolled back first.
-std::string digestOf(const fs::path& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return "cannot open";
-    }
-    const auto collect = [&](const std::string& sql, std::string& out) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            out = sqlite3_errmsg(db);
-            return;
-        }
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const unsigned char* text = sqlite3_column_text(st, i);
-                out += text ? reinterpret_cast<const char*>(text) : "∅";
-                out += '|';
-            }
-            out += '\n';
-        }
-        sqlite3_finalize(st);
-    };
-    std::string integrity, columns, rows;
-    collect("PRAGMA integrity_check", integrity);
-    collect("SELECT group_concat(name) FROM pragma_table_info('form7') WHERE name <> 'pkey'", columns);
-    if (!columns.empty()) columns.resize(columns.size() - 2);  // the cell's "|" and the line's end
-    collect("SELECT " + columns + " FROM form7 ORDER BY _pelt_recno", rows);
-    sqlite3_close(db);
-    if (integrity != "ok|\n") return "integrity: " + integrity;
-    return "ok " + std::to_string(std::hash<std::string>{}(rows)) + " " + std::to_string(rows.size());
-}
+// "ok" and a digest of the file with its generated keys, which differ from run to run, masked; or what
+// is wrong with it.
+std::string digestOf(const fs::path& file) { return test::databaseDigest(file); }
 
 // A tree, the files a carry-up writes in it and the carry-up itself, which opens everything it uses
 // so that it can run in a forked child.
@@ -174,28 +138,11 @@ TEST_P(CarryUpKill, EveryFileIsWhollyBeforeOrWhollyAfter) {
         ASSERT_NE(before[i], after[i]) << files[i];
     }
 
-    std::random_device seed;
-    const unsigned seedValue = seed();
-    std::mt19937 random(seedValue);
-    std::uniform_int_distribution<long> delay(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+    test::RandomMoments moments(std::chrono::duration_cast<std::chrono::microseconds>(took));
+    const unsigned seedValue = moments.seed();
     for (int round = 0; round < GetParam().rounds; ++round) {
         for (std::size_t i = 0; i < files.size(); ++i) writeFile(files[i], saved[i]);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                scenario->carryUp();
-            } catch (...) {
-                _exit(2);
-            }
-            _exit(0);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        ASSERT_TRUE(test::runKilledAfter([&] { scenario->carryUp(); }, moments.next()))
             << "the carry-up failed, seed " << seedValue;
         std::vector<bool> done;
         for (std::size_t i = 0; i < files.size(); ++i) {
