@@ -23,7 +23,7 @@ const std::string kFolderCondition = fmt::format("key_text(c_name) = '{}'", OrgF
 // which no row equals.
 std::optional<std::string> storedKey(const db::Table& table, std::string_view field, std::string_view key) {
     std::string scratch;
-    const db::Value value(std::string(key));  // the stored text may point into it
+    const db::Value value{std::string(key)};  // the stored text may point into it
     const db::Stored stored = db::encode(value, *table.decl().find(field), scratch, table.scope());
     if (stored.kind != db::Stored::Kind::Text) return std::nullopt;
     return std::string(stored.text);
