@@ -45,6 +45,18 @@ std::int64_t lastNumber(const std::vector<db::Record>& rows, const report::Carry
     return last;
 }
 
+// Writes the cells the merge changed and toggles is_sum, row by row.
+void writeMerged(db::Table& report, const std::vector<db::Record>& rows,
+                 const std::vector<db::Record>& before) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const db::Record& row = rows[i];
+        db::FieldValues changed = {{"is_sum", !row["is_sum"].logical()}};
+        for (std::size_t f = 0; f < row.size(); ++f)
+            if (!(row.at(f) == before[i].at(f))) changed.emplace_back(row.nameAt(f), row.at(f));
+        report.update(row.recno(), changed);
+    }
+}
+
 // The ancestors from the parent up to the root.
 std::vector<OrgLink> ancestorsOf(const OrgTree& tree, const OrgDirectory& orgs) {
     std::vector<OrgLink> chain;
@@ -151,8 +163,9 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
     } else {
         const bool wasSum = !own.empty() && own.front()["is_sum"].logical();
         const std::int64_t last = lastNumber(own, carry);
-        RowPlacement placement(report, isList(carry) ? std::vector<db::Record>() : std::move(own), carry,
-                               hook, op);
+        if (isList(carry)) own.clear();
+        const std::vector<db::Record> before = own;
+        RowPlacement placement(report, std::move(own), carry, hook, op);
         placement.appendAs(wasSum, last);
         const db::TableDecl read = sourceDecl(open, carry);
         for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
@@ -161,10 +174,7 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
             for (const db::Record& row : report.fetch(query))
                 report.update(row.recno(), {{"is_sum", !row["is_sum"].logical()}});
         }
-        for (db::Record& row : placement.rows()) {
-            row["is_sum"] = !row["is_sum"].logical();
-            report.update(row);
-        }
+        writeMerged(report, placement.rows(), before);
         result.unmatched = placement.unmatched();
     }
     tx.commit();

@@ -42,12 +42,12 @@ private:
 
 }  // namespace
 
-void forEachContributedRow(const db::Table& report, const db::Table* zamKekv, bool zamK,
-                           const RowSelection& selection,
+void forEachContributedRow(const db::Table& report, const db::Query& query, const db::Table* zamKekv,
+                           bool zamK, const RowSelection& selection,
                            const std::function<void(const db::Record&)>& take) {
     std::map<std::int64_t, std::int64_t> pairs;
     if (zamK && selection.withPairs && zamKekv != nullptr) pairs = pairsOf(*zamKekv, selection.nkpk);
-    db::Cursor rows = report.select(selection.condition.toQuery(report.decl()));
+    db::Cursor rows = report.select(query);
     if (pairs.empty()) {
         while (rows.next()) take(rows.record());
         return;

@@ -7,11 +7,45 @@
 #include <fmt/format.h>
 
 #include "platform/db/db_error.h"
+#include "platform/db/field_codec.h"
 #include "platform/db/names.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 
 namespace pelt::framework::consolidation {
+
+namespace {
+
+db::Value valueOf(const db::Stored& stored) {
+    switch (stored.kind) {
+        case db::Stored::Kind::Integer:
+            return stored.integer;
+        case db::Stored::Kind::Real:
+            return stored.real;
+        case db::Stored::Kind::Text:
+            return std::string(stored.text);
+        case db::Stored::Kind::Null:
+            break;
+    }
+    return {};
+}
+
+// The report's condition over a table that reads only some of the report's fields: a field it does not
+// read is compared with the value as the report's table stores it.
+db::Query rowsOf(const OpenReport& open, const db::TableDecl& read) {
+    const db::TableDecl& full = open.report.decl();
+    db::Query query = open.selection.condition.toQuery(full);
+    for (db::Param& param : query.params) {
+        if (read.find(param.field) != nullptr) continue;
+        std::string scratch;
+        param.value =
+            valueOf(db::encode(param.value, full.field(param.field), scratch, {full.name, full.name}));
+        param.field.clear();
+    }
+    return query;
+}
+
+}  // namespace
 
 db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry) {
     const db::TableDecl& decl = open.report.decl();
@@ -21,8 +55,6 @@ db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry) {
     std::set<std::string> wanted = {"nstr", "kekv"};
     for (const auto* names : {&carry.key, &open.hookReads})
         for (const std::string& name : *names) wanted.insert(db::lowerName(name));
-    for (const report::FieldTerm& term : open.selection.condition.terms())
-        wanted.insert(db::lowerName(term.field));
     db::TableDecl read{.name = decl.name, .fields = {}};
     for (const db::FieldDecl& field : decl.fields)
         if (wanted.contains(db::lowerName(field.name))) read.fields.push_back(field);
@@ -37,7 +69,7 @@ void placeRows(db::Container& container, const std::string& schema, const OrgLin
     std::optional<db::Table> zamKekv;
     if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", schema));
     placement.beginSource(*report.layout(), org);
-    forEachContributedRow(report, zamKekv ? &*zamKekv : nullptr, pairs, open.selection,
+    forEachContributedRow(report, rowsOf(open, read), zamKekv ? &*zamKekv : nullptr, pairs, open.selection,
                           [&](const db::Record& row) { placement.place(row); });
 }
 
@@ -57,8 +89,8 @@ void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& r
 
 void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement) {
     placement.beginSource(*open.report.layout(), org);
-    forEachContributedRow(open.report, open.zamKekv, org.zamK, open.selection,
-                          [&](const db::Record& row) { placement.place(row); });
+    forEachContributedRow(open.report, open.selection.condition.toQuery(open.report.decl()), open.zamKekv,
+                          org.zamK, open.selection, [&](const db::Record& row) { placement.place(row); });
 }
 
 }  // namespace pelt::framework::consolidation

@@ -13,7 +13,7 @@
 namespace pelt::framework::consolidation {
 
 // The fields read from the other organisations' rows: every field for a list or for rows made from
-// them, else those of the key, the hook, the re-keying, the message and the report's condition.
+// them, else those of the key, the hook, the re-keying and the message.
 db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry);
 
 // The organisation's rows of the report in `schema` of `container`.
