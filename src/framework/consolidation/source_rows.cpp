@@ -16,19 +16,7 @@ namespace pelt::framework::consolidation {
 
 namespace {
 
-db::Value valueOf(const db::Stored& stored) {
-    switch (stored.kind) {
-        case db::Stored::Kind::Integer:
-            return stored.integer;
-        case db::Stored::Kind::Real:
-            return stored.real;
-        case db::Stored::Kind::Text:
-            return std::string(stored.text);
-        case db::Stored::Kind::Null:
-            break;
-    }
-    return {};
-}
+db::Value valueOf(const db::Stored& stored) { return db::storedAs<db::Value>(stored).value_or(db::Value{}); }
 
 // The report's condition over a table that reads only some of the report's fields: a field it does not
 // read is compared with the value as the report's table stores it.

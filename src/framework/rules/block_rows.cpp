@@ -9,17 +9,7 @@ std::optional<RowKey> storedRowKey(const db::Value& number, const db::FieldDecl&
     if (number.isEmpty()) return std::nullopt;
     std::string scratch;
     const db::Stored stored = db::encode(number, field, scratch, scope);
-    switch (stored.kind) {
-        case db::Stored::Kind::Integer:
-            return stored.integer;
-        case db::Stored::Kind::Real:
-            return stored.real;
-        case db::Stored::Kind::Text:
-            return std::string(stored.text);
-        case db::Stored::Kind::Null:
-            break;
-    }
-    return std::nullopt;
+    return db::storedAs<RowKey>(stored);
 }
 
 BlockRows::BlockRows(const db::Table& table, const db::Query& query, const KeyOf& keyOf) {

@@ -1,6 +1,7 @@
 #pragma once
 // How a Value is stored in a field of each type and read back from it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,22 @@ struct Stored {
     double real = 0;
     std::string_view text;
 };
+
+// What `stored` holds, as an `Out` made from an integer, a double or a text; nullopt for NULL.
+template <class Out>
+std::optional<Out> storedAs(const Stored& stored) {
+    switch (stored.kind) {
+        case Stored::Kind::Integer:
+            return Out(stored.integer);
+        case Stored::Kind::Real:
+            return Out(stored.real);
+        case Stored::Kind::Text:
+            return Out(std::string(stored.text));
+        case Stored::Kind::Null:
+            break;
+    }
+    return std::nullopt;
+}
 
 // Converts `value` to what field `field` stores: text trimmed and cut to the width, amounts rescaled to
 // the decimals (half away from zero), dates checked, an empty value as the field's blank or NULL.
