@@ -1,10 +1,12 @@
 // Consolidation at scale: adding the subordinates' reports into the parent's (do_sum_uorg) and
 // carrying a subordinate's report up to the root (do_sum_org_all) by row number and as a list, each
 // beside a lean hand-written pass over the same files doing the same work: one read-only connection
-// per file, the amounts summed by GROUP BY, one write transaction. The counter "ratio" is ours over
-// the baseline's time in the same run.
+// per file, the amounts summed by GROUP BY (the list copied row by row with checked fresh keys), one
+// write transaction. Counters: "ratio" is ours over the baseline's time in the same run, "cpu_ratio"
+// the same in processor time, "peak_rss_mb" the process's peak resident memory.
 //
 //   bench_consolidation [--subordinates=N] [--rows=N] [benchmark flags]
+//   e.g. bench_consolidation --subordinates=5000 --benchmark_repetitions=5
 //
 // The tree (root, parent, N subordinates of the given rows each) is built once per run.
 #include <benchmark/benchmark.h>

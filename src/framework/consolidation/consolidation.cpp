@@ -50,9 +50,10 @@ void writeMerged(db::Table& report, const std::vector<db::Record>& rows,
                  const std::vector<db::Record>& before) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const db::Record& row = rows[i];
-        db::FieldValues changed = {{"is_sum", !row["is_sum"].logical()}};
+        const std::size_t isSum = row.layout().at("is_sum");
+        db::FieldValues changed = {{row.nameAt(isSum), !before[i].at(isSum).logical()}};
         for (std::size_t f = 0; f < row.size(); ++f)
-            if (!(row.at(f) == before[i].at(f))) changed.emplace_back(row.nameAt(f), row.at(f));
+            if (f != isSum && !(row.at(f) == before[i].at(f))) changed.emplace_back(row.nameAt(f), row.at(f));
         report.update(row.recno(), changed);
     }
 }
