@@ -5,6 +5,7 @@
 #include "app/admin_forms.h"
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
+#include "app/payroll_forms.h"
 #include "app/exchange_forms.h"
 #include "app/main_window.h"
 #include "app/pelt_application.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerAdminForms(forms, commands, window);
     pelt::app::registerReportPadProcedures(forms, commands, window);
     pelt::app::registerEstimateForms(forms, commands, window);
+    pelt::app::registerPayrollForms(forms, window);
     pelt::app::registerExchangeForms(forms, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),

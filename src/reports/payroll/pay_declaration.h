@@ -28,9 +28,17 @@ struct FixedRow {
 // only the first subordinate row of its number.
 enum class MergeOrder { EveryOwnRow, FirstMatch };
 
+// One grid column of the window.
+struct PayColumn {
+    std::string field, header;
+    bool editable = true;
+};
+
 struct PayDeclaration {
     std::string formName;  // also the report table's name
     std::string book;
+    std::string caption;  // the window's
+    std::vector<PayColumn> columns;
     std::vector<std::string> cells;
     PayArithmetic arithmetic;
     // Book field, report field: what a row from the book copies.

@@ -40,7 +40,25 @@ std::function<std::vector<FixedRow>(const text::Date&)> totalRow(std::string for
 struct CategoryLayout {
     int categories;
     std::vector<std::int64_t> headcountRows;
+    std::vector<std::string> groups;  // the categories' names, then "ВСЬОГО"
+    std::string spending;             // the label of a spending cell
 };
+
+std::vector<PayColumn> categoryColumns(const CategoryLayout& layout, bool withCode) {
+    std::vector<PayColumn> columns;
+    if (withCode) columns.push_back({"kod", "Код", false});
+    columns.push_back({"nstr", "№з/п", false});
+    columns.push_back({"cname", "Виплати", false});
+    for (std::size_t g = 0; g < layout.groups.size(); ++g) {
+        const bool total = g + 1 == layout.groups.size();
+        const std::string head = layout.groups[g] + " ___________________ ";
+        const std::string headcount = total ? head : head + "Чисельність ______________ ";
+        columns.push_back({fmt::format("n{}", g * 3 + 1), headcount + "Штат"});
+        columns.push_back({fmt::format("n{}", g * 3 + 2), headcount + "Факт"});
+        columns.push_back({fmt::format("n{}", g * 3 + 3), head + layout.spending});
+    }
+    return columns;
+}
 
 PayArithmetic categoryArithmetic(const std::string& part, int categories) {
     const int cells = (categories + 1) * 3;
@@ -70,6 +88,14 @@ PayDeclaration annex5() {
     PayDeclaration d{
         .formName = "d_5",
         .book = "d_5_spr",
+        .caption =
+            "Додаток 5. Звіт про фактичні видатки за КЕКВ 1112 (грошове забезпечення) та чисельність "
+            "особового складу",
+        .columns = {{"kod", "№з/п", false},
+                    {"cname", "Найменування виплат", false},
+                    {"n1", "Фактична кількість осіб рядового і начальницького складу"},
+                    {"n2", "Сума (грн.)"},
+                    {"type_id", "Розділ"}},
         .cells = {"n1", "n2"},
         .arithmetic = {.part = "d_5", .formulas = {{"form1", {"n1"}}, {"formula", {"n2"}}}, .totals = {}},
         .bookCopies = {{"kod", "kod"},
@@ -98,11 +124,13 @@ PayDeclaration annex5() {
     return d;
 }
 
-PayDeclaration categoryAnnex(std::string name, CategoryLayout layout, std::string totalFormula,
-                             bool withCode) {
+PayDeclaration categoryAnnex(std::string name, std::string caption, CategoryLayout layout,
+                             std::string totalFormula, bool withCode) {
     const int cells = (layout.categories + 1) * 3;
     PayDeclaration d{.formName = name,
                      .book = name + "_spr",
+                     .caption = std::move(caption),
+                     .columns = categoryColumns(layout, withCode),
                      .cells = numbered(1, cells),
                      .arithmetic = categoryArithmetic(name, layout.categories),
                      .bookCopies = kBookRow,
@@ -113,12 +141,20 @@ PayDeclaration categoryAnnex(std::string name, CategoryLayout layout, std::strin
     return d;
 }
 
-PayDeclaration breakdown(std::string name, int cells, int totalRows) {
+PayDeclaration breakdown(std::string name, std::string caption, std::vector<std::string> groups,
+                         int totalRows) {
+    const int cells = static_cast<int>(groups.size());
+    std::vector<PayColumn> columns = {{"nstr", "№з/п", false}, {"cname", "Види виплат", false}};
+    for (int i = 0; i < cells; ++i)
+        columns.push_back({fmt::format("n{}", i + 1),
+                           groups[static_cast<std::size_t>(i)] + " _____________________ Фактичні видатки"});
     PayArithmetic arithmetic{.part = name,
                              .formulas = {{"formula", numbered(1, cells)}},
                              .totals = {{fmt::format("n{}", cells), numbered(1, cells - 1)}}};
     return {.formName = name,
             .book = name + "_spr",
+            .caption = std::move(caption),
+            .columns = std::move(columns),
             .cells = numbered(1, cells),
             .arithmetic = std::move(arithmetic),
             .bookCopies = kBookRow,
@@ -151,10 +187,29 @@ std::map<std::string, PayDeclaration, std::less<>> makeDeclarations() {
     std::map<std::string, PayDeclaration, std::less<>> forms;
     const auto add = [&](PayDeclaration d) { forms.emplace(d.formName, std::move(d)); };
     add(annex5());
-    add(categoryAnnex("d_5_1", {5, {1, 15}}, rowSum(1, 19, 15), false));
-    add(categoryAnnex("d_6", {3, {1, 13}}, rowSum(1, 15, 13), true));
-    add(breakdown("dr_5_1", 4, 8));
-    PayDeclaration dr6 = breakdown("dr_6", 3, 6);
+    const std::string annex6 = "Додаток 6. Звіт про чисельність і фактичні видатки на заробітну плату";
+    add(categoryAnnex("d_5_1", "Додаток 5.1. Звіт про чисельність і фактичні видатки на грошове забезпечення",
+                      {5,
+                       {1, 15},
+                       {"Вищий начальн. склад", "Старший начальн. склад", "Середній начальн. склад",
+                        "Молодший начальн. склад і рядові", "Курсанти, слухачи", "ВСЬОГО"},
+                       "Факт. видатки"},
+                      rowSum(1, 19, 15), false));
+    add(categoryAnnex("d_6", annex6,
+                      {3,
+                       {1, 13},
+                       {"Державні службовці", "Керівні працівники, професіонали, фахівці, службовці",
+                        "Робітники", "ВСЬОГО"},
+                       "Фактичні видатки"},
+                      rowSum(1, 15, 13), true));
+    add(breakdown(
+        "dr_5_1",
+        "Розшифровка (до додатка 5.1) інших додаткових виплат по видам і категоріях особового складу",
+        {"Старший начальницький склад", "Середній начальницький склад", "Молодший начальницький склад",
+         "ВСЬОГО"},
+        8));
+    PayDeclaration dr6 = breakdown(
+        "dr_6", annex6, {"Керівні посади, професіонали, фахівці, службовці", "Робітники", "ВСЬОГО"}, 6);
     dr6.lastStep = annex6Spending;
     add(std::move(dr6));
     return forms;
