@@ -4,7 +4,11 @@
 
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "framework/print/print_service.h"
+#include "framework/print/ui/print_document.h"
+#include "framework/print/ui/signature_page_dialog.h"
 #include "platform/db/db_error.h"
+#include "reports/payroll/pay_print_actions.h"
 #include "reports/payroll/ui/pay_window.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -13,6 +17,21 @@ namespace pelt::app {
 namespace {
 
 namespace payroll = reports::payroll;
+
+// The prints previewed in the program's print preview, the signature rows asked first.
+payroll::ui::PayActions printActions(QWidget* owner) {
+    const payroll::PrintDialogs dialogs{
+        .preview =
+            [owner](const std::string& html) { print::previewHtml(QString::fromStdString(html), owner); },
+        .signatureRows = [owner] { return print::ui::askSignatureRows(owner); }};
+    return {
+        .printrep =
+            [dialogs](payroll::PayReport& r) { payroll::printReport(r, dialogs, print::programRepFolder()); },
+        .printsvtotalstr =
+            [dialogs](payroll::PayReport& r) {
+                payroll::printSubordinates(r, dialogs, print::programRepFolder());
+            }};
+}
 
 QWidget* openPayWindow(const std::string& name, const shell::menu::FormValues& values, QWidget* parent,
                        MainWindow& window) {
@@ -26,7 +45,7 @@ QWidget* openPayWindow(const std::string& name, const shell::menu::FormValues& v
         auto report = std::make_unique<payroll::PayReport>(payroll::payDeclaration(name), *id,
                                                            framework::report::currentEnv(state),
                                                            framework::report::currentPlaces(state));
-        auto* opened = new payroll::ui::PayWindow(std::move(report), {}, parent);
+        auto* opened = new payroll::ui::PayWindow(std::move(report), printActions(&window), parent);
         opened->setToolbars(&window.toolbars());
         return opened;
     } catch (const framework::report::ReportOpenError& e) {

@@ -39,50 +39,73 @@ formula::FormBinder binderOf(const PayArithmetic& arithmetic, db::Table& table, 
             .options = {.absentRowIsZero = true, .formulaRows = formula::FormulaRowStart::Stored}};
 }
 
+// A formula text put aside while the evaluator reads its rewritten form.
+struct KeptText {
+    std::size_t row, field;
+    db::Value text;
+};
+
 // Rewrites each formula text as the evaluator reads it; a text of another form is emptied, so that
-// its row is left alone, and listed.
-std::vector<formula::FormulaFailure> prepareTexts(const PayArithmetic& arithmetic,
-                                                  std::vector<db::Record>& rows) {
-    std::vector<formula::FormulaFailure> failures;
-    for (db::Record& row : rows) {
-        for (const FormulaCells& f : arithmetic.formulas) {
-            db::Value& text = row[f.formulaField];
-            const std::string original(text.text());
-            if (original.find_first_not_of(" \t\r\n") == std::string::npos) continue;
-            if (const auto named = plusListRows(original)) {
+// its row is left alone, and listed. Gives the texts to put back.
+std::vector<KeptText> prepareTexts(const PayArithmetic& arithmetic, std::vector<db::Record>& rows,
+                                   std::vector<formula::FormulaFailure>& failures) {
+    std::vector<KeptText> kept;
+    if (rows.empty()) return kept;
+    const db::Layout& layout = rows.front().layout();
+    const std::size_t nstr = layout.at("nstr");
+    for (const FormulaCells& f : arithmetic.formulas) {
+        const std::size_t field = layout.at(f.formulaField);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            db::Value& text = rows[r].at(field);
+            if (text.text().find_first_not_of(" \t\r\n") == std::string_view::npos) continue;
+            kept.push_back({r, field, text});
+            if (const auto named = plusListRows(text.text())) {
                 text = plusListFormula(*named, kTermPrefix);
             } else {
+                failures.push_back({arithmetic.part, rows[r].at(nstr).decimal().rescaled(0).mantissa(),
+                                    std::string(text.text()), kNotPlusList});
                 text = std::string();
-                failures.push_back(
-                    {arithmetic.part, row["nstr"].decimal().rescaled(0).mantissa(), original, kNotPlusList});
             }
         }
     }
-    return failures;
+    return kept;
+}
+
+// A category total by the positions of its fields.
+struct TotalAt {
+    std::size_t total;
+    std::vector<std::size_t> addends;
+};
+
+void applyCategoryTotals(const std::vector<TotalAt>& totals, db::Record& row) {
+    for (const TotalAt& t : totals) {
+        if (row.at(t.total).decimal().isCross()) continue;
+        db::Decimal sum;
+        for (std::size_t cell : t.addends)
+            if (const db::Decimal value = row.at(cell).decimal(); !value.isCross()) sum += value;
+        row.at(t.total) = sum;
+    }
 }
 
 }  // namespace
 
-void applyCategoryTotals(const PayArithmetic& arithmetic, db::Record& row) {
-    for (const CategoryTotal& t : arithmetic.totals) {
-        if (row[t.total].decimal().isCross()) continue;
-        db::Decimal sum;
-        for (const std::string& cell : t.addends)
-            if (const db::Decimal value = row[cell].decimal(); !value.isCross()) sum += value;
-        row[t.total] = sum;
-    }
-}
-
 formula::RunResult computePayRows(const PayArithmetic& arithmetic, db::Table& table,
                                   std::vector<db::Record>& rows, int passes) {
-    std::vector<db::Record> texts = rows;
-    std::vector<formula::FormulaFailure> failures = prepareTexts(arithmetic, texts);
-    std::vector<std::vector<db::Record>> parts{std::move(texts)};
+    std::vector<formula::FormulaFailure> failures;
+    const std::vector<KeptText> kept = prepareTexts(arithmetic, rows, failures);
+    std::vector<std::vector<db::Record>> parts{std::move(rows)};
     formula::RunResult result = formula::computeFormulas(binderOf(arithmetic, table, passes), parts);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (const FormulaCells& f : arithmetic.formulas)
-            for (const std::string& cell : f.cells) rows[r][cell] = parts[0][r][cell];
-        applyCategoryTotals(arithmetic, rows[r]);
+    rows = std::move(parts.front());
+    for (const KeptText& k : kept) rows[k.row].at(k.field) = k.text;
+    if (!rows.empty()) {
+        const db::Layout& layout = rows.front().layout();
+        std::vector<TotalAt> totals;
+        for (const CategoryTotal& t : arithmetic.totals) {
+            TotalAt at{layout.at(t.total), {}};
+            for (const std::string& cell : t.addends) at.addends.push_back(layout.at(cell));
+            totals.push_back(std::move(at));
+        }
+        for (db::Record& row : rows) applyCategoryTotals(totals, row);
     }
     failures.insert(failures.end(), result.failures.begin(), result.failures.end());
     result.failures = std::move(failures);

@@ -49,7 +49,4 @@ framework::formula::RunResult totalPayReport(db::Table& table,
                                              const PayArithmetic& arithmetic, int passes,
                                              const RowsStep& last = {});
 
-// Every category total of `arithmetic` in `row`.
-void applyCategoryTotals(const PayArithmetic& arithmetic, db::Record& row);
-
 }  // namespace pelt::reports::payroll
