@@ -1,5 +1,6 @@
 #pragma once
-// Registers the staff-pay report windows: Annexes 5, 5.1 and 6 and their breakdowns.
+// Registers the staff-pay report windows (Annexes 5, 5.1 and 6 and their breakdowns) and the editors of
+// their row books.
 namespace pelt::app {
 
 class FormRegistry;
