@@ -22,16 +22,29 @@ namespace {
 namespace payroll = reports::payroll;
 using framework::rowbook::RowBookDecl;
 
-constexpr RowBookDecl kBooks[] = {
+// The form name of a book's editor and the book.
+struct BookForm {
+    std::string_view form;
+    RowBookDecl book;
+};
+
+constexpr BookForm kBooks[] = {
     {"d_5_spr",
-     "Довідник - Додаток 5 Звіт про фактичні видатки за КЕКВ 1112 (грошове забезпечення) та чисельність "
-     "особового складу"},
-    {"d_5_1_spr", "Довідник - Додаток 5.1. Звіт про чисельність і фактичні видатки на грошове забезпечення"},
+     {"d_5_spr",
+      "Довідник - Додаток 5 Звіт про фактичні видатки за КЕКВ 1112 (грошове забезпечення) та "
+      "чисельність особового складу"}},
     {"dr_5_1_spr",
-     "Довідник - Розшифровка (до Додатка 5.1) інших додаткових виплат по видам і категоріях "
-     "особового складу"},
-    {"d_6_spr", "Довідник - Додаток 6. Звіт про чисельність і фактичні видатки на заробітну плату "},
-    {"dr_6_spr", "Довідник - Розшифровка до інших додаткових виплат( до Додатка 6)"},
+     {"dr_5_1_spr",
+      "Довідник - Розшифровка (до Додатка 5.1) інших додаткових виплат по видам і категоріях "
+      "особового складу"}},
+    {"d_5_1_spr",
+     {"d_5_1_spr",
+      "Довідник - Додаток 5.1. Звіт про чисельність і фактичні видатки на грошове забезпечення"}},
+    {"d_6_spr",
+     {"d_6_spr", "Довідник - Додаток 6. Звіт про чисельність і фактичні видатки на заробітну плату "}},
+    {"dr_6_spr", {"dr_6_spr", "Довідник - Розшифровка до інших додаткових виплат( до Додатка 6)"}},
+    {"raz1_spr", {"roz1_spr", "Справочник - РОЗШИФРОВКА видатків по оплаті праці та грошовому забезпеченню"}},
+    {"ch1_spr", {"ch1_spr", "Справочник - Чисельність і грошове утримання"}},
 };
 
 // A row book of the current organisation's report database, which the report windows read.
@@ -90,9 +103,9 @@ QWidget* openPayWindow(const std::string& name, const shell::menu::FormValues& v
 }  // namespace
 
 void registerPayrollForms(FormRegistry& forms, MainWindow& window) {
-    for (const RowBookDecl& book : kBooks)
-        forms.registerForm(std::string(book.table),
-                           [&book, &window](const auto&, QWidget*) { return openBook(book, window); });
+    for (const BookForm& b : kBooks)
+        forms.registerForm(std::string(b.form),
+                           [&b, &window](const auto&, QWidget*) { return openBook(b.book, window); });
     for (const std::string& name : payroll::payFormNames()) {
         forms.registerForm(name, [name, &window](const shell::menu::FormValues& values, QWidget* parent) {
             return openPayWindow(name, values, parent, window);

@@ -127,7 +127,7 @@ void BM_Annex51InMemory(benchmark::State& state) {
         state,
         [&] {
             std::vector<db::Record> rows = a.rows;
-            benchmark::DoNotOptimize(computePayRows(arithmetic(), *a.table, rows, 2));
+            benchmark::DoNotOptimize(computePayRows(arithmetic(), *a.table, rows, {.passes = 2}));
         },
         [&] {
             std::vector<db::Record> rows = a.rows;
@@ -140,7 +140,7 @@ void BM_Annex51OverTable(benchmark::State& state) {
     Annex& a = annex();
     const framework::report::ReportCondition all;
     bench::timeAgainstBaseline(
-        state, [&] { benchmark::DoNotOptimize(totalPayReport(*a.table, all, arithmetic(), 2)); },
+        state, [&] { benchmark::DoNotOptimize(totalPayReport(*a.table, all, arithmetic(), {.passes = 2})); },
         [&] {
             std::vector<db::Record> rows = a.table->fetch({.order = "nstr"});
             const std::vector<db::Record> before = rows;

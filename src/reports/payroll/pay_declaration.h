@@ -35,7 +35,8 @@ struct PayColumn {
 };
 
 struct PayDeclaration {
-    std::string formName;  // also the report table's name
+    std::string formName;
+    std::string table;  // the report table
     std::string book;
     std::string caption;  // the window's
     std::vector<PayColumn> columns;
@@ -48,6 +49,19 @@ struct PayDeclaration {
     std::function<std::vector<FixedRow>(const text::Date& date)> fixedRows;
     // The cells of a row from the book, by its number; unset: every cell 0.
     std::function<db::FieldValues(std::int64_t nstr)> startCells = {};
+    // Evaluations the sum button runs; formula rows start them from 0 (otherwise from their cells).
+    int sumPasses = 2;
+    bool formulaRowsFromZero = false;
+    // The formulas are read from the book by row number at every evaluation, not from the report.
+    bool formulasFromBook = false;
+    // A report is one KPK's; otherwise the rows of the type and date whatever their KPK.
+    bool byKpk = true;
+    // Print layouts: with digit groups (MY_SEPARAT 1), without, and the subordinates' list.
+    std::string layout, plainLayout, svodLayout;
+    // The row's codes the subordinates' list carries after nstr ("type_id" sorts it by section first).
+    std::vector<std::string> svodCodes = {};
+    // MyQuarter names the quarter ("перший квартал" ...) instead of its months.
+    bool quarterWords = false;
     // After the totals: a step reading the report's other tables (the container holds them).
     std::function<RowsStep(db::Table& report, const framework::report::ReportCondition& condition)> lastStep =
         {};

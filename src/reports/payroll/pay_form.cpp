@@ -1,5 +1,6 @@
 #include "reports/payroll/pay_form.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -16,7 +17,7 @@ namespace consolidation = framework::consolidation;
 
 report::ReportFormDecl formDecl(const PayDeclaration& d) {
     return {.formName = d.formName,
-            .vuz_name = d.formName,
+            .vuz_name = d.table,
             .m = report::RowMode::Fixed,
             .carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = {"nstr"}}};
 }
@@ -32,7 +33,7 @@ PayForm::PayForm(const PayDeclaration& declaration, report::ReportTables tables,
 void PayForm::open(const report::ReportIdentity& id) {
     setUp();
     identity() = id;
-    setCondition(reportRows(id));
+    setCondition(reportRows(id, declaration_.byKpk));
     l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
 }
 
@@ -43,12 +44,22 @@ void PayForm::addList() {
 
 void PayForm::addEmpty() { addEmptyRow(table(), identity()); }
 
-framework::formula::RunResult PayForm::evaluate(int passes) {
-    const RowsStep last = declaration_.lastStep ? declaration_.lastStep(table(), condition()) : RowsStep();
-    return totalPayReport(table(), condition(), declaration_.arithmetic, passes, last);
+framework::formula::RunResult PayForm::total(db::Table& table, const report::ReportCondition& condition,
+                                             int passes) {
+    std::map<std::int64_t, std::string> bookFormulas;
+    if (declaration_.formulasFromBook)
+        for (const db::Record& row : book_.fetch())
+            bookFormulas[row["nstr"].decimal().rescaled(0).mantissa()] = std::string(row["formula"].text());
+    const PayRun run{.passes = passes,
+                     .fromZero = declaration_.formulaRowsFromZero,
+                     .bookFormulas = declaration_.formulasFromBook ? &bookFormulas : nullptr};
+    const RowsStep last = declaration_.lastStep ? declaration_.lastStep(table, condition) : RowsStep();
+    return totalPayReport(table, condition, declaration_.arithmetic, run, last);
 }
 
-void PayForm::sumButton() { showFailures(evaluate(2)); }
+framework::formula::RunResult PayForm::evaluate(int passes) { return total(table(), condition(), passes); }
+
+void PayForm::sumButton() { showFailures(evaluate(declaration_.sumPasses)); }
 
 void PayForm::storeInRows(const std::string& field, const db::Value& value) {
     storeInReport(table(), condition(), field, value);
@@ -60,8 +71,7 @@ void PayForm::DoSum() {
 }
 
 void PayForm::DoSumOver(db::Table& table, const report::ReportCondition& condition) {
-    const RowsStep last = declaration_.lastStep ? declaration_.lastStep(table, condition) : RowsStep();
-    showFailures(totalPayReport(table, condition, declaration_.arithmetic, 1, last));
+    showFailures(total(table, condition, 1));
 }
 
 void PayForm::do_sum_uorg(int op) {

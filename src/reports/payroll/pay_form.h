@@ -25,9 +25,10 @@ public:
     void addList();
     // "Додати одну": an empty row.
     void addEmpty();
-    // One totalling; `passes` 2 is the sum button's. The formulas left alone are listed.
+    // One totalling of `passes` evaluations (the sum button's are the declaration's). The formulas left
+    // alone are listed.
     framework::formula::RunResult evaluate(int passes);
-    // The sum button: two passes; the failures are shown.
+    // The sum button; the failures are shown.
     void sumButton();
     // A value of the boxes under the grid, written into every row of the report.
     void storeInRows(const std::string& field, const db::Value& value);
@@ -44,6 +45,8 @@ protected:
     std::vector<std::string> uorg_sum_fields() const override { return declaration_.cells; }
 
 private:
+    framework::formula::RunResult total(db::Table& table, const framework::report::ReportCondition& condition,
+                                        int passes);
     void showFailures(const framework::formula::RunResult& result) const;
 
     const PayDeclaration& declaration_;

@@ -11,9 +11,9 @@ namespace {
 
 using framework::report::ReportCondition;
 
-std::vector<std::string> numbered(int from, int to) {
+std::vector<std::string> numbered(std::string_view prefix, int from, int to) {
     std::vector<std::string> names;
-    for (int i = from; i <= to; ++i) names.push_back(fmt::format("n{}", i));
+    for (int i = from; i <= to; ++i) names.push_back(fmt::format("{}{}", prefix, i));
     return names;
 }
 
@@ -62,7 +62,7 @@ std::vector<PayColumn> categoryColumns(const CategoryLayout& layout, bool withCo
 
 PayArithmetic categoryArithmetic(const std::string& part, int categories) {
     const int cells = (categories + 1) * 3;
-    PayArithmetic arithmetic{.part = part, .formulas = {{"formula", numbered(1, cells)}}, .totals = {}};
+    PayArithmetic arithmetic{.part = part, .formulas = {{"formula", numbered("n", 1, cells)}}, .totals = {}};
     for (int kind = 1; kind <= 3; ++kind) {
         CategoryTotal total{.total = fmt::format("n{}", categories * 3 + kind), .addends = {}};
         for (int c = 0; c < categories; ++c) total.addends.push_back(fmt::format("n{}", c * 3 + kind));
@@ -87,6 +87,7 @@ std::function<db::FieldValues(std::int64_t)> categoryStart(CategoryLayout layout
 PayDeclaration annex5() {
     PayDeclaration d{
         .formName = "d_5",
+        .table = "d_5",
         .book = "d_5_spr",
         .caption =
             "Додаток 5. Звіт про фактичні видатки за КЕКВ 1112 (грошове забезпечення) та чисельність "
@@ -105,7 +106,11 @@ PayDeclaration annex5() {
                        {"bstr", "bstr"},
                        {"type_id", "type_id"}},
         .merge = MergeOrder::EveryOwnRow,
-        .fixedRows = {}};
+        .fixedRows = {},
+        .layout = "d_5",
+        .plainLayout = "_d_5",
+        .svodLayout = "d_5_svod",
+        .svodCodes = {"type_id", "kod"}};
     d.fixedRows = [](const text::Date& date) {
         const db::FieldValues section3 = {{"type_id", 3}};
         return std::vector<FixedRow>{
@@ -128,16 +133,23 @@ PayDeclaration categoryAnnex(std::string name, std::string caption, CategoryLayo
                              std::string totalFormula, bool withCode) {
     const int cells = (layout.categories + 1) * 3;
     PayDeclaration d{.formName = name,
+                     .table = name,
                      .book = name + "_spr",
                      .caption = std::move(caption),
                      .columns = categoryColumns(layout, withCode),
-                     .cells = numbered(1, cells),
+                     .cells = numbered("n", 1, cells),
                      .arithmetic = categoryArithmetic(name, layout.categories),
                      .bookCopies = kBookRow,
                      .merge = MergeOrder::EveryOwnRow,
                      .fixedRows = totalRow(std::move(totalFormula)),
-                     .startCells = categoryStart(layout)};
-    if (withCode) d.bookCopies.emplace_back("kod", "kod");
+                     .startCells = categoryStart(layout),
+                     .layout = name,
+                     .plainLayout = "_" + name,
+                     .svodLayout = name + "_svod"};
+    if (withCode) {
+        d.bookCopies.emplace_back("kod", "kod");
+        d.svodCodes = {"kod"};
+    }
     return d;
 }
 
@@ -149,17 +161,21 @@ PayDeclaration breakdown(std::string name, std::string caption, std::vector<std:
         columns.push_back({fmt::format("n{}", i + 1),
                            groups[static_cast<std::size_t>(i)] + " _____________________ Фактичні видатки"});
     PayArithmetic arithmetic{.part = name,
-                             .formulas = {{"formula", numbered(1, cells)}},
-                             .totals = {{fmt::format("n{}", cells), numbered(1, cells - 1)}}};
+                             .formulas = {{"formula", numbered("n", 1, cells)}},
+                             .totals = {{fmt::format("n{}", cells), numbered("n", 1, cells - 1)}}};
     return {.formName = name,
+            .table = name,
             .book = name + "_spr",
             .caption = std::move(caption),
             .columns = std::move(columns),
-            .cells = numbered(1, cells),
+            .cells = numbered("n", 1, cells),
             .arithmetic = std::move(arithmetic),
             .bookCopies = kBookRow,
             .merge = MergeOrder::FirstMatch,
-            .fixedRows = totalRow(rowSum(1, totalRows))};
+            .fixedRows = totalRow(rowSum(1, totalRows)),
+            .layout = name,
+            .plainLayout = "_" + name,
+            .svodLayout = name + "_svod"};
 }
 
 // Row 999 of the breakdown to Annex 6 shows the spending of Annex 6's row 12 of the same report.
@@ -181,6 +197,67 @@ RowsStep annex6Spending(db::Table& report, const ReportCondition& condition) {
             row["n3"] = n12;
         }
     };
+}
+
+// The breakdown of pay and allowance expenses and the headcount and pay report: formulas of sums and
+// differences per column, four evaluations, the total column of the funds or of the pay components.
+PayDeclaration expenseReport(std::string formName, std::string table, std::string caption, int cells,
+                             std::vector<PayColumn> columns, CategoryTotal total) {
+    return {.formName = std::move(formName),
+            .table = table,
+            .book = table + "_spr",
+            .caption = std::move(caption),
+            .columns = std::move(columns),
+            .cells = numbered("f", 1, cells),
+            .arithmetic = {.part = table,
+                           .formulas = {{"formula", numbered("f", 1, cells)}},
+                           .totals = {std::move(total)},
+                           .grammar = FormulaGrammar::Arithmetic},
+            .bookCopies = {{"cname", "cname"}, {"kekv", "kekv"}, {"formula", "formula"}},
+            .merge = MergeOrder::FirstMatch,
+            .fixedRows = [](const text::Date&) { return std::vector<FixedRow>{}; },
+            .sumPasses = 4,
+            .svodCodes = {"kekv"},
+            .quarterWords = true};
+}
+
+PayDeclaration payrollBreakdown() {
+    PayDeclaration d =
+        expenseReport("raz1", "roz1", "РОЗШИФРОВКА видатків по оплаті праці та грошовому забезпеченню", 3,
+                      {{"kekv", "КЕКВ", false},
+                       {"cname", "Найменування видатків", false},
+                       {"f1", "Фактичні видатки(грн.)"},
+                       {"f2", "загальний фонд"},
+                       {"f3", "спеціальний фонд"}},
+                      {"f1", {"f2", "f3"}});
+    d.layout = d.plainLayout = "roz1";
+    d.svodLayout = "aroz1";
+    return d;
+}
+
+PayDeclaration headcountAndPay() {
+    const std::string headcount = "Чисельність --------------------- ";
+    PayDeclaration d = expenseReport("ch1", "ch1", "Чисельність і грошове утримання", 10,
+                                     {{"nstr", "№", false},
+                                      {"cname", "Показники", false},
+                                      {"f1", headcount + "По штату"},
+                                      {"f2", headcount + "Фактична середньо - спискова"},
+                                      {"f3", headcount + "Списочна на кінець звітного періоду"},
+                                      {"f4", "Посадовий оклад"},
+                                      {"f5", "Оклад за спеціальне звання та ранг"},
+                                      {"f6", "Надбавка за вислугу років"},
+                                      {"f7", "Надбавка за ризик"},
+                                      {"f8", "Надбавка за безперервну службу"},
+                                      {"f9", "Додаткові види грошового забезпечення та зарплати"},
+                                      {"f10", "Всього (6-11)", false}},
+                                     {"f10", numbered("f", 4, 9)});
+    d.formulaRowsFromZero = true;
+    d.formulasFromBook = true;
+    d.byKpk = false;
+    d.layout = "a2";
+    d.plainLayout = "_a2";
+    d.svodLayout = "aa2";
+    return d;
 }
 
 std::map<std::string, PayDeclaration, std::less<>> makeDeclarations() {
@@ -212,6 +289,8 @@ std::map<std::string, PayDeclaration, std::less<>> makeDeclarations() {
         "dr_6", annex6, {"Керівні посади, професіонали, фахівці, службовці", "Робітники", "ВСЬОГО"}, 6);
     dr6.lastStep = annex6Spending;
     add(std::move(dr6));
+    add(payrollBreakdown());
+    add(headcountAndPay());
     return forms;
 }
 

@@ -58,7 +58,19 @@ struct DateValues {
     std::vector<MemoryValue> values;
 };
 
-DateValues dateValues(const text::Date& d) {
+// The first day of the month after the report's.
+text::Date nextMonth(const text::Date& d) {
+    return d.month == 12 ? text::Date{d.year + 1, 1, 1} : text::Date{d.year, d.month + 1, 1};
+}
+
+std::string quarterOf(const PayDeclaration& decl, int month) {
+    static const char* const kWords[] = {"перший квартал", "перше півріччя", "9 місяців", "год"};
+    if (!decl.quarterWords) return monthsOfQuarter(month);
+    return month < 1 || month > 12 ? std::string() : kWords[(month - 1) / 3];
+}
+
+DateValues dateValues(const PayDeclaration& decl, const text::Date& d) {
+    const text::Date next = nextMonth(d);
     return {{{"MyDay", MemoryType::Text},
              {"MyYear", MemoryType::Text},
              {"MyDayN", MemoryType::Integer},
@@ -91,7 +103,7 @@ print::TableBand bandOf(const PayDeclaration& decl, const std::string& source) {
 }  // namespace
 
 std::string reportLayout(const PayDeclaration& decl, bool separated) {
-    return separated ? decl.formName : "_" + decl.formName;
+    return separated ? decl.layout : decl.plainLayout;
 }
 
 std::string monthsOfQuarter(int month) {
@@ -109,7 +121,7 @@ print::PrintJob reportPrintJob(const PayDeclaration& decl, const db::TableDecl& 
                                const std::vector<db::Record>& rows,
                                const framework::report::ReportIdentity& id, bool separated, int signatureRows,
                                print::PrintRequisites requisites) {
-    const DateValues dates = dateValues(id.ddate);
+    const DateValues dates = dateValues(decl, id.ddate);
     print::PrintTable tmp{"tmp", {}, {}};
     for (const db::FieldDecl& f : table.fields) tmp.fields.push_back({f.name, memoryType(f)});
     tmp.fields.insert(tmp.fields.end(), dates.fields.begin(), dates.fields.end());
@@ -160,12 +172,11 @@ print::PrintJob consolidatedPrintJob(const PayDeclaration& decl,
                                      const std::vector<SubordinateRows>& subordinates,
                                      const framework::report::ReportIdentity& id, const std::string& typeName,
                                      print::PrintRequisites requisites) {
-    const bool annex5 = decl.formName == "d_5";
+    const bool annex5 =
+        std::find(decl.svodCodes.begin(), decl.svodCodes.end(), "type_id") != decl.svodCodes.end();
     print::PrintTable lines{"rescur", {{"nstr", MemoryType::Integer}}, {}};
-    if (annex5)
-        lines.fields.insert(lines.fields.end(),
-                            {{"type_id", MemoryType::Integer}, {"kod", MemoryType::Text}});
-    if (decl.formName == "d_6") lines.fields.push_back({"kod", MemoryType::Text});
+    for (const std::string& code : decl.svodCodes)
+        lines.fields.push_back({code, code == "kod" ? MemoryType::Text : MemoryType::Integer});
     lines.fields.push_back({"cname", MemoryType::Text});
     for (const std::string& cell : decl.cells) lines.fields.push_back({cell, MemoryType::Number});
     lines.fields.push_back({"rad", MemoryType::Text});
@@ -180,8 +191,9 @@ print::PrintJob consolidatedPrintJob(const PayDeclaration& decl,
         for (const db::Record& r : s.rows) {
             const std::int64_t section = annex5 ? whole(r["type_id"]) : 0;
             std::vector<MemoryValue> values = {int32(whole(r["nstr"]))};
-            if (annex5) values.insert(values.end(), {int32(section), std::string(r["kod"].text())});
-            if (decl.formName == "d_6") values.emplace_back(std::string(r["kod"].text()));
+            for (const std::string& code : decl.svodCodes)
+                values.push_back(code == "kod" ? MemoryValue(std::string(r[code].text()))
+                                               : MemoryValue(int32(whole(r[code]))));
             values.emplace_back(s.name);
             for (const std::string& cell : decl.cells) values.emplace_back(r[cell].decimal());
             values.emplace_back(std::string(r["cname"].text()));
@@ -201,7 +213,7 @@ print::PrintJob consolidatedPrintJob(const PayDeclaration& decl,
     });
     for (Line& l : ordered) lines.rows.push_back(std::move(l.values));
 
-    DateValues dates = dateValues(id.ddate);
+    DateValues dates = dateValues(decl, id.ddate);
     print::PrintTable val{"val", dates.fields, {dates.values}};
     const auto add = [&](const char* name, MemoryType type, MemoryValue value) {
         val.fields.push_back({name, type});
@@ -226,10 +238,8 @@ print::PrintJob consolidatedPrintJob(const PayDeclaration& decl,
         if (std::find(decl.cells.begin(), decl.cells.end(), c.field) != decl.cells.end())
             svod.columns.push_back(c);
     svod.columns.push_back({"rad", "Рядок"});
-    return {decl.formName + "_svod",
-            {std::move(lines), std::move(val)},
-            {bandOf(svod, "rescur")},
-            std::move(requisites)};
+    return {
+        decl.svodLayout, {std::move(lines), std::move(val)}, {bandOf(svod, "rescur")}, std::move(requisites)};
 }
 
 }  // namespace pelt::reports::payroll

@@ -57,7 +57,7 @@ void printSubordinates(PayReport& report, const PrintDialogs& dialogs,
                                                  .currentOrg = report.host().places().currentOrg};
     std::vector<SubordinateRows> subordinates;
     try {
-        subordinates = subordinateRows(tree, f.declaration().formName, f.condition());
+        subordinates = subordinateRows(tree, f.declaration().table, f.condition());
     } catch (const db::DbError& e) {
         shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
         return;

@@ -24,7 +24,7 @@ const T* valueAt(const shell::menu::FormValues& values, std::size_t i) {
 
 PayReport::PayReport(const PayDeclaration& declaration, const report::ReportIdentity& id,
                      report::ReportEnv env, report::ReportPlaces places)
-    : host_(declOf(declaration.formName), std::move(places)) {
+    : host_(declOf(declaration.table), std::move(places)) {
     if (!host_.reports().hasTable(declaration.book))
         throw report::ReportOpenError("У базі звітів немає довідника «" + declaration.book + "».");
     book_ = std::make_unique<db::Table>(db::Table::stored(host_.reports(), declaration.book));

@@ -10,9 +10,11 @@ namespace {
 
 using framework::report::ReportIdentity;
 
-db::FieldValues reportKey(const ReportIdentity& id) {
-    return {
-        {"datvz", db::DateText{text::toStorageText(id.ddate)}}, {"p_adi_tp", id.naditp}, {"kpk", id.nkpk}};
+// A report that is no KPK's stamps its rows with none.
+db::FieldValues reportKey(const ReportIdentity& id, bool byKpk = true) {
+    return {{"datvz", db::DateText{text::toStorageText(id.ddate)}},
+            {"p_adi_tp", id.naditp},
+            {"kpk", byKpk ? id.nkpk : 0}};
 }
 
 std::int64_t rowNumber(const db::Record& row) { return row["nstr"].decimal().rescaled(0).mantissa(); }
@@ -29,25 +31,25 @@ void insertRow(db::Table& report, db::FieldValues values, const PayDeclaration& 
 
 }  // namespace
 
-framework::report::ReportCondition reportRows(const ReportIdentity& id) {
+framework::report::ReportCondition reportRows(const ReportIdentity& id, bool byKpk) {
     framework::report::ReportCondition condition;
-    condition.add("datvz", db::DateText{text::toStorageText(id.ddate)})
-        .add("kpk", id.nkpk)
-        .add("p_adi_tp", id.naditp);
+    condition.add("datvz", db::DateText{text::toStorageText(id.ddate)});
+    if (byKpk) condition.add("kpk", id.nkpk);
+    condition.add("p_adi_tp", id.naditp);
     return condition;
 }
 
 int addBookRows(db::Table& report, const db::Table& book, const PayDeclaration& decl,
                 const ReportIdentity& id) {
     std::set<std::int64_t> present;
-    for (const db::Record& row : report.fetch(reportRows(id).toQuery(report.decl())))
+    for (const db::Record& row : report.fetch(reportRows(id, decl.byKpk).toQuery(report.decl())))
         present.insert(rowNumber(row));
     int added = 0;
     db::Transaction tx(report.container());
     for (const db::Record& bookRow : book.fetch()) {
         const std::int64_t nstr = rowNumber(bookRow);
         if (!present.insert(nstr).second) continue;
-        db::FieldValues values = reportKey(id);
+        db::FieldValues values = reportKey(id, decl.byKpk);
         values.emplace_back("nstr", nstr);
         for (const auto& [from, to] : decl.bookCopies) values.emplace_back(to, bookRow[from]);
         if (decl.startCells)

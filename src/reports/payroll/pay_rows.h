@@ -20,7 +20,7 @@ void addEmptyRow(db::Table& report, const framework::report::ReportIdentity& id)
 void storeInReport(db::Table& report, const framework::report::ReportCondition& condition,
                    const std::string& field, const db::Value& value);
 
-// The report's rows as the identity picks them.
-framework::report::ReportCondition reportRows(const framework::report::ReportIdentity& id);
+// The report's rows as the identity picks them: its type, date and (`byKpk`) KPK.
+framework::report::ReportCondition reportRows(const framework::report::ReportIdentity& id, bool byKpk = true);
 
 }  // namespace pelt::reports::payroll

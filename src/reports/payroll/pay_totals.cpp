@@ -26,7 +26,7 @@ std::vector<std::string> cellsOf(const PayArithmetic& arithmetic) {
     return cells;
 }
 
-formula::FormBinder binderOf(const PayArithmetic& arithmetic, db::Table& table, int passes) {
+formula::FormBinder binderOf(const PayArithmetic& arithmetic, db::Table& table, const PayRun& run) {
     formula::PartBinder part{.name = arithmetic.part, .table = &table};
     for (const FormulaCells& f : arithmetic.formulas) {
         for (const std::string& cell : f.cells) {
@@ -35,8 +35,10 @@ formula::FormBinder binderOf(const PayArithmetic& arithmetic, db::Table& table, 
         }
     }
     return {.parts = {std::move(part)},
-            .steps = {{.part = 0, .plan = {.cycles = 1, .passes = passes, .firstWritingPass = 1}}},
-            .options = {.absentRowIsZero = true, .formulaRows = formula::FormulaRowStart::Stored}};
+            .steps = {{.part = 0, .plan = {.cycles = 1, .passes = run.passes, .firstWritingPass = 1}}},
+            .options = {.absentRowIsZero = true,
+                        .formulaRows = run.fromZero ? formula::FormulaRowStart::Zero
+                                                    : formula::FormulaRowStart::Stored}};
 }
 
 // A formula text put aside while the evaluator reads its rewritten form.
@@ -48,7 +50,7 @@ struct KeptText {
 // Rewrites each formula text as the evaluator reads it; a text of another form is emptied, so that
 // its row is left alone, and listed. Gives the texts to put back.
 std::vector<KeptText> prepareTexts(const PayArithmetic& arithmetic, std::vector<db::Record>& rows,
-                                   std::vector<formula::FormulaFailure>& failures) {
+                                   const PayRun& run, std::vector<formula::FormulaFailure>& failures) {
     std::vector<KeptText> kept;
     if (rows.empty()) return kept;
     const db::Layout& layout = rows.front().layout();
@@ -57,8 +59,14 @@ std::vector<KeptText> prepareTexts(const PayArithmetic& arithmetic, std::vector<
         const std::size_t field = layout.at(f.formulaField);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             db::Value& text = rows[r].at(field);
+            if (run.bookFormulas != nullptr) {
+                kept.push_back({r, field, text});
+                const auto book = run.bookFormulas->find(rows[r].at(nstr).decimal().rescaled(0).mantissa());
+                text = book == run.bookFormulas->end() ? std::string() : book->second;
+            }
             if (text.text().find_first_not_of(" \t\r\n") == std::string_view::npos) continue;
-            kept.push_back({r, field, text});
+            if (run.bookFormulas == nullptr) kept.push_back({r, field, text});
+            if (arithmetic.grammar == FormulaGrammar::Arithmetic) continue;
             if (const auto named = plusListRows(text.text())) {
                 text = plusListFormula(*named, kTermPrefix);
             } else {
@@ -90,11 +98,11 @@ void applyCategoryTotals(const std::vector<TotalAt>& totals, db::Record& row) {
 }  // namespace
 
 formula::RunResult computePayRows(const PayArithmetic& arithmetic, db::Table& table,
-                                  std::vector<db::Record>& rows, int passes) {
+                                  std::vector<db::Record>& rows, const PayRun& run) {
     std::vector<formula::FormulaFailure> failures;
-    const std::vector<KeptText> kept = prepareTexts(arithmetic, rows, failures);
+    const std::vector<KeptText> kept = prepareTexts(arithmetic, rows, run, failures);
     std::vector<std::vector<db::Record>> parts{std::move(rows)};
-    formula::RunResult result = formula::computeFormulas(binderOf(arithmetic, table, passes), parts);
+    formula::RunResult result = formula::computeFormulas(binderOf(arithmetic, table, run), parts);
     rows = std::move(parts.front());
     for (const KeptText& k : kept) rows[k.row].at(k.field) = k.text;
     if (!rows.empty()) {
@@ -113,10 +121,10 @@ formula::RunResult computePayRows(const PayArithmetic& arithmetic, db::Table& ta
 }
 
 formula::RunResult totalPayReport(db::Table& table, const framework::report::ReportCondition& condition,
-                                  const PayArithmetic& arithmetic, int passes, const RowsStep& last) {
+                                  const PayArithmetic& arithmetic, const PayRun& run, const RowsStep& last) {
     std::vector<db::Record> rows = table.fetch(condition.toQuery(table.decl(), "nstr"));
     const std::vector<db::Record> before = rows;
-    formula::RunResult result = computePayRows(arithmetic, table, rows, passes);
+    formula::RunResult result = computePayRows(arithmetic, table, rows, run);
     if (last) last(rows);
     const std::vector<std::string> cells = cellsOf(arithmetic);
     db::Transaction tx(table.container());

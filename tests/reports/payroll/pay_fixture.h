@@ -46,10 +46,13 @@ struct PayTree : OrgTreeFixture {
         tableOf(org, book).insert(values);
     }
 
-    Cells cells(const std::string& org, const std::string& table, std::initializer_list<const char*> fields) {
+    // `byKpk` false: the rows of the report's type and date whatever their KPK.
+    Cells cells(const std::string& org, const std::string& table, std::initializer_list<const char*> fields,
+                bool byKpk = true) {
         Cells out;
         const db::Table& t = tableOf(org, table);
-        for (const db::Record& r : t.fetch(reports::payroll::reportRows(kPayReport).toQuery(t.decl()))) {
+        for (const db::Record& r :
+             t.fetch(reports::payroll::reportRows(kPayReport, byKpk).toQuery(t.decl()))) {
             std::string text;
             for (const char* f : fields)
                 text += (text.empty() ? "" : "|") + r[f].decimal().rescaled(2).toString();
@@ -63,7 +66,8 @@ struct PayTree : OrgTreeFixture {
         const reports::payroll::PayDeclaration& decl = reports::payroll::payDeclaration(name);
         forms.push_back(std::make_unique<reports::payroll::PayForm>(
             decl,
-            framework::report::ReportTables{.report = tableOf("A", name), .zachto = tableOf("A", "zachto")},
+            framework::report::ReportTables{.report = tableOf("A", decl.table),
+                                            .zachto = tableOf("A", "zachto")},
             framework::report::ReportEnv{}, tableOf("A", decl.book)));
         forms.back()->open(kPayReport);
         return *forms.back();

@@ -91,5 +91,54 @@ TEST_F(PayTotals, BreakdownTo6TakesItsTotalRowFromAnnex6Row12) {
               (Cells{{1, "5.00|6.00|11.00"}, {999, "11.00|22.00|34.00"}}));
 }
 
+TEST_F(PayTotals, ThePayrollBreakdownSubtractsPerColumnAndSettlesChainsInFourEvaluations) {
+    row("A", "roz1", 1, {{"f2", 100}, {"f3", 10}});
+    row("A", "roz1", 2, {{"f2", 30}, {"f3", -1}});
+    row("A", "roz1", 5, {{"formula", "s1-s2"}, {"f1", 999}});
+    // A chain of three links down to row 40.
+    row("A", "roz1", 10, {{"formula", "s20"}});
+    row("A", "roz1", 20, {{"formula", "s30"}});
+    row("A", "roz1", 30, {{"formula", "s40+s1"}});
+    row("A", "roz1", 40, {{"f2", 7}, {"f1", 500}});
+    PayForm& f = form("raz1");
+    f.evaluate(1);
+    EXPECT_EQ(cells("A", "roz1", {"f1", "f2", "f3"})[10], "0.00|0.00|0.00");
+    f.sumButton();
+    EXPECT_EQ(cells("A", "roz1", {"f1", "f2", "f3"}), (Cells{{1, "110.00|100.00|10.00"},
+                                                             {2, "30.00|30.00|-1.00"},
+                                                             {5, "80.00|70.00|10.00"},
+                                                             {10, "117.00|107.00|10.00"},
+                                                             {20, "117.00|107.00|10.00"},
+                                                             {30, "117.00|107.00|10.00"},
+                                                             {40, "7.00|7.00|0.00"}}));
+}
+
+TEST_F(PayTotals, HeadcountAndPayReadsItsFormulasFromTheBookAndStartsThemFromZero) {
+    bookRow("A", "ch1_spr", {{"nstr", 1}, {"cname", "Офіцери"}});
+    bookRow("A", "ch1_spr", {{"nstr", 2}, {"cname", "Рядові"}});
+    bookRow("A", "ch1_spr", {{"nstr", 9}, {"cname", "Разом"}, {"formula", "s1+s2+s10"}});
+    bookRow("A", "ch1_spr", {{"nstr", 10}, {"cname", "Підсумок"}, {"formula", "s1"}});
+    const std::int64_t gone = tableOf("A", "ch1_spr").insert(db::FieldValues{{"nstr", 3}, {"formula", "s1"}});
+    tableOf("A", "ch1_spr").markDeleted(gone);
+    // The report's own formula texts are not read; another KPK's row is the same report.
+    framework::report::ReportIdentity otherKpk = test::kPayReport;
+    otherKpk.nkpk = 7;
+    row("A", "ch1", 1, {{"f1", 5}, {"f4", 100}, {"f5", 20}, {"formula", "s2"}});
+    row("A", "ch1", 2, {{"f1", 3}, {"f4", 50}, {"f9", -1}}, otherKpk);
+    row("A", "ch1", 3, {{"f1", 44}});
+    row("A", "ch1", 9, {{"f1", 1000}});
+    row("A", "ch1", 10, {{"f1", 1000}});
+    PayForm& f = form("ch1");
+    f.evaluate(1);
+    EXPECT_EQ(cells("A", "ch1", {"f1", "f4", "f10"}, false), (Cells{{1, "5.00|100.00|120.00"},
+                                                                    {2, "3.00|50.00|50.00"},
+                                                                    {3, "44.00|0.00|0.00"},
+                                                                    {9, "8.00|150.00|170.00"},
+                                                                    {10, "5.00|100.00|120.00"}}))
+        << "row 10 is a formula row further down: 0 in the first evaluation";
+    f.sumButton();
+    EXPECT_EQ(cells("A", "ch1", {"f1", "f4", "f10"}, false)[9], "13.00|250.00|290.00");
+}
+
 }  // namespace
 }  // namespace pelt::reports::payroll
