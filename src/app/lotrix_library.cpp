@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include "platform/fs/program_folder.h"
+#include "shell/core/messages.h"
+
 namespace pelt::app {
 
 const char* LotrixLibrary::fileName() { return LOTRIX_FILE; }
@@ -27,6 +30,17 @@ std::string LotrixLibrary::about() const {
     char buffer[128];
     fn(buffer, sizeof buffer);
     return buffer;
+}
+
+void runReportTemplate(const std::filesystem::path& templ) {
+    const LotrixLibrary library(fs::programFolder());
+    using RunRepFn = int (*)(const char*, int);
+    auto* run = reinterpret_cast<RunRepFn>(library.symbol("RunRep"));
+    if (!library.loaded() || run == nullptr) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", library.error());
+        return;
+    }
+    run(templ.string().c_str(), 1);
 }
 
 }  // namespace pelt::app

@@ -26,4 +26,7 @@ private:
     std::string error_;
 };
 
+// RunRep of the report generator with the flags 1 over `templ`; a library that does not load says why.
+void runReportTemplate(const std::filesystem::path& templ);
+
 }  // namespace pelt::app

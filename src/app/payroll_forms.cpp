@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "app/form_registry.h"
+#include "app/lotrix_library.h"
 #include "app/main_window.h"
 #include "framework/print/print_service.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rowbook/ui/row_book_window.h"
 #include "platform/db/db_error.h"
+#include "platform/fs/program_folder.h"
 #include "reports/payroll/pay_print_actions.h"
 #include "reports/payroll/ui/pay_window.h"
 #include "schema/report_schema.h"
@@ -67,7 +69,9 @@ payroll::ui::PayActions printActions(QWidget* owner) {
     const payroll::PrintDialogs dialogs{
         .preview =
             [owner](const std::string& html) { print::previewHtml(QString::fromStdString(html), owner); },
-        .signatureRows = [owner] { return print::ui::askSignatureRows(owner); }};
+        .signatureRows = [owner] { return print::ui::askSignatureRows(owner); },
+        .runRep = runReportTemplate,
+        .sabFolder = fs::programFolder() / "SAB"};
     return {
         .printrep =
             [dialogs](payroll::PayReport& r) { payroll::printReport(r, dialogs, print::programRepFolder()); },

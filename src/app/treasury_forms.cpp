@@ -51,23 +51,11 @@ QWidget* openTreasuryWindow(treasury::TreasuryKind kind, const shell::menu::Form
     }
 }
 
-// RunRep of the report generator with the flags 1; the library reports its own failures.
-void runRep(const std::filesystem::path& templ) {
-    const LotrixLibrary library(fs::programFolder());
-    using RunRepFn = int (*)(const char*, int);
-    auto* run = reinterpret_cast<RunRepFn>(library.symbol("RunRep"));
-    if (!library.loaded() || run == nullptr) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", library.error());
-        return;
-    }
-    run(templ.string().c_str(), 1);
-}
-
 }  // namespace
 
 reports::treasury::ui::TreasuryActions treasuryActions(QWidget* mainWindow) {
     auto dialogs = treasury::ui::qtDialogs(mainWindow);
-    dialogs.runRep = runRep;
+    dialogs.runRep = runReportTemplate;
     // The workbook opens in the desktop's spreadsheet program; a desktop without one says so.
     dialogs.openFile = [](const std::filesystem::path& file) { openOnDesktop(file.string(), "Excel"); };
     return treasury::ui::treasuryActions(std::move(dialogs));

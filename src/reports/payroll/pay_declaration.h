@@ -60,6 +60,8 @@ struct PayDeclaration {
     std::string layout, plainLayout, svodLayout;
     // The row's codes the subordinates' list carries after nstr ("type_id" sorts it by section first).
     std::vector<std::string> svodCodes = {};
+    // The report generator's template of the word-processor document in the SAB folder; empty: none.
+    std::string documentTemplate = {};
     // MyQuarter names the quarter ("перший квартал" ...) instead of its months.
     bool quarterWords = false;
     // After the totals: a step reading the report's other tables (the container holds them).

@@ -231,6 +231,7 @@ PayDeclaration payrollBreakdown() {
                        {"f3", "спеціальний фонд"}},
                       {"f1", {"f2", "f3"}});
     d.layout = d.plainLayout = "roz1";
+    d.documentTemplate = "roz1.sab";
     d.svodLayout = "aroz1";
     return d;
 }
@@ -257,6 +258,7 @@ PayDeclaration headcountAndPay() {
     d.layout = "a2";
     d.plainLayout = "_a2";
     d.svodLayout = "aa2";
+    d.documentTemplate = "ch1.sab";
     return d;
 }
 

@@ -71,18 +71,22 @@ std::string quarterOf(const PayDeclaration& decl, int month) {
 
 DateValues dateValues(const PayDeclaration& decl, const text::Date& d) {
     const text::Date next = nextMonth(d);
-    return {{{"MyDay", MemoryType::Text},
-             {"MyYear", MemoryType::Text},
-             {"MyDayN", MemoryType::Integer},
-             {"MyYearN", MemoryType::Integer},
-             {"MyMonthN", MemoryType::Integer},
-             {"MyMonth", MemoryType::Text},
-             {"MyQuarter", MemoryType::Text},
-             {"MyDate", MemoryType::Date},
-             {"mon", MemoryType::Text}},
-            {print::rightAligned10(d.day), print::rightAligned10(d.year), d.day, d.year, d.month,
-             print::genitiveMonth(d.month), monthsOfQuarter(d.month), print::calendarDate(d),
-             monthCount(d.month)}};
+    return {
+        {{"MyDay", MemoryType::Text},
+         {"MyYear", MemoryType::Text},
+         {"MyDayN", MemoryType::Integer},
+         {"MyYearN", MemoryType::Integer},
+         {"MyMonthN", MemoryType::Integer},
+         {"MyMonth", MemoryType::Text},
+         {"MyQuarter", MemoryType::Text},
+         {"MyDate", MemoryType::Date},
+         {"mon", MemoryType::Text},
+         {"_MyDay", MemoryType::Text},
+         {"_MyMonth", MemoryType::Text},
+         {"_MyYear", MemoryType::Text}},
+        {print::rightAligned10(d.day), print::rightAligned10(d.year), d.day, d.year, d.month,
+         print::genitiveMonth(d.month), quarterOf(decl, d.month), print::calendarDate(d), monthCount(d.month),
+         std::string("01"), print::genitiveMonth(next.month), print::rightAligned10(next.year)}};
 }
 
 print::TableBand bandOf(const PayDeclaration& decl, const std::string& source) {

@@ -5,6 +5,7 @@
 #include "framework/print/requisites.h"
 #include "platform/db/db_error.h"
 #include "platform/text/trim.h"
+#include "reports/payroll/pay_document.h"
 #include "reports/payroll/pay_print.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -42,6 +43,18 @@ void printReport(PayReport& report, const PrintDialogs& dialogs, const std::file
     PayForm& f = report.form();
     const std::vector<db::Record> rows = f.table().fetch(f.condition().toQuery(f.table().decl(), "nstr"));
     const int signatures = dialogs.signatureRows ? dialogs.signatureRows() : 0;
+    const std::string& templ = f.declaration().documentTemplate;
+    if (!templ.empty() && dialogs.runRep && shell::messages().ask(kWordTitle, kWordQuestion)) {
+        try {
+            writeDocumentData(documentData(dialogs.sabFolder, f.declaration()), f.declaration(), rows,
+                              f.identity().ddate);
+        } catch (const std::exception& e) {
+            shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
+            return;
+        }
+        dialogs.runRep(dialogs.sabFolder / templ);
+        return;
+    }
     show(reportPrintJob(f.declaration(), f.table().decl(), rows, f.identity(),
                         report.host().settingIsOne("MY_SEPARAT"), signatures, requisitesOf(report)),
          dialogs, repFolder);

@@ -13,8 +13,13 @@ struct PrintDialogs {
     std::function<void(const std::string& html)> preview;
     // How many of the last rows go onto the page of signatures.
     std::function<int()> signatureRows = [] { return 0; };
+    // The report generator over a template of the SAB folder; the document opens on the desktop.
+    std::function<void(const std::filesystem::path& templ)> runRep = {};
+    std::filesystem::path sabFolder = {};
 };
 
+// A form with a document asks "Печатать в MS Word?" first: OK writes the document's data table and runs
+// its template, any other answer prints through the layout.
 void printReport(PayReport& report, const PrintDialogs& dialogs, const std::filesystem::path& repFolder);
 // "Нет данных" without direct subordinates; nothing is printed then.
 void printSubordinates(PayReport& report, const PrintDialogs& dialogs,

@@ -92,6 +92,41 @@ TEST_F(PayPrints, TheConsolidatedListHasALinePerSubordinateAndRowInListOrder) {
     EXPECT_NE(printed[0].find("Чисельність"), std::string::npos);
 }
 
+TEST_F(PayPrints, TheBreakdownAsksForTheDocumentAndPrintsThroughItsLayoutOtherwise) {
+    row("A", "roz1", 10, {{"kekv", 2110}, {"cname", "Оплата праці"}, {"f2", 5}});
+    auto report = open("raz1");
+    std::vector<std::filesystem::path> ran;
+    PrintDialogs dialogs = capture();
+    dialogs.runRep = [&](const std::filesystem::path& templ) { ran.push_back(templ); };
+    dialogs.sabFolder = dir.path();
+    messages->answers = {false, true};
+    printReport(*report, dialogs, print::programRepFolder());
+    ASSERT_EQ(printed.size(), 1u) << "Cancel prints through the layout";
+    EXPECT_NE(printed[0].find("Оплата праці"), std::string::npos);
+    EXPECT_TRUE(ran.empty());
+    printReport(*report, dialogs, print::programRepFolder());
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(ran, (std::vector<std::filesystem::path>{dir.path() / "roz1.sab"}));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "roz1.dbf"));
+    EXPECT_EQ(messages->shown.front().text, "Печатать в MS Word?");
+}
+
+TEST_F(PayPrints, ADecemberBreakdownNamesJanuaryOfTheNextYear) {
+    framework::report::ReportIdentity december = test::kPayReport;
+    december.ddate = {2012, 12, 31};
+    const print::PrintJob job =
+        reportPrintJob(payDeclaration("raz1"), tableOf("A", "roz1").decl(), {}, december, false, 0, {});
+    EXPECT_EQ(job.layout, "roz1");
+    const print::PrintTable& val = job.tables[1];
+    std::map<std::string, std::string> texts;
+    for (std::size_t i = 0; i < val.fields.size(); ++i)
+        if (const auto* t = std::get_if<std::string>(&val.rows[0][i])) texts[val.fields[i].name] = *t;
+    EXPECT_EQ(texts["_MyDay"], "01");
+    EXPECT_EQ(texts["_MyMonth"], "Січня");
+    EXPECT_EQ(texts["_MyYear"], "      2013");
+    EXPECT_EQ(texts["MyQuarter"], "год");
+}
+
 TEST_F(PayPrints, WithoutSubordinatesTheConsolidatedListSaysSoAndPrintsNothing) {
     makeCurrent("A2");
     auto report = open("dr_5_1");
