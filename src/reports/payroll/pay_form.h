@@ -17,6 +17,7 @@ public:
             framework::report::ReportEnv env, const db::Table& book);
 
     const PayDeclaration& declaration() const { return declaration_; }
+    const db::Table& book() const { return book_; }
 
     // Opens the report of `id`: the base set-up, the report's rows and the consolidated flag.
     void open(const framework::report::ReportIdentity& id);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "reports/payroll/pay_cells.h"
 #include "reports/payroll/pay_fixture.h"
 
 namespace pelt::reports::payroll {
@@ -94,6 +95,30 @@ TEST_F(PayRows, AValueOfTheBoxesReachesEveryRowOfTheReportOnly) {
     EXPECT_EQ(cells("A", "d_5_1", {"sum2"}), (Cells{{1, "1500.00"}, {2, "1500.00"}}));
     EXPECT_EQ(tableOf("A", "d_5_1").fetch({.where = "p_adi_tp = 2"}).front()["sum2"].decimal(),
               db::Decimal());
+}
+
+TEST_F(PayRows, CellsOpenByTheRowsSectionOrItsBookFormula) {
+    row("A", "d_5", 1, {{"type_id", 1}});
+    row("A", "d_5", 2, {{"type_id", 2}});
+    row("A", "d_5", 101, {{"type_id", 3}});
+    bookRow("A", "ch1_spr", {{"nstr", 1}});
+    bookRow("A", "ch1_spr", {{"nstr", 4}, {"formula", "s1+s2"}});
+    const std::int64_t gone = tableOf("A", "ch1_spr").insert(db::FieldValues{{"nstr", 5}, {"formula", "s1"}});
+    tableOf("A", "ch1_spr").markDeleted(gone);
+    struct Case {
+        const char* form;
+        const char* field;
+        std::int64_t nstr;
+        bool open;
+    };
+    const Case cases[] = {
+        {"d_5", "n1", 1, true},    {"d_5", "n2", 1, true},   {"d_5", "n1", 2, true}, {"d_5", "n2", 2, false},
+        {"d_5", "n1", 101, false}, {"d_5", "n2", 101, true}, {"ch1", "f4", 1, true}, {"ch1", "f4", 4, false},
+        {"ch1", "f1", 5, true},    {"d_5_1", "n3", 1, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(payCellOpen(form(c.form), c.field, c.nstr), c.open)
+            << c.form << " " << c.field << " " << c.nstr;
 }
 
 }  // namespace

@@ -112,6 +112,15 @@ private slots:
         QCOMPARE(column(*window, 0).mid(0, 3), (QStringList{"1", "1.1", "1.2"}));
         QCOMPARE(window->model().data(window->model().index(3, 1)).toString(),
                  QString("Призначено на 2012 рік"));
+        // Column 3 of a fixed row of section 3 takes no typing; its column 4 does.
+        QTableView& grid = window->grid();
+        const QModelIndex closed = window->model().index(3, kPersons);
+        grid.setCurrentIndex(closed);
+        grid.edit(closed);
+        bool editing = false;
+        for (auto* e : grid.viewport()->findChildren<QLineEdit*>()) editing = editing || e->isVisible();
+        QVERIFY(!editing);
+        type(*window, 3, kSum, "7");
         type(*window, 1, kSum, "100");
         type(*window, 2, kSum, "50,5");
         window->cmdDoSum->click();

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <span>
 
+#include <QStyledItemDelegate>
+
 #include "framework/base/search_text.h"
 #include "platform/db/decimal.h"
+#include "reports/payroll/pay_cells.h"
 
 namespace pelt::reports::payroll::ui {
 namespace {
@@ -18,6 +21,26 @@ std::vector<framework::report::ui::GridColumn> gridColumns(const PayDeclaration&
         columns.push_back({c.field, QString::fromStdString(c.header), c.editable});
     return columns;
 }
+
+// A cell the form keeps closed gets no editor: the key or click that would start the edit is refused.
+class PayCellDelegate : public QStyledItemDelegate {
+public:
+    PayCellDelegate(const PayForm& form, framework::report::ui::ReportGridModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), form_(form), model_(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const db::Record* row = model_.recordAt(index.row());
+        if (row == nullptr) return nullptr;
+        const std::string field = model_.column(index.column()).field;
+        if (!payCellOpen(form_, field, (*row)["nstr"].decimal().rescaled(0).mantissa())) return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+private:
+    const PayForm& form_;
+    framework::report::ui::ReportGridModel& model_;
+};
 
 struct Box {
     const char* field;
@@ -85,6 +108,7 @@ PayWindow::PayWindow(std::unique_ptr<PayReport> report, PayActions actions, QWid
     });
     connect(this, &ReportFormWindow::printRequested, this, [this] { run(actions_.printrep); });
     connect(this, &ReportFormWindow::svTotalStrRequested, this, [this] { run(actions_.printsvtotalstr); });
+    grid().setItemDelegate(new PayCellDelegate(f, model(), this));
     addBoxes();
 }
 
