@@ -37,6 +37,9 @@ public:
     void DoSum() override;
     void DoSumOver(db::Table& table, const framework::report::ReportCondition& condition) override;
     void do_sum_uorg(int op) override;
+    // Closing carries nothing up to the parents, whatever was changed.
+    void do_sum_org_all() override {}
+    void do_corr_for_x_parent() override {}
     void do_round(int decimals) override;
     void do_div_1000() override;
 

@@ -60,5 +60,22 @@ TEST_F(PayConsolidation, ABreakdownFillsAnEmptyReportFirstAndTakesTheFirstRowOfA
     EXPECT_TRUE(messages->shown.empty()) << "the second row of a number is passed over silently";
 }
 
+TEST_F(PayConsolidation, ClosingCarriesNothingUpEvenAfterADeletion) {
+    row("A", "d_5", 1, {{"n2", 5}});
+    row("A", "d_5", 2, {{"n2", 6}});
+    PayForm& f = form("d_5");
+    messages->answers = {true};
+    ASSERT_TRUE(f.deleteRow(tableOf("A", "d_5").fetch({.where = "nstr = 2"}).front().recno()));
+    shell::menu::ToolbarSwitches switches;
+    framework::report::ReportEnv carrying{.dcsNot = "0"};
+    PayForm closing(payDeclaration("d_5"), {.report = tableOf("A", "d_5"), .zachto = tableOf("A", "zachto")},
+                    carrying, tableOf("A", "d_5_spr"));
+    closing.open(test::kPayReport);
+    closing.is_save = true;
+    closing.close(switches);
+    EXPECT_TRUE(cells("R", "d_5", {"n2"}).empty());
+    EXPECT_EQ(cells("A", "d_5", {"n2"}), (Cells{{1, "5.00"}}));
+}
+
 }  // namespace
 }  // namespace pelt::reports::payroll
