@@ -57,9 +57,13 @@ struct PayDeclaration {
     // A report is one KPK's; otherwise the rows of the type and date whatever their KPK.
     bool byKpk = true;
     // Print layouts: with digit groups (MY_SEPARAT 1), without, and the subordinates' list.
-    std::string layout, plainLayout, svodLayout;
+    std::string layout = {}, plainLayout = {}, svodLayout = {};
     // The row's codes the subordinates' list carries after nstr ("type_id" sorts it by section first).
     std::vector<std::string> svodCodes = {};
+    // The row current after "Додати списком": the one of this number, or else the one at this index
+    // (none when the report is shorter).
+    std::int64_t currentNumberAfterList = 0;
+    int currentIndexAfterList = 0;
     // The report generator's template of the word-processor document in the SAB folder; empty: none.
     std::string documentTemplate = {};
     // MyQuarter names the quarter ("перший квартал" ...) instead of its months.

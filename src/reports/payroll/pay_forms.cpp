@@ -232,6 +232,7 @@ PayDeclaration payrollBreakdown() {
                       {"f1", {"f2", "f3"}});
     d.layout = d.plainLayout = "roz1";
     d.documentTemplate = "roz1.sab";
+    d.currentNumberAfterList = 50;
     d.svodLayout = "aroz1";
     return d;
 }
@@ -259,6 +260,7 @@ PayDeclaration headcountAndPay() {
     d.plainLayout = "_a2";
     d.svodLayout = "aa2";
     d.documentTemplate = "ch1.sab";
+    d.currentIndexAfterList = 7;
     return d;
 }
 

@@ -143,6 +143,21 @@ private slots:
         QVERIFY(tree.cells("R", "d_5", {"n2"}).empty());
         QVERIFY(tree.messages->shown.empty());
     }
+
+    void theBreakdownFillsItsListAndStandsOnRow50() {
+        test::PayTree tree;
+        for (std::int64_t n : {10, 50, 60}) tree.bookRow("A", "roz1_spr", {{"nstr", n}, {"cname", "Рядок"}});
+        payroll::ui::PayWindow window(
+            std::make_unique<payroll::PayReport>(payroll::payDeclaration("raz1"), test::kPayReport,
+                                                 framework::report::ReportEnv{},
+                                                 framework::report::currentPlaces(shell::appState())),
+            payroll::ui::PayActions{});
+        window.show();
+        window.cmdAddList->click();
+        QCOMPARE(window.model().rowCount(), 3);
+        QCOMPARE(window.grid().currentIndex().row(), 1);
+        QVERIFY(tree.messages->shown.empty());
+    }
 };
 
 QTEST_MAIN(PayWindowTest)

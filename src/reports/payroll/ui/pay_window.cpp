@@ -90,7 +90,7 @@ PayWindow::PayWindow(std::unique_ptr<PayReport> report, PayActions actions, QWid
         commitEdit();
         form().addList();
         refresh();
-        if (model().rowCount() > 0) grid().setCurrentIndex(model().index(0, 0));
+        grid().setCurrentIndex(rowAfterList());
         enable_tbr(switches());
         grid().setFocus();
     });
@@ -110,6 +110,19 @@ PayWindow::PayWindow(std::unique_ptr<PayReport> report, PayActions actions, QWid
     connect(this, &ReportFormWindow::svTotalStrRequested, this, [this] { run(actions_.printsvtotalstr); });
     grid().setItemDelegate(new PayCellDelegate(f, model(), this));
     addBoxes();
+}
+
+QModelIndex PayWindow::rowAfterList() {
+    const PayDeclaration& d = form().declaration();
+    int row = d.currentIndexAfterList;
+    if (d.currentNumberAfterList != 0) {
+        row = -1;
+        for (int r = 0; r < model().rowCount() && row < 0; ++r)
+            if (const db::Record* rec = model().recordAt(r);
+                rec != nullptr && (*rec)["nstr"].decimal() == db::Decimal(d.currentNumberAfterList))
+                row = r;
+    }
+    return row >= 0 && row < model().rowCount() ? model().index(row, 0) : QModelIndex();
 }
 
 void PayWindow::addBoxes() {

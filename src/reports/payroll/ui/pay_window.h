@@ -31,6 +31,8 @@ public:
     const std::vector<QLineEdit*>& boxes() const { return boxes_; }
 
 private:
+    // The row current after "Додати списком"; invalid for none.
+    QModelIndex rowAfterList();
     void addBoxes();
     void run(const PayActions::Action& action);
 
