@@ -74,7 +74,8 @@ bool TreasuryForm::mergeRow(db::Record& target, const db::Record& source, int op
 
 framework::consolidation::RowMerge TreasuryForm::do_uorg_sum_repl(const db::Layout& target,
                                                                   const db::Layout& source) const {
-    return framework::consolidation::SameRowSum(layout_.mergeFields)(target, source);
+    return framework::consolidation::SameRowSum(layout_.mergeFields, {"nstr"}, layout_.mergeRule)(target,
+                                                                                                  source);
 }
 
 void TreasuryForm::do_round(int decimals) {
