@@ -60,7 +60,7 @@ struct Report {
 
     std::unique_ptr<reports::treasury::TreasuryForm> open() {
         auto form = std::make_unique<reports::treasury::TreasuryForm>(
-            reports::treasury::TreasuryKind::Form2,
+            reports::treasury::form2Layout(),
             framework::report::ReportTables{.report = *form2, .zachto = *zachto},
             framework::report::ReportEnv{});
         form->identity() = {.ddate = kDate, .nkpk = kKpk, .naditp = 1, .dm = 1, .mk = 1};
@@ -96,7 +96,7 @@ void BM_WriteForm2TransferFile(benchmark::State& state) {
     report.open()->DoSum();
     const std::filesystem::path folder = report.file.parent_path() / "pelt_bench_treasury_transfer";
     const reports::treasury::transfer::TransferRequest request{
-        .form = reports::treasury::transfer::TransferForm::Form2,
+        .layout = &reports::treasury::form2Layout().transfer,
         .id = {.ddate = kDate, .naditp = 1, .dm = 1, .mk = 1},
         .codeSet = 310,
         .stamp =

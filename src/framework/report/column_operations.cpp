@@ -25,13 +25,7 @@ bool mergeRows(db::Record& target, const db::Record& source, std::span<const std
     if (wholeOf(target["nstr"]) != wholeOf(source["nstr"])) return false;
     for (const std::string& c : columns) {
         if (!target.layout().find(c) || !source.layout().find(c)) continue;
-        if (isCrossCell(target[c])) continue;
-        if (isCrossCell(source[c])) {
-            if (rule == MergeRule::CrossedSourceZeroes) target[c] = db::Decimal(0);
-            continue;
-        }
-        target[c] =
-            op == 0 ? amountOf(target[c]) + amountOf(source[c]) : amountOf(target[c]) - amountOf(source[c]);
+        if (const auto merged = mergedCell(target[c], source[c], op, rule)) target[c] = *merged;
     }
     return true;
 }

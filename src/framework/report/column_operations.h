@@ -4,18 +4,13 @@
 #include <span>
 #include <string>
 
+#include "framework/report/cell_merge.h"
 #include "framework/report/report_condition.h"
 #include "framework/report/report_form.h"
 #include "platform/db/record.h"
 #include "platform/db/table.h"
 
 namespace pelt::framework::report {
-
-// How the merge of a subordinate's row treats the cross mark -1.
-enum class MergeRule {
-    KeepCrossed,          // a cell crossed on either side takes no sum; the own value stays
-    CrossedSourceZeroes,  // a crossed source cell turns the target into 0; a crossed target stays
-};
 
 // Merges `source` into `target` over `columns` (op 0 adds, any other value subtracts); columns either
 // row lacks are skipped. False, changing nothing, when their row numbers differ.

@@ -233,7 +233,7 @@ void writeDemoSources(const std::filesystem::path& vuzIni, int year) {
              writeTable(f, {C("pkey", 10), C("budgetname", 60)}, {{"B1", "Державний бюджет України"}});
          }},
     };
-    const std::span<const SourceFile> accounting = vorlenFiles(VorlenForm::Form41);
+    const std::span<const SourceFile> accounting = accountingFiles();
     const std::span<const SourceFile> treasury = kaznaFiles();
     std::vector<SourceFile> files(accounting.begin(), accounting.end());
     files.insert(files.end(), treasury.begin(), treasury.end());
