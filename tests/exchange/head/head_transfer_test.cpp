@@ -166,6 +166,36 @@ TEST(HeadTransfer, HeadersWithTheirLinesReplaceTheSubordinatesSliceOnce) {
     EXPECT_EQ(headersAndLines(receiver.reportDb("mng")), std::vector<std::string>{"kept 4"});
 }
 
+TEST(HeadTransfer, RowsOfACodeNoSubordinateHasAreListedAndTakenNowhere) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a");
+    Head head{a};
+    addForm2(head.reportDb("fin"), 1, 10);
+    addForm2(head.reportDb("mng"), 1, 30);
+    addForm2(head.reportDb("mng"), 2, 3);
+    stdfs::create_directories(dir / "t");
+    const std::vector<const transfer::TransferReport*> chosen{transfer::findReport("Форма 2")};
+    ASSERT_EQ(sendQuarter(head, dir / "t", chosen).size(), 1u);
+
+    // mng's code changes after the send: its rows find no subordinate.
+    std::string sentCode;
+    for (const auto& child : directChildren(head.tree))
+        if (child.key == a.keyOf("mng")) sentCode = child.okpo;
+    {
+        auto org = db::Table::stored(head.system, "org");
+        for (const auto& row : org.fetch({.where = "trim(pkey) = :k", .params = {{"k", a.keyOf("mng")}}}))
+            org.update(row.recno(), db::FieldValues{{"codtown", "99999999"}});
+    }
+    addForm2(head.reportDb("mng"), 1, 7, 1, 4);
+    const auto result = takeHead({head.tree, dir / "t", {2011, 3, 31}, head.reportDb("econ")}, chosen);
+    EXPECT_EQ(result.untaken,
+              "Рядки, що не взяла жодна підпорядкована організація:\n" + sentCode + " (form2): 2");
+    EXPECT_EQ(result.rows, 1);
+    EXPECT_EQ(total(head.reportDb("fin"), 1), db::Decimal(10 + 10));  // its own row and the one taken
+    EXPECT_EQ(total(head.reportDb("mng"), 1), db::Decimal(30 + 7));   // its own rows, none taken or removed  // its own rows, none taken or removed
+}
+
 TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {
     struct Case {
         std::vector<int> cells;
