@@ -193,7 +193,7 @@ TEST(HeadTransfer, RowsOfACodeNoSubordinateHasAreListedAndTakenNowhere) {
               "Рядки, що не взяла жодна підпорядкована організація:\n" + sentCode + " (form2): 2");
     EXPECT_EQ(result.rows, 1);
     EXPECT_EQ(total(head.reportDb("fin"), 1), db::Decimal(10 + 10));  // its own row and the one taken
-    EXPECT_EQ(total(head.reportDb("mng"), 1), db::Decimal(30 + 7));   // its own rows, none taken or removed  // its own rows, none taken or removed
+    EXPECT_EQ(total(head.reportDb("mng"), 1), db::Decimal(30 + 7));   // its own rows, none taken or removed
 }
 
 TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {
