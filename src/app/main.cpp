@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerAdminForms(forms, commands, window);
     pelt::app::registerReportPadProcedures(forms, commands, window);
     pelt::app::registerEstimateForms(forms, commands, window);
-    pelt::app::registerExchangeForms(forms, window);
+    pelt::app::registerExchangeForms(forms, commands, window);
     pelt::app::registerAnnualForms(forms, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
