@@ -13,11 +13,16 @@
 
 #include "framework/base/search_text.h"
 #include "framework/base/ui/qt_text.h"
+#include "framework/consolidation/consolidation_error.h"
 #include "framework/params/table_values.h"
 #include "framework/params/ui/list_combo.h"
+#include "platform/db/db_error.h"
+#include "reports/estimate/estimate_consolidation.h"
 #include "reports/estimate/ui/estimate_grid_model.h"
 #include "reports/estimate/ui/estimate_printing.h"
-#include "shell/menu/toolbar_switches.h"
+#include "shell/core/app_state.h"
+#include "shell/core/messages.h"
+#include "shell/menu/toolbar_controller.h"
 
 namespace pelt::reports::estimate::ui {
 
@@ -193,15 +198,53 @@ void EstimateWindow::showFoundRow(const framework::SearchStop& stop) {
     showRecord(stop.recno, std::max(0, grid_->currentIndex().column()));
 }
 
+void EstimateWindow::setToolbars(shell::menu::ToolbarController* toolbars) {
+    bars_ = toolbars;
+    vqform::setToolbars(toolbars);
+}
+
+shell::menu::ToolbarSwitches& EstimateWindow::switches() {
+    return bars_ != nullptr ? bars_->switches() : ownSwitches_;
+}
+
+void EstimateWindow::do_sum_uorg(int op) {
+    if (model_->rowCount() == 0) return;
+    const db::Record* row = currentRow();
+    const auto recno = row != nullptr ? std::optional(row->recno()) : std::nullopt;
+    const int column = std::max(0, grid_->currentIndex().column());
+    constexpr std::string_view kTitle = "Консолідація";
+    const shell::AppState& state = shell::appState();
+    try {
+        const framework::consolidation::OrgTree tree{.system = *books_->system,
+                                                     .root = state.MAIN_DB_PATH,
+                                                     .thisOrg = state.THIS_ORG,
+                                                     .currentOrg = state.CURRENT_ORG};
+        const std::string unmatched = sumSubordinates(tree, editor_, op).message();
+        if (!unmatched.empty()) shell::messages().show(shell::MessageIcon::Exclamation, kTitle, unmatched);
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
+    }
+    model_->reload();
+    showRecord(recno, column);
+    row = currentRow();
+    uorgSum_ = row != nullptr && (*row)["is_sum"].logical();
+    enable_tbr(switches());
+    grid_->setFocus();
+}
+
 void EstimateWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     for (auto b : {ToolbarButton::cmdSearch, ToolbarButton::cmdFindBeg, ToolbarButton::cmdFilter,
                    ToolbarButton::cmdClearFilter})
         switches.setEnabled(b, true);
+    switches.setEnabled(ToolbarButton::cmdSumAll, !uorgSum_);
+    switches.setEnabled(ToolbarButton::cmdMinusAll, uorgSum_);
 }
 
 void EstimateWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
     for (auto b : {ToolbarButton::cmdSearch, ToolbarButton::cmdFindBeg, ToolbarButton::cmdFilter,
-                   ToolbarButton::cmdClearFilter})
+                   ToolbarButton::cmdClearFilter, ToolbarButton::cmdSumAll, ToolbarButton::cmdMinusAll})
         switches.setEnabled(b, false);
 }
 

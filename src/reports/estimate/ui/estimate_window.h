@@ -7,12 +7,17 @@
 #include "framework/base/ui/vq_form.h"
 #include "reports/estimate/estimate_books.h"
 #include "reports/estimate/estimate_editor.h"
+#include "shell/menu/toolbar_switches.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+
+namespace pelt::shell::menu {
+class ToolbarController;
+}
 
 namespace pelt::reports::estimate::ui {
 
@@ -47,6 +52,12 @@ public:
     // Switches the editor to hiding the rows marked deleted for the rest of its life.
     void hideDeleted();
 
+    // The shared toolbars the window sets (its own switches while none are given).
+    void setToolbars(shell::menu::ToolbarController* toolbars);
+    shell::menu::ToolbarSwitches& switches();
+
+    // Adds (op 0) or subtracts the direct subordinates' estimates; the toolbar then offers the other.
+    void do_sum_uorg(int op) override;
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
 
@@ -68,6 +79,8 @@ private:
     QTableView* grid_;
     EstimateGridModel* model_;
     bool uorgSum_ = false;
+    shell::menu::ToolbarController* bars_ = nullptr;
+    shell::menu::ToolbarSwitches ownSwitches_;
 };
 
 }  // namespace pelt::reports::estimate::ui
