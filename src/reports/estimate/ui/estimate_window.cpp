@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/base/search_text.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/consolidation/consolidation_error.h"
@@ -18,6 +19,7 @@
 #include "framework/params/ui/list_combo.h"
 #include "platform/db/db_error.h"
 #include "reports/estimate/estimate_consolidation.h"
+#include "reports/estimate/estimate_import.h"
 #include "reports/estimate/ui/estimate_grid_model.h"
 #include "reports/estimate/ui/estimate_printing.h"
 #include "shell/core/app_state.h"
@@ -76,6 +78,11 @@ EstimateWindow::EstimateWindow(std::unique_ptr<EstimateBooks> books, std::string
     addButton(QStringLiteral("cmdSumP"), QStringLiteral("Посчитать сумму на год - план"),
               [this] { annualTotal(AnnualSum::Plan); });
     addButton(QStringLiteral("cmdPrint"), QStringLiteral("Отчет"), [this] { printrep(*this); });
+    addButton(QStringLiteral("cmdKazna"), QStringLiteral("K"), &EstimateWindow::importFromKazna)
+        ->setToolTip(QStringLiteral("Взять из Казны"));
+    picker_ = [this](const auto& funds, const auto& budgets) {
+        return exchange::form_dialogs::ui::cmbizkazna(this, funds, budgets, false);
+    };
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -192,6 +199,22 @@ void EstimateWindow::annualTotal(AnnualSum sum) {
 void EstimateWindow::hideDeleted() {
     editor_.hideDeleted();
     set_filter();
+}
+
+void EstimateWindow::importFromKazna() {
+    hideDeleted();
+    const auto files = readTreasuryEstimate(shell::appState().lcfileini);
+    const auto stop = [](const framework::imports::ImportStop& s) {
+        shell::messages().show(shell::MessageIcon::Exclamation, s.title, s.text);
+    };
+    if (const auto* stopped = std::get_if<framework::imports::ImportStop>(&files)) return stop(*stopped);
+    const auto& tables = std::get<TreasuryEstimateTables>(files);
+    const auto pick = parseKaznaPick(picker_(tables.funds, tables.budgets));
+    const auto result = importTreasuryEstimate(*books_->koshto, tables, pick, editor_.choice());
+    if (const auto* stopped = std::get_if<framework::imports::ImportStop>(&result)) return stop(*stopped);
+    editor_.clearFilter();
+    set_filter();
+    grid_->setFocus();
 }
 
 void EstimateWindow::showFoundRow(const framework::SearchStop& stop) {

@@ -1,9 +1,13 @@
 #pragma once
 // "Плановий кошторис на рік" (form k): the estimate of one report type, report and year in a grid
 // that edits koshto in place, with the new-row, deletion and annual-total buttons and the prints.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "exchange/form_dialogs/dialog_values.h"
 #include "framework/base/ui/vq_form.h"
 #include "reports/estimate/estimate_books.h"
 #include "reports/estimate/estimate_editor.h"
@@ -22,6 +26,10 @@ class ToolbarController;
 namespace pelt::reports::estimate::ui {
 
 class EstimateGridModel;
+
+// The fund picker: "fund#budget#flag#year#", empty when closed.
+using KaznaPicker = std::function<std::string(const std::vector<exchange::form_dialogs::FundRow>&,
+                                              const std::vector<exchange::form_dialogs::BudgetRow>&)>;
 
 class EstimateWindow : public framework::vqform {
     Q_OBJECT
@@ -51,6 +59,10 @@ public:
     void annualTotal(AnnualSum sum);
     // Switches the editor to hiding the rows marked deleted for the rest of its life.
     void hideDeleted();
+    // "K": the estimate of the picked fund, budget and year from the treasury client's files; the grid
+    // then shows every estimate's rows.
+    void importFromKazna();
+    void setKaznaPicker(KaznaPicker picker) { picker_ = std::move(picker); }
 
     // The shared toolbars the window sets (its own switches while none are given).
     void setToolbars(shell::menu::ToolbarController* toolbars);
@@ -79,6 +91,7 @@ private:
     QTableView* grid_;
     EstimateGridModel* model_;
     bool uorgSum_ = false;
+    KaznaPicker picker_;
     shell::menu::ToolbarController* bars_ = nullptr;
     shell::menu::ToolbarSwitches ownSwitches_;
 };
