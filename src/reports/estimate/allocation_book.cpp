@@ -27,11 +27,11 @@ const framework::imports::SourceFile kFiles[] = {
 // A source line of either part of the book, rolled up into each of its codes.
 struct SourceLine {
     std::int64_t kekv = 0;
-    db::Decimal summe;
-    text::Date date;
-    std::string pidstava;  // allocations; the obligation's text for obligations
+    db::Decimal summe = {};
+    text::Date date = {};
+    std::string pidstava = {};  // allocations; the obligation's text for obligations
     std::int64_t nreg = 0;
-    std::string napos;
+    std::string napos = {};
 };
 
 // code -> the lines that count for it, rolled up.
@@ -116,7 +116,8 @@ print::PrintTable bookTable(const std::string& name, const std::vector<BookLine>
 print::PrintJob bookJob(std::string layout, print::PrintTable table, std::int64_t kpk, int year) {
     return {.layout = std::move(layout),
             .tables = {std::move(table), valueTable({{"sel_kpk", int32(kpk)}, {"sel_year", int32(year)}})},
-            .bands = {}};
+            .bands = {},
+            .requisites = {}};
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ std::vector<std::int64_t> rolledUpCodes(std::int64_t kekv);
 
 struct BookSlot {
     std::int64_t kekv = 0;
-    std::optional<db::Decimal> summe;  // empty: the code has no amount on this line
+    std::optional<db::Decimal> summe = {};  // empty: the code has no amount on this line
 };
 
 struct BookLine {
