@@ -104,7 +104,7 @@ print::PrintTable bookTable(const std::string& name, const std::vector<BookLine>
         row.push_back(dateValue(l.dataiz));
         row.emplace_back(int32(l.c_st));
         for (std::size_t k = 0; k < slots; ++k) {
-            const auto& slot = k < l.slots.size() ? l.slots[k] : std::nullopt;
+            const auto& slot = k < l.columns.size() ? l.columns[k] : std::nullopt;
             row.push_back(slot ? MemoryValue(db::Decimal(slot->kekv)) : MemoryValue{});
             row.push_back(slot && slot->summe ? MemoryValue(*slot->summe) : MemoryValue{});
         }
@@ -160,7 +160,7 @@ AllocationSheets allocationSheets(std::span<const db::Record> koshto,
         const std::size_t firstSlot = s == 0 ? kFirstSheetFreeSlots : 0;
         const int sheet = static_cast<int>(s) + 1;
         BookLine head{
-            .kpk = kpk, .dataiz = kBookMarkerDate, .c_st = sheet, .slots = emptySlots(kAllocationSlots)};
+            .kpk = kpk, .dataiz = kBookMarkerDate, .c_st = sheet, .columns = emptySlots(kAllocationSlots)};
         if (!sheets[s].empty()) head.pidstava = approved.at(sheets[s].front()).front().pidstava;
         std::vector<BookLine> dated;
         for (const auto& [date, pidstava] : dates)
@@ -168,16 +168,16 @@ AllocationSheets allocationSheets(std::span<const db::Record> koshto,
                              .dataiz = date,
                              .c_st = sheet,
                              .pidstava = pidstava,
-                             .slots = emptySlots(kAllocationSlots)});
+                             .columns = emptySlots(kAllocationSlots)});
         for (std::size_t i = 0; i < sheets[s].size(); ++i) {
             const std::int64_t code = sheets[s][i];
             const std::size_t slot = firstSlot + i;
-            head.slots[slot] = BookSlot{code, sumOf(approved.at(code))};
+            head.columns[slot] = BookSlot{code, sumOf(approved.at(code))};
             for (BookLine& line : dated) {
                 const auto day = changes.find(line.dataiz);
                 if (day == changes.end()) continue;
                 const auto lines = day->second.find(code);
-                if (lines != day->second.end()) line.slots[slot] = BookSlot{code, sumOf(lines->second)};
+                if (lines != day->second.end()) line.columns[slot] = BookSlot{code, sumOf(lines->second)};
             }
         }
         target.push_back(std::move(head));
@@ -234,7 +234,7 @@ std::vector<BookLine> obligationSheets(const DbfColumns& zobov, const DbfColumns
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         const int sheet = static_cast<int>(s) + 1;
         BookLine totals{
-            .kpk = kpk, .dataiz = kBookMarkerDate, .c_st = sheet, .slots = emptySlots(kObligationSlots)};
+            .kpk = kpk, .dataiz = kBookMarkerDate, .c_st = sheet, .columns = emptySlots(kObligationSlots)};
         std::vector<BookLine> lines;
         for (const auto& [doc, first] : documents)
             lines.push_back({.kpk = kpk,
@@ -243,17 +243,17 @@ std::vector<BookLine> obligationSheets(const DbfColumns& zobov, const DbfColumns
                              .nreg = doc.second,
                              .sorder = first.pidstava,
                              .napos = first.napos,
-                             .slots = emptySlots(kObligationSlots)});
+                             .columns = emptySlots(kObligationSlots)});
         for (std::size_t i = 0; i < sheets[s].size(); ++i) {
             const std::int64_t code = sheets[s][i];
             const std::vector<SourceLine>& source = byCode.at(code);
-            totals.slots[i] = BookSlot{code, sumOf(source)};
+            totals.columns[i] = BookSlot{code, sumOf(source)};
             for (BookLine& line : lines) {
                 std::optional<db::Decimal> sum;
                 for (const SourceLine& l : source)
                     if (l.date == line.dataiz && l.nreg == line.nreg)
                         sum = sum.value_or(db::Decimal()) + l.summe;
-                if (sum) line.slots[i] = BookSlot{code, sum};
+                if (sum) line.columns[i] = BookSlot{code, sum};
             }
         }
         out.push_back(std::move(totals));

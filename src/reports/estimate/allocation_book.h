@@ -41,7 +41,7 @@ struct BookLine {
     std::string pidstava;   // allocations
     std::int64_t nreg = 0;  // obligations
     std::string sorder, napos;
-    std::vector<std::optional<BookSlot>> slots;
+    std::vector<std::optional<BookSlot>> columns;  // the column slots of the sheet
 };
 
 struct AllocationSheets {

@@ -107,7 +107,9 @@ db::Record newRow(const db::Table& koshto, const DbfColumns& est, const Estimate
     row["myear"] = est.whole(r, e.year);
     row["zminflag"] = est.flag(r, e.change) ? 1 : 0;
     row["kode_set"] = pick.materials ? 1 : 0;
-    row["cnum"] = std::to_string(est.whole(r, e.number));
+    // No change number leaves cnum blank, as a typed approved row has it.
+    const std::int64_t number = est.whole(r, e.number);
+    row["cnum"] = number == 0 ? std::string() : std::to_string(number);
     row["dataiz"] = storedDate(est.date(r, e.date));
     row["pidstava"] = trim(est.text(r, e.reason));
     row["summe13"] = est.amount(r, e.saldo);

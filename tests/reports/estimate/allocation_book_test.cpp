@@ -25,10 +25,10 @@ std::vector<std::string> shown(const std::vector<BookLine>& lines) {
         std::string text = fmt::format("{} {} «{}»", l.c_st, text::toStorageText(l.dataiz),
                                        l.pidstava.empty() ? l.sorder : l.pidstava);
         if (l.nreg != 0) text += fmt::format(" №{} {}", l.nreg, l.napos);
-        for (std::size_t k = 0; k < l.slots.size(); ++k)
-            if (l.slots[k])
-                text += fmt::format(" {}:{}={}", k + 1, l.slots[k]->kekv,
-                                    l.slots[k]->summe ? l.slots[k]->summe->toString() : "-");
+        for (std::size_t k = 0; k < l.columns.size(); ++k)
+            if (l.columns[k])
+                text += fmt::format(" {}:{}={}", k + 1, l.columns[k]->kekv,
+                                    l.columns[k]->summe ? l.columns[k]->summe->toString() : "-");
         out.push_back(text);
     }
     return out;
@@ -97,8 +97,9 @@ TEST(AllocationBook, TheTenthCodeOpensTheSecondSheetWithTheSameDateLines) {
     e.row(2116, "4", 1, 2026, "2026-06-01", "Зміна");
     const AllocationSheets s = e.sheets();
     ASSERT_EQ(s.first.size(), 2u);
-    EXPECT_EQ(std::ranges::count_if(s.first[0].slots, [](const auto& slot) { return slot.has_value(); }), 9);
-    EXPECT_FALSE(s.first[0].slots[0] || s.first[0].slots[1]);
+    EXPECT_EQ(std::ranges::count_if(s.first[0].columns, [](const auto& slot) { return slot.has_value(); }),
+              9);
+    EXPECT_FALSE(s.first[0].columns[0] || s.first[0].columns[1]);
     EXPECT_EQ(shown(s.further),
               (std::vector<std::string>{"2 1930-01-01 «» 1:2116=1.00", "2 2026-06-01 «Зміна» 1:2116=4.00"}));
 

@@ -106,7 +106,7 @@ TEST(EstimateImport, AddsTheRowsOfFundBudgetYearAndKnownKpkOnceEvenUnderAnotherR
     TreasuryFiles t;
     // The same row under another report blocks nothing; a typed row keeps its own annual amount.
     t.koshto.insert(db::FieldValues{
-        {"kpk", 110170}, {"kekv", 2111}, {"uid_adi_tp", 1}, {"vuz_", "F41"}, {"myear", 2026}, {"cnum", "0"}});
+        {"kpk", 110170}, {"kekv", 2111}, {"uid_adi_tp", 1}, {"vuz_", "F41"}, {"myear", 2026}});
     t.koshto.insert(db::FieldValues{{"kpk", 1},
                                     {"kekv", 2000},
                                     {"uid_adi_tp", 1},
@@ -117,9 +117,9 @@ TEST(EstimateImport, AddsTheRowsOfFundBudgetYearAndKnownKpkOnceEvenUnderAnotherR
     EXPECT_EQ(t.run(kPick), "3 added");
     const std::vector<std::string> expected = {
         "1|2000|1|F2|2026|0|0||||999.00|0.00|0.00|1.00|0.00|0.00|0.00|0.00",
-        "110170|2110|1|F2|2026|0|0|0|||8.00|0.00|0.00|8.00|0.00|0.00|0.00|0.00",
-        "110170|2111|1|F41|2026|0|0|0|||0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
-        "110170|2111|1|F2|2026|0|0|0|||150.00|30.00|5.00|100.00|50.00|7.25|10.00|5.00",
+        "110170|2110|1|F2|2026|0|0||||8.00|0.00|0.00|8.00|0.00|0.00|0.00|0.00",
+        "110170|2111|1|F41|2026|0|0||||0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+        "110170|2111|1|F2|2026|0|0||||150.00|30.00|5.00|100.00|50.00|7.25|10.00|5.00",
         "110170|2120|1|F2|2026|1|0|3|2026-03-01|Довідка про зміни|20.00|0.00|0.00|20.00|0.00|0.00|0.00|0.00"};
     EXPECT_EQ(t.rows(), expected);
 
