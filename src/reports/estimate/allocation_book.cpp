@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "framework/params/table_values.h"
+#include "platform/dbf/dbf_error.h"
 #include "platform/text/trim.h"
 #include "reports/estimate/print_values.h"
 
@@ -187,6 +188,20 @@ AllocationSheets allocationSheets(std::span<const db::Record> koshto,
 }
 
 std::span<const framework::imports::SourceFile> obligationFiles() { return kFiles; }
+
+std::variant<ObligationTables, framework::imports::ImportStop> readObligationTables(
+    const std::filesystem::path& vuzIni) {
+    auto checked = framework::imports::checkSourceFiles(obligationFiles(), vuzIni);
+    if (const auto* stop = std::get_if<framework::imports::ImportStop>(&checked)) return *stop;
+    const auto& paths = std::get<std::vector<std::filesystem::path>>(checked);
+    try {
+        ObligationTables tables{framework::imports::readColumns(paths[0]),
+                                framework::imports::readColumns(paths[1])};
+        return tables;
+    } catch (const dbf::DbfError& e) {
+        return framework::imports::ImportStop{"Импорт", e.what()};
+    }
+}
 
 std::vector<BookLine> obligationSheets(const DbfColumns& zobov, const DbfColumns& pos, std::int64_t kpk) {
     std::map<std::string, std::string> partners;

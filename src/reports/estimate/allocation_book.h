@@ -3,10 +3,12 @@
 // date (budget class), and the accounting product's register of legal obligations, each as wide lines
 // with one column slot per KEKV code, its coarser codes and the total code 0 included.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "framework/imports/outside_table.h"
@@ -56,6 +58,13 @@ AllocationSheets allocationSheets(std::span<const db::Record> koshto,
 
 // The register of legal obligations and the outside organisations, through vuz.ini.
 std::span<const framework::imports::SourceFile> obligationFiles();
+
+struct ObligationTables {
+    framework::imports::DbfColumns zobov, pos;
+};
+// The two tables read whole, or the stop for the first missing, inaccessible or unreadable one.
+std::variant<ObligationTables, framework::imports::ImportStop> readObligationTables(
+    const std::filesystem::path& vuzIni);
 
 // The totals line and one line per document (date and registration number) of the KPK; codes past the
 // tenth go on further sheets of ten slots, each with the same lines.

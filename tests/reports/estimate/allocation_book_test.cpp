@@ -1,8 +1,13 @@
 #include "reports/estimate/allocation_book.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -178,6 +183,44 @@ TEST(AllocationBook, ObligationCodesPastTheTenthGoOnAFurtherSheet) {
     const auto printed = print::renderPrint(obligationPrintJob(lines, kKpk, 2026), print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
     EXPECT_NE(printed.html.find("ТОВ Постач"), std::string::npos);
+}
+
+TEST(AllocationBook, ObligationTablesAreFoundThroughVuzIniOrStopWithTheirMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(Register&)> spoil;
+        std::string expected;  // the stop's beginning; empty: both tables read
+    };
+    int held = -1;
+    const Case cases[] = {
+        {"both there", [](Register&) {}, ""},
+        {"no register", [](Register& r) { std::filesystem::remove(r.dir / "zobov.dbf"); },
+         "Импорт: Невозможно найти файл zobov.dbf\rпроверьте путь в vuz.ini (VORLEN_PATH_TO_ZOBOV=путь)"},
+        {"no partners", [](Register& r) { std::filesystem::remove(r.dir / "pos.dbf"); },
+         "Импорт: Невозможно найти файл pos.dbf\rпроверьте путь в vuz.ini (VORLEN_PATH_TO_POS=путь)"},
+        {"partners locked",
+         [&held](Register& r) {
+             held = open((r.dir / "pos.dbf").c_str(), O_RDWR | O_CLOEXEC);
+             ASSERT_EQ(flock(held, LOCK_EX), 0);
+         },
+         "Проверка доступа к файлу: Нет доступа к файлу pos.dbf!"},
+        {"register damaged", [](Register& r) { std::ofstream(r.dir / "zobov.dbf", std::ios::trunc) << "x"; },
+         "Импорт: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Register r{{.day = 3, .nreg = 1, .kekv = {2111}, .sum = {"1"}}};
+        std::ofstream(r.dir / "vuz.ini")
+            << "[VORLEN_PATH]\nVORLEN_PATH_TO_ZOBOV=" << (r.dir / "zobov.dbf").string()
+            << "\nVORLEN_PATH_TO_POS=" << (r.dir / "pos.dbf").string() << "\n";
+        c.spoil(r);
+        const auto read = readObligationTables(r.dir / "vuz.ini");
+        const auto* stop = std::get_if<framework::imports::ImportStop>(&read);
+        const std::string said = stop != nullptr ? stop->title + ": " + stop->text : std::string();
+        EXPECT_EQ(said.substr(0, c.expected.size()), c.expected);
+        EXPECT_EQ(stop == nullptr, c.expected.empty()) << said;
+        if (held >= 0) close(held), held = -1;
+    }
 }
 
 }  // namespace

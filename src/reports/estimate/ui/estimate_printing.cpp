@@ -3,13 +3,11 @@
 #include <QDate>
 
 #include "framework/base/ui/qt_text.h"
-#include "framework/imports/source_files.h"
 #include "framework/params/org_settings.h"
 #include "framework/params/table_values.h"
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
 #include "framework/print/ui/print_document.h"
-#include "platform/dbf/dbf_error.h"
 #include "reports/estimate/allocation_book.h"
 #include "reports/estimate/estimate_print_jobs.h"
 #include "reports/estimate/ui/estimate_window.h"
@@ -83,19 +81,13 @@ void print_kniga(EstimateWindow& window, std::int64_t selKpk, int selYear) {
     previewPrint(allocationPrintJob(sheets.first, true, selKpk, selYear), &window);
     previewPrint(allocationPrintJob(sheets.further, false, selKpk, selYear), &window);
 
-    auto checked = framework::imports::checkSourceFiles(obligationFiles(), shell::appState().lcfileini);
-    if (const auto* stop = std::get_if<framework::imports::ImportStop>(&checked)) {
+    const auto tables = readObligationTables(shell::appState().lcfileini);
+    if (const auto* stop = std::get_if<framework::imports::ImportStop>(&tables)) {
         shell::messages().show(shell::MessageIcon::Exclamation, stop->title, stop->text);
         return;
     }
-    const auto& paths = std::get<std::vector<std::filesystem::path>>(checked);
-    try {
-        const auto zobov = framework::imports::readColumns(paths[0]);
-        const auto pos = framework::imports::readColumns(paths[1]);
-        previewPrint(obligationPrintJob(obligationSheets(zobov, pos, selKpk), selKpk, selYear), &window);
-    } catch (const dbf::DbfError& e) {
-        shell::messages().show(shell::MessageIcon::Exclamation, "Импорт", e.what());
-    }
+    const auto& [zobov, pos] = std::get<ObligationTables>(tables);
+    previewPrint(obligationPrintJob(obligationSheets(zobov, pos, selKpk), selKpk, selYear), &window);
 }
 
 }  // namespace
