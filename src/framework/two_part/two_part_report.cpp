@@ -131,6 +131,14 @@ void TwoPartReport::deleteAll() {
     for (auto& part : parts_) part->deleteAll();
 }
 
+bool TwoPartReport::close(shell::menu::ToolbarSwitches& switches) {
+    const bool carried = changed();
+    for (auto& part : parts_) part->is_save = carried;
+    const bool check = parts_[0]->close(switches);
+    parts_[1]->close(switches);
+    return check;
+}
+
 void TwoPartReport::copyColumn(std::size_t page, std::string_view source, bool editable,
                                shell::menu::ToolbarSwitches& switches) {
     report::docopycolbuf(*parts_.at(page), source, editable, switches);

@@ -60,6 +60,9 @@ public:
     void deleteRows(std::array<std::optional<std::int64_t>, 2> current);
     void deleteAll();
 
+    // The closing steps of both parts: a change to either carries both up. True when the check is to run.
+    bool close(shell::menu::ToolbarSwitches& switches);
+
     // Column copy and paste on the page shown.
     void copyColumn(std::size_t page, std::string_view source, bool editable,
                     shell::menu::ToolbarSwitches& switches);

@@ -5,6 +5,7 @@
 
 #include "reports/annual/all_types.h"
 #include "reports/annual/formula_totals.h"
+#include "schema/report_schema.h"
 
 namespace pelt::reports::annual {
 
@@ -97,6 +98,19 @@ AnnualFileDecl form5File() { return {.form = "5", .amounts = {"zalr", "zald"}}; 
 std::vector<AnnualFilePart> form5FileParts(const TwoPartReport& report) {
     return {{&report.part(0).table(), report.part(0).condition(), {"sum_b", "sum_er"}},
             {&report.part(1).table(), report.part(1).condition(), {"sum", ""}}};
+}
+
+AnnualTwoPartDecl form5() {
+    const schema::ReportSchema& tables = schema::reportSchema();
+    return {.caption = std::string(kForm5Caption),
+            .session = {.parts = form5Parts(),
+                        .tables = {tables.find("form_dod14y_1"), tables.find("form_dod14y_2")},
+                        .book = tables.find(kForm5Book)},
+            .totals = form5Totals,
+            .formulaRows = kForm5FormulaRows,
+            .opening = {{.part = 0, .from = "sum_er", .into = "sum_b"}},
+            .file = form5File(),
+            .fileParts = form5FileParts};
 }
 
 }  // namespace pelt::reports::annual

@@ -9,6 +9,7 @@
 #include "framework/formula/run.h"
 #include "framework/two_part/two_part_report.h"
 #include "reports/annual/annual_file.h"
+#include "reports/annual/annual_two_part.h"
 
 namespace pelt::reports::annual {
 
@@ -30,6 +31,8 @@ bool holdsTerm(std::string_view formula);
 framework::formula::RunResult form5Totals(framework::two_part::TwoPartReport& report, const db::Table& adiTp);
 
 AnnualFileDecl form5File();
+// The whole declaration the window opens with.
+AnnualTwoPartDecl form5();
 // Part 1 writes sum_b and sum_er, part 2 sum and 0.00.
 std::vector<AnnualFilePart> form5FileParts(const framework::two_part::TwoPartReport& report);
 

@@ -1,0 +1,37 @@
+#include "reports/annual/annual_two_part.h"
+
+#include <algorithm>
+
+#include "platform/text/trim.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::annual {
+
+void totalAndReport(const AnnualTwoPartDecl& decl, framework::two_part::TwoPartReport& report,
+                    const db::Table& adiTp) {
+    const std::string failures = decl.totals(report, adiTp).message();
+    if (!failures.empty())
+        shell::messages().show(shell::MessageIcon::Exclamation, "Підсумовування", failures);
+}
+
+void carryOpening(const AnnualTwoPartDecl& decl, framework::two_part::TwoPartReport& report) {
+    for (const OpeningCarry& carry : decl.opening) report.carryOpening(carry.part, carry.from, carry.into);
+}
+
+std::optional<std::filesystem::path> sendAnnualFile(const AnnualTwoPartDecl& decl,
+                                                    const framework::two_part::TwoPartReport& report,
+                                                    std::string_view folder, std::int64_t codeSet,
+                                                    std::optional<std::chrono::year_month_day> stamp) {
+    std::string dir(text::trimBlanks(folder));
+    if (dir.empty()) return std::nullopt;
+    std::ranges::replace(dir, '\\', '/');
+    try {
+        return writeAnnualFile(dir, decl.file, decl.fileParts(report), codeSet, report.identity().ddate,
+                               stamp);
+    } catch (const AnnualFileError& e) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Передача", e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace pelt::reports::annual
