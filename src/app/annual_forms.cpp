@@ -12,6 +12,7 @@
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/db_error.h"
 #include "reports/annual/form5.h"
+#include "reports/annual/form6.h"
 #include "reports/annual/ui/annual_two_part_window.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
@@ -88,6 +89,7 @@ void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
         forms.registerForm(std::string(book.table),
                            [&book, &window](const auto&, QWidget*) { return openRowBook(book, window); });
     registerTwoPartForm(forms, window, reports::annual::form5());
+    registerTwoPartForm(forms, window, reports::annual::form6());
 }
 
 }  // namespace pelt::app

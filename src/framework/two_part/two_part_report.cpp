@@ -62,23 +62,28 @@ void TwoPartReport::insertList() {
 }
 
 void TwoPartReport::takeFormulas(std::int64_t lastRow) {
+    db::Transaction tx(parts_[0]->table().container());
+    for (std::size_t i = 0; i < parts_.size(); ++i) refreshFormulas(i, lastRow);
+    tx.commit();
+    shell::messages().show(shell::MessageIcon::Information, "Сообщение", kFormulasTaken);
+}
+
+void TwoPartReport::refreshFormulas(std::size_t index, std::int64_t lastRow) {
     std::map<std::int64_t, const db::Record*> byNumber;
     const std::vector<db::Record> book = unmarkedBookRows(book_);
     for (const db::Record& row : book) {
         const std::int64_t nstr = report::wholeOf(row["nstr"]);
         if (nstr <= lastRow) byNumber[nstr] = &row;
     }
-    db::Transaction tx(parts_[0]->table().container());
-    for (auto& part : parts_) {
-        for (const db::Record& r : part->table().fetch(reportRows(*part))) {
-            const auto found = byNumber.find(report::wholeOf(r["nstr"]));
-            if (found == byNumber.end()) continue;
-            part->table().update(r.recno(), {{"formula", (*found->second)["formula"]},
-                                             {"formula2", (*found->second)["formula2"]}});
-        }
+    PartForm& part = *parts_.at(index);
+    db::Transaction tx(part.table().container());
+    for (const db::Record& r : part.table().fetch(reportRows(part))) {
+        const auto found = byNumber.find(report::wholeOf(r["nstr"]));
+        if (found == byNumber.end()) continue;
+        const db::Record& from = *found->second;
+        part.table().update(r.recno(), {{"formula", from["formula"]}, {"formula2", from["formula2"]}});
     }
     tx.commit();
-    shell::messages().show(shell::MessageIcon::Information, "Сообщение", kFormulasTaken);
 }
 
 void TwoPartReport::carryOpening(std::size_t index, std::string_view from, std::string_view into) {

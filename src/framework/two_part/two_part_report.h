@@ -20,7 +20,8 @@ inline constexpr std::string_view kFormulasTaken = "Формулы взяты и
 struct TwoPartTables {
     std::array<db::Table*, 2> parts;
     const db::Table& zachto;
-    const db::Table& book;  // the row book of both parts
+    const db::Table& book;              // the row book of both parts
+    const db::Table* koshto = nullptr;  // the annual estimate, for the first part's estimate column
 };
 
 class TwoPartReport {
@@ -44,6 +45,8 @@ public:
     // Every unmarked book row numbered up to `lastRow` overwrites both formulas of the rows of its number
     // in either part, then the message. One transaction.
     void takeFormulas(std::int64_t lastRow);
+    // The same for part `index` alone, without the message.
+    void refreshFormulas(std::size_t index, std::int64_t lastRow);
     // Per row number, `into` of the report's rows of part `index` takes `from` of last year's closing
     // report (31 December of the year before, the same type and KPK); other rows keep theirs.
     void carryOpening(std::size_t index, std::string_view from, std::string_view into);

@@ -28,7 +28,8 @@ TwoPartSession::TwoPartSession(TwoPartSessionDecl decl, report::ReportPlaces pla
       second_(host_.reports(), existing(host_.reports(), *decl.tables[1])),
       books_(existingDatabase(bookFolder), db::OpenMode::ReadOnly),
       book_(books_, existing(books_, *decl.book)),
-      report_(std::move(decl.parts), {{&host_.tables().report, &second_}, host_.tables().zachto, book_},
+      report_(std::move(decl.parts),
+              {{&host_.tables().report, &second_}, host_.tables().zachto, book_, host_.tables().koshto},
               std::move(env), [this, totals = std::move(totals)](TwoPartReport& r) {
                   if (totals) totals(r, host_);
               }) {}

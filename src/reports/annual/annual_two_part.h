@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/formula/run.h"
@@ -28,6 +29,21 @@ struct AnnualTwoPartDecl {
     AnnualFileDecl file;
     std::function<std::vector<AnnualFilePart>(const framework::two_part::TwoPartReport&)> fileParts;
 };
+
+// A part of an annual two-part form: numbered rows for all programmes, sent as a treasury file, the
+// subordinates' rows merged by row number over `amounts` (also divided by 1000), `rounded` rounded.
+framework::report::FormDeclaration annualPart(std::string_view formName, std::string table,
+                                              std::string rowColumn,
+                                              std::vector<framework::report::FormColumn> columns,
+                                              const std::vector<std::string>& amounts,
+                                              const std::vector<std::string>& rounded);
+
+// The formula binder of one part: the report's rows in ascending row number (in stored order with
+// `storedOrder`).
+framework::formula::PartBinder partBinder(const framework::two_part::PartForm& part,
+                                          std::vector<framework::formula::TermColumn> columns,
+                                          std::vector<framework::formula::FormulaSlot> slots,
+                                          bool storedOrder = false);
 
 // Totals the report and shows, in one message, the rows whose formulas were not computed.
 void totalAndReport(const AnnualTwoPartDecl& decl, framework::two_part::TwoPartReport& report,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "reports/annual/all_types.h"
 #include "reports/annual/formula_totals.h"
@@ -20,51 +21,24 @@ const std::vector<std::string> kFirstAmounts = {"sum_b", "sum_e", "sum_er", "sum
 const std::vector<std::string> kFirstRounded = {"sum_b", "sum_er", "sum_e_gr"};
 const std::vector<std::string> kSecondAmounts = {"sum"};
 
-report::FormDeclaration partForm(std::string table, std::string rowColumn,
-                                 std::vector<report::FormColumn> columns,
-                                 const std::vector<std::string>& amounts,
-                                 const std::vector<std::string>& rounded) {
-    report::FormDeclaration form;
-    form.formName = std::string(kForm5Name);
-    form.table = std::move(table);
-    form.c_str_name = std::move(rowColumn);
-    form.rowMode = report::RowMode::Numbered;
-    form.columns = std::move(columns);
-    form.amountFields = form.mergeFields = form.div1000Fields = amounts;
-    form.roundFields = rounded;
-    form.sendsToK = true;
-    form.carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = {"nstr"}};
-    return form;
-}
-
-formula::PartBinder partBinder(const framework::two_part::PartForm& part, std::string name,
-                               std::vector<formula::TermColumn> columns,
-                               std::vector<formula::FormulaSlot> slots) {
-    return {.name = std::move(name),
-            .table = &part.table(),
-            .rows = part.condition().toQuery(part.table().decl(), "nstr"),
-            .columns = std::move(columns),
-            .formulas = std::move(slots)};
-}
-
 }  // namespace
 
 std::array<PartDecl, 2> form5Parts() {
     return {PartDecl{.page = "Первая часть",
-                     .form = partForm("form_dod14y_1", "rad_dod14y1",
-                                      {{"cname", "Показники", 1, 40},
-                                       {"nstr", "Код рядка", 2, 6},
-                                       {"sum_b", "Наявність на початок року", 3, 16},
-                                       {"sum_er", "Наявність на кінець року", 4, 16}},
-                                      kFirstAmounts, kFirstRounded),
+                     .form = annualPart(kForm5Name, "form_dod14y_1", "rad_dod14y1",
+                                        {{"cname", "Показники", 1, 40},
+                                         {"nstr", "Код рядка", 2, 6},
+                                         {"sum_b", "Наявність на початок року", 3, 16},
+                                         {"sum_er", "Наявність на кінець року", 4, 16}},
+                                        kFirstAmounts, kFirstRounded),
                      .firstRow = std::numeric_limits<std::int64_t>::min(),
                      .lastRow = kForm5FirstPartLast},
             PartDecl{.page = "Вторая часть",
-                     .form = partForm("form_dod14y_2", "rad_dod14y2",
-                                      {{"cname", "Показники", 1, 40},
-                                       {"nstr", "Код рядка", 2, 6},
-                                       {"sum", "Сума (необоротні активи)", 3, 16}},
-                                      kSecondAmounts, kSecondAmounts),
+                     .form = annualPart(kForm5Name, "form_dod14y_2", "rad_dod14y2",
+                                        {{"cname", "Показники", 1, 40},
+                                         {"nstr", "Код рядка", 2, 6},
+                                         {"sum", "Сума (необоротні активи)", 3, 16}},
+                                        kSecondAmounts, kSecondAmounts),
                      .firstRow = kForm5FirstPartLast + 1,
                      .lastRow = std::numeric_limits<std::int64_t>::max()}};
 }
@@ -78,9 +52,9 @@ formula::RunResult form5Totals(TwoPartReport& report, const db::Table& adiTp) {
     auto& first = report.part(0);
     auto& second = report.part(1);
     const formula::FormBinder binder{
-        .parts = {partBinder(first, first.part().page, {{"s", "sum_b"}, {"f", "sum_e"}, {"fr", "sum_er"}},
+        .parts = {partBinder(first, {{"s", "sum_b"}, {"f", "sum_e"}, {"fr", "sum_er"}},
                              {{"formula", "s"}, {"formula2", "fr"}, {"formula2", "f"}}),
-                  partBinder(second, second.part().page, {{"s", "sum"}, {"f", "sum"}}, {{"formula2", "s"}})},
+                  partBinder(second, {{"s", "sum"}, {"f", "sum"}}, {{"formula2", "s"}}, true)},
         .steps = {{0, {.cycles = 1, .passes = 2}}, {1, {.cycles = 1, .passes = 2}}},
         .options = {.absentRowIsZero = true, .formulaRows = formula::FormulaRowStart::Stored}};
     const auto onlyTerms = [](std::size_t part, db::Record& row) {

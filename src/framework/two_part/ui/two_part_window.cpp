@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/report/column_commands.h"
 #include "platform/text/date.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -175,6 +176,10 @@ void TwoPartWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
 }
 void TwoPartWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
     report_.part(0).disable_tbr(switches);
+}
+
+void TwoPartWindow::fillFromEstimate(int n) {
+    run([&] { report::do_koshto(report_.part(0), n); });
 }
 
 void TwoPartWindow::do_sum_uorg(int op) {

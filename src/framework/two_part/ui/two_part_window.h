@@ -46,6 +46,10 @@ public:
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
+    void do_koshto_1() override { fillFromEstimate(1); }
+    void do_koshto_2() override { fillFromEstimate(2); }
+    void do_koshto_3() override { fillFromEstimate(3); }
+    void do_koshto_4() override { fillFromEstimate(4); }
     void do_sum_uorg(int op) override;
     void do_round(int decimals) override;
     void do_div_1000() override;
@@ -76,6 +80,8 @@ private:
     std::size_t shownPage() const;
     shell::menu::ToolbarSwitches& switches();
     void run(const std::function<void()>& operation);
+    // The first part's estimate column `n`.
+    void fillFromEstimate(int n);
     void refreshInfo();
 
     std::shared_ptr<void> owner_;
