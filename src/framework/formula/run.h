@@ -35,4 +35,9 @@ RunResult computeFormulas(const FormBinder& binder, std::vector<std::vector<db::
 // leaves every table as it was and throws.
 RunResult runFormulas(const FormBinder& binder);
 
+// Writes the cells of the binder's term columns that differ between `before` and `after` (rows read
+// and computed per part, in the same order); the caller holds the transaction.
+void writeChangedCells(const FormBinder& binder, const std::vector<std::vector<db::Record>>& before,
+                       const std::vector<std::vector<db::Record>>& after);
+
 }  // namespace pelt::framework::formula

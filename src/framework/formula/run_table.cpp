@@ -29,20 +29,25 @@ RunResult runFormulas(const FormBinder& binder) {
     const std::vector<std::vector<db::Record>> before = rows;
     RunResult result = computeFormulas(binder, rows);
     db::Transaction tx(container);
-    for (std::size_t p = 0; p < rows.size(); ++p) {
+    writeChangedCells(binder, before, rows);
+    tx.commit();
+    return result;
+}
+
+void writeChangedCells(const FormBinder& binder, const std::vector<std::vector<db::Record>>& before,
+                       const std::vector<std::vector<db::Record>>& after) {
+    for (std::size_t p = 0; p < after.size(); ++p) {
         std::vector<std::string> fields;
         for (const TermColumn& c : binder.parts[p].columns)
             if (std::find(fields.begin(), fields.end(), c.field) == fields.end()) fields.push_back(c.field);
-        for (std::size_t r = 0; r < rows[p].size(); ++r) {
+        for (std::size_t r = 0; r < after[p].size(); ++r) {
             db::FieldValues changed;
             for (const std::string& field : fields)
-                if (!(rows[p][r][field] == before[p][r][field]))
-                    changed.emplace_back(field, rows[p][r][field]);
-            if (!changed.empty()) binder.parts[p].table->update(rows[p][r].recno(), changed);
+                if (!(after[p][r][field] == before[p][r][field]))
+                    changed.emplace_back(field, after[p][r][field]);
+            if (!changed.empty()) binder.parts[p].table->update(after[p][r].recno(), changed);
         }
     }
-    tx.commit();
-    return result;
 }
 
 }  // namespace pelt::framework::formula
