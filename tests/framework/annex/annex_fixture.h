@@ -86,11 +86,14 @@ public:
         }
         return out;
     }
+    // The form of `org`, made the current organisation.
     std::unique_ptr<framework::annex::AnnexForm> form(framework::annex::AnnexDeclaration annex = testAnnex(),
-                                                      framework::annex::AnnexHooks hooks = {}) {
-        reportOf("A");
+                                                      framework::annex::AnnexHooks hooks = {},
+                                                      const std::string& org = "A") {
+        makeCurrent(org);
+        reportOf(org);
         auto made = std::make_unique<framework::annex::AnnexForm>(
-            std::move(annex), std::move(hooks), report::ReportTables{*open_["A"].table, *open_["A"].zachto},
+            std::move(annex), std::move(hooks), report::ReportTables{*open_[org].table, *open_[org].zachto},
             report::ReportEnv{.childCount = 2});
         made->open(kAnnexReport);
         return made;

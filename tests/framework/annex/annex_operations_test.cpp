@@ -193,6 +193,39 @@ TEST_F(AnnexOperations, SeedsInsertionAndDeletionMarks) {
     EXPECT_EQ(cells("A"), "10:0.00/0.00 20:0.00/0.00");
 }
 
+TEST_F(AnnexOperations, PushUpRebuildsEveryAncestorFromItsSeedsAndSeedsAnEmptyReportFirst) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.form.crossMarks = false;  // the ancestors' folders hold no catalogue of cross marks
+    annex.totals = {};
+    annex.seeds.rows = {{{"nstr", 10}}, {{"nstr", 20}}};
+    annex.pushUp = PushUp{.carry = {.policy = report::CarryPolicy::Merge,
+                                    .key = {"nstr"},
+                                    .seed = {{{"nstr", 10}}, {{"nstr", 20}}}},
+                          .seeding = EmptySeeding::BeforeParentLookup};
+    row("A1", 10, "1");
+    row("A1", 20, "2", "-1");
+    row("A2", 10, "5");
+    row("B", 20, "7");
+    row("R", 10, "999");
+    form(annex, {}, "A1")->do_sum_org_all();
+    EXPECT_EQ(cells("A"), "10:6.00/0.00 20:2.00/0.00") << "a crossed child cell adds nothing";
+    EXPECT_EQ(cells("R"), "10:6.00/0.00 20:9.00/0.00");
+
+    reportOf("A2").zap();
+    form(annex, {}, "A2")->do_sum_org_all();
+    EXPECT_EQ(cells("A2"), "10:0.00/0.00 20:0.00/0.00") << "the empty report is seeded before the lookup";
+    EXPECT_EQ(cells("A"), "10:1.00/0.00 20:2.00/0.00");
+
+    annex.pushUp->seeding = EmptySeeding::AfterParentLookup;
+    reportOf("R").zap();
+    form(annex, {}, "R")->do_sum_org_all();
+    EXPECT_EQ(cells("R"), "") << "the root has no parent: nothing is seeded or carried";
+    annex.pushUp.reset();
+    reportOf("A2").zap();
+    form(annex, {}, "A2")->do_sum_org_all();
+    EXPECT_EQ(cells("A"), "10:1.00/0.00 20:2.00/0.00") << "an annex without a push-up carries nothing";
+}
+
 TEST(AnnexDateWords, VariantsOfThePrints) {
     struct Case {
         DateWords variant;
