@@ -123,6 +123,7 @@ struct LinePrint {
 struct AnnexDeclaration {
     report::FormDeclaration form;
     std::string caption;
+    std::vector<std::string> readOnlyFields = {};  // grid columns the user cannot edit
     FilterKind filter = FilterKind::DateTypeKpk;
     // The row mode set on opening in place of the declared one (7: nothing of the base's).
     std::optional<report::RowMode> openingMode = {};

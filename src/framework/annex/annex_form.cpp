@@ -113,6 +113,7 @@ bool AnnexForm::deleteOneRow(std::int64_t recno) {
 }
 
 bool AnnexForm::deleteAllRows() {
+    deleteAllPressed_ = true;
     const bool deleted = deleteAll();
     if (deleted && annex_.seeds.afterDeleteAll) seed();
     return deleted;

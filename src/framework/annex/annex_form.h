@@ -45,6 +45,8 @@ public:
     bool deleteOneRow(std::int64_t recno);
     // The delete-all button; the seeds come back where the annex says so.
     bool deleteAllRows();
+    // The delete-all button has been pressed, whatever the answer: the only change the push-up follows.
+    bool deleteAllPressed() const { return deleteAllPressed_; }
 
 protected:
     consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
@@ -60,6 +62,7 @@ private:
     AnnexDeclaration annex_;
     AnnexHooks hooks_;
     bool totalsHeld_ = false;
+    bool deleteAllPressed_ = false;
 };
 
 }  // namespace pelt::framework::annex

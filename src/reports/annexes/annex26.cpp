@@ -33,6 +33,7 @@ AnnexDeclaration annex26() {
         .div1000Fields = amounts,
         .crossMarks = true};
     annex.caption = "Додаток 26";
+    annex.readOnlyFields = {"cname"};
     annex.filter = FilterKind::DateType;
     annex.allKpkOpening = true;
     annex.buttons = {.correct = true, .svTotalStr = true};

@@ -8,6 +8,7 @@
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
+#include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annex_prints.h"
 #include "reports/annexes/annex_tables.h"
 #include "reports/annexes/annexes.h"
@@ -185,6 +186,26 @@ TEST_F(Annexes, Annex25PrintsAloneAndBySubordinate) {
     EXPECT_NE(bySubordinate.html.find("Банк 1"), std::string::npos);
     EXPECT_EQ(bySubordinate.html.find("Банк 2"), std::string::npos) << "a line of 0 is left out on No";
     EXPECT_EQ(bySubordinate.html.find("Банк 3"), std::string::npos) << "and so is a line below 0";
+}
+
+TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
+    namespace menu = shell::menu;
+    const auto opened = annexOpening(
+        {menu::text("30/09/2026"), menu::number(-1), menu::number(2), menu::number(1), menu::number(3)});
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->ddate, (text::Date{2026, 9, 30}));
+    EXPECT_EQ(opened->nkpk, -1);
+    EXPECT_EQ(opened->naditp, 2);
+    EXPECT_EQ(opened->dm, 1);
+    EXPECT_EQ(opened->mk, 3);
+    const auto withFalse =
+        annexOpening({menu::text("30/09/2026"), menu::number(5), menu::number(1), menu::logical(false)});
+    ASSERT_TRUE(withFalse);
+    EXPECT_EQ(withFalse->dm, 0);
+    EXPECT_EQ(withFalse->mk, 0);
+    EXPECT_FALSE(annexOpening({menu::text("31/02/2026"), menu::number(-1), menu::number(1)}));
+    EXPECT_FALSE(annexOpening({menu::text("  /  /    "), menu::number(-1), menu::number(1)}));
+    EXPECT_FALSE(annexOpening({menu::text("30/09/2026"), menu::number(-1)}));
 }
 
 }  // namespace
