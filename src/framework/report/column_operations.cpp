@@ -31,17 +31,17 @@ bool mergeRows(db::Record& target, const db::Record& source, std::span<const std
 }
 
 void roundColumns(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
-                  int decimals) {
+                  int decimals, bool keepCrossed) {
     db::Transaction tx(table.container());
-    changeCells(table, shown, columns, false,
+    changeCells(table, shown, columns, !keepCrossed,
                 [decimals](const db::Decimal& v) { return v.rounded(decimals).rescaled(2); });
     tx.commit();
 }
 
-void divideColumnsBy1000(db::Table& table, const ReportCondition& shown,
-                         std::span<const std::string> columns) {
+void divideColumnsBy1000(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
+                         bool keepCrossed) {
     db::Transaction tx(table.container());
-    changeCells(table, shown, columns, false,
+    changeCells(table, shown, columns, !keepCrossed,
                 [](const db::Decimal& v) { return db::Decimal::divide(v, db::Decimal(1000), 2); });
     tx.commit();
 }

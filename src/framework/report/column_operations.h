@@ -18,12 +18,12 @@ bool mergeRows(db::Record& target, const db::Record& source, std::span<const std
                MergeRule rule);
 
 // Every uncrossed cell of `columns` in the rows of `shown`, rounded to `decimals` and kept with two
-// decimals; one transaction.
+// decimals; one transaction. Without `keepCrossed` -1 is an amount like any other.
 void roundColumns(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
-                  int decimals);
+                  int decimals, bool keepCrossed = true);
 // Every uncrossed cell of `columns` divided by 1000 to two decimals; one transaction.
-void divideColumnsBy1000(db::Table& table, const ReportCondition& shown,
-                         std::span<const std::string> columns);
+void divideColumnsBy1000(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
+                         bool keepCrossed = true);
 // Every cell of `columns` of the form's rows becomes 0 and the cross marks come back, in one transaction.
 void zeroColumns(ReportForm& form, std::span<const std::string> columns);
 
