@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "bench/support/baseline_ratio.h"
+#include "bench/support/sqlite_statement.h"
 #include "framework/rules/check_run.h"
 #include "framework/rules/rule_tables.h"
 #include "platform/db/container.h"
@@ -65,26 +66,7 @@ private:
     std::unique_ptr<db::Container> db_;
 };
 
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(st_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* get() { return st_; }
-    bool step() {
-        const int rc = sqlite3_step(st_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-        return rc == SQLITE_ROW;
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
-};
+using bench::Statement;
 
 // The rules read one by one; each side summed over the rows of the report's period, programme, type,
 // budget kind and period kind; the failures counted.
@@ -99,7 +81,7 @@ int failuresBySql(sqlite3* db) {
         const auto first = expr.find(';');
         const auto second = expr.find(';', first + 1);
         const std::string field = expr.substr(first + 1, second - first - 1);
-        sqlite3_reset(cell.get());
+        cell.reset();
         sqlite3_bind_text(cell.get(), 1, field.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(cell.get(), 2, std::stoll(expr.substr(second + 1)));
         cell.step();
