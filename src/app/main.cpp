@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/admin_forms.h"
+#include "app/balance_forms.h"
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
 #include "app/exchange_forms.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerAdminForms(forms, commands, window);
     pelt::app::registerReportPadProcedures(forms, commands, window);
     pelt::app::registerEstimateForms(forms, commands, window);
+    pelt::app::registerBalanceForms(forms, window);
     pelt::app::registerExchangeForms(forms, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),

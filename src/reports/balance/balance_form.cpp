@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <stdexcept>
@@ -68,6 +69,31 @@ void BalanceForm::open() {
 
 std::vector<db::Record> BalanceForm::rows() const {
     return table().fetch(condition().toQuery(table().decl(), "nord"));
+}
+
+const BookGroup* BalanceForm::groupOf(const db::Record& row) const {
+    const BookRow* book = bookRowOf(row);
+    return book == nullptr ? nullptr : books_.group(book->groupKey);
+}
+
+BalanceLabels BalanceForm::refreshinfo(const db::Record* current) const {
+    BalanceLabels labels;
+    const std::int64_t kpk = identity().nkpk;
+    labels.kpk = kpk == -1 ? "По всем" : kpk == -9 ? "" : std::to_string(kpk);
+    if (current == nullptr) return labels;
+    const BookRow* book = bookRowOf(*current);
+    const BookGroup* group = groupOf(*current);
+    labels.row = fmt::format("{} :: {} :: {}", sideCaption(group == nullptr ? 0 : group->kind),
+                             group == nullptr ? "" : group->name, book == nullptr ? "" : book->name);
+    if (book != nullptr && !book->isGroup) labels.number = std::to_string(book->nstr);
+    return labels;
+}
+
+RowPaint BalanceForm::paintOf(const db::Record& row) const {
+    const BookRow* book = bookRowOf(row);
+    if (book != nullptr && book->isGroup) return RowPaint::Group;
+    const BookGroup* group = groupOf(row);
+    return group != nullptr && group->kind == 1 ? RowPaint::Liability : RowPaint::Plain;
 }
 
 bool BalanceForm::ispkeyinotc(std::string_view bookKey) const {

@@ -26,6 +26,16 @@ struct BalanceOpening {
 // whole number.
 std::optional<std::int64_t> openingKpk(const BalanceOpening& opening);
 
+// The labels of the current row.
+struct BalanceLabels {
+    std::string row;     // "Актив :: group :: name"
+    std::string number;  // the row number; empty on a group row
+    std::string kpk;     // "По всем" for -1, empty for -9
+};
+
+// How a row is painted.
+enum class RowPaint { Group, Liability, Plain };
+
 struct BalanceTables {
     db::Table& balance;
     const db::Table& rowBook;  // bal_spr
@@ -52,6 +62,13 @@ public:
     bool kpkListing() const { return balKpk_ && identity().nkpk == -1; }
     // "Звіт" is enabled.
     bool printEnabled() const { return identity().naditp == 2; }
+
+    // nullptr: no row is shown.
+    BalanceLabels refreshinfo(const db::Record* current) const;
+    RowPaint paintOf(const db::Record& row) const;
+    // The row's group and book row; null when the book lacks them.
+    const BookRow* bookRowOf(const db::Record& row) const { return books_.row(row["p_bal_spr"].text()); }
+    const BookGroup* groupOf(const db::Record& row) const;
 
     bool ispkeyinotc(std::string_view bookKey) const;
     // Inserts a row for every unmarked book row of the kind the report lacks; gives how many.
