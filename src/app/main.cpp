@@ -4,6 +4,7 @@
 
 #include "app/admin_forms.h"
 #include "app/balance_forms.h"
+#include "app/annual_forms.h"
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
 #include "app/exchange_forms.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerEstimateForms(forms, commands, window);
     pelt::app::registerBalanceForms(forms, window);
     pelt::app::registerExchangeForms(forms, window);
+    pelt::app::registerAnnualForms(forms, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),

@@ -1,0 +1,10 @@
+#pragma once
+// Registers the windows of the annual pad "Річні": the row books of Forms 5, 6, 9, 14 and 15.
+namespace pelt::app {
+
+class FormRegistry;
+class MainWindow;
+
+void registerAnnualForms(FormRegistry& forms, MainWindow& window);
+
+}  // namespace pelt::app
