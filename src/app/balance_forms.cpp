@@ -9,6 +9,7 @@
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
 #include "reports/balance/ui/balance_launcher_window.h"
 #include "reports/balance/ui/balance_window.h"
@@ -37,13 +38,15 @@ void openCheck(balance::BalanceReport& report, bool runAtOnce, MainWindow& windo
 
 balance::ui::BalanceActions balanceActions(MainWindow& window) {
     return {.print = {},
-            .import = {},
+            .import =
+                [](balance::BalanceReport& report) {
+                    balance::do_import(report.form(), report.places().vuzIni, report.form().env().gOrMBud);
+                },
             .subordinatesListing = {},
             .kpkListing = {},
             .transfer = {},
-            .check = [&window](balance::BalanceReport& report, bool runAtOnce) {
-                openCheck(report, runAtOnce, window);
-            }};
+            .check = [&window](balance::BalanceReport& report,
+                               bool runAtOnce) { openCheck(report, runAtOnce, window); }};
 }
 
 // balance2 with the date (day/month/year), the KPK as text and the kind.
