@@ -1,16 +1,20 @@
 #include "app/balance_forms.h"
 
+#include <chrono>
 #include <memory>
 
 #include "app/check_setup.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/text/trim.h"
 #include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
+#include "reports/balance/balance_transfer.h"
 #include "reports/balance/ui/balance_launcher_window.h"
 #include "reports/balance/ui/balance_window.h"
 #include "shell/core/app_state.h"
@@ -36,6 +40,22 @@ void openCheck(balance::BalanceReport& report, bool runAtOnce, MainWindow& windo
     window.addSubWindow(check);
 }
 
+// "Передати...": F1 into the folder the user chooses; the file holds the stored values whatever the
+// thousands option says.
+void sendF1(balance::BalanceReport& report, MainWindow& window) {
+    bool lRound = false;
+    const std::string folder = exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
+    if (text::trimBlanks(folder).empty()) return;
+    const std::int64_t codeSet = shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa();
+    const auto today =
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    try {
+        balance::writeF1(report.form(), std::string(text::trimBlanks(folder)), codeSet, today);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Передача", e.what());
+    }
+}
+
 balance::ui::BalanceActions balanceActions(MainWindow& window) {
     return {.print = {},
             .import =
@@ -44,7 +64,7 @@ balance::ui::BalanceActions balanceActions(MainWindow& window) {
                 },
             .subordinatesListing = {},
             .kpkListing = {},
-            .transfer = {},
+            .transfer = [&window](balance::BalanceReport& report) { sendF1(report, window); },
             .check = [&window](balance::BalanceReport& report,
                                bool runAtOnce) { openCheck(report, runAtOnce, window); }};
 }
