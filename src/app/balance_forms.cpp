@@ -7,6 +7,7 @@
 #include "app/form_registry.h"
 #include "app/main_window.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
+#include "framework/report/cells.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
@@ -14,9 +15,12 @@
 #include "platform/text/trim.h"
 #include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
+#include "reports/balance/balance_merge.h"
+#include "reports/balance/balance_prints.h"
 #include "reports/balance/balance_transfer.h"
 #include "reports/balance/ui/balance_launcher_window.h"
 #include "reports/balance/ui/balance_window.h"
+#include "reports/estimate/ui/estimate_printing.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 
@@ -40,6 +44,48 @@ void openCheck(balance::BalanceReport& report, bool runAtOnce, MainWindow& windo
     window.addSubWindow(check);
 }
 
+// The estimate's preview serves every program print: the job filled, shown, a failure reported.
+void previewPrint(print::PrintJob job, MainWindow& window) {
+    reports::estimate::ui::previewPrint(std::move(job), &window);
+}
+
+// The name of the report type whose identifier is the balance kind.
+std::string typeName(const balance::BalanceReport& report) {
+    for (const db::Record& type : report.reportTypes().fetch())
+        if (framework::report::wholeOf(type["uid"]) == report.form().identity().naditp)
+            return std::string(text::trimBlanks(type["cname"].text()));
+    return {};
+}
+
+bool printsEmptyRows() { return shell::messages().ask("Question...", "Печатать пустыe строки?"); }
+
+// "Звіт": the balance, and after the budget balance its off-balance sheet.
+void printBalance(balance::BalanceReport& report, MainWindow& window) {
+    previewPrint(balance::balancePrintJob(report.form()), window);
+    if (report.form().identity().naditp == 1) previewPrint(balance::sheetPrintJob(report.form()), window);
+}
+
+void printSubordinates(balance::BalanceReport& report, MainWindow& window) {
+    balance::withCurrentTree("СводСтр", [&](const framework::consolidation::OrgTree& tree) {
+        const auto subordinates = balance::readSubordinates(tree, report.form().condition());
+        if (subordinates.empty()) {
+            shell::messages().show(shell::MessageIcon::Information, "СводСтр", "Нет данных");
+            return;
+        }
+        const bool keepEmpty = printsEmptyRows();
+        previewPrint(
+            balance::subordinatesListingJob(report.form(), subordinates, typeName(report), keepEmpty),
+            window);
+    });
+}
+
+void printKpks(balance::BalanceReport& report, MainWindow& window) {
+    if (!report.reports().hasTable("kpk")) return;
+    const db::Table kpk = db::Table::stored(report.reports(), "kpk");
+    const bool keepEmpty = printsEmptyRows();
+    previewPrint(balance::kpkListingJob(report.form(), kpk, typeName(report), keepEmpty), window);
+}
+
 // "Передати...": F1 into the folder the user chooses; the file holds the stored values whatever the
 // thousands option says.
 void sendF1(balance::BalanceReport& report, MainWindow& window) {
@@ -57,13 +103,14 @@ void sendF1(balance::BalanceReport& report, MainWindow& window) {
 }
 
 balance::ui::BalanceActions balanceActions(MainWindow& window) {
-    return {.print = {},
+    return {.print = [&window](balance::BalanceReport& report) { printBalance(report, window); },
             .import =
                 [](balance::BalanceReport& report) {
                     balance::do_import(report.form(), report.places().vuzIni, report.form().env().gOrMBud);
                 },
-            .subordinatesListing = {},
-            .kpkListing = {},
+            .subordinatesListing =
+                [&window](balance::BalanceReport& report) { printSubordinates(report, window); },
+            .kpkListing = [&window](balance::BalanceReport& report) { printKpks(report, window); },
             .transfer = [&window](balance::BalanceReport& report) { sendF1(report, window); },
             .check = [&window](balance::BalanceReport& report,
                                bool runAtOnce) { openCheck(report, runAtOnce, window); }};

@@ -7,15 +7,11 @@
 #include <map>
 #include <stdexcept>
 
-#include "framework/consolidation/consolidation_error.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
-#include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 #include "reports/balance/balance_merge.h"
 #include "reports/balance/balance_totals.h"
-#include "shell/core/app_state.h"
-#include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::balance {
@@ -253,23 +249,8 @@ bool BalanceForm::sumSubordinates(const framework::consolidation::OrgTree& tree,
 }
 
 void BalanceForm::do_sum_uorg(int op) {
-    const shell::AppState& state = shell::appState();
-    const std::filesystem::path file = state.DB_SYS_PATH / shell::kSystemDatabase;
-    try {
-        if (!std::filesystem::exists(file))
-            throw framework::consolidation::ConsolidationError(
-                fmt::format("Не знайдено системну базу даних «{}».", file.string()));
-        db::Container system(file, db::OpenMode::ReadOnly);
-        sumSubordinates({.system = system,
-                         .root = state.MAIN_DB_PATH,
-                         .thisOrg = state.THIS_ORG,
-                         .currentOrg = state.CURRENT_ORG},
-                        op);
-    } catch (const framework::consolidation::ConsolidationError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Консолідація", e.what());
-    } catch (const db::DbError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Консолідація", e.what());
-    }
+    withCurrentTree("Консолідація",
+                    [&](const framework::consolidation::OrgTree& tree) { sumSubordinates(tree, op); });
 }
 
 }  // namespace pelt::reports::balance

@@ -11,6 +11,9 @@
 #include "platform/db/transaction.h"
 #include "reports/balance/balance_totals.h"
 #include "schema/report_schema.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
 
 namespace pelt::reports::balance {
 
@@ -47,6 +50,25 @@ std::vector<SubordinateBalance> readSubordinates(const consolidation::OrgTree& t
     for (const consolidation::OrgLink& org : directory.childrenOf(tree.currentOrg))
         subordinates.push_back(readOne(org, report));
     return subordinates;
+}
+
+void withCurrentTree(std::string_view title, const std::function<void(const consolidation::OrgTree&)>& step) {
+    const shell::AppState& state = shell::appState();
+    const std::filesystem::path file = state.DB_SYS_PATH / shell::kSystemDatabase;
+    try {
+        if (!std::filesystem::exists(file))
+            throw consolidation::ConsolidationError(
+                fmt::format("Не знайдено системну базу даних «{}».", file.string()));
+        db::Container system(file, db::OpenMode::ReadOnly);
+        step({.system = system,
+              .root = state.MAIN_DB_PATH,
+              .thisOrg = state.THIS_ORG,
+              .currentOrg = state.CURRENT_ORG});
+    } catch (const consolidation::ConsolidationError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, title, e.what());
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, title, e.what());
+    }
 }
 
 bool do_uorg_sum_repl(db::Record& own, const db::Record& sub, const BookRow* ownBook, const BookRow* subBook,

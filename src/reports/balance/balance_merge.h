@@ -3,6 +3,8 @@
 // refer to its own row book, so rows pair by the row numbers their own books give them. Every
 // subordinate is read before anything is written: a missing or unreadable one stops the merge with a
 // message naming it.
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "framework/consolidation/org_links.h"
@@ -22,6 +24,11 @@ struct SubordinateBalance {
 // ConsolidationError naming the one that cannot be read.
 std::vector<SubordinateBalance> readSubordinates(const framework::consolidation::OrgTree& tree,
                                                  const framework::report::ReportCondition& report);
+
+// Runs `step` over the tree of the organisation the application has open; a failure to read it or a
+// subordinate is shown under `title`.
+void withCurrentTree(std::string_view title,
+                     const std::function<void(const framework::consolidation::OrgTree&)>& step);
 
 // Merges `sub` into `own` when both book rows are data rows of the same number and neither row is
 // deleted: each of beg, end and endr becomes own plus (op 0) or minus the subordinate's, a cell that

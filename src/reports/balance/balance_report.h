@@ -19,6 +19,7 @@ public:
     BalanceReport& operator=(const BalanceReport&) = delete;
 
     BalanceForm& form() { return *form_; }
+    const BalanceForm& form() const { return *form_; }
     const framework::report::ReportPlaces& places() const { return host_.places(); }
     db::Container& reports() { return host_.reports(); }
     const db::Table& reportTypes() const { return host_.reportTypes(); }
