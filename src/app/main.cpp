@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/admin_forms.h"
+#include "app/balance_forms.h"
 #include "app/annual_forms.h"
 #include "app/annex_forms.h"
 #include "app/command_handler.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerAdminForms(forms, commands, window);
     pelt::app::registerReportPadProcedures(forms, commands, window);
     pelt::app::registerEstimateForms(forms, commands, window);
+    pelt::app::registerBalanceForms(forms, window);
     pelt::app::registerExchangeForms(forms, commands, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(), .dialogs = pelt::app::annexDialogs(&window)});
