@@ -204,7 +204,7 @@ std::string totalledCells(const Report& report) {
 // The export's groups by KPK and KEKV over the listed rows, written with the platform's DBF writer.
 void writeTransferByHand(const Report& report, const std::filesystem::path& file) {
     namespace transfer = reports::treasury::transfer;
-    const auto& layout = transfer::transferLayout(transfer::TransferForm::Form2);
+    const auto& layout = reports::treasury::form2Layout().transfer;
     std::string rows, sums;
     for (const std::int64_t nstr : layout.rows) rows += fmt::format("{}{}", rows.empty() ? "" : ", ", nstr);
     std::vector<dbf::Field> fields = layout.file.keyFields;
