@@ -12,6 +12,7 @@
 
 #include "app/tables/all_report_tables.h"
 #include "platform/db/container.h"
+#include "reports/estimate/allocation_book.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/estimate/estimate_books.h"
 #include "reports/estimate/ui/estimate_grid_model.h"
@@ -163,6 +164,13 @@ private slots:
         QCOMPARE(summeOf(w, 2282), std::string("36000.00"));
         w.button(QStringLiteral("cmdKazna"))->click();
         QCOMPARE(w.model()->rowCount(), 11);
+
+        // Its book of allocations takes two sheets: eleven codes with the coarser ones and the total.
+        const std::map<std::int64_t, std::int64_t> classes = {{1, 1}, {2, 2}};
+        const auto book =
+            reports::estimate::allocationSheets(w.books().koshto->fetch(), classes, 2201160, year);
+        QVERIFY(!book.first.empty());
+        QVERIFY(!book.further.empty());
         QVERIFY2(messages->shown.empty(),
                  messages->shown.empty() ? "" : messages->shown.front().text.c_str());
         bars.deactivate(w);
