@@ -59,7 +59,10 @@ void fillFromEstimate(db::Table& report, const ReportCondition& condition, std::
     const std::vector<std::string> columns = estimateColumns(fill);
     const std::optional<int> fund = fundCode(fill);
     // The report's rows and the estimate are read once, only the fields the fill needs.
-    std::vector<std::string> cells = {"datvz", "kpk", "kekv", "p_adi_tp", target};
+    // A table without KEKV (Form 6 part 1) takes the estimate rows of KEKV 0.
+    const bool withKekv = report.decl().find("kekv") != nullptr;
+    std::vector<std::string> cells = {"datvz", "kpk", "p_adi_tp", target};
+    if (withKekv) cells.emplace_back("kekv");
     for (const FieldTerm& term : condition.terms()) cells.push_back(term.field);
     const db::TableDecl reportRead = narrowed(report.decl(), cells);
     db::Table shown(report.container(), reportRead, report.schema());
@@ -92,8 +95,8 @@ void fillFromEstimate(db::Table& report, const ReportCondition& condition, std::
     db::Transaction tx(report.container());
     for (const db::Record& row : rows) {
         if (isCrossCell(row[target])) continue;
-        const auto found = totals.find(
-            {yearOf(row["datvz"]), wholeOf(row["kpk"]), wholeOf(row["kekv"]), wholeOf(row["p_adi_tp"])});
+        const auto found = totals.find({yearOf(row["datvz"]), wholeOf(row["kpk"]),
+                                        withKekv ? wholeOf(row["kekv"]) : 0, wholeOf(row["p_adi_tp"])});
         shown.update(row.recno(), {{target, found != totals.end() ? found->second : db::Decimal()}});
     }
     tx.commit();

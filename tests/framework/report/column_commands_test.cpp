@@ -116,6 +116,36 @@ TEST_F(ColumnCommandsTest, EstimateFillOverRowsOfSeveralProgrammesAndYearsMatche
     EXPECT_EQ(cell(none, "sum_zat"), 0);
 }
 
+TEST_F(ColumnCommandsTest, AnUncataloguedReportGetsAMessageAndKeepsItsCells) {
+    data.koshto->insert(
+        {{"myear", 2010}, {"kpk", 5}, {"kekv", 2200}, {"uid_adi_tp", 1}, {"summe", db::Decimal(7)}});
+    const auto typed = row(5, 22, {{"sum_zat", 9}});
+    do_koshto(form(5), 1);
+    EXPECT_EQ(cell(typed, "sum_zat"), 9);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_NE(messages->shown.front().text.find("«form2»"), std::string::npos)
+        << messages->shown.front().text;
+}
+
+TEST_F(ColumnCommandsTest, ATableWithoutKekvTakesTheEstimateRowsOfKekvZero) {
+    using namespace db::fields;
+    const db::TableDecl decl{
+        .name = "form6", .fields = {D("datvz"), N("kpk", 8, 0), N("p_adi_tp", 5, 0), N("sum_zat", 16, 2)}};
+    db::ensureTable(data.db, decl);
+    db::Table form6(data.db, decl);
+    const auto line = form6.insert({{"datvz", db::DateText{"2010-03-31"}}, {"kpk", 5}, {"p_adi_tp", 1}});
+    for (const std::int64_t kekv : {0, 2200})
+        data.koshto->insert({{"myear", 2010},
+                             {"kpk", 5},
+                             {"kekv", kekv},
+                             {"uid_adi_tp", 1},
+                             {"vuz_", "R"},
+                             {"summe", db::Decimal(kekv == 0 ? 15 : 1000)}});
+    fillFromEstimate(form6, ReportCondition().add("kpk", 5), "sum_zat", *data.koshto,
+                     {.reportKey = db::Value("R")});
+    EXPECT_EQ(wholeOf(form6.get(line)->operator[]("sum_zat")), 15);
+}
+
 TEST_F(ColumnCommandsTest, ColumnCopyCopiesCrossesAndRefusesOtherWidths) {
     const auto a = row(5, 10, {{"sum_fin", 40}, {"sum_kas", 1}});
     const auto b = row(5, 20, {{"sum_fin", -1}, {"sum_kas", 2}});
