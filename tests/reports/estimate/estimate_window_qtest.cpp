@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "app/tables/all_report_tables.h"
+#include "framework/params/ui/list_combo.h"
 #include "platform/db/container.h"
+#include "reports/estimate/allocation_book.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/estimate/estimate_books.h"
 #include "reports/estimate/ui/estimate_grid_model.h"
@@ -47,6 +49,14 @@ void typeInto(EstimateWindow& w, int row, const std::string& field, const char* 
     QTest::keyClick(editor, Qt::Key_Return);
     // The closed editor goes at the next turn of the event loop.
     QCoreApplication::processEvents();
+}
+
+void choose(QComboBox& list, const std::string& value) {
+    for (int i = 0; i < list.count(); ++i) {
+        list.setCurrentIndex(i);
+        if (framework::params::comboValue(list) == value) return;
+    }
+    QFAIL(("no entry " + value).c_str());
 }
 
 std::string summeOf(EstimateWindow& w, std::int64_t kekv) {
@@ -133,8 +143,21 @@ private slots:
             form2 = schema::maintenance::estimateLinks(system).form2;
         }
         test::ScopedMessages messages;
-        EstimateWindow w(reports::estimate::EstimateBooks::openCurrent(),
-                         "1!" + form2 + "!" + std::to_string(year));
+        std::unique_ptr<EstimateWindow> opened;
+        const auto books = reports::estimate::EstimateBooks::openCurrent();
+        reports::estimate::ui::EstimateTypeDialog dialog(
+            reports::estimate::typeEntries(*books->adiTp), reports::estimate::reportEntries(*books->vuzInfo),
+            [&opened](const std::string& argument) {
+                opened = std::make_unique<EstimateWindow>(reports::estimate::EstimateBooks::openCurrent(),
+                                                          argument);
+            },
+            false);
+        choose(*dialog.typeList(), "1");
+        choose(*dialog.reportList(), form2);
+        dialog.yearSpinner()->setValue(year);
+        dialog.pressOk();
+        QVERIFY(opened);
+        EstimateWindow& w = *opened;
         shell::menu::ToolbarController bars;
         w.setToolbars(&bars);
         w.show();
@@ -163,6 +186,13 @@ private slots:
         QCOMPARE(summeOf(w, 2282), std::string("36000.00"));
         w.button(QStringLiteral("cmdKazna"))->click();
         QCOMPARE(w.model()->rowCount(), 11);
+
+        // Its book of allocations takes two sheets: eleven codes with the coarser ones and the total.
+        const std::map<std::int64_t, std::int64_t> classes = {{1, 1}, {2, 2}};
+        const auto book =
+            reports::estimate::allocationSheets(w.books().koshto->fetch(), classes, 2201160, year);
+        QVERIFY(!book.first.empty());
+        QVERIFY(!book.further.empty());
         QVERIFY2(messages->shown.empty(),
                  messages->shown.empty() ? "" : messages->shown.front().text.c_str());
         bars.deactivate(w);
