@@ -199,7 +199,8 @@ TableDecl form_dod14y_1() {
     return keyed("form_dod14y_1",
                  join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName()},
                        amounts({"sum_b", "sum_er", "sum_e", "sum_e_gr"}),
-                       {textField("formula"), textField("formula2"), consolidated(), computer()}}));
+                       {textField("formula"), textField("formula2"), consolidated(), computer()}}),
+                 {"nstr"});
 }
 
 // Part 2 of Forms 5 and 6: one amount per row.
@@ -210,7 +211,7 @@ TableDecl secondPart(std::string name, std::vector<TagDecl> tags) {
                  std::move(tags));
 }
 
-TableDecl form_dod14y_2() { return secondPart("form_dod14y_2", {}); }
+TableDecl form_dod14y_2() { return secondPart("form_dod14y_2", {"nstr"}); }
 
 TableDecl form_dod15y_1() {
     return keyed("form_dod15y_1",
