@@ -11,6 +11,7 @@
 #include "reports/payroll/ui/pay_window.h"
 #include "schema/reference_books.h"
 #include "shell/menu/toolbar_controller.h"
+#include "support/grid_typing.h"
 
 using namespace pelt;
 namespace menu = pelt::shell::menu;
@@ -58,18 +59,7 @@ QStringList column(payroll::ui::PayWindow& window, int c) {
 }
 
 void type(payroll::ui::PayWindow& window, int row, int c, const QString& text) {
-    QTableView& grid = window.grid();
-    const QModelIndex index = window.model().index(row, c);
-    grid.setCurrentIndex(index);
-    grid.edit(index);
-    QLineEdit* editor = nullptr;
-    for (auto* e : grid.viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) editor = e;
-    QVERIFY(editor != nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    QVERIFY(test::typeIntoCell(window.grid(), window.model().index(row, c), text));
 }
 
 }  // namespace
@@ -113,13 +103,7 @@ private slots:
         QCOMPARE(window->model().data(window->model().index(3, 1)).toString(),
                  QString("Призначено на 2012 рік"));
         // Column 3 of a fixed row of section 3 takes no typing; its column 4 does.
-        QTableView& grid = window->grid();
-        const QModelIndex closed = window->model().index(3, kPersons);
-        grid.setCurrentIndex(closed);
-        grid.edit(closed);
-        bool editing = false;
-        for (auto* e : grid.viewport()->findChildren<QLineEdit*>()) editing = editing || e->isVisible();
-        QVERIFY(!editing);
+        QVERIFY(!test::typeIntoCell(window->grid(), window->model().index(3, kPersons), "5"));
         type(*window, 3, kSum, "7");
         type(*window, 1, kSum, "100");
         type(*window, 2, kSum, "50,5");
