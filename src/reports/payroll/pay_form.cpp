@@ -67,7 +67,9 @@ void PayForm::storeInRows(const std::string& field, const db::Value& value) {
 
 // The first form's consolidation evaluates before merging; the second form's never evaluates.
 void PayForm::DoSum() {
-    if (declaration_.merge == MergeOrder::EveryOwnRow) showFailures(evaluate(1));
+    if (declaration_.merge != MergeOrder::EveryOwnRow) return;
+    const framework::formula::RunResult result = evaluate(1);
+    if (!merging_) showFailures(result);
 }
 
 void PayForm::DoSumOver(db::Table& table, const report::ReportCondition& condition) {
@@ -81,7 +83,10 @@ void PayForm::do_sum_uorg(int op) {
         addList();
         if (table().count(condition().toQuery(table().decl())) == 0) return;
     }
+    // The totals after the merge list nothing the totals before it have not listed.
+    merging_ = true;
     ConsolidatingReportForm::do_sum_uorg(op);
+    merging_ = false;
 }
 
 void PayForm::do_round(int decimals) {

@@ -55,6 +55,7 @@ private:
 
     const PayDeclaration& declaration_;
     const db::Table& book_;
+    bool merging_ = false;
 };
 
 }  // namespace pelt::reports::payroll

@@ -38,6 +38,15 @@ TEST_F(PayConsolidation, Annex5AddsTheSubordinatesKeepingOwnCrossesAndTakesThemO
     EXPECT_TRUE(messages->shown.empty());
 }
 
+TEST_F(PayConsolidation, AFormulaOfAnotherFormIsListedOncePerConsolidation) {
+    row("A", "d_5", 1, {{"n2", 5}});
+    row("A", "d_5", 10, {{"formula", "s1-s2"}, {"n2", 42}});
+    row("A1", "d_5", 1, {{"n2", 1}});
+    form("d_5").do_sum_uorg(0);
+    EXPECT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(cells("A", "d_5", {"n2"}), (Cells{{1, "6.00"}, {10, "42.00"}}));
+}
+
 TEST_F(PayConsolidation, AnEmptyFirstFormReportTakesNothing) {
     row("A1", "d_5", 1, {{"n1", 5}});
     PayForm& f = form("d_5");
