@@ -66,7 +66,7 @@ struct OpenedReport {
         : db(reports),
           table(db, test::smallReport()),
           zachto(db::Table::stored(db, "zachto")),
-          form({.formName = "tst", .vuz_name = "form7", .c_str_name = kRowColumn},
+          form({.formName = "tst", .table = "form7", .c_str_name = kRowColumn}, {},
                {.report = table, .zachto = zachto},
                {.childCount = shell::appState().P_CHILD_NUM, .dcsNot = "0"}) {
         form.setUp();
