@@ -41,6 +41,7 @@ struct FormDeclaration {
     bool sendsToK = false;
     bool sendsToParus = false;
     std::optional<CarryUp> carryUp;  // how the ancestors' copies are rebuilt
+    std::string printLayout;         // the form print's layout, rep/<printLayout>.txh
 
     // The declaration the base report form reads.
     ReportFormDecl reportForm() const {
