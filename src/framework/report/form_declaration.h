@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/report/cell_rule.h"
 #include "framework/report/column_operations.h"
 #include "framework/report/report_form_decl.h"
 
@@ -42,6 +43,7 @@ struct FormDeclaration {
     bool sendsToParus = false;
     std::optional<CarryUp> carryUp;  // how the ancestors' copies are rebuilt
     std::string printLayout;         // the form print's layout, rep/<printLayout>.txh
+    CellRule cellRule;               // which grid cells accept typing; none: every amount cell
 
     // The declaration the base report form reads.
     ReportFormDecl reportForm() const {

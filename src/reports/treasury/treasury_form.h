@@ -62,7 +62,6 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     // The currency option "З валютою"/"Без", kept in vuz.ini; every toolbar change totals the report.
     bool currencyOption = false;
     TreasuryTotals totals;
-    framework::report::CellRule cellRule;
     TreasuryPrints prints;
     transfer::TransferLayout transfer;
     bool cashFile = false;  // EXP_KAS 1 sends the subordinates' cash file instead

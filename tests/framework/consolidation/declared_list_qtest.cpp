@@ -45,7 +45,19 @@ report::FormDeclaration listAnnex() {
             .mergeFields = {"s1", "s2"},
             .mergeRule = report::MergeRule::CrossedSourceZeroes,
             .carryUp = report::CarryUp{.policy = report::CarryPolicy::Append, .leftOut = {kTotalRow}},
-            .printLayout = "d_list"};
+            .printLayout = "d_list",
+            .cellRule = {.evaluate =
+                             [](std::string_view field, const report::GridRowKeys& row, bool crossed,
+                                report::CellEvent event) {
+                                 // Amounts are typed, except in the total row.
+                                 const bool open =
+                                     (field == "s1" || field == "s2") && row.nstr != kTotalRow && !crossed;
+                                 return report::CellVerdict{
+                                     .open = open,
+                                     .marksSaved = open,
+                                     .stores = open && event == report::CellEvent::Leave};
+                             },
+                         .crossTestOnEnter = true}};
 }
 
 // The annex's own arithmetic: row 9999 holds the sums of the other rows, made where it is missing.
@@ -157,6 +169,10 @@ private slots:
 
         opened->cmdAddList->click();
         QCOMPARE(grid.column(kRow), (QStringList{"10", "20", "9999"}));
+        // The declared cell rule keeps the total row closed.
+        opened->grid().edit(opened->model().index(2, kPlan));
+        for (auto* editor : opened->grid().viewport()->findChildren<QLineEdit*>())
+            QVERIFY(!editor->isVisible());
         grid.type(0, kPlan, "12,5");
         grid.type(1, kPlan, "-1");
         opened->cmdDoSum->click();

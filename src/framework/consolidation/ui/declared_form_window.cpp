@@ -43,6 +43,7 @@ DeclaredFormWindow::DeclaredFormWindow(report::FormDeclaration declaration, repo
                        parent),
       show_(std::move(show)) {
     setObjectName(QString::fromStdString(form().declaration().formName));
+    if (form().declaration().cellRule.evaluate) setCellRule(form().declaration().cellRule);
     form().setCommitEdit([this] { commitEdit(); });
     connect(this, &ReportFormWindow::printRequested, this, [this] { printReport(); });
 }
