@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "framework/report/ui/report_opener.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
@@ -32,23 +33,15 @@ QWidget* openCheck(treasury::TreasuryReport& report, bool runAtOnce) {
 
 QWidget* openTreasuryWindow(const treasury::TreasuryLayout& layout, const shell::menu::FormValues& values,
                             QWidget* parent, const TreasuryWiring& wiring) {
-    const auto id = treasury::openingIdentity(values);
-    if (!id) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
-        return nullptr;
-    }
-    const shell::AppState& state = shell::appState();
-    try {
-        auto report = std::make_unique<treasury::TreasuryReport>(layout, *id, treasury::currentEnv(state),
+    return framework::report::ui::openReportWindow(values, [&](const framework::report::ReportIdentity& id) {
+        const shell::AppState& state = shell::appState();
+        auto report = std::make_unique<treasury::TreasuryReport>(layout, id, treasury::currentEnv(state),
                                                                  treasury::currentPlaces(state));
         report->open();
         auto* window = new treasury::ui::TreasuryWindow(std::move(report), wiring.actions, parent);
         window->setToolbars(wiring.toolbars);
         return window;
-    } catch (const treasury::TreasuryOpenError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
-        return nullptr;
-    }
+    });
 }
 
 }  // namespace

@@ -22,15 +22,17 @@ constexpr const char* kTitle = "Консолідація";
 
 }  // namespace
 
-ConsolidatingReportForm::ConsolidatingReportForm(report::ReportFormDecl decl, report::ReportTables tables,
-                                                 report::ReportEnv env)
-    : ReportForm(std::move(decl), tables, std::move(env)) {}
+ConsolidatingReportForm::ConsolidatingReportForm(report::FormDeclaration declaration, report::FormHooks hooks,
+                                                 report::ReportTables tables, report::ReportEnv env)
+    : DeclaredReportForm(std::move(declaration), std::move(hooks), tables, std::move(env)) {}
 
 RowMerge ConsolidatingReportForm::do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const {
-    return SameRowSum(uorg_sum_fields(), carryUpOf(decl().m, decl().carryUp).key)(target, source);
+    return SameRowSum(uorg_sum_fields(), carryUpOf(decl().m, decl().carryUp).key, declaration().mergeRule)(
+        target, source);
 }
 
 std::vector<std::string> ConsolidatingReportForm::uorg_sum_fields() const {
+    if (!declaration().mergeFields.empty()) return declaration().mergeFields;
     return report::amountFields(table().decl());
 }
 

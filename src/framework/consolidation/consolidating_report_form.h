@@ -1,18 +1,20 @@
 #pragma once
-// A report form whose consolidation hooks add the subordinates' reports into its own, carry the totals
-// up the organisation tree and mark the parent's copy, for the organisation the application has open.
+// A report form run from its declaration whose consolidation hooks add the subordinates' reports into
+// its own, carry the totals up the organisation tree and mark the parent's copy, for the organisation
+// the application has open.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/consolidation/consolidation.h"
-#include "framework/report/report_form.h"
+#include "framework/report/declared_form.h"
 
 namespace pelt::framework::consolidation {
 
-class ConsolidatingReportForm : public report::ReportForm {
+class ConsolidatingReportForm : public report::DeclaredReportForm {
 public:
-    ConsolidatingReportForm(report::ReportFormDecl decl, report::ReportTables tables, report::ReportEnv env);
+    ConsolidatingReportForm(report::FormDeclaration declaration, report::FormHooks hooks,
+                            report::ReportTables tables, report::ReportEnv env);
 
     void do_sum_uorg(int op) override;
     void do_sum_org_all() override;
@@ -21,10 +23,10 @@ public:
 protected:
     // do_uorg_sum_repl for rows of these layouts: combines a subordinate's row into the report row it
     // belongs to (op 0 adds, any other value subtracts); by default rows of the same carry-up key are
-    // one row and every amount column is combined.
+    // one row and the columns of uorg_sum_fields merge by the declared rule.
     virtual RowMerge do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const;
-    // The fields of the subordinates' rows do_uorg_sum_repl reads besides the key (every amount column by
-    // default); only these are read. Empty: every field.
+    // The fields of the subordinates' rows do_uorg_sum_repl reads besides the key (the declared merge
+    // list, or every amount column without one); only these are read. Empty: every field.
     virtual std::vector<std::string> uorg_sum_fields() const;
     // True when the form selects its rows by a condition of its own: the subordinates' replacement
     // pairs then apply.

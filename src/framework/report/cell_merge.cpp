@@ -15,7 +15,8 @@ std::optional<db::Decimal> crossed(const db::Value& target, MergeRule rule) {
 
 }  // namespace
 
-std::optional<db::Decimal> mergedCell(const db::Value& target, const db::Value& source, int op, MergeRule rule) {
+std::optional<db::Decimal> mergedCell(const db::Value& target, const db::Value& source, int op,
+                                      MergeRule rule) {
     static constexpr std::int64_t kCross[] = {-1, -10, -100, -1000, -10000, -100000, -1000000};
     const auto* a = std::get_if<db::Decimal>(&target.variant());
     const auto* b = std::get_if<db::Decimal>(&source.variant());

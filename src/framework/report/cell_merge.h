@@ -17,6 +17,7 @@ enum class MergeRule {
 // The value the target cell takes when the source cell merges into it (op 0 adds, any other value
 // subtracts); nullopt when it keeps its own. Amounts of one scale are combined by their mantissas, the
 // exact sum taking the rest.
-std::optional<db::Decimal> mergedCell(const db::Value& target, const db::Value& source, int op, MergeRule rule);
+std::optional<db::Decimal> mergedCell(const db::Value& target, const db::Value& source, int op,
+                                      MergeRule rule);
 
 }  // namespace pelt::framework::report

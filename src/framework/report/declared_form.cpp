@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "framework/report/column_commands.h"
+#include "framework/report/column_operations.h"
+#include "platform/db/transaction.h"
 
 namespace pelt::framework::report {
 
@@ -14,26 +16,49 @@ DeclaredReportForm::DeclaredReportForm(FormDeclaration declaration, FormHooks ho
     l_set_null = !declaration_.nullFields.empty();
 }
 
+void DeclaredReportForm::commitEdit() const {
+    if (commitEdit_) commitEdit_();
+}
+
 void DeclaredReportForm::DoSum() {
-    if (hooks_.totals) hooks_.totals(*this);
+    commitEdit();
+    if (hooks_.totalsOver)
+        DoSumOver(table(), condition());
+    else if (hooks_.totals)
+        hooks_.totals(*this);
+}
+
+void DeclaredReportForm::DoSumOver(db::Table& t, const ReportCondition& shown) {
+    if (!hooks_.totalsOver) return;
+    db::Transaction tx(t.container());
+    hooks_.totalsOver(*this, t, shown);
+    tx.commit();
 }
 
 void DeclaredReportForm::do_sum_for_all_kpk() {
     if (table().count(condition().toQuery(table().decl())) == 0) return;
-    const ReportCondition sources = allKpkSources(identity());
+    commitEdit();
+    const ReportCondition sources = allKpkSources(
+        identity(),
+        {.alwaysRecipients = declaration_.alwaysRecipients, .byMaterial = declaration_.byMaterial});
     sumByRowNumber(table(), condition(), table().fetch(sources.toQuery(table().decl())),
                    declaration_.allKpkFields, true);
 }
 
 void DeclaredReportForm::do_round(int decimals) {
+    commitEdit();
     roundColumns(table(), condition(), declaration_.roundFields, decimals);
 }
 
 void DeclaredReportForm::do_div_1000() {
+    commitEdit();
     divideColumnsBy1000(table(), condition(), declaration_.div1000Fields);
 }
 
-void DeclaredReportForm::set_null() { zeroColumns(*this, declaration_.nullFields); }
+void DeclaredReportForm::set_null() {
+    commitEdit();
+    zeroColumns(*this, declaration_.nullFields);
+}
 
 bool DeclaredReportForm::mergeRow(db::Record& target, const db::Record& source, int op) const {
     return mergeRows(target, source, declaration_.mergeFields, op, declaration_.mergeRule);

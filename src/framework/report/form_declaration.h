@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/report/cell_rule.h"
 #include "framework/report/column_operations.h"
 #include "framework/report/report_form_decl.h"
 
@@ -35,9 +36,14 @@ struct FormDeclaration {
     // Report columns of the four estimate commands; empty = command not offered.
     std::array<std::string, 4> estimateColumns{};
     bool crossMarks = false;  // the cross marks of corr_for_x are placed
+    bool byMaterial = false;  // the report key holds the material kind tp
+    // The all-programmes rows take the window's recipients flag at every report type, not up to type 3.
+    bool alwaysRecipients = false;
     bool sendsToK = false;
     bool sendsToParus = false;
     std::optional<CarryUp> carryUp;  // how the ancestors' copies are rebuilt
+    std::string printLayout;         // the form print's layout, rep/<printLayout>.txh
+    CellRule cellRule;               // which grid cells accept typing; none: every amount cell
 
     // The declaration the base report form reads.
     ReportFormDecl reportForm() const {

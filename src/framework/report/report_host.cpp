@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <variant>
 #include "framework/report/org_settings_rows.h"
+
 #include "platform/text/app_conf.h"
+#include "platform/text/date.h"
 #include "platform/text/ini_file.h"
 #include "schema/system_tables.h"
 #include "shell/core/data_folders.h"
@@ -54,17 +57,60 @@ ReportEnv currentEnv(const shell::AppState& state) {
             .formUv = text::ReadFileIni(state.lcfileini, "CONF", "FormUv").value_or("")};
 }
 
-ReportHost::ReportHost(const db::TableDecl& decl, ReportPlaces places) : places_(std::move(places)) {
+ReportHost::ReportHost(ReportPlaces places) : places_(std::move(places)) {
     reportDb_ = openDatabase(places_.reportDb);
     systemDb_ = openDatabase(places_.systemDb);
+}
+
+ReportHost::ReportHost(const db::TableDecl& decl, ReportPlaces places) : ReportHost(std::move(places)) {
     requireTable(*reportDb_, decl.name);
     report_ = std::make_unique<db::Table>(*reportDb_, decl);
+    openBooks();
+}
+
+ReportHost::ReportHost(std::string_view table, ReportPlaces places) : ReportHost(std::move(places)) {
+    report_ = storedTable(*reportDb_, table);
+    openBooks();
+}
+
+void ReportHost::openBooks() {
     zachto_ = storedTable(*reportDb_, "zachto");
     adiTp_ = storedTable(*reportDb_, "adi_tp");
     if (reportDb_->hasTable("koshto")) koshto_ = storedTable(*reportDb_, "koshto");
     vuzInfo_ = optionalTable(*systemDb_, schema::vuz_info());
     corrForX_ = optionalTable(*systemDb_, schema::corr_for_x());
     settings_ = optionalTable(*systemDb_, schema::settings());
+}
+
+namespace {
+
+template <typename T>
+const T* valueAt(const shell::menu::FormValues& values, std::size_t i) {
+    return i < values.size() ? std::get_if<T>(&values[i]) : nullptr;
+}
+
+}  // namespace
+
+std::optional<ReportIdentity> openingIdentity(const shell::menu::FormValues& values) {
+    const auto* date = valueAt<std::string>(values, 0);
+    if (date == nullptr) return std::nullopt;
+    const std::optional<text::Date> parsed = text::parseDayMonthYear(*date);
+    const int* kpk = valueAt<int>(values, 1);
+    const int* type = valueAt<int>(values, 2);
+    const int* dm = valueAt<int>(values, 3);
+    const int* mk = valueAt<int>(values, 4);
+    const bool* oderg = valueAt<bool>(values, 5);
+    const int* tp = valueAt<int>(values, 6);
+    if (!parsed || kpk == nullptr || type == nullptr || dm == nullptr || mk == nullptr || oderg == nullptr)
+        return std::nullopt;
+    if (values.size() > 6 && tp == nullptr) return std::nullopt;
+    return ReportIdentity{.ddate = *parsed,
+                          .nkpk = *kpk,
+                          .naditp = *type,
+                          .dm = *dm,
+                          .mk = *mk,
+                          .tp = tp != nullptr ? *tp : 1,
+                          .oderg = *oderg};
 }
 
 ReportTables ReportHost::tables() {

@@ -3,6 +3,7 @@
 // the computed reports (all programmes, the sum over report types) that is no window's business.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "platform/db/table.h"
 #include "platform/db/table_decl.h"
 #include "shell/core/app_state.h"
+#include "shell/menu/menu_value.h"
 
 namespace pelt::framework::report {
 
@@ -28,6 +30,11 @@ struct ReportPlaces {
     std::string currentOrg;          // CURRENT_ORG
 };
 
+// The report's identity from the seven values the parameter dialog hands over: date (dd/mm/yyyy), KPK,
+// report type, budget kind, period kind, recipients flag, material kind; nullopt when a value is
+// missing or of the wrong kind. A missing material kind counts as 1.
+std::optional<ReportIdentity> openingIdentity(const shell::menu::FormValues& values);
+
 // The places and the settings of the organisation the application has open.
 ReportPlaces currentPlaces(const shell::AppState& state);
 ReportEnv currentEnv(const shell::AppState& state);
@@ -38,6 +45,8 @@ public:
     // system tables vuz_info, corr_for_x and settings when present; throws ReportOpenError when a
     // database or a required table is missing.
     ReportHost(const db::TableDecl& decl, ReportPlaces places);
+    // The same for the report table `table` as the database stores it.
+    ReportHost(std::string_view table, ReportPlaces places);
     ReportHost(const ReportHost&) = delete;
     ReportHost& operator=(const ReportHost&) = delete;
 
@@ -56,6 +65,9 @@ public:
     bool settingIsOne(std::string_view name) const;
 
 private:
+    explicit ReportHost(ReportPlaces places);
+    void openBooks();
+
     ReportPlaces places_;
     std::unique_ptr<db::Container> reportDb_, systemDb_;
     std::unique_ptr<db::Table> report_, zachto_, adiTp_, koshto_, vuzInfo_, corrForX_, settings_;

@@ -59,13 +59,9 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     std::string windowName;   // the window's object name
     std::string caption;      // the window title before the budget letter
     bool yearlyTitle = true;  // a yearly report is titled "(річний)", else "(квартальна)"
-    bool byMaterial = false;  // the report key holds the material kind tp
-    // The all-KPK and consolidated rows take the window's recipients flag at every report type.
-    bool alwaysRecipients = false;
     // The currency option "З валютою"/"Без", kept in vuz.ini; every toolbar change totals the report.
     bool currencyOption = false;
     TreasuryTotals totals;
-    framework::report::CellRule cellRule;
     TreasuryPrints prints;
     transfer::TransferLayout transfer;
     bool cashFile = false;  // EXP_KAS 1 sends the subordinates' cash file instead
@@ -102,25 +98,13 @@ public:
     // type counts as class 0.
     void setReportTypes(const db::Table* adiTp) { adiTp_ = adiTp; }
     const db::Table* reportTypes() const { return adiTp_; }
-    // Stores the cell being edited before an operation reads the table.
-    void setCommitEdit(std::function<void()> commit) { commitEdit_ = std::move(commit); }
     // The currency option of a form that has it: 1 "З валютою", 2 "Без"; kept in vuz.ini (valutaIni).
     int valutaOption() const { return valuta_; }
     void setValutaOption(int option) { valuta_ = option; }
     void setValutaIni(std::filesystem::path vuzIni) { vuzIni_ = std::move(vuzIni); }
     const std::filesystem::path& valutaIni() const { return vuzIni_; }
 
-    void DoSum() override;
-    void DoSumOver(db::Table& table, const framework::report::ReportCondition& condition) override;
-    void do_sum_for_all_kpk() override;
-    void do_round(int decimals) override;
-    void do_div_1000() override;
-    void set_null() override;
     void do_send_to_parus() override;
-
-    // Merges a subordinate's row into a row of the same report table (op 0 adds, any other value
-    // subtracts); false, changing nothing, when their row numbers differ.
-    bool mergeRow(db::Record& target, const db::Record& source, int op) const;
 
     // The rows of `kpk`, the window's date, budget kind and period kind, any type or flag.
     framework::report::ReportCondition periodOf(std::int64_t kpk) const;
@@ -133,17 +117,12 @@ public:
                     const std::function<bool(int)>& takeClass, const std::vector<std::string>& columns);
 
 protected:
-    framework::consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
-                                                        const db::Layout& source) const override;
     // The window's rows are those of its own report key, so the subordinates' KEKV pairs apply.
     bool uorg_with_pairs() const override { return true; }
 
 private:
-    void commitEdit() const;
-
     const TreasuryLayout& layout_;
     const db::Table* adiTp_ = nullptr;
-    std::function<void()> commitEdit_;
     int valuta_ = 1;
     std::filesystem::path vuzIni_;
 };

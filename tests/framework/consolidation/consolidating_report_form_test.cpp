@@ -89,7 +89,7 @@ TEST_F(ConsolidatingForm, AddsTheSubordinatesAndCarriesTheTotalsUpToTheRoot) {
     row("B", 2, "100.00");
     row("R", 1, "777.00");
     db::Table zachto = db::Table::stored(reportOf("A").container(), "zachto");
-    TotallingForm form({.formName = "7", .vuz_name = "form7", .c_str_name = test::kBookColumn},
+    TotallingForm form({.formName = "7", .table = "form7", .c_str_name = test::kBookColumn}, {},
                        {.report = reportOf("A"), .zachto = zachto}, {});
     form.identity() = {.ddate = {2026, 10, 1}, .nkpk = kKpk, .naditp = 1};
     form.setCondition(condition());

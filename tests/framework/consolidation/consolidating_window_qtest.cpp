@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "framework/consolidation/consolidating_report_form.h"
+#include "framework/consolidation/grid_driver.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
@@ -66,7 +67,7 @@ struct OpenedReport {
         : db(reports),
           table(db, test::smallReport()),
           zachto(db::Table::stored(db, "zachto")),
-          form({.formName = "tst", .vuz_name = "form7", .c_str_name = kRowColumn},
+          form({.formName = "tst", .table = "form7", .c_str_name = kRowColumn}, {},
                {.report = table, .zachto = zachto},
                {.childCount = shell::appState().P_CHILD_NUM, .dcsNot = "0"}) {
         form.setUp();
@@ -78,29 +79,10 @@ struct OpenedReport {
         bars.activate(*window);
     }
 
-    QString cell(int row, int column) {
-        return window->model().data(window->model().index(row, column)).toString();
-    }
-    QStringList column(int column) {
-        QStringList out;
-        for (int row = 0; row < window->model().rowCount(); ++row) out << cell(row, column);
-        return out;
-    }
-    // Types into a grid cell and presses Enter, as a user does.
-    void type(int row, int column, const QString& text) {
-        QTableView& grid = window->grid();
-        const QModelIndex index = window->model().index(row, column);
-        grid.setCurrentIndex(index);
-        grid.edit(index);
-        QLineEdit* editor = nullptr;
-        for (auto* e : grid.viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible()) editor = e;
-        QVERIFY(editor != nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();  // the delegate commits queued
-    }
+    QString cell(int row, int column) const { return grid().cell(row, column); }
+    QStringList column(int column) const { return grid().column(column); }
+    void type(int row, int column, const QString& text) const { grid().type(row, column, text); }
+    test::GridDriver grid() const { return {window.get()}; }
 
     db::Container db;
     db::Table table;
@@ -113,11 +95,8 @@ struct OpenedReport {
 // its subordinates A1, A2 and its parent R already hold.
 struct CurrentOrgA : test::OrgTreeFixture {
     CurrentOrgA() {
-        makeCurrent("A");
+        makeMiddleCurrent(std::to_string(kCodeSet));
         shell::AppState& state = shell::appState();
-        state.P_CHILD_NUM = 2;
-        state.setSetting("CUR_DATE", text::Date{2026, 10, 15});
-        state.setSetting("CODE_SET", std::to_string(kCodeSet));
         state.setSetting("G_OR_M_BUD", std::string("0"));
 
         db::Container a(reportDb("A"));
@@ -175,13 +154,6 @@ struct CurrentOrgA : test::OrgTreeFixture {
     shell::AppState saved = shell::appState();
 };
 
-template <class T>
-T* child(QWidget& parent, const char* name) {
-    auto* found = parent.findChild<T*>(name);
-    if (found == nullptr) qFatal("no child %s", name);
-    return found;
-}
-
 using Plan = std::map<std::int64_t, std::string>;
 
 }  // namespace
@@ -215,12 +187,12 @@ private slots:
             {menu::text("tst"), menu::text("Тестовий звіт"), menu::number(0)},
             [&](const params::ReportOpening& o) { registry.at(o.window)(o.args); }, nullptr));
         QVERIFY(dialog != nullptr);
-        auto* kpk = child<QComboBox>(*dialog, "cboKpk");
+        auto* kpk = test::childNamed<QComboBox>(*dialog, "cboKpk");
         QCOMPARE(kpk->count(), 1);  // only the programme of this spending unit
         kpk->setCurrentIndex(0);
-        child<QComboBox>(*dialog, "cboAdiTp")->setCurrentIndex(0);
-        child<QLineEdit>(*dialog, "txtDate")->setText("01/10/2026");
-        child<QPushButton>(*dialog, "cmdOk")->click();
+        test::childNamed<QComboBox>(*dialog, "cboAdiTp")->setCurrentIndex(0);
+        test::childNamed<QLineEdit>(*dialog, "txtDate")->setText("01/10/2026");
+        test::childNamed<QPushButton>(*dialog, "cmdOk")->click();
         QCOMPARE(opened.size(), std::size_t{1});
         OpenedReport& first = *opened[0];
         QCOMPARE(first.form.identity().ddate, (text::Date{2026, 10, 1}));
@@ -249,7 +221,7 @@ private slots:
         QCOMPARE(tree.plan("A1"), (Plan{{30, "10.00"}}));
 
         // The dialog stays open; the same report again, where an edit alone is carried up on closing.
-        child<QPushButton>(*dialog, "cmdOk")->click();
+        test::childNamed<QPushButton>(*dialog, "cmdOk")->click();
         QCOMPARE(opened.size(), std::size_t{2});
         OpenedReport& second = *opened[1];
         QCOMPARE(second.column(kPlan), (QStringList{"22.75", "22.75", "15.00", "7.75"}));

@@ -11,6 +11,7 @@
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
+#include "platform/text/date.h"
 #include "schema/reference_books.h"
 #include "schema/report_schema.h"
 #include "schema/system_builder.h"
@@ -108,6 +109,15 @@ struct OrgTreeFixture {
         state.CURRENT_ORG = keys.at(org);
     }
 
+    // Makes the middle organisation A, with its two subordinates, current on 15.10.2026 under the code
+    // set `codeSet`.
+    void makeMiddleCurrent(const std::string& codeSet) const {
+        makeCurrent("A");
+        shell::AppState& state = shell::appState();
+        state.P_CHILD_NUM = 2;
+        state.setSetting("CUR_DATE", text::Date{2026, 10, 15});
+        state.setSetting("CODE_SET", codeSet);
+    }
     framework::consolidation::OrgTree treeAt(const std::string& org) {
         return {.system = *system, .root = dir.path(), .thisOrg = keys.at("R"), .currentOrg = keys.at(org)};
     }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "framework/report/column_commands.h"
+#include "framework/report/ui/report_cell_delegate.h"
 #include "platform/text/date.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
@@ -159,6 +160,27 @@ void ReportFormWindow::set_for_is_plus() {
     if (r == nullptr || form_.table().decl().find("is_plus") == nullptr) return;
     form_.table().update(r->recno(), {{"is_plus", true}});
     model_.reload();
+}
+
+void ReportFormWindow::setCellRule(const CellRule& rule) {
+    cells_ = new ReportCellDelegate(form_, model_, rule, this);
+    QTableView& g = *grid_;
+    g.setItemDelegate(cells_);
+    g.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                      QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    g.setWordWrap(true);
+    connect(g.selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid()) cells_->leave(previous);
+                cells_->enter(current);
+            });
+    connect(&g, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& index) { cells_->evaluate(index, CellEvent::Click); });
+    connect(cells_, &ReportCellDelegate::totalsRequested, this, [this] {
+        form_.DoSum();
+        refresh();
+    });
+    cells_->enter(g.currentIndex());
 }
 
 void ReportFormWindow::insertRows() {

@@ -7,10 +7,13 @@
 #include <functional>
 
 #include "framework/base/ui/vq_form.h"
+#include "framework/report/cell_rule.h"
 #include "framework/report/report_form.h"
 #include "framework/report/ui/report_grid_model.h"
 
 namespace pelt::framework::report::ui {
+
+class ReportCellDelegate;
 
 class ReportFormWindow : public vqform {
     Q_OBJECT
@@ -33,6 +36,9 @@ public:
     void commitEdit();
     // Marks the current row as totalled for the re-total reminder.
     void set_for_is_plus();
+    // The form's cell rule decides which cells accept typing and what a click, a key or leaving a cell
+    // does; a rule asking for the totals runs DoSum.
+    void setCellRule(const CellRule& rule);
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
@@ -113,6 +119,7 @@ private:
     QLabel* lblcname_ = nullptr;
     QLabel* lblRow_ = nullptr;
     InfoLabels info_;
+    ReportCellDelegate* cells_ = nullptr;
 };
 
 }  // namespace pelt::framework::report::ui

@@ -123,6 +123,8 @@ TreasuryLayout declaration() {
         .nullFields = all,
         .estimateColumns = {"zat", "", "", "ostn"},
         .crossMarks = true,
+        .byMaterial = true,
+        .alwaysRecipients = true,
         .sendsToK = true,
         .carryUp =
             framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild, .key = {"nstr"}},
@@ -130,8 +132,6 @@ TreasuryLayout declaration() {
     form.tableDecl = form41();
     form.windowName = "frm41kd";
     form.caption = "Форма №4-1";
-    form.byMaterial = true;
-    form.alwaysRecipients = true;
     form.currencyOption = true;
     form.totals = totals;
     form.cellRule = treasuryCellRule(

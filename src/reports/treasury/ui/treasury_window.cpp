@@ -7,7 +7,6 @@
 
 #include "framework/base/search_text.h"
 #include "framework/params/ui/row_picker_dialog.h"
-#include "framework/report/ui/report_cell_delegate.h"
 #include "reports/treasury/ui/window_setup.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
@@ -48,7 +47,7 @@ TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryA
                    .filterExpr = {},
                    .rows = std::move(searched)});
     addOwnControls();
-    connectCells();
+    setCellRule(f.layout().cellRule);
     enableActions();
     f.setCommitEdit([this] { commitEdit(); });
     connect(this, &ReportFormWindow::printRequested, this, &TreasuryWindow::printReport);
@@ -90,28 +89,6 @@ void TreasuryWindow::addOwnControls() {
         buttons->insertWidget(buttons->indexOf(cmdDoSum), option);
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { form().setValutaOption(id); });
-}
-
-void TreasuryWindow::connectCells() {
-    cells_ = new framework::report::ui::ReportCellDelegate(form(), model(), form().layout().cellRule, this);
-    QTableView& g = grid();
-    g.setItemDelegate(cells_);
-    g.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                      QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    g.setWordWrap(true);
-    connect(g.selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex& previous) {
-                if (previous.isValid()) cells_->leave(previous);
-                cells_->enter(current);
-            });
-    connect(&g, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
-        cells_->evaluate(index, framework::report::CellEvent::Click);
-    });
-    connect(cells_, &framework::report::ui::ReportCellDelegate::totalsRequested, this, [this] {
-        form().DoSum();
-        refresh();
-    });
-    cells_->enter(g.currentIndex());
 }
 
 void TreasuryWindow::enableActions() {

@@ -9,10 +9,6 @@
 #include "framework/report/ui/report_form_window.h"
 #include "reports/treasury/ui/treasury_report.h"
 
-namespace pelt::framework::report::ui {
-class ReportCellDelegate;
-}
-
 namespace pelt::reports::treasury::ui {
 
 // The operations of the prints, the imports and the transfer file that the window's buttons start;
@@ -67,14 +63,12 @@ private:
     framework::report::RowPick pickRow(const framework::report::ReportForm& form);
     void printReport();
     void addOwnControls();
-    void connectCells();
     void enableActions();
     // Stores the edit, runs the action and rebuilds the grid.
     void run(const TreasuryActions::Action& action);
 
     std::unique_ptr<TreasuryReport> report_;
     TreasuryActions actions_;
-    framework::report::ui::ReportCellDelegate* cells_ = nullptr;
     bool closing_ = false;
 };
 

@@ -4,15 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "framework/report/report_form_decl.h"
+#include "framework/report/report_host.h"
 #include "reports/treasury/treasury_form.h"
 #include "shell/menu/menu_value.h"
 
 namespace pelt::reports::treasury {
 
-// Date (dd/mm/yyyy), KPK, report type, budget kind, period kind, recipients flag, material kind;
-// nullopt when a value is missing or of the wrong kind. A missing material kind counts as 1.
-std::optional<framework::report::ReportIdentity> openingIdentity(const shell::menu::FormValues& values);
+using framework::report::openingIdentity;
 
 struct WindowTitle {
     std::string caption;
