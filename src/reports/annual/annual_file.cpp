@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "framework/report/cells.h"
 #include "framework/transfer/transfer_writer.h"
 
@@ -22,12 +24,17 @@ std::filesystem::path writeAnnualFile(const std::filesystem::path& folder, const
     for (const AnnualFilePart& part : parts) {
         for (const db::Record& r : part.table->fetch(part.rows.toQuery(part.table->decl()))) {
             const std::int64_t nstr = report::wholeOf(r["nstr"]);
+            if (std::ranges::find(part.leftOut, nstr) != part.leftOut.end()) continue;
             if (nstr > kLargestFileRow)
                 throw AnnualFileError(fmt::format(
                     "Рядок {} не вміщується в поле kodr файлу {}: файл не записано.", nstr, name));
             std::vector<db::Decimal> amounts;
-            for (const std::string& source : part.sources)
-                amounts.push_back(source.empty() ? db::Decimal() : report::amountOf(r[source]));
+            for (const std::string& source : part.sources) {
+                const bool zero = std::ranges::find(part.crossAsZero, source) != part.crossAsZero.end();
+                amounts.push_back(source.empty() ? db::Decimal()
+                                  : zero         ? report::summedAmountOf(r[source])
+                                                 : report::amountOf(r[source]));
+            }
             groups.try_emplace({nstr}, std::move(amounts));
         }
     }

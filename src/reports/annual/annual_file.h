@@ -26,7 +26,9 @@ public:
 struct AnnualFilePart {
     const db::Table* table = nullptr;
     framework::report::ReportCondition rows;
-    std::vector<std::string> sources;  // one per amount field; an empty name writes 0.00
+    std::vector<std::string> sources;           // one per amount field; an empty name writes 0.00
+    std::vector<std::string> crossAsZero = {};  // sources whose cross mark is written as 0.00
+    std::vector<std::int64_t> leftOut = {};     // row numbers not written (heading rows)
 };
 
 struct AnnualFileDecl {

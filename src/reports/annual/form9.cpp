@@ -1,0 +1,70 @@
+#include "reports/annual/form9.h"
+
+#include <algorithm>
+
+#include "framework/rowbook/book_formulas.h"
+#include "framework/two_part/closing_carry.h"
+#include "reports/annual/formula_totals.h"
+
+namespace pelt::reports::annual {
+
+namespace formula = framework::formula;
+namespace report = framework::report;
+
+namespace {
+
+const std::vector<std::string> kAmounts = {"pred_y", "now_y"};
+
+}  // namespace
+
+report::FormDeclaration form9Declaration() {
+    report::FormDeclaration form;
+    form.formName = std::string(kForm9Name);
+    form.table = std::string(kForm9Table);
+    form.c_str_name = "rad_dod22Y";
+    form.rowMode = report::RowMode::NumberedOneKpk;
+    form.columns = {{"cname", "Показники", 1, 40},
+                    {"nstr", "Код рядка", 2, 6},
+                    {"pred_y", "За попередній рік", 3, 16},
+                    {"now_y", "За звітний рік", 4, 16}};
+    form.amountFields = form.mergeFields = form.roundFields = form.div1000Fields = kAmounts;
+    form.crossMarks = true;
+    form.sendsToK = true;
+    form.carryUp = report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = {"nstr"}};
+    return form;
+}
+
+formula::RunResult form9Totals(db::Table& report, const report::ReportCondition& shown,
+                               const db::Table& book) {
+    const db::Query rows = shown.toQuery(report.decl(), "nstr");
+    framework::rowbook::copyBookFormulas(book, report, rows, 1000);
+    const formula::FormBinder binder{
+        .parts = {{.name = std::string(kForm9Name),
+                   .table = &report,
+                   .rows = rows,
+                   .columns = {{"s", "now_y"}},
+                   .formulas = {{"formula2", "s"}}}},
+        .steps = {{0, {.cycles = 3, .passes = 2}}},
+        .options = {.absentRowIsZero = true, .formulaRows = formula::FormulaRowStart::Stored}};
+    return totalByFormulas(binder, {}, {});
+}
+
+void form9Opening(db::Table& report, const report::ReportCondition& shown, const report::ReportIdentity& id) {
+    framework::two_part::carryClosing(report, shown, framework::two_part::lastYearsReport(id, report.decl()),
+                                      "now_y", "pred_y", [](std::int64_t nstr) {
+                                          return std::ranges::find(kForm9OpeningRows, nstr) !=
+                                                 kForm9OpeningRows.end();
+                                      });
+}
+
+AnnualFileDecl form9File() { return {.form = "9", .amounts = {"zald", "zalr"}}; }
+
+AnnualFilePart form9FilePart(const db::Table& report, const report::ReportCondition& shown) {
+    return {.table = &report,
+            .rows = shown,
+            .sources = {"now_y", "pred_y"},
+            .crossAsZero = {"pred_y"},
+            .leftOut = {kForm9Headings.begin(), kForm9Headings.end()}};
+}
+
+}  // namespace pelt::reports::annual
