@@ -81,7 +81,7 @@ AnnualTwoPartDecl form5() {
                         .tables = {tables.find("form_dod14y_1"), tables.find("form_dod14y_2")},
                         .book = tables.find(kForm5Book)},
             .totals = form5Totals,
-            .formulaRows = kForm5FormulaRows,
+            .formulaRows = kBookFormulaRows,
             .opening = {{.part = 0, .from = "sum_er", .into = "sum_b"}},
             .file = form5File(),
             .fileParts = form5FileParts};

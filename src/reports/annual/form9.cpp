@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/rowbook/book_formulas.h"
 #include "framework/two_part/closing_carry.h"
 #include "reports/annual/formula_totals.h"
 
@@ -36,17 +35,8 @@ report::FormDeclaration form9Declaration() {
 
 formula::RunResult form9Totals(db::Table& report, const report::ReportCondition& shown,
                                const db::Table& book) {
-    const db::Query rows = shown.toQuery(report.decl(), "nstr");
-    framework::rowbook::copyBookFormulas(book, report, rows, 1000);
-    const formula::FormBinder binder{
-        .parts = {{.name = std::string(kForm9Name),
-                   .table = &report,
-                   .rows = rows,
-                   .columns = {{"s", "now_y"}},
-                   .formulas = {{"formula2", "s"}}}},
-        .steps = {{0, {.cycles = 3, .passes = 2}}},
-        .options = {.absentRowIsZero = true, .formulaRows = formula::FormulaRowStart::Stored}};
-    return totalByFormulas(binder, {}, {});
+    return totalByBook(report, shown, book, "now_y", {.cycles = 3, .passes = 2},
+                       formula::FormulaRowStart::Stored);
 }
 
 void form9Opening(db::Table& report, const report::ReportCondition& shown, const report::ReportIdentity& id) {
