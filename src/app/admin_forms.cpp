@@ -12,6 +12,7 @@
 #include "framework/rules/rule_base.h"
 #include "framework/rules/ui/rule_editor_window.h"
 #include "platform/db/container.h"
+#include "reports/balance/sort_balance.h"
 #include "schema/admin/ui/root_window.h"
 #include "schema/maintenance/estimate_correction.h"
 #include "schema/maintenance/make_correct.h"
@@ -53,7 +54,8 @@ repair::RepairHooks repairHooks(MainWindow& window, std::function<void()> closeW
     return {
         .closeWindows = std::move(closeWindows),
         .progress = progressLine(window),
-        .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); }};
+        .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); },
+        .rebuilt = [](db::Container& reports) { reports::balance::sort_balance(reports); }};
 }
 
 std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,

@@ -101,7 +101,9 @@ void repairReport(const OrgEntry& target, const Plan& plan, const BackupResult& 
     {
         imports::WriteSession session;
         db_regeneration_sys(take(session, shell::systemDatabaseOf(target.folder)));
-        db_regeneration(take(session, shell::reportDatabaseOf(target.folder)));
+        db::Container& reports = take(session, shell::reportDatabaseOf(target.folder));
+        db_regeneration(reports);
+        if (hooks.rebuilt) hooks.rebuilt(reports);
         if (plan.import) {
             imports::make_all_imports(importContext(report));
             imports::do_king(report, shell::appState().lcfileini);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/container.h"
 #include "shell/startup/structure_repair.h"
 
 namespace pelt::schema::repair {
@@ -17,6 +18,8 @@ struct RepairHooks {
     std::function<void()> closeWindows = {};                         // every window but the administrator's
     std::function<void(std::string_view)> progress = {};             // the wait message, not waited for
     std::function<void(const std::filesystem::path&)> realign = {};  // make_correct on a report folder
+    // Runs on each rebuilt report database before the template imports (sort_balance).
+    std::function<void(db::Container&)> rebuilt = {};
 };
 
 enum class RepairOutcome {

@@ -1,5 +1,6 @@
 // The estimate editor opened through "Выбор типа" on the demo installation: a row is added and typed,
-// and the year is totalled from the months.
+// and the year is totalled from the months; on the demo estimate the subordinates are added and
+// subtracted from the toolbar and "K" takes the treasury client's estimate once.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +11,16 @@
 #include <memory>
 
 #include "app/tables/all_report_tables.h"
+#include "platform/db/container.h"
+#include "reports/estimate/demo_estimate.h"
 #include "reports/estimate/estimate_books.h"
 #include "reports/estimate/ui/estimate_grid_model.h"
 #include "reports/estimate/ui/estimate_type_dialog.h"
 #include "reports/estimate/ui/estimate_window.h"
+#include "reports/treasury/imports/demo_sources.h"
+#include "schema/maintenance/estimate_correction.h"
+#include "shell/core/local_time.h"
+#include "shell/menu/toolbar_controller.h"
 #include "support/demo_state.h"
 #include "support/recording_messages.h"
 
@@ -40,6 +47,13 @@ void typeInto(EstimateWindow& w, int row, const std::string& field, const char* 
     QTest::keyClick(editor, Qt::Key_Return);
     // The closed editor goes at the next turn of the event loop.
     QCoreApplication::processEvents();
+}
+
+std::string summeOf(EstimateWindow& w, std::int64_t kekv) {
+    for (const auto& row : w.editor().rowsInView())
+        if (row["kekv"].decimal().toString(0) == std::to_string(kekv) && row["zminflag"].decimal().isZero())
+            return row["summe"].decimal().toString(2);
+    return {};
 }
 
 }  // namespace
@@ -100,6 +114,58 @@ private slots:
         QCOMPARE(rows[0]["summe12"].decimal().toString(2), std::string("20.00"));
         QCOMPARE(rows[0]["summe"].decimal().toString(2), std::string("120.50"));
         QVERIFY(w.infoLabel()->text().contains(QStringLiteral("2210")));
+    }
+
+    void demoEstimateTakesSubordinatesAndTreasuryRows() {
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        const int year = shell::today().year;
+        const auto ini = dir / "demo" / "vuz.ini";
+        reports::treasury::imports::writeDemoSources(ini, year);
+        reports::estimate::writeDemoEstimate(dir / "demo" / "data", ini, year);
+        auto& state = shell::appState();
+        std::string form2;
+        {
+            db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
+            for (const auto& row : db::Table::stored(system, "hierarchy").fetch())
+                if (row["p_parent"].text().empty())
+                    state.THIS_ORG = state.CURRENT_ORG = row["p_child"].text();
+            form2 = schema::maintenance::estimateLinks(system).form2;
+        }
+        test::ScopedMessages messages;
+        EstimateWindow w(reports::estimate::EstimateBooks::openCurrent(),
+                         "1!" + form2 + "!" + std::to_string(year));
+        shell::menu::ToolbarController bars;
+        w.setToolbars(&bars);
+        w.show();
+        bars.activate(w);
+        using shell::menu::ToolbarButton;
+        QCOMPARE(w.model()->rowCount(), 7);
+        QCOMPARE(summeOf(w, 2111), std::string("1440000.00"));
+        QVERIFY(bars.switches().isEnabled(ToolbarButton::cmdSumAll));
+        QVERIFY(!bars.switches().isEnabled(ToolbarButton::cmdMinusAll));
+
+        // The three direct subordinates hold a quarter of the root's amounts each.
+        QVERIFY(bars.click(ToolbarButton::cmdSumAll));
+        QCOMPARE(summeOf(w, 2111), std::string("2520000.00"));
+        QVERIFY(!bars.switches().isEnabled(ToolbarButton::cmdSumAll));
+        QVERIFY(bars.click(ToolbarButton::cmdMinusAll));
+        QCOMPARE(summeOf(w, 2111), std::string("1440000.00"));
+        QVERIFY(bars.switches().isEnabled(ToolbarButton::cmdSumAll));
+
+        // The treasury client's 2111 row is held already; 2282 and its change are added, once. The grid
+        // then shows every estimate: the two special-fund rows too.
+        w.setKaznaPicker([year](const auto& funds, const auto& budgets) {
+            return funds.empty() || budgets.empty() ? std::string() : "F1#B1#0#" + std::to_string(year) + "#";
+        });
+        w.button(QStringLiteral("cmdKazna"))->click();
+        QCOMPARE(w.model()->rowCount(), 11);
+        QCOMPARE(summeOf(w, 2282), std::string("36000.00"));
+        w.button(QStringLiteral("cmdKazna"))->click();
+        QCOMPARE(w.model()->rowCount(), 11);
+        QVERIFY2(messages->shown.empty(),
+                 messages->shown.empty() ? "" : messages->shown.front().text.c_str());
+        bars.deactivate(w);
     }
 };
 

@@ -1,0 +1,191 @@
+#include "app/balance_forms.h"
+
+#include <chrono>
+#include <memory>
+
+#include "app/check_setup.h"
+#include "app/form_registry.h"
+#include "app/main_window.h"
+#include "exchange/form_dialogs/ui/form_dialogs.h"
+#include "framework/report/cells.h"
+#include "framework/rules/ui/check_reports_window.h"
+#include "framework/rules/ui/report_check_link.h"
+#include "platform/db/container.h"
+#include "platform/db/db_error.h"
+#include "platform/text/trim.h"
+#include "reports/balance/balance_import.h"
+#include "reports/balance/balance_launcher.h"
+#include "reports/balance/balance_merge.h"
+#include "reports/balance/balance_prints.h"
+#include "reports/balance/balance_transfer.h"
+#include "reports/balance/ui/balance_launcher_window.h"
+#include "reports/balance/ui/balance_window.h"
+#include "reports/estimate/ui/estimate_printing.h"
+#include "shell/core/app_state.h"
+#include "shell/core/messages.h"
+
+namespace pelt::app {
+
+namespace {
+
+namespace balance = reports::balance;
+
+template <typename T>
+const T* valueAt(const shell::menu::FormValues& values, std::size_t index) {
+    return index < values.size() ? std::get_if<T>(&values[index]) : nullptr;
+}
+
+// The check window for the balance; it keeps its own connection, since it outlives the report window.
+void openCheck(balance::BalanceReport& report, bool runAtOnce, MainWindow& window) {
+    auto reports = std::make_shared<db::Container>(report.places().reportDb);
+    auto* check = new framework::rules::CheckReportsWindow(
+        currentCheckSetup(reports.get()), framework::rules::reportFormCheck(report.form(), runAtOnce));
+    QObject::connect(check, &QObject::destroyed, [reports] {});
+    window.addSubWindow(check);
+}
+
+// The estimate's preview serves every program print: the job filled, shown, a failure reported.
+void previewPrint(print::PrintJob job, MainWindow& window) {
+    reports::estimate::ui::previewPrint(std::move(job), &window);
+}
+
+// The name of the report type whose identifier is the balance kind.
+std::string typeName(const balance::BalanceReport& report) {
+    for (const db::Record& type : report.reportTypes().fetch())
+        if (framework::report::wholeOf(type["uid"]) == report.form().identity().naditp)
+            return std::string(text::trimBlanks(type["cname"].text()));
+    return {};
+}
+
+bool printsEmptyRows() { return shell::messages().ask("Question...", "Печатать пустыe строки?"); }
+
+// "Звіт": the balance, and after the budget balance its off-balance sheet.
+void printBalance(balance::BalanceReport& report, MainWindow& window) {
+    previewPrint(balance::balancePrintJob(report.form()), window);
+    if (report.form().identity().naditp == 1) previewPrint(balance::sheetPrintJob(report.form()), window);
+}
+
+void printSubordinates(balance::BalanceReport& report, MainWindow& window) {
+    balance::withCurrentTree("СводСтр", [&](const framework::consolidation::OrgTree& tree) {
+        const auto subordinates = balance::readSubordinates(tree, report.form().condition());
+        if (subordinates.empty()) {
+            shell::messages().show(shell::MessageIcon::Information, "СводСтр", "Нет данных");
+            return;
+        }
+        const bool keepEmpty = printsEmptyRows();
+        previewPrint(
+            balance::subordinatesListingJob(report.form(), subordinates, typeName(report), keepEmpty),
+            window);
+    });
+}
+
+void printKpks(balance::BalanceReport& report, MainWindow& window) {
+    if (!report.reports().hasTable("kpk")) return;
+    const db::Table kpk = db::Table::stored(report.reports(), "kpk");
+    const bool keepEmpty = printsEmptyRows();
+    previewPrint(balance::kpkListingJob(report.form(), kpk, typeName(report), keepEmpty), window);
+}
+
+// "Передати...": F1 into the folder the user chooses; the file holds the stored values whatever the
+// thousands option says.
+void sendF1(balance::BalanceReport& report, MainWindow& window) {
+    bool lRound = false;
+    const std::string folder = exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
+    if (text::trimBlanks(folder).empty()) return;
+    const std::int64_t codeSet = shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa();
+    const auto today =
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    try {
+        balance::writeF1(report.form(), std::string(text::trimBlanks(folder)), codeSet, today);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Передача", e.what());
+    }
+}
+
+balance::ui::BalanceActions balanceActions(MainWindow& window) {
+    return {.print = [&window](balance::BalanceReport& report) { printBalance(report, window); },
+            .import =
+                [](balance::BalanceReport& report) {
+                    balance::do_import(report.form(), report.places().vuzIni, report.form().env().gOrMBud);
+                },
+            .subordinatesListing =
+                [&window](balance::BalanceReport& report) { printSubordinates(report, window); },
+            .kpkListing = [&window](balance::BalanceReport& report) { printKpks(report, window); },
+            .transfer = [&window](balance::BalanceReport& report) { sendF1(report, window); },
+            .check = [&window](balance::BalanceReport& report,
+                               bool runAtOnce) { openCheck(report, runAtOnce, window); }};
+}
+
+// balance2 with the date (day/month/year), the KPK as text and the kind.
+QWidget* openBalance(const shell::menu::FormValues& values, MainWindow& window) {
+    const auto* date = valueAt<std::string>(values, 0);
+    const auto* kpk = valueAt<std::string>(values, 1);
+    const auto* kind = valueAt<int>(values, 2);
+    const auto parsed = date ? text::parseDayMonthYear(*date) : std::nullopt;
+    if (!parsed || parsed->isEmpty() || kpk == nullptr || kind == nullptr) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+        return nullptr;
+    }
+    const shell::AppState& state = shell::appState();
+    try {
+        auto report = std::make_unique<balance::BalanceReport>(
+            balance::BalanceOpening{*parsed, *kpk, *kind == 1 ? 1 : 2}, framework::report::currentEnv(state),
+            framework::report::currentPlaces(state));
+        auto* opened = new balance::ui::BalanceWindow(std::move(report), balanceActions(window));
+        opened->setToolbars(&window.toolbars());
+        return opened;
+    } catch (const framework::report::ReportOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    }
+    return nullptr;
+}
+
+// bal_pre_form with the mode, the caption and the kind.
+QWidget* openLauncher(const shell::menu::FormValues& values, FormRegistry& forms, MainWindow& window) {
+    const auto* mode = valueAt<std::string>(values, 0);
+    const auto* caption = valueAt<std::string>(values, 1);
+    const auto* kind = valueAt<int>(values, 2);
+    if (mode == nullptr || caption == nullptr || kind == nullptr) return nullptr;
+    const shell::AppState& state = shell::appState();
+    const std::int64_t balanceKind = *kind == 1 ? 1 : 2;
+    const auto places = framework::report::currentPlaces(state);
+    const auto choices =
+        balance::launcherChoices(places.reportDb, places.systemDb, state.CURRENT_ORG, balanceKind,
+                                 static_cast<int>(state.settingNumber("G_OR_M_BUD").rescaled(0).mantissa()),
+                                 state.settingNumber("CODE_SET").rescaled(0).mantissa());
+    balance::ui::LauncherSetup setup{.mode = *mode,
+                                     .caption = *caption,
+                                     .kind = balanceKind,
+                                     .date = text::toDayMonthYear(state.settingDate("CUR_DATE")),
+                                     .kpkShown = choices.kpkShown,
+                                     .kpks = choices.kpks};
+    auto run = [&forms, &window](const std::string& form, text::Date date, const std::string& kpk,
+                                 std::int64_t kindChosen) {
+        if (!forms.isRegistered(form)) {
+            shell::messages().show(shell::MessageIcon::Information, "Открытие отчета",
+                                   "Ця форма в цій версії недоступна.");
+            return;
+        }
+        const shell::menu::FormValues opened = {shell::menu::text(text::toDayMonthYear(date)),
+                                                shell::menu::text(kpk),
+                                                shell::menu::number(static_cast<int>(kindChosen))};
+        if (QWidget* w = forms.open(form, opened, &window)) window.addSubWindow(w);
+    };
+    auto* launcher = new balance::ui::BalanceLauncherWindow(std::move(setup), run);
+    launcher->setToolbars(&window.toolbars());
+    return launcher;
+}
+
+}  // namespace
+
+void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
+    forms.registerForm("balance2",
+                       [&window](const auto& values, QWidget*) { return openBalance(values, window); });
+    forms.registerForm("bal_pre_form", [&forms, &window](const auto& values, QWidget*) {
+        return openLauncher(values, forms, window);
+    });
+}
+
+}  // namespace pelt::app

@@ -1,0 +1,135 @@
+#include "framework/imports/posting_formula.h"
+
+#include <fmt/format.h>
+
+#include "framework/imports/outside_table.h"
+
+namespace pelt::framework::imports {
+namespace {
+
+// The stored text as its field holds it: the reader drops the blanks that pad it.
+std::string padded(const DbfColumns& table, const dbf::Row& row, std::size_t field) {
+    std::string s = table.text(row, field);
+    const auto width = static_cast<std::size_t>(table.table().fields[field].width);
+    if (s.size() < width) s.append(width - s.size(), ' ');
+    return s;
+}
+
+std::string subAccount(std::string_view sub) {
+    std::string s(sub);
+    if (s.size() < 2) s.insert(0, 2 - s.size(), ' ');
+    return s;
+}
+
+bool isYear(int period) { return period >= 1000 && period <= 9999; }
+
+bool inPeriod(const PostingsTable::Posting& p, int period) {
+    if (period == 0) return true;
+    if (!p.date) return false;
+    if (isYear(period)) return static_cast<int>(p.date->year()) == period;
+    const unsigned quarter = (static_cast<unsigned>(p.date->month()) + 2) / 3;
+    return quarter <= static_cast<unsigned>(period);
+}
+
+db::Decimal combined(const db::Decimal& value, char op, const db::Decimal& block, std::string_view formula) {
+    switch (op) {
+        case '+':
+            return value + block;
+        case '-':
+            return value - block;
+        case '*':
+            return value * block;
+        case '/':
+            if (block.isZero())
+                throw PostingFormulaError(fmt::format("Помилка у формулі {}: ділення на нуль", formula));
+            return db::Decimal::divide(value, block, db::Decimal::kMaxScale);
+        default: {
+            const bool printable = op > ' ' && op < 0x7F;
+            throw PostingFormulaError(
+                fmt::format("Помилка у формулі {}: перед блоком {} замість +, -, * або /", formula,
+                            printable ? fmt::format("стоїть \"{}\"", op) : "немає знака"));
+        }
+    }
+}
+
+}  // namespace
+
+PostingsTable::PostingsTable(const DbfColumns& table) {
+    const std::size_t date = table.at("data");
+    const std::size_t creditAccount = table.at("bskre");
+    const std::size_t creditSub = table.at("sskre");
+    const std::size_t debitAccount = table.at("bsdeb");
+    const std::size_t debitSub = table.at("ssdeb");
+    const std::size_t amount = table.at("summe");
+    for (const dbf::Row& row : table.table().rows) {
+        if (row.deleted) continue;
+        postings_.push_back({table.date(row, date), padded(table, row, creditAccount),
+                             padded(table, row, creditSub), padded(table, row, debitAccount),
+                             padded(table, row, debitSub), table.amount(row, amount)});
+    }
+}
+
+PostingsTable PostingsTable::open(const std::filesystem::path& file) {
+    return PostingsTable(readColumns(file));
+}
+
+db::Decimal get_provodka(const PostingsTable& table, std::string_view creditAccount,
+                         std::string_view creditSub, std::string_view debitAccount, std::string_view debitSub,
+                         int period) {
+    if (period < 0 || (period > 4 && !isYear(period)))
+        throw PostingFormulaError(fmt::format("Невідомий період проводок {}", period));
+    const std::string credit = subAccount(creditSub);
+    const std::string debit = subAccount(debitSub);
+    const bool anyDebit = debitAccount == "   ";
+    if (anyDebit && debit != "  ") return {};
+    const bool anyCreditSub = !anyDebit && credit == "00";
+
+    db::Decimal sum;
+    for (const PostingsTable::Posting& p : table.postings()) {
+        const bool matches = p.creditAccount == creditAccount && (anyCreditSub || p.creditSub == credit) &&
+                             (anyDebit || (p.debitAccount == debitAccount && p.debitSub == debit));
+        if (matches && inPeriod(p, period)) sum += p.amount;
+    }
+    return sum;
+}
+
+db::Decimal get_formula_block_val(std::string_view block, int period, const PostingsTable& table) {
+    std::string parts[4];
+    std::size_t part = 0;
+    for (char c : block) {
+        if (c == '/' || c == ':') {
+            ++part;
+        } else if (part < 4) {
+            parts[part] += c;
+        }
+    }
+    return get_provodka(table, parts[0], parts[1], parts[2], parts[3], period);
+}
+
+db::Decimal get_formula_provodka(std::string_view formula, int period, const PostingsTable& table) {
+    db::Decimal value;
+    char op = '+';
+    bool inside = false;
+    std::string block;
+    try {
+        for (char c : formula) {
+            if (c == '(' || c == ')') {
+                inside = !inside;
+                if (!inside) {
+                    value = combined(value, op, get_formula_block_val(block, period, table), formula);
+                    block.clear();
+                    op = '\0';
+                }
+            } else if (inside) {
+                block += c;
+            } else {
+                op = c;
+            }
+        }
+    } catch (const db::DecimalError& e) {
+        throw PostingFormulaError(fmt::format("Помилка у формулі {}: {}", formula, e.what()));
+    }
+    return value;
+}
+
+}  // namespace pelt::framework::imports

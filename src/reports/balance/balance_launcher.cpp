@@ -1,0 +1,93 @@
+#include "reports/balance/balance_launcher.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/print/heading_words.h"
+#include "framework/report/cells.h"
+#include "framework/report/org_settings_rows.h"
+#include "platform/db/container.h"
+#include "platform/text/trim.h"
+
+namespace pelt::reports::balance {
+
+namespace {
+
+// The first `count` characters of UTF-8 text.
+std::string firstChars(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t n = 0; at < text.size() && n < count; ++n) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
+    return std::string(text.substr(0, at));
+}
+
+}  // namespace
+
+std::vector<KpkChoice> kpkChoices(const db::Table& kpk, int gOrMBud, std::int64_t codeSet) {
+    std::vector<std::pair<std::int64_t, KpkChoice>> rows;
+    for (const db::Record& r : kpk.fetch()) {
+        const std::int64_t code = framework::report::wholeOf(r["kpk"]);
+        if (gOrMBud == 0 && code != -1 && framework::report::wholeOf(r["kvk"]) != codeSet) continue;
+        const std::string name = firstChars(text::trimBlanks(r["ckpk"].text()), 60);
+        rows.push_back(
+            {code, {std::to_string(code), code == -1 ? name : std::to_string(code) + " | " + name}});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<KpkChoice> choices;
+    for (auto& [code, choice] : rows) choices.push_back(std::move(choice));
+    return choices;
+}
+
+LauncherChoices launcherChoices(const std::filesystem::path& reportDb, const std::filesystem::path& systemDb,
+                                std::string_view currentOrg, std::int64_t kind, int gOrMBud,
+                                std::int64_t codeSet) {
+    bool balKpk = false;
+    if (std::filesystem::exists(systemDb)) {
+        db::Container system(systemDb, db::OpenMode::ReadOnly);
+        if (system.hasTable("settings"))
+            balKpk = framework::report::orgSettingIsOne(db::Table::stored(system, "settings"), currentOrg,
+                                                        "BAL_KPK");
+    }
+    LauncherChoices choices{.kpkShown = showsKpk(kind, balKpk), .kpks = {}};
+    if (std::filesystem::exists(reportDb)) {
+        db::Container reports(reportDb, db::OpenMode::ReadOnly);
+        if (reports.hasTable("kpk"))
+            choices.kpks = kpkChoices(db::Table::stored(reports, "kpk"), gOrMBud, codeSet);
+    }
+    return choices;
+}
+
+bool showsKpk(std::int64_t kind, bool balKpk) { return kind != 1 || balKpk; }
+
+LauncherCheck checkEntry(const LauncherEntry& entry) {
+    const std::optional<text::Date> date = text::parseDayMonthYear(entry.date);
+    if (!date) return {.date = std::nullopt, .kpk = {}, .message = std::string(kBadDate)};
+    if (date->isEmpty() || (entry.kpkShown && text::trimBlanks(entry.kpk).empty()))
+        return {.date = std::nullopt, .kpk = {}, .message = std::string(kFillFields)};
+    return {
+        .date = date, .kpk = entry.kpkShown ? std::string(text::trimBlanks(entry.kpk)) : "", .message = {}};
+}
+
+std::string balanceQuarter(int quarter) {
+    static const std::array<const char*, 4> phrases = {"перший квартал", "перше півріччя", "9 місяців",
+                                                       "год"};
+    return quarter >= 1 && quarter <= 4 ? phrases[static_cast<std::size_t>(quarter - 1)] : std::string();
+}
+
+BalanceTitle balanceTitle(text::Date date) {
+    const bool december = date.month == 12;
+    const int next = december ? 1 : date.month + 1;
+    const bool lastOfYear = december && date.day == 31;
+    return {.MyDay = std::to_string(date.day),
+            .MyMonth = print::genitiveMonth(next),
+            .MyYear = std::to_string(lastOfYear ? date.year + 1 : date.year),
+            .MyQuarter = balanceQuarter((date.month + 2) / 3),
+            .MyMonthN = next,
+            .m = date.month,
+            .plus_god = december ? 1 : 0};
+}
+
+}  // namespace pelt::reports::balance
