@@ -6,6 +6,8 @@
 
 #include "framework/report/cells.h"
 #include "framework/transfer/transfer_writer.h"
+#include "platform/text/trim.h"
+#include "shell/core/messages.h"
 
 namespace pelt::reports::annual {
 
@@ -45,6 +47,21 @@ std::filesystem::path writeAnnualFile(const std::filesystem::path& folder, const
     writer.append(groups);
     writer.finish();
     return target;
+}
+
+std::optional<std::filesystem::path> sendAnnualFile(std::string_view folder, const AnnualFileDecl& decl,
+                                                    const std::vector<AnnualFilePart>& parts,
+                                                    std::int64_t codeSet, text::Date date,
+                                                    std::optional<std::chrono::year_month_day> stamp) {
+    std::string dir(text::trimBlanks(folder));
+    if (dir.empty()) return std::nullopt;
+    std::ranges::replace(dir, '\\', '/');
+    try {
+        return writeAnnualFile(dir, decl, parts, codeSet, date, stamp);
+    } catch (const AnnualFileError& e) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Передача", e.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace pelt::reports::annual

@@ -46,4 +46,11 @@ std::filesystem::path writeAnnualFile(const std::filesystem::path& folder, const
                                       const std::vector<AnnualFilePart>& parts, std::int64_t codeSet,
                                       text::Date date, std::optional<std::chrono::year_month_day> stamp);
 
+// writeAnnualFile into the folder text (blanks around it and either separator allowed); nothing for an
+// empty text; a row number the file cannot hold is shown and nothing is written.
+std::optional<std::filesystem::path> sendAnnualFile(std::string_view folder, const AnnualFileDecl& decl,
+                                                    const std::vector<AnnualFilePart>& parts,
+                                                    std::int64_t codeSet, text::Date date,
+                                                    std::optional<std::chrono::year_month_day> stamp);
+
 }  // namespace pelt::reports::annual

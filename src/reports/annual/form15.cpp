@@ -2,6 +2,7 @@
 
 #include "reports/annual/all_types.h"
 #include "reports/annual/formula_totals.h"
+#include "schema/report_schema.h"
 
 namespace pelt::reports::annual {
 
@@ -42,6 +43,17 @@ AnnualFileDecl form15File() { return {.form = "15", .amounts = {"zald"}}; }
 
 AnnualFilePart form15FilePart(const db::Table& report, const report::ReportCondition& shown) {
     return {.table = &report, .rows = shown, .sources = {"sumr"}};
+}
+
+AnnualFormDecl form15() {
+    const schema::ReportSchema& tables = schema::reportSchema();
+    return {.caption = std::string(kForm15Caption),
+            .form = form15Declaration(),
+            .table = tables.find(kForm15Table),
+            .book = tables.find(kForm15Book),
+            .totals = form15Totals,
+            .file = form15File(),
+            .filePart = form15FilePart};
 }
 
 }  // namespace pelt::reports::annual

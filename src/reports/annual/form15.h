@@ -6,6 +6,7 @@
 #include "framework/formula/run.h"
 #include "framework/report/form_declaration.h"
 #include "reports/annual/annual_file.h"
+#include "reports/annual/annual_form.h"
 
 namespace pelt::reports::annual {
 
@@ -26,5 +27,8 @@ framework::formula::RunResult form15Totals(db::Table& report, const framework::r
 
 AnnualFileDecl form15File();
 AnnualFilePart form15FilePart(const db::Table& report, const framework::report::ReportCondition& shown);
+
+// The whole declaration the window opens with.
+AnnualFormDecl form15();
 
 }  // namespace pelt::reports::annual

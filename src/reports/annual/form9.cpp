@@ -4,6 +4,7 @@
 
 #include "framework/two_part/closing_carry.h"
 #include "reports/annual/formula_totals.h"
+#include "schema/report_schema.h"
 
 namespace pelt::reports::annual {
 
@@ -55,6 +56,21 @@ AnnualFilePart form9FilePart(const db::Table& report, const report::ReportCondit
             .sources = {"now_y", "pred_y"},
             .crossAsZero = {"pred_y"},
             .leftOut = {kForm9Headings.begin(), kForm9Headings.end()}};
+}
+
+AnnualFormDecl form9() {
+    const schema::ReportSchema& tables = schema::reportSchema();
+    return {
+        .caption = std::string(kForm9Caption),
+        .form = form9Declaration(),
+        .table = tables.find(kForm9Table),
+        .book = tables.find(kForm9Book),
+        .totals = [](db::Table& r, const report::ReportCondition& shown, const db::Table& book,
+                     const db::Table&, const report::ReportIdentity&) { return form9Totals(r, shown, book); },
+        .opening = form9Opening,
+        .file = form9File(),
+        .filePart = form9FilePart,
+        .byBudgetKind = true};
 }
 
 }  // namespace pelt::reports::annual

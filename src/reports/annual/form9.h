@@ -9,6 +9,7 @@
 #include "framework/formula/run.h"
 #include "framework/report/form_declaration.h"
 #include "reports/annual/annual_file.h"
+#include "reports/annual/annual_form.h"
 
 namespace pelt::reports::annual {
 
@@ -36,5 +37,8 @@ void form9Opening(db::Table& report, const framework::report::ReportCondition& s
 AnnualFileDecl form9File();
 // kodr, zald = now_y as stored, zalr = pred_y with a cross as 0.00; rows 99 and 399 left out.
 AnnualFilePart form9FilePart(const db::Table& report, const framework::report::ReportCondition& shown);
+
+// The whole declaration the window opens with.
+AnnualFormDecl form9();
 
 }  // namespace pelt::reports::annual
