@@ -20,4 +20,14 @@ std::vector<std::string> storedLists(const std::filesystem::path& vuzIni, std::s
 bool storeLists(const std::filesystem::path& vuzIni, std::string_view section,
                 const std::vector<std::string>& lists);
 
+// A code-list dialog: its title, its vuz.ini section and the caption of each box edit1, edit2, ...
+struct OperationListsDecl {
+    std::string title;
+    std::string section;
+    std::vector<std::string> captions;
+};
+
+// The Form 5 import's lists ("Форма №5", section form5, 13 boxes).
+const OperationListsDecl& form5Lists();
+
 }  // namespace pelt::reports::annual

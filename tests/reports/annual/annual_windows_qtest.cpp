@@ -10,10 +10,12 @@
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
 #include "framework/two_part/ui/two_part_window.h"
+#include "platform/text/ini_file.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form9.h"
 #include "reports/annual/ui/annual_form_window.h"
 #include "reports/annual/ui/annual_two_part_window.h"
+#include "reports/annual/ui/operation_lists_dialog.h"
 #include "schema/report_schema.h"
 #include "support/demo_state.h"
 #include "support/grid_typing.h"
@@ -102,6 +104,28 @@ private slots:
         db::Container reports(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
         const db::Table second(reports, *schema::reportSchema().find("form_dod14y_2"));
         QCOMPARE(second.sum("sum").toString(), std::string("331.00"));
+    }
+
+    void codeListsStoredOnOkOnly() {
+        test::TempDir dir;
+        const auto ini = dir.path() / "vuz.ini";
+        using reports::annual::ui::OperationListsDialog;
+        {
+            OperationListsDialog dialog(reports::annual::form5Lists(), ini);
+            QCOMPARE(dialog.boxes().size(), std::size_t{13});
+            dialog.boxes()[0]->setText("12,15");
+            dialog.reject();  // Esc: nothing stored, the section stays absent
+        }
+        QVERIFY(!text::ReadFileIni(ini, "form5", "edit1").has_value());
+        {
+            OperationListsDialog dialog(reports::annual::form5Lists(), ini);
+            dialog.boxes()[12]->setText(" 7, x ");
+            dialog.findChild<QPushButton*>("ok")->click();
+        }
+        QCOMPARE(QString::fromStdString(*text::ReadFileIni(ini, "form5", "edit13")), QString("7, x"));
+        QCOMPARE(QString::fromStdString(*text::ReadFileIni(ini, "form5", "edit1")), QString(""));
+        OperationListsDialog reread(reports::annual::form5Lists(), ini);
+        QCOMPARE(reread.boxes()[12]->text(), QString("7, x"));
     }
 
     void form9ListedForTheBudgetKindAndTotalled() {
