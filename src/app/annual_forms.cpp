@@ -11,6 +11,7 @@
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/db_error.h"
+#include "reports/annual/form14.h"
 #include "reports/annual/form15.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
@@ -103,6 +104,8 @@ void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
     registerAnnualReport(forms, window, std::string(annual::kForm6Name), annual::form6(),
                          annual::ui::openAnnualTwoPart);
     registerAnnualReport(forms, window, std::string(annual::kForm9Name), annual::form9(),
+                         annual::ui::openAnnualForm);
+    registerAnnualReport(forms, window, std::string(annual::kForm14Name), annual::form14(),
                          annual::ui::openAnnualForm);
     registerAnnualReport(forms, window, std::string(annual::kForm15Name), annual::form15(),
                          annual::ui::openAnnualForm);

@@ -49,6 +49,8 @@ public:
     // The book's formulas copied into the report, then the message.
     void takeFormulas();
     void carryOpening();
+    // Whether the form writes a treasury file.
+    bool sends() const { return static_cast<bool>(decl_.filePart); }
     // The treasury file into the folder text; nothing for an empty text, a message for a row it cannot
     // hold.
     std::optional<std::filesystem::path> send(std::string_view folder, std::int64_t codeSet,

@@ -33,7 +33,7 @@ report::FormDeclaration form15Declaration() {
 formula::RunResult form15Totals(db::Table& report, const report::ReportCondition& shown,
                                 const db::Table& book, const db::Table& adiTp,
                                 const report::ReportIdentity& id) {
-    return totalByBook(report, shown, book, "sumr", {.cycles = 1, .passes = 2},
+    return totalByBook(report, shown, &book, "sumr", {.cycles = 1, .passes = 2},
                        formula::FormulaRowStart::Zero, [&] {
                            if (id.naditp == 3) sumAllTypes(report, shown, adiTp, id, kAmounts);
                        });

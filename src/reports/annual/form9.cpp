@@ -36,7 +36,7 @@ report::FormDeclaration form9Declaration() {
 
 formula::RunResult form9Totals(db::Table& report, const report::ReportCondition& shown,
                                const db::Table& book) {
-    return totalByBook(report, shown, book, "now_y", {.cycles = 3, .passes = 2},
+    return totalByBook(report, shown, &book, "now_y", {.cycles = 3, .passes = 2},
                        formula::FormulaRowStart::Stored);
 }
 

@@ -25,10 +25,10 @@ formula::RunResult totalByFormulas(const formula::FormBinder& binder, const Form
 }
 
 formula::RunResult totalByBook(db::Table& report, const framework::report::ReportCondition& shown,
-                               const db::Table& book, std::string field, formula::PassPlan plan,
+                               const db::Table* book, std::string field, formula::PassPlan plan,
                                formula::FormulaRowStart start, const std::function<void()>& after) {
     const db::Query rows = shown.toQuery(report.decl(), "nstr");
-    framework::rowbook::copyBookFormulas(book, report, rows, kBookFormulaRows);
+    if (book != nullptr) framework::rowbook::copyBookFormulas(*book, report, rows, kBookFormulaRows);
     const formula::FormBinder binder{.parts = {{.name = report.decl().name,
                                                 .table = &report,
                                                 .rows = rows,

@@ -21,10 +21,11 @@ framework::formula::RunResult totalByFormulas(const framework::formula::FormBind
                                               const FormulaFilter& filter,
                                               const std::function<void()>& after);
 
-// A one-table form totalled by its book: the book's formulas (rows up to 1000) copied into the rows of
-// `shown`, then `formula2` computes the term s of `field` by `plan` in ascending row number.
+// A one-table form totalled by its formulas: the book's formulas (rows up to 1000) copied into the rows
+// of `shown` (not without a book), then `formula2` computes the term s of `field` by `plan` in
+// ascending row number.
 framework::formula::RunResult totalByBook(db::Table& report, const framework::report::ReportCondition& shown,
-                                          const db::Table& book, std::string field,
+                                          const db::Table* book, std::string field,
                                           framework::formula::PassPlan plan,
                                           framework::formula::FormulaRowStart start,
                                           const std::function<void()>& after = {});

@@ -49,7 +49,7 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
 }
 
 void AnnualFormWindow::do_send_to_k() {
-    if (!wiring_.sendFolder) return;
+    if (!wiring_.sendFolder || !session_->sends()) return;
     commitEdit();
     session_->send(wiring_.sendFolder(), shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa());
 }
