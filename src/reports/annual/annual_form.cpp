@@ -10,6 +10,24 @@ namespace pelt::reports::annual {
 
 namespace report = framework::report;
 
+report::FormDeclaration oneTableForm(std::string_view formName, std::string_view table, std::string rowColumn,
+                                     std::vector<report::FormColumn> columns,
+                                     const std::vector<std::string>& amounts,
+                                     const std::vector<std::string>& rounded, bool sends) {
+    report::FormDeclaration form;
+    form.formName = std::string(formName);
+    form.table = std::string(table);
+    form.c_str_name = std::move(rowColumn);
+    form.rowMode = report::RowMode::NumberedOneKpk;
+    form.columns = std::move(columns);
+    form.amountFields = form.mergeFields = form.div1000Fields = amounts;
+    form.roundFields = rounded;
+    form.crossMarks = true;
+    form.sendsToK = sends;
+    form.carryUp = report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = {"nstr"}};
+    return form;
+}
+
 AnnualFormSession::AnnualFormSession(const AnnualFormDecl& decl, report::ReportPlaces places,
                                      const std::filesystem::path& bookFolder, report::ReportEnv env)
     : decl_(decl),

@@ -5,13 +5,25 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/formula/run.h"
+#include "framework/report/form_declaration.h"
 #include "framework/report/report_host.h"
 #include "framework/two_part/part_form.h"
 #include "reports/annual/annual_file.h"
 
 namespace pelt::reports::annual {
+
+// A one-table annual form: rows listed from the zachto column `rowColumn` for all programmes, the
+// catalogue's cross marks placed, the subordinates' rows merged by row number over `amounts` (also
+// divided by 1000), `rounded` rounded, a treasury file when `sends`.
+framework::report::FormDeclaration oneTableForm(std::string_view formName, std::string_view table,
+                                                std::string rowColumn,
+                                                std::vector<framework::report::FormColumn> columns,
+                                                const std::vector<std::string>& amounts,
+                                                const std::vector<std::string>& rounded, bool sends);
 
 struct AnnualFormDecl {
     std::string caption;

@@ -16,16 +16,9 @@ const std::vector<std::string> kAmounts = {"n1"};
 }  // namespace
 
 report::FormDeclaration form14Declaration() {
-    report::FormDeclaration form;
-    form.formName = std::string(kForm14Name);
-    form.table = std::string(kForm14Table);
-    form.c_str_name = "d_26y_n";
-    form.rowMode = report::RowMode::NumberedOneKpk;
-    form.columns = {{"cname", "Показники", 1, 40}, {"nstr", "Код рядка", 2, 6}, {"n1", "Сума", 3, 16}};
-    form.amountFields = form.mergeFields = form.roundFields = form.div1000Fields = kAmounts;
-    form.crossMarks = true;
-    form.carryUp = report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = {"nstr"}};
-    return form;
+    return oneTableForm(kForm14Name, kForm14Table, "d_26y_n",
+                        {{"cname", "Показники", 1, 40}, {"nstr", "Код рядка", 2, 6}, {"n1", "Сума", 3, 16}},
+                        kAmounts, kAmounts, false);
 }
 
 formula::RunResult form14Totals(db::Table& report, const report::ReportCondition& shown, const db::Table&,

@@ -16,18 +16,9 @@ const std::vector<std::string> kAmounts = {"sum", "sumr"};
 }  // namespace
 
 report::FormDeclaration form15Declaration() {
-    report::FormDeclaration form;
-    form.formName = std::string(kForm15Name);
-    form.table = std::string(kForm15Table);
-    form.c_str_name = "rad_dod2y";
-    form.rowMode = report::RowMode::NumberedOneKpk;
-    form.columns = {{"cname", "Показники", 1, 40}, {"nstr", "Код рядка", 2, 6}, {"sumr", "СУМА", 3, 16}};
-    form.amountFields = form.mergeFields = form.div1000Fields = kAmounts;
-    form.roundFields = {"sumr"};
-    form.crossMarks = true;
-    form.sendsToK = true;
-    form.carryUp = report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = {"nstr"}};
-    return form;
+    return oneTableForm(kForm15Name, kForm15Table, "rad_dod2y",
+                        {{"cname", "Показники", 1, 40}, {"nstr", "Код рядка", 2, 6}, {"sumr", "СУМА", 3, 16}},
+                        kAmounts, {"sumr"}, true);
 }
 
 formula::RunResult form15Totals(db::Table& report, const report::ReportCondition& shown,

@@ -18,20 +18,12 @@ const std::vector<std::string> kAmounts = {"pred_y", "now_y"};
 }  // namespace
 
 report::FormDeclaration form9Declaration() {
-    report::FormDeclaration form;
-    form.formName = std::string(kForm9Name);
-    form.table = std::string(kForm9Table);
-    form.c_str_name = "rad_dod22Y";
-    form.rowMode = report::RowMode::NumberedOneKpk;
-    form.columns = {{"cname", "Показники", 1, 40},
-                    {"nstr", "Код рядка", 2, 6},
-                    {"pred_y", "За попередній рік", 3, 16},
-                    {"now_y", "За звітний рік", 4, 16}};
-    form.amountFields = form.mergeFields = form.roundFields = form.div1000Fields = kAmounts;
-    form.crossMarks = true;
-    form.sendsToK = true;
-    form.carryUp = report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = {"nstr"}};
-    return form;
+    return oneTableForm(kForm9Name, kForm9Table, "rad_dod22Y",
+                        {{"cname", "Показники", 1, 40},
+                         {"nstr", "Код рядка", 2, 6},
+                         {"pred_y", "За попередній рік", 3, 16},
+                         {"now_y", "За звітний рік", 4, 16}},
+                        kAmounts, kAmounts, true);
 }
 
 formula::RunResult form9Totals(db::Table& report, const report::ReportCondition& shown,
