@@ -3,6 +3,7 @@
 #include "framework/rowbook/book_formulas.h"
 #include "framework/two_part/two_part_report.h"
 #include "framework/two_part/two_part_session.h"
+#include "reports/annual/annual_two_part.h"
 #include "reports/annual/formula_totals.h"
 #include "shell/core/messages.h"
 
@@ -14,14 +15,9 @@ report::FormDeclaration oneTableForm(std::string_view formName, std::string_view
                                      std::vector<report::FormColumn> columns,
                                      const std::vector<std::string>& amounts,
                                      const std::vector<std::string>& rounded, bool sends) {
-    report::FormDeclaration form;
-    form.formName = std::string(formName);
-    form.table = std::string(table);
-    form.c_str_name = std::move(rowColumn);
+    report::FormDeclaration form =
+        annualPart(formName, std::string(table), std::move(rowColumn), std::move(columns), amounts, rounded);
     form.rowMode = report::RowMode::NumberedOneKpk;
-    form.columns = std::move(columns);
-    form.amountFields = form.mergeFields = form.div1000Fields = amounts;
-    form.roundFields = rounded;
     form.crossMarks = true;
     form.sendsToK = sends;
     form.carryUp = report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = {"nstr"}};
