@@ -11,8 +11,12 @@
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/db_error.h"
+#include "reports/annual/form14.h"
+#include "reports/annual/form15.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
+#include "reports/annual/form9.h"
+#include "reports/annual/ui/annual_form_window.h"
 #include "reports/annual/ui/annual_two_part_window.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
@@ -59,26 +63,32 @@ void openCheck(const framework::report::ReportForm& form, bool runAtOnce, MainWi
     window.addSubWindow(check);
 }
 
-void registerTwoPartForm(FormRegistry& forms, MainWindow& window, reports::annual::AnnualTwoPartDecl made) {
-    auto decl = std::make_shared<const reports::annual::AnnualTwoPartDecl>(std::move(made));
-    const std::string name = decl->session.parts[0].form.formName;
+// The window's wiring: the shared toolbars, the send folder of the treasury file and the check window.
+reports::annual::ui::AnnualWiring annualWiring(MainWindow& window) {
+    return {.toolbars = &window.toolbars(),
+            .sendFolder =
+                [&window] {
+                    bool lRound = false;
+                    return exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
+                },
+            .check = [&window](const framework::report::ReportForm& form,
+                               bool runAtOnce) { openCheck(form, runAtOnce, window); }};
+}
+
+// Registers `name` to open `open(decl, id, wiring, parent)` with the identity the parameter dialog hands
+// over.
+template <typename Decl, typename Open>
+void registerAnnualReport(FormRegistry& forms, MainWindow& window, const std::string& name, Decl made,
+                          Open open) {
+    auto decl = std::make_shared<const Decl>(std::move(made));
     forms.registerForm(
-        name, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
+        name, [decl, open, &window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
             const auto id = reports::annual::ui::annualIdentity(values);
             if (!id) {
                 shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
                 return nullptr;
             }
-            reports::annual::ui::AnnualWiring wiring{
-                .toolbars = &window.toolbars(),
-                .sendFolder =
-                    [&window] {
-                        bool lRound = false;
-                        return exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
-                    },
-                .check = [&window](const framework::report::ReportForm& form,
-                                   bool runAtOnce) { openCheck(form, runAtOnce, window); }};
-            return reports::annual::ui::openAnnualTwoPart(*decl, *id, wiring, parent);
+            return open(*decl, *id, annualWiring(window), parent);
         });
 }
 
@@ -88,8 +98,17 @@ void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
     for (const RowBookDecl& book : kRowBooks)
         forms.registerForm(std::string(book.table),
                            [&book, &window](const auto&, QWidget*) { return openRowBook(book, window); });
-    registerTwoPartForm(forms, window, reports::annual::form5());
-    registerTwoPartForm(forms, window, reports::annual::form6());
+    namespace annual = reports::annual;
+    registerAnnualReport(forms, window, std::string(annual::kForm5Name), annual::form5(),
+                         annual::ui::openAnnualTwoPart);
+    registerAnnualReport(forms, window, std::string(annual::kForm6Name), annual::form6(),
+                         annual::ui::openAnnualTwoPart);
+    registerAnnualReport(forms, window, std::string(annual::kForm9Name), annual::form9(),
+                         annual::ui::openAnnualForm);
+    registerAnnualReport(forms, window, std::string(annual::kForm14Name), annual::form14(),
+                         annual::ui::openAnnualForm);
+    registerAnnualReport(forms, window, std::string(annual::kForm15Name), annual::form15(),
+                         annual::ui::openAnnualForm);
 }
 
 }  // namespace pelt::app

@@ -2,6 +2,7 @@
 
 #include "framework/rules/rule_tables.h"
 #include "reports/annexes/annex_tables.h"
+#include "reports/annual/annual_tables.h"
 #include "reports/estimate/request_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
@@ -14,6 +15,7 @@ void registerAllReportTables() {
         reports::treasury::addTreasuryTables(schema::reportSchema());
         reports::estimate::addRequestTables(schema::reportSchema());
         reports::annexes::addAnnexTables(schema::reportSchema());
+        reports::annual::addAnnualTables(schema::reportSchema());
         return true;
     }();
     (void)registered;

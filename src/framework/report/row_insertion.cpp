@@ -109,7 +109,10 @@ void ReportForm::insert_list() {
                                                  {"tp", id_.tp}});
                 } else {
                     if (IsStrInVuz(nstr, t)) continue;
-                    if (decl_.m == RowMode::NumberedOneKpk) values.emplace_back("kpk", id_.nkpk);
+                    if (decl_.m == RowMode::NumberedOneKpk) {
+                        values.emplace_back("kpk", id_.nkpk);
+                        values.emplace_back("d_m", id_.dm);
+                    }
                 }
                 t.insert(present(t.decl(), std::move(values)));
             }

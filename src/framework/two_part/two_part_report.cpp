@@ -1,11 +1,12 @@
 #include "framework/two_part/two_part_report.h"
 
-#include <map>
 #include <set>
 
 #include "framework/consolidation/consolidation.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
+#include "framework/rowbook/book_formulas.h"
+#include "framework/two_part/closing_carry.h"
 #include "platform/db/transaction.h"
 #include "shell/core/messages.h"
 
@@ -69,39 +70,14 @@ void TwoPartReport::takeFormulas(std::int64_t lastRow) {
 }
 
 void TwoPartReport::refreshFormulas(std::size_t index, std::int64_t lastRow) {
-    std::map<std::int64_t, const db::Record*> byNumber;
-    const std::vector<db::Record> book = unmarkedBookRows(book_);
-    for (const db::Record& row : book) {
-        const std::int64_t nstr = report::wholeOf(row["nstr"]);
-        if (nstr <= lastRow) byNumber[nstr] = &row;
-    }
     PartForm& part = *parts_.at(index);
-    db::Transaction tx(part.table().container());
-    for (const db::Record& r : part.table().fetch(reportRows(part))) {
-        const auto found = byNumber.find(report::wholeOf(r["nstr"]));
-        if (found == byNumber.end()) continue;
-        const db::Record& from = *found->second;
-        part.table().update(r.recno(), {{"formula", from["formula"]}, {"formula2", from["formula2"]}});
-    }
-    tx.commit();
+    rowbook::copyBookFormulas(book_, part.table(), reportRows(part), lastRow);
 }
 
 void TwoPartReport::carryOpening(std::size_t index, std::string_view from, std::string_view into) {
     PartForm& part = *parts_.at(index);
-    const report::ReportIdentity& id = part.identity();
-    report::ReportCondition lastYear;
-    lastYear.add("datvz", db::DateText{text::toStorageText({id.ddate.year - 1, 12, 31})})
-        .add("kpk", id.nkpk)
-        .add("p_adi_tp", id.naditp);
-    std::map<std::int64_t, db::Value> closing;
-    for (const db::Record& r : part.table().fetch(lastYear.toQuery(part.table().decl(), "nstr")))
-        closing[report::wholeOf(r["nstr"])] = r[std::string(from)];
-    db::Transaction tx(part.table().container());
-    for (const db::Record& r : part.table().fetch(reportRows(part))) {
-        const auto found = closing.find(report::wholeOf(r["nstr"]));
-        if (found != closing.end()) part.table().update(r.recno(), {{std::string(into), found->second}});
-    }
-    tx.commit();
+    carryClosing(part.table(), part.condition(), lastYearsReport(part.identity(), part.table().decl()), from,
+                 into);
 }
 
 void TwoPartReport::DoSum() {

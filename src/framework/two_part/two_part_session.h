@@ -10,6 +10,11 @@
 
 namespace pelt::framework::two_part {
 
+// The report database of the data folder; report::ReportOpenError when it is not there.
+std::filesystem::path existingReportDatabase(const std::filesystem::path& folder);
+// `decl` when the container holds its table; report::ReportOpenError naming it otherwise.
+const db::TableDecl& existingTable(db::Container& container, const db::TableDecl& decl);
+
 struct TwoPartSessionDecl {
     std::array<PartDecl, 2> parts;
     std::array<const db::TableDecl*, 2> tables;

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "framework/report/cells.h"
 #include "framework/transfer/transfer_writer.h"
+#include "platform/text/trim.h"
+#include "shell/core/messages.h"
 
 namespace pelt::reports::annual {
 
@@ -22,12 +26,17 @@ std::filesystem::path writeAnnualFile(const std::filesystem::path& folder, const
     for (const AnnualFilePart& part : parts) {
         for (const db::Record& r : part.table->fetch(part.rows.toQuery(part.table->decl()))) {
             const std::int64_t nstr = report::wholeOf(r["nstr"]);
+            if (std::ranges::find(part.leftOut, nstr) != part.leftOut.end()) continue;
             if (nstr > kLargestFileRow)
                 throw AnnualFileError(fmt::format(
                     "Рядок {} не вміщується в поле kodr файлу {}: файл не записано.", nstr, name));
             std::vector<db::Decimal> amounts;
-            for (const std::string& source : part.sources)
-                amounts.push_back(source.empty() ? db::Decimal() : report::amountOf(r[source]));
+            for (const std::string& source : part.sources) {
+                const bool zero = std::ranges::find(part.crossAsZero, source) != part.crossAsZero.end();
+                amounts.push_back(source.empty() ? db::Decimal()
+                                  : zero         ? report::summedAmountOf(r[source])
+                                                 : report::amountOf(r[source]));
+            }
             groups.try_emplace({nstr}, std::move(amounts));
         }
     }
@@ -38,6 +47,21 @@ std::filesystem::path writeAnnualFile(const std::filesystem::path& folder, const
     writer.append(groups);
     writer.finish();
     return target;
+}
+
+std::optional<std::filesystem::path> sendAnnualFile(std::string_view folder, const AnnualFileDecl& decl,
+                                                    const std::vector<AnnualFilePart>& parts,
+                                                    std::int64_t codeSet, text::Date date,
+                                                    std::optional<std::chrono::year_month_day> stamp) {
+    std::string dir(text::trimBlanks(folder));
+    if (dir.empty()) return std::nullopt;
+    std::ranges::replace(dir, '\\', '/');
+    try {
+        return writeAnnualFile(dir, decl, parts, codeSet, date, stamp);
+    } catch (const AnnualFileError& e) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Передача", e.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace pelt::reports::annual

@@ -26,7 +26,9 @@ public:
 struct AnnualFilePart {
     const db::Table* table = nullptr;
     framework::report::ReportCondition rows;
-    std::vector<std::string> sources;  // one per amount field; an empty name writes 0.00
+    std::vector<std::string> sources;           // one per amount field; an empty name writes 0.00
+    std::vector<std::string> crossAsZero = {};  // sources whose cross mark is written as 0.00
+    std::vector<std::int64_t> leftOut = {};     // row numbers not written (heading rows)
 };
 
 struct AnnualFileDecl {
@@ -43,5 +45,12 @@ std::string annualFileName(std::string_view form, std::int64_t codeSet, text::Da
 std::filesystem::path writeAnnualFile(const std::filesystem::path& folder, const AnnualFileDecl& decl,
                                       const std::vector<AnnualFilePart>& parts, std::int64_t codeSet,
                                       text::Date date, std::optional<std::chrono::year_month_day> stamp);
+
+// writeAnnualFile into the folder text (blanks around it and either separator allowed); nothing for an
+// empty text; a row number the file cannot hold is shown and nothing is written.
+std::optional<std::filesystem::path> sendAnnualFile(std::string_view folder, const AnnualFileDecl& decl,
+                                                    const std::vector<AnnualFilePart>& parts,
+                                                    std::int64_t codeSet, text::Date date,
+                                                    std::optional<std::chrono::year_month_day> stamp);
 
 }  // namespace pelt::reports::annual

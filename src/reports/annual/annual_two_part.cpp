@@ -1,8 +1,5 @@
 #include "reports/annual/annual_two_part.h"
 
-#include <algorithm>
-
-#include "platform/text/trim.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::annual {
@@ -53,16 +50,7 @@ std::optional<std::filesystem::path> sendAnnualFile(const AnnualTwoPartDecl& dec
                                                     const framework::two_part::TwoPartReport& report,
                                                     std::string_view folder, std::int64_t codeSet,
                                                     std::optional<std::chrono::year_month_day> stamp) {
-    std::string dir(text::trimBlanks(folder));
-    if (dir.empty()) return std::nullopt;
-    std::ranges::replace(dir, '\\', '/');
-    try {
-        return writeAnnualFile(dir, decl.file, decl.fileParts(report), codeSet, report.identity().ddate,
-                               stamp);
-    } catch (const AnnualFileError& e) {
-        shell::messages().show(shell::MessageIcon::Exclamation, "Передача", e.what());
-        return std::nullopt;
-    }
+    return sendAnnualFile(folder, decl.file, decl.fileParts(report), codeSet, report.identity().ddate, stamp);
 }
 
 }  // namespace pelt::reports::annual

@@ -10,6 +10,7 @@
 #include "framework/formula/run.h"
 #include "framework/two_part/two_part_session.h"
 #include "reports/annual/annual_file.h"
+#include "reports/annual/operation_lists.h"
 
 namespace pelt::reports::annual {
 
@@ -28,6 +29,12 @@ struct AnnualTwoPartDecl {
     std::vector<OpeningCarry> opening;
     AnnualFileDecl file;
     std::function<std::vector<AnnualFilePart>(const framework::two_part::TwoPartReport&)> fileParts;
+    // The import from the accounting product, its code-list dialog run where the import asks; none: the
+    // button stays disabled.
+    std::function<void(framework::two_part::TwoPartReport&, const std::filesystem::path& vuzIni,
+                       const std::function<void()>& codeDialog)>
+        importData = {};
+    const OperationListsDecl* lists = nullptr;
 };
 
 // A part of an annual two-part form: numbered rows for all programmes, sent as a treasury file, the

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "reports/annual/all_types.h"
+#include "reports/annual/form5_import.h"
 #include "reports/annual/formula_totals.h"
 #include "schema/report_schema.h"
 
@@ -81,10 +82,12 @@ AnnualTwoPartDecl form5() {
                         .tables = {tables.find("form_dod14y_1"), tables.find("form_dod14y_2")},
                         .book = tables.find(kForm5Book)},
             .totals = form5Totals,
-            .formulaRows = kForm5FormulaRows,
+            .formulaRows = kBookFormulaRows,
             .opening = {{.part = 0, .from = "sum_er", .into = "sum_b"}},
             .file = form5File(),
-            .fileParts = form5FileParts};
+            .fileParts = form5FileParts,
+            .importData = do_import_form5,
+            .lists = &form5Lists()};
 }
 
 }  // namespace pelt::reports::annual

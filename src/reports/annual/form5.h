@@ -17,8 +17,6 @@ inline constexpr std::string_view kForm5Name = "d_14y_1";
 inline constexpr std::string_view kForm5Caption = "про рух необоротних активів - Форма №5";
 inline constexpr std::string_view kForm5Book = "d_14y_spr";
 inline constexpr std::int64_t kForm5FirstPartLast = 600;
-// "Взять формулы" takes the book rows up to this number.
-inline constexpr std::int64_t kForm5FormulaRows = 1000;
 
 std::array<framework::two_part::PartDecl, 2> form5Parts();
 

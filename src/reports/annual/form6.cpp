@@ -66,7 +66,7 @@ AnnualTwoPartDecl form6() {
                         .tables = {tables.find("form_dod15y_1"), tables.find("form_dod15y_2")},
                         .book = tables.find(kForm6Book)},
             .totals = form6Totals,
-            .formulaRows = 1000,
+            .formulaRows = kBookFormulaRows,
             .opening = {{.part = 0, .from = "zal_er", .into = "zal_b"}},
             .file = {.form = "6", .amounts = {"zalr", "rasx", "zald"}},
             .fileParts = [](const TwoPartReport& r) {

@@ -1,5 +1,6 @@
 #include "reports/annual/formula_totals.h"
 
+#include "framework/rowbook/book_formulas.h"
 #include "platform/db/transaction.h"
 
 namespace pelt::reports::annual {
@@ -21,6 +22,21 @@ formula::RunResult totalByFormulas(const formula::FormBinder& binder, const Form
     if (after) after();
     tx.commit();
     return result;
+}
+
+formula::RunResult totalByBook(db::Table& report, const framework::report::ReportCondition& shown,
+                               const db::Table* book, std::string field, formula::PassPlan plan,
+                               formula::FormulaRowStart start, const std::function<void()>& after) {
+    const db::Query rows = shown.toQuery(report.decl(), "nstr");
+    if (book != nullptr) framework::rowbook::copyBookFormulas(*book, report, rows, kBookFormulaRows);
+    const formula::FormBinder binder{.parts = {{.name = report.decl().name,
+                                                .table = &report,
+                                                .rows = rows,
+                                                .columns = {{"s", std::move(field)}},
+                                                .formulas = {{"formula2", "s"}}}},
+                                     .steps = {{0, plan}},
+                                     .options = {.absentRowIsZero = true, .formulaRows = start}};
+    return totalByFormulas(binder, {}, after);
 }
 
 }  // namespace pelt::reports::annual

@@ -5,6 +5,7 @@
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/two_part/ui/two_part_window.h"
+#include "reports/annual/ui/operation_lists_dialog.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 
@@ -51,6 +52,14 @@ QWidget* openAnnualTwoPart(const AnnualTwoPartDecl& decl, const framework::repor
         .takeFormulas = [&decl, &report] { report.takeFormulas(decl.formulaRows); },
         .carryOpening = [&decl, &report] { carryOpening(decl, report); },
     };
+    if (decl.importData) {
+        actions.importData = [&decl, &report, parent] {
+            const std::filesystem::path vuzIni = shell::appState().lcfileini;
+            decl.importData(report, vuzIni, [&decl, &vuzIni, parent] {
+                if (decl.lists != nullptr) runOperationLists(*decl.lists, vuzIni, parent);
+            });
+        };
+    }
     if (wiring.sendFolder) {
         actions.sendToK = [&decl, &report, send = wiring.sendFolder] {
             const std::string folder = send();

@@ -1,15 +1,21 @@
-// Form 5 opened through the parameter dialog: both parts listed from the installed book, an amount
-// typed on the second page, totalled by the book's formulas, and the report stored when closed.
+// The annual windows over the demo installation: Form 5 opened through the parameter dialog, both parts
+// listed from the installed book, an amount typed on the second page, totalled and stored when closed;
+// Form 9 listed from zachto for the organisation's budget kind and totalled by its book.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 
+#include "app/tables/all_report_tables.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
 #include "framework/two_part/ui/two_part_window.h"
+#include "platform/text/ini_file.h"
 #include "reports/annual/form5.h"
+#include "reports/annual/form9.h"
+#include "reports/annual/ui/annual_form_window.h"
 #include "reports/annual/ui/annual_two_part_window.h"
+#include "reports/annual/ui/operation_lists_dialog.h"
 #include "schema/report_schema.h"
 #include "support/demo_state.h"
 #include "support/grid_typing.h"
@@ -46,7 +52,7 @@ bool type(TwoPartWindow& w, std::size_t page, std::int64_t nstr, const std::stri
 
 }  // namespace
 
-class Form5WindowTest : public QObject {
+class AnnualWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void listedEditedTotalledAndClosed() {
@@ -99,7 +105,66 @@ private slots:
         const db::Table second(reports, *schema::reportSchema().find("form_dod14y_2"));
         QCOMPARE(second.sum("sum").toString(), std::string("331.00"));
     }
+
+    void codeListsStoredOnOkOnly() {
+        test::TempDir dir;
+        const auto ini = dir.path() / "vuz.ini";
+        using reports::annual::ui::OperationListsDialog;
+        {
+            OperationListsDialog dialog(reports::annual::form5Lists(), ini);
+            QCOMPARE(dialog.boxes().size(), std::size_t{13});
+            dialog.boxes()[0]->setText("12,15");
+            dialog.reject();  // Esc: nothing stored, the section stays absent
+        }
+        QVERIFY(!text::ReadFileIni(ini, "form5", "edit1").has_value());
+        {
+            OperationListsDialog dialog(reports::annual::form5Lists(), ini);
+            dialog.boxes()[12]->setText(" 7, x ");
+            dialog.findChild<QPushButton*>("ok")->click();
+        }
+        QCOMPARE(QString::fromStdString(*text::ReadFileIni(ini, "form5", "edit13")), QString("7, x"));
+        QCOMPARE(QString::fromStdString(*text::ReadFileIni(ini, "form5", "edit1")), QString(""));
+        OperationListsDialog reread(reports::annual::form5Lists(), ini);
+        QCOMPARE(reread.boxes()[12]->text(), QString("7, x"));
+    }
+
+    void form9ListedForTheBudgetKindAndTotalled() {
+        app::registerAllReportTables();
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        shell::appState().PATH_MAIN_DB = shell::appState().MAIN_DB_PATH;
+        test::ScopedMessages messages;
+        const reports::annual::AnnualFormDecl decl = reports::annual::form9();
+        std::unique_ptr<QWidget> opened(reports::annual::ui::openAnnualForm(
+            decl, {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1}, {}, nullptr));
+        auto* window = dynamic_cast<reports::annual::ui::AnnualFormWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 17);
+        const auto column = [&](const char* field) {
+            for (int c = 0; c < window->model().columnCount(); ++c)
+                if (window->model().column(c).field == field) return c;
+            return -1;
+        };
+        const auto rowOf = [&](std::int64_t nstr) {
+            for (int r = 0; r < window->model().rowCount(); ++r)
+                if (framework::report::wholeOf((*window->model().recordAt(r))["nstr"]) == nstr) return r;
+            return -1;
+        };
+        for (auto [nstr, text] : {std::pair{110, "10"}, {120, "5"}, {420, "7"}, {490, "3"}})
+            QVERIFY(test::typeIntoCell(window->grid(), window->model().index(rowOf(nstr), column("now_y")),
+                                       text));
+        window->cmdDoSum->click();
+        const auto now = [&](std::int64_t nstr) {
+            return window->model().index(rowOf(nstr), column("now_y")).data().toString();
+        };
+        QCOMPARE(now(100), QString("15.00"));
+        QCOMPARE(now(410), QString("7.00"));
+        QCOMPARE(now(400), QString("10.00"));
+        QVERIFY(messages->shown.empty());
+    }
 };
 
-QTEST_MAIN(Form5WindowTest)
-#include "form5_window_qtest.moc"
+QTEST_MAIN(AnnualWindowsTest)
+#include "annual_windows_qtest.moc"

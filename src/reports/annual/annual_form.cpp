@@ -1,0 +1,66 @@
+#include "reports/annual/annual_form.h"
+
+#include "framework/rowbook/book_formulas.h"
+#include "framework/two_part/two_part_report.h"
+#include "framework/two_part/two_part_session.h"
+#include "reports/annual/annual_two_part.h"
+#include "reports/annual/formula_totals.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::annual {
+
+namespace report = framework::report;
+
+report::FormDeclaration oneTableForm(std::string_view formName, std::string_view table, std::string rowColumn,
+                                     std::vector<report::FormColumn> columns,
+                                     const std::vector<std::string>& amounts,
+                                     const std::vector<std::string>& rounded, bool sends) {
+    report::FormDeclaration form =
+        annualPart(formName, std::string(table), std::move(rowColumn), std::move(columns), amounts, rounded);
+    form.rowMode = report::RowMode::NumberedOneKpk;
+    form.crossMarks = true;
+    form.sendsToK = sends;
+    form.carryUp = report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = {"nstr"}};
+    return form;
+}
+
+AnnualFormSession::AnnualFormSession(const AnnualFormDecl& decl, report::ReportPlaces places,
+                                     const std::filesystem::path& bookFolder, report::ReportEnv env)
+    : decl_(decl),
+      host_(*decl.table, std::move(places)),
+      books_(framework::two_part::existingReportDatabase(bookFolder), db::OpenMode::ReadOnly),
+      book_(books_, framework::two_part::existingTable(books_, *decl.book)),
+      form_({.page = decl.caption, .form = decl.form}, host_.tables(), std::move(env), [this] { DoSum(); }) {}
+
+void AnnualFormSession::open(report::ReportIdentity id) {
+    if (decl_.byBudgetKind) id.dm = form_.env().gOrMBud;
+    form_.identity() = id;
+    form_.setUp();
+    form_.l_sum_for_all_kpk = false;
+}
+
+void AnnualFormSession::DoSum() {
+    const std::string failures =
+        decl_.totals(form_.table(), form_.condition(), book_, host_.reportTypes(), form_.identity())
+            .message();
+    if (!failures.empty())
+        shell::messages().show(shell::MessageIcon::Exclamation, "Підсумовування", failures);
+}
+
+void AnnualFormSession::takeFormulas() {
+    framework::rowbook::copyBookFormulas(book_, form_.table(),
+                                         form_.condition().toQuery(form_.table().decl()), kBookFormulaRows);
+    shell::messages().show(shell::MessageIcon::Information, "Сообщение", framework::two_part::kFormulasTaken);
+}
+
+void AnnualFormSession::carryOpening() {
+    if (decl_.opening) decl_.opening(form_.table(), form_.condition(), form_.identity());
+}
+
+std::optional<std::filesystem::path> AnnualFormSession::send(
+    std::string_view folder, std::int64_t codeSet, std::optional<std::chrono::year_month_day> stamp) {
+    return sendAnnualFile(folder, decl_.file, {decl_.filePart(form_.table(), form_.condition())}, codeSet,
+                          form_.identity().ddate, stamp);
+}
+
+}  // namespace pelt::reports::annual

@@ -1,0 +1,79 @@
+#pragma once
+// What an annual one-table form (Forms 9 and 15) declares, and the tables one open report of it works
+// on: the report table, zachto and the report types through the report host, the row book from the
+// report database of its own folder.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/formula/run.h"
+#include "framework/report/form_declaration.h"
+#include "framework/report/report_host.h"
+#include "framework/two_part/part_form.h"
+#include "reports/annual/annual_file.h"
+
+namespace pelt::reports::annual {
+
+// A one-table annual form: rows listed from the zachto column `rowColumn` for all programmes, the
+// catalogue's cross marks placed, the subordinates' rows merged by row number over `amounts` (also
+// divided by 1000), `rounded` rounded, a treasury file when `sends`.
+framework::report::FormDeclaration oneTableForm(std::string_view formName, std::string_view table,
+                                                std::string rowColumn,
+                                                std::vector<framework::report::FormColumn> columns,
+                                                const std::vector<std::string>& amounts,
+                                                const std::vector<std::string>& rounded, bool sends);
+
+struct AnnualFormDecl {
+    std::string caption;
+    framework::report::FormDeclaration form;
+    const db::TableDecl* table = nullptr;
+    const db::TableDecl* book = nullptr;
+    std::function<framework::formula::RunResult(
+        db::Table& report, const framework::report::ReportCondition& shown, const db::Table& book,
+        const db::Table& adiTp, const framework::report::ReportIdentity& id)>
+        totals;
+    // "Проставить на начало"; none: the button stays disabled.
+    std::function<void(db::Table& report, const framework::report::ReportCondition& shown,
+                       const framework::report::ReportIdentity& id)>
+        opening = {};
+    AnnualFileDecl file = {};
+    std::function<AnnualFilePart(const db::Table& report, const framework::report::ReportCondition& shown)>
+        filePart;
+    bool byBudgetKind = false;  // the report holds the rows of the organisation's budget kind only
+};
+
+class AnnualFormSession {
+public:
+    // Throws report::ReportOpenError when a database or table is missing.
+    AnnualFormSession(const AnnualFormDecl& decl, framework::report::ReportPlaces places,
+                      const std::filesystem::path& bookFolder, framework::report::ReportEnv env);
+    AnnualFormSession(const AnnualFormSession&) = delete;
+    AnnualFormSession& operator=(const AnnualFormSession&) = delete;
+
+    // The report `id` set up for the window (its budget kind the organisation's where the form asks).
+    void open(framework::report::ReportIdentity id);
+    framework::two_part::PartForm& form() { return form_; }
+    const db::Table& book() const { return book_; }
+    // Totals and shows, in one message, the rows not computed.
+    void DoSum();
+    // The book's formulas copied into the report, then the message.
+    void takeFormulas();
+    void carryOpening();
+    // Whether the form writes a treasury file.
+    bool sends() const { return static_cast<bool>(decl_.filePart); }
+    // The treasury file into the folder text; nothing for an empty text, a message for a row it cannot
+    // hold.
+    std::optional<std::filesystem::path> send(std::string_view folder, std::int64_t codeSet,
+                                              std::optional<std::chrono::year_month_day> stamp = {});
+
+private:
+    const AnnualFormDecl& decl_;
+    framework::report::ReportHost host_;
+    db::Container books_;
+    db::Table book_;
+    framework::two_part::PartForm form_;
+};
+
+}  // namespace pelt::reports::annual

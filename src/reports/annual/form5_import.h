@@ -1,0 +1,47 @@
+#pragma once
+// The import of Form 5 from the accounting product: part 1 from the balances file `ostatok` (the debit
+// balances of each row's accounts on 1 January of the report year and of the next), part 2 from the
+// postings file `balans` (the posting formulas of its rows, then rows 611 to 750 by the operation-code
+// lists of section form5 of vuz.ini). Both files are checked before anything is read, the code dialog
+// runs between reading and the lists, and every row is written in one transaction.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "framework/imports/source_files.h"
+#include "framework/two_part/two_part_report.h"
+
+namespace pelt::reports::annual {
+
+inline constexpr int kForm5Lists = 13;
+inline constexpr std::string_view kForm5ListSection = "form5";
+
+// One account of a part-1 formula and whether it is subtracted.
+struct AccountTerm {
+    std::string account;
+    bool negative = false;
+    friend bool operator==(const AccountTerm&, const AccountTerm&) = default;
+};
+
+// Empty text: none; a text not beginning with "+": that one account; "+a+b-c+": each account closed
+// by the sign after it, taken with the sign before it (text after the last sign is no account).
+std::vector<AccountTerm> accountTerms(std::string_view formula);
+
+struct Form5ImportResult {
+    std::vector<std::string> failures;  // part-2 rows whose posting formula could not be valued
+    std::string message() const;
+};
+
+// `codeDialog` runs after the posting formulas, before the lists are read.
+std::variant<Form5ImportResult, framework::imports::ImportStop> importForm5(
+    framework::two_part::TwoPartReport& report, const std::filesystem::path& vuzIni,
+    const std::function<void()>& codeDialog);
+
+// importForm5 with its messages: a stop, the rows not valued, or a failure that changed nothing.
+void do_import_form5(framework::two_part::TwoPartReport& report, const std::filesystem::path& vuzIni,
+                     const std::function<void()>& codeDialog);
+
+}  // namespace pelt::reports::annual

@@ -1,0 +1,71 @@
+#include "reports/annual/ui/annual_form_window.h"
+
+#include "framework/base/ui/qt_text.h"
+#include "shell/core/app_state.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::annual::ui {
+
+namespace report = framework::report;
+
+namespace {
+
+std::vector<report::ui::GridColumn> gridColumns(const report::FormDeclaration& form) {
+    std::vector<report::ui::GridColumn> columns;
+    for (const report::FormColumn& c : form.columns)
+        columns.push_back({c.field, framework::qText(c.caption), c.field != "nstr" && c.field != "cname"});
+    return columns;
+}
+
+}  // namespace
+
+AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, const AnnualFormDecl& decl,
+                                   const AnnualWiring& wiring, QWidget* parent)
+    : ReportFormWindow(session->form(), {}, gridColumns(decl.form), parent),
+      session_(std::move(session)),
+      wiring_(wiring) {
+    setWindowTitle(framework::qText(decl.caption));
+    // Printing and the subordinates' sheet are not offered here.
+    cmdGetRep->setEnabled(false);
+    cmdInsert->setText(QStringLiteral("Взять. Формул."));
+    cmdInsert->setToolTip({});
+    connect(cmdInsert, &QPushButton::clicked, this, [this] {
+        session_->takeFormulas();
+        refresh();
+    });
+    cmdE->setText(QStringLiteral("Проставить на начало"));
+    cmdE->setEnabled(static_cast<bool>(decl.opening));
+    connect(this, &ReportFormWindow::moreRequested, this, [this] {
+        commitEdit();
+        session_->carryOpening();
+        refresh();
+    });
+    cmdCorrect->setEnabled(false);
+    cmduv->setVisible(static_cast<bool>(wiring_.check));
+    connect(this, &ReportFormWindow::checkRequested, this, [this](bool runAtOnce) {
+        if (wiring_.check) wiring_.check(session_->form(), runAtOnce);
+    });
+    setToolbars(wiring_.toolbars);
+}
+
+void AnnualFormWindow::do_send_to_k() {
+    if (!wiring_.sendFolder || !session_->sends()) return;
+    commitEdit();
+    session_->send(wiring_.sendFolder(), shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa());
+}
+
+QWidget* openAnnualForm(const AnnualFormDecl& decl, const report::ReportIdentity& id,
+                        const AnnualWiring& wiring, QWidget* parent) {
+    const shell::AppState& state = shell::appState();
+    try {
+        auto session = std::make_unique<AnnualFormSession>(decl, report::currentPlaces(state),
+                                                           state.PATH_MAIN_DB, report::currentEnv(state));
+        session->open(id);
+        return new AnnualFormWindow(std::move(session), decl, wiring, parent);
+    } catch (const report::ReportOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace pelt::reports::annual::ui
