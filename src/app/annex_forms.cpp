@@ -15,7 +15,7 @@ namespace annexes = reports::annexes;
 
 QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
                          const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring) {
-    const auto id = annexes::annexOpening(values);
+    const auto id = annexes::annexOpening(values, annex.opening);
     if (!id) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
         return nullptr;
@@ -43,7 +43,8 @@ annexes::ui::AnnexDialogs annexDialogs(QWidget* mainWindow) {
 
 void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     auto shared = std::make_shared<const AnnexWiring>(std::move(wiring));
-    for (const framework::annex::AnnexDeclaration& annex : {annexes::annex25(), annexes::annex26()}) {
+    for (const framework::annex::AnnexDeclaration& annex :
+         {annexes::annex25(), annexes::annex26(), annexes::annex35()}) {
         forms.registerForm(annex.form.formName,
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openAnnexWindow(annex, values, parent, *shared);

@@ -61,12 +61,13 @@ struct Totals {
     std::int64_t row = 9999;
     std::vector<FixedTotal> fixed = {};  // in the order they are computed
     bool onlyAboveZero = false;          // only amounts above 0 count (the ">0" rule)
-    bool insertMissing = false;          // a fixed total row the report lacks is inserted
+    bool insertMissing = false;          // a total row the report lacks is inserted
 };
 
 enum class ConsolidationKind {
     None,
     MergeFirst,      // each subordinate row into the first own row of its key
+    MergeEvery,      // each subordinate row into every own row of its row number
     ListRenumbered,  // subordinates' rows appended, numbered step, 2*step, ... across subordinates
     ListKept,        // subordinates' rows appended with their own row numbers
 };
@@ -87,6 +88,12 @@ enum class EmptySeeding { BeforeParentLookup, AfterParentLookup };
 struct PushUp {
     report::CarryUp carry;
     EmptySeeding seeding = EmptySeeding::AfterParentLookup;
+};
+
+// The order of the values after the report type that the parameter dialog hands over.
+enum class OpeningOrder {
+    BudgetThenPeriod,  // budget kind, period kind
+    PeriodThenBudget,  // period kind, budget kind
 };
 
 enum class Insertion {
@@ -127,7 +134,11 @@ struct AnnexDeclaration {
     FilterKind filter = FilterKind::DateTypeKpk;
     // The row mode set on opening in place of the declared one (7: nothing of the base's).
     std::optional<report::RowMode> openingMode = {};
+    OpeningOrder opening = OpeningOrder::BudgetThenPeriod;
     std::optional<std::int64_t> fixedBudgetKind = {};
+    bool budgetKindFromSetting = false;  // G_OR_M_BUD in place of the dialog's budget kind
+    // -1 is an amount like any other (else the cross mark, whether the annex places marks or not).
+    bool minusOneIsAmount = false;
     bool allKpkOpening = false;  // a report of KPK -1 offers the all-programme total
     ButtonProfile buttons = {};
     Seeds seeds = {};

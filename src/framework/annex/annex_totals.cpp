@@ -50,7 +50,7 @@ void totalRow(db::Table& table, const report::ReportCondition& report, const Tot
         else
             addRow(sums, row, totals, rule);
     }
-    if (totalRows.empty()) table.insert(make(sums));
+    if (totalRows.empty() && totals.insertMissing) table.insert(make(sums));
     for (const db::Record& row : totalRows) writeSums(table, row, sums, rule);
 }
 

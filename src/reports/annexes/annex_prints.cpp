@@ -95,19 +95,20 @@ std::vector<framework::annex::AnnexLine> subordinateAnnexLines(const framework::
         *annex.subordinatePrint, treasury::prints::subordinateReports(tree, decl, condition, false, false));
 }
 
-print::PrintJob subordinatePrintJob(const AnnexDeclaration& annex,
-                                    const std::vector<framework::annex::AnnexLine>& lines,
-                                    const framework::report::ReportIdentity& id,
-                                    print::PrintRequisites requisites) {
-    const framework::annex::LinePrint& spec = *annex.subordinatePrint;
-    print::PrintTable rescur{
-        "rescur",
-        {{"nstr", MemoryType::Integer}, {"cname", MemoryType::Text}, {"rad", MemoryType::Text}},
-        {}};
+print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::annex::LinePrint& spec,
+                              const std::vector<framework::annex::AnnexLine>& lines,
+                              const framework::report::ReportIdentity& id,
+                              print::PrintRequisites requisites) {
+    print::PrintTable rescur{"rescur",
+                             {{"nstr", MemoryType::Integer},
+                              {"cname", MemoryType::Text},
+                              {"rad", MemoryType::Text},
+                              {"kpk", MemoryType::Integer}},
+                             {}};
     for (const std::string& f : spec.amounts) rescur.fields.push_back({f, MemoryType::Number});
     for (const std::string& f : spec.texts) rescur.fields.push_back({f, MemoryType::Text});
     for (const framework::annex::AnnexLine& line : lines) {
-        std::vector<MemoryValue> values = {int32(line.nstr), line.cname, line.rad};
+        std::vector<MemoryValue> values = {int32(line.nstr), line.cname, line.rad, int32(line.kpk)};
         for (const std::string& f : spec.amounts) values.emplace_back(line.amounts.at(f));
         for (const std::string& f : spec.texts) values.emplace_back(line.texts.at(f));
         rescur.rows.push_back(std::move(values));

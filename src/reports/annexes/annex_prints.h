@@ -30,12 +30,12 @@ std::vector<framework::annex::AnnexLine> subordinateAnnexLines(
     const framework::consolidation::OrgTree& tree, const framework::annex::AnnexDeclaration& annex,
     const db::TableDecl& decl, const framework::report::ReportCondition& condition);
 
-// Layout `subordinatePrint.layout` over "rescur": nstr, cname (the subordinate), rad (the row's name),
-// the amounts and texts of the print; "val" with _kpk, _date, _dm ("M" for budget kind 2, else "Д"),
-// _mk and the date words of the prints by line; the band "lines".
-print::PrintJob subordinatePrintJob(const framework::annex::AnnexDeclaration& annex,
-                                    const std::vector<framework::annex::AnnexLine>& lines,
-                                    const framework::report::ReportIdentity& id,
-                                    print::PrintRequisites requisites);
+// Layout `print.layout` (the print by subordinate or by programme) over "rescur": nstr, cname (the
+// subordinate, or the programme), rad (the row's name), kpk, the amounts and texts of the print; "val"
+// with _kpk, _date, _dm ("M" for budget kind 2, else "Д"), _mk and the date words of the prints by line.
+print::PrintJob linesPrintJob(const framework::annex::AnnexDeclaration& annex,
+                              const framework::annex::LinePrint& print,
+                              const std::vector<framework::annex::AnnexLine>& lines,
+                              const framework::report::ReportIdentity& id, print::PrintRequisites requisites);
 
 }  // namespace pelt::reports::annexes

@@ -9,4 +9,7 @@ framework::annex::AnnexDeclaration annex25();
 // Annex 26 (form d_20): deposit operations on the fixed lines of the row book, lines 10 and 60 totals.
 framework::annex::AnnexDeclaration annex26();
 
+// Annex 35 (form dod_34): central-measure expenditure over the 27 regions, closed by "Усього:".
+framework::annex::AnnexDeclaration annex35();
+
 }  // namespace pelt::reports::annexes

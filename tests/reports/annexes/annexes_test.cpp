@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/annex/annex_filter.h"
 #include "framework/annex/annex_form.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/print/print_service.h"
@@ -42,13 +43,42 @@ protected:
         }
         return *slot.table;
     }
-    std::unique_ptr<AnnexForm> open(framework::annex::AnnexDeclaration annex) {
+    std::unique_ptr<AnnexForm> open(framework::annex::AnnexDeclaration annex,
+                                    const framework::report::ReportIdentity& id = kReport) {
         db::Table& report = table("A", annex.form.table);
         auto form = std::make_unique<AnnexForm>(std::move(annex), framework::annex::AnnexHooks{},
                                                 framework::report::ReportTables{report, table("A", "zachto")},
-                                                framework::report::ReportEnv{.childCount = 2});
-        form->open(kReport);
+                                                framework::report::ReportEnv{.childCount = 2, .gOrMBud = 1});
+        form->open(id);
         return form;
+    }
+    // A region row of annex 35.
+    void region(const std::string& org, std::int64_t nstr, std::int64_t kpk, const char* n1, const char* n2,
+                std::int64_t mk = 1) {
+        table(org, "dod_34")
+            .insert(db::FieldValues{{"datvz", kDate},
+                                    {"p_adi_tp", 1},
+                                    {"kpk", kpk},
+                                    {"m_k", mk},
+                                    {"d_m", 1},
+                                    {"oderg", false},
+                                    {"nstr", nstr},
+                                    {"n1", *db::Decimal::parse(n1)},
+                                    {"n2", *db::Decimal::parse(n2)}});
+    }
+    // "nstr:n1/n2" of the rows of annex 35's report of `kpk` and period kind `mk` with amounts other than 0.
+    std::string regions(const std::string& org, std::int64_t kpk = -1, std::int64_t mk = 1) {
+        framework::report::ReportCondition rows;
+        rows.add("datvz", kDate).add("kpk", kpk).add("m_k", mk);
+        db::Table& t = table(org, "dod_34");
+        std::string out;
+        for (const db::Record& r : t.fetch(rows.toQuery(t.decl(), "nstr"))) {
+            const std::string n1 = framework::report::amountOf(r["n1"]).toString(2);
+            const std::string n2 = framework::report::amountOf(r["n2"]).toString(2);
+            if (n1 != "0.00" || n2 != "0.00")
+                out += framework::report::codeOf(r["nstr"]) + ":" + n1 + "/" + n2 + " ";
+        }
+        return out;
     }
     void account(const std::string& org, std::int64_t nstr, const std::string& bank, const char* sum,
                  const db::DateText& date = kDate) {
@@ -180,12 +210,56 @@ TEST_F(Annexes, Annex25PrintsAloneAndBySubordinate) {
         subordinateAnnexLines(treeAt("A"), annex25(), t.decl(), form->condition());
     ASSERT_EQ(lines.size(), 3u);
     framework::annex::dropEmptyAnnexLines(lines);
-    const print::PrintResult bySubordinate =
-        print::renderPrint(subordinatePrintJob(annex25(), lines, kReport, {}), print::programRepFolder());
+    const print::PrintResult bySubordinate = print::renderPrint(
+        linesPrintJob(annex25(), *annex25().subordinatePrint, lines, kReport, {}), print::programRepFolder());
     ASSERT_TRUE(bySubordinate.ok) << bySubordinate.error;
     EXPECT_NE(bySubordinate.html.find("Банк 1"), std::string::npos);
     EXPECT_EQ(bySubordinate.html.find("Банк 2"), std::string::npos) << "a line of 0 is left out on No";
     EXPECT_EQ(bySubordinate.html.find("Банк 3"), std::string::npos) << "and so is a line below 0";
+}
+
+TEST_F(Annexes, Annex35RegionsTotalsMergeIntoEveryRowAndSumsTheProgrammes) {
+    auto form = open(annex35());
+    EXPECT_EQ(form->identity().dm, 1) << "the budget kind of the organisation's setting";
+    form->DoSum();
+    EXPECT_EQ(table("A", "dod_34").count(), 0) << "the total row comes only with the region list";
+    form->seed();
+    form->seed();
+    EXPECT_EQ(table("A", "dod_34").count(), 28) << "the list adds only the rows the report lacks";
+    EXPECT_TRUE(form->l_sum_for_all_kpk);
+
+    // Two programmes' reports of the date; the all-programme report sums them, a crossed cell adding nothing.
+    region("A", 2, 1111111, "10", "-1");
+    region("A", 2, 2222222, "5", "4");
+    region("A", 26, 2222222, "1", "1");
+    region("A", 2, 2222222, "100", "100", 3);
+    form->do_sum_for_all_kpk();
+    EXPECT_EQ(regions("A"), "2:15.00/4.00 26:1.00/1.00 ");
+    form->DoSum();
+    EXPECT_EQ(regions("A"), "2:15.00/4.00 26:1.00/1.00 9999:16.00/5.00 ");
+
+    region("A1", 2, -1, "1", "-1");
+    region("A1", 9999, -1, "1", "0");
+    region("A2", 26, -1, "2", "3");
+    region("A2", 30, -1, "7", "7");
+    form->do_sum_uorg(0);
+    EXPECT_EQ(regions("A"), "2:16.00/4.00 26:3.00/4.00 9999:17.00/5.00 ")
+        << "the total row takes the subordinates' stored totals; an unknown row number adds nothing";
+    EXPECT_TRUE(form->l_uorg_sum);
+    form->do_sum_uorg(1);
+    EXPECT_EQ(regions("A"), "2:15.00/4.00 26:1.00/1.00 9999:18.00/8.00 ")
+        << "totalled first, then the subordinates' stored totals taken away";
+    EXPECT_EQ(regions("A", 2222222, 3), "2:100.00/100.00 ") << "the annual report is another report";
+
+    db::Table& t = table("A", "dod_34");
+    const auto lines = framework::annex::programmeLines(
+        *annex35().kpkPrint,
+        t.fetch(
+            framework::annex::programmeRowsCondition(annex35().filter, form->identity()).toQuery(t.decl())),
+        {{1111111, "Перша"}, {2222222, "Друга"}});
+    std::string shown;
+    for (const auto& line : lines) shown += std::to_string(line.nstr) + " " + line.cname + "; ";
+    EXPECT_EQ(shown, "2 1111111 Перша; 2 2222222 Друга; 26 2222222 Друга; ");
 }
 
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {

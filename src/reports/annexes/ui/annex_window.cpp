@@ -53,6 +53,7 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
     cmdCorrect->setEnabled(shown.correct);
     cmdSvTotalStr->setEnabled(shown.svTotalStr && annex.subordinatePrint);
     cmdPrintKpkTotalStr->setVisible(shown.kpkTotalStr);
+    cmdPrintKpkTotalStr->setEnabled(shown.kpkTotalStr && annex.kpkPrint && form().identity().nkpk == -1);
     cmduv->setVisible(shown.uv);
     if (annex.insertion != framework::annex::Insertion::Picker) {
         disconnect(cmdInsert, &QPushButton::clicked, nullptr, nullptr);
@@ -60,6 +61,7 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
     }
     connect(this, &ReportFormWindow::printRequested, this, &AnnexWindow::printReport);
     connect(this, &ReportFormWindow::svTotalStrRequested, this, &AnnexWindow::printBySubordinate);
+    connect(this, &ReportFormWindow::printKpkTotalStrRequested, this, &AnnexWindow::printByProgramme);
 }
 
 AnnexWindow::~AnnexWindow() = default;
@@ -123,6 +125,14 @@ void AnnexWindow::printBySubordinate() {
     } catch (const db::DbError& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
     }
+}
+
+void AnnexWindow::printByProgramme() {
+    commitEdit();
+    std::vector<framework::annex::AnnexLine> lines = report_->programmeLines();
+    if (!shell::messages().ask(print::kEmptyLinesTitle, print::kEmptyLinesQuestion))
+        framework::annex::dropEmptyAnnexLines(lines);
+    showPrint(report_->programmePrint(lines));
 }
 
 }  // namespace pelt::reports::annexes::ui

@@ -28,6 +28,7 @@ public:
     // "Звіт" and "СводСтр".
     void printReport();
     void printBySubordinate();
+    void printByProgramme();
 
 protected:
     void deleteRow() override;
