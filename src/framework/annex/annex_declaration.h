@@ -51,6 +51,8 @@ enum class TotalKind {
 struct FixedTotal {
     std::int64_t row = 0;
     std::vector<std::int64_t> from = {};
+    std::optional<std::int64_t> upTo =
+        {};  // and every row numbered up to this one, the total itself excepted
 };
 
 // The totals; the hook (FormHooks::totals) runs after them in every kind.

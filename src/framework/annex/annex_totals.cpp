@@ -62,7 +62,8 @@ void fixedRows(db::Table& table, const report::ReportCondition& report, const To
         std::vector<db::Record> targets;
         for (db::Record& row : table.fetch(report.toQuery(table.decl()))) {
             const std::int64_t nstr = report::wholeOf(row["nstr"]);
-            if (from.contains(nstr)) addRow(sums, row, totals, rule);
+            const bool upTo = fixed.upTo && nstr <= *fixed.upTo && nstr != fixed.row;
+            if (from.contains(nstr) || upTo) addRow(sums, row, totals, rule);
             if (nstr == fixed.row) targets.push_back(std::move(row));
         }
         if (targets.empty() && totals.insertMissing) table.insert(newRow(report, fixed.row, sums));

@@ -9,6 +9,7 @@
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
+#include "reports/annexes/annex13_start.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annex_prints.h"
 #include "reports/annexes/annex_tables.h"
@@ -260,6 +261,38 @@ TEST_F(Annexes, Annex35RegionsTotalsMergeIntoEveryRowAndSumsTheProgrammes) {
     std::string shown;
     for (const auto& line : lines) shown += std::to_string(line.nstr) + " " + line.cname + "; ";
     EXPECT_EQ(shown, "2 1111111 Перша; 2 2222222 Друга; 26 2222222 Друга; ");
+}
+
+TEST_F(Annexes, Annex13TotalsRows130And140AndTakesTheStartOfYear) {
+    const auto put = [&](const std::string& name, const db::DateText& date, std::int64_t nstr,
+                         std::initializer_list<std::pair<const char*, const char*>> cells) {
+        db::FieldValues values{{"datvz", date}, {"p_adi_tp", 1}, {"kpk", -1}, {"nstr", nstr}};
+        for (const auto& [field, amount] : cells) values.emplace_back(field, *db::Decimal::parse(amount));
+        table("A", name).insert(values);
+    };
+    for (const auto& [nstr, bd] : std::map<std::int64_t, const char*>{
+             {10, "2"}, {20, "-4"}, {130, "-1"}, {131, "5"}, {132, "-1"}, {133, "-3"}, {140, "-1"}})
+        put("d_21_2004_1", kDate, nstr, {{"b_d", bd}, {"e_k", "1"}});
+    auto form = open(annex13());
+    form->DoSum();
+    const auto cell = [&](std::int64_t nstr, const char* field) {
+        for (const db::Record& r : table("A", "d_21_2004_1").fetch())
+            if (framework::report::wholeOf(r["nstr"]) == nstr)
+                return framework::report::amountOf(r[field]).toString(2);
+        return std::string("none");
+    };
+    EXPECT_EQ(cell(130, "b_d"), "-1.00") << "a crossed total cell is never overwritten";
+    EXPECT_EQ(cell(130, "e_k"), "3.00");
+    EXPECT_EQ(cell(140, "b_d"), "-1.00");
+    EXPECT_EQ(cell(140, "e_k"), "5.00") << "rows 10, 20 and 130; 131 to 133 only through 130";
+
+    put("form_dod32y", db::DateText{"2025-12-31"}, 10, {{"d_er", "7"}, {"k_er", "-1"}});
+    put("form_dod32y", db::DateText{"2024-12-31"}, 20, {{"d_er", "9"}, {"k_er", "9"}});
+    EXPECT_EQ(fillStartOfYear(form->table(), form->condition(), table("A", "form_dod32y"), form->identity()),
+              1);
+    EXPECT_EQ(cell(10, "b_d"), "7.00");
+    EXPECT_EQ(cell(10, "b_k"), "-1.00");
+    EXPECT_EQ(cell(20, "b_d"), "-4.00") << "only last year's annual annex counts";
 }
 
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
