@@ -112,13 +112,21 @@ enum class DateWords {
     NextDaysMonth,     // the report date's day and year; the month of the day after
 };
 
+// A line printed before the first row numbered from `from` to `to` ("у тому числі:" before a breakdown);
+// its amounts hold -2, which the layouts leave blank.
+struct PrintHeading {
+    std::int64_t from = 0, to = 0;
+    std::string text;
+};
+
 struct FormPrint {
     std::string layout;            // MY_SEPARAT 1, or the only layout
     std::string plainLayout = {};  // any other MY_SEPARAT; empty: `layout` always
-    std::vector<std::string> fields = {};
-    bool innerJoinKpk = false;  // rows whose KPK the book lacks are left out
+    bool innerJoinKpk = false;     // rows whose KPK the book lacks are left out
     DateWords words = DateWords::NextDay;
     bool nominativeMonth = false;  // NextDaysMonth in the nominative
+    bool asksPrintDate = false;    // the words count from a date the user gives, not the report date
+    std::optional<PrintHeading> heading = {};
 };
 
 // A print with one line per row and subordinate, or per row and programme.

@@ -36,7 +36,12 @@ AnnexDeclaration annex13() {
     annex.consolidation = {.kind = ConsolidationKind::MergeFirst, .key = {"nstr"}, .totalAfter = true};
     annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Rebuild, .key = {"nstr"}}};
     annex.insertion = Insertion::Picker;
-    annex.formPrint = {.layout = "d_21_2004_1", .plainLayout = "_d_21_2004_1", .words = DateWords::NextDay};
+    annex.formPrint = {.layout = "d_21_2004_1",
+                       .plainLayout = "_d_21_2004_1",
+                       .innerJoinKpk = true,
+                       .words = DateWords::NextDay,
+                       .asksPrintDate = true,
+                       .heading = PrintHeading{.from = 131, .to = 133, .text = "у тому числі:"}};
     annex.subordinatePrint = LinePrint{.layout = "ad_21_2004_1", .amounts = amounts};
     return annex;
 }

@@ -48,9 +48,11 @@ print::PrintTable valTable(const framework::report::ReportIdentity& id,
 print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Record> rows,
                              const framework::report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames,
-                             print::PrintRequisites requisites) {
-    const framework::annex::DateWordsText words =
-        framework::annex::formDateWords(annex.formPrint.words, id.ddate, annex.formPrint.nominativeMonth);
+                             print::PrintRequisites requisites, std::optional<text::Date> printDate) {
+    const framework::annex::DateWordsText words = framework::annex::formDateWords(
+        annex.formPrint.words, printDate.value_or(id.ddate), annex.formPrint.nominativeMonth);
+    const std::optional<framework::annex::PrintHeading>& heading = annex.formPrint.heading;
+    bool headed = false;
     framework::report::sortByRowNumber(rows);
     print::PrintTable rescur{"rescur", {}, {}};
     for (const auto& column : annex.form.columns)
@@ -64,6 +66,23 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
         const std::int64_t kpk = framework::report::wholeOf(row["kpk"]);
         const auto name = kpkNames.find(kpk);
         if (annex.formPrint.innerJoinKpk && name == kpkNames.end()) continue;
+        const std::string kpkName = name == kpkNames.end() ? std::string() : name->second;
+        const std::int64_t nstr = framework::report::wholeOf(row["nstr"]);
+        if (heading && !headed && nstr >= heading->from && nstr <= heading->to) {
+            headed = true;
+            std::vector<MemoryValue> line;
+            for (const auto& column : annex.form.columns) {
+                if (column.field == "cname")
+                    line.emplace_back(heading->text);
+                else if (isAmount(annex, column.field))
+                    line.emplace_back(db::Decimal(-2));
+                else
+                    line.emplace_back(std::monostate{});
+            }
+            line.insert(line.end(), {int32(kpk), kpkName, std::monostate{}, std::monostate{},
+                                     std::monostate{}, std::int32_t{0}});
+            rescur.rows.push_back(std::move(line));
+        }
         std::vector<MemoryValue> values;
         for (const auto& column : annex.form.columns) {
             const db::Value& cell = row[column.field];
@@ -74,8 +93,8 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
             else
                 values.emplace_back(std::string(text::trimBlanks(cell.text())));
         }
-        values.insert(values.end(), {int32(kpk), name == kpkNames.end() ? std::string() : name->second,
-                                     words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0}});
+        values.insert(values.end(),
+                      {int32(kpk), kpkName, words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0}});
         rescur.rows.push_back(std::move(values));
     }
     print::TableBand band{"rescur", {}, ""};

@@ -3,6 +3,7 @@
 // and subordinate, over the declaration's grid columns.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,11 @@ namespace pelt::reports::annexes {
 // code and name (kpk_j, ckpk), the date words of the declared variant and gr; "val", the values _kpk,
 // _date, _d_m, _m_k; and the band "lines" of the grid columns. With an inner join the rows whose KPK
 // `kpkNames` lacks are left out.
+// `printDate`, where given, takes the report date's place in the date words.
 print::PrintJob formPrintJob(const framework::annex::AnnexDeclaration& annex, std::vector<db::Record> rows,
                              const framework::report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames,
-                             print::PrintRequisites requisites);
+                             print::PrintRequisites requisites, std::optional<text::Date> printDate = {});
 
 // The lines of the print by subordinate: every direct subordinate's rows of `condition` in its copy
 // of the report table; a subordinate that cannot be read stops it with db::DbError.

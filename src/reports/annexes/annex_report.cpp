@@ -50,10 +50,14 @@ std::map<std::int64_t, std::string> AnnexReport::kpkNames() const {
     return names;
 }
 
-print::PrintJob AnnexReport::formPrint() {
+print::PrintJob AnnexReport::formPrint(std::optional<text::Date> printDate) {
     db::Table& table = form_->table();
-    return formPrintJob(form_->annex(), table.fetch(form_->condition().toQuery(table.decl())),
-                        form_->identity(), kpkNames(), requisites());
+    const framework::annex::FormPrint& spec = form_->annex().formPrint;
+    print::PrintJob job = formPrintJob(form_->annex(), table.fetch(form_->condition().toQuery(table.decl())),
+                                       form_->identity(), kpkNames(), requisites(), printDate);
+    if (!spec.plainLayout.empty() && host_->currentSetting("MY_SEPARAT") != "1")
+        job.layout = spec.plainLayout;
+    return job;
 }
 
 std::optional<std::vector<framework::annex::AnnexLine>> AnnexReport::subordinateLines() {

@@ -22,7 +22,8 @@ public:
     framework::annex::AnnexForm& form() { return *form_; }
     framework::report::ReportHost& host() { return *host_; }
 
-    print::PrintJob formPrint();
+    // The layout of the organisation's MY_SEPARAT; `printDate` as formPrintJob takes it.
+    print::PrintJob formPrint(std::optional<text::Date> printDate = {});
     // The lines by subordinate; nullopt when the organisation has no subordinate. A subordinate that
     // cannot be read throws db::DbError.
     std::optional<std::vector<framework::annex::AnnexLine>> subordinateLines();

@@ -295,6 +295,29 @@ TEST_F(Annexes, Annex13TotalsRows130And140AndTakesTheStartOfYear) {
     EXPECT_EQ(cell(20, "b_d"), "-4.00") << "only last year's annual annex counts";
 }
 
+TEST_F(Annexes, Annex13PrintsItsBreakdownUnderAHeadingFromTheGivenDate) {
+    for (const std::int64_t nstr : {10, 130, 131, 132, 140})
+        table("A", "d_21_2004_1")
+            .insert(db::FieldValues{{"datvz", kDate},
+                                    {"p_adi_tp", 1},
+                                    {"kpk", -1},
+                                    {"nstr", nstr},
+                                    {"cname", "Рядок " + std::to_string(nstr)},
+                                    {"b_d", db::Decimal(nstr)}});
+    auto form = open(annex13());
+    db::Table& t = form->table();
+    const print::PrintJob job = formPrintJob(annex13(), t.fetch(form->condition().toQuery(t.decl())), kReport,
+                                             {{-1, "Усі КПК разом"}}, {}, text::Date{2026, 10, 14});
+    const print::PrintTable& rows = job.tables.front();
+    ASSERT_EQ(rows.rows.size(), 6u);
+    EXPECT_EQ(std::get<std::string>(rows.rows[2][0]), "у тому числі:");
+    EXPECT_EQ(std::get<db::Decimal>(rows.rows[2][2]), db::Decimal(-2));
+    EXPECT_EQ(std::get<std::int32_t>(rows.rows[3][1]), 131);
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    EXPECT_NE(printed.html.find("15 Жовтня 2026"), std::string::npos) << "the day after the given date";
+}
+
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
     namespace menu = shell::menu;
     const auto opened = annexOpening(
