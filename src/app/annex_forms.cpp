@@ -11,6 +11,9 @@
 #include "reports/annexes/annex13_start.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
+#include "reports/annexes/registers.h"
+#include "reports/annexes/ui/register_window.h"
+#include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 #include "shell/startup/wait_window.h"
@@ -77,6 +80,34 @@ QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
     }
 }
 
+QWidget* openRegisterWindow(const framework::reg::RegisterDecl& decl, const shell::menu::FormValues& values,
+                            QWidget* parent, const AnnexWiring& wiring) {
+    const auto id = annexes::annexOpening(values);
+    if (!id) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+        return nullptr;
+    }
+    const shell::AppState& state = shell::appState();
+    try {
+        annexes::ui::RegisterParts parts;
+        parts.host = std::make_unique<framework::report::ReportHost>(*schema::reportSchema().find(decl.table),
+                                                                     framework::report::currentPlaces(state));
+        if (!parts.host->reports().hasTable(decl.source))
+            throw framework::report::ReportOpenError("Немає таблиці звітів " + decl.source + ".");
+        parts.source = std::make_unique<db::Table>(db::Table::stored(parts.host->reports(), decl.source));
+        parts.form = std::make_unique<framework::reg::RegisterForm>(decl, parts.host->tables(), *parts.source,
+                                                                    framework::report::currentEnv(state));
+        parts.form->open(*id);
+        parts.qvartal = state.qvartal;
+        auto* window = new annexes::ui::RegisterWindow(std::move(parts), wiring.dialogs, parent);
+        window->setToolbars(wiring.toolbars);
+        return window;
+    } catch (const framework::report::ReportOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 annexes::ui::AnnexDialogs annexDialogs(QWidget* mainWindow) {
@@ -97,6 +128,9 @@ annexes::ui::AnnexDialogs annexDialogs(QWidget* mainWindow) {
 
 void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     auto shared = std::make_shared<const AnnexWiring>(std::move(wiring));
+    forms.registerForm("r_f_2", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openRegisterWindow(annexes::form2Register(), values, parent, *shared);
+    });
     for (const framework::annex::AnnexDeclaration& annex :
          {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex35()}) {
         forms.registerForm(annex.form.formName,

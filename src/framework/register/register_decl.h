@@ -26,6 +26,12 @@ struct RegisterDecl {
     // The register's oderg of a source row; none: 1 for a recipients' report, else 0.
     std::function<std::int64_t(const db::Record&)> oderg = {};
     std::vector<std::string> roundFields = {};
+    // The grid: field, header and whether the user may edit it.
+    struct Column {
+        std::string field, header;
+        bool editable = true;
+    };
+    std::vector<Column> columns = {};
 };
 
 }  // namespace pelt::framework::reg

@@ -47,7 +47,16 @@ framework::reg::RegisterDecl form2Register() {
             if (kpk >= 3121000 && kpk < 3122000) return 2;
             return row["oderg"].logical() ? 1 : 0;
         },
-        .roundFields = {"sum_zat", "sum_plan", "sum_fin", "sum_kas", "sum_fak", "sum_ostk"}};
+        .roundFields = {"sum_zat", "sum_plan", "sum_fin", "sum_kas", "sum_fak", "sum_ostk"},
+        .columns = {{"nstr", "№ з/п"},
+                    {"kpk", "КПК", false},
+                    {"sum_zat", "Затверджено кошторисом на рік"},
+                    {"sum_zatvp", "Затверджено на відповідний період"},
+                    {"sum_ostn", "Залишок на початок року"},
+                    {"sum_fin", "Надійшло коштів за звітний період"},
+                    {"sum_kas", "Касові видатки"},
+                    {"sum_fak", "Фактичні видатки"},
+                    {"sum_ostk", "Залишок на кінець звітного періоду"}}};
 }
 
 print::PrintJob form2RegisterPrint(const std::vector<framework::reg::RegisterLine>& lines, text::Date date,
