@@ -132,7 +132,8 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
         return openRegisterWindow(annexes::form2Register(), values, parent, *shared);
     });
     for (const framework::annex::AnnexDeclaration& annex :
-         {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex35()}) {
+         {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(),
+          annexes::annex35()}) {
         forms.registerForm(annex.form.formName,
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openAnnexWindow(annex, values, parent, *shared);

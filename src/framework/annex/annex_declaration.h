@@ -60,6 +60,7 @@ struct Totals {
     TotalKind kind = TotalKind::None;
     std::vector<std::string> fields = {};
     std::string name = "Усього";
+    std::string nameField = "cname";  // the field holding the total row's name
     std::int64_t row = 9999;
     std::vector<FixedTotal> fixed = {};  // in the order they are computed
     bool onlyAboveZero = false;          // only amounts above 0 count (the ">0" rule)
@@ -124,8 +125,9 @@ struct FormPrint {
     std::string plainLayout = {};  // any other MY_SEPARAT; empty: `layout` always
     bool innerJoinKpk = false;     // rows whose KPK the book lacks are left out
     DateWords words = DateWords::NextDay;
-    bool nominativeMonth = false;  // NextDaysMonth in the nominative
-    bool asksPrintDate = false;    // the words count from a date the user gives, not the report date
+    bool nominativeMonth = false;            // NextDaysMonth in the nominative
+    std::vector<std::int64_t> leftOut = {};  // row numbers not printed
+    bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
     std::optional<PrintHeading> heading = {};
 };
 
@@ -135,6 +137,7 @@ struct LinePrint {
     std::vector<std::string> amounts = {};
     std::vector<std::string> texts = {};
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
+    std::string orderText = {};              // a text field the lines are ordered by; empty: nstr
 };
 
 struct AnnexDeclaration {

@@ -33,8 +33,10 @@ std::vector<AnnexLine> subordinateLines(const LinePrint& print,
         for (const db::Record& row : report.rows)
             if (!leftOut.contains(report::wholeOf(row["nstr"])))
                 lines.push_back(lineOf(print, row, report.name));
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const AnnexLine& a, const AnnexLine& b) { return a.nstr < b.nstr; });
+    std::stable_sort(lines.begin(), lines.end(), [&](const AnnexLine& a, const AnnexLine& b) {
+        return print.orderText.empty() ? a.nstr < b.nstr
+                                       : a.texts.at(print.orderText) < b.texts.at(print.orderText);
+    });
     return lines;
 }
 

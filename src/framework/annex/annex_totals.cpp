@@ -80,12 +80,13 @@ void applyTotals(db::Table& table, const report::ReportCondition& report, const 
         case TotalKind::ByName:
         case TotalKind::ByNumber: {
             const auto isTotal = [&](const db::Record& row) {
-                return totals.kind == TotalKind::ByName ? text::trimBlanks(row["cname"].text()) == totals.name
-                                                        : report::wholeOf(row["nstr"]) == totals.row;
+                return totals.kind == TotalKind::ByName
+                           ? text::trimBlanks(row[totals.nameField].text()) == totals.name
+                           : report::wholeOf(row["nstr"]) == totals.row;
             };
             totalRow(table, report, totals, rule, isTotal, [&](const Sums& sums) {
                 db::FieldValues values = newRow(report, totals.row, sums);
-                values.emplace_back("cname", totals.name);
+                values.emplace_back(totals.nameField, totals.name);
                 return values;
             });
             break;

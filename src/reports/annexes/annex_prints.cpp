@@ -43,6 +43,15 @@ print::PrintTable valTable(const framework::report::ReportIdentity& id,
               words.MyYear}}};
 }
 
+// A text or other cell as the print shows it: trimmed, dates as day.month.year.
+std::string printedText(const db::Value& cell) {
+    if (const auto* date = std::get_if<db::DateText>(&cell.variant())) {
+        const auto parsed = text::parseStorageDate(date->text.substr(0, 10));
+        return parsed ? text::toDayMonthYear(*parsed, '.') : date->text;
+    }
+    return std::string(text::trimBlanks(cell.toString()));
+}
+
 }  // namespace
 
 print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Record> rows,
@@ -68,6 +77,7 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
         if (annex.formPrint.innerJoinKpk && name == kpkNames.end()) continue;
         const std::string kpkName = name == kpkNames.end() ? std::string() : name->second;
         const std::int64_t nstr = framework::report::wholeOf(row["nstr"]);
+        if (std::ranges::find(annex.formPrint.leftOut, nstr) != annex.formPrint.leftOut.end()) continue;
         if (heading && !headed && nstr >= heading->from && nstr <= heading->to) {
             headed = true;
             std::vector<MemoryValue> line;
@@ -91,7 +101,7 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
             else if (isAmount(annex, column.field))
                 values.emplace_back(framework::report::amountOf(cell));
             else
-                values.emplace_back(std::string(text::trimBlanks(cell.text())));
+                values.emplace_back(printedText(cell));
         }
         values.insert(values.end(),
                       {int32(kpk), kpkName, words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0}});

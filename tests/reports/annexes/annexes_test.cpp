@@ -318,6 +318,59 @@ TEST_F(Annexes, Annex13PrintsItsBreakdownUnderAHeadingFromTheGivenDate) {
     EXPECT_NE(printed.html.find("15 Жовтня 2026"), std::string::npos) << "the day after the given date";
 }
 
+TEST_F(Annexes, Annex34KeepsTheSubordinatesNumbersAndPrintsBySubAccount) {
+    const auto debt = [&](const std::string& org, std::int64_t nstr, const char* nsub, const char* b,
+                          const char* e) {
+        table(org, "d_16")
+            .insert(db::FieldValues{{"datvz", kDate},
+                                    {"p_adi_tp", 1},
+                                    {"nstr", nstr},
+                                    {"nsub", nsub},
+                                    {"cname", "Кредитор " + std::string(nsub)},
+                                    {"d", db::DateText{"2026-08-01"}},
+                                    {"sum_b", *db::Decimal::parse(b)},
+                                    {"sum_e", *db::Decimal::parse(e)}});
+    };
+    debt("A1", 1, "364", "10", "-1");
+    debt("A1", 2, "211", "0", "0");
+    debt("A1", 9999, "Разом", "10", "0");
+    debt("A2", 5, "675", "1", "2");
+    auto form = open(annex34());
+    ASSERT_TRUE(form->insertRow());
+    db::Table& t = table("A", "d_16");
+    t.update(t.fetch().front().recno(), {{"nsub", "631"},
+                                         {"d", db::DateText{"2026-08-01"}},
+                                         {"sum_b", db::Decimal(3)},
+                                         {"sum_e", db::Decimal(4)}});
+    const auto rows = [&] {
+        std::string out;
+        for (const db::Record& r : t.fetch(form->condition().toQuery(t.decl(), "nstr")))
+            out += framework::report::codeOf(r["nstr"]) + ":" + std::string(r["nsub"].text()) + ":" +
+                   framework::report::amountOf(r["sum_b"]).toString(2) + "/" +
+                   framework::report::amountOf(r["sum_e"]).toString(2) + " ";
+        return out;
+    };
+    form->do_sum_uorg(0);
+    EXPECT_EQ(rows(),
+              "0:631:3.00/4.00 1:364:10.00/-1.00 2:211:0.00/0.00 5:675:1.00/2.00 9999:Разом:14.00/6.00 ")
+        << "numbers kept, the total row left out, a crossed cell adding nothing";
+    form->do_sum_uorg(1);
+    EXPECT_EQ(rows(), "0:631:3.00/4.00 9999:Разом:3.00/4.00 ");
+
+    const print::PrintJob printed =
+        formPrintJob(annex34(), t.fetch(form->condition().toQuery(t.decl())), kReport, {}, {});
+    ASSERT_EQ(printed.tables.front().rows.size(), 1u) << "the total row is not printed";
+    EXPECT_EQ(std::get<std::string>(printed.tables.front().rows[0][5]), "01.08.2026");
+    ASSERT_TRUE(print::renderPrint(printed, print::programRepFolder()).ok);
+
+    const auto lines = subordinateAnnexLines(treeAt("A"), annex34(), t.decl(), form->condition());
+    std::string bySubAccount;
+    for (const auto& line : lines) bySubAccount += line.texts.at("nsub") + " ";
+    EXPECT_EQ(bySubAccount, "211 364 675 Разом ");
+    form->set_null();
+    EXPECT_EQ(rows(), "0:631:0.00/0.00 9999:Разом:0.00/0.00 ");
+}
+
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
     namespace menu = shell::menu;
     const auto opened = annexOpening(
