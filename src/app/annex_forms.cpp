@@ -1,21 +1,64 @@
 #include "app/annex_forms.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <memory>
 
+#include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/print/ui/print_document.h"
+#include "platform/text/trim.h"
+#include "reports/annexes/annex13_file.h"
+#include "reports/annexes/annex13_start.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
+#include "reports/annexes/registers.h"
+#include "reports/annexes/ui/register_window.h"
+#include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
+#include "shell/startup/wait_window.h"
 
 namespace pelt::app {
 namespace {
 
 namespace annexes = reports::annexes;
 
+// Annex 13's start-of-year balances and its treasury file.
+annexes::ui::AnnexExtras annex13Extras(QWidget* parent) {
+    annexes::ui::AnnexExtras extras;
+    extras.moreCaption = "На початок року";
+    extras.more = [](annexes::AnnexReport& report) {
+        auto& form = report.form();
+        if (!report.host().reports().hasTable("form_dod32y")) return;
+        const db::Table annex19 = db::Table::stored(report.host().reports(), "form_dod32y");
+        annexes::fillStartOfYear(form.table(), form.condition(), annex19, form.identity());
+    };
+    extras.sendToK = [parent](annexes::AnnexReport& report) {
+        bool thousands = true;
+        const std::string folder = exchange::form_dialogs::ui::path_send_to_k(parent, thousands);
+        if (text::trimBlanks(folder).empty()) return;
+        const annexes::Fund fund =
+            shell::messages().ask("Какой фонд?",
+                                  "Необходимо указать фонд: Да - загальний фонд, Нет - Спеціальний фонд")
+                ? annexes::Fund::General
+                : annexes::Fund::Special;
+        const auto code = db::Decimal::parse(report.host().currentSetting("CODE_SET"));
+        try {
+            shell::WaitScope wait;
+            annexes::writeAnnex13File(
+                report.form().table(), report.form().identity().ddate, fund,
+                {.code = code ? code->rescaled(0).mantissa() : 0, .thousands = thousands},
+                std::filesystem::path(folder));
+        } catch (const std::exception& e) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        }
+    };
+    return extras;
+}
+
 QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
                          const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring) {
-    const auto id = annexes::annexOpening(values);
+    const auto id = annexes::annexOpening(values, annex.opening);
     if (!id) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
         return nullptr;
@@ -24,7 +67,39 @@ QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
     try {
         auto report = std::make_unique<annexes::AnnexReport>(annex, *id, framework::report::currentEnv(state),
                                                              framework::report::currentPlaces(state));
-        auto* window = new annexes::ui::AnnexWindow(std::move(report), wiring.dialogs, parent);
+        auto* window = new annexes::ui::AnnexWindow(std::move(report), wiring.dialogs,
+                                                    annex.form.formName == annexes::annex13().form.formName
+                                                        ? annex13Extras(parent)
+                                                        : annexes::ui::AnnexExtras{},
+                                                    parent);
+        window->setToolbars(wiring.toolbars);
+        return window;
+    } catch (const framework::report::ReportOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
+QWidget* openRegisterWindow(const framework::reg::RegisterDecl& decl, const shell::menu::FormValues& values,
+                            QWidget* parent, const AnnexWiring& wiring) {
+    const auto id = annexes::annexOpening(values);
+    if (!id) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+        return nullptr;
+    }
+    const shell::AppState& state = shell::appState();
+    try {
+        annexes::ui::RegisterParts parts;
+        parts.host = std::make_unique<framework::report::ReportHost>(*schema::reportSchema().find(decl.table),
+                                                                     framework::report::currentPlaces(state));
+        if (!parts.host->reports().hasTable(decl.source))
+            throw framework::report::ReportOpenError("Немає таблиці звітів " + decl.source + ".");
+        parts.source = std::make_unique<db::Table>(db::Table::stored(parts.host->reports(), decl.source));
+        parts.form = std::make_unique<framework::reg::RegisterForm>(decl, parts.host->tables(), *parts.source,
+                                                                    framework::report::currentEnv(state));
+        parts.form->open(*id);
+        parts.qvartal = state.qvartal;
+        auto* window = new annexes::ui::RegisterWindow(std::move(parts), wiring.dialogs, parent);
         window->setToolbars(wiring.toolbars);
         return window;
     } catch (const framework::report::ReportOpenError& e) {
@@ -36,14 +111,29 @@ QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
 }  // namespace
 
 annexes::ui::AnnexDialogs annexDialogs(QWidget* mainWindow) {
-    return {.preview = [mainWindow](const std::string& html) {
-        print::previewHtml(QString::fromStdString(html), mainWindow);
-    }};
+    return {.preview =
+                [mainWindow](const std::string& html) {
+                    print::previewHtml(QString::fromStdString(html), mainWindow);
+                },
+            .askText = [mainWindow](const std::string& title, const std::string& prompt,
+                                    const std::string& given) -> std::optional<std::string> {
+                bool ok = false;
+                const QString answer = QInputDialog::getText(
+                    mainWindow, QString::fromStdString(title), QString::fromStdString(prompt),
+                    QLineEdit::Normal, QString::fromStdString(given), &ok);
+                if (!ok) return std::nullopt;
+                return answer.toStdString();
+            }};
 }
 
 void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     auto shared = std::make_shared<const AnnexWiring>(std::move(wiring));
-    for (const framework::annex::AnnexDeclaration& annex : {annexes::annex25(), annexes::annex26()}) {
+    forms.registerForm("r_f_2", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openRegisterWindow(annexes::form2Register(), values, parent, *shared);
+    });
+    for (const framework::annex::AnnexDeclaration& annex :
+         {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(),
+          annexes::annex35()}) {
         forms.registerForm(annex.form.formName,
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openAnnexWindow(annex, values, parent, *shared);

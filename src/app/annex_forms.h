@@ -1,5 +1,6 @@
 #pragma once
-// Registers the annex windows with the form registry: annex 25 ("dod_29") and annex 26 ("d_20").
+// Registers the annex windows with the form registry: annexes 13 ("d_21_2004_1"), 25 ("dod_29"), 26
+// ("d_20"), 34 ("dod_16") and 35 ("dod_34").
 #include <QWidget>
 
 #include "app/form_registry.h"

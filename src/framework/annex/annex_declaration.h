@@ -51,6 +51,8 @@ enum class TotalKind {
 struct FixedTotal {
     std::int64_t row = 0;
     std::vector<std::int64_t> from = {};
+    std::optional<std::int64_t> upTo =
+        {};  // and every row numbered up to this one, the total itself excepted
 };
 
 // The totals; the hook (FormHooks::totals) runs after them in every kind.
@@ -58,15 +60,17 @@ struct Totals {
     TotalKind kind = TotalKind::None;
     std::vector<std::string> fields = {};
     std::string name = "Усього";
+    std::string nameField = "cname";  // the field holding the total row's name
     std::int64_t row = 9999;
     std::vector<FixedTotal> fixed = {};  // in the order they are computed
     bool onlyAboveZero = false;          // only amounts above 0 count (the ">0" rule)
-    bool insertMissing = false;          // a fixed total row the report lacks is inserted
+    bool insertMissing = false;          // a total row the report lacks is inserted
 };
 
 enum class ConsolidationKind {
     None,
     MergeFirst,      // each subordinate row into the first own row of its key
+    MergeEvery,      // each subordinate row into every own row of its row number
     ListRenumbered,  // subordinates' rows appended, numbered step, 2*step, ... across subordinates
     ListKept,        // subordinates' rows appended with their own row numbers
 };
@@ -89,6 +93,12 @@ struct PushUp {
     EmptySeeding seeding = EmptySeeding::AfterParentLookup;
 };
 
+// The order of the values after the report type that the parameter dialog hands over.
+enum class OpeningOrder {
+    BudgetThenPeriod,  // budget kind, period kind
+    PeriodThenBudget,  // period kind, budget kind
+};
+
 enum class Insertion {
     Blank,           // report date and type
     BlankKpkPeriod,  // and KPK and period kind
@@ -103,13 +113,22 @@ enum class DateWords {
     NextDaysMonth,     // the report date's day and year; the month of the day after
 };
 
+// A line printed before the first row numbered from `from` to `to` ("у тому числі:" before a breakdown);
+// its amounts hold -2, which the layouts leave blank.
+struct PrintHeading {
+    std::int64_t from = 0, to = 0;
+    std::string text;
+};
+
 struct FormPrint {
     std::string layout;            // MY_SEPARAT 1, or the only layout
     std::string plainLayout = {};  // any other MY_SEPARAT; empty: `layout` always
-    std::vector<std::string> fields = {};
-    bool innerJoinKpk = false;  // rows whose KPK the book lacks are left out
+    bool innerJoinKpk = false;     // rows whose KPK the book lacks are left out
     DateWords words = DateWords::NextDay;
-    bool nominativeMonth = false;  // NextDaysMonth in the nominative
+    bool nominativeMonth = false;            // NextDaysMonth in the nominative
+    std::vector<std::int64_t> leftOut = {};  // row numbers not printed
+    bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
+    std::optional<PrintHeading> heading = {};
 };
 
 // A print with one line per row and subordinate, or per row and programme.
@@ -118,6 +137,7 @@ struct LinePrint {
     std::vector<std::string> amounts = {};
     std::vector<std::string> texts = {};
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
+    std::string orderText = {};              // a text field the lines are ordered by; empty: nstr
 };
 
 struct AnnexDeclaration {
@@ -127,7 +147,11 @@ struct AnnexDeclaration {
     FilterKind filter = FilterKind::DateTypeKpk;
     // The row mode set on opening in place of the declared one (7: nothing of the base's).
     std::optional<report::RowMode> openingMode = {};
+    OpeningOrder opening = OpeningOrder::BudgetThenPeriod;
     std::optional<std::int64_t> fixedBudgetKind = {};
+    bool budgetKindFromSetting = false;  // G_OR_M_BUD in place of the dialog's budget kind
+    // -1 is an amount like any other (else the cross mark, whether the annex places marks or not).
+    bool minusOneIsAmount = false;
     bool allKpkOpening = false;  // a report of KPK -1 offers the all-programme total
     ButtonProfile buttons = {};
     Seeds seeds = {};

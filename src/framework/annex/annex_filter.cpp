@@ -15,6 +15,15 @@ report::ReportCondition annexCondition(FilterKind kind, const report::ReportIden
     return condition;
 }
 
+report::ReportCondition programmeRowsCondition(FilterKind kind, const report::ReportIdentity& id) {
+    report::ReportCondition rows;
+    const report::ReportCondition report = annexCondition(kind, id);
+    for (const report::FieldTerm& term : report.terms())
+        if (term.field != "kpk") rows.add(term.field, term.value, term.op);
+    rows.add("kpk", 0, report::CompareOp::Gt);
+    return rows;
+}
+
 db::FieldValues reportValues(const report::ReportCondition& condition) {
     db::FieldValues values;
     for (const report::FieldTerm& term : condition.terms())

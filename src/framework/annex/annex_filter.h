@@ -8,6 +8,9 @@ namespace pelt::framework::annex {
 
 report::ReportCondition annexCondition(FilterKind kind, const report::ReportIdentity& id);
 
+// The rows of every single programme (kpk above 0) under the other keys of the filter kind.
+report::ReportCondition programmeRowsCondition(FilterKind kind, const report::ReportIdentity& id);
+
 // The fields and values the condition requires by equality: a row holding them is a row of the report.
 db::FieldValues reportValues(const report::ReportCondition& condition);
 

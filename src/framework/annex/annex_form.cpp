@@ -5,7 +5,9 @@
 #include "framework/annex/annex_filter.h"
 #include "framework/annex/annex_seeds.h"
 #include "framework/annex/annex_totals.h"
+#include "framework/annex/every_row_merge.h"
 #include "framework/report/cells.h"
+#include "framework/report/column_commands.h"
 #include "framework/report/column_operations.h"
 #include "platform/db/transaction.h"
 
@@ -35,6 +37,7 @@ AnnexForm::AnnexForm(AnnexDeclaration declaration, AnnexHooks hooks, report::Rep
 void AnnexForm::open(const report::ReportIdentity& id) {
     identity() = id;
     if (annex_.fixedBudgetKind) identity().dm = *annex_.fixedBudgetKind;
+    if (annex_.budgetKindFromSetting) identity().dm = env().gOrMBud;
     identity().oderg = false;
     setUp();
     setCondition(annexCondition(annex_.filter, identity()));
@@ -71,7 +74,10 @@ void AnnexForm::seed() {
         insert_list();
         return;
     }
-    addSeedRows(table(), condition(), annex_.seeds.rows);
+    db::FieldValues extra;
+    if (table().decl().find("d_m") != nullptr) extra.emplace_back("d_m", identity().dm);
+    if (table().decl().find("oderg") != nullptr) extra.emplace_back("oderg", false);
+    addSeedRows(table(), condition(), annex_.seeds.rows, extra);
     do_corr_for_x();
 }
 
@@ -136,6 +142,22 @@ void AnnexForm::do_sum_uorg(int op) {
         listSubordinates(op);
     else if (annex_.consolidation.kind == ConsolidationKind::MergeFirst)
         mergeSubordinates(op);
+    else if (annex_.consolidation.kind == ConsolidationKind::MergeEvery)
+        mergeIntoEveryRow(op);
+}
+
+void AnnexForm::mergeIntoEveryRow(int op) {
+    DoSum();
+    withTree([&](const consolidation::OrgTree& tree) {
+        if (!mergeEverySubordinate(tree, table(), condition(), annex_.form.mergeFields, op)) return;
+        l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
+    });
+}
+
+void AnnexForm::do_sum_for_all_kpk() {
+    if (annex_.form.allKpkFields.empty() || identity().nkpk != -1) return;
+    if (table().count(condition().toQuery(table().decl())) == 0) seed();
+    report::_do_sum_for_all_kpk(*this, annex_.form.allKpkFields);
 }
 
 void AnnexForm::listSubordinates(int op) {

@@ -23,7 +23,7 @@ public:
               report::ReportEnv env);
 
     const AnnexDeclaration& annex() const { return annex_; }
-    CrossRule crossRule() const { return {.crosses = annex_.form.crossMarks}; }
+    CrossRule crossRule() const { return {.crosses = !annex_.minusOneIsAmount}; }
 
     // The opening steps with (report date, KPK, report type, budget kind, period kind).
     void open(const report::ReportIdentity& id);
@@ -34,6 +34,9 @@ public:
     void do_div_1000() override;
     void set_null() override;
     void do_sum_uorg(int op) override;
+    // "КПК+": the programmes' reports of the date summed row by row into the all-programme report,
+    // seeded first when it is empty.
+    void do_sum_for_all_kpk() override;
     void do_sum_org_all() override;
 
     // "Додати одну" by the declared variant; the picker variant inserts what was picked. True when a
@@ -57,6 +60,7 @@ private:
     bool isList() const;
     ListAppend listAppend() const;
     void mergeSubordinates(int op);
+    void mergeIntoEveryRow(int op);
     void listSubordinates(int op);
 
     AnnexDeclaration annex_;

@@ -10,19 +10,25 @@
 #include "framework/annex/annex_declaration.h"
 #include "framework/print/consolidated_lines.h"
 #include "platform/db/decimal.h"
+#include "platform/db/record.h"
 
 namespace pelt::framework::annex {
 
 struct AnnexLine {
     std::int64_t nstr = 0;
-    std::string cname;  // the subordinate's name
-    std::string rad;    // the row's name
+    std::string cname;  // the subordinate's name, or the programme's code and name
+    std::int64_t kpk = 0;
+    std::string rad;  // the row's name
     std::map<std::string, db::Decimal> amounts;
     std::map<std::string, std::string> texts;
 };
 
 std::vector<AnnexLine> subordinateLines(const LinePrint& print,
                                         std::vector<print::SubordinateReport> reports);
+// Lines across the programmes of one organisation: its rows whose programme `kpkNames` holds, by row
+// number, then programme code.
+std::vector<AnnexLine> programmeLines(const LinePrint& print, const std::vector<db::Record>& rows,
+                                      const std::map<std::int64_t, std::string>& kpkNames);
 // Drops the lines whose amounts are all 0 or less (a cross mark counts as less).
 void dropEmptyAnnexLines(std::vector<AnnexLine>& lines);
 

@@ -18,7 +18,7 @@ std::int64_t rowNumberOf(const db::FieldValues& row) {
 }  // namespace
 
 int addSeedRows(db::Table& table, const report::ReportCondition& report,
-                const std::vector<db::FieldValues>& rows) {
+                const std::vector<db::FieldValues>& rows, const db::FieldValues& extra) {
     std::set<std::int64_t> present;
     for (const db::Record& row : table.fetch(report.toQuery(table.decl())))
         present.insert(report::wholeOf(row["nstr"]));
@@ -27,6 +27,7 @@ int addSeedRows(db::Table& table, const report::ReportCondition& report,
     for (const db::FieldValues& seed : rows) {
         if (!present.insert(rowNumberOf(seed)).second) continue;
         db::FieldValues values = reportValues(report);
+        values.insert(values.end(), extra.begin(), extra.end());
         values.insert(values.end(), seed.begin(), seed.end());
         table.insert(values);
         ++added;

@@ -1,6 +1,6 @@
 #pragma once
 // The declared seed rows of an annex report: each row whose number the report does not hold yet is
-// inserted with the report's key values; one transaction. Gives the number of rows inserted.
+// inserted with the report's key values and `extra`; one transaction. Gives the number of rows inserted.
 #include <vector>
 
 #include "framework/report/report_condition.h"
@@ -9,6 +9,6 @@
 namespace pelt::framework::annex {
 
 int addSeedRows(db::Table& table, const report::ReportCondition& report,
-                const std::vector<db::FieldValues>& rows);
+                const std::vector<db::FieldValues>& rows, const db::FieldValues& extra = {});
 
 }  // namespace pelt::framework::annex

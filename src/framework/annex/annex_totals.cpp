@@ -50,7 +50,7 @@ void totalRow(db::Table& table, const report::ReportCondition& report, const Tot
         else
             addRow(sums, row, totals, rule);
     }
-    if (totalRows.empty()) table.insert(make(sums));
+    if (totalRows.empty() && totals.insertMissing) table.insert(make(sums));
     for (const db::Record& row : totalRows) writeSums(table, row, sums, rule);
 }
 
@@ -62,7 +62,8 @@ void fixedRows(db::Table& table, const report::ReportCondition& report, const To
         std::vector<db::Record> targets;
         for (db::Record& row : table.fetch(report.toQuery(table.decl()))) {
             const std::int64_t nstr = report::wholeOf(row["nstr"]);
-            if (from.contains(nstr)) addRow(sums, row, totals, rule);
+            const bool upTo = fixed.upTo && nstr <= *fixed.upTo && nstr != fixed.row;
+            if (from.contains(nstr) || upTo) addRow(sums, row, totals, rule);
             if (nstr == fixed.row) targets.push_back(std::move(row));
         }
         if (targets.empty() && totals.insertMissing) table.insert(newRow(report, fixed.row, sums));
@@ -79,12 +80,13 @@ void applyTotals(db::Table& table, const report::ReportCondition& report, const 
         case TotalKind::ByName:
         case TotalKind::ByNumber: {
             const auto isTotal = [&](const db::Record& row) {
-                return totals.kind == TotalKind::ByName ? text::trimBlanks(row["cname"].text()) == totals.name
-                                                        : report::wholeOf(row["nstr"]) == totals.row;
+                return totals.kind == TotalKind::ByName
+                           ? text::trimBlanks(row[totals.nameField].text()) == totals.name
+                           : report::wholeOf(row["nstr"]) == totals.row;
             };
             totalRow(table, report, totals, rule, isTotal, [&](const Sums& sums) {
                 db::FieldValues values = newRow(report, totals.row, sums);
-                values.emplace_back("cname", totals.name);
+                values.emplace_back(totals.nameField, totals.name);
                 return values;
             });
             break;

@@ -1,24 +1,17 @@
 #include "framework/annex/list_consolidation.h"
 
-#include <filesystem>
 #include <set>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "framework/annex/annex_filter.h"
-#include "framework/consolidation/consolidation_error.h"
+#include "framework/annex/subordinate_rows.h"
 #include "framework/report/cells.h"
-#include "platform/db/container.h"
-#include "platform/db/db_error.h"
 #include "platform/db/names.h"
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
 
 namespace pelt::framework::annex {
 namespace {
-
-using consolidation::OrgLink;
 
 std::string fromOrgOf(const db::Record& row, const ListAppend& list) {
     return std::string(text::trimBlanks(row[list.fromOrg].text()));
@@ -33,28 +26,6 @@ db::TableDecl readDecl(const db::TableDecl& decl, const ListAppend& list) {
     return read;
 }
 
-std::vector<db::Record> rowsOf(const OrgLink& org, const db::TableDecl& read,
-                               const report::ReportCondition& condition) {
-    if (!std::filesystem::exists(org.reportDb))
-        consolidation::failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
-    try {
-        db::Container container(org.reportDb, db::OpenMode::ReadOnly);
-        db::Transaction reading(container);
-        if (!container.hasTable(read.name))
-            consolidation::failFor(org, fmt::format("немає таблиці звіту «{}»", read.name));
-        std::vector<db::Record> rows = db::Table(container, read).fetch(condition.toQuery(read));
-        reading.commit();
-        return rows;
-    } catch (const db::DbError& e) {
-        consolidation::failFor(org, e.what());
-    }
-}
-
-struct Taken {
-    const OrgLink* org;
-    std::vector<db::Record> rows;
-};
-
 std::int64_t roundedUp(std::int64_t number, std::int64_t step) {
     return step <= 0 ? number : (number + step - 1) / step * step;
 }
@@ -68,16 +39,11 @@ void setConsolidated(db::Table& report, const report::ReportCondition& condition
 
 bool appendSubordinates(const consolidation::OrgTree& tree, db::Table& report,
                         const report::ReportCondition& condition, const ListAppend& list) {
-    const consolidation::OrgDirectory orgs(tree);
-    const std::vector<OrgLink> subordinates = orgs.childrenOf(tree.currentOrg);
-    if (subordinates.empty()) return false;
-    const db::TableDecl read = readDecl(report.decl(), list);
-    std::vector<Taken> taken;
+    const std::vector<SubordinateRows> taken =
+        readSubordinates(tree, readDecl(report.decl(), list), condition);
+    if (taken.empty()) return false;
     std::set<std::string> replaced;
-    for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it) {
-        taken.push_back({&*it, rowsOf(*it, read, condition)});
-        replaced.insert(it->key);
-    }
+    for (const SubordinateRows& t : taken) replaced.insert(t.org.key);
 
     db::Transaction tx(report.container());
     std::int64_t last = 0;
@@ -92,7 +58,7 @@ bool appendSubordinates(const consolidation::OrgTree& tree, db::Table& report,
     const db::FieldValues keys = reportValues(condition);
     std::set<std::string> own = {db::lowerName(list.fromOrg), "pkey", "is_sum", "nstr"};
     for (const auto& [field, value] : keys) own.insert(db::lowerName(field));
-    for (const Taken& t : taken) {
+    for (const SubordinateRows& t : taken) {
         for (const db::Record& row : t.rows) {
             const std::int64_t nstr = report::wholeOf(row["nstr"]);
             if (nstr == list.totalRow) continue;
@@ -101,7 +67,7 @@ bool appendSubordinates(const consolidation::OrgTree& tree, db::Table& report,
                 if (!own.contains(db::lowerName(row.nameAt(f))))
                     values.emplace_back(row.nameAt(f), row.at(f));
             values.emplace_back("nstr", list.renumber ? (number += list.step) : nstr);
-            values.emplace_back(list.fromOrg, t.org->key);
+            values.emplace_back(list.fromOrg, t.org.key);
             report.insert(values);
         }
     }

@@ -12,7 +12,8 @@ constexpr int kThousandthsScale = 5;  // two decimals divided by 1000, exactly
 
 std::vector<dbf::Field> fileFields(const TransferDecl& decl) {
     std::vector<dbf::Field> fields = decl.keyFields;
-    for (const TransferAmount& a : decl.amounts) fields.push_back({a.field, dbf::FieldType::Numeric, 16, 2});
+    for (const TransferAmount& a : decl.amounts)
+        fields.push_back({a.field, dbf::FieldType::Numeric, 16, decl.amountDecimals});
     return fields;
 }
 
@@ -25,7 +26,7 @@ std::filesystem::path madeFolder(const std::filesystem::path& file) {
 
 std::string quarterFileName(const TransferDecl& decl, std::int64_t code, text::Date date) {
     const int quarter = (date.month + 2) / 3;
-    return fmt::format("{}{}{:02}{}.dbf", decl.prefix, code, date.year % 100, quarter);
+    return fmt::format("{}{}{:02}{}{}.dbf", decl.prefix, code, date.year % 100, quarter, decl.suffix);
 }
 
 Groups sumGroups(const db::Table& report, const report::ReportCondition& condition, const TransferDecl& decl,
@@ -67,7 +68,7 @@ void TransferWriter::append(const Groups& groups) {
         } else {
             for (std::int64_t k : key) values.emplace_back(db::Decimal(k));
         }
-        for (const db::Decimal& s : sums) values.emplace_back(s.rounded(2));
+        for (const db::Decimal& s : sums) values.emplace_back(s.rounded(decl_.amountDecimals));
         writer_.append(values);
     }
 }

@@ -35,19 +35,21 @@ using GroupKey = std::vector<std::int64_t>;  // the whole numbers of `groupKey`,
 using Groups = std::map<GroupKey, std::vector<db::Decimal>>;
 
 struct TransferDecl {
-    std::string prefix = {};                 // name rule: prefix + code + two-digit year + quarter
+    std::string prefix = {};  // name rule: prefix + code + two-digit year + quarter + suffix
+    std::string suffix = {};
     std::vector<std::string> groupKey = {};  // whole-number report fields, ascending order of the file
     std::vector<dbf::Field> keyFields = {};  // the file fields the key is written into
     // The key as the file holds it; none: each key number as it stands.
     std::function<std::vector<dbf::Value>(const GroupKey&)> keyValues = {};
-    std::vector<TransferAmount> amounts = {};           // written N(16,2) after the key fields
+    std::vector<TransferAmount> amounts = {};  // written N(16,amountDecimals) after the key fields
+    int amountDecimals = 2;
     std::function<bool(const db::Record&)> admit = {};  // row filter; none: every row of the condition
     bool thousands = false;                             // every cell divided by 1000 before it is summed
     bool skipZeroFirst = false;                         // a group whose first sum is 0 is not written
     text::CodePage codePage = text::CodePage::Cp1251;
 };
 
-// "F310103.dbf": prefix, code, two-digit year and quarter of `date`.
+// "F310103.dbf": prefix, code, two-digit year and quarter of `date`, suffix.
 std::string quarterFileName(const TransferDecl& decl, std::int64_t code, text::Date date);
 
 // Sums, per group, the declared cells of the rows of `condition` that the declaration admits.

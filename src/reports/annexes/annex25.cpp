@@ -24,7 +24,9 @@ AnnexDeclaration annex25() {
     annex.filter = FilterKind::DateTypeKpk;
     annex.openingMode = framework::report::RowMode::SetByForm;
     annex.buttons = {.addList = false, .svTotalStr = true};
-    annex.totals = {.kind = TotalKind::ByName, .fields = amount, .name = "Усього", .row = 9999};
+    annex.minusOneIsAmount = true;
+    annex.totals = {
+        .kind = TotalKind::ByName, .fields = amount, .name = "Усього", .row = 9999, .insertMissing = true};
     annex.consolidation = {.kind = ConsolidationKind::ListRenumbered, .fromOrg = "uorg", .step = 10};
     annex.insertion = Insertion::NextRowNumber;
     annex.formPrint = {.layout = "_dod_29_2010", .innerJoinKpk = true, .words = DateWords::NextDay};

@@ -20,7 +20,8 @@ int optionalAt(const shell::menu::FormValues& values, std::size_t index) {
 
 }  // namespace
 
-std::optional<framework::report::ReportIdentity> annexOpening(const shell::menu::FormValues& values) {
+std::optional<framework::report::ReportIdentity> annexOpening(const shell::menu::FormValues& values,
+                                                              framework::annex::OpeningOrder order) {
     const auto* date = values.empty() ? nullptr : std::get_if<std::string>(&values[0]);
     if (date == nullptr) return std::nullopt;
     const std::optional<text::Date> parsed = text::parseDayMonthYear(*date);

@@ -43,14 +43,25 @@ print::PrintTable valTable(const framework::report::ReportIdentity& id,
               words.MyYear}}};
 }
 
+// A text or other cell as the print shows it: trimmed, dates as day.month.year.
+std::string printedText(const db::Value& cell) {
+    if (const auto* date = std::get_if<db::DateText>(&cell.variant())) {
+        const auto parsed = text::parseStorageDate(date->text.substr(0, 10));
+        return parsed ? text::toDayMonthYear(*parsed, '.') : date->text;
+    }
+    return std::string(text::trimBlanks(cell.toString()));
+}
+
 }  // namespace
 
 print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Record> rows,
                              const framework::report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames,
-                             print::PrintRequisites requisites) {
-    const framework::annex::DateWordsText words =
-        framework::annex::formDateWords(annex.formPrint.words, id.ddate, annex.formPrint.nominativeMonth);
+                             print::PrintRequisites requisites, std::optional<text::Date> printDate) {
+    const framework::annex::DateWordsText words = framework::annex::formDateWords(
+        annex.formPrint.words, printDate.value_or(id.ddate), annex.formPrint.nominativeMonth);
+    const std::optional<framework::annex::PrintHeading>& heading = annex.formPrint.heading;
+    bool headed = false;
     framework::report::sortByRowNumber(rows);
     print::PrintTable rescur{"rescur", {}, {}};
     for (const auto& column : annex.form.columns)
@@ -64,6 +75,24 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
         const std::int64_t kpk = framework::report::wholeOf(row["kpk"]);
         const auto name = kpkNames.find(kpk);
         if (annex.formPrint.innerJoinKpk && name == kpkNames.end()) continue;
+        const std::string kpkName = name == kpkNames.end() ? std::string() : name->second;
+        const std::int64_t nstr = framework::report::wholeOf(row["nstr"]);
+        if (std::ranges::find(annex.formPrint.leftOut, nstr) != annex.formPrint.leftOut.end()) continue;
+        if (heading && !headed && nstr >= heading->from && nstr <= heading->to) {
+            headed = true;
+            std::vector<MemoryValue> line;
+            for (const auto& column : annex.form.columns) {
+                if (column.field == "cname")
+                    line.emplace_back(heading->text);
+                else if (isAmount(annex, column.field))
+                    line.emplace_back(db::Decimal(-2));
+                else
+                    line.emplace_back(std::monostate{});
+            }
+            line.insert(line.end(), {int32(kpk), kpkName, std::monostate{}, std::monostate{},
+                                     std::monostate{}, std::int32_t{0}});
+            rescur.rows.push_back(std::move(line));
+        }
         std::vector<MemoryValue> values;
         for (const auto& column : annex.form.columns) {
             const db::Value& cell = row[column.field];
@@ -72,10 +101,10 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
             else if (isAmount(annex, column.field))
                 values.emplace_back(framework::report::amountOf(cell));
             else
-                values.emplace_back(std::string(text::trimBlanks(cell.text())));
+                values.emplace_back(printedText(cell));
         }
-        values.insert(values.end(), {int32(kpk), name == kpkNames.end() ? std::string() : name->second,
-                                     words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0}});
+        values.insert(values.end(),
+                      {int32(kpk), kpkName, words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0}});
         rescur.rows.push_back(std::move(values));
     }
     print::TableBand band{"rescur", {}, ""};
@@ -95,19 +124,20 @@ std::vector<framework::annex::AnnexLine> subordinateAnnexLines(const framework::
         *annex.subordinatePrint, treasury::prints::subordinateReports(tree, decl, condition, false, false));
 }
 
-print::PrintJob subordinatePrintJob(const AnnexDeclaration& annex,
-                                    const std::vector<framework::annex::AnnexLine>& lines,
-                                    const framework::report::ReportIdentity& id,
-                                    print::PrintRequisites requisites) {
-    const framework::annex::LinePrint& spec = *annex.subordinatePrint;
-    print::PrintTable rescur{
-        "rescur",
-        {{"nstr", MemoryType::Integer}, {"cname", MemoryType::Text}, {"rad", MemoryType::Text}},
-        {}};
+print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::annex::LinePrint& spec,
+                              const std::vector<framework::annex::AnnexLine>& lines,
+                              const framework::report::ReportIdentity& id,
+                              print::PrintRequisites requisites) {
+    print::PrintTable rescur{"rescur",
+                             {{"nstr", MemoryType::Integer},
+                              {"cname", MemoryType::Text},
+                              {"rad", MemoryType::Text},
+                              {"kpk", MemoryType::Integer}},
+                             {}};
     for (const std::string& f : spec.amounts) rescur.fields.push_back({f, MemoryType::Number});
     for (const std::string& f : spec.texts) rescur.fields.push_back({f, MemoryType::Text});
     for (const framework::annex::AnnexLine& line : lines) {
-        std::vector<MemoryValue> values = {int32(line.nstr), line.cname, line.rad};
+        std::vector<MemoryValue> values = {int32(line.nstr), line.cname, line.rad, int32(line.kpk)};
         for (const std::string& f : spec.amounts) values.emplace_back(line.amounts.at(f));
         for (const std::string& f : spec.texts) values.emplace_back(line.texts.at(f));
         rescur.rows.push_back(std::move(values));

@@ -3,6 +3,7 @@
 // and subordinate, over the declaration's grid columns.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,11 @@ namespace pelt::reports::annexes {
 // code and name (kpk_j, ckpk), the date words of the declared variant and gr; "val", the values _kpk,
 // _date, _d_m, _m_k; and the band "lines" of the grid columns. With an inner join the rows whose KPK
 // `kpkNames` lacks are left out.
+// `printDate`, where given, takes the report date's place in the date words.
 print::PrintJob formPrintJob(const framework::annex::AnnexDeclaration& annex, std::vector<db::Record> rows,
                              const framework::report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames,
-                             print::PrintRequisites requisites);
+                             print::PrintRequisites requisites, std::optional<text::Date> printDate = {});
 
 // The lines of the print by subordinate: every direct subordinate's rows of `condition` in its copy
 // of the report table; a subordinate that cannot be read stops it with db::DbError.
@@ -30,12 +32,12 @@ std::vector<framework::annex::AnnexLine> subordinateAnnexLines(
     const framework::consolidation::OrgTree& tree, const framework::annex::AnnexDeclaration& annex,
     const db::TableDecl& decl, const framework::report::ReportCondition& condition);
 
-// Layout `subordinatePrint.layout` over "rescur": nstr, cname (the subordinate), rad (the row's name),
-// the amounts and texts of the print; "val" with _kpk, _date, _dm ("M" for budget kind 2, else "Д"),
-// _mk and the date words of the prints by line; the band "lines".
-print::PrintJob subordinatePrintJob(const framework::annex::AnnexDeclaration& annex,
-                                    const std::vector<framework::annex::AnnexLine>& lines,
-                                    const framework::report::ReportIdentity& id,
-                                    print::PrintRequisites requisites);
+// Layout `print.layout` (the print by subordinate or by programme) over "rescur": nstr, cname (the
+// subordinate, or the programme), rad (the row's name), kpk, the amounts and texts of the print; "val"
+// with _kpk, _date, _dm ("M" for budget kind 2, else "Д"), _mk and the date words of the prints by line.
+print::PrintJob linesPrintJob(const framework::annex::AnnexDeclaration& annex,
+                              const framework::annex::LinePrint& print,
+                              const std::vector<framework::annex::AnnexLine>& lines,
+                              const framework::report::ReportIdentity& id, print::PrintRequisites requisites);
 
 }  // namespace pelt::reports::annexes

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/annex/annex_filter.h"
 #include "framework/consolidation/org_links.h"
 #include "framework/print/heading_words.h"
 #include "framework/print/requisites.h"
@@ -39,17 +40,24 @@ print::PrintRequisites AnnexReport::requisites() const {
                                          print::reportPeriod(id.ddate, id.mk));
 }
 
-print::PrintJob AnnexReport::formPrint() {
-    std::map<std::int64_t, std::string> kpkNames;
-    if (host_->reports().hasTable("kpk")) {
-        const db::Table kpk(host_->reports(), schema::kpk());
-        for (const db::Record& row : kpk.fetch())
-            kpkNames.emplace(framework::report::wholeOf(row["kpk"]),
-                             std::string(text::trimBlanks(row["ckpk"].text())));
-    }
+std::map<std::int64_t, std::string> AnnexReport::kpkNames() const {
+    std::map<std::int64_t, std::string> names;
+    if (!host_->reports().hasTable("kpk")) return names;
+    const db::Table kpk(host_->reports(), schema::kpk());
+    for (const db::Record& row : kpk.fetch())
+        names.emplace(framework::report::wholeOf(row["kpk"]),
+                      std::string(text::trimBlanks(row["ckpk"].text())));
+    return names;
+}
+
+print::PrintJob AnnexReport::formPrint(std::optional<text::Date> printDate) {
     db::Table& table = form_->table();
-    return formPrintJob(form_->annex(), table.fetch(form_->condition().toQuery(table.decl())),
-                        form_->identity(), kpkNames, requisites());
+    const framework::annex::FormPrint& spec = form_->annex().formPrint;
+    print::PrintJob job = formPrintJob(form_->annex(), table.fetch(form_->condition().toQuery(table.decl())),
+                                       form_->identity(), kpkNames(), requisites(), printDate);
+    if (!spec.plainLayout.empty() && host_->currentSetting("MY_SEPARAT") != "1")
+        job.layout = spec.plainLayout;
+    return job;
 }
 
 std::optional<std::vector<framework::annex::AnnexLine>> AnnexReport::subordinateLines() {
@@ -63,7 +71,20 @@ std::optional<std::vector<framework::annex::AnnexLine>> AnnexReport::subordinate
 }
 
 print::PrintJob AnnexReport::subordinatePrint(const std::vector<framework::annex::AnnexLine>& lines) {
-    return subordinatePrintJob(form_->annex(), lines, form_->identity(), requisites());
+    return linesPrintJob(form_->annex(), *form_->annex().subordinatePrint, lines, form_->identity(),
+                         requisites());
+}
+
+std::vector<framework::annex::AnnexLine> AnnexReport::programmeLines() {
+    db::Table& table = form_->table();
+    const framework::report::ReportCondition rows =
+        framework::annex::programmeRowsCondition(form_->annex().filter, form_->identity());
+    return framework::annex::programmeLines(*form_->annex().kpkPrint, table.fetch(rows.toQuery(table.decl())),
+                                            kpkNames());
+}
+
+print::PrintJob AnnexReport::programmePrint(const std::vector<framework::annex::AnnexLine>& lines) {
+    return linesPrintJob(form_->annex(), *form_->annex().kpkPrint, lines, form_->identity(), requisites());
 }
 
 }  // namespace pelt::reports::annexes

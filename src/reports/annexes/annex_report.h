@@ -1,6 +1,7 @@
 #pragma once
 // One open annex of the current organisation: its tables, its form opened on the report, and its
 // prints.
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,14 +22,20 @@ public:
     framework::annex::AnnexForm& form() { return *form_; }
     framework::report::ReportHost& host() { return *host_; }
 
-    print::PrintJob formPrint();
+    // The layout of the organisation's MY_SEPARAT; `printDate` as formPrintJob takes it.
+    print::PrintJob formPrint(std::optional<text::Date> printDate = {});
     // The lines by subordinate; nullopt when the organisation has no subordinate. A subordinate that
     // cannot be read throws db::DbError.
     std::optional<std::vector<framework::annex::AnnexLine>> subordinateLines();
     print::PrintJob subordinatePrint(const std::vector<framework::annex::AnnexLine>& lines);
+    // The lines of the print by programme: the organisation's rows of every single programme.
+    std::vector<framework::annex::AnnexLine> programmeLines();
+    print::PrintJob programmePrint(const std::vector<framework::annex::AnnexLine>& lines);
 
 private:
     print::PrintRequisites requisites() const;
+    // The programme book: code to trimmed name.
+    std::map<std::int64_t, std::string> kpkNames() const;
 
     std::unique_ptr<framework::report::ReportHost> host_;
     std::unique_ptr<framework::annex::AnnexForm> form_;

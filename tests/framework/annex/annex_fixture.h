@@ -42,7 +42,8 @@ inline framework::annex::AnnexDeclaration testAnnex() {
     annex.form.crossMarks = true;
     annex.caption = "Додаток";
     annex.filter = framework::annex::FilterKind::DateTypeKpk;
-    annex.totals = {.kind = framework::annex::TotalKind::ByNumber, .fields = {"s1", "s2"}};
+    annex.totals = {
+        .kind = framework::annex::TotalKind::ByNumber, .fields = {"s1", "s2"}, .insertMissing = true};
     return annex;
 }
 

@@ -62,7 +62,7 @@ TEST_F(AnnexOperations, MergeIntoAnEmptyReportSeedsItFirstAndAFailureLeavesNoSee
 TEST_F(AnnexOperations, ListAppendsRenumberedSubtractsOnlyAppendedAndReAddReplaces) {
     AnnexDeclaration annex = test::testAnnex();
     annex.consolidation = {.kind = ConsolidationKind::ListRenumbered};
-    annex.totals = {.kind = TotalKind::ByName, .fields = {"s1"}};
+    annex.totals = {.kind = TotalKind::ByName, .fields = {"s1"}, .insertMissing = true};
     row("A", 1, "5", "0", "Банк");
     row("A1", 1, "1", "0", "Б1");
     row("A1", 2, "2");
@@ -115,8 +115,9 @@ TEST_F(AnnexOperations, TotalsFollowTheCrossRule) {
                        .fields = {"s1", "s2"},
                        .fixed = {{10, {20, 30}}, {60, {10, 40, 50}}},
                        .onlyAboveZero = true};
-    const Totals byName{.kind = TotalKind::ByName, .fields = {"s1", "s2"}};
-    const Totals byNumber{.kind = TotalKind::ByNumber, .fields = {"s1", "s2"}};
+    const Totals byName{.kind = TotalKind::ByName, .fields = {"s1", "s2"}, .insertMissing = true};
+    const Totals byNumber{.kind = TotalKind::ByNumber, .fields = {"s1", "s2"}, .insertMissing = true};
+    const Totals existingOnly{.kind = TotalKind::ByNumber, .fields = {"s1", "s2"}};
     const Case cases[] = {
         {"fixed rows count only amounts above 0",
          fixed,
@@ -145,13 +146,14 @@ TEST_F(AnnexOperations, TotalsFollowTheCrossRule) {
          {{1, "2", "2"}, {9999, "-1", "0"}},
          "1:2.00/2.00 9999:-1.00/2.00"},
         {"an empty report totals to 0", byNumber, true, {}, "9999:0.00/0.00"},
+        {"a total row that is not inserted", existingOnly, true, {{1, "2", "2"}}, "1:2.00/2.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reportOf("A").zap();
         for (const auto& [nstr, s1, s2] : c.rows) row("A", nstr, s1, s2);
         AnnexDeclaration annex = test::testAnnex();
-        annex.form.crossMarks = c.crosses;
+        annex.minusOneIsAmount = !c.crosses;
         annex.totals = c.totals;
         form(annex)->DoSum();
         EXPECT_EQ(cells("A"), c.expected);
@@ -164,7 +166,7 @@ TEST_F(AnnexOperations, ColumnOperationsKeepTheCrossOnlyWhereTheAnnexHasCrosses)
         reportOf("A").zap();
         row("A", 1, "-1", "1234.56");
         AnnexDeclaration annex = test::testAnnex();
-        annex.form.crossMarks = crosses;
+        annex.minusOneIsAmount = !crosses;
         auto f = form(annex);
         f->do_round(0);
         EXPECT_EQ(cells("A"), "1:-1.00/1235.00");

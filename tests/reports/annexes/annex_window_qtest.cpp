@@ -4,10 +4,11 @@
 #include <QtTest>
 
 #include "app/annex_forms.h"
+#include "app/tables/all_report_tables.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
-#include "reports/annexes/annex_tables.h"
+#include "reports/annexes/ui/register_window.h"
 #include "schema/reference_books.h"
 #include "support/recording_messages.h"
 
@@ -17,7 +18,7 @@ using namespace pelt;
 namespace {
 
 struct Registered {
-    Registered() { reports::annexes::addAnnexTables(schema::reportSchema()); }
+    Registered() { app::registerAllReportTables(); }
 };
 
 struct Tree : Registered, test::OrgTreeFixture {
@@ -114,6 +115,47 @@ private slots:
         QCOMPARE(tree.accounts("R"), std::string("1 Корінь 1.00; "));
         QCOMPARE(tree.accounts("A"),
                  std::string("1 Власний 5.00; 10 Банк 2 7.00; 20 Банк 1 100.00; 9999 Усього 112.00; "));
+    }
+
+    void form2RegisterBuiltOnceAndPrinted() {
+        Tree tree;
+        {
+            db::Container reports(tree.reportDb("A"));
+            db::Table form2 = db::Table::stored(reports, "form2");
+            for (const int kpk : {200, 100})
+                form2.insert(db::FieldValues{{"datvz", db::DateText{"2026-09-30"}},
+                                             {"kpk", kpk},
+                                             {"p_adi_tp", 1},
+                                             {"nstr", 10},
+                                             {"sum_zat", db::Decimal(kpk)}});
+        }
+        test::ScopedMessages messages;
+        std::string previewed;
+        app::FormRegistry forms;
+        app::registerAnnexForms(
+            forms,
+            {.toolbars = nullptr,
+             .dialogs = {.preview = [&](const std::string& html) { previewed = html; }, .askText = {}}});
+        shell::appState().qvartal = 1;
+        std::unique_ptr<QWidget> opened(forms.open(
+            "r_f_2", {menu::text("30/09/2026"), menu::number(-1), menu::number(1), menu::logical(false)},
+            nullptr));
+        auto* window = qobject_cast<reports::annexes::ui::RegisterWindow*>(opened.get());
+        QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        window->show();
+        QVERIFY(!window->cmdInsert->isVisible());
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 2);
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 2);
+        QVERIFY(!messages->shown.empty());
+        QVERIFY(messages->shown.back().text.find("вже сформовано") != std::string::npos);
+        window->cmdGetRep->click();
+        QVERIFY(previewed.find("перший квартал") == std::string::npos);
+        QVERIFY(previewed.find("9 місяців") != std::string::npos);
+        QVERIFY(previewed.find("Бюджет") != std::string::npos);
+        window->close();
+        shell::appState().qvartal.reset();
     }
 };
 

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "framework/annex/annex_filter.h"
 #include "framework/annex/annex_form.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
+#include "reports/annexes/annex13_start.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annex_prints.h"
 #include "reports/annexes/annex_tables.h"
@@ -42,13 +44,42 @@ protected:
         }
         return *slot.table;
     }
-    std::unique_ptr<AnnexForm> open(framework::annex::AnnexDeclaration annex) {
+    std::unique_ptr<AnnexForm> open(framework::annex::AnnexDeclaration annex,
+                                    const framework::report::ReportIdentity& id = kReport) {
         db::Table& report = table("A", annex.form.table);
         auto form = std::make_unique<AnnexForm>(std::move(annex), framework::annex::AnnexHooks{},
                                                 framework::report::ReportTables{report, table("A", "zachto")},
-                                                framework::report::ReportEnv{.childCount = 2});
-        form->open(kReport);
+                                                framework::report::ReportEnv{.childCount = 2, .gOrMBud = 1});
+        form->open(id);
         return form;
+    }
+    // A region row of annex 35.
+    void region(const std::string& org, std::int64_t nstr, std::int64_t kpk, const char* n1, const char* n2,
+                std::int64_t mk = 1) {
+        table(org, "dod_34")
+            .insert(db::FieldValues{{"datvz", kDate},
+                                    {"p_adi_tp", 1},
+                                    {"kpk", kpk},
+                                    {"m_k", mk},
+                                    {"d_m", 1},
+                                    {"oderg", false},
+                                    {"nstr", nstr},
+                                    {"n1", *db::Decimal::parse(n1)},
+                                    {"n2", *db::Decimal::parse(n2)}});
+    }
+    // "nstr:n1/n2" of the rows of annex 35's report of `kpk` and period kind `mk` with amounts other than 0.
+    std::string regions(const std::string& org, std::int64_t kpk = -1, std::int64_t mk = 1) {
+        framework::report::ReportCondition rows;
+        rows.add("datvz", kDate).add("kpk", kpk).add("m_k", mk);
+        db::Table& t = table(org, "dod_34");
+        std::string out;
+        for (const db::Record& r : t.fetch(rows.toQuery(t.decl(), "nstr"))) {
+            const std::string n1 = framework::report::amountOf(r["n1"]).toString(2);
+            const std::string n2 = framework::report::amountOf(r["n2"]).toString(2);
+            if (n1 != "0.00" || n2 != "0.00")
+                out += framework::report::codeOf(r["nstr"]) + ":" + n1 + "/" + n2 + " ";
+        }
+        return out;
     }
     void account(const std::string& org, std::int64_t nstr, const std::string& bank, const char* sum,
                  const db::DateText& date = kDate) {
@@ -180,12 +211,164 @@ TEST_F(Annexes, Annex25PrintsAloneAndBySubordinate) {
         subordinateAnnexLines(treeAt("A"), annex25(), t.decl(), form->condition());
     ASSERT_EQ(lines.size(), 3u);
     framework::annex::dropEmptyAnnexLines(lines);
-    const print::PrintResult bySubordinate =
-        print::renderPrint(subordinatePrintJob(annex25(), lines, kReport, {}), print::programRepFolder());
+    const print::PrintResult bySubordinate = print::renderPrint(
+        linesPrintJob(annex25(), *annex25().subordinatePrint, lines, kReport, {}), print::programRepFolder());
     ASSERT_TRUE(bySubordinate.ok) << bySubordinate.error;
     EXPECT_NE(bySubordinate.html.find("Банк 1"), std::string::npos);
     EXPECT_EQ(bySubordinate.html.find("Банк 2"), std::string::npos) << "a line of 0 is left out on No";
     EXPECT_EQ(bySubordinate.html.find("Банк 3"), std::string::npos) << "and so is a line below 0";
+}
+
+TEST_F(Annexes, Annex35RegionsTotalsMergeIntoEveryRowAndSumsTheProgrammes) {
+    auto form = open(annex35());
+    EXPECT_EQ(form->identity().dm, 1) << "the budget kind of the organisation's setting";
+    form->DoSum();
+    EXPECT_EQ(table("A", "dod_34").count(), 0) << "the total row comes only with the region list";
+    form->seed();
+    form->seed();
+    EXPECT_EQ(table("A", "dod_34").count(), 28) << "the list adds only the rows the report lacks";
+    EXPECT_TRUE(form->l_sum_for_all_kpk);
+
+    // Two programmes' reports of the date; the all-programme report sums them, a crossed cell adding nothing.
+    region("A", 2, 1111111, "10", "-1");
+    region("A", 2, 2222222, "5", "4");
+    region("A", 26, 2222222, "1", "1");
+    region("A", 2, 2222222, "100", "100", 3);
+    form->do_sum_for_all_kpk();
+    EXPECT_EQ(regions("A"), "2:15.00/4.00 26:1.00/1.00 ");
+    form->DoSum();
+    EXPECT_EQ(regions("A"), "2:15.00/4.00 26:1.00/1.00 9999:16.00/5.00 ");
+
+    region("A1", 2, -1, "1", "-1");
+    region("A1", 9999, -1, "1", "0");
+    region("A2", 26, -1, "2", "3");
+    region("A2", 30, -1, "7", "7");
+    form->do_sum_uorg(0);
+    EXPECT_EQ(regions("A"), "2:16.00/4.00 26:3.00/4.00 9999:17.00/5.00 ")
+        << "the total row takes the subordinates' stored totals; an unknown row number adds nothing";
+    EXPECT_TRUE(form->l_uorg_sum);
+    form->do_sum_uorg(1);
+    EXPECT_EQ(regions("A"), "2:15.00/4.00 26:1.00/1.00 9999:18.00/8.00 ")
+        << "totalled first, then the subordinates' stored totals taken away";
+    EXPECT_EQ(regions("A", 2222222, 3), "2:100.00/100.00 ") << "the annual report is another report";
+
+    db::Table& t = table("A", "dod_34");
+    const auto lines = framework::annex::programmeLines(
+        *annex35().kpkPrint,
+        t.fetch(
+            framework::annex::programmeRowsCondition(annex35().filter, form->identity()).toQuery(t.decl())),
+        {{1111111, "Перша"}, {2222222, "Друга"}});
+    std::string shown;
+    for (const auto& line : lines) shown += std::to_string(line.nstr) + " " + line.cname + "; ";
+    EXPECT_EQ(shown, "2 1111111 Перша; 2 2222222 Друга; 26 2222222 Друга; ");
+}
+
+TEST_F(Annexes, Annex13TotalsRows130And140AndTakesTheStartOfYear) {
+    const auto put = [&](const std::string& name, const db::DateText& date, std::int64_t nstr,
+                         std::initializer_list<std::pair<const char*, const char*>> cells) {
+        db::FieldValues values{{"datvz", date}, {"p_adi_tp", 1}, {"kpk", -1}, {"nstr", nstr}};
+        for (const auto& [field, amount] : cells) values.emplace_back(field, *db::Decimal::parse(amount));
+        table("A", name).insert(values);
+    };
+    for (const auto& [nstr, bd] : std::map<std::int64_t, const char*>{
+             {10, "2"}, {20, "-4"}, {130, "-1"}, {131, "5"}, {132, "-1"}, {133, "-3"}, {140, "-1"}})
+        put("d_21_2004_1", kDate, nstr, {{"b_d", bd}, {"e_k", "1"}});
+    auto form = open(annex13());
+    form->DoSum();
+    const auto cell = [&](std::int64_t nstr, const char* field) {
+        for (const db::Record& r : table("A", "d_21_2004_1").fetch())
+            if (framework::report::wholeOf(r["nstr"]) == nstr)
+                return framework::report::amountOf(r[field]).toString(2);
+        return std::string("none");
+    };
+    EXPECT_EQ(cell(130, "b_d"), "-1.00") << "a crossed total cell is never overwritten";
+    EXPECT_EQ(cell(130, "e_k"), "3.00");
+    EXPECT_EQ(cell(140, "b_d"), "-1.00");
+    EXPECT_EQ(cell(140, "e_k"), "5.00") << "rows 10, 20 and 130; 131 to 133 only through 130";
+
+    put("form_dod32y", db::DateText{"2025-12-31"}, 10, {{"d_er", "7"}, {"k_er", "-1"}});
+    put("form_dod32y", db::DateText{"2024-12-31"}, 20, {{"d_er", "9"}, {"k_er", "9"}});
+    EXPECT_EQ(fillStartOfYear(form->table(), form->condition(), table("A", "form_dod32y"), form->identity()),
+              1);
+    EXPECT_EQ(cell(10, "b_d"), "7.00");
+    EXPECT_EQ(cell(10, "b_k"), "-1.00");
+    EXPECT_EQ(cell(20, "b_d"), "-4.00") << "only last year's annual annex counts";
+}
+
+TEST_F(Annexes, Annex13PrintsItsBreakdownUnderAHeadingFromTheGivenDate) {
+    for (const std::int64_t nstr : {10, 130, 131, 132, 140})
+        table("A", "d_21_2004_1")
+            .insert(db::FieldValues{{"datvz", kDate},
+                                    {"p_adi_tp", 1},
+                                    {"kpk", -1},
+                                    {"nstr", nstr},
+                                    {"cname", "Рядок " + std::to_string(nstr)},
+                                    {"b_d", db::Decimal(nstr)}});
+    auto form = open(annex13());
+    db::Table& t = form->table();
+    const print::PrintJob job = formPrintJob(annex13(), t.fetch(form->condition().toQuery(t.decl())), kReport,
+                                             {{-1, "Усі КПК разом"}}, {}, text::Date{2026, 10, 14});
+    const print::PrintTable& rows = job.tables.front();
+    ASSERT_EQ(rows.rows.size(), 6u);
+    EXPECT_EQ(std::get<std::string>(rows.rows[2][0]), "у тому числі:");
+    EXPECT_EQ(std::get<db::Decimal>(rows.rows[2][2]), db::Decimal(-2));
+    EXPECT_EQ(std::get<std::int32_t>(rows.rows[3][1]), 131);
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    EXPECT_NE(printed.html.find("15 Жовтня 2026"), std::string::npos) << "the day after the given date";
+}
+
+TEST_F(Annexes, Annex34KeepsTheSubordinatesNumbersAndPrintsBySubAccount) {
+    const auto debt = [&](const std::string& org, std::int64_t nstr, const char* nsub, const char* b,
+                          const char* e) {
+        table(org, "d_16")
+            .insert(db::FieldValues{{"datvz", kDate},
+                                    {"p_adi_tp", 1},
+                                    {"nstr", nstr},
+                                    {"nsub", nsub},
+                                    {"cname", "Кредитор " + std::string(nsub)},
+                                    {"d", db::DateText{"2026-08-01"}},
+                                    {"sum_b", *db::Decimal::parse(b)},
+                                    {"sum_e", *db::Decimal::parse(e)}});
+    };
+    debt("A1", 1, "364", "10", "-1");
+    debt("A1", 2, "211", "0", "0");
+    debt("A1", 9999, "Разом", "10", "0");
+    debt("A2", 5, "675", "1", "2");
+    auto form = open(annex34());
+    ASSERT_TRUE(form->insertRow());
+    db::Table& t = table("A", "d_16");
+    t.update(t.fetch().front().recno(), {{"nsub", "631"},
+                                         {"d", db::DateText{"2026-08-01"}},
+                                         {"sum_b", db::Decimal(3)},
+                                         {"sum_e", db::Decimal(4)}});
+    const auto rows = [&] {
+        std::string out;
+        for (const db::Record& r : t.fetch(form->condition().toQuery(t.decl(), "nstr")))
+            out += framework::report::codeOf(r["nstr"]) + ":" + std::string(r["nsub"].text()) + ":" +
+                   framework::report::amountOf(r["sum_b"]).toString(2) + "/" +
+                   framework::report::amountOf(r["sum_e"]).toString(2) + " ";
+        return out;
+    };
+    form->do_sum_uorg(0);
+    EXPECT_EQ(rows(),
+              "0:631:3.00/4.00 1:364:10.00/-1.00 2:211:0.00/0.00 5:675:1.00/2.00 9999:Разом:14.00/6.00 ")
+        << "numbers kept, the total row left out, a crossed cell adding nothing";
+    form->do_sum_uorg(1);
+    EXPECT_EQ(rows(), "0:631:3.00/4.00 9999:Разом:3.00/4.00 ");
+
+    const print::PrintJob printed =
+        formPrintJob(annex34(), t.fetch(form->condition().toQuery(t.decl())), kReport, {}, {});
+    ASSERT_EQ(printed.tables.front().rows.size(), 1u) << "the total row is not printed";
+    EXPECT_EQ(std::get<std::string>(printed.tables.front().rows[0][5]), "01.08.2026");
+    ASSERT_TRUE(print::renderPrint(printed, print::programRepFolder()).ok);
+
+    const auto lines = subordinateAnnexLines(treeAt("A"), annex34(), t.decl(), form->condition());
+    std::string bySubAccount;
+    for (const auto& line : lines) bySubAccount += line.texts.at("nsub") + " ";
+    EXPECT_EQ(bySubAccount, "211 364 675 Разом ");
+    form->set_null();
+    EXPECT_EQ(rows(), "0:631:0.00/0.00 9999:Разом:0.00/0.00 ");
 }
 
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {

@@ -8,6 +8,7 @@
 #include "framework/print/consolidated_lines.h"
 #include "framework/print/print_service.h"
 #include "platform/db/db_error.h"
+#include "platform/text/date.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::annexes::ui {
@@ -37,12 +38,14 @@ framework::report::RowPick pickRow(const framework::report::ReportForm& form, QW
 
 }  // namespace
 
-AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialogs, QWidget* parent)
+AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialogs, AnnexExtras extras,
+                         QWidget* parent)
     : ReportFormWindow(
           report->form(), [this](const auto& f) { return pickRow(f, this); },
           gridColumns(report->form().annex()), parent),
       report_(std::move(report)),
-      dialogs_(std::move(dialogs)) {
+      dialogs_(std::move(dialogs)),
+      extras_(std::move(extras)) {
     const AnnexDeclaration& annex = form().annex();
     setObjectName(QString::fromStdString(annex.form.formName));
     setWindowTitle(QString::fromStdString(annex.caption));
@@ -53,13 +56,24 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
     cmdCorrect->setEnabled(shown.correct);
     cmdSvTotalStr->setEnabled(shown.svTotalStr && annex.subordinatePrint);
     cmdPrintKpkTotalStr->setVisible(shown.kpkTotalStr);
+    cmdPrintKpkTotalStr->setEnabled(shown.kpkTotalStr && annex.kpkPrint && form().identity().nkpk == -1);
     cmduv->setVisible(shown.uv);
     if (annex.insertion != framework::annex::Insertion::Picker) {
         disconnect(cmdInsert, &QPushButton::clicked, nullptr, nullptr);
         connect(cmdInsert, &QPushButton::clicked, this, &AnnexWindow::insertRow);
     }
+    if (extras_.more) {
+        cmdE->setText(QString::fromStdString(extras_.moreCaption));
+        cmdE->setEnabled(true);
+        connect(this, &ReportFormWindow::moreRequested, this, [this] {
+            commitEdit();
+            extras_.more(*report_);
+            refresh();
+        });
+    }
     connect(this, &ReportFormWindow::printRequested, this, &AnnexWindow::printReport);
     connect(this, &ReportFormWindow::svTotalStrRequested, this, &AnnexWindow::printBySubordinate);
+    connect(this, &ReportFormWindow::printKpkTotalStrRequested, this, &AnnexWindow::printByProgramme);
 }
 
 AnnexWindow::~AnnexWindow() = default;
@@ -104,7 +118,19 @@ void AnnexWindow::showPrint(const print::PrintJob& job) {
 
 void AnnexWindow::printReport() {
     commitEdit();
-    showPrint(report_->formPrint());
+    std::optional<text::Date> printDate;
+    if (form().annex().formPrint.asksPrintDate) {
+        if (!dialogs_.askText) return;
+        const auto answer = dialogs_.askText("Введите дату", "Дата для печати?",
+                                             text::toDayMonthYear(form().identity().ddate));
+        if (!answer) return;
+        printDate = text::parseDayMonthYear(*answer);
+        if (!printDate || printDate->isEmpty()) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Ви ввели некоректну дату!");
+            return;
+        }
+    }
+    showPrint(report_->formPrint(printDate));
     refresh();
     grid().setFocus();
 }
@@ -123,6 +149,19 @@ void AnnexWindow::printBySubordinate() {
     } catch (const db::DbError& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
     }
+}
+
+void AnnexWindow::do_send_to_k() {
+    commitEdit();
+    if (extras_.sendToK) extras_.sendToK(*report_);
+}
+
+void AnnexWindow::printByProgramme() {
+    commitEdit();
+    std::vector<framework::annex::AnnexLine> lines = report_->programmeLines();
+    if (!shell::messages().ask(print::kEmptyLinesTitle, print::kEmptyLinesQuestion))
+        framework::annex::dropEmptyAnnexLines(lines);
+    showPrint(report_->programmePrint(lines));
 }
 
 }  // namespace pelt::reports::annexes::ui

@@ -3,6 +3,7 @@
 // insertion, deletions and prints.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/report/ui/report_form_window.h"
@@ -13,13 +14,24 @@ namespace pelt::reports::annexes::ui {
 struct AnnexDialogs {
     // Shows a rendered print in preview, from which it can be printed.
     std::function<void(const std::string& html)> preview;
+    // A line of text asked with a default (title, prompt, default); none when cancelled.
+    std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>
+        askText;
+};
+
+// The operations an annex adds to the frame; one not supplied leaves its button disabled.
+struct AnnexExtras {
+    std::string moreCaption = {};                    // the caption of the button "Еще"
+    std::function<void(AnnexReport&)> more = {};     // that button
+    std::function<void(AnnexReport&)> sendToK = {};  // the toolbar's "Передати..."
 };
 
 class AnnexWindow : public framework::report::ui::ReportFormWindow {
     Q_OBJECT
 
 public:
-    AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialogs, QWidget* parent = nullptr);
+    AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialogs, AnnexExtras extras = {},
+                QWidget* parent = nullptr);
     ~AnnexWindow() override;
 
     AnnexReport& report() { return *report_; }
@@ -28,6 +40,8 @@ public:
     // "Звіт" and "СводСтр".
     void printReport();
     void printBySubordinate();
+    void printByProgramme();
+    void do_send_to_k() override;
 
 protected:
     void deleteRow() override;
@@ -40,6 +54,7 @@ private:
 
     std::unique_ptr<AnnexReport> report_;
     AnnexDialogs dialogs_;
+    AnnexExtras extras_;
 };
 
 }  // namespace pelt::reports::annexes::ui

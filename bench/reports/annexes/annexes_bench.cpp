@@ -1,0 +1,262 @@
+// The annexes' consolidation at scale: appending the subordinates' list annex (annex 25's shape) and
+// merging their fixed-line annex (annex 26's shape), each beside hand-written SQL over the same files
+// with the subordinates attached ten at a time. Counters: "ratio" is ours over the baseline's time in the
+// same run, "baseline_ms" the baseline's time.
+//
+//   bench_annexes [--subordinates=N] [--rows=N] [benchmark flags]
+//
+// The tree (root, parent, N subordinates of the given rows each) is built once per run.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "bench/support/baseline_ratio.h"
+#include "consolidation_tree.h"
+#include "framework/annex/annex_form.h"
+#include "framework/annex/list_consolidation.h"
+#include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
+#include "platform/db/table.h"
+#include "schema/reference_books.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+
+namespace {
+
+using namespace pelt;
+namespace annex = framework::annex;
+
+int gSubordinates = 500;
+int gRows = 20;
+constexpr int kAttachedAtOnce = 10;
+constexpr std::string_view kOfReport =
+    "datvz = '2026-10-01' AND kpk = 110170 AND p_adi_tp = 1 AND _pelt_deleted = 0";
+
+db::TableDecl listReport() {
+    db::TableDecl decl = bench::consolidationReport();
+    decl.fields.push_back(db::fields::C("uorg", 10));
+    return decl;
+}
+
+db::TableDecl book() {
+    db::TableDecl decl = schema::zachto();
+    decl.fields.push_back(db::fields::N(bench::kRowColumn, 6, 0));
+    return decl;
+}
+
+struct Tree {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "pelt_bench_annexes";
+    bench::ConsolidationTree tree{root, gSubordinates, gRows};
+    Tree() {
+        db::Container parent(tree.parentDb());
+        db::ensureTable(parent, listReport());
+        shell::AppState& state = shell::appState();
+        state.DB_SYS_PATH = root / shell::kSystemFolder;
+        state.MAIN_DB_PATH = root;
+        state.THIS_ORG = tree.rootKey();
+        state.CURRENT_ORG = tree.parentKey();
+    }
+};
+
+Tree& tree() {
+    static Tree made;
+    return made;
+}
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error != nullptr ? error : "sqlite";
+        sqlite3_free(error);
+        throw std::runtime_error(message);
+    }
+}
+
+// Runs `batch` with the subordinates attached ten at a time as s0 ... s9 to the parent's connection.
+template <class Batch>
+void overAttached(sqlite3* parent, const bench::ConsolidationTree& t, Batch&& batch) {
+    for (int from = 0; from < t.subordinates(); from += kAttachedAtOnce) {
+        const int to = std::min(t.subordinates(), from + kAttachedAtOnce);
+        for (int i = from; i < to; ++i)
+            exec(parent, fmt::format("ATTACH DATABASE '{}' AS s{}", t.subordinateDb(i).string(), i - from));
+        batch(to - from);
+        for (int i = from; i < to; ++i) exec(parent, fmt::format("DETACH DATABASE s{}", i - from));
+    }
+}
+
+struct Connection {
+    sqlite3* db = nullptr;
+    explicit Connection(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("open");
+    }
+    ~Connection() { sqlite3_close_v2(db); }
+};
+
+void clearAppended() {
+    const Connection parent(tree().tree.parentDb());
+    exec(parent.db, "DELETE FROM form7 WHERE uorg <> '' OR _pelt_deleted = 1");
+}
+
+void appendOurs() {
+    db::Container reports(tree().tree.parentDb());
+    db::Table report(reports, listReport());
+    annex::appendSubordinates(tree().tree.treeAt(tree().tree.parentKey()), report, bench::reportCondition(),
+                              {.fromOrg = "uorg", .renumber = true, .step = 10});
+}
+
+void appendBaseline() {
+    const Connection parent(tree().tree.parentDb());
+    std::int64_t number = 0;
+    overAttached(parent.db, tree().tree, [&](int attached) {
+        exec(parent.db, "BEGIN");
+        for (int s = 0; s < attached; ++s) {
+            exec(parent.db,
+                 fmt::format(
+                     "INSERT INTO main.form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, cname, s1, s2, "
+                     "s3, uorg, _pelt_deleted) SELECT lower(hex(randomblob(5))), datvz, kpk, kekv, "
+                     "{} + 10 * row_number() OVER (ORDER BY _pelt_recno), p_adi_tp, 1, cname, s1, s2, s3, "
+                     "'s{}', 0 FROM s{}.form7 WHERE {} AND nstr <> 9999",
+                     number, s, s, kOfReport));
+            number += 10 * sqlite3_changes(parent.db);
+        }
+        exec(parent.db, "COMMIT");
+    });
+    exec(parent.db, fmt::format("UPDATE main.form7 SET is_sum = 1 WHERE {}", kOfReport));
+}
+
+void BM_AppendList(benchmark::State& state) {
+    double ours = 0, baseline = 0;
+    for (auto _ : state) {
+        clearAppended();
+        const double seconds = bench::secondsOf(appendOurs);
+        clearAppended();
+        baseline += bench::secondsOf(appendBaseline);
+        ours += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["baseline_ms"] = 1000 * baseline / static_cast<double>(state.iterations());
+    state.counters["ratio"] = ours / baseline;
+}
+
+annex::AnnexDeclaration fixedLines() {
+    annex::AnnexDeclaration decl;
+    decl.form.formName = decl.form.table = "form7";
+    decl.form.c_str_name = bench::kRowColumn;
+    decl.form.rowMode = framework::report::RowMode::Numbered;
+    decl.form.mergeFields = {"s1", "s2", "s3"};
+    decl.filter = annex::FilterKind::DateTypeKpk;
+    decl.consolidation = {.kind = annex::ConsolidationKind::MergeFirst};
+    return decl;
+}
+
+int gOp = 0;
+
+// The parent's annex open in its window, as it is when the user adds the subordinates.
+struct OpenAnnex {
+    db::Container reports{tree().tree.parentDb()};
+    db::Table report{reports, bench::consolidationReport()};
+    db::Table zachto{reports, book()};
+    annex::AnnexForm form{fixedLines(), {}, {report, zachto}, {}};
+    OpenAnnex() { form.open({.ddate = {2026, 10, 1}, .nkpk = bench::kKpk, .naditp = 1}); }
+};
+
+void mergeOurs() {
+    static OpenAnnex open;
+    open.form.do_sum_uorg(gOp);
+}
+
+// The same merge by hand: the subordinates' uncrossed cells summed by row number, and each own row's
+// uncrossed cells changed by them, in one transaction.
+void mergeBaseline() {
+    const Connection parent(tree().tree.parentDb());
+    std::map<std::int64_t, std::array<std::int64_t, 3>> sums;
+    overAttached(parent.db, tree().tree, [&](int attached) {
+        std::string sql;
+        for (int s = 0; s < attached; ++s)
+            sql += fmt::format("{}SELECT nstr, s1, s2, s3 FROM s{}.form7 WHERE {}",
+                               s == 0 ? "" : " UNION ALL ", s, kOfReport);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(parent.db,
+                           ("SELECT nstr, sum(iif(s1 = -100, 0, s1)), sum(iif(s2 = -100, 0, s2)), "
+                            "sum(iif(s3 = -100, 0, s3)) FROM (" +
+                            sql + ") GROUP BY nstr")
+                               .c_str(),
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            auto& row = sums[sqlite3_column_int64(st, 0)];
+            for (int c = 0; c < 3; ++c) row[static_cast<std::size_t>(c)] += sqlite3_column_int64(st, c + 1);
+        }
+        sqlite3_finalize(st);
+    });
+    const int sign = gOp == 0 ? 1 : -1;
+    exec(parent.db, "BEGIN");
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(
+        parent.db,
+        fmt::format("UPDATE form7 SET s1 = iif(s1 = -100, s1, s1 + ?1), s2 = iif(s2 = -100, s2, s2 + "
+                    "?2), s3 = iif(s3 = -100, s3, s3 + ?3), is_sum = NOT is_sum WHERE nstr = ?4 AND {}",
+                    kOfReport)
+            .c_str(),
+        -1, &update, nullptr);
+    for (const auto& [nstr, s] : sums) {
+        for (int c = 0; c < 3; ++c) sqlite3_bind_int64(update, c + 1, sign * s[static_cast<std::size_t>(c)]);
+        sqlite3_bind_int64(update, 4, nstr);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+    }
+    sqlite3_finalize(update);
+    exec(parent.db, "COMMIT");
+}
+
+void BM_MergeFixedLines(benchmark::State& state) {
+    clearAppended();
+    bench::timeAgainstBaseline(
+        state,
+        [] {
+            mergeOurs();
+            gOp = 1 - gOp;
+        },
+        [] {
+            mergeBaseline();
+            gOp = 1 - gOp;
+        });
+}
+
+BENCHMARK(BM_AppendList)->Apply(bench::manualMilliseconds);
+BENCHMARK(BM_MergeFixedLines)->Apply(bench::manualMilliseconds);
+
+int flagValue(int& argc, char** argv, std::string_view name, int fallback) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+            const int value = std::atoi(argv[i] + name.size() + 1);
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            return value;
+        }
+    }
+    return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gSubordinates = flagValue(argc, argv, "--subordinates", gSubordinates);
+    gRows = flagValue(argc, argv, "--rows", gRows);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    tree();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Merging the direct subordinates' reports into a report whose row numbers may repeat: each
+// subordinate row goes into every own row of its number, a crossed own cell staying and a crossed
+// subordinate cell adding nothing; is_sum toggles on the report's rows. The subordinates are read
+// first; the writing is one transaction.
+#include <span>
+#include <string>
+
+#include "framework/consolidation/org_links.h"
+#include "framework/report/report_condition.h"
+#include "platform/db/table.h"
+
+namespace pelt::framework::annex {
+
+// op 0 adds, any other value subtracts. False, changing nothing, without subordinates; a subordinate
+// that cannot be read throws consolidation::ConsolidationError naming it.
+bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report,
+                           const report::ReportCondition& condition, std::span<const std::string> columns,
+                           int op);
+
+}  // namespace pelt::framework::annex

@@ -1,0 +1,23 @@
+#pragma once
+// The direct subordinates' rows of one report, read before anything is written: each subordinate's
+// copy of the report table opened read-only by path, one at a time.
+#include <vector>
+
+#include "framework/consolidation/org_links.h"
+#include "framework/report/report_condition.h"
+#include "platform/db/record.h"
+#include "platform/db/table_decl.h"
+
+namespace pelt::framework::annex {
+
+struct SubordinateRows {
+    consolidation::OrgLink org;
+    std::vector<db::Record> rows;  // in the subordinate's table order
+};
+
+// From the last subordinate found to the first; empty without subordinates. A subordinate whose database
+// or table is missing or cannot be read throws consolidation::ConsolidationError naming it.
+std::vector<SubordinateRows> readSubordinates(const consolidation::OrgTree& tree, const db::TableDecl& read,
+                                              const report::ReportCondition& condition);
+
+}  // namespace pelt::framework::annex

@@ -1,0 +1,24 @@
+#pragma once
+// The registers of treasury reports and their tables.
+#include <optional>
+
+#include "framework/print/print_job.h"
+#include "framework/register/register_build.h"
+#include "framework/register/register_decl.h"
+#include "platform/db/table_decl.h"
+
+namespace pelt::reports::annexes {
+
+// The register of Form 2 reports (form r_f_2) over r_form2.
+framework::reg::RegisterDecl form2Register();
+db::TableDecl r_form2();
+
+// The print of the Form 2 register: layout r_f_2knew_2010 when opened from a quarterly entry (`qvartal`
+// a number), else r_f_2 for MY_SEPARAT 1 and _r_f_2 otherwise; "tmp1" holds the lines with tp_name,
+// tp_id and the date words MyDay, MyYear, MyQuarter ("год" in the fourth quarter) and MyMonth
+// (nominative), which "val" holds once.
+print::PrintJob form2RegisterPrint(const std::vector<framework::reg::RegisterLine>& lines, text::Date date,
+                                   std::optional<int> qvartal, bool separated,
+                                   print::PrintRequisites requisites);
+
+}  // namespace pelt::reports::annexes

@@ -1,0 +1,77 @@
+#include "reports/annexes/ui/register_window.h"
+
+#include <QCloseEvent>
+
+#include "framework/print/heading_words.h"
+#include "framework/print/print_service.h"
+#include "framework/print/requisites.h"
+#include "reports/annexes/registers.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::annexes::ui {
+namespace {
+
+std::vector<framework::report::ui::GridColumn> gridColumns(const framework::reg::RegisterDecl& decl) {
+    std::vector<framework::report::ui::GridColumn> columns;
+    for (const auto& c : decl.columns)
+        columns.push_back({c.field, QString::fromStdString(c.header), c.editable});
+    return columns;
+}
+
+}  // namespace
+
+RegisterWindow::RegisterWindow(RegisterParts parts, AnnexDialogs dialogs, QWidget* parent)
+    : ReportFormWindow(*parts.form, {}, gridColumns(parts.form->registerDecl()), parent),
+      parts_(std::move(parts)),
+      dialogs_(std::move(dialogs)) {
+    setObjectName(QString::fromStdString(form().registerDecl().formName));
+    setWindowTitle(QString::fromStdString(form().registerDecl().caption));
+    cmdDoSum->setVisible(false);
+    cmdInsert->setVisible(false);
+    cmdCorrect->setVisible(false);
+    cmdAddList->setVisible(true);
+    cmduv->setVisible(false);
+    disconnect(cmdAddList, &QPushButton::clicked, nullptr, nullptr);
+    connect(cmdAddList, &QPushButton::clicked, this, &RegisterWindow::build);
+    connect(this, &ReportFormWindow::printRequested, this, &RegisterWindow::printReport);
+}
+
+RegisterWindow::~RegisterWindow() = default;
+
+void RegisterWindow::build() {
+    commitEdit();
+    try {
+        form().build();
+    } catch (const framework::reg::RegisterError& e) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Реєстр", e.what());
+    }
+    refresh();
+    grid().setFocus();
+}
+
+void RegisterWindow::printReport() {
+    commitEdit();
+    const auto& id = form().identity();
+    const db::Table adiTp = db::Table::stored(parts_.host->reports(), "adi_tp");
+    const auto lines = framework::reg::printedLines(form().table(), adiTp, id.ddate);
+    const auto requisites = print::requisitesFromSettings(
+        [this](std::string_view key) { return parts_.host->currentSetting(key); },
+        print::reportPeriod(id.ddate, id.mk));
+    const print::PrintResult result =
+        print::renderPrint(form2RegisterPrint(lines, id.ddate, parts_.qvartal,
+                                              parts_.host->settingIsOne("MY_SEPARAT"), requisites),
+                           print::programRepFolder());
+    if (!result.ok)
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
+    else if (dialogs_.preview)
+        dialogs_.preview(result.html);
+    refresh();
+    grid().setFocus();
+}
+
+void RegisterWindow::closeEvent(QCloseEvent* event) {
+    form().is_save = false;  // a register carries nothing to the parent organisation
+    ReportFormWindow::closeEvent(event);
+}
+
+}  // namespace pelt::reports::annexes::ui

@@ -1,0 +1,41 @@
+#pragma once
+// The window of a register of treasury reports: its grid, the build ("Додати списком"), the deletions
+// and the print; closing carries nothing up.
+#include <memory>
+#include <optional>
+
+#include "framework/register/register_form.h"
+#include "framework/report/report_host.h"
+#include "framework/report/ui/report_form_window.h"
+#include "reports/annexes/ui/annex_window.h"
+
+namespace pelt::reports::annexes::ui {
+
+// The register's tables and form, opened on the report of the dialog.
+struct RegisterParts {
+    std::unique_ptr<framework::report::ReportHost> host;
+    std::unique_ptr<db::Table> source;
+    std::unique_ptr<framework::reg::RegisterForm> form;
+    std::optional<int> qvartal;  // as the menu entry left it when the register opened
+};
+
+class RegisterWindow : public framework::report::ui::ReportFormWindow {
+    Q_OBJECT
+
+public:
+    RegisterWindow(RegisterParts parts, AnnexDialogs dialogs, QWidget* parent = nullptr);
+    ~RegisterWindow() override;
+
+    framework::reg::RegisterForm& form() { return *parts_.form; }
+    void build();
+    void printReport();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    RegisterParts parts_;
+    AnnexDialogs dialogs_;
+};
+
+}  // namespace pelt::reports::annexes::ui
