@@ -124,10 +124,12 @@ private:
                 part.columns.push_back(layout.at(c.field));
                 part.targets.push_back(targetOf(decl.field(c.field), part.columns.back()));
             }
-            for (const FormulaSlot& slot : binder.formulas) part.formulaFields.push_back(layout.at(slot.formulaField));
+            for (const FormulaSlot& slot : binder.formulas)
+                part.formulaFields.push_back(layout.at(slot.formulaField));
             const std::size_t rowIndex = layout.at(binder.rowField);
             part.rows.reserve(records.size());
-            for (db::Record& r : records) part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), 0, 0, 0, -1, {}});
+            for (db::Record& r : records)
+                part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), 0, 0, 0, -1, {}});
         }
         std::vector<std::size_t> prefixes;
         for (const TermColumn& c : binder.columns) prefixes.push_back(prefixIndex(c.prefix));
@@ -176,7 +178,8 @@ private:
             textPrefixes_.clear();
             for (const std::string& name : p->prefixes) {
                 const auto known = prefixes_.find(readAs(slot, name));
-                textPrefixes_.push_back(known == prefixes_.end() ? std::nullopt : std::optional(known->second));
+                textPrefixes_.push_back(known == prefixes_.end() ? std::nullopt
+                                                                 : std::optional(known->second));
             }
             for (std::size_t i = 0; error.empty() && i < p->cellRows.size(); ++i) {
                 const std::optional<std::size_t> prefix = textPrefixes_[p->cellPrefixes[i]];
@@ -198,8 +201,9 @@ private:
                 row.bindFailures.push_back({part.binder->name, row.number, *key, error});
                 continue;
             }
-            BoundFormula bound{&*p->formula, key, firstSlot, row.firstTerm + static_cast<std::int32_t>(column),
-                               &part.targets[column], {}};
+            BoundFormula bound{
+                &*p->formula,          key, firstSlot, row.firstTerm + static_cast<std::int32_t>(column),
+                &part.targets[column], {}};
             if (p->plainSum) bindSum(*p, bound);
             formulas_.push_back(std::move(bound));
             ++row.formulaCount;
@@ -225,9 +229,10 @@ private:
 
     Exact valueOf(const BoundFormula& f) const {
         if (f.firstSum < 0)
-            return evaluate(*f.formula,
-                            std::span(slots_).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
-                            terms_);
+            return evaluate(
+                *f.formula,
+                std::span(slots_).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
+                terms_);
         Exact total;
         for (std::int32_t i = f.firstSum; i < f.firstSum + f.sumCount; ++i) {
             const SignedTerm& t = sums_[static_cast<std::size_t>(i)];
