@@ -133,7 +133,8 @@ BENCHMARK(BM_BulkInsertLayerVsRaw)
 class FilledFile {
 public:
     explicit FilledFile(std::int64_t rows)
-        : path_(freshFile("sum_" + std::to_string(rows))), db_(std::make_unique<Container>(path_, OpenMode::Create)) {
+        : path_(freshFile("sum_" + std::to_string(rows))),
+          db_(std::make_unique<Container>(path_, OpenMode::Create)) {
         ensureTable(*db_, kReport);
         insertThroughLayer(*db_, rows);
     }
@@ -159,8 +160,8 @@ void BM_SumLayerVsRaw(benchmark::State& state) {
     Container& db = filled(state.range(0));
     Table table(db, kReport);
     sqlite3_stmt* st = nullptr;
-    check(db.handle(),
-          sqlite3_prepare_v2(db.handle(), "SELECT sum(s1) FROM form2 WHERE _pelt_deleted = 0", -1, &st, nullptr));
+    check(db.handle(), sqlite3_prepare_v2(db.handle(), "SELECT sum(s1) FROM form2 WHERE _pelt_deleted = 0",
+                                          -1, &st, nullptr));
     pelt::bench::timeAgainstBaseline(
         state, [&] { benchmark::DoNotOptimize(table.sum("s1")); },
         [&] {

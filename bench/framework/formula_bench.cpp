@@ -49,7 +49,8 @@ std::string formulaOf(int rows, int i) {
 
 struct Form {
     explicit Form(int count)
-        : size(count), path(std::filesystem::temp_directory_path() / fmt::format("pelt_bench_formula_{}.db", count)) {
+        : size(count),
+          path(std::filesystem::temp_directory_path() / fmt::format("pelt_bench_formula_{}.db", count)) {
         std::filesystem::remove(path);
         container = std::make_unique<db::Container>(path, db::OpenMode::Create);
         db::ensureTable(*container, decl());

@@ -104,7 +104,8 @@ void BM_CheckRunAgainstSql(benchmark::State& state) {
     bench::timeAgainstBaseline(
         state, [&] { lines = framework::rules::runCheck(data.db(), data.file(), run, {}).size(); },
         [&] { sqlFailures = failuresBySql(data.db().handle()); });
-    if (lines != static_cast<std::size_t>(2 + failing)) state.SkipWithError("the check found another set of failures");
+    if (lines != static_cast<std::size_t>(2 + failing))
+        state.SkipWithError("the check found another set of failures");
     if (sqlFailures != failing) state.SkipWithError("the SQL found another count");
 }
 BENCHMARK(BM_CheckRunAgainstSql)

@@ -40,7 +40,8 @@ void timeAgainstBaseline(benchmark::State& state, Prepare&& prepare, Work&& work
 
 template <class Work, class Baseline>
 void timeAgainstBaseline(benchmark::State& state, Work&& work, Baseline&& baseline) {
-    timeAgainstBaseline(state, [] {}, work, baseline);
+    timeAgainstBaseline(
+        state, [] {}, work, baseline);
 }
 
 }  // namespace pelt::bench

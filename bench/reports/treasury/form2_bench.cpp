@@ -89,7 +89,9 @@ struct Report {
             throw std::runtime_error(sqlite3_errmsg(db->handle()));
     }
     // The amounts back as they were made, before each totalling.
-    void restart() const { exec("BEGIN; DELETE FROM form2; INSERT INTO form2 SELECT * FROM form2_start; COMMIT"); }
+    void restart() const {
+        exec("BEGIN; DELETE FROM form2; INSERT INTO form2 SELECT * FROM form2_start; COMMIT");
+    }
 
     std::filesystem::path file;
     std::unique_ptr<db::Container> db;
@@ -103,7 +105,8 @@ constexpr const char* kShown =
 
 // Every cell of the shown rows read into memory, in row-number order.
 std::size_t readShownRows(const Report& report) {
-    const Statement st(report.db->handle(), fmt::format("SELECT * FROM form2 WHERE {} ORDER BY nstr", kShown));
+    const Statement st(report.db->handle(),
+                       fmt::format("SELECT * FROM form2 WHERE {} ORDER BY nstr", kShown));
     std::vector<std::vector<std::int64_t>> numbers;
     std::vector<std::string> texts;
     while (st.step()) {
@@ -119,7 +122,7 @@ std::size_t readShownRows(const Report& report) {
 }
 
 // The totalled columns in the order the lean pass reads them; the remainder is the last but one.
-constexpr std::array<const char*, 9> kSummed = {"sum_zat", "sum_lim", "sum_ostn", "sum_fin", "sum_plan",
+constexpr std::array<const char*, 9> kSummed = {"sum_zat", "sum_lim", "sum_ostn",  "sum_fin", "sum_plan",
                                                 "sum_kas", "sum_fak", "sum_ostkr", "sum_ostk"};
 constexpr std::size_t kLim = 1, kOstn = 2, kFin = 3, kKas = 5, kOstkr = 7;
 
@@ -135,14 +138,16 @@ struct LeanRow {
 void totalByHand(const Report& report) {
     std::string columns;
     for (const char* c : kSummed) columns += fmt::format(", coalesce({}, 0)", c);
-    const Statement read(report.db->handle(),
-                         fmt::format("SELECT _pelt_recno, kekv, nstr{} FROM form2 WHERE {} ORDER BY nstr",
-                                     columns, kShown));
+    const Statement read(
+        report.db->handle(),
+        fmt::format("SELECT _pelt_recno, kekv, nstr{} FROM form2 WHERE {} ORDER BY nstr", columns, kShown));
     std::vector<LeanRow> rows;
     std::int64_t limits = 0;
     while (read.step()) {
-        LeanRow& r = rows.emplace_back(LeanRow{sqlite3_column_int64(read.get(), 0), sqlite3_column_int64(read.get(), 1),
-                                               sqlite3_column_int64(read.get(), 2), {}});
+        LeanRow& r = rows.emplace_back(LeanRow{sqlite3_column_int64(read.get(), 0),
+                                               sqlite3_column_int64(read.get(), 1),
+                                               sqlite3_column_int64(read.get(), 2),
+                                               {}});
         for (std::size_t c = 0; c < kSummed.size(); ++c)
             r.cells[c] = sqlite3_column_int64(read.get(), static_cast<int>(c) + 3);
         const std::int64_t remainder = r.cells[kOstn] + r.cells[kFin] - r.cells[kKas];
@@ -176,9 +181,10 @@ void totalByHand(const Report& report) {
         }
     }
     std::string sets;
-    for (std::size_t c = 0; c < kSummed.size(); ++c) sets += fmt::format("{}{} = ?{}", c ? ", " : "", kSummed[c], c + 1);
-    const Statement update(report.db->handle(),
-                           fmt::format("UPDATE form2 SET {} WHERE _pelt_recno = ?{}", sets, kSummed.size() + 1));
+    for (std::size_t c = 0; c < kSummed.size(); ++c)
+        sets += fmt::format("{}{} = ?{}", c ? ", " : "", kSummed[c], c + 1);
+    const Statement update(report.db->handle(), fmt::format("UPDATE form2 SET {} WHERE _pelt_recno = ?{}",
+                                                            sets, kSummed.size() + 1));
     report.exec("BEGIN");
     for (const LeanRow& r : rows) {
         if (!r.changed) continue;
@@ -197,7 +203,8 @@ std::string totalledCells(const Report& report) {
     for (const char* c : kSummed) columns += fmt::format(" || ' ' || coalesce({}, 0)", c);
     const Statement st(report.db->handle(), fmt::format("SELECT nstr{} FROM form2 ORDER BY nstr", columns));
     std::string cells;
-    while (st.step()) cells += fmt::format("{}\n", reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    while (st.step())
+        cells += fmt::format("{}\n", reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
     return cells;
 }
 
@@ -212,11 +219,12 @@ void writeTransferByHand(const Report& report, const std::filesystem::path& file
         fields.push_back({amount.field, dbf::FieldType::Numeric, 16, 2});
         sums += fmt::format(", coalesce(sum({}), 0)", amount.source);
     }
-    const Statement st(report.db->handle(),
-                       fmt::format("SELECT kpk, kekv{} FROM form2 WHERE datvz = '2010-03-31' AND kpk <> -1 AND "
-                                   "d_m = 1 AND m_k = 1 AND p_adi_tp = 1 AND _pelt_deleted = 0 AND nstr IN ({}) "
-                                   "GROUP BY kpk, kekv ORDER BY kpk, kekv",
-                                   sums, rows));
+    const Statement st(
+        report.db->handle(),
+        fmt::format("SELECT kpk, kekv{} FROM form2 WHERE datvz = '2010-03-31' AND kpk <> -1 AND "
+                    "d_m = 1 AND m_k = 1 AND p_adi_tp = 1 AND _pelt_deleted = 0 AND nstr IN ({}) "
+                    "GROUP BY kpk, kekv ORDER BY kpk, kekv",
+                    sums, rows));
     dbf::Writer writer(file, fields, dbf::WriteOptions(text::CodePage::Cp1251));
     std::vector<dbf::Value> values(fields.size());
     while (st.step()) {

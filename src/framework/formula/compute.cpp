@@ -45,9 +45,10 @@ struct Row {
     db::Record* record;
     std::int64_t number;
     std::int32_t firstTerm;  // the terms of the part's columns, one after another
-    std::vector<BoundFormula> formulas;
+    // The row's formulas in Run::formulas_ and, for a formula row, its cells before the passes (one per
+    // column) in Run::originals_.
+    std::int32_t firstFormula = 0, formulaCount = 0, firstOriginal = -1;
     std::vector<FormulaFailure> bindFailures;
-    std::vector<db::Value> original;  // the cells of a formula row before the passes, one per column
 };
 
 struct Part {
@@ -123,10 +124,12 @@ private:
                 part.columns.push_back(layout.at(c.field));
                 part.targets.push_back(targetOf(decl.field(c.field), part.columns.back()));
             }
-            for (const FormulaSlot& slot : binder.formulas) part.formulaFields.push_back(layout.at(slot.formulaField));
+            for (const FormulaSlot& slot : binder.formulas)
+                part.formulaFields.push_back(layout.at(slot.formulaField));
             const std::size_t rowIndex = layout.at(binder.rowField);
             part.rows.reserve(records.size());
-            for (db::Record& r : records) part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), 0, {}, {}, {}});
+            for (db::Record& r : records)
+                part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), 0, 0, 0, -1, {}});
         }
         std::vector<std::size_t> prefixes;
         for (const TermColumn& c : binder.columns) prefixes.push_back(prefixIndex(c.prefix));
@@ -162,6 +165,7 @@ private:
     }
 
     void bindRow(const Part& part, Row& row) {
+        row.firstFormula = static_cast<std::int32_t>(formulas_.size());
         for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
             const FormulaSlot& slot = part.binder->formulas[s];
             const std::string_view text = trimmed(row.record->at(part.formulaFields[s]).text());
@@ -170,26 +174,26 @@ private:
             const auto [key, p] = parsed_.of(text);
             std::string error = p->error;
             const auto firstSlot = static_cast<std::int32_t>(slots_.size());
-            // Cells mostly share one prefix: it is looked up again only when it changes.
-            const std::string* lastPrefix = nullptr;
-            std::optional<std::size_t> prefix;
-            for (std::size_t i = 0; error.empty() && i < p->formula->cells.size(); ++i) {
-                const CellName& cell = p->formula->cells[i];
-                if (!lastPrefix || *lastPrefix != cell.prefix) {
-                    lastPrefix = &cell.prefix;
-                    const auto known = prefixes_.find(readAs(slot, cell.prefix));
-                    prefix = known == prefixes_.end() ? std::nullopt : std::optional(known->second);
-                }
+            // The text's prefixes as the slot reads them, each looked up once.
+            textPrefixes_.clear();
+            for (const std::string& name : p->prefixes) {
+                const auto known = prefixes_.find(readAs(slot, name));
+                textPrefixes_.push_back(known == prefixes_.end() ? std::nullopt
+                                                                 : std::optional(known->second));
+            }
+            for (std::size_t i = 0; error.empty() && i < p->cellRows.size(); ++i) {
+                const std::optional<std::size_t> prefix = textPrefixes_[p->cellPrefixes[i]];
+                const std::int64_t cellRow = p->cellRows[i];
                 const std::optional<std::int32_t> term =
-                    prefix ? termIndex_.find(*prefix, cell.row) : std::nullopt;
+                    prefix ? termIndex_.find(*prefix, cellRow) : std::nullopt;
                 if (!prefix) {
-                    error = fmt::format("{} «{}»", messages::kUnboundPrefix, cell.prefix);
+                    error = fmt::format("{} «{}»", messages::kUnboundPrefix, p->prefixes[p->cellPrefixes[i]]);
                 } else if (term) {
                     slots_.push_back(*term);
                 } else if (binder_.options.absentRowIsZero) {
                     slots_.push_back(kNoTerm);
                 } else {
-                    error = fmt::format("{} {}", messages::kAbsentRow, cell.row);
+                    error = fmt::format("{} {}", messages::kAbsentRow, cellRow);
                 }
             }
             if (!error.empty()) {
@@ -197,57 +201,38 @@ private:
                 row.bindFailures.push_back({part.binder->name, row.number, *key, error});
                 continue;
             }
-            BoundFormula bound{&*p->formula, key, firstSlot, row.firstTerm + static_cast<std::int32_t>(column),
-                               &part.targets[column], {}};
-            readAsSum(bound);
-            row.formulas.push_back(std::move(bound));
+            BoundFormula bound{
+                &*p->formula,          key, firstSlot, row.firstTerm + static_cast<std::int32_t>(column),
+                &part.targets[column], {}};
+            if (p->plainSum) bindSum(*p, bound);
+            formulas_.push_back(std::move(bound));
+            ++row.formulaCount;
         }
     }
 
-    // The operands of `f` in `sums_` when it is a sum (or a single operand) of cells, numbers and their
-    // negations; numbers become terms of their own that no load overwrites. An absent row's cell adds 0
-    // and is left out.
-    void readAsSum(BoundFormula& f) {
-        const Formula& tree = *f.formula;
-        const Node& root = tree.nodes[static_cast<std::size_t>(tree.root)];
-        const auto operand = [&](std::int32_t index, bool negative) -> std::optional<SignedTerm> {
-            const Node* n = &tree.nodes[static_cast<std::size_t>(index)];
-            if (n->op == Op::Negate) {
-                negative = !negative;
-                n = &tree.nodes[static_cast<std::size_t>(n->a)];
+    // The plain sum's operands into `sums_`; numbers become terms of their own that no load overwrites,
+    // and a cell of an absent row, adding 0, is left out.
+    void bindSum(const ParsedFormulas::Parsed& p, BoundFormula& f) {
+        f.firstSum = static_cast<std::int32_t>(sums_.size());
+        for (const ParsedFormulas::SumOperand& o : p.sum) {
+            std::int32_t term = kNoTerm;
+            if (o.number) {
+                term = static_cast<std::int32_t>(terms_.size());
+                terms_.push_back(p.numbers[static_cast<std::size_t>(o.index)]);
+            } else {
+                term = slots_[static_cast<std::size_t>(f.firstSlot + o.index)];
             }
-            if (n->op == Op::Cell) return SignedTerm{slots_[static_cast<std::size_t>(f.firstSlot + n->a)], negative};
-            if (n->op != Op::Number) return std::nullopt;
-            terms_.push_back(n->number);
-            return SignedTerm{static_cast<std::int32_t>(terms_.size() - 1), negative};
-        };
-        const auto first = static_cast<std::int32_t>(sums_.size());
-        bool plain = true;
-        if (root.op == Op::Sum) {
-            for (std::int32_t i = root.a; plain && i < root.a + root.b; ++i) {
-                const SumTerm& t = tree.terms[static_cast<std::size_t>(i)];
-                const auto o = operand(t.node, t.negative);
-                plain = o.has_value();
-                if (o && o->term != kNoTerm) sums_.push_back(*o);
-            }
-        } else {
-            const auto o = operand(tree.root, false);
-            plain = o.has_value();
-            if (o && o->term != kNoTerm) sums_.push_back(*o);
+            if (term != kNoTerm) sums_.push_back({term, o.negative});
         }
-        if (!plain) {
-            sums_.resize(static_cast<std::size_t>(first));
-            return;
-        }
-        f.firstSum = first;
-        f.sumCount = static_cast<std::int32_t>(sums_.size()) - first;
+        f.sumCount = static_cast<std::int32_t>(sums_.size()) - f.firstSum;
     }
 
     Exact valueOf(const BoundFormula& f) const {
         if (f.firstSum < 0)
-            return evaluate(*f.formula,
-                            std::span(slots_).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
-                            terms_);
+            return evaluate(
+                *f.formula,
+                std::span(slots_).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
+                terms_);
         Exact total;
         for (std::int32_t i = f.firstSum; i < f.firstSum + f.sumCount; ++i) {
             const SignedTerm& t = sums_[static_cast<std::size_t>(i)];
@@ -258,7 +243,7 @@ private:
     }
 
     bool startsAtZero(const Row& row) const {
-        return binder_.options.formulaRows == FormulaRowStart::Zero && !row.formulas.empty() &&
+        return binder_.options.formulaRows == FormulaRowStart::Zero && row.formulaCount > 0 &&
                row.bindFailures.empty();
     }
 
@@ -276,7 +261,7 @@ private:
     void evaluatePass(Part& part, bool write) {
         for (Row& row : part.rows) {
             if (!row.bindFailures.empty()) continue;
-            for (BoundFormula& f : row.formulas) {
+            for (BoundFormula& f : formulasOf(row)) {
                 try {
                     const Exact result = valueOf(f);
                     db::Value& cell = row.record->at(f.target->index);
@@ -296,7 +281,7 @@ private:
         for (Part& part : parts_) {
             for (Row& row : part.rows) {
                 std::vector<FormulaFailure> failures = row.bindFailures;
-                for (const BoundFormula& f : row.formulas)
+                for (const BoundFormula& f : formulasOf(row))
                     if (!f.lastError.empty())
                         failures.push_back({part.binder->name, row.number, *f.text, f.lastError});
                 if (failures.empty()) continue;
@@ -314,21 +299,32 @@ private:
     void keepOriginals() {
         for (Part& part : parts_)
             for (Row& row : part.rows)
-                if (!row.formulas.empty() || !row.bindFailures.empty())
-                    for (std::size_t index : part.columns) row.original.push_back(row.record->at(index));
+                if (row.formulaCount > 0 || !row.bindFailures.empty()) {
+                    row.firstOriginal = static_cast<std::int32_t>(originals_.size());
+                    for (std::size_t index : part.columns) originals_.push_back(row.record->at(index));
+                }
+    }
+
+    std::span<BoundFormula> formulasOf(const Row& row) {
+        return std::span(formulas_).subspan(static_cast<std::size_t>(row.firstFormula),
+                                            static_cast<std::size_t>(row.formulaCount));
     }
 
     void restore(const Part& part, Row& row) const {
-        for (std::size_t c = 0; c < row.original.size(); ++c)
-            row.record->at(part.columns[c]) = row.original[c];
+        if (row.firstOriginal < 0) return;
+        for (std::size_t c = 0; c < part.columns.size(); ++c)
+            row.record->at(part.columns[c]) = originals_[static_cast<std::size_t>(row.firstOriginal) + c];
     }
 
     const FormBinder& binder_;
     ParsedFormulas& parsed_;
     std::vector<Part> parts_;
+    std::vector<BoundFormula> formulas_;  // row after row
+    std::vector<db::Value> originals_;
     std::vector<Exact> terms_;
     std::vector<std::int32_t> slots_;
     std::vector<SignedTerm> sums_;
+    std::vector<std::optional<std::size_t>> textPrefixes_;  // scratch of bindRow
     TermIndex termIndex_;
     std::map<std::string, std::size_t, std::less<>> prefixes_;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // Formula texts parsed once and kept: runs given the same store read each distinct text only once.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/formula/formula.h"
 
@@ -13,9 +15,27 @@ namespace pelt::framework::formula {
 
 class ParsedFormulas {
 public:
+    // One operand of a formula that is a plain sum: a cell (by index into the formula's cells) or a number
+    // (by index into `numbers`), and the sign before it.
+    struct SumOperand {
+        std::int32_t index;
+        bool number;
+        bool negative;
+    };
+
     struct Parsed {
         std::optional<Formula> formula;
         std::string error;  // the parse error when there is no formula
+        // The cells again, compactly: each one's prefix as an index into `prefixes` (each prefix once, in
+        // the order of first use) and its row.
+        std::vector<std::string> prefixes;
+        std::vector<std::uint32_t> cellPrefixes;
+        std::vector<std::int64_t> cellRows;
+        // A formula that only adds and subtracts cells, numbers and their negations is this sum of
+        // operands, in their order.
+        bool plainSum = false;
+        std::vector<SumOperand> sum;
+        std::vector<Exact> numbers;
     };
 
     // The text's tree or its parse error, and the text as kept, which lives as long as the store.

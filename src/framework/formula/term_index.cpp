@@ -21,15 +21,7 @@ void TermIndex::seal() {
         dense_[static_cast<std::size_t>(e.row - first_) * prefixes_ + e.prefix] = e.term;
 }
 
-std::optional<std::int32_t> TermIndex::find(std::size_t prefix, std::int64_t row) const {
-    if (!dense_.empty()) {
-        if (row < first_ || prefix >= prefixes_) return std::nullopt;
-        const std::uint64_t offset = static_cast<std::uint64_t>(row) - static_cast<std::uint64_t>(first_);
-        if (offset >= dense_.size() / prefixes_) return std::nullopt;
-        const std::int32_t term = dense_[offset * prefixes_ + prefix];
-        if (term < 0) return std::nullopt;
-        return term;
-    }
+std::optional<std::int32_t> TermIndex::findSorted(std::size_t prefix, std::int64_t row) const {
     const Entry key{row, prefix, 0};
     const auto after = std::upper_bound(entries_.begin(), entries_.end(), key, before);
     if (after == entries_.begin()) return std::nullopt;

@@ -12,7 +12,15 @@ public:
     void add(std::size_t prefix, std::int64_t row, std::int32_t term);
     // Makes the index ready for lookups; after it, nothing more is added.
     void seal();
-    std::optional<std::int32_t> find(std::size_t prefix, std::int64_t row) const;
+    std::optional<std::int32_t> find(std::size_t prefix, std::int64_t row) const {
+        if (dense_.empty()) return findSorted(prefix, row);
+        if (row < first_ || prefix >= prefixes_) return std::nullopt;
+        const std::uint64_t offset = static_cast<std::uint64_t>(row) - static_cast<std::uint64_t>(first_);
+        if (offset >= dense_.size() / prefixes_) return std::nullopt;
+        const std::int32_t term = dense_[offset * prefixes_ + prefix];
+        if (term < 0) return std::nullopt;
+        return term;
+    }
 
 private:
     struct Entry {
@@ -20,6 +28,7 @@ private:
         std::size_t prefix;
         std::int32_t term;
     };
+    std::optional<std::int32_t> findSorted(std::size_t prefix, std::int64_t row) const;
     static bool before(const Entry& a, const Entry& b) {
         return a.row != b.row ? a.row < b.row : a.prefix < b.prefix;
     }

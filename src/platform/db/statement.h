@@ -63,6 +63,8 @@ public:
 
     sqlite3* db() const { return db_; }
     const ErrorScope& scope() const { return scope_; }
+    // The record its errors name, for a statement run for one record after another.
+    void setRecord(std::int64_t recno) { scope_.record = recno; }
     [[noreturn]] void fail(std::string_view what) const { scope_.fail(what); }
 
 private:

@@ -178,10 +178,18 @@ void Table::update(std::int64_t recno, const FieldValues& values) {
     for (std::size_t i = 0; i < values.size(); ++i)
         sets += fmt::format("{}{} = ?{}", i == 0 ? "" : ", ", quoteIdent(decl_.field(values[i].first).name),
                             i + 1);
-    Statement st(
-        container_->handle(),
-        fmt::format("UPDATE {} SET {} WHERE {} = ?{}", qualifiedName(), sets, recnoSql_, values.size() + 1),
-        scope().atRecord(recno));
+    std::string sql =
+        fmt::format("UPDATE {} SET {} WHERE {} = ?{}", qualifiedName(), sets, recnoSql_, values.size() + 1);
+    auto cached = updates_.find(sql);
+    if (cached == updates_.end()) {
+        constexpr std::size_t kKeptUpdates = 16;
+        if (updates_.size() >= kKeptUpdates) updates_.clear();
+        auto prepared = std::make_unique<Statement>(container_->handle(), sql, scope());
+        cached = updates_.emplace(std::move(sql), std::move(prepared)).first;
+    }
+    Statement& st = *cached->second;
+    st.reset();
+    st.setRecord(recno);
     std::vector<std::string> scratch(values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         bindField(st, static_cast<int>(i) + 1, values[i].second, decl_.field(values[i].first), scratch[i]);

@@ -2,6 +2,7 @@
 // Rows of one table of a container: insert, update by record number, select with a condition over
 // bound parameters, iteration in record-number or tag order, deletion marks, packing and zapping.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,8 @@ private:
     bool hasMark_ = false;
     std::string recnoSql_;
     std::unique_ptr<Statement> insertAll_;
+    // UPDATE statements by their text, prepared once for the updates of one field list after another.
+    std::map<std::string, std::unique_ptr<Statement>> updates_;
     mutable std::unique_ptr<KeyGenerator> keys_;
 };
 

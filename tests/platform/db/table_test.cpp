@@ -118,6 +118,23 @@ TEST_F(TableTest, BadValueIsRefusedWithItsPlaceAndNothingIsWritten) {
     EXPECT_THROW(table.insert({{"nosuch", 1}}), DbError);
 }
 
+// Updates of one field list share a prepared statement: each still writes its own record, and a missing
+// record is named by its own number.
+TEST_F(TableTest, UpdatesOfOneFieldListWriteTheirOwnRecordsAndNameAMissingOne) {
+    const auto first = table.insert({{"cname", "a"}});
+    const auto second = table.insert({{"cname", "b"}});
+    table.update(first, {{"cname", "x"}, {"s1", amount("1.50")}});
+    table.update(second, {{"cname", "y"}, {"s1", amount("2.50")}});
+    EXPECT_EQ((*table.get(first))["s1"], Value(amount("1.50")));
+    EXPECT_EQ((*table.get(second))["cname"], Value("y"));
+    try {
+        table.update(second + 100, {{"cname", "z"}, {"s1", amount("1")}});
+        ADD_FAILURE() << "a missing record was updated";
+    } catch (const DbError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("№" + std::to_string(second + 100))) << e.what();
+    }
+}
+
 TEST_F(TableTest, BlankRecordCarriesDefaultsAndEmptyFieldsStoreBlanks) {
     const auto recno = table.insert({{"cname", "x"}});
     const Record r = *table.get(recno);

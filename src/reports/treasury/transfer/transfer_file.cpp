@@ -21,6 +21,9 @@ ReportCondition exportCondition(const TransferRequest& request) {
         .add("d_m", id.dm)
         .add("m_k", id.mk)
         .add("p_adi_tp", id.naditp);
+    // Only the span of the exported rows is read; the row list picks among them.
+    const std::vector<std::int64_t>& rows = transferLayout(request.form).rows;
+    if (!rows.empty()) c.add("nstr", rows.front(), CompareOp::Ge).add("nstr", rows.back(), CompareOp::Le);
     // Only the window's material kind, so that total rows are not counted beside the rows they sum.
     if (request.layout->byMaterial) c.add("tp", id.tp);
     return c;
