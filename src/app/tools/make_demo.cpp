@@ -7,6 +7,7 @@
 
 #include "app/tables/all_report_tables.h"
 #include "platform/fs/program_folder.h"
+#include "reports/balance/demo_balance.h"
 #include "reports/treasury/imports/demo_sources.h"
 #include "schema/demo_installation.h"
 #include "shell/core/local_time.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
         pelt::schema::makeDemoInstallation(folder, pelt::fs::programFolder(), argv[2]);
         namespace imports = pelt::reports::treasury::imports;
         imports::writeDemoSources(folder / "vuz.ini", pelt::shell::today().year);
+        pelt::reports::balance::writeDemoBalanceSources(folder / "vuz.ini", pelt::shell::today().year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {
