@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/report/cells.h"
+#include "framework/report/ui/report_form_window.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
@@ -18,6 +19,7 @@
 #include "reports/balance/balance_merge.h"
 #include "reports/balance/balance_prints.h"
 #include "reports/balance/balance_transfer.h"
+#include "reports/balance/poza_report.h"
 #include "reports/balance/ui/balance_launcher_window.h"
 #include "reports/balance/ui/balance_window.h"
 #include "reports/estimate/ui/estimate_printing.h"
@@ -86,9 +88,10 @@ void printKpks(balance::BalanceReport& report, MainWindow& window) {
     previewPrint(balance::kpkListingJob(report.form(), kpk, typeName(report), keepEmpty), window);
 }
 
-// "Передати...": F1 into the folder the user chooses; the file holds the stored values whatever the
+// "Передати...": the file into the folder the user chooses; it holds the stored values whatever the
 // thousands option says.
-void sendF1(balance::BalanceReport& report, MainWindow& window) {
+void sendFile(MainWindow& window, const std::function<void(const std::filesystem::path&, std::int64_t,
+                                                           std::chrono::year_month_day)>& write) {
     bool lRound = false;
     const std::string folder = exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
     if (text::trimBlanks(folder).empty()) return;
@@ -96,10 +99,37 @@ void sendF1(balance::BalanceReport& report, MainWindow& window) {
     const auto today =
         std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
     try {
-        balance::writeF1(report.form(), std::string(text::trimBlanks(folder)), codeSet, today);
+        write(std::string(text::trimBlanks(folder)), codeSet, today);
     } catch (const std::exception& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Передача", e.what());
     }
+}
+
+// The date (day/month/year), the KPK as text and the kind a balance form opens with; nullopt, after the
+// message, for others.
+std::optional<balance::BalanceOpening> openingOf(const shell::menu::FormValues& values) {
+    const auto* date = valueAt<std::string>(values, 0);
+    const auto* kpk = valueAt<std::string>(values, 1);
+    const auto* kind = valueAt<int>(values, 2);
+    const auto parsed = date ? text::parseDayMonthYear(*date) : std::nullopt;
+    if (!parsed || parsed->isEmpty() || kpk == nullptr || kind == nullptr) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+        return std::nullopt;
+    }
+    return balance::BalanceOpening{*parsed, *kpk, *kind == 1 ? 1 : 2};
+}
+
+// The window `make` builds; nullptr, after the message, when its report cannot be opened.
+template <typename Make>
+QWidget* opened(Make make) {
+    try {
+        return make();
+    } catch (const framework::report::ReportOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    }
+    return nullptr;
 }
 
 balance::ui::BalanceActions balanceActions(MainWindow& window) {
@@ -111,35 +141,62 @@ balance::ui::BalanceActions balanceActions(MainWindow& window) {
             .subordinatesListing =
                 [&window](balance::BalanceReport& report) { printSubordinates(report, window); },
             .kpkListing = [&window](balance::BalanceReport& report) { printKpks(report, window); },
-            .transfer = [&window](balance::BalanceReport& report) { sendF1(report, window); },
+            .transfer =
+                [&window](balance::BalanceReport& report) {
+                    sendFile(window, [&report](const auto& folder, std::int64_t code, auto stamp) {
+                        balance::writeF1(report.form(), folder, code, stamp);
+                    });
+                },
             .check = [&window](balance::BalanceReport& report,
                                bool runAtOnce) { openCheck(report, runAtOnce, window); }};
 }
 
 // balance2 with the date (day/month/year), the KPK as text and the kind.
 QWidget* openBalance(const shell::menu::FormValues& values, MainWindow& window) {
-    const auto* date = valueAt<std::string>(values, 0);
-    const auto* kpk = valueAt<std::string>(values, 1);
-    const auto* kind = valueAt<int>(values, 2);
-    const auto parsed = date ? text::parseDayMonthYear(*date) : std::nullopt;
-    if (!parsed || parsed->isEmpty() || kpk == nullptr || kind == nullptr) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
-        return nullptr;
-    }
-    const shell::AppState& state = shell::appState();
-    try {
-        auto report = std::make_unique<balance::BalanceReport>(
-            balance::BalanceOpening{*parsed, *kpk, *kind == 1 ? 1 : 2}, framework::report::currentEnv(state),
-            framework::report::currentPlaces(state));
-        auto* opened = new balance::ui::BalanceWindow(std::move(report), balanceActions(window));
-        opened->setToolbars(&window.toolbars());
-        return opened;
-    } catch (const framework::report::ReportOpenError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
-    } catch (const db::DbError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
-    }
-    return nullptr;
+    const auto opening = openingOf(values);
+    if (!opening) return nullptr;
+    return opened([&]() -> QWidget* {
+        const shell::AppState& state = shell::appState();
+        auto report = std::make_unique<balance::BalanceReport>(*opening, framework::report::currentEnv(state),
+                                                               framework::report::currentPlaces(state));
+        auto* balanceWindow = new balance::ui::BalanceWindow(std::move(report), balanceActions(window));
+        balanceWindow->setToolbars(&window.toolbars());
+        return balanceWindow;
+    });
+}
+
+// poza_bal with the date, the programme as text and the kind; the window owns its report.
+QWidget* openBreakdown(const shell::menu::FormValues& values, MainWindow& window) {
+    const auto opening = openingOf(values);
+    if (!opening) return nullptr;
+    return opened([&]() -> QWidget* {
+        const shell::AppState& state = shell::appState();
+        auto report = std::make_shared<balance::PozaReport>(*opening, framework::report::currentEnv(state),
+                                                            framework::report::currentPlaces(state));
+        balance::PozaForm& form = report->form();
+        form.sendToK = [&window](balance::PozaForm& f) {
+            sendFile(window, [&f](const auto& folder, std::int64_t code, auto stamp) {
+                balance::writePR(f, folder, code, stamp);
+            });
+        };
+        const QString dashes = QStringLiteral("\n- - - - -\n");
+        std::vector<framework::report::ui::GridColumn> columns = {
+            {"nstr", QStringLiteral("№ з/п") + dashes + "1", true},
+            {"cname", QStringLiteral("Назва рахунку позабалансового обліку") + dashes + "2", true},
+            {"f1", QStringLiteral("Залишок на 01.01.") + QString::number(opening->date.year) + dashes + "3",
+             true},
+            {"f2", QStringLiteral("Надходження") + dashes + "4", true},
+            {"f3", QStringLiteral("Вибуття") + dashes + "5", true},
+            {"f4r", QStringLiteral("Залишок на кінець звітного періоду (року)") + dashes + "6", true}};
+        auto* breakdown = new framework::report::ui::ReportFormWindow(form, {}, std::move(columns));
+        breakdown->setWindowTitle(QStringLiteral(" РОЗШИФРОВКА ПОЗАБАЛАНСОВИХ РАХУНКІВ"));
+        breakdown->cmdPrintKpkTotalStr->setVisible(form.kpkListing());
+        QObject::connect(breakdown, &framework::report::ui::ReportFormWindow::printRequested, breakdown,
+                         [&window, report] { previewPrint(balance::pozaPrintJob(report->form()), window); });
+        QObject::connect(breakdown, &QObject::destroyed, [report] {});
+        breakdown->setToolbars(&window.toolbars());
+        return breakdown;
+    });
 }
 
 // bal_pre_form with the mode, the caption and the kind.
@@ -183,6 +240,8 @@ QWidget* openLauncher(const shell::menu::FormValues& values, FormRegistry& forms
 void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm("balance2",
                        [&window](const auto& values, QWidget*) { return openBalance(values, window); });
+    forms.registerForm("poza_bal",
+                       [&window](const auto& values, QWidget*) { return openBreakdown(values, window); });
     forms.registerForm("bal_pre_form", [&forms, &window](const auto& values, QWidget*) {
         return openLauncher(values, forms, window);
     });

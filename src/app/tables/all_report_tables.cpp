@@ -1,6 +1,7 @@
 #include "app/tables/all_report_tables.h"
 
 #include "framework/rules/rule_tables.h"
+#include "reports/balance/balance_tables.h"
 #include "reports/estimate/request_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
@@ -12,6 +13,7 @@ void registerAllReportTables() {
         framework::rules::addRuleTables(schema::reportSchema());
         reports::treasury::addTreasuryTables(schema::reportSchema());
         reports::estimate::addRequestTables(schema::reportSchema());
+        reports::balance::addBalanceTables(schema::reportSchema());
         return true;
     }();
     (void)registered;

@@ -10,6 +10,7 @@
 #include "platform/text/trim.h"
 #include "reports/balance/balance_launcher.h"
 #include "reports/balance/balance_totals.h"
+#include "reports/balance/poza_form.h"
 
 namespace pelt::reports::balance {
 
@@ -244,6 +245,64 @@ print::PrintJob kpkListingJob(const BalanceForm& form, const db::Table& kpkBook,
     print::PrintTable listing = listingTable(true);
     for (auto& row : rows) listing.rows.push_back(std::move(std::get<2>(row)));
     return listingJob(std::move(listing), form, typeName);
+}
+
+std::string nominativeMonth(int month) {
+    static const std::array<const char*, 12> names = {"Січень",   "Лютий",   "Березень", "Квітень",
+                                                      "Травень",  "Червень", "Липень",   "Серпень",
+                                                      "Вересень", "Жовтень", "Листопад", "Грудень"};
+    return month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month - 1)] : std::string();
+}
+
+print::PrintJob pozaPrintJob(const PozaForm& form) {
+    const text::Date date = form.identity().ddate;
+    const std::vector<db::Record> shown = form.rows();
+    std::int64_t nMax = 0;
+    for (const db::Record& row : shown) nMax = std::max(nMax, framework::report::wholeOf(row["nstr"]));
+    print::PrintTable rows{.name = "poza",
+                           .fields = {{"cname", MemoryType::Text},
+                                      {"datvz", MemoryType::Date},
+                                      {"nstr", MemoryType::Integer},
+                                      {"f1", MemoryType::Number},
+                                      {"f2", MemoryType::Number},
+                                      {"f3", MemoryType::Number},
+                                      {"f4", MemoryType::Number},
+                                      {"MyDay", MemoryType::Text},
+                                      {"MyYear", MemoryType::Text},
+                                      {"MyMonth", MemoryType::Text},
+                                      {"nMax", MemoryType::Integer},
+                                      {"gr", MemoryType::Integer},
+                                      {"lbold", MemoryType::Logical}},
+                           .rows = {}};
+    for (const db::Record& row : shown) {
+        const auto nstr = framework::report::wholeOf(row["nstr"]);
+        rows.rows.push_back({std::string(text::trimBlanks(row["cname"].text())), ymdOf(date),
+                             static_cast<std::int32_t>(nstr), amountOf(row["f1"]), amountOf(row["f2"]),
+                             amountOf(row["f3"]), amountOf(row["f4r"]), print::rightAligned10(date.day),
+                             print::rightAligned10(date.year), nominativeMonth(date.month),
+                             static_cast<std::int32_t>(nMax), 0, nstr == nMax});
+    }
+    print::PrintJob job{.layout = "poza_balance", .tables = {}, .bands = {}, .requisites = {}};
+    job.tables.push_back(std::move(rows));
+    job.bands.push_back({.source = "poza",
+                         .columns = {{.name = "nstr",
+                                      .caption = "№ з/п",
+                                      .number = "1",
+                                      .width = 0,
+                                      .format = {},
+                                      .align = print::Align::Center},
+                                     {.name = "cname",
+                                      .caption = "Назва рахунку позабалансового обліку",
+                                      .number = "2",
+                                      .width = 100,
+                                      .format = {},
+                                      .align = print::Align::Left},
+                                     money("f1", "Залишок на 01.01." + std::to_string(date.year), "3"),
+                                     money("f2", "Надходження", "4"),
+                                     money("f3", "Вибуття", "5"),
+                                     money("f4", "Залишок на кінець звітного періоду (року)", "6")},
+                         .boldField = "lbold"});
+    return job;
 }
 
 }  // namespace pelt::reports::balance

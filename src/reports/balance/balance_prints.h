@@ -35,4 +35,13 @@ print::PrintJob subordinatesListingJob(const BalanceForm& form,
 print::PrintJob kpkListingJob(const BalanceForm& form, const db::Table& kpkBook, std::string_view typeName,
                               bool keepEmpty);
 
+class PozaForm;
+
+// The breakdown's print through poza_balance: its rows in ascending number with f4 holding the closing
+// balance f4r, the day and year right-aligned in ten characters, the month's name in the nominative and
+// the largest row number.
+print::PrintJob pozaPrintJob(const PozaForm& form);
+// "Січень" ... "Грудень" for 1 to 12.
+std::string nominativeMonth(int month);
+
 }  // namespace pelt::reports::balance
