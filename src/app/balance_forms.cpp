@@ -199,6 +199,24 @@ QWidget* openBreakdown(const shell::menu::FormValues& values, MainWindow& window
     });
 }
 
+// "Друк Форми №1 Баланс": the budget balance of the date and the programme, then its breakdown.
+void printFromLauncher(text::Date date, const std::string& kpk, MainWindow& window) {
+    opened([&]() -> QWidget* {
+        const shell::AppState& state = shell::appState();
+        balance::BalanceReport report({date, kpk, 1}, framework::report::currentEnv(state),
+                                      framework::report::currentPlaces(state));
+        if (!report.reports().hasTable("pbalance")) return nullptr;
+        const db::Table pbalance = db::Table::stored(report.reports(), "pbalance");
+        const balance::LauncherPrint jobs = balance::do_rep_bal(report.form(), pbalance);
+        previewPrint(jobs.balance, window);
+        if (jobs.breakdownEmpty)
+            shell::messages().show(shell::MessageIcon::Exclamation, "Печать баланса",
+                                   "Добавьте записи в расшифровку позабалансовых счетов");
+        previewPrint(jobs.breakdown, window);
+        return nullptr;
+    });
+}
+
 // bal_pre_form with the mode, the caption and the kind.
 QWidget* openLauncher(const shell::menu::FormValues& values, FormRegistry& forms, MainWindow& window) {
     const auto* mode = valueAt<std::string>(values, 0);
@@ -218,17 +236,21 @@ QWidget* openLauncher(const shell::menu::FormValues& values, FormRegistry& forms
                                      .date = text::toDayMonthYear(state.settingDate("CUR_DATE")),
                                      .kpkShown = choices.kpkShown,
                                      .kpks = choices.kpks};
-    auto run = [&forms, &window](const std::string& form, text::Date date, const std::string& kpk,
-                                 std::int64_t kindChosen) {
+    auto run = [&forms, &window, balKpk = choices.balKpk](const std::string& form, text::Date date,
+                                                          const std::string& kpk, std::int64_t kindChosen) {
+        if (form == "rep_bal") {
+            printFromLauncher(date, balKpk ? kpk : std::string(), window);
+            return;
+        }
         if (!forms.isRegistered(form)) {
             shell::messages().show(shell::MessageIcon::Information, "Открытие отчета",
                                    "Ця форма в цій версії недоступна.");
             return;
         }
-        const shell::menu::FormValues opened = {shell::menu::text(text::toDayMonthYear(date)),
+        const shell::menu::FormValues values = {shell::menu::text(text::toDayMonthYear(date)),
                                                 shell::menu::text(kpk),
                                                 shell::menu::number(static_cast<int>(kindChosen))};
-        if (QWidget* w = forms.open(form, opened, &window)) window.addSubWindow(w);
+        if (QWidget* w = forms.open(form, values, &window)) window.addSubWindow(w);
     };
     auto* launcher = new balance::ui::BalanceLauncherWindow(std::move(setup), run);
     launcher->setToolbars(&window.toolbars());

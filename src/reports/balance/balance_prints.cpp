@@ -247,6 +247,65 @@ print::PrintJob kpkListingJob(const BalanceForm& form, const db::Table& kpkBook,
     return listingJob(std::move(listing), form, typeName);
 }
 
+LauncherPrint do_rep_bal(const BalanceForm& form, const db::Table& pbalance) {
+    const text::Date date = form.identity().ddate;
+    LauncherPrint out;
+    out.balance = balancePrintJob(form, date.month == 12 && date.day == 31 ? "balance" : "balanceM");
+    std::int64_t nMax = 0;
+    for (const db::Record& r : pbalance.fetch()) nMax = std::max(nMax, framework::report::wholeOf(r["nstr"]));
+    framework::report::ReportCondition report;
+    report.add("p_adi_tp", 1)
+        .add("datvz", db::DateText{text::toStorageText(date)})
+        .add("kpk", form.identity().nkpk);
+    print::PrintTable rows{.name = "poza",
+                           .fields = {{"cname", MemoryType::Text},
+                                      {"datvz", MemoryType::Date},
+                                      {"nstr", MemoryType::Integer},
+                                      {"f1", MemoryType::Number},
+                                      {"f2", MemoryType::Number},
+                                      {"f3", MemoryType::Number},
+                                      {"f4", MemoryType::Number},
+                                      {"f4r", MemoryType::Number},
+                                      {"MyDay", MemoryType::Text},
+                                      {"MyYear", MemoryType::Text},
+                                      {"MyMonth", MemoryType::Text},
+                                      {"nMax", MemoryType::Integer},
+                                      {"gr", MemoryType::Integer}},
+                           .rows = {}};
+    for (const db::Record& r : pbalance.fetch(report.toQuery(pbalance.decl(), "nstr")))
+        rows.rows.push_back({std::string(text::trimBlanks(r["cname"].text())), ymdOf(date),
+                             static_cast<std::int32_t>(framework::report::wholeOf(r["nstr"])),
+                             amountOf(r["f1"]), amountOf(r["f2"]), amountOf(r["f3"]), amountOf(r["f4"]),
+                             amountOf(r["f4r"]), print::rightAligned10(date.day),
+                             print::rightAligned10(date.year), print::genitiveMonth(date.month),
+                             static_cast<std::int32_t>(nMax), 0});
+    out.breakdownEmpty = rows.rows.empty();
+    out.breakdown = {.layout = "obor13_22", .tables = {}, .bands = {}, .requisites = {}};
+    out.breakdown.tables.push_back(std::move(rows));
+    out.breakdown.tables.push_back(sheetTable(form));
+    out.breakdown.tables.push_back(titleTable(form));
+    out.breakdown.bands.push_back(
+        {.source = "poza",
+         .columns = {{.name = "nstr",
+                      .caption = "№ з/п",
+                      .number = "1",
+                      .width = 0,
+                      .format = {},
+                      .align = print::Align::Center},
+                     {.name = "cname",
+                      .caption = "Назва рахунку позабалансового обліку",
+                      .number = "2",
+                      .width = 100,
+                      .format = {},
+                      .align = print::Align::Left},
+                     money("f1", "Залишок на 01.01." + std::to_string(date.year), "3"),
+                     money("f2", "Надходження", "4"),
+                     money("f3", "Вибуття", "5"),
+                     money("f4r", "Залишок на кінець звітного періоду (року)", "6")},
+         .boldField = {}});
+    return out;
+}
+
 std::string nominativeMonth(int month) {
     static const std::array<const char*, 12> names = {"Січень",   "Лютий",   "Березень", "Квітень",
                                                       "Травень",  "Червень", "Липень",   "Серпень",
