@@ -68,6 +68,28 @@ bool emptyAmounts(const db::Record& row, bool crossCountsEmpty) {
     return true;
 }
 
+// The breakdown's columns over the print table poza, its closing balance in `closing`.
+print::TableBand breakdownBand(int year, std::string closing, std::string bold) {
+    return {.source = "poza",
+            .columns = {{.name = "nstr",
+                         .caption = "№ з/п",
+                         .number = "1",
+                         .width = 0,
+                         .format = {},
+                         .align = print::Align::Center},
+                        {.name = "cname",
+                         .caption = "Назва рахунку позабалансового обліку",
+                         .number = "2",
+                         .width = 100,
+                         .format = {},
+                         .align = print::Align::Left},
+                        money("f1", "Залишок на 01.01." + std::to_string(year), "3"),
+                        money("f2", "Надходження", "4"),
+                        money("f3", "Вибуття", "5"),
+                        money(std::move(closing), "Залишок на кінець звітного періоду (року)", "6")},
+            .boldField = std::move(bold)};
+}
+
 print::PrintTable listingTable(bool withKpkFields) {
     print::PrintTable table{.name = "listing",
                             .fields = {{"nstr", MemoryType::Integer},
@@ -284,25 +306,7 @@ LauncherPrint do_rep_bal(const BalanceForm& form, const db::Table& pbalance) {
     out.breakdown.tables.push_back(std::move(rows));
     out.breakdown.tables.push_back(sheetTable(form));
     out.breakdown.tables.push_back(titleTable(form));
-    out.breakdown.bands.push_back(
-        {.source = "poza",
-         .columns = {{.name = "nstr",
-                      .caption = "№ з/п",
-                      .number = "1",
-                      .width = 0,
-                      .format = {},
-                      .align = print::Align::Center},
-                     {.name = "cname",
-                      .caption = "Назва рахунку позабалансового обліку",
-                      .number = "2",
-                      .width = 100,
-                      .format = {},
-                      .align = print::Align::Left},
-                     money("f1", "Залишок на 01.01." + std::to_string(date.year), "3"),
-                     money("f2", "Надходження", "4"),
-                     money("f3", "Вибуття", "5"),
-                     money("f4r", "Залишок на кінець звітного періоду (року)", "6")},
-         .boldField = {}});
+    out.breakdown.bands.push_back(breakdownBand(date.year, "f4r", {}));
     return out;
 }
 
@@ -343,24 +347,7 @@ print::PrintJob pozaPrintJob(const PozaForm& form) {
     }
     print::PrintJob job{.layout = "poza_balance", .tables = {}, .bands = {}, .requisites = {}};
     job.tables.push_back(std::move(rows));
-    job.bands.push_back({.source = "poza",
-                         .columns = {{.name = "nstr",
-                                      .caption = "№ з/п",
-                                      .number = "1",
-                                      .width = 0,
-                                      .format = {},
-                                      .align = print::Align::Center},
-                                     {.name = "cname",
-                                      .caption = "Назва рахунку позабалансового обліку",
-                                      .number = "2",
-                                      .width = 100,
-                                      .format = {},
-                                      .align = print::Align::Left},
-                                     money("f1", "Залишок на 01.01." + std::to_string(date.year), "3"),
-                                     money("f2", "Надходження", "4"),
-                                     money("f3", "Вибуття", "5"),
-                                     money("f4", "Залишок на кінець звітного періоду (року)", "6")},
-                         .boldField = "lbold"});
+    job.bands.push_back(breakdownBand(date.year, "f4", "lbold"));
     return job;
 }
 
