@@ -22,6 +22,7 @@
 #include "reports/balance/poza_report.h"
 #include "reports/balance/ui/balance_launcher_window.h"
 #include "reports/balance/ui/balance_window.h"
+#include "reports/balance/ui/book_windows.h"
 #include "reports/estimate/ui/estimate_printing.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -257,9 +258,24 @@ QWidget* openLauncher(const shell::menu::FormValues& values, FormRegistry& forms
     return launcher;
 }
 
+// The current organisation's report database for a book editor, which keeps it while it is open.
+std::shared_ptr<db::Container> currentReports() {
+    return std::make_shared<db::Container>(framework::report::currentPlaces(shell::appState()).reportDb);
+}
+
 }  // namespace
 
 void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
+    forms.registerForm("bal_type", [](const auto&, QWidget*) {
+        return opened([] { return new balance::ui::GroupBookWindow(currentReports()); });
+    });
+    forms.registerForm("bal_spr", [](const auto& values, QWidget*) {
+        const auto* kind = valueAt<int>(values, 0);
+        return opened([kind] {
+            return new balance::ui::BalanceBookWindow(currentReports(),
+                                                      kind != nullptr && *kind == 2 ? 2 : 1);
+        });
+    });
     forms.registerForm("balance2",
                        [&window](const auto& values, QWidget*) { return openBalance(values, window); });
     forms.registerForm("poza_bal",
