@@ -21,6 +21,7 @@
 #include "reports/balance/balance_transfer.h"
 #include "reports/balance/poza_report.h"
 #include "reports/balance/ui/balance_launcher_window.h"
+#include "reports/balance/ui/balance_type_select.h"
 #include "reports/balance/ui/balance_window.h"
 #include "reports/balance/ui/book_windows.h"
 #include "reports/estimate/ui/estimate_printing.h"
@@ -266,6 +267,13 @@ std::shared_ptr<db::Container> currentReports() {
 }  // namespace
 
 void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
+    // Nothing in the menus asks for the kind this way; the dialog is there for the procedures that do.
+    forms.registerDialog("bal_type_select",
+                         [](const auto&, QWidget* parent) -> std::optional<shell::menu::MenuValue> {
+                             const int kind = balance::ui::bal_type_select(parent);
+                             if (kind < 0) return std::nullopt;
+                             return shell::menu::number(kind);
+                         });
     forms.registerForm("bal_type", [](const auto&, QWidget*) {
         return opened([] { return new balance::ui::GroupBookWindow(currentReports()); });
     });

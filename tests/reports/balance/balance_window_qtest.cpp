@@ -8,6 +8,7 @@
 #include "balance_fixture.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "reports/balance/ui/balance_launcher_window.h"
+#include "reports/balance/ui/balance_type_select.h"
 #include "reports/balance/ui/balance_window.h"
 #include "shell/core/app_state.h"
 #include "support/recording_messages.h"
@@ -96,6 +97,19 @@ private slots:
         const auto rows = tables.balance.fetch({.where = "nord = 20"});
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(rows.front()["beg"].decimal(), test::money("120.50"));
+    }
+
+    void typeSelectHandsBackTheChosenKindOrMinusOne() {
+        test::ScopedMessages messages;
+        balance::ui::BalanceTypeSelect chosen;
+        QVERIFY(chosen.budget().isChecked());
+        chosen.selfSupporting().setChecked(true);
+        chosen.confirm();
+        QCOMPARE(chosen.choice(), 2);
+        QCOMPARE(messages->shown.back().text, std::string("2"));
+        balance::ui::BalanceTypeSelect cancelled;
+        cancelled.reject();
+        QCOMPARE(cancelled.choice(), -1);
     }
 };
 
