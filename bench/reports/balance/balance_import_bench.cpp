@@ -20,6 +20,7 @@
 #include "platform/dbf/writer.h"
 #include "reports/balance/balance_form.h"
 #include "reports/balance/balance_import.h"
+#include "reports/balance/demo_balance.h"
 #include "schema/report_schema.h"
 #include "support/temp_dir.h"
 
@@ -71,25 +72,18 @@ struct Fixture {
                   }
               });
         const std::chrono::year_month_day dates[] = {day(2010, 1, 1), day(2011, 1, 1), day(2010, 6, 1)};
-        write(dir / "ostatok.dbf",
-              {{"BS", dbf::FieldType::Character, 3},
-               {"SS", dbf::FieldType::Character, 2},
-               {"DATAREG", dbf::FieldType::Date},
-               {"SUMMEDEB", dbf::FieldType::Numeric, 15, 2},
-               {"SUMMEKRE", dbf::FieldType::Numeric, 15, 2},
-               {"STAT", dbf::FieldType::Character, 3}},
-              [&](dbf::Writer& w) {
-                  for (std::int64_t i = 0; i < kBalances; ++i) {
-                      const int a = static_cast<int>(i % kAccounts);
-                      const std::vector<dbf::Value> v = {account(a),
-                                                         sub(a),
-                                                         dates[i % 3],
-                                                         db::Decimal::fromMantissa(i % 10'000, 2),
-                                                         db::Decimal::fromMantissa(i % 7'000, 2),
-                                                         std::to_string(i % 10)};
-                      w.append(v);
-                  }
-              });
+        write(dir / "ostatok.dbf", reports::balance::ostatokFields(), [&](dbf::Writer& w) {
+            for (std::int64_t i = 0; i < kBalances; ++i) {
+                const int a = static_cast<int>(i % kAccounts);
+                const std::vector<dbf::Value> v = {account(a),
+                                                   sub(a),
+                                                   dates[i % 3],
+                                                   db::Decimal::fromMantissa(i % 10'000, 2),
+                                                   db::Decimal::fromMantissa(i % 7'000, 2),
+                                                   std::to_string(i % 10)};
+                w.append(v);
+            }
+        });
         write(dir / "balans.dbf",
               {{"DATA", dbf::FieldType::Date},
                {"BSKRE", dbf::FieldType::Character, 3},

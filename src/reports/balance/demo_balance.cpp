@@ -112,6 +112,15 @@ void extendMap(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::vector<dbf::Field> ostatokFields() {
+    return {{"BS", dbf::FieldType::Character, 3},
+            {"SS", dbf::FieldType::Character, 2},
+            {"DATAREG", dbf::FieldType::Date},
+            {"SUMMEDEB", dbf::FieldType::Numeric, 15, 2},
+            {"SUMMEKRE", dbf::FieldType::Numeric, 15, 2},
+            {"STAT", dbf::FieldType::Character, 3}};
+}
+
 void writeDemoBalanceSources(const std::filesystem::path& vuzIni, int year) {
     std::vector<Row> balances;
     for (const Account& a : kAccounts) {
@@ -126,14 +135,7 @@ void writeDemoBalanceSources(const std::filesystem::path& vuzIni, int year) {
     // import leaves it out.
     balances.push_back({std::string("675"), std::string("  "), january(year + 1), db::Decimal(),
                         amount("777"), std::string("9")});
-    write(imports::configuredPath(vuzIni, "VORLEN_PATH_TO_OSTATOK"),
-          {{"BS", dbf::FieldType::Character, 3},
-           {"SS", dbf::FieldType::Character, 2},
-           {"DATAREG", dbf::FieldType::Date},
-           {"SUMMEDEB", dbf::FieldType::Numeric, 15, 2},
-           {"SUMMEKRE", dbf::FieldType::Numeric, 15, 2},
-           {"STAT", dbf::FieldType::Character, 3}},
-          balances);
+    write(imports::configuredPath(vuzIni, "VORLEN_PATH_TO_OSTATOK"), ostatokFields(), balances);
     write(imports::configuredPath(vuzIni, "VORLEN_PATH_TO_IST"),
           {{"KIST", dbf::FieldType::Character, 3},
            {"KFK", dbf::FieldType::Character, 10},
