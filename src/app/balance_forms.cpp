@@ -3,7 +3,9 @@
 #include <chrono>
 #include <memory>
 
+#include <QFileDialog>
 #include "app/check_setup.h"
+#include "app/desktop_open.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
@@ -13,6 +15,7 @@
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/fs/program_folder.h"
 #include "platform/text/trim.h"
 #include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
@@ -24,6 +27,7 @@
 #include "reports/balance/ui/balance_type_select.h"
 #include "reports/balance/ui/balance_window.h"
 #include "reports/balance/ui/book_windows.h"
+#include "reports/balance/ui/statement_window.h"
 #include "reports/estimate/ui/estimate_printing.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -274,6 +278,28 @@ void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
                              if (kind < 0) return std::nullopt;
                              return shell::menu::number(kind);
                          });
+    // No menu opens it: the financial-statement document of the period kind.
+    forms.registerForm("dod11", [](const auto& values, QWidget* parent) -> QWidget* {
+        const auto* mk = valueAt<int>(values, 0);
+        const shell::AppState& state = shell::appState();
+        balance::ui::StatementSetup setup{.mk = mk != nullptr ? *mk : 0,
+                                          .vuzIni = state.lcfileini,
+                                          .startFolder = state.lcfileini.parent_path(),
+                                          .programFolder = fs::programFolder(),
+                                          .tempFolder = std::filesystem::temp_directory_path(),
+                                          .pickFile =
+                                              [parent] {
+                                                  const QString chosen = QFileDialog::getOpenFileName(
+                                                      parent, QStringLiteral("Вибір файлу"), {},
+                                                      QStringLiteral("Документи (*.rtf *.doc *.docx)"));
+                                                  return std::filesystem::path(chosen.toStdString());
+                                              },
+                                          .open =
+                                              [](const std::filesystem::path& file) {
+                                                  return openOnDesktop(file.string(), "Фінансовий звіт");
+                                              }};
+        return new balance::ui::StatementWindow(std::move(setup));
+    });
     forms.registerForm("bal_type", [](const auto&, QWidget*) {
         return opened([] { return new balance::ui::GroupBookWindow(currentReports()); });
     });
