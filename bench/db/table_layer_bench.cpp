@@ -1,14 +1,17 @@
-// The table layer against raw prepared SQLite on the same table: bulk insert and SUM over a million rows.
+// The table layer against raw prepared SQLite on the same table: bulk insert and SUM over N rows (the
+// argument); "ratio" is the layer's time over the raw statement's in the same run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <array>
-#include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/support/baseline_ratio.h"
 #include "platform/db/container.h"
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
@@ -18,9 +21,6 @@ namespace {
 
 using namespace pelt::db;
 using namespace pelt::db::fields;
-using Clock = std::chrono::steady_clock;
-
-constexpr int kRows = 1'000'000;
 
 const TableDecl kReport{"form2",
                         {D("datvz"), N("kpk", 7, 0), N("kekv", 4, 0), N("nstr", 4, 0), C("cname", 100),
@@ -44,27 +44,21 @@ std::filesystem::path freshFile(const std::string& name) {
     return path;
 }
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Inserts the million rows through the layer's Inserter.
-double insertThroughLayer(Container& db) {
+// Inserts the rows through the layer's Inserter.
+void insertThroughLayer(Container& db, std::int64_t rows) {
     Table table(db, kReport);
-    const auto start = Clock::now();
     Inserter bulk(table, {"datvz", "kpk", "kekv", "nstr", "cname", "s1", "s2", "s3", "s4"});
     std::array<Value, 9> row;
     row[0] = DateText{"2024-03-31"};
-    for (int i = 0; i < kRows; ++i) {
+    for (std::int64_t i = 0; i < rows; ++i) {
         row[1] = 100 + i % 50;
         row[2] = 2110 + i % 10;
         row[3] = i % 1000 * 10;
-        row[4] = names()[i % 64];
+        row[4] = names()[static_cast<std::size_t>(i % 64)];
         for (int s = 0; s < 4; ++s) row[5 + s] = Decimal::fromMantissa(i * 7 + s, 2);
         bulk.add(row);
     }
     bulk.finish();
-    return secondsSince(start);
 }
 
 void check(sqlite3* db, int rc) {
@@ -72,21 +66,20 @@ void check(sqlite3* db, int rc) {
 }
 
 // The same rows bound straight into a prepared statement, mantissas and texts as they are stored.
-double insertRaw(Container& container) {
+void insertRaw(Container& container, std::int64_t rows) {
     sqlite3* db = container.handle();
-    const auto start = Clock::now();
     check(db, sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
     sqlite3_stmt* st = nullptr;
     check(db, sqlite3_prepare_v2(db,
                                  "INSERT INTO form2 (datvz, kpk, kekv, nstr, cname, s1, s2, s3, s4) "
                                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                                  -1, &st, nullptr));
-    for (int i = 0; i < kRows; ++i) {
+    for (std::int64_t i = 0; i < rows; ++i) {
         sqlite3_bind_text(st, 1, "2024-03-31", 10, SQLITE_STATIC);
         sqlite3_bind_int64(st, 2, 100 + i % 50);
         sqlite3_bind_int64(st, 3, 2110 + i % 10);
         sqlite3_bind_int64(st, 4, i % 1000 * 10);
-        const std::string& name = names()[i % 64];
+        const std::string& name = names()[static_cast<std::size_t>(i % 64)];
         sqlite3_bind_text(st, 5, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
         for (int s = 0; s < 4; ++s) sqlite3_bind_int64(st, 6 + s, i * 7 + s);
         check(db, sqlite3_step(st));
@@ -94,39 +87,55 @@ double insertRaw(Container& container) {
     }
     sqlite3_finalize(st);
     check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
-    return secondsSince(start);
 }
+
+// A fresh empty file holding the table, made anew before each insert.
+class EmptyFile {
+public:
+    explicit EmptyFile(std::string name) : name_(std::move(name)) {}
+    ~EmptyFile() {
+        db_.reset();
+        std::filesystem::remove(path_);
+    }
+    void renew() {
+        db_.reset();
+        path_ = freshFile(name_);
+        db_ = std::make_unique<Container>(path_, OpenMode::Create);
+        ensureTable(*db_, kReport);
+    }
+    Container& db() { return *db_; }
+
+private:
+    std::string name_;
+    std::filesystem::path path_;
+    std::unique_ptr<Container> db_;
+};
 
 void BM_BulkInsertLayerVsRaw(benchmark::State& state) {
-    double layerTotal = 0;
-    double rawTotal = 0;
-    for (auto _ : state) {
-        const auto layerFile = freshFile("layer");
-        const auto rawFile = freshFile("raw");
-        Container layerDb(layerFile, OpenMode::Create);
-        Container rawDb(rawFile, OpenMode::Create);
-        ensureTable(layerDb, kReport);
-        ensureTable(rawDb, kReport);
-        const double layer = insertThroughLayer(layerDb);
-        const double raw = insertRaw(rawDb);
-        layerTotal += layer;
-        rawTotal += raw;
-        state.SetIterationTime(layer);
-        std::filesystem::remove(layerFile);
-        std::filesystem::remove(rawFile);
-    }
-    state.counters["raw_ms"] = rawTotal * 1000 / static_cast<double>(state.iterations());
-    state.counters["layer_vs_raw"] = layerTotal / rawTotal;
-    state.counters["rows"] = kRows;
+    const std::int64_t rows = state.range(0);
+    EmptyFile layer("layer"), raw("raw");
+    pelt::bench::timeAgainstBaseline(
+        state,
+        [&] {
+            layer.renew();
+            raw.renew();
+        },
+        [&] { insertThroughLayer(layer.db(), rows); }, [&] { insertRaw(raw.db(), rows); });
+    state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_BulkInsertLayerVsRaw)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulkInsertLayerVsRaw)
+    ->ArgName("rows")
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Apply(pelt::bench::manualMilliseconds);
 
-// One file of a million rows, shared by the SUM benchmarks and removed at exit.
+// A file of N rows per size, shared by the SUM runs and removed at exit.
 class FilledFile {
 public:
-    FilledFile() : path_(freshFile("sum")), db_(std::make_unique<Container>(path_, OpenMode::Create)) {
+    explicit FilledFile(std::int64_t rows)
+        : path_(freshFile("sum_" + std::to_string(rows))), db_(std::make_unique<Container>(path_, OpenMode::Create)) {
         ensureTable(*db_, kReport);
-        insertThroughLayer(*db_);
+        insertThroughLayer(*db_, rows);
     }
     ~FilledFile() {
         db_.reset();
@@ -139,29 +148,34 @@ private:
     std::unique_ptr<Container> db_;
 };
 
-Container& filled() {
-    static FilledFile file;
-    return file.db();
+Container& filled(std::int64_t rows) {
+    static std::map<std::int64_t, std::unique_ptr<FilledFile>> files;
+    auto& slot = files[rows];
+    if (!slot) slot = std::make_unique<FilledFile>(rows);
+    return slot->db();
 }
 
-void BM_SumLayer(benchmark::State& state) {
-    Table table(filled(), kReport);
-    for (auto _ : state) benchmark::DoNotOptimize(table.sum("s1"));
-}
-BENCHMARK(BM_SumLayer)->Unit(benchmark::kMillisecond);
-
-void BM_SumRaw(benchmark::State& state) {
-    sqlite3* db = filled().handle();
+void BM_SumLayerVsRaw(benchmark::State& state) {
+    Container& db = filled(state.range(0));
+    Table table(db, kReport);
     sqlite3_stmt* st = nullptr;
-    check(db, sqlite3_prepare_v2(db, "SELECT sum(s1) FROM form2 WHERE _pelt_deleted = 0", -1, &st, nullptr));
-    for (auto _ : state) {
-        sqlite3_step(st);
-        benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
-        sqlite3_reset(st);
-    }
+    check(db.handle(),
+          sqlite3_prepare_v2(db.handle(), "SELECT sum(s1) FROM form2 WHERE _pelt_deleted = 0", -1, &st, nullptr));
+    pelt::bench::timeAgainstBaseline(
+        state, [&] { benchmark::DoNotOptimize(table.sum("s1")); },
+        [&] {
+            sqlite3_step(st);
+            benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+            sqlite3_reset(st);
+        });
     sqlite3_finalize(st);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SumRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumLayerVsRaw)
+    ->ArgName("rows")
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 

@@ -1,15 +1,17 @@
-// A check run of 500 rules over a report of 500 rows, against the same sums and comparisons done by
-// hand-written SQL over the same file in the same run.
+// A check run of N rules (the argument) over a report of N rows, every hundredth rule failing, against
+// the same sums and comparisons done by hand-written SQL over the same file in the same run; "ratio" is
+// ours over the SQL's time.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "bench/support/baseline_ratio.h"
+#include "bench/support/sqlite_statement.h"
 #include "framework/rules/check_run.h"
 #include "framework/rules/rule_tables.h"
 #include "platform/db/container.h"
@@ -21,10 +23,6 @@ namespace {
 
 using namespace pelt;
 using namespace pelt::db::fields;
-using Clock = std::chrono::steady_clock;
-
-constexpr int kRules = 500;
-constexpr int kFailing = 5;  // every hundredth rule fails
 
 db::TableDecl reportDecl() {
     return {.name = "form2",
@@ -38,20 +36,20 @@ db::TableDecl reportDecl() {
 // Row i holds sum_kas i and sum_fak i (one kopeck more on every hundredth row); rule i compares them.
 class RulesFile {
 public:
-    RulesFile() : file_(std::filesystem::temp_directory_path() / "pelt_bench_rules.db") {
+    explicit RulesFile(int count) : file_(std::filesystem::temp_directory_path() / "pelt_bench_rules.db") {
         std::filesystem::remove(file_);
         db_ = std::make_unique<db::Container>(file_, db::OpenMode::Create);
         db::ensureTable(*db_, reportDecl());
         db::ensureTable(*db_, framework::rules::ruleTable(framework::rules::kQuarterRules));
         db::Table report(*db_, reportDecl());
         db::Inserter rows(report, {"datvz", "kpk", "nstr", "p_adi_tp", "d_m", "m_k", "sum_kas", "sum_fak"});
-        for (int i = 1; i <= kRules; ++i)
+        for (int i = 1; i <= count; ++i)
             rows.add({db::DateText{"2024-03-31"}, 100, i, 1, 1, 1, db::Decimal::fromMantissa(i * 100, 2),
                       db::Decimal::fromMantissa(i * 100 + (i % 100 == 0 ? 1 : 0), 2)});
         rows.finish();
         db::Table rules(*db_, framework::rules::ruleTable(framework::rules::kQuarterRules));
         db::Inserter ruleRows(rules, {"expr1", "expr2", "desc"});
-        for (int i = 1; i <= kRules; ++i)
+        for (int i = 1; i <= count; ++i)
             ruleRows.add({fmt::format("[form2;sum_kas;{}]", i), fmt::format("[form2;sum_fak;{}]", i),
                           fmt::format("рядок {}", i)});
         ruleRows.finish();
@@ -68,26 +66,7 @@ private:
     std::unique_ptr<db::Container> db_;
 };
 
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(st_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* get() { return st_; }
-    bool step() {
-        const int rc = sqlite3_step(st_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-        return rc == SQLITE_ROW;
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
-};
+using bench::Statement;
 
 // The rules read one by one; each side summed over the rows of the report's period, programme, type,
 // budget kind and period kind; the failures counted.
@@ -102,7 +81,7 @@ int failuresBySql(sqlite3* db) {
         const auto first = expr.find(';');
         const auto second = expr.find(';', first + 1);
         const std::string field = expr.substr(first + 1, second - first - 1);
-        sqlite3_reset(cell.get());
+        cell.reset();
         sqlite3_bind_text(cell.get(), 1, field.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(cell.get(), 2, std::stoll(expr.substr(second + 1)));
         cell.step();
@@ -115,28 +94,24 @@ int failuresBySql(sqlite3* db) {
     return failures;
 }
 
-void BM_CheckRunOf500Rules(benchmark::State& state) {
-    RulesFile data;
+void BM_CheckRunAgainstSql(benchmark::State& state) {
+    const int rules = static_cast<int>(state.range(0));
+    const int failing = rules / 100;
+    RulesFile data(rules);
     const framework::rules::CheckRun run{.dateText = "31/03/2024", .kpk = 100, .adiTp = 1};
-    double ours = 0;
-    double sql = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        const auto lines = framework::rules::runCheck(data.db(), data.file(), run, {});
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        ours += seconds;
-        if (lines.size() != 2 + kFailing) state.SkipWithError("the check found another set of failures");
-
-        start = Clock::now();
-        if (failuresBySql(data.db().handle()) != kFailing) state.SkipWithError("the SQL found another count");
-        sql += std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    state.counters["sql_ms"] = sql * 1000 / static_cast<double>(state.iterations());
-    state.counters["ours_vs_sql"] = ours / sql;
-    state.counters["rules"] = kRules;
+    std::size_t lines = 0;
+    int sqlFailures = 0;
+    bench::timeAgainstBaseline(
+        state, [&] { lines = framework::rules::runCheck(data.db(), data.file(), run, {}).size(); },
+        [&] { sqlFailures = failuresBySql(data.db().handle()); });
+    if (lines != static_cast<std::size_t>(2 + failing)) state.SkipWithError("the check found another set of failures");
+    if (sqlFailures != failing) state.SkipWithError("the SQL found another count");
 }
-BENCHMARK(BM_CheckRunOf500Rules)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckRunAgainstSql)
+    ->ArgName("rules")
+    ->Arg(500)
+    ->Arg(5000)
+    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 

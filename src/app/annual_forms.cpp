@@ -3,10 +3,17 @@
 #include <array>
 #include <memory>
 
+#include "app/check_setup.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/rowbook/ui/row_book_window.h"
+#include "framework/rules/ui/check_reports_window.h"
+#include "framework/rules/ui/report_check_link.h"
 #include "platform/db/db_error.h"
+#include "reports/annual/form5.h"
+#include "reports/annual/form6.h"
+#include "reports/annual/ui/annual_two_part_window.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -42,12 +49,47 @@ QWidget* openRowBook(const RowBookDecl& book, MainWindow& window) {
     }
 }
 
+// The check window for the report's first part; it keeps its own connection, since it stays open after
+// the report window has gone.
+void openCheck(const framework::report::ReportForm& form, bool runAtOnce, MainWindow& window) {
+    auto reports = std::make_shared<db::Container>(form.table().container().path());
+    auto* check = new framework::rules::CheckReportsWindow(
+        currentCheckSetup(reports.get()), framework::rules::reportFormCheck(form, runAtOnce));
+    QObject::connect(check, &QObject::destroyed, [reports] {});
+    window.addSubWindow(check);
+}
+
+void registerTwoPartForm(FormRegistry& forms, MainWindow& window, reports::annual::AnnualTwoPartDecl made) {
+    auto decl = std::make_shared<const reports::annual::AnnualTwoPartDecl>(std::move(made));
+    const std::string name = decl->session.parts[0].form.formName;
+    forms.registerForm(
+        name, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
+            const auto id = reports::annual::ui::annualIdentity(values);
+            if (!id) {
+                shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+                return nullptr;
+            }
+            reports::annual::ui::AnnualWiring wiring{
+                .toolbars = &window.toolbars(),
+                .sendFolder =
+                    [&window] {
+                        bool lRound = false;
+                        return exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
+                    },
+                .check = [&window](const framework::report::ReportForm& form,
+                                   bool runAtOnce) { openCheck(form, runAtOnce, window); }};
+            return reports::annual::ui::openAnnualTwoPart(*decl, *id, wiring, parent);
+        });
+}
+
 }  // namespace
 
 void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
     for (const RowBookDecl& book : kRowBooks)
         forms.registerForm(std::string(book.table),
                            [&book, &window](const auto&, QWidget*) { return openRowBook(book, window); });
+    registerTwoPartForm(forms, window, reports::annual::form5());
+    registerTwoPartForm(forms, window, reports::annual::form6());
 }
 
 }  // namespace pelt::app

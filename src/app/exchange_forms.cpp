@@ -7,6 +7,7 @@
 #include "exchange/branch/ui/otr_perebros_window.h"
 #include "exchange/head/ui/perebros_org_window.h"
 #include "exchange/received/ui/vuz_print_org_window.h"
+#include "exchange/refbooks/ui/import_dialogs.h"
 #include "exchange/transfer/transfer_origin.h"
 #include "exchange/transfer/ui/perebros_window.h"
 #include "exchange/viewer/ui/from_file_window.h"
@@ -18,6 +19,7 @@
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
+#include "shell/menu/procedures.h"
 
 namespace pelt::app {
 
@@ -73,20 +75,18 @@ exchange::archive::ui::ArchiveHooks archiveHooks(MainWindow& window) {
     return {.closeOtherWindows = window.closeOthersHook(),
             .preview = previewOn(window),
             // The unattended structure repair, which ends the program.
-            .repair =
-                [&window](const std::filesystem::path&) {
-                    schema::repair::updatestru(true, {.closeWindows = [&window] { window.closeSubWindows(); },
-                                                      .realign =
-                                                          [](const std::filesystem::path& f) {
-                                                              schema::maintenance::make_correct(f);
-                                                          }});
-                    QApplication::quit();
-                }};
+            .repair = [&window](const std::filesystem::path&) {
+                schema::repair::updatestru(
+                    true, {.closeWindows = [&window] { window.closeSubWindows(); },
+                           .realign =
+                               [](const std::filesystem::path& f) { schema::maintenance::make_correct(f); }});
+                QApplication::quit();
+            }};
 }
 
 }  // namespace
 
-void registerExchangeForms(FormRegistry& forms, MainWindow& window) {
+void registerExchangeForms(FormRegistry& forms, CommandHandler& commands, MainWindow& window) {
     forms.registerForm("to_disk", [&window](const auto&, QWidget* parent) -> QWidget* {
         return exchange::archive::ui::openToDisk(archiveHooks(window), parent);
     });
@@ -108,6 +108,16 @@ void registerExchangeForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm("from_file", [](const auto&, QWidget* parent) -> QWidget* {
         return new exchange::viewer::ui::FromFileWindow(parent);
     });
+    using exchange::refbooks::ReferenceBook;
+    namespace procedures = shell::menu::procedures;
+    const std::pair<std::string_view, ReferenceBook> imports[] = {
+        {procedures::do_import_kpk, ReferenceBook::Kpk},
+        {procedures::do_import_zachto, ReferenceBook::Zachto},
+        {procedures::do_import_koshto, ReferenceBook::Koshto}};
+    for (const auto& [name, book] : imports)
+        commands.registerProcedure(std::string(name), [&window, book](const auto&) {
+            exchange::refbooks::ui::runImportOf(book, &window);
+        });
 }
 
 }  // namespace pelt::app

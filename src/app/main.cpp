@@ -5,8 +5,10 @@
 #include "app/admin_forms.h"
 #include "app/balance_forms.h"
 #include "app/annual_forms.h"
+#include "app/annex_forms.h"
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
+#include "app/payroll_forms.h"
 #include "app/exchange_forms.h"
 #include "app/main_window.h"
 #include "app/pelt_application.h"
@@ -39,8 +41,10 @@ int main(int argc, char* argv[]) {
     pelt::app::registerReportPadProcedures(forms, commands, window);
     pelt::app::registerEstimateForms(forms, commands, window);
     pelt::app::registerBalanceForms(forms, window);
-    pelt::app::registerExchangeForms(forms, window);
+    pelt::app::registerExchangeForms(forms, commands, window);
+    pelt::app::registerPayrollForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
+    pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(), .dialogs = pelt::app::annexDialogs(&window)});
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),

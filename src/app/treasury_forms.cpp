@@ -30,7 +30,7 @@ QWidget* openCheck(treasury::TreasuryReport& report, bool runAtOnce) {
     return window;
 }
 
-QWidget* openTreasuryWindow(treasury::TreasuryKind kind, const shell::menu::FormValues& values,
+QWidget* openTreasuryWindow(const treasury::TreasuryLayout& layout, const shell::menu::FormValues& values,
                             QWidget* parent, const TreasuryWiring& wiring) {
     const auto id = treasury::openingIdentity(values);
     if (!id) {
@@ -39,7 +39,7 @@ QWidget* openTreasuryWindow(treasury::TreasuryKind kind, const shell::menu::Form
     }
     const shell::AppState& state = shell::appState();
     try {
-        auto report = std::make_unique<treasury::TreasuryReport>(kind, *id, treasury::currentEnv(state),
+        auto report = std::make_unique<treasury::TreasuryReport>(layout, *id, treasury::currentEnv(state),
                                                                  treasury::currentPlaces(state));
         report->open();
         auto* window = new treasury::ui::TreasuryWindow(std::move(report), wiring.actions, parent);
@@ -84,11 +84,10 @@ void registerTreasuryForms(FormRegistry& forms, TreasuryWiring wiring) {
         };
     }
     auto shared = std::make_shared<const TreasuryWiring>(std::move(wiring));
-    for (const auto kind :
-         {treasury::TreasuryKind::Form2, treasury::TreasuryKind::Form2V, treasury::TreasuryKind::Form41}) {
-        forms.registerForm(treasury::treasuryLayout(kind).formName,
-                           [kind, shared](const shell::menu::FormValues& values, QWidget* parent) {
-                               return openTreasuryWindow(kind, values, parent, *shared);
+    for (const treasury::TreasuryLayout* layout : treasury::treasuryLayouts()) {
+        forms.registerForm(layout->formName,
+                           [layout, shared](const shell::menu::FormValues& values, QWidget* parent) {
+                               return openTreasuryWindow(*layout, values, parent, *shared);
                            });
     }
 }

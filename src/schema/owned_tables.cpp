@@ -199,7 +199,8 @@ TableDecl form_dod14y_1() {
     return keyed("form_dod14y_1",
                  join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName()},
                        amounts({"sum_b", "sum_er", "sum_e", "sum_e_gr"}),
-                       {textField("formula"), textField("formula2"), consolidated(), computer()}}));
+                       {textField("formula"), textField("formula2"), consolidated(), computer()}}),
+                 {"nstr"});
 }
 
 // Part 2 of Forms 5 and 6: one amount per row.
@@ -210,7 +211,7 @@ TableDecl secondPart(std::string name, std::vector<TagDecl> tags) {
                  std::move(tags));
 }
 
-TableDecl form_dod14y_2() { return secondPart("form_dod14y_2", {}); }
+TableDecl form_dod14y_2() { return secondPart("form_dod14y_2", {"nstr"}); }
 
 TableDecl form_dod15y_1() {
     return keyed("form_dod15y_1",
@@ -485,6 +486,42 @@ TableDecl dr_5_1_spr() { return payBook("dr_5_1_spr", false, {"nstr"}); }
 TableDecl d_6_spr() { return payBook("d_6_spr", true, {}); }
 TableDecl dr_6_spr() { return payBook("dr_6_spr", false, {"nstr"}); }
 
+// The report head of the staff-pay forms: a row of one report with its row number, caption,
+// formula and bold mark.
+Fields payHead() {
+    return {key(),     reportDate(),         reportType(), kpkCode(),     rowNumber(),
+            rowName(), textField("formula"), L("bstr"),    consolidated()};
+}
+
+TableDecl d_5() {
+    return keyed("d_5",
+                 join({payHead(),
+                       {C("kod", 7), textField("form1"), N("type_id", 1, 0), amount("n1"), amount("n2"),
+                        textField("vid1"), textField("vid2"), textField("vid3")}}),
+                 {"nstr"});
+}
+
+// Annexes 5.1 and 6: staff categories of three cells each, their totals and the estimate amounts.
+TableDecl categoryAnnex(std::string name, int cells, bool withCode) {
+    Fields extra = numberedAmounts("n", 1, cells);
+    if (withCode) extra.insert(extra.begin(), C("kod", 7));
+    for (auto sum : {"sum1", "sum2", "sum3"}) extra.push_back(amount(sum));
+    return keyed(std::move(name), join({payHead(), extra}), {"nstr"});
+}
+
+TableDecl d_5_1() { return categoryAnnex("d_5_1", 18, false); }
+TableDecl d_6() { return categoryAnnex("d_6", 12, true); }
+TableDecl dr_5_1() { return keyed("dr_5_1", join({payHead(), numberedAmounts("n", 1, 4)}), {"nstr"}); }
+TableDecl dr_6() { return keyed("dr_6", join({payHead(), numberedAmounts("n", 1, 3)}), {"nstr"}); }
+
+TableDecl roz1() {
+    return keyed("roz1", join({payHead(), {N("kekv", 4, 0)}, numberedAmounts("f", 1, 3)}), {"nstr"});
+}
+
+TableDecl ch1() {
+    return keyed("ch1", join({payHead(), {N("kekv", 4, 0)}, numberedAmounts("f", 1, 10)}), {"nstr"});
+}
+
 // ---- Labour statistics and pension reports ----
 
 TableDecl spr_koef() {
@@ -584,6 +621,8 @@ std::vector<TableDecl> ownedTables() {
     out.insert(out.end(),
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),
                 ch1_spr(),    d_5_spr(),     d_5_1_spr(),       dr_5_1_spr(), d_6_spr(),  dr_6_spr(),
+                d_5(),        d_5_1(),       dr_5_1(),          d_6(),        dr_6(),     roz1(),
+                ch1(),
                 spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
                 energo_spr(), energo_zvit(), energo_zvit_new(), dod_24()});
     return out;

@@ -5,6 +5,7 @@
 #include "reports/treasury/imports/connector.h"
 #include "reports/treasury/imports/vorlen41_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
+#include "reports/treasury/treasury_form.h"
 
 namespace pelt::fuzz {
 namespace {
@@ -45,9 +46,9 @@ bool readTransferTable(std::string_view input) {
         readEveryCell(t);
         const auto [nkpk, ddate] = windowOf(t);
         const imports::VorlenValues values{.cBs = "", .cSs = "", .cBsZat = "801/  ,802/ 1"};
-        for (const auto form : {imports::VorlenForm::Form2, imports::VorlenForm::Form2V})
-            imports::vorlenCodeTotals(form, t, t, nkpk, ddate, values);
-        imports::vorlen41Import(t, t, t, nkpk, ddate, values);
+        for (const auto* form : {&reports::treasury::form2Layout(), &reports::treasury::form2vLayout()})
+            imports::vorlenCodeTotals(form->vorlen, t, t, nkpk, ddate, values);
+        imports::vorlen41Import(reports::treasury::form41Layout().vorlen, t, t, t, nkpk, ddate, values);
         return true;
     } catch (const dbf::DbfError&) {
         return false;  // not a table, or one without the fields the imports read

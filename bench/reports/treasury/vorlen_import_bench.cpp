@@ -19,13 +19,13 @@
 #include "platform/db/table.h"
 #include "platform/dbf/reader.h"
 #include "reports/treasury/imports/vorlen_import.h"
+#include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using namespace pelt;
-using reports::treasury::imports::VorlenForm;
 
 constexpr text::Date kDate{2010, 3, 31};
 
@@ -54,9 +54,10 @@ void runImport(const bench::PostingTables& tables, Report& report) {
     namespace imports = reports::treasury::imports;
     const imports::VorlenValues values{.cBs = "363", .cBsZat = "801/  ,"};
     const imports::DbfColumns chart = imports::readColumns(tables.chart());
-    const auto totals = imports::vorlenCodeTotals(VorlenForm::Form2, tables.postings(), chart,
-                                                  bench::PostingTables::kKpk, kDate, values);
-    imports::writeVorlenTotals(*report.table, report.window, VorlenForm::Form2, totals, values);
+    const auto totals = imports::vorlenCodeTotals(reports::treasury::form2Layout().vorlen, tables.postings(),
+                                                  chart, bench::PostingTables::kKpk, kDate, values);
+    imports::writeVorlenTotals(*report.table, report.window, reports::treasury::form2Layout().vorlen, totals,
+                               values);
 }
 
 struct HandTotal {

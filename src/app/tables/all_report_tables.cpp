@@ -1,6 +1,7 @@
 #include "app/tables/all_report_tables.h"
 
 #include "framework/rules/rule_tables.h"
+#include "reports/annexes/annex_tables.h"
 #include "reports/balance/balance_tables.h"
 #include "reports/estimate/request_tables.h"
 #include "reports/treasury/treasury_tables.h"
@@ -13,6 +14,7 @@ void registerAllReportTables() {
         framework::rules::addRuleTables(schema::reportSchema());
         reports::treasury::addTreasuryTables(schema::reportSchema());
         reports::estimate::addRequestTables(schema::reportSchema());
+        reports::annexes::addAnnexTables(schema::reportSchema());
         reports::balance::addBalanceTables(schema::reportSchema());
         return true;
     }();

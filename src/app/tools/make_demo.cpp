@@ -8,6 +8,7 @@
 #include "app/tables/all_report_tables.h"
 #include "platform/fs/program_folder.h"
 #include "reports/balance/demo_balance.h"
+#include "reports/estimate/demo_estimate.h"
 #include "reports/treasury/imports/demo_sources.h"
 #include "schema/demo_installation.h"
 #include "shell/core/local_time.h"
@@ -23,8 +24,11 @@ int main(int argc, char* argv[]) {
         const std::filesystem::path folder = argv[1];
         pelt::schema::makeDemoInstallation(folder, pelt::fs::programFolder(), argv[2]);
         namespace imports = pelt::reports::treasury::imports;
-        imports::writeDemoSources(folder / "vuz.ini", pelt::shell::today().year);
-        pelt::reports::balance::writeDemoBalanceSources(folder / "vuz.ini", pelt::shell::today().year);
+        const int year = pelt::shell::today().year;
+        imports::writeDemoSources(folder / "vuz.ini", year);
+        pelt::reports::estimate::writeDemoEstimate(std::filesystem::absolute(folder) / "data",
+                                                   folder / "vuz.ini", year);
+        pelt::reports::balance::writeDemoBalanceSources(folder / "vuz.ini", year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {

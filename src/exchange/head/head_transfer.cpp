@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "exchange/head/family_sum.h"
+#include "exchange/transfer/taken_slice.h"
 #include "exchange/transfer/transfer_send.h"
 #include "framework/consolidation/kekv_replacement.h"
 #include "platform/db/container.h"
@@ -45,6 +46,38 @@ std::vector<std::pair<const TransferReport*, std::string>> tablesInOrder(
         if (report->kind == transfer::TakeKind::HeaderLines)
             for (const auto& table : transfer::tablesOf(*report, date)) out.emplace_back(report, table);
     return out;
+}
+
+struct File {
+    const TransferReport* report;
+    std::string table;
+    dbf::Table rows;
+    std::map<std::string, std::vector<const dbf::Row*>> byCode;  // the rows of each organisation code
+
+    transfer::TransferRows rowsOf(const std::string& okpo) const {
+        const auto bucket = byCode.find(okpo);
+        return {&rows.fields, bucket == byCode.end() ? std::vector<const dbf::Row*>() : bucket->second};
+    }
+    db::Decimal computerOf(const dbf::Row& row) const {
+        const auto* m = std::get_if<db::Decimal>(&row.values[*dbf::fieldPosition(rows.fields, "comp_from")]);
+        return m ? *m : db::Decimal(0);
+    }
+};
+
+// One subordinate's header-and-lines rows: nothing without lines rows of its code; otherwise the rows of
+// the lines' computer and the transferred dates are replaced, each header under a new key with its lines.
+int takeHeadersAndLines(db::Container& db, const std::string& okpo, const File& header, const File& lines) {
+    const transfer::TransferRows body = lines.rowsOf(okpo);
+    if (body.rows.empty()) return 0;
+    const db::Decimal computer = lines.computerOf(*body.rows.front());
+    const transfer::TransferRows head = header.rowsOf(okpo);
+    std::vector<db::Value> dates = transfer::distinctValues(head, "datvz");
+    for (auto& date : transfer::distinctValues(body, "datvz"))
+        if (std::ranges::find(dates, date) == dates.end()) dates.push_back(std::move(date));
+    auto headers = db::Table::stored(db, header.table);
+    auto lineTable = db::Table::stored(db, lines.table);
+    for (db::Table* table : {&headers, &lineTable}) transfer::markSlice(*table, computer, {{"datvz", dates}});
+    return transfer::appendHeadersAndLines(headers, lineTable, head, body, computer);
 }
 
 }  // namespace
@@ -133,12 +166,6 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
     std::map<std::string, const Child*> byCode;
     for (const auto& child : children) byCode.emplace(child.okpo, &child);
 
-    struct File {
-        const TransferReport* report;
-        std::string table;
-        dbf::Table rows;
-        std::map<std::string, std::vector<const dbf::Row*>> byCode;  // the rows of each organisation code
-    };
     std::vector<File> files;
     std::set<const TransferReport*> refused;
     for (const auto& [report, table] : tablesInOrder(chosen, request.reportDate)) {
@@ -188,40 +215,28 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
     for (const auto& child : children) {
         db::Container db(child.reportDb);
         db::Transaction transaction(db);
-        for (const auto& file : files) {
-            if (file.report->kind == transfer::TakeKind::HeaderLines) continue;
-            const auto comp = *dbf::fieldPosition(file.rows.fields, "comp_from");
-            const auto bucket = file.byCode.find(child.okpo);
-            if (bucket == file.byCode.end()) continue;
-            const std::vector<const dbf::Row*>& mine = bucket->second;
-            const auto* m = std::get_if<db::Decimal>(&mine.front()->values[comp]);
-            const db::Decimal computer = m ? *m : db::Decimal(0);
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            const File& file = files[f];
+            if (file.report->kind == transfer::TakeKind::HeaderLines) {
+                // The lines table follows its header table.
+                if (f + 1 < files.size() && files[f + 1].report == file.report)
+                    result.rows += takeHeadersAndLines(db, child.okpo, file, files[++f]);
+                continue;
+            }
+            const transfer::TransferRows mine = file.rowsOf(child.okpo);
+            if (mine.rows.empty()) continue;
+            const db::Decimal computer = file.computerOf(*mine.rows.front());
             computerOf[file.table] = computer;
             auto table = db::Table::stored(db, file.table);
             // The slice the file brings back: its computer, its dates and, for the KEKV forms, its kinds and
             // KPKs.
             std::vector<std::string> fields = {"datvz"};
             if (file.report->treasury) fields.insert(fields.end(), {"m_k", "kpk"});
-            db::Query removal{.where = "ncomp = :ncomp", .params = {{"ncomp", computer}}};
-            for (const auto& field : fields) {
-                const auto at = dbf::fieldPosition(file.rows.fields, field);
-                std::vector<db::Value> values;
-                if (at)
-                    for (const auto* row : mine) {
-                        auto value = dbf::fromFreeValue(row->values[*at]);
-                        if (std::ranges::find(values, value) == values.end())
-                            values.push_back(std::move(value));
-                    }
-                removal.where += fmt::format(" AND {} IN (", field);
-                for (std::size_t i = 0; i < values.size(); ++i) {
-                    removal.where += fmt::format("{}:{}{}", i ? ", " : "", field, i);
-                    removal.params.push_back({fmt::format("{}{}", field, i), values[i], field});
-                }
-                removal.where += values.empty() ? "NULL)" : ")";
-            }
-            table.markDeleted(removal);
+            std::vector<std::pair<std::string, std::vector<db::Value>>> slice;
+            for (const auto& field : fields) slice.emplace_back(field, transfer::distinctValues(mine, field));
+            transfer::markSlice(table, computer, slice);
             const dbf::FieldMatch match(file.rows.fields, table.decl());
-            for (const auto* row : mine) {
+            for (const auto* row : mine.rows) {
                 auto record = match.recordOf(table, *row);
                 record["ncomp"] = computer;
                 table.insert(record);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "exchange/transfer/taken_slice.h"
 #include "exchange/transfer/transfer_send.h"
 #include "platform/db/db_error.h"
 #include "platform/db/table.h"
@@ -72,38 +73,13 @@ std::string noRowsMessage(const TransferReport& report, bool lines) {
     return captioned ? fmt::format("Немає даних! \"{}\"", report.takeCaption) : std::string("Немає даних!");
 }
 
-// Values of a field over the file's rows, as the receiving table stores them.
-std::vector<db::Value> distinctValues(const dbf::Table& file, std::string_view field) {
-    std::vector<db::Value> values;
-    const auto at = dbf::fieldPosition(file.fields, field);
-    if (!at) return values;
-    for (const auto& row : file.rows) {
-        db::Value value = dbf::fromFreeValue(row.values[*at]);
-        if (std::ranges::find(values, value) == values.end()) values.push_back(std::move(value));
-    }
-    return values;
-}
-
 // Marks the rows of `table` that the file brings back: its computer, its dates, its period kinds.
 void removeSlice(db::Table& table, const TransferFile& file, const dbf::Table& datesFrom, bool byPeriodKind) {
-    db::Query query{.where = "ncomp = :ncomp AND datvz IN (", .params = {{"ncomp", file.computer}}};
-    const auto dates = distinctValues(datesFrom, "datvz");
-    for (std::size_t i = 0; i < dates.size(); ++i) {
-        query.where += fmt::format("{}:d{}", i ? ", " : "", i);
-        query.params.push_back({fmt::format("d{}", i), dates[i], "datvz"});
-    }
-    query.where += ")";
-    if (byPeriodKind) {
-        query.where += " AND m_k IN (";
-        const auto kinds = distinctValues(datesFrom, "m_k");
-        for (std::size_t i = 0; i < kinds.size(); ++i) {
-            query.where += fmt::format("{}:k{}", i ? ", " : "", i);
-            query.params.push_back({fmt::format("k{}", i), kinds[i], "m_k"});
-        }
-        query.where += kinds.empty() ? "NULL)" : ")";
-    }
-    if (dates.empty()) return;
-    table.markDeleted(query);
+    const TransferRows rows = allRows(datesFrom);
+    std::vector<std::pair<std::string, std::vector<db::Value>>> fields = {
+        {"datvz", distinctValues(rows, "datvz")}};
+    if (byPeriodKind) fields.emplace_back("m_k", distinctValues(rows, "m_k"));
+    markSlice(table, file.computer, fields);
 }
 
 int appendRows(db::Table& table, const TransferFile& file) {
@@ -114,34 +90,6 @@ int appendRows(db::Table& table, const TransferFile& file) {
         table.insert(record);
     }
     return static_cast<int>(file.rows.rows.size());
-}
-
-int appendHeadersAndLines(db::Table& headers, db::Table& lines, const TransferFile& head,
-                          const TransferFile& body) {
-    const dbf::FieldMatch headMatch(head.rows.fields, headers.decl());
-    const dbf::FieldMatch bodyMatch(body.rows.fields, lines.decl());
-    const auto headKey = dbf::fieldPosition(head.rows.fields, "pkey");
-    const auto bodyKey = dbf::fieldPosition(body.rows.fields, "pkey");
-    int added = 0;
-    for (const auto& row : head.rows.rows) {
-        const std::string key = headers.newKey();
-        db::Record record = headMatch.recordOf(headers, row);
-        record["pkey"] = key;
-        record["ncomp"] = head.computer;
-        headers.insert(record);
-        ++added;
-        if (!headKey || !bodyKey) continue;
-        const std::string oldKey = textOf(row.values[*headKey]);
-        for (const auto& line : body.rows.rows) {
-            if (textOf(line.values[*bodyKey]) != oldKey) continue;
-            db::Record lineRecord = bodyMatch.recordOf(lines, line);
-            lineRecord["pkey"] = key;
-            lineRecord["ncomp"] = head.computer;
-            lines.insert(lineRecord);
-            ++added;
-        }
-    }
-    return added;
 }
 
 struct Accepted {
@@ -186,7 +134,8 @@ TakeResult takeReports(const TakeRequest& request, std::span<const TransferRepor
                 auto lines = db::Table::stored(request.report, body.table);
                 removeSlice(headers, head, head.rows, false);
                 removeSlice(lines, head, head.rows, false);
-                result.rows += appendHeadersAndLines(headers, lines, head, body);
+                result.rows += appendHeadersAndLines(headers, lines, allRows(head.rows), allRows(body.rows),
+                                                     head.computer);
             } else {
                 for (const TransferFile& file : entry.files) {
                     auto table = db::Table::stored(request.report, file.table);

@@ -30,9 +30,10 @@ protected:
     // pairs then apply.
     virtual bool uorg_with_pairs() const { return false; }
 
-private:
     // Runs `step` over the tree of the current organisation; a failure is shown and changes nothing.
     void withTree(const std::function<void(const OrgTree&)>& step);
+
+private:
     // Runs `run` over the open report with the form's row hook and shows the rows it could not place.
     ConsolidationResult consolidate(
         const std::function<ConsolidationResult(OpenReport&, const RowHook&)>& run);

@@ -34,9 +34,11 @@ void requireOwnFolders(const std::vector<OrgLink>& children, const OrgLink& pare
                                 parent.name, child.folder.string(), parent.name));
 }
 
-// The largest row number of `rows` that is not left out; 0 when there is none.
+// The largest row number of `rows` that is not left out; 0 when there is none or the report has no
+// row numbers.
 std::int64_t lastNumber(const std::vector<db::Record>& rows, const report::CarryUp& carry) {
     std::int64_t last = 0;
+    if (rows.empty() || !rows.front().layout().find("nstr")) return last;
     const std::set<std::int64_t> leftOut(carry.leftOut.begin(), carry.leftOut.end());
     for (const db::Record& row : rows) {
         const std::int64_t nstr = report::wholeOf(row["nstr"]);

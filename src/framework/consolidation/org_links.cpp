@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/db/decimal.h"
+#include "framework/report/org_settings_rows.h"
 #include "platform/db/table.h"
-#include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/system_tables_use.h"
@@ -17,18 +16,10 @@ OrgDirectory::OrgDirectory(const OrgTree& tree) : tree_(tree), hierarchy_(shell:
     while (orgs.next())
         names_.emplace(orgs.record()["pkey"].text(), text::trimBlanks(orgs.record()["napos"].text()));
     const db::Table settingsTable = shell::settingsTable(tree.system);
-    db::Cursor settings = settingsTable.select({.where = "key_text(c_name) IN ('U_ORG_DIR', 'ZAM_K')"});
-    while (settings.next()) {
-        const db::Record& row = settings.record();
-        const std::string key(row["p_child"].text());
-        const std::string_view value = text::trimBlanks(row["c_val"].text());
-        if (text::equalsIgnoreCase(text::trimBlanks(row["c_name"].text()), "ZAM_K")) {  // the last row counts
-            const auto number = db::Decimal::parse(value);
-            zamK_[key] = number && *number == db::Decimal(1);
-        } else {  // U_ORG_DIR: the first row counts, as for the data folder
-            folders_.emplace(key, value);
-        }
-    }
+    // The first row of a folder counts, as for the data folder; the last of ZAM_K.
+    folders_ = report::orgSettingOfEach(settingsTable, "U_ORG_DIR", report::SettingRow::First);
+    for (const auto& [key, value] : report::orgSettingOfEach(settingsTable, "ZAM_K"))
+        zamK_.emplace(key, report::settingIsOne(value));
 }
 
 std::string OrgDirectory::nameOf(std::string_view key) const {
@@ -37,7 +28,7 @@ std::string OrgDirectory::nameOf(std::string_view key) const {
 }
 
 OrgLink OrgDirectory::linkAt(const std::string& key, const std::filesystem::path& folder) const {
-    const auto zamK = zamK_.find(key);
+    const auto zamK = zamK_.find(text::trimBlanks(key));
     return {.key = key,
             .name = nameOf(key),
             .folder = folder,
@@ -57,7 +48,7 @@ std::vector<OrgLink> OrgDirectory::childrenOf(std::string_view parent) const {
         if (row.p_parent != parent) continue;
         if (!parentFolder) parentFolder = shell::get_db_path(tree_.system, tree_.root, tree_.thisOrg, parent);
         // A child's folder is its parent's with its own U_ORG_DIR; get_db_path names a bad one.
-        const auto dir = folders_.find(row.p_child);
+        const auto dir = folders_.find(text::trimBlanks(row.p_child));
         if (row.p_child == tree_.thisOrg || (dir != folders_.end() && !shell::isSafeFolderName(dir->second)))
             links.push_back(linkOf(row.p_child));
         else

@@ -4,21 +4,17 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
-#include <unordered_map>
+#include <string_view>
 
 #include "framework/formula/evaluate.h"
 #include "framework/formula/messages.h"
-#include "framework/formula/parser.h"
 #include "framework/formula/run.h"
+#include "framework/formula/term_index.h"
 
 namespace pelt::framework::formula {
 namespace {
-
-struct Parsed {
-    std::optional<Formula> formula;
-    std::string error;
-};
 
 // A field written by a prefix: where it sits in the records and what it can hold.
 struct Target {
@@ -27,42 +23,39 @@ struct Target {
     int width;  // 0 when the width is not checked
 };
 
+// One operand of a formula read as a plain sum: the term it reads and the sign written before it.
+struct SignedTerm {
+    std::int32_t term;
+    bool negative;
+};
+
 struct BoundFormula {
     const Formula* formula;
-    std::string text;
-    std::vector<std::int32_t> slots;
+    const std::string* text;
+    std::int32_t firstSlot;  // the slots of the formula's cells start here in Run::slots_
     std::int32_t term;
     const Target* target;
     std::string lastError;
+    // A formula that only adds and subtracts cells and numbers is summed from Run::sums_ in its order:
+    // `sumCount` operands from `firstSum`; -1 for any other formula, which walks its tree.
+    std::int32_t firstSum = -1, sumCount = 0;
 };
 
 struct Row {
     db::Record* record;
     std::int64_t number;
-    std::vector<std::int32_t> terms;  // one per column of the part
+    std::int32_t firstTerm;  // the terms of the part's columns, one after another
     std::vector<BoundFormula> formulas;
     std::vector<FormulaFailure> bindFailures;
     std::vector<db::Value> original;  // the cells of a formula row before the passes, one per column
 };
 
-// A term by its prefix (index into the known prefixes) and row number.
-struct TermKey {
-    std::size_t prefix;
-    std::int64_t row;
-    friend bool operator==(const TermKey&, const TermKey&) = default;
-};
-
-struct TermKeyHash {
-    std::size_t operator()(const TermKey& k) const {
-        return std::hash<std::int64_t>()(k.row) * 31 + k.prefix;
-    }
-};
-
 struct Part {
     const PartBinder* binder;
-    std::vector<std::size_t> columns;  // record index of each column's field
-    std::vector<Target> targets;       // per column
-    std::vector<Row> rows;             // in pass order
+    std::vector<std::size_t> columns;        // record index of each column's field
+    std::vector<Target> targets;             // per column
+    std::vector<std::size_t> formulaFields;  // record index of each formula slot's text
+    std::vector<Row> rows;                   // in pass order
 };
 
 std::string_view trimmed(std::string_view s) {
@@ -96,10 +89,12 @@ db::Decimal storedAmount(const Exact& value, const Target& target, std::string_v
 
 class Run {
 public:
-    Run(const FormBinder& binder, std::vector<std::vector<db::Record>>& rows) : binder_(binder) {
+    Run(const FormBinder& binder, std::vector<std::vector<db::Record>>& rows, ParsedFormulas& parsed)
+        : binder_(binder), parsed_(parsed) {
         if (rows.size() != binder.parts.size())
             throw std::invalid_argument("formula run: one row vector per part is needed");
         for (std::size_t p = 0; p < rows.size(); ++p) preparePart(binder.parts[p], rows[p]);
+        termIndex_.seal();
         for (Part& part : parts_)
             for (Row& row : part.rows) bindRow(part, row);
         keepOriginals();
@@ -120,7 +115,7 @@ public:
 
 private:
     void preparePart(const PartBinder& binder, std::vector<db::Record>& records) {
-        Part part{&binder, {}, {}, {}};
+        Part part{&binder, {}, {}, {}, {}};
         const db::TableDecl& decl = binder.table->decl();
         if (!records.empty()) {
             const db::Layout& layout = records.front().layout();
@@ -128,19 +123,20 @@ private:
                 part.columns.push_back(layout.at(c.field));
                 part.targets.push_back(targetOf(decl.field(c.field), part.columns.back()));
             }
+            for (const FormulaSlot& slot : binder.formulas) part.formulaFields.push_back(layout.at(slot.formulaField));
             const std::size_t rowIndex = layout.at(binder.rowField);
             part.rows.reserve(records.size());
-            for (db::Record& r : records)
-                part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), {}, {}, {}, {}});
+            for (db::Record& r : records) part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), 0, {}, {}, {}});
         }
-        for (const TermColumn& c : binder.columns) prefixIndex(c.prefix);
+        std::vector<std::size_t> prefixes;
+        for (const TermColumn& c : binder.columns) prefixes.push_back(prefixIndex(c.prefix));
         const auto byNumber = [](const Row& a, const Row& b) { return a.number < b.number; };
         if (binder.byRowNumber && !std::is_sorted(part.rows.begin(), part.rows.end(), byNumber))
             std::stable_sort(part.rows.begin(), part.rows.end(), byNumber);
         for (Row& row : part.rows) {
-            for (const TermColumn& c : binder.columns) {
-                row.terms.push_back(static_cast<std::int32_t>(terms_.size()));
-                slotOf_[{prefixIndex(c.prefix), row.number}] = row.terms.back();
+            row.firstTerm = static_cast<std::int32_t>(terms_.size());
+            for (const std::size_t prefix : prefixes) {
+                termIndex_.add(prefix, row.number, static_cast<std::int32_t>(terms_.size()));
                 terms_.emplace_back();
             }
         }
@@ -152,18 +148,6 @@ private:
         return it->second;
     }
 
-    const Parsed& parsed(const std::string& text) {
-        auto [it, fresh] = cache_.try_emplace(text);
-        if (fresh) {
-            try {
-                it->second.formula = parseFormula(text);
-            } catch (const ParseError& e) {
-                it->second.error = e.what();
-            }
-        }
-        return it->second;
-    }
-
     std::size_t columnOf(const Part& part, const std::string& prefix) const {
         for (std::size_t c = 0; c < part.binder->columns.size(); ++c)
             if (part.binder->columns[c].prefix == prefix) return c;
@@ -171,43 +155,106 @@ private:
                                     prefix);
     }
 
+    static const std::string& readAs(const FormulaSlot& slot, const std::string& prefix) {
+        for (const auto& [from, to] : slot.readAs)
+            if (from == prefix) return to;
+        return prefix;
+    }
+
     void bindRow(const Part& part, Row& row) {
-        for (const FormulaSlot& slot : part.binder->formulas) {
-            const std::string text(trimmed(row.record->operator[](slot.formulaField).text()));
+        for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
+            const FormulaSlot& slot = part.binder->formulas[s];
+            const std::string_view text = trimmed(row.record->at(part.formulaFields[s]).text());
             if (text.empty()) continue;
             const std::size_t column = columnOf(part, slot.prefix);
-            std::string error;
-            std::vector<std::int32_t> slots;
-            const Parsed& p = parsed(text);
-            if (!p.formula) error = p.error;
-            for (std::size_t i = 0; error.empty() && i < p.formula->cells.size(); ++i) {
-                const CellName& cell = p.formula->cells[i];
-                std::string prefix = cell.prefix;
-                for (const auto& [from, to] : slot.readAs)
-                    if (from == prefix) {
-                        prefix = to;
-                        break;
-                    }
-                const auto known = prefixes_.find(prefix);
-                const auto found =
-                    known == prefixes_.end() ? slotOf_.end() : slotOf_.find({known->second, cell.row});
-                if (known == prefixes_.end()) {
+            const auto [key, p] = parsed_.of(text);
+            std::string error = p->error;
+            const auto firstSlot = static_cast<std::int32_t>(slots_.size());
+            // Cells mostly share one prefix: it is looked up again only when it changes.
+            const std::string* lastPrefix = nullptr;
+            std::optional<std::size_t> prefix;
+            for (std::size_t i = 0; error.empty() && i < p->formula->cells.size(); ++i) {
+                const CellName& cell = p->formula->cells[i];
+                if (!lastPrefix || *lastPrefix != cell.prefix) {
+                    lastPrefix = &cell.prefix;
+                    const auto known = prefixes_.find(readAs(slot, cell.prefix));
+                    prefix = known == prefixes_.end() ? std::nullopt : std::optional(known->second);
+                }
+                const std::optional<std::int32_t> term =
+                    prefix ? termIndex_.find(*prefix, cell.row) : std::nullopt;
+                if (!prefix) {
                     error = fmt::format("{} «{}»", messages::kUnboundPrefix, cell.prefix);
-                } else if (found != slotOf_.end()) {
-                    slots.push_back(found->second);
+                } else if (term) {
+                    slots_.push_back(*term);
                 } else if (binder_.options.absentRowIsZero) {
-                    slots.push_back(kNoTerm);
+                    slots_.push_back(kNoTerm);
                 } else {
                     error = fmt::format("{} {}", messages::kAbsentRow, cell.row);
                 }
             }
             if (!error.empty()) {
-                row.bindFailures.push_back({part.binder->name, row.number, text, error});
+                slots_.resize(static_cast<std::size_t>(firstSlot));
+                row.bindFailures.push_back({part.binder->name, row.number, *key, error});
                 continue;
             }
-            row.formulas.push_back(
-                {&*p.formula, text, std::move(slots), row.terms[column], &part.targets[column], {}});
+            BoundFormula bound{&*p->formula, key, firstSlot, row.firstTerm + static_cast<std::int32_t>(column),
+                               &part.targets[column], {}};
+            readAsSum(bound);
+            row.formulas.push_back(std::move(bound));
         }
+    }
+
+    // The operands of `f` in `sums_` when it is a sum (or a single operand) of cells, numbers and their
+    // negations; numbers become terms of their own that no load overwrites. An absent row's cell adds 0
+    // and is left out.
+    void readAsSum(BoundFormula& f) {
+        const Formula& tree = *f.formula;
+        const Node& root = tree.nodes[static_cast<std::size_t>(tree.root)];
+        const auto operand = [&](std::int32_t index, bool negative) -> std::optional<SignedTerm> {
+            const Node* n = &tree.nodes[static_cast<std::size_t>(index)];
+            if (n->op == Op::Negate) {
+                negative = !negative;
+                n = &tree.nodes[static_cast<std::size_t>(n->a)];
+            }
+            if (n->op == Op::Cell) return SignedTerm{slots_[static_cast<std::size_t>(f.firstSlot + n->a)], negative};
+            if (n->op != Op::Number) return std::nullopt;
+            terms_.push_back(n->number);
+            return SignedTerm{static_cast<std::int32_t>(terms_.size() - 1), negative};
+        };
+        const auto first = static_cast<std::int32_t>(sums_.size());
+        bool plain = true;
+        if (root.op == Op::Sum) {
+            for (std::int32_t i = root.a; plain && i < root.a + root.b; ++i) {
+                const SumTerm& t = tree.terms[static_cast<std::size_t>(i)];
+                const auto o = operand(t.node, t.negative);
+                plain = o.has_value();
+                if (o && o->term != kNoTerm) sums_.push_back(*o);
+            }
+        } else {
+            const auto o = operand(tree.root, false);
+            plain = o.has_value();
+            if (o && o->term != kNoTerm) sums_.push_back(*o);
+        }
+        if (!plain) {
+            sums_.resize(static_cast<std::size_t>(first));
+            return;
+        }
+        f.firstSum = first;
+        f.sumCount = static_cast<std::int32_t>(sums_.size()) - first;
+    }
+
+    Exact valueOf(const BoundFormula& f) const {
+        if (f.firstSum < 0)
+            return evaluate(*f.formula,
+                            std::span(slots_).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
+                            terms_);
+        Exact total;
+        for (std::int32_t i = f.firstSum; i < f.firstSum + f.sumCount; ++i) {
+            const SignedTerm& t = sums_[static_cast<std::size_t>(i)];
+            const Exact& value = terms_[static_cast<std::size_t>(t.term)];
+            total = t.negative ? total - value : total + value;
+        }
+        return total;
     }
 
     bool startsAtZero(const Row& row) const {
@@ -219,7 +266,7 @@ private:
         for (const Row& row : part.rows) {
             const bool zero = startsAtZero(row);
             for (std::size_t c = 0; c < part.columns.size(); ++c) {
-                Exact& term = terms_[static_cast<std::size_t>(row.terms[c])];
+                Exact& term = terms_[static_cast<std::size_t>(row.firstTerm) + c];
                 const db::Decimal cell = row.record->at(part.columns[c]).decimal();
                 term = zero || cell.isCross() ? Exact() : Exact::fromDecimal(cell);
             }
@@ -231,7 +278,7 @@ private:
             if (!row.bindFailures.empty()) continue;
             for (BoundFormula& f : row.formulas) {
                 try {
-                    const Exact result = evaluate(*f.formula, f.slots, terms_);
+                    const Exact result = valueOf(f);
                     db::Value& cell = row.record->at(f.target->index);
                     if (write && !cell.decimal().isCross())
                         cell = storedAmount(result, *f.target, row.record->nameAt(f.target->index));
@@ -251,7 +298,7 @@ private:
                 std::vector<FormulaFailure> failures = row.bindFailures;
                 for (const BoundFormula& f : row.formulas)
                     if (!f.lastError.empty())
-                        failures.push_back({part.binder->name, row.number, f.text, f.lastError});
+                        failures.push_back({part.binder->name, row.number, *f.text, f.lastError});
                 if (failures.empty()) continue;
                 restore(part, row);
                 for (FormulaFailure& failure : failures)
@@ -277,17 +324,22 @@ private:
     }
 
     const FormBinder& binder_;
+    ParsedFormulas& parsed_;
     std::vector<Part> parts_;
     std::vector<Exact> terms_;
-    std::unordered_map<TermKey, std::int32_t, TermKeyHash> slotOf_;
+    std::vector<std::int32_t> slots_;
+    std::vector<SignedTerm> sums_;
+    TermIndex termIndex_;
     std::map<std::string, std::size_t, std::less<>> prefixes_;
-    std::unordered_map<std::string, Parsed> cache_;
 };
 
 }  // namespace
 
-RunResult computeFormulas(const FormBinder& binder, std::vector<std::vector<db::Record>>& rows) {
-    return Run(binder, rows).run();
+RunResult computeFormulas(const FormBinder& binder, std::vector<std::vector<db::Record>>& rows,
+                          ParsedFormulas* parsed) {
+    if (parsed) return Run(binder, rows, *parsed).run();
+    ParsedFormulas once;
+    return Run(binder, rows, once).run();
 }
 
 }  // namespace pelt::framework::formula

@@ -13,17 +13,17 @@ public:
         switch (n.op) {
             case Op::Number:
                 return n.number;
-            case Op::Cell: {
-                const std::int32_t slot = slots_[static_cast<std::size_t>(n.a)];
-                return slot == kNoTerm ? Exact() : terms_[static_cast<std::size_t>(slot)];
-            }
+            case Op::Cell:
+                return cell(n);
             case Op::Negate:
                 return -at(n.a);
             case Op::Sum: {
                 Exact total;
                 for (std::int32_t i = n.a; i < n.a + n.b; ++i) {
                     const SumTerm& t = f_.terms[static_cast<std::size_t>(i)];
-                    total = t.negative ? total - at(t.node) : total + at(t.node);
+                    const Node& term = f_.nodes[static_cast<std::size_t>(t.node)];
+                    const Exact value = term.op == Op::Cell ? cell(term) : at(t.node);
+                    total = t.negative ? total - value : total + value;
                 }
                 return total;
             }
@@ -50,6 +50,11 @@ public:
     }
 
 private:
+    Exact cell(const Node& n) const {
+        const std::int32_t slot = slots_[static_cast<std::size_t>(n.a)];
+        return slot == kNoTerm ? Exact() : terms_[static_cast<std::size_t>(slot)];
+    }
+
     static Exact truth(bool value) { return Exact::fromInteger(value ? 1 : 0); }
 
     const Formula& f_;

@@ -50,7 +50,11 @@ db::Decimal Exact::toDecimal(int decimals) const {
 
 Exact operator+(Exact a, Exact b) { return Exact(checkedAdd(a.m_, b.m_)); }
 
-Exact operator-(Exact a, Exact b) { return a + (-b); }
+Exact operator-(Exact a, Exact b) {
+    Wide r;
+    if (__builtin_sub_overflow(a.m_, b.m_, &r)) throw FormulaError(messages::kOverflow);
+    return Exact(r);
+}
 
 Exact Exact::operator-() const {
     Wide r;

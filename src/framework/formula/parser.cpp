@@ -25,6 +25,7 @@ public:
     explicit Parser(std::string_view text) : text_(text) {}
 
     Formula parse() {
+        reserve();
         advance();
         if (tok_ == Tok::End) fail(messages::kEmpty);
         f_.root = comparison(0);
@@ -34,6 +35,23 @@ public:
 
 private:
     [[noreturn]] void fail(std::string_view reason) const { failAt(tokStart_, reason); }
+
+    // Room for the tree at once: every node but a sum's starts a token, every sum term follows a sign.
+    void reserve() {
+        std::size_t tokens = 0, names = 0, signs = 0;
+        bool inToken = false;
+        for (const char c : text_) {
+            const bool word = isLetter(c) || isDigit(c) || c == '.';
+            if (!word || !inToken) ++tokens;
+            if (isLetter(c) && !inToken) ++names;
+            if (c == '+' || c == '-') ++signs;
+            inToken = word;
+        }
+        f_.nodes.reserve(tokens + 1);
+        f_.cells.reserve(names);
+        f_.terms.reserve(signs + 1);
+        pending_.reserve(signs + 1);
+    }
 
     [[noreturn]] void failAt(std::size_t offset, std::string_view reason) const {
         std::size_t chars = 1;
@@ -168,15 +186,19 @@ private:
     std::int32_t sum(int depth) {
         const std::int32_t first = product(depth + 1);
         if (tok_ != Tok::Plus && tok_ != Tok::Minus) return first;
-        std::vector<SumTerm> terms{{first, false}};
+        // The terms gather on a stack shared with the sums nested in them, then move to the formula.
+        const std::size_t base = pending_.size();
+        pending_.push_back({first, false});
         while (tok_ == Tok::Plus || tok_ == Tok::Minus) {
             const bool negative = tok_ == Tok::Minus;
             advance();
-            terms.push_back({product(depth + 1), negative});
+            pending_.push_back({product(depth + 1), negative});
         }
         const auto start = static_cast<std::int32_t>(f_.terms.size());
-        f_.terms.insert(f_.terms.end(), terms.begin(), terms.end());
-        return add(node(Op::Sum, start, static_cast<std::int32_t>(terms.size())));
+        const auto count = static_cast<std::int32_t>(pending_.size() - base);
+        f_.terms.insert(f_.terms.end(), pending_.begin() + static_cast<std::ptrdiff_t>(base), pending_.end());
+        pending_.resize(base);
+        return add(node(Op::Sum, start, count));
     }
 
     std::int32_t product(int depth) {
@@ -256,6 +278,7 @@ private:
     std::string name_;
     std::int64_t row_ = 0;
     Formula f_;
+    std::vector<SumTerm> pending_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/formula/binder.h"
+#include "framework/formula/parsed_formulas.h"
 #include "platform/db/record.h"
 
 namespace pelt::framework::formula {
@@ -28,11 +29,18 @@ struct RunResult {
 };
 
 // The run over rows already read, one vector per part of `binder`, in the parts' order; the cells
-// of the rows are updated in place.
-RunResult computeFormulas(const FormBinder& binder, std::vector<std::vector<db::Record>>& rows);
+// of the rows are updated in place. Texts are parsed into `parsed` when given, so that the runs of
+// one form sharing it read each text once; otherwise each run parses its own.
+RunResult computeFormulas(const FormBinder& binder, std::vector<std::vector<db::Record>>& rows,
+                          ParsedFormulas* parsed = nullptr);
 
 // Reads the parts' rows, computes them and writes the changed cells in one transaction: a failed write
 // leaves every table as it was and throws.
-RunResult runFormulas(const FormBinder& binder);
+RunResult runFormulas(const FormBinder& binder, ParsedFormulas* parsed = nullptr);
+
+// Writes the cells of the binder's term columns that differ between `before` and `after` (rows read
+// and computed per part, in the same order); the caller holds the transaction.
+void writeChangedCells(const FormBinder& binder, const std::vector<std::vector<db::Record>>& before,
+                       const std::vector<std::vector<db::Record>>& after);
 
 }  // namespace pelt::framework::formula

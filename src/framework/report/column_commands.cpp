@@ -35,12 +35,20 @@ void do_koshto(ReportForm& form, int n) {
     if (t.report.count(condition.toQuery(t.report.decl())) == 0) return;
     constexpr std::array<EstimateSum, 4> kSums = {EstimateSum::Approved, EstimateSum::Plan,
                                                   EstimateSum::Limits, EstimateSum::Remainder};
+    const db::Value key = catalogueKey(t.vuzInfo, form.decl().vuz_name);
+    // The estimate is kept per catalogued report: an unlisted table has none, and nothing is written.
+    if (text::trimBlanks(key.text()).empty()) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Кошторис",
+                               "Звіту «" + form.decl().vuz_name +
+                                   "» немає в каталозі звітів, тому його колонку з кошторису не заповнено.");
+        return;
+    }
     fillFromEstimate(t.report, condition, column, *t.koshto,
                      {.sum = kSums[static_cast<std::size_t>(n - 1)],
                       .month = form.identity().ddate.month,
                       .kind = form.identity().tp,
                       .f4Mat = form.env().f4Mat,
-                      .reportKey = catalogueKey(t.vuzInfo, form.decl().vuz_name)});
+                      .reportKey = key});
 }
 
 void docopycolbuf(ReportForm& form, std::string_view source, bool editable,

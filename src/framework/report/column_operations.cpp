@@ -25,29 +25,23 @@ bool mergeRows(db::Record& target, const db::Record& source, std::span<const std
     if (wholeOf(target["nstr"]) != wholeOf(source["nstr"])) return false;
     for (const std::string& c : columns) {
         if (!target.layout().find(c) || !source.layout().find(c)) continue;
-        if (isCrossCell(target[c])) continue;
-        if (isCrossCell(source[c])) {
-            if (rule == MergeRule::CrossedSourceZeroes) target[c] = db::Decimal(0);
-            continue;
-        }
-        target[c] =
-            op == 0 ? amountOf(target[c]) + amountOf(source[c]) : amountOf(target[c]) - amountOf(source[c]);
+        if (const auto merged = mergedCell(target[c], source[c], op, rule)) target[c] = *merged;
     }
     return true;
 }
 
 void roundColumns(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
-                  int decimals) {
+                  int decimals, bool keepCrossed) {
     db::Transaction tx(table.container());
-    changeCells(table, shown, columns, false,
+    changeCells(table, shown, columns, !keepCrossed,
                 [decimals](const db::Decimal& v) { return v.rounded(decimals).rescaled(2); });
     tx.commit();
 }
 
-void divideColumnsBy1000(db::Table& table, const ReportCondition& shown,
-                         std::span<const std::string> columns) {
+void divideColumnsBy1000(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
+                         bool keepCrossed) {
     db::Transaction tx(table.container());
-    changeCells(table, shown, columns, false,
+    changeCells(table, shown, columns, !keepCrossed,
                 [](const db::Decimal& v) { return db::Decimal::divide(v, db::Decimal(1000), 2); });
     tx.commit();
 }

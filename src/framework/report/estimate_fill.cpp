@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/report/cells.h"
@@ -36,6 +40,17 @@ std::optional<int> fundCode(const EstimateFill& fill) {
     return fill.kind == 1 ? 0 : 1;
 }
 
+// Only these fields of the table, each once.
+db::TableDecl narrowed(const db::TableDecl& decl, const std::vector<std::string>& names) {
+    db::TableDecl out{.name = decl.name, .fields = {}};
+    for (const std::string& name : names) {
+        const db::FieldDecl& field = decl.field(name);
+        if (std::ranges::none_of(out.fields, [&](const db::FieldDecl& f) { return f.name == field.name; }))
+            out.fields.push_back(field);
+    }
+    return out;
+}
+
 }  // namespace
 
 void fillFromEstimate(db::Table& report, const ReportCondition& condition, std::string_view field,
@@ -43,20 +58,46 @@ void fillFromEstimate(db::Table& report, const ReportCondition& condition, std::
     const std::string target = report.decl().field(field).name;
     const std::vector<std::string> columns = estimateColumns(fill);
     const std::optional<int> fund = fundCode(fill);
+    // The report's rows and the estimate are read once, only the fields the fill needs.
+    // A table without KEKV (Form 6 part 1) takes the estimate rows of KEKV 0.
+    const bool withKekv = report.decl().find("kekv") != nullptr;
+    std::vector<std::string> cells = {"datvz", "kpk", "p_adi_tp", target};
+    if (withKekv) cells.emplace_back("kekv");
+    for (const FieldTerm& term : condition.terms()) cells.push_back(term.field);
+    const db::TableDecl reportRead = narrowed(report.decl(), cells);
+    db::Table shown(report.container(), reportRead, report.schema());
+    const std::vector<db::Record> rows = shown.fetch(condition.toQuery(reportRead));
+    if (rows.empty()) return;
+    // The estimate of the report (of the rows' KPK and year when they share them), summed by year, KPK,
+    // KEKV and report type.
+    std::vector<std::string> sums = {"myear", "kpk", "kekv", "uid_adi_tp"};
+    sums.insert(sums.end(), columns.begin(), columns.end());
+    sums.insert(sums.end(), {"vuz_", "kode_set"});
+    const db::TableDecl read = narrowed(koshto.decl(), sums);
+    const db::Table estimate(koshto.container(), read, koshto.schema());
+    ReportCondition ofReport;
+    ofReport.add("vuz_", fill.reportKey);
+    if (fund) ofReport.add("kode_set", *fund);
+    const auto shared = [&rows](const auto& of) {
+        return std::ranges::all_of(rows, [&](const db::Record& r) { return of(r) == of(rows.front()); });
+    };
+    const auto kpkOf = [](const db::Record& r) { return wholeOf(r["kpk"]); };
+    const auto yearOfRow = [](const db::Record& r) { return yearOf(r["datvz"]); };
+    if (shared(kpkOf)) ofReport.add("kpk", kpkOf(rows.front()));
+    if (shared(yearOfRow)) ofReport.add("myear", yearOfRow(rows.front()));
+    using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
+    std::map<Key, db::Decimal> totals;
+    for (db::Cursor found = estimate.select(ofReport.toQuery(read)); found.next();) {
+        const db::Record& r = found.record();
+        db::Decimal& total = totals[{wholeOf(r.at(0)), wholeOf(r.at(1)), wholeOf(r.at(2)), wholeOf(r.at(3))}];
+        for (std::size_t c = 0; c < columns.size(); ++c) total += r.at(4 + c).decimal();
+    }
     db::Transaction tx(report.container());
-    for (const db::Record& row : report.fetch(condition.toQuery(report.decl()))) {
+    for (const db::Record& row : rows) {
         if (isCrossCell(row[target])) continue;
-        ReportCondition match;
-        match.add("myear", yearOf(row["datvz"]))
-            .add("kpk", row["kpk"])
-            .add("kekv", row["kekv"])
-            .add("uid_adi_tp", row["p_adi_tp"])
-            .add("vuz_", fill.reportKey);
-        if (fund) match.add("kode_set", *fund);
-        const db::Query query = match.toQuery(koshto.decl());
-        db::Decimal total;
-        for (const std::string& c : columns) total += koshto.sum(c, query);
-        report.update(row.recno(), {{target, total}});
+        const auto found = totals.find({yearOf(row["datvz"]), wholeOf(row["kpk"]),
+                                        withKekv ? wholeOf(row["kekv"]) : 0, wholeOf(row["p_adi_tp"])});
+        shown.update(row.recno(), {{target, found != totals.end() ? found->second : db::Decimal()}});
     }
     tx.commit();
 }

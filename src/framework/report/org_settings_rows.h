@@ -1,5 +1,7 @@
 #pragma once
-// Reading an organisation's rows of the settings table (p_child, c_name, c_val).
+// Reading the organisations' rows of the settings table (p_child, c_name, c_val).
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,5 +14,15 @@ namespace pelt::framework::report {
 std::string orgSetting(const db::Table& settings, std::string_view org, std::string_view name);
 // That value reads as the number 1.
 bool orgSettingIsOne(const db::Table& settings, std::string_view org, std::string_view name);
+
+// Which of an organisation's several rows of one setting counts.
+enum class SettingRow { Last, First };
+using OrgSettings = std::map<std::string, std::string, std::less<>>;
+// The setting `name` of every organisation that has a row of it, by p_child, both as orgSetting
+// compares them; one pass over the table.
+OrgSettings orgSettingOfEach(const db::Table& settings, std::string_view name,
+                             SettingRow counts = SettingRow::Last);
+// The text reads as the number 1.
+bool settingIsOne(std::string_view value);
 
 }  // namespace pelt::framework::report

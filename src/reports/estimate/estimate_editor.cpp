@@ -9,13 +9,6 @@ namespace pelt::reports::estimate {
 
 namespace {
 
-std::int64_t typeNumber(std::string_view type) {
-    type = pelt::text::trimBlanks(type);
-    std::int64_t value = 0;
-    std::from_chars(type.data(), type.data() + type.size(), value);
-    return value;
-}
-
 const char* annualField(AnnualSum sum) {
     switch (sum) {
         case AnnualSum::Estimate:
@@ -30,6 +23,13 @@ const char* annualField(AnnualSum sum) {
 
 }  // namespace
 
+std::int64_t typeNumber(std::string_view type) {
+    type = pelt::text::trimBlanks(type);
+    std::int64_t value = 0;
+    std::from_chars(type.data(), type.data() + type.size(), value);
+    return value;
+}
+
 framework::report::ReportCondition estimateCondition(const EstimateChoice& choice) {
     framework::report::ReportCondition condition;
     condition.add("uid_adi_tp", db::Decimal(typeNumber(choice.type)))
@@ -42,7 +42,9 @@ EstimateEditor::EstimateEditor(db::Table& koshto, EstimateChoice choice)
     : koshto_(&koshto), choice_(std::move(choice)) {}
 
 db::Query EstimateEditor::viewQuery() const {
-    db::Query query = estimateCondition(choice_).toQuery(koshto_->decl(), std::string(kKpkKekvOrder));
+    const framework::report::ReportCondition shown =
+        wholeTable_ ? framework::report::ReportCondition() : estimateCondition(choice_);
+    db::Query query = shown.toQuery(koshto_->decl(), std::string(kKpkKekvOrder));
     query.withDeleted = showDeleted_;
     return query;
 }

@@ -23,6 +23,9 @@ inline constexpr std::string_view kKpkKekvOrder = "kpk_kekv";
 // The three "Посчитать сумму на год" buttons: summe, summel or summep from its twelve months.
 enum class AnnualSum { Estimate, Limits, Plan };
 
+// The report type code as a number (0 when it is none).
+std::int64_t typeNumber(std::string_view type);
+
 // The condition of one estimate: uid_adi_tp, vuz_ and myear (type and year as numbers).
 framework::report::ReportCondition estimateCondition(const EstimateChoice& choice);
 
@@ -31,9 +34,21 @@ public:
     EstimateEditor(db::Table& koshto, EstimateChoice choice);
 
     const EstimateChoice& choice() const { return choice_; }
-    void setType(std::string type) { choice_.type = std::move(type); }
-    void setReport(std::string report) { choice_.report = std::move(report); }
-    void setYear(int year) { choice_.year = year; }
+    // A new type, report or year shows that estimate again after clearFilter().
+    void setType(std::string type) {
+        choice_.type = std::move(type);
+        wholeTable_ = false;
+    }
+    void setReport(std::string report) {
+        choice_.report = std::move(report);
+        wholeTable_ = false;
+    }
+    void setYear(int year) {
+        choice_.year = year;
+        wholeTable_ = false;
+    }
+    // Shows every row of every estimate until a type, report or year is chosen again.
+    void clearFilter() { wholeTable_ = true; }
 
     // Rows marked deleted are shown until the editor is switched to hiding them.
     bool showsDeleted() const { return showDeleted_; }
@@ -61,6 +76,7 @@ private:
     db::Table* koshto_;
     EstimateChoice choice_;
     bool showDeleted_ = true;
+    bool wholeTable_ = false;
 };
 
 }  // namespace pelt::reports::estimate

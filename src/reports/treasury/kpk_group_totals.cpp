@@ -12,43 +12,6 @@ using framework::report::isCrossCell;
 using framework::report::summedAmountOf;
 using framework::report::wholeOf;
 
-namespace {
-
-std::vector<std::string> printFieldsOf(TreasuryKind kind) {
-    std::vector<std::string> form2 = {"sum_zat", "sum_plan", "sum_lim",  "sum_ostn", "sum_fin",
-                                      "sum_kas", "sum_fak",  "sum_ostk", "sum_ostkr"};
-    switch (kind) {
-        case TreasuryKind::Form2:
-            return form2;
-        case TreasuryKind::Form41:
-            return {"zat",  "ostn", "pzal",  "ndoch", "finans", "rasx",
-                    "kvpz", "fakt", "faktz", "ostk",  "ostkr",  "zal"};
-        case TreasuryKind::Form2V:
-            for (const char* f : {"sum_zat_v", "sum_plan_v", "sum_lim_v", "sum_ostn_v", "sum_fin_v",
-                                  "sum_kas_v", "sum_fak_v", "sum_ostk_v", "sum_kur"})
-                form2.emplace_back(f);
-            return form2;
-    }
-    return form2;
-}
-
-}  // namespace
-
-const std::vector<std::string>& printFields(TreasuryKind kind) {
-    static const std::vector<std::string> form2 = printFieldsOf(TreasuryKind::Form2);
-    static const std::vector<std::string> form2V = printFieldsOf(TreasuryKind::Form2V);
-    static const std::vector<std::string> form41 = printFieldsOf(TreasuryKind::Form41);
-    switch (kind) {
-        case TreasuryKind::Form2V:
-            return form2V;
-        case TreasuryKind::Form41:
-            return form41;
-        case TreasuryKind::Form2:
-            break;
-    }
-    return form2;
-}
-
 std::map<std::int64_t, std::string> kpkNames(const db::Table& kpkBook) {
     std::map<std::int64_t, std::string> names;
     db::Cursor rows = kpkBook.select();
@@ -64,26 +27,27 @@ std::int64_t kpkGroup(std::int64_t kpk, int digits) {
     return kpk - kpk % unit;
 }
 
-text::Date groupHeadingDate(TreasuryKind kind, text::Date ddate, std::int64_t mk) {
-    if (kind == TreasuryKind::Form2V && mk == 3) return ddate;
+text::Date groupHeadingDate(const TreasuryLayout& form, text::Date ddate, std::int64_t mk) {
+    if (form.prints.yearlyHeadingOnReportDate && mk == 3) return ddate;
     if (ddate.day < text::daysInMonth(ddate.year, ddate.month))
         return {ddate.year, ddate.month, ddate.day + 1};
     if (ddate.month < 12) return {ddate.year, ddate.month + 1, 1};
     return {ddate.year + 1, 1, 1};
 }
 
-std::vector<KpkGroupRow> kpkGroupRows(TreasuryKind kind, const db::Table& report, const db::Table& kpkBook,
-                                      const framework::report::ReportIdentity& id, std::int64_t choice) {
+std::vector<KpkGroupRow> kpkGroupRows(const TreasuryLayout& form, const db::Table& report,
+                                      const db::Table& kpkBook, const framework::report::ReportIdentity& id,
+                                      std::int64_t choice) {
     framework::report::ReportCondition c;
     c.add("p_adi_tp", id.naditp)
         .add("datvz", db::DateText{text::toStorageText(id.ddate)})
         .add("d_m", id.dm)
         .add("m_k", id.mk)
         .add("oderg", id.oderg);
-    if (kind == TreasuryKind::Form41) c.add("tp", id.tp);
+    if (form.byMaterial) c.add("tp", id.tp);
     if (choice == -1) c.add("kpk", id.nkpk);
     const std::map<std::int64_t, std::string> names = kpkNames(kpkBook);
-    const std::vector<std::string>& columns = printFields(kind);
+    const std::vector<std::string>& columns = form.prints.fields;
     std::map<std::int64_t, KpkGroupRow> byRow;
     std::set<std::pair<std::int64_t, std::string>> crossed;
     for (const db::Record& r : report.fetch(c.toQuery(report.decl()))) {

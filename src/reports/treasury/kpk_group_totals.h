@@ -13,8 +13,6 @@
 
 namespace pelt::reports::treasury {
 
-// The amount columns the prints of each form show.
-const std::vector<std::string>& printFields(TreasuryKind kind);
 // KPK code -> name, from the kpk book.
 std::map<std::int64_t, std::string> kpkNames(const db::Table& kpkBook);
 
@@ -22,8 +20,8 @@ std::map<std::int64_t, std::string> kpkNames(const db::Table& kpkBook);
 std::int64_t kpkGroup(std::int64_t kpk, int digits);
 
 // The day the print heading names: the day after the report date; Form 2 in currency names the
-// report date itself for a yearly report.
-text::Date groupHeadingDate(TreasuryKind kind, text::Date ddate, std::int64_t mk);
+// report date itself for a yearly report where the form says so.
+text::Date groupHeadingDate(const TreasuryLayout& form, text::Date ddate, std::int64_t mk);
 
 struct KpkGroupRow {
     std::string cname;
@@ -40,7 +38,8 @@ struct KpkGroupRow {
 // Print rows of group `choice` ("-1": the window's own all-KPK rows) for the report of `id`, over the
 // rows whose number is a multiple of 10, ordered by row number. The message for an empty choice is
 // the caller's.
-std::vector<KpkGroupRow> kpkGroupRows(TreasuryKind kind, const db::Table& report, const db::Table& kpkBook,
-                                      const framework::report::ReportIdentity& id, std::int64_t choice);
+std::vector<KpkGroupRow> kpkGroupRows(const TreasuryLayout& form, const db::Table& report,
+                                      const db::Table& kpkBook, const framework::report::ReportIdentity& id,
+                                      std::int64_t choice);
 
 }  // namespace pelt::reports::treasury

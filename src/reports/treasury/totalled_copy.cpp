@@ -71,7 +71,7 @@ std::vector<db::Record> totalledRows(const TreasuryForm& form, const db::Table& 
     std::set<std::pair<std::int64_t, bool>> reports;
     for (const db::Record& r : copy.fetch(selection.toQuery(decl)))
         reports.emplace(framework::report::wholeOf(r["kpk"]), r["oderg"].logical());
-    TreasuryForm totals(form.kind(), {.report = copy, .zachto = form.tables().zachto}, form.env());
+    TreasuryForm totals(form.layout(), {.report = copy, .zachto = form.tables().zachto}, form.env());
     totals.setReportTypes(form.reportTypes());
     totals.setValutaIni({});
     totals.setValutaOption(form.valutaOption());

@@ -5,49 +5,97 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/consolidation/consolidating_report_form.h"
+#include "framework/report/cell_rule.h"
 #include "framework/report/form_declaration.h"
 #include "framework/report/report_form.h"
 #include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
+#include "reports/treasury/imports/kazna_import.h"
+#include "reports/treasury/imports/vorlen_import.h"
+#include "reports/treasury/transfer/transfer_layout.h"
 
 namespace pelt::reports::treasury {
 
-enum class TreasuryKind { Form2, Form2V, Form41 };
+class TreasuryForm;
 
 using TreasuryColumn = framework::report::FormColumn;
 
-// A treasury form: its declaration and which of the three it is.
+// The form's own totals over the rows of `shown` in `t`, inside the caller's transaction.
+using TreasuryTotals =
+    std::function<void(TreasuryForm&, db::Table& t, const framework::report::ReportCondition& shown)>;
+
+// What the form's prints differ by.
+struct TreasuryPrints {
+    std::vector<std::string> fields;  // the amount columns of the form's prints
+    // The leading print fields the KEKV replacement moves; 0: all of them.
+    std::size_t replacedFields = 0;
+    bool replacementLimitRule = false;    // the replacement keeps code 5000 of the period's limit apart
+    bool replacementByRow = false;        // replaced rows match by code and row number, not code alone
+    std::vector<std::string> keyFields;   // the report keys between the amounts and the heading words
+    std::string layout, groupedLayout;    // the form print's layouts with plain and grouped amounts
+    bool groupPrintWithKpkGroup = false;  // the KPK group print carries the group code
+    // The yearly heading names the report date itself rather than the day after it.
+    bool yearlyHeadingOnReportDate = false;
+    std::vector<std::string> consolidatedFields;  // the consolidated prints' amount columns
+    std::string consolidatedLayout;
+    bool consolidatedInCurrency = false;  // the consolidated lines carry the heading words of the report date
+    bool consolidatedYearly = false;      // a yearly consolidated print says "(річна)"
+    // The consolidated workbook's blocks: field and heading (empty: values and names only).
+    std::vector<std::pair<std::string, std::string>> sheetBlocks;
+    bool ownSheet = false;                   // the consolidated workbook is the form's own template sheet
+    bool waitWhileAskingEmptyLines = false;  // the wait window stays while "Печатать пустыe строки?" asks
+};
+
+// A treasury form: its declaration with everything the treasury windows, prints, transfer files and
+// imports read of it.
 struct TreasuryLayout : framework::report::FormDeclaration {
-    TreasuryKind kind;
+    db::TableDecl tableDecl;  // the report table's fields
+    std::string windowName;   // the window's object name
+    std::string caption;      // the window title before the budget letter
+    bool yearlyTitle = true;  // a yearly report is titled "(річний)", else "(квартальна)"
+    bool byMaterial = false;  // the report key holds the material kind tp
+    // The all-KPK and consolidated rows take the window's recipients flag at every report type.
+    bool alwaysRecipients = false;
+    // The currency option "З валютою"/"Без", kept in vuz.ini; every toolbar change totals the report.
+    bool currencyOption = false;
+    TreasuryTotals totals;
+    framework::report::CellRule cellRule;
+    TreasuryPrints prints;
+    transfer::TransferLayout transfer;
+    bool cashFile = false;  // EXP_KAS 1 sends the subordinates' cash file instead
+    imports::VorlenRules vorlen;
+    std::optional<imports::KaznaCells> kazna;  // "З Казни"; none: the form has no such import
+    // The import from the accounting product reads the cost-code book's income groups too.
+    bool vorlenIncomeGroups = false;
 };
 
 // The declarations, each in its form's own file.
-TreasuryLayout form2Layout();
-TreasuryLayout form2vLayout();
-TreasuryLayout form41Layout();
+const TreasuryLayout& form2Layout();
+const TreasuryLayout& form2vLayout();
+const TreasuryLayout& form41Layout();
+// Every treasury form.
+std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`
 // numbered on from 4, 14 characters wide.
 std::vector<TreasuryColumn> withLead(std::string_view nameCaption, std::string_view codeCaption,
                                      std::string_view rowCaption, std::vector<TreasuryColumn> amounts);
 
-const TreasuryLayout& treasuryLayout(TreasuryKind kind);
-std::optional<TreasuryKind> treasuryKindOf(std::string_view formName);
-// The report-form declaration of the form: table, row-number column, estimate columns and flags.
-framework::report::ReportFormDecl treasuryDecl(TreasuryKind kind);
+const TreasuryLayout* treasuryLayoutOf(std::string_view formName);
 
 // The text of the Parus button's message.
 inline constexpr std::string_view kParusMessage = "Передача в парус...";
 
 class TreasuryForm : public framework::consolidation::ConsolidatingReportForm {
 public:
-    TreasuryForm(TreasuryKind kind, framework::report::ReportTables tables, framework::report::ReportEnv env);
+    TreasuryForm(const TreasuryLayout& layout, framework::report::ReportTables tables,
+                 framework::report::ReportEnv env);
 
-    TreasuryKind kind() const { return layout_.kind; }
     const TreasuryLayout& layout() const { return layout_; }
 
     // The report types (adi_tp) whose class decides the summary and limit totals; without them every
@@ -56,10 +104,11 @@ public:
     const db::Table* reportTypes() const { return adiTp_; }
     // Stores the cell being edited before an operation reads the table.
     void setCommitEdit(std::function<void()> commit) { commitEdit_ = std::move(commit); }
-    // Form 4-1's currency option: 1 "З валютою", 2 "Без"; kept in vuz.ini at every total of kind 3.
+    // The currency option of a form that has it: 1 "З валютою", 2 "Без"; kept in vuz.ini (valutaIni).
     int valutaOption() const { return valuta_; }
     void setValutaOption(int option) { valuta_ = option; }
     void setValutaIni(std::filesystem::path vuzIni) { vuzIni_ = std::move(vuzIni); }
+    const std::filesystem::path& valutaIni() const { return vuzIni_; }
 
     void DoSum() override;
     void DoSumOver(db::Table& table, const framework::report::ReportCondition& condition) override;
@@ -73,6 +122,16 @@ public:
     // subtracts); false, changing nothing, when their row numbers differ.
     bool mergeRow(db::Record& target, const db::Record& source, int op) const;
 
+    // The rows of `kpk`, the window's date, budget kind and period kind, any type or flag.
+    framework::report::ReportCondition periodOf(std::int64_t kpk) const;
+    // The classes of the report types (see setReportTypes).
+    std::map<std::int64_t, int> classes() const;
+    // The summary total over `columns`: the rows of `shown` take the sums of the rows of `gather`
+    // whose report type's class `takeClass` admits.
+    void sumSummary(db::Table& t, const framework::report::ReportCondition& shown,
+                    const framework::report::ReportCondition& gather,
+                    const std::function<bool(int)>& takeClass, const std::vector<std::string>& columns);
+
 protected:
     framework::consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
                                                         const db::Layout& source) const override;
@@ -81,17 +140,6 @@ protected:
 
 private:
     void commitEdit() const;
-    // The rows of the window's KPK (or `kpk`), date, budget kind and period kind, any type or flag.
-    framework::report::ReportCondition periodOf(std::int64_t kpk) const;
-    std::vector<std::string> sumColumns() const;
-    std::map<std::int64_t, int> classes() const;
-    // The totals of each form over the rows of `shown` in `t`.
-    void sumSummary(db::Table& t, const framework::report::ReportCondition& shown,
-                    const framework::report::ReportCondition& gather,
-                    const std::function<bool(int)>& takeClass);
-    void sumForm2(db::Table& t, const framework::report::ReportCondition& shown);
-    void sumForm2V(db::Table& t, const framework::report::ReportCondition& shown);
-    void sumForm41(db::Table& t, const framework::report::ReportCondition& shown);
 
     const TreasuryLayout& layout_;
     const db::Table* adiTp_ = nullptr;

@@ -17,25 +17,16 @@ std::vector<TreasuryColumn> withLead(std::string_view nameCaption, std::string_v
     return columns;
 }
 
-namespace {
-
-const std::array<TreasuryLayout, 3>& layouts() {
-    static const std::array<TreasuryLayout, 3> all = {form2Layout(), form2vLayout(), form41Layout()};
+std::span<const TreasuryLayout* const> treasuryLayouts() {
+    static const std::array<const TreasuryLayout*, 3> all = {&form2Layout(), &form2vLayout(),
+                                                             &form41Layout()};
     return all;
 }
 
-}  // namespace
-
-const TreasuryLayout& treasuryLayout(TreasuryKind kind) { return layouts()[static_cast<std::size_t>(kind)]; }
-
-std::optional<TreasuryKind> treasuryKindOf(std::string_view formName) {
-    for (const TreasuryLayout& l : layouts())
-        if (l.formName == formName) return l.kind;
-    return std::nullopt;
-}
-
-framework::report::ReportFormDecl treasuryDecl(TreasuryKind kind) {
-    return treasuryLayout(kind).reportForm();
+const TreasuryLayout* treasuryLayoutOf(std::string_view formName) {
+    for (const TreasuryLayout* l : treasuryLayouts())
+        if (l->formName == formName) return l;
+    return nullptr;
 }
 
 }  // namespace pelt::reports::treasury

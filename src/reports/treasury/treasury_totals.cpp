@@ -38,6 +38,12 @@ void writeBack(db::Table& table, const std::vector<db::Record>& rows, const std:
 
 }  // namespace
 
+bool summaryClass(std::int64_t code, int cls) {
+    if (code == 3) return cls != 0 && cls != 3;
+    if (code == 4) return cls == 1;
+    return cls == 2;
+}
+
 TypeClasses reportTypeClasses(const db::Table* adiTp) {
     TypeClasses classes;
     if (adiTp == nullptr) return classes;

@@ -19,6 +19,9 @@ using TypeClasses = std::map<std::int64_t, int>;
 TypeClasses reportTypeClasses(const db::Table* adiTp);
 int classOf(const TypeClasses& classes, std::int64_t reportType);
 
+// Whether a summary report of type `code` (3, 4 or 5) gathers the reports of class `cls`.
+bool summaryClass(std::int64_t code, int cls);
+
 // The rows of `condition` whose report type passes `takeClass`.
 std::vector<db::Record> rowsOfClasses(const db::Table& table,
                                       const framework::report::ReportCondition& condition,

@@ -6,6 +6,7 @@
 
 #include "exchange/archive/archive_fixture.h"
 #include "exchange/archive/ui/archive_windows.h"
+#include "shell/core/app_state.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -38,6 +39,23 @@ private slots:
         QCOMPARE(QString::fromStdString(messages->shown.back().text),
                  QStringLiteral("Организация успешно удалена!"));
         QCOMPARE(window.list()->count(), 2);
+    }
+
+    void f3SearchesTheListOnAndSaysWhenNothingMatches() {
+        test::TempDir dir;
+        test::ScopedMessages messages;
+        test_support::Installation parent(dir / "b");
+        ui::FromDiskWindow window(parent.receiving(), false, {});
+        auto* next = window.findChild<QPushButton*>("cmdNext");
+        QVERIFY(next && window.findChild<QPushButton*>("cmdFind"));
+        auto& state = shell::appState();
+        state.glfind = false;
+        state.gcfindstr = window.list()->item(2)->text().toUpper().toStdString();
+        next->click();
+        QCOMPARE(window.list()->currentRow(), 2);
+        state.gcfindstr = "no such organisation";
+        next->click();
+        QCOMPARE(QString::fromStdString(messages->shown.back().text), QStringLiteral("Запись не найдена..."));
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/archive_fixture.h"
 #include "exchange/head/family_sum.h"
@@ -24,6 +26,20 @@ struct Head {
         return shell::reportDatabaseOf(at.data() / "econ" / folder);
     }
 };
+
+// The quarter of 31 March 2011 of KPK 7 sent by computer 4.
+std::vector<stdfs::path> sendQuarter(const Head& sender, const stdfs::path& folder,
+                                     const std::vector<const transfer::TransferReport*>& chosen) {
+    return sendHead({sender.tree,
+                     folder,
+                     {2011, 3, 31},
+                     transfer::PeriodKind::Quarter,
+                     db::Decimal(7),
+                     db::Decimal(4),
+                     false,
+                     sender.reportDb("econ")},
+                    chosen);
+}
 
 void addForm2(const stdfs::path& db, int nstr, int zat, int mk = 1, int ncomp = 0) {
     db::Container c(db);
@@ -68,15 +84,7 @@ TEST(HeadTransfer, RowsGoToTheSubordinatesByCodeAndAreSummedToTheRoot) {
     addForm2(receiver.reportDb(""), 1, 1000, 1, 3);  // the root's own rows of the date are rebuilt
 
     stdfs::create_directories(dir / "t");
-    const auto files = sendHead({sender.tree,
-                                 dir / "t",
-                                 {2011, 3, 31},
-                                 transfer::PeriodKind::Quarter,
-                                 db::Decimal(7),
-                                 db::Decimal(4),
-                                 false,
-                                 sender.reportDb("econ")},
-                                std::vector{transfer::findReport("Форма 2")});
+    const auto files = sendQuarter(sender, dir / "t", {transfer::findReport("Форма 2")});
     ASSERT_EQ(files.size(), 1u);
     dbf::Reader in(files[0]);
     const auto n = in.fields().size();
@@ -97,6 +105,95 @@ TEST(HeadTransfer, RowsGoToTheSubordinatesByCodeAndAreSummedToTheRoot) {
     EXPECT_EQ(total(receiver.reportDb("econ"), 2), db::Decimal(5));
     EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(40));
     EXPECT_EQ(total(receiver.reportDb(""), 2), db::Decimal(5));
+}
+
+std::string addHeader(const stdfs::path& db, const char* comment, int ncomp = 0) {
+    db::Container c(db);
+    auto headers = db::Table::stored(c, "dod17_pre");
+    const auto recno = headers.insert(
+        db::FieldValues{{"datvz", db::DateText{"2011-03-31"}}, {"komment", comment}, {"ncomp", ncomp}});
+    return std::string(headers.get(recno)->operator[]("pkey").text());
+}
+
+void addLine(const stdfs::path& db, const std::string& key, const char* opis) {
+    db::Container c(db);
+    db::Table::stored(c, "dod17")
+        .insert(db::FieldValues{{"pkey", key}, {"datvz", db::DateText{"2011-03-31"}}, {"opis", opis}});
+}
+
+// The live rows as "komment ncomp" and "opis ncomp", each line checked to belong to a live header.
+std::vector<std::string> headersAndLines(const stdfs::path& db) {
+    db::Container c(db, db::OpenMode::ReadOnly);
+    std::vector<std::string> out;
+    std::set<std::string> keys;
+    for (const auto& h : db::Table::stored(c, "dod17_pre").fetch()) {
+        out.push_back(std::string(h["komment"].text()) + " " + h["ncomp"].toString());
+        keys.insert(std::string(h["pkey"].text()));
+    }
+    for (const auto& l : db::Table::stored(c, "dod17").fetch()) {
+        EXPECT_TRUE(keys.contains(std::string(l["pkey"].text()))) << l["opis"].text();
+        out.push_back(std::string(l["opis"].text()) + " " + l["ncomp"].toString());
+    }
+    return out;
+}
+
+TEST(HeadTransfer, HeadersWithTheirLinesReplaceTheSubordinatesSliceOnce) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a"), b(dir / "b");
+    Head sender{a}, receiver{b};
+    const std::string key = addHeader(sender.reportDb("fin"), "sent");
+    addLine(sender.reportDb("fin"), key, "first");
+    addLine(sender.reportDb("fin"), key, "second");
+    addLine(sender.reportDb("fin"), "ORPHAN", "no header");
+    addHeader(sender.reportDb("mng"), "header without lines");
+    addHeader(receiver.reportDb("fin"), "taken before", 4);
+    addHeader(receiver.reportDb("fin"), "other computer", 9);
+    addHeader(receiver.reportDb("mng"), "kept", 4);
+
+    stdfs::create_directories(dir / "t");
+    const std::vector<const transfer::TransferReport*> chosen{transfer::findReport("Додаток 15")};
+    const auto files = sendQuarter(sender, dir / "t", chosen);
+    ASSERT_EQ(files.size(), 2u);
+    for (int round = 0; round < 2; ++round) {
+        const auto result =
+            takeHead({receiver.tree, dir / "t", {2011, 3, 31}, receiver.reportDb("econ")}, chosen);
+        EXPECT_TRUE(result.refusals.empty());
+        EXPECT_EQ(result.rows, 3);
+    }
+    EXPECT_EQ(headersAndLines(receiver.reportDb("fin")),
+              (std::vector<std::string>{"other computer 9", "sent 4", "first 4", "second 4"}));
+    EXPECT_EQ(headersAndLines(receiver.reportDb("mng")), std::vector<std::string>{"kept 4"});
+}
+
+TEST(HeadTransfer, RowsOfACodeNoSubordinateHasAreListedAndTakenNowhere) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a");
+    Head head{a};
+    addForm2(head.reportDb("fin"), 1, 10);
+    addForm2(head.reportDb("mng"), 1, 30);
+    addForm2(head.reportDb("mng"), 2, 3);
+    stdfs::create_directories(dir / "t");
+    const std::vector<const transfer::TransferReport*> chosen{transfer::findReport("Форма 2")};
+    ASSERT_EQ(sendQuarter(head, dir / "t", chosen).size(), 1u);
+
+    // mng's code changes after the send: its rows find no subordinate.
+    std::string sentCode;
+    for (const auto& child : directChildren(head.tree))
+        if (child.key == a.keyOf("mng")) sentCode = child.okpo;
+    {
+        auto org = db::Table::stored(head.system, "org");
+        for (const auto& row : org.fetch({.where = "trim(pkey) = :k", .params = {{"k", a.keyOf("mng")}}}))
+            org.update(row.recno(), db::FieldValues{{"codtown", "99999999"}});
+    }
+    addForm2(head.reportDb("mng"), 1, 7, 1, 4);
+    const auto result = takeHead({head.tree, dir / "t", {2011, 3, 31}, head.reportDb("econ")}, chosen);
+    EXPECT_EQ(result.untaken,
+              "Рядки, що не взяла жодна підпорядкована організація:\n" + sentCode + " (form2): 2");
+    EXPECT_EQ(result.rows, 1);
+    EXPECT_EQ(total(head.reportDb("fin"), 1), db::Decimal(10 + 10));  // its own row and the one taken
+    EXPECT_EQ(total(head.reportDb("mng"), 1), db::Decimal(30 + 7));   // its own rows, none taken or removed
 }
 
 TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {

@@ -14,8 +14,6 @@
 namespace pelt::framework::consolidation {
 namespace {
 
-using reports::treasury::TreasuryKind;
-
 class TreasuryCarryUp : public ::testing::Test, protected test::OrgTreeFixture {
 protected:
     TreasuryCarryUp() {
@@ -72,7 +70,8 @@ TEST_F(TreasuryCarryUp, EveryRebuiltAncestorIsTotalledByTheForm) {
     db::Container own(reportDb("A1"));
     db::Table form2(own, reports::treasury::form2());
     db::Table zachto(own, book());
-    reports::treasury::TreasuryForm form(TreasuryKind::Form2, {.report = form2, .zachto = zachto}, {});
+    reports::treasury::TreasuryForm form(reports::treasury::form2Layout(),
+                                         {.report = form2, .zachto = zachto}, {});
     form.identity() = {.ddate = {2026, 10, 1}, .nkpk = test::kKpk, .naditp = 1, .dm = 1, .mk = 1};
     form.do_sum_org_all();
     ASSERT_TRUE(messages->shown.empty()) << messages->shown.front().text;

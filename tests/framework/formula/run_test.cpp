@@ -1,5 +1,6 @@
 #include "framework/formula/run.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -144,6 +145,39 @@ TEST(FormulaRun, AbsentRowsCountZeroOrFailByOption) {
     EXPECT_EQ(column(*f.part1, "a")[20], "1.00");
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_EQ(result.failures[0].reason, std::string(messages::kAbsentRow) + " 999");
+}
+
+// Terms are found by row number whether the numbers lie close together or far apart; of two rows with
+// one number, the one read later is the term.
+TEST(FormulaRun, RowNumbersCloseOrFarApartAndRepeatedFindTheirTerms) {
+    for (const std::int64_t far : {30, 999990}) {
+        FormDb f;
+        fill(*f.part1, {{10, "", "1"},
+                        {far, "", "2"},
+                        {10, "", "4"},
+                        {40, fmt::format("s10+s{}-3", far)},
+                        {50, fmt::format("-s{}+s10*2", far)}});
+        EXPECT_TRUE(runFormulas(f.single({})).failures.empty());
+        const Amounts a = column(*f.part1, "a");
+        EXPECT_EQ(a.at(40), "3.00") << far;
+        EXPECT_EQ(a.at(50), "6.00") << far;
+    }
+}
+
+// A store kept between runs parses each text once; a changed text is read anew, a refused one is listed
+// by every run.
+TEST(FormulaRun, AKeptStoreServesLaterRunsAndReadsChangedTexts) {
+    FormDb f;
+    fill(*f.part1, {{10, "", "1"}, {20, "s10+1"}, {30, "s10+"}});
+    ParsedFormulas parsed;
+    EXPECT_EQ(runFormulas(f.single({}), &parsed).failures.size(), 1u);
+    EXPECT_EQ(parsed.size(), 2u);
+    f.part1->update(2, {{"formula2", std::string("s10*5")}});
+    const RunResult second = runFormulas(f.single({}), &parsed);
+    EXPECT_EQ(parsed.size(), 3u);
+    ASSERT_EQ(second.failures.size(), 1u);
+    EXPECT_EQ(second.failures[0].row, 30);
+    EXPECT_EQ(column(*f.part1, "a").at(20), "5.00");
 }
 
 TEST(FormulaRun, TermsKeepTheExactResultWhileCellsAreRoundedToTheField) {

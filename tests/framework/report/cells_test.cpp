@@ -68,6 +68,12 @@ TEST(ReportCells, OrgSettingTakesTheLastMatchingRow) {
     EXPECT_EQ(framework::report::orgSetting(settings, "ORG3", "NL"), "");
     EXPECT_TRUE(framework::report::orgSettingIsOne(settings, "ORG1", "KPKSUM"));
     EXPECT_FALSE(framework::report::orgSettingIsOne(settings, "ORG1", "NL"));
+    // Every organisation's value in one pass: the same rows count, or the first where asked.
+    using framework::report::OrgSettings;
+    EXPECT_EQ(framework::report::orgSettingOfEach(settings, "NL"),
+              (OrgSettings{{"ORG1", "3"}, {"ORG2", "4"}}));
+    EXPECT_EQ(framework::report::orgSettingOfEach(settings, "nl", framework::report::SettingRow::First),
+              (OrgSettings{{"ORG1", "2"}, {"ORG2", "4"}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "framework/report/cells.h"
 #include "framework/report/correct_parents.h"
+#include "framework/report/estimate_fill.h"
 #include "report_fixture.h"
 #include "support/recording_messages.h"
 
@@ -84,6 +85,65 @@ TEST_F(ColumnCommandsTest, PlanSumsTheMonthsUpToTheReportDateAndKeepsCrosses) {
     EXPECT_EQ(approved("2", 1), 1000);
     EXPECT_EQ(approved("0", 1), 2000);
     EXPECT_EQ(cell(crossed, "sum_zat"), -1);
+}
+
+TEST_F(ColumnCommandsTest, EstimateFillOverRowsOfSeveralProgrammesAndYearsMatchesEachRowsOwn) {
+    const auto estimate = [&](std::int64_t kpk, std::int64_t kekv, std::int64_t year, std::int64_t type,
+                              const char* report, std::int64_t summe) {
+        data.koshto->insert({{"myear", year},
+                             {"kpk", kpk},
+                             {"kekv", kekv},
+                             {"uid_adi_tp", type},
+                             {"vuz_", report},
+                             {"summe", db::Decimal(summe)}});
+    };
+    estimate(5, 2200, 2010, 1, "R", 10);
+    estimate(5, 2200, 2010, 1, "R", 1);
+    estimate(6, 2200, 2010, 1, "R", 200);
+    estimate(5, 2200, 2011, 1, "R", 3000);
+    estimate(5, 2200, 2010, 2, "R", 40000);
+    estimate(5, 2200, 2010, 1, "OTHER", 500000);
+    const auto first = row(5, 22);
+    const auto second = row(6, 22);
+    const auto nextYear = data.report->insert(
+        {{"kpk", 5}, {"nstr", 22}, {"kekv", 2200}, {"datvz", db::DateText{"2011-03-31"}}, {"p_adi_tp", 1}});
+    const auto none = row(7, 22, {{"sum_zat", 9}});
+    fillFromEstimate(*data.report, ReportCondition().add("p_adi_tp", 1), "sum_zat", *data.koshto,
+                     {.reportKey = db::Value("R")});
+    EXPECT_EQ(cell(first, "sum_zat"), 11);
+    EXPECT_EQ(cell(second, "sum_zat"), 200);
+    EXPECT_EQ(cell(nextYear, "sum_zat"), 3000);
+    EXPECT_EQ(cell(none, "sum_zat"), 0);
+}
+
+TEST_F(ColumnCommandsTest, AnUncataloguedReportGetsAMessageAndKeepsItsCells) {
+    data.koshto->insert(
+        {{"myear", 2010}, {"kpk", 5}, {"kekv", 2200}, {"uid_adi_tp", 1}, {"summe", db::Decimal(7)}});
+    const auto typed = row(5, 22, {{"sum_zat", 9}});
+    do_koshto(form(5), 1);
+    EXPECT_EQ(cell(typed, "sum_zat"), 9);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_NE(messages->shown.front().text.find("«form2»"), std::string::npos)
+        << messages->shown.front().text;
+}
+
+TEST_F(ColumnCommandsTest, ATableWithoutKekvTakesTheEstimateRowsOfKekvZero) {
+    using namespace db::fields;
+    const db::TableDecl decl{
+        .name = "form6", .fields = {D("datvz"), N("kpk", 8, 0), N("p_adi_tp", 5, 0), N("sum_zat", 16, 2)}};
+    db::ensureTable(data.db, decl);
+    db::Table form6(data.db, decl);
+    const auto line = form6.insert({{"datvz", db::DateText{"2010-03-31"}}, {"kpk", 5}, {"p_adi_tp", 1}});
+    for (const std::int64_t kekv : {0, 2200})
+        data.koshto->insert({{"myear", 2010},
+                             {"kpk", 5},
+                             {"kekv", kekv},
+                             {"uid_adi_tp", 1},
+                             {"vuz_", "R"},
+                             {"summe", db::Decimal(kekv == 0 ? 15 : 1000)}});
+    fillFromEstimate(form6, ReportCondition().add("kpk", 5), "sum_zat", *data.koshto,
+                     {.reportKey = db::Value("R")});
+    EXPECT_EQ(wholeOf(form6.get(line)->operator[]("sum_zat")), 15);
 }
 
 TEST_F(ColumnCommandsTest, ColumnCopyCopiesCrossesAndRefusesOtherWidths) {

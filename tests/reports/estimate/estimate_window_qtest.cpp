@@ -1,5 +1,6 @@
 // The estimate editor opened through "Выбор типа" on the demo installation: a row is added and typed,
-// and the year is totalled from the months.
+// and the year is totalled from the months; on the demo estimate the subordinates are added and
+// subtracted from the toolbar and "K" takes the treasury client's estimate once.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +11,18 @@
 #include <memory>
 
 #include "app/tables/all_report_tables.h"
+#include "framework/params/ui/list_combo.h"
+#include "platform/db/container.h"
+#include "reports/estimate/allocation_book.h"
+#include "reports/estimate/demo_estimate.h"
 #include "reports/estimate/estimate_books.h"
 #include "reports/estimate/ui/estimate_grid_model.h"
 #include "reports/estimate/ui/estimate_type_dialog.h"
 #include "reports/estimate/ui/estimate_window.h"
+#include "reports/treasury/imports/demo_sources.h"
+#include "schema/maintenance/estimate_correction.h"
+#include "shell/core/local_time.h"
+#include "shell/menu/toolbar_controller.h"
 #include "support/demo_state.h"
 #include "support/recording_messages.h"
 
@@ -40,6 +49,21 @@ void typeInto(EstimateWindow& w, int row, const std::string& field, const char* 
     QTest::keyClick(editor, Qt::Key_Return);
     // The closed editor goes at the next turn of the event loop.
     QCoreApplication::processEvents();
+}
+
+void choose(QComboBox& list, const std::string& value) {
+    for (int i = 0; i < list.count(); ++i) {
+        list.setCurrentIndex(i);
+        if (framework::params::comboValue(list) == value) return;
+    }
+    QFAIL(("no entry " + value).c_str());
+}
+
+std::string summeOf(EstimateWindow& w, std::int64_t kekv) {
+    for (const auto& row : w.editor().rowsInView())
+        if (row["kekv"].decimal().toString(0) == std::to_string(kekv) && row["zminflag"].decimal().isZero())
+            return row["summe"].decimal().toString(2);
+    return {};
 }
 
 }  // namespace
@@ -100,6 +124,78 @@ private slots:
         QCOMPARE(rows[0]["summe12"].decimal().toString(2), std::string("20.00"));
         QCOMPARE(rows[0]["summe"].decimal().toString(2), std::string("120.50"));
         QVERIFY(w.infoLabel()->text().contains(QStringLiteral("2210")));
+    }
+
+    void demoEstimateTakesSubordinatesAndTreasuryRows() {
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        const int year = shell::today().year;
+        const auto ini = dir / "demo" / "vuz.ini";
+        reports::treasury::imports::writeDemoSources(ini, year);
+        reports::estimate::writeDemoEstimate(dir / "demo" / "data", ini, year);
+        auto& state = shell::appState();
+        std::string form2;
+        {
+            db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
+            for (const auto& row : db::Table::stored(system, "hierarchy").fetch())
+                if (row["p_parent"].text().empty())
+                    state.THIS_ORG = state.CURRENT_ORG = row["p_child"].text();
+            form2 = schema::maintenance::estimateLinks(system).form2;
+        }
+        test::ScopedMessages messages;
+        std::unique_ptr<EstimateWindow> opened;
+        const auto books = reports::estimate::EstimateBooks::openCurrent();
+        reports::estimate::ui::EstimateTypeDialog dialog(
+            reports::estimate::typeEntries(*books->adiTp), reports::estimate::reportEntries(*books->vuzInfo),
+            [&opened](const std::string& argument) {
+                opened = std::make_unique<EstimateWindow>(reports::estimate::EstimateBooks::openCurrent(),
+                                                          argument);
+            },
+            false);
+        choose(*dialog.typeList(), "1");
+        choose(*dialog.reportList(), form2);
+        dialog.yearSpinner()->setValue(year);
+        dialog.pressOk();
+        QVERIFY(opened);
+        EstimateWindow& w = *opened;
+        shell::menu::ToolbarController bars;
+        w.setToolbars(&bars);
+        w.show();
+        bars.activate(w);
+        using shell::menu::ToolbarButton;
+        QCOMPARE(w.model()->rowCount(), 7);
+        QCOMPARE(summeOf(w, 2111), std::string("1440000.00"));
+        QVERIFY(bars.switches().isEnabled(ToolbarButton::cmdSumAll));
+        QVERIFY(!bars.switches().isEnabled(ToolbarButton::cmdMinusAll));
+
+        // The three direct subordinates hold a quarter of the root's amounts each.
+        QVERIFY(bars.click(ToolbarButton::cmdSumAll));
+        QCOMPARE(summeOf(w, 2111), std::string("2520000.00"));
+        QVERIFY(!bars.switches().isEnabled(ToolbarButton::cmdSumAll));
+        QVERIFY(bars.click(ToolbarButton::cmdMinusAll));
+        QCOMPARE(summeOf(w, 2111), std::string("1440000.00"));
+        QVERIFY(bars.switches().isEnabled(ToolbarButton::cmdSumAll));
+
+        // The treasury client's 2111 row is held already; 2282 and its change are added, once. The grid
+        // then shows every estimate: the two special-fund rows too.
+        w.setKaznaPicker([year](const auto& funds, const auto& budgets) {
+            return funds.empty() || budgets.empty() ? std::string() : "F1#B1#0#" + std::to_string(year) + "#";
+        });
+        w.button(QStringLiteral("cmdKazna"))->click();
+        QCOMPARE(w.model()->rowCount(), 11);
+        QCOMPARE(summeOf(w, 2282), std::string("36000.00"));
+        w.button(QStringLiteral("cmdKazna"))->click();
+        QCOMPARE(w.model()->rowCount(), 11);
+
+        // Its book of allocations takes two sheets: eleven codes with the coarser ones and the total.
+        const std::map<std::int64_t, std::int64_t> classes = {{1, 1}, {2, 2}};
+        const auto book =
+            reports::estimate::allocationSheets(w.books().koshto->fetch(), classes, 2201160, year);
+        QVERIFY(!book.first.empty());
+        QVERIFY(!book.further.empty());
+        QVERIFY2(messages->shown.empty(),
+                 messages->shown.empty() ? "" : messages->shown.front().text.c_str());
+        bars.deactivate(w);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "shell/core/local_time.h"
 #include "shell/core/messages.h"
 #include "shell/core/org_tree.h"
+#include "shell/org/ui/org_list_view.h"
 
 namespace pelt::exchange::archive::ui {
 
@@ -150,8 +151,11 @@ FromDiskWindow::FromDiskWindow(ReceiveSetup setup, bool ordered, ArchiveHooks ho
     box->addWidget(
         new QLabel(QStringLiteral("Дані якої організації ви бажаете видалити або обновити?"), this));
     list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("lst"));
     box->addWidget(list_);
+    search_ = new shell::OrgListView(this, list_);
+    box->addWidget(new QLabel(
+        QString::fromUtf8(shell::kSearchHint.data(), static_cast<qsizetype>(shell::kSearchHint.size())),
+        this));
     chk_ = new QCheckBox(QStringLiteral("Прийняти дані нової організації:"), this);
     chk_->setObjectName(QStringLiteral("chk"));
     box->addWidget(chk_);
@@ -194,9 +198,11 @@ void FromDiskWindow::fill() {
         subordinates_.clear();
         shell::messages().show(MessageIcon::Stop, "Одержання даних", error.what());
     }
-    list_->clear();
-    for (const auto& sub : subordinates_) list_->addItem(qText(sub.name));
-    if (!subordinates_.empty()) list_->setCurrentRow(0);
+    std::vector<shell::OrgListRow> rows;
+    for (const auto& sub : subordinates_) rows.push_back({sub.name, sub.key, sub.name, sub.okpo});
+    shell::OrgList orgs(std::move(rows));
+    if (!subordinates_.empty()) orgs.select(0);
+    search_->setList(std::move(orgs));
     del_->setEnabled(list_->currentRow() >= 0);
 }
 

@@ -12,6 +12,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace pelt::shell {
+class OrgListView;
+}
+
 namespace pelt::exchange::archive::ui {
 
 struct ArchiveHooks {
@@ -63,6 +67,7 @@ private:
     ArchiveHooks hooks_;
     std::vector<Subordinate> subordinates_;
     QListWidget* list_;
+    shell::OrgListView* search_;  // F2, F3 and F4 over the list
     QCheckBox* chk_;
     QLineEdit* txtNew_;
     QPushButton* del_;

@@ -8,6 +8,7 @@
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
 #include "framework/print/ui/print_document.h"
+#include "reports/estimate/allocation_book.h"
 #include "reports/estimate/estimate_print_jobs.h"
 #include "reports/estimate/ui/estimate_window.h"
 #include "reports/estimate/ui/print_choice_dialogs.h"
@@ -68,18 +69,33 @@ void printPlan(EstimateWindow& window, bool general, std::int64_t selKpk, int se
         &window);
 }
 
+// The book of allocations and obligations of the KPK and year: the allocation sheets first, then the
+// obligations when the accounting product's tables can be read.
+void print_kniga(EstimateWindow& window, std::int64_t selKpk, int selYear) {
+    EstimateBooks& books = window.books();
+    std::map<std::int64_t, std::int64_t> classes;
+    for (const auto& row : books.adiTp->fetch())
+        classes[framework::params::wholeNumber(row["uid"])] = framework::params::wholeNumber(row["tp"]);
+    const auto rows = books.koshto->fetch({.withDeleted = window.editor().showsDeleted()});
+    const AllocationSheets sheets = allocationSheets(rows, classes, selKpk, selYear);
+    previewPrint(allocationPrintJob(sheets.first, true, selKpk, selYear), &window);
+    previewPrint(allocationPrintJob(sheets.further, false, selKpk, selYear), &window);
+
+    const auto tables = readObligationTables(shell::appState().lcfileini);
+    if (const auto* stop = std::get_if<framework::imports::ImportStop>(&tables)) {
+        shell::messages().show(shell::MessageIcon::Exclamation, stop->title, stop->text);
+        return;
+    }
+    const auto& [zobov, pos] = std::get<ObligationTables>(tables);
+    previewPrint(obligationPrintJob(obligationSheets(zobov, pos, selKpk), selKpk, selYear), &window);
+}
+
 }  // namespace
 
 void printrep(EstimateWindow& window) {
     const int kind = runPrintChoice(&window);
     if (kind == 0) return;
     EstimateBooks& books = window.books();
-    if (kind == 4) {
-        shell::messages().show(
-            shell::MessageIcon::Information, "Увага!",
-            "Книга обліку асигнувань та прийнятих зобов'язань у цій версії не друкується.");
-        return;
-    }
     if (kind < 2 || kind > 6) {
         YearOptions options{.my_year = QDate::currentDate().year()};
         if (!runYearSelect(options, &window)) return;
@@ -100,6 +116,7 @@ void printrep(EstimateWindow& window) {
     const bool accepted = dialog.exec() == QDialog::Accepted;
     const KpkSelValues sel = readKpkSel(ini, selYear);
     if (!accepted) return;
+    if (kind == 4) print_kniga(window, selKpk, selYear);
     if (kind == 2)
         previewPrint(vorlenPrintJob(*books.koshto, *books.zachto, *books.kpk, selKpk, selYear), &window);
     if (kind == 3)

@@ -11,13 +11,20 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/base/search_text.h"
 #include "framework/base/ui/qt_text.h"
+#include "framework/consolidation/consolidation_error.h"
 #include "framework/params/table_values.h"
 #include "framework/params/ui/list_combo.h"
+#include "platform/db/db_error.h"
+#include "reports/estimate/estimate_consolidation.h"
+#include "reports/estimate/estimate_import.h"
 #include "reports/estimate/ui/estimate_grid_model.h"
 #include "reports/estimate/ui/estimate_printing.h"
-#include "shell/menu/toolbar_switches.h"
+#include "shell/core/app_state.h"
+#include "shell/core/messages.h"
+#include "shell/menu/toolbar_controller.h"
 
 namespace pelt::reports::estimate::ui {
 
@@ -71,6 +78,11 @@ EstimateWindow::EstimateWindow(std::unique_ptr<EstimateBooks> books, std::string
     addButton(QStringLiteral("cmdSumP"), QStringLiteral("Посчитать сумму на год - план"),
               [this] { annualTotal(AnnualSum::Plan); });
     addButton(QStringLiteral("cmdPrint"), QStringLiteral("Отчет"), [this] { printrep(*this); });
+    addButton(QStringLiteral("cmdKazna"), QStringLiteral("K"), &EstimateWindow::importFromKazna)
+        ->setToolTip(QStringLiteral("Взять из Казны"));
+    picker_ = [this](const auto& funds, const auto& budgets) {
+        return exchange::form_dialogs::ui::cmbizkazna(this, funds, budgets, false);
+    };
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -189,19 +201,73 @@ void EstimateWindow::hideDeleted() {
     set_filter();
 }
 
+void EstimateWindow::importFromKazna() {
+    hideDeleted();
+    const auto files = readTreasuryEstimate(shell::appState().lcfileini);
+    const auto stop = [](const framework::imports::ImportStop& s) {
+        shell::messages().show(shell::MessageIcon::Exclamation, s.title, s.text);
+    };
+    if (const auto* stopped = std::get_if<framework::imports::ImportStop>(&files)) return stop(*stopped);
+    const auto& tables = std::get<TreasuryEstimateTables>(files);
+    const auto pick = parseKaznaPick(picker_(tables.funds, tables.budgets));
+    const auto result = importTreasuryEstimate(*books_->koshto, tables, pick, editor_.choice());
+    if (const auto* stopped = std::get_if<framework::imports::ImportStop>(&result)) return stop(*stopped);
+    editor_.clearFilter();
+    set_filter();
+    grid_->setFocus();
+}
+
 void EstimateWindow::showFoundRow(const framework::SearchStop& stop) {
     showRecord(stop.recno, std::max(0, grid_->currentIndex().column()));
+}
+
+void EstimateWindow::setToolbars(shell::menu::ToolbarController* toolbars) {
+    bars_ = toolbars;
+    vqform::setToolbars(toolbars);
+}
+
+shell::menu::ToolbarSwitches& EstimateWindow::switches() {
+    return bars_ != nullptr ? bars_->switches() : ownSwitches_;
+}
+
+void EstimateWindow::do_sum_uorg(int op) {
+    if (model_->rowCount() == 0) return;
+    const db::Record* row = currentRow();
+    const auto recno = row != nullptr ? std::optional(row->recno()) : std::nullopt;
+    const int column = std::max(0, grid_->currentIndex().column());
+    constexpr std::string_view kTitle = "Консолідація";
+    const shell::AppState& state = shell::appState();
+    try {
+        const framework::consolidation::OrgTree tree{.system = *books_->system,
+                                                     .root = state.MAIN_DB_PATH,
+                                                     .thisOrg = state.THIS_ORG,
+                                                     .currentOrg = state.CURRENT_ORG};
+        const std::string unmatched = sumSubordinates(tree, editor_, op).message();
+        if (!unmatched.empty()) shell::messages().show(shell::MessageIcon::Exclamation, kTitle, unmatched);
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
+    }
+    model_->reload();
+    showRecord(recno, column);
+    row = currentRow();
+    uorgSum_ = row != nullptr && (*row)["is_sum"].logical();
+    enable_tbr(switches());
+    grid_->setFocus();
 }
 
 void EstimateWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     for (auto b : {ToolbarButton::cmdSearch, ToolbarButton::cmdFindBeg, ToolbarButton::cmdFilter,
                    ToolbarButton::cmdClearFilter})
         switches.setEnabled(b, true);
+    switches.setEnabled(ToolbarButton::cmdSumAll, !uorgSum_);
+    switches.setEnabled(ToolbarButton::cmdMinusAll, uorgSum_);
 }
 
 void EstimateWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
     for (auto b : {ToolbarButton::cmdSearch, ToolbarButton::cmdFindBeg, ToolbarButton::cmdFilter,
-                   ToolbarButton::cmdClearFilter})
+                   ToolbarButton::cmdClearFilter, ToolbarButton::cmdSumAll, ToolbarButton::cmdMinusAll})
         switches.setEnabled(b, false);
 }
 

@@ -190,7 +190,7 @@ Rows codeBook() {
 
 Rows accounts() {
     Rows rows;
-    for (const Account& a : kAccounts) rows.push_back({a.key, a.fund, num(a.kpk)});
+    for (const Account& a : kAccounts) rows.push_back({a.key, a.fund, num(a.kpk), "B1"});
     return rows;
 }
 
@@ -213,7 +213,7 @@ void writeDemoSources(const std::filesystem::path& vuzIni, int year) {
          }},
         {"KAZNA_PATH_TO_ACC",
          [](const auto& f) {
-             writeTable(f, {C("pkey", 10), C("fondid", 10), N("kpk", 8)}, accounts());
+             writeTable(f, {C("pkey", 10), C("fondid", 10), N("kpk", 8), C("budget", 10)}, accounts());
          }},
         {"KAZNA_PATH_TO_FOND",
          [](const auto& f) {
@@ -233,7 +233,7 @@ void writeDemoSources(const std::filesystem::path& vuzIni, int year) {
              writeTable(f, {C("pkey", 10), C("budgetname", 60)}, {{"B1", "Державний бюджет України"}});
          }},
     };
-    const std::span<const SourceFile> accounting = vorlenFiles(VorlenForm::Form41);
+    const std::span<const SourceFile> accounting = accountingFiles();
     const std::span<const SourceFile> treasury = kaznaFiles();
     std::vector<SourceFile> files(accounting.begin(), accounting.end());
     files.insert(files.end(), treasury.begin(), treasury.end());

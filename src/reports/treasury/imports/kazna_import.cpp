@@ -47,8 +47,8 @@ std::string fundKeyOf(std::string_view picked) {
     return trim(std::string_view(t).substr(0, t.find('#')));
 }
 
-KaznaGroups kaznaGroups(KaznaForm form, const KaznaTables& files, std::string_view fundKey, std::int64_t nkpk,
-                        text::Date ddate) {
+KaznaGroups kaznaGroups(const KaznaCells& form, const KaznaTables& files, std::string_view fundKey,
+                        std::int64_t nkpk, text::Date ddate) {
     const auto statements = byText(files.vipiska, "pkey");
     const auto accounts = byText(files.acc, "pkey");
     const auto funds = byText(files.fond, "pkey");
@@ -74,8 +74,7 @@ KaznaGroups kaznaGroups(KaznaForm form, const KaznaTables& files, std::string_vi
                        bool storno, std::size_t times) {
         KaznaGroup& g = groups[code];
         const bool profit = files.zachto.flag(entry, fProfit);
-        if (form == KaznaForm::Form41)
-            g.rowCode = profit ? trim(files.zachto.text(entry, fRow)) : std::string();
+        if (form.incomeRows) g.rowCode = profit ? trim(files.zachto.text(entry, fRow)) : std::string();
         const bool financing = !storno && (type == 1 || type == 6 || type == 10);
         const bool cash = storno || type == 3 || type == 4 || type == 5 || type == 7;
         for (std::size_t i = 0; i < times; ++i) {
@@ -110,7 +109,7 @@ KaznaGroups kaznaGroups(KaznaForm form, const KaznaTables& files, std::string_vi
                         for (auto c = cBegin; c != cEnd; ++c)
                             addLine(code, *c->second, amount, type, storno, times);
                     }
-                    if (form != KaznaForm::Form41) continue;
+                    if (!form.incomeRows) continue;
                     const std::int64_t number = leadingNumber(ref);
                     const std::size_t codeLines = linesByCode.count(number);
                     auto [cBegin, cEnd] = codes.equal_range(number);
@@ -124,23 +123,24 @@ KaznaGroups kaznaGroups(KaznaForm form, const KaznaTables& files, std::string_vi
     return groups;
 }
 
-void writeKaznaGroups(db::Table& report, const framework::report::ReportCondition& window, KaznaForm form,
-                      const KaznaGroups& groups) {
+void writeKaznaGroups(db::Table& report, const framework::report::ReportCondition& window,
+                      const KaznaCells& form, const KaznaGroups& groups) {
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
     for (const auto& [code, g] : groups) {
-        if (form == KaznaForm::Form2) {
+        if (!form.incomeRows) {
             rows.set([&code = code](const db::Record& r) { return wholeOf(r, "kekv") == code; },
-                     {{"sum_fin", g.financing}, {"sum_kas", g.cash}});
+                     {{form.financing, g.financing}, {form.cash, g.cash}});
         } else if (code == 0) {
-            rows.set([](const db::Record& r) { return wholeOf(r, "nstr") == 20; }, {{"finans", g.financing}});
+            rows.set([](const db::Record& r) { return wholeOf(r, "nstr") == 20; },
+                     {{form.financing, g.financing}});
         } else if (!g.rowCode.empty()) {
             const std::int64_t nstr = leadingNumber(g.rowCode);
             rows.set([&](const db::Record& r) { return wholeOf(r, "nstr") == nstr; },
-                     {{"finans", g.financing}});
+                     {{form.financing, g.financing}});
         } else {
             rows.set([&code = code](const db::Record& r) { return wholeOf(r, "kekv") == code; },
-                     {{"rasx", g.cash}});
+                     {{form.cash, g.cash}});
         }
     }
     transaction.commit();

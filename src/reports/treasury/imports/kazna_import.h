@@ -15,7 +15,13 @@
 
 namespace pelt::reports::treasury::imports {
 
-enum class KaznaForm { Form2, Form41 };
+// The cells a form takes the treasury client's sums into.
+struct KaznaCells {
+    std::string financing, cash;
+    // Income codes go to the row their code-book row code names, code 0 to row 20 (both financing
+    // only); other codes take the cash alone. Without it a code's row takes both.
+    bool incomeRows = false;
+};
 
 // The eight files in the order they are checked.
 std::span<const SourceFile> kaznaFiles();
@@ -34,19 +40,18 @@ struct KaznaTables {
 struct KaznaGroup {
     db::Decimal financing;
     db::Decimal cash;
-    std::string rowCode;  // Form 4-1: form41k of an income code, else empty
+    std::string rowCode;  // with incomeRows: form41k of an income code, else empty
 };
 using KaznaGroups = std::map<std::int64_t, KaznaGroup>;  // by code, ascending
 
 // The fund key out of the picker's answer ("key#budget#flag#year"): up to the first "#", trimmed.
 std::string fundKeyOf(std::string_view picked);
 
-KaznaGroups kaznaGroups(KaznaForm form, const KaznaTables& files, std::string_view fundKey, std::int64_t nkpk,
-                        text::Date ddate);
+KaznaGroups kaznaGroups(const KaznaCells& form, const KaznaTables& files, std::string_view fundKey,
+                        std::int64_t nkpk, text::Date ddate);
 
-// Replaces the cells of the window's rows (Form 2: sum_fin, sum_kas; Form 4-1: finans, rasx) in one
-// transaction; other rows and cells stay.
-void writeKaznaGroups(db::Table& report, const framework::report::ReportCondition& window, KaznaForm form,
-                      const KaznaGroups& groups);
+// Replaces the form's cells of the window's rows in one transaction; other rows and cells stay.
+void writeKaznaGroups(db::Table& report, const framework::report::ReportCondition& window,
+                      const KaznaCells& form, const KaznaGroups& groups);
 
 }  // namespace pelt::reports::treasury::imports

@@ -42,11 +42,12 @@ bool hasFourDigits(std::int64_t code) { return code >= 1000 && code <= 9999; }
 
 }  // namespace
 
-Vorlen41Import vorlen41Import(const DbfColumns& postings, const DbfColumns& chart, const DbfColumns& zachto,
-                              std::int64_t nkpk, text::Date ddate, const VorlenValues& values) {
+Vorlen41Import vorlen41Import(const VorlenRules& form, const DbfColumns& postings, const DbfColumns& chart,
+                              const DbfColumns& zachto, std::int64_t nkpk, text::Date ddate,
+                              const VorlenValues& values) {
     Vorlen41Import result;
-    result.totals = vorlenCodeTotals(VorlenForm::Form41, postings, chart, nkpk, ddate, values);
-    const VorlenValues v = afterDialog(VorlenForm::Form41, values);
+    result.totals = vorlenCodeTotals(form, postings, chart, nkpk, ddate, values);
+    const VorlenValues v = afterDialog(form, values);
     const std::string accrued = trim(v.cLotOfBsNdoch), listed = trim(v.cLotOfBs);
     const std::string ss = trim(v.cSs);
     auto matches = [&](const Side& s) {
@@ -76,9 +77,9 @@ Vorlen41Import vorlen41Import(const DbfColumns& postings, const DbfColumns& char
 }
 
 void writeVorlen41(db::Table& report, const framework::report::ReportCondition& window,
-                   const Vorlen41Import& result, const VorlenValues& values) {
+                   const VorlenRules& form, const Vorlen41Import& result, const VorlenValues& values) {
     db::Transaction transaction(report.container());
-    writeVorlenTotals(report, window, VorlenForm::Form41, result.totals, values);
+    writeVorlenTotals(report, window, form, result.totals, values);
     ReportCells rows(report, window);
     for (const auto& [field, lines] :
          {std::pair{"ndoch", &result.ndoch}, std::pair{"finans", &result.finans}}) {

@@ -30,13 +30,14 @@ struct Vorlen41Import {
 };
 
 // Everything the import takes from the three files, read before the report is touched. `values` as
-// the dialog hands them back.
-Vorlen41Import vorlen41Import(const DbfColumns& postings, const DbfColumns& chart, const DbfColumns& zachto,
-                              std::int64_t nkpk, text::Date ddate, const VorlenValues& values);
+// the dialog hands them back; `form` the form's reading rules.
+Vorlen41Import vorlen41Import(const VorlenRules& form, const DbfColumns& postings, const DbfColumns& chart,
+                              const DbfColumns& zachto, std::int64_t nkpk, text::Date ddate,
+                              const VorlenValues& values);
 
 // Writes rasx and fakt from the code totals, then ndoch, finans and pzal line by line, replacing the
 // cells of the window's rows that are not crossed out; in one transaction.
 void writeVorlen41(db::Table& report, const framework::report::ReportCondition& window,
-                   const Vorlen41Import& result, const VorlenValues& values);
+                   const VorlenRules& form, const Vorlen41Import& result, const VorlenValues& values);
 
 }  // namespace pelt::reports::treasury::imports

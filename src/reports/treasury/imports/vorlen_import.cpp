@@ -56,7 +56,7 @@ struct WindowPosting {
 // added as it is read.
 class CodeSums {
 public:
-    CodeSums(VorlenForm form, const DbfColumns& chart, VorlenValues values)
+    CodeSums(const VorlenRules& form, const DbfColumns& chart, VorlenValues values)
         : form_(form), v_(afterDialog(form, std::move(values))) {
         const std::size_t bs = chart.at("bs"), ss = chart.at("ss"), bank = chart.at("bank");
         for (const dbf::Row& r : chart.table().rows)
@@ -66,7 +66,7 @@ public:
 
     void add(const Postings& p, const dbf::Row& row) {
         const std::int64_t code = p.code(row);
-        if (form_ == VorlenForm::Form2V && code > kMaxCurrencyCode) return;
+        if (form_.currency && code > kMaxCurrencyCode) return;
         const WindowPosting r{
             {p.kpk(row), code}, p.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
         bankDebit(r);
@@ -93,10 +93,7 @@ private:
         return sides_.emplace(key_, SideFacts{selectedBank(stored), inExpenseList(expense)}).first->second;
     }
 
-    // Form 2 reads the expense sides' sub-accounts in the DOS page, the others as stored.
-    std::optional<text::CodePage> expenseSubAccountPage() const {
-        return form_ == VorlenForm::Form2 ? std::optional(text::CodePage::Cp866) : std::nullopt;
-    }
+    std::optional<text::CodePage> expenseSubAccountPage() const { return form_.expenseSubAccountPage; }
 
     bool selectedBank(const Side& s) const {
         bool selected;
@@ -114,7 +111,7 @@ private:
     void bankDebit(const WindowPosting& r) {
         if (!r.debit->bank) return;
         CodeTotal& t = total(r);
-        if (form_ == VorlenForm::Form41) {
+        if (form_.received.empty()) {
             if (r.isReturn() && r.key.second != 0) t.cash -= r.summe;
         } else if (r.isReturn()) {
             t.cash -= r.summe;
@@ -125,21 +122,21 @@ private:
 
     void bankCredit(const WindowPosting& r) {
         if (!r.credit->bank) return;
-        if (form_ == VorlenForm::Form41 && r.key.second == 0) return;
+        if (form_.received.empty() && r.key.second == 0) return;
         CodeTotal& t = total(r);
-        if (!r.isReturn() || form_ == VorlenForm::Form2V)
+        if (!r.isReturn() || form_.currency)
             t.cash += r.summe;
-        else if (form_ == VorlenForm::Form2)
+        else if (!form_.received.empty())
             t.received -= r.summe;
     }
 
-    // Form 2 in currency marks returns with kateg1 1, the others with -1.
+    // The currency form marks returns with kateg1 1, the others with -1.
     bool isExpenseReturn(const WindowPosting& r) const {
-        return form_ == VorlenForm::Form2V ? r.category == 1 : r.isReturn();
+        return form_.currency ? r.category == 1 : r.isReturn();
     }
 
     bool inExpenseList(const Side& s) const {
-        if (form_ == VorlenForm::Form2V) return v_.cBsZat.empty() || inCurrencyExpenseList(v_.cBsZat, s);
+        if (form_.currency) return v_.cBsZat.empty() || inCurrencyExpenseList(v_.cBsZat, s);
         return !v_.cBsZat.empty() && contains(v_.cBsZat, s.pair());
     }
 
@@ -153,7 +150,7 @@ private:
         total(r).actual -= r.summe;
     }
 
-    VorlenForm form_;
+    const VorlenRules& form_;
     VorlenValues v_;
     std::set<std::string> banks_;
     std::unordered_map<std::string, SideFacts> sides_;  // by account, a zero byte and sub-account
@@ -163,18 +160,20 @@ private:
 
 }  // namespace
 
-VorlenValues afterDialog(VorlenForm form, VorlenValues values) {
+VorlenValues afterDialog(const VorlenRules& form, VorlenValues values) {
     values.cBs = trim(values.cBs);
     values.cSs = trim(values.cSs);
-    if (form == VorlenForm::Form41 && values.cSs == "00") values.cSs.clear();
+    if (form.blankSubAccount00 && values.cSs == "00") values.cSs.clear();
     return values;
 }
 
-std::span<const SourceFile> vorlenFiles(VorlenForm form) {
-    return std::span<const SourceFile>(kFiles).first(form == VorlenForm::Form2V ? 2 : 3);
+std::span<const SourceFile> vorlenFiles(const VorlenRules& form) {
+    return accountingFiles().first(form.files);
 }
 
-CodeTotals vorlenCodeTotals(VorlenForm form, const DbfColumns& postings, const DbfColumns& chart,
+std::span<const SourceFile> accountingFiles() { return kFiles; }
+
+CodeTotals vorlenCodeTotals(const VorlenRules& form, const DbfColumns& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
     const Postings p(postings);
     CodeSums sums(form, chart, std::move(values));
@@ -182,8 +181,9 @@ CodeTotals vorlenCodeTotals(VorlenForm form, const DbfColumns& postings, const D
     return sums.take();
 }
 
-CodeTotals vorlenCodeTotals(VorlenForm form, const std::filesystem::path& postings, const DbfColumns& chart,
-                            std::int64_t nkpk, text::Date ddate, VorlenValues values) {
+CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path& postings,
+                            const DbfColumns& chart, std::int64_t nkpk, text::Date ddate,
+                            VorlenValues values) {
     OutsideRows rows(postings);
     const Postings p(rows.header());
     CodeSums sums(form, chart, std::move(values));
@@ -193,21 +193,20 @@ CodeTotals vorlenCodeTotals(VorlenForm form, const std::filesystem::path& postin
     return sums.take();
 }
 
-void writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window, VorlenForm form,
-                       const CodeTotals& totals, const VorlenValues& values) {
-    const bool form41 = form == VorlenForm::Form41;
-    const std::string cash = form41 ? "rasx" : "sum_kas", actual = form41 ? "fakt" : "sum_fak";
+void writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window,
+                       const VorlenRules& form, const CodeTotals& totals, const VorlenValues& values) {
+    const std::string &cash = form.cash, &actual = form.actual;
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
     for (const auto& [key, t] : totals) {
         auto same = [&key = key](const db::Record& r) {
             return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second;
         };
-        if (form41)
+        if (form.received.empty())
             rows.set(same, {{cash, t.cash}});
         else
-            rows.set(same, {{"sum_fin", t.received}, {cash, t.cash}});
-        if (form == VorlenForm::Form2V)
+            rows.set(same, {{form.received, t.received}, {cash, t.cash}});
+        if (form.currency)
             rows.set(same, {{actual, t.actual}});
         else if (!values.cBsZat.empty())
             rows.set([&](const db::Record& r) { return same(r) && !isCrossed(r, actual); },

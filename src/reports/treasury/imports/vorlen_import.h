@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -13,22 +14,35 @@
 #include "framework/report/report_condition.h"
 #include "platform/db/decimal.h"
 #include "platform/db/table.h"
+#include "platform/text/codepage.h"
 #include "platform/text/date.h"
 #include "reports/treasury/imports/connector.h"
 
 namespace pelt::reports::treasury::imports {
 
-enum class VorlenForm { Form2, Form2V, Form41 };
+// How a form reads the accounting product's postings and which of its cells take the sums.
+struct VorlenRules {
+    std::size_t files = 3;           // postings, chart of accounts and, with 3, the cost-code book
+    std::string cash, actual;        // the cells of the cash and the actual expenditure
+    std::string received;            // the cell of the receipts; empty: the form has none and code 0 no cash
+    bool currency = false;           // codes above 9999 skipped, returns marked kateg1 1 and counted as cash,
+                                     // the currency expense list, the actual cell written over cross marks
+    bool blankSubAccount00 = false;  // a cSs of "00" becomes blank
+    std::optional<text::CodePage>
+        expenseSubAccountPage;  // the page the expense sides' sub-accounts are read in
+};
 
 // The dialog's values with their defaults; nothing is remembered between runs.
 using VorlenValues = exchange::form_dialogs::VorlenAccounts;
 
-// cBs and cSs trimmed; in Form 4-1 a cSs of "00" becomes blank, so only the blank sub-accounts of cBs
-// count.
-VorlenValues afterDialog(VorlenForm form, VorlenValues values);
+// cBs and cSs trimmed; with blankSubAccount00 a cSs of "00" becomes blank, so only the blank sub-accounts of
+// cBs count.
+VorlenValues afterDialog(const VorlenRules& form, VorlenValues values);
 
-// Postings, chart of accounts and, except in Form 2 in currency, the cost-code book.
-std::span<const SourceFile> vorlenFiles(VorlenForm form);
+// Postings, chart of accounts and, as the form reads it, the cost-code book.
+std::span<const SourceFile> vorlenFiles(const VorlenRules& form);
+// All three files.
+std::span<const SourceFile> accountingFiles();
 
 struct CodeTotal {
     db::Decimal received;  // none in Form 4-1
@@ -38,15 +52,16 @@ struct CodeTotal {
 using CodeTotals = std::map<std::pair<std::int64_t, std::int64_t>, CodeTotal>;  // kpk, code
 
 // bal_to_cur. `values` as the dialog hands them back (afterDialog is applied here).
-CodeTotals vorlenCodeTotals(VorlenForm form, const DbfColumns& postings, const DbfColumns& chart,
+CodeTotals vorlenCodeTotals(const VorlenRules& form, const DbfColumns& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values);
 // The same with the postings read record by record from their file, only those of the window kept.
-CodeTotals vorlenCodeTotals(VorlenForm form, const std::filesystem::path& postings, const DbfColumns& chart,
-                            std::int64_t nkpk, text::Date ddate, VorlenValues values);
+CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path& postings,
+                            const DbfColumns& chart, std::int64_t nkpk, text::Date ddate,
+                            VorlenValues values);
 
 // Replaces sum_fin, sum_kas and (as the form allows) sum_fak, in Form 4-1 rasx and fakt, of the
 // window's rows with a matching KPK and code, in one transaction.
-void writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window, VorlenForm form,
-                       const CodeTotals& totals, const VorlenValues& values);
+void writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window,
+                       const VorlenRules& form, const CodeTotals& totals, const VorlenValues& values);
 
 }  // namespace pelt::reports::treasury::imports

@@ -36,24 +36,14 @@ const std::map<std::string, std::string>& captions() {
     return c;
 }
 
-std::string periodText(TreasuryKind kind, std::int64_t mk) {
+std::string periodText(const TreasuryLayout& form, std::int64_t mk) {
     if (mk == 2) return " (місячна)";
-    return kind == TreasuryKind::Form2 && mk == 3 ? " (річна)" : " (квартальна)";
+    return form.prints.consolidatedYearly && mk == 3 ? " (річна)" : " (квартальна)";
 }
 
 }  // namespace
 
-const std::vector<std::string>& consolidatedFields(TreasuryKind kind) {
-    static const std::vector<std::string> form2 = {"sum_plan", "sum_lim",  "sum_zat",   "sum_kas",
-                                                   "sum_fin",  "sum_ostn", "sum_ostkr", "sum_fak"};
-    static const std::vector<std::string> form41 = {"zat",  "ostn", "pzal",  "ndoch", "finans", "rasx",
-                                                    "kvpz", "fakt", "faktz", "ostkr", "ostk",   "zal"};
-    static const std::vector<std::string> form2V = {"sum_plan", "sum_lim",  "sum_zat",   "sum_kas", "sum_fin",
-                                                    "sum_ostn", "sum_ostk", "sum_ostkr", "sum_fak"};
-    return kind == TreasuryKind::Form41 ? form41 : kind == TreasuryKind::Form2V ? form2V : form2;
-}
-
-framework::report::ReportCondition allKpkRowsOf(TreasuryKind kind,
+framework::report::ReportCondition allKpkRowsOf(const TreasuryLayout& form,
                                                 const framework::report::ReportIdentity& id) {
     using framework::report::CompareOp;
     framework::report::ReportCondition c;
@@ -62,28 +52,27 @@ framework::report::ReportCondition allKpkRowsOf(TreasuryKind kind,
         .add("kpk", std::int64_t{0}, CompareOp::Gt)
         .add("d_m", id.dm)
         .add("m_k", id.mk);
-    if (kind == TreasuryKind::Form41) c.add("tp", id.tp);
-    if (kind == TreasuryKind::Form41 || id.naditp <= 3) c.add("oderg", id.oderg);
+    if (form.byMaterial) c.add("tp", id.tp);
+    if (form.alwaysRecipients || id.naditp <= 3) c.add("oderg", id.oderg);
     return c;
 }
 
-std::vector<ConsolidatedLine> linesBySubordinate(TreasuryKind kind,
+std::vector<ConsolidatedLine> linesBySubordinate(const TreasuryLayout& form,
                                                  std::vector<SubordinateReport> subordinates, bool allKpk) {
-    return print::linesBySubordinate(consolidatedFields(kind), std::move(subordinates), allKpk);
+    return print::linesBySubordinate(form.prints.consolidatedFields, std::move(subordinates), allKpk);
 }
 
-std::vector<ConsolidatedLine> linesByKpk(TreasuryKind kind, const std::vector<db::Record>& rows,
+std::vector<ConsolidatedLine> linesByKpk(const TreasuryLayout& form, const std::vector<db::Record>& rows,
                                          const std::map<std::int64_t, std::string>& kpkNames) {
-    return print::linesByKpk(consolidatedFields(kind), rows, kpkNames);
+    return print::linesByKpk(form.prints.consolidatedFields, rows, kpkNames);
 }
 
-print::PrintJob consolidatedPrintJob(TreasuryKind kind, const std::vector<ConsolidatedLine>& lines,
+print::PrintJob consolidatedPrintJob(const TreasuryLayout& form, const std::vector<ConsolidatedLine>& lines,
                                      const framework::report::ReportIdentity& id, const std::string& typeName,
                                      print::PrintRequisites requisites) {
-    const std::vector<std::string>& fields = consolidatedFields(kind);
-    const bool currency = kind == TreasuryKind::Form2V;
-    const text::Date headingDate =
-        currency ? id.ddate : groupHeadingDate(TreasuryKind::Form2, id.ddate, id.mk);
+    const std::vector<std::string>& fields = form.prints.consolidatedFields;
+    const bool currency = form.prints.consolidatedInCurrency;
+    const text::Date headingDate = currency ? id.ddate : groupHeadingDate(form2Layout(), id.ddate, id.mk);
     const HeadingWords words = headingWordsOf(headingDate, id.ddate);
 
     print::PrintTable rescur{
@@ -151,7 +140,7 @@ print::PrintJob consolidatedPrintJob(TreasuryKind kind, const std::vector<Consol
                            {"MyYear", MemoryType::Text},
                            {"MyMonth", MemoryType::Text}},
                           {{int32(id.nkpk), calendarDate(id.ddate), typeName, budgetLetter(id.dm),
-                            periodText(kind, id.mk), words.MyDay, words.MyYear, words.MyMonth}}};
+                            periodText(form, id.mk), words.MyDay, words.MyYear, words.MyMonth}}};
 
     print::TableBand columns{"lines",
                              {{"cname", "Організація, КПК", "1", 30, "", print::Align::Left},
@@ -162,7 +151,7 @@ print::PrintJob consolidatedPrintJob(TreasuryKind kind, const std::vector<Consol
     for (const std::string& f : fields)
         columns.columns.push_back(
             {f, captions().at(f), std::to_string(++number), 0, amountFormat({}), print::Align::Right});
-    return {kind == TreasuryKind::Form41 ? "a4_1kd" : "a2kd",
+    return {form.prints.consolidatedLayout,
             {std::move(rescur), std::move(val), std::move(band)},
             {std::move(columns)},
             std::move(requisites)};

@@ -23,23 +23,20 @@ using print::dropEmptyLines;
 using print::kEmptyLinesQuestion;
 using print::kEmptyLinesTitle;
 
-// The amount fields of the print's lines, in order.
-const std::vector<std::string>& consolidatedFields(TreasuryKind kind);
-
 // The rows of every KPK of the report: date, type, kpk > 0, budget and period kind, the recipients flag
-// when the type is 3 or less (Form 4-1: always, and the material kind).
-framework::report::ReportCondition allKpkRowsOf(TreasuryKind kind,
+// when the type is 3 or less or the form says always, and the material kind where the report has one.
+framework::report::ReportCondition allKpkRowsOf(const TreasuryLayout& form,
                                                 const framework::report::ReportIdentity& id);
 
 // The form's lines across subordinates and across KPKs (print::linesBySubordinate, print::linesByKpk).
-std::vector<ConsolidatedLine> linesBySubordinate(TreasuryKind kind,
+std::vector<ConsolidatedLine> linesBySubordinate(const TreasuryLayout& form,
                                                  std::vector<SubordinateReport> subordinates, bool allKpk);
-std::vector<ConsolidatedLine> linesByKpk(TreasuryKind kind, const std::vector<db::Record>& rows,
+std::vector<ConsolidatedLine> linesByKpk(const TreasuryLayout& form, const std::vector<db::Record>& rows,
                                          const std::map<std::int64_t, std::string>& kpkNames);
 // Layout a2kd (Form 4-1: a4_1kd) over "rescur", the lines; "val", the heading values (_kpk, _date,
 // _adi_tp, _dm, _mk, MyDay, MyYear, MyMonth); "lines", the band: each row number's lines followed by
 // its total line (crossed lines add nothing).
-print::PrintJob consolidatedPrintJob(TreasuryKind kind, const std::vector<ConsolidatedLine>& lines,
+print::PrintJob consolidatedPrintJob(const TreasuryLayout& form, const std::vector<ConsolidatedLine>& lines,
                                      const framework::report::ReportIdentity& id, const std::string& typeName,
                                      print::PrintRequisites requisites);
 

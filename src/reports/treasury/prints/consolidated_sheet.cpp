@@ -16,29 +16,6 @@ using framework::report::wholeOf;
 
 namespace {
 
-struct Block {
-    const char* field;
-    const char* heading;  // empty: values and names only
-};
-
-const std::vector<Block>& blocksOf(TreasuryKind kind) {
-    static const std::vector<Block> form2 = {{"sum_zat", "Затверджено кошторисом на рік"},
-                                             {"sum_lim", "Ліміти асигнувань звітного періоду"},
-                                             {"sum_ostn", "Залишок на початок року"},
-                                             {"sum_fin", "Надійшло коштів за звітний період"},
-                                             {"sum_kas", "Касові видатки"},
-                                             {"sum_fak", "Фактичні видатки"},
-                                             {"sum_ostk", "Залишок на кінець звітного періоду"}};
-    static const std::vector<Block> form2V = [] {
-        std::vector<Block> blocks = form2;
-        for (const char* f : {"sum_zat_v", "sum_lim_v", "sum_ostn_v", "sum_fin_v", "sum_kas_v", "sum_fak_v",
-                              "sum_ostk_v", "sum_kur"})
-            blocks.push_back({f, ""});
-        return blocks;
-    }();
-    return kind == TreasuryKind::Form2V ? form2V : form2;
-}
-
 void bold(office::Worksheet& sheet, int row, int column) {
     sheet.updateFormat(office::CellRange::cell(row, column), [](office::Format& f) { f.bold = true; });
 }
@@ -60,7 +37,7 @@ std::vector<BookRow> rowBook(const db::Table& zachto, std::string_view column) {
     return book;
 }
 
-void fillConsolidatedSheet(office::Worksheet& sheet, TreasuryKind kind,
+void fillConsolidatedSheet(office::Worksheet& sheet, const TreasuryLayout& form,
                            const framework::report::ReportIdentity& id, const std::vector<BookRow>& book,
                            const std::vector<SubordinateReport>& subordinates) {
     const int n = static_cast<int>(subordinates.size());
@@ -97,14 +74,14 @@ void fillConsolidatedSheet(office::Worksheet& sheet, TreasuryKind kind,
         rowOf.emplace(nstr, next++);
     }
 
-    const std::vector<Block>& blocks = blocksOf(kind);
+    const auto& blocks = form.prints.sheetBlocks;
     for (int j = 1; j <= n; ++j) {
         const SubordinateReport& s = subordinates[static_cast<std::size_t>(n - j)];
         for (const db::Record& r : s.rows) {
             const int row = rowOf.at(wholeOf(r["nstr"]));
             for (std::size_t g = 0; g < blocks.size(); ++g) {
                 const int column = 4 + static_cast<int>(g) * w + j;
-                const db::Value& v = r[blocks[g].field];
+                const db::Value& v = r[blocks[g].first];
                 if (framework::report::isCrossCell(v))
                     sheet.setText(row, column, "X");
                 else
@@ -118,10 +95,10 @@ void fillConsolidatedSheet(office::Worksheet& sheet, TreasuryKind kind,
     if (!book.empty()) {
         const int last = 4 + static_cast<int>(book.size());
         for (std::size_t g = 0; g < blocks.size(); ++g) {
-            if (*blocks[g].heading == '\0') continue;
+            if (blocks[g].second.empty()) continue;
             const int first = 4 + static_cast<int>(g) * w;
             sheet.merge({3, first, 3, first + w - 1});
-            sheet.setText(3, first, blocks[g].heading);
+            sheet.setText(3, first, blocks[g].second);
             bold(sheet, 3, first);
             sheet.setText(4, first, "Всего");
             for (int r = 5; r <= last; ++r)
@@ -132,12 +109,12 @@ void fillConsolidatedSheet(office::Worksheet& sheet, TreasuryKind kind,
     sheet.autoFitColumns(1, 3 + static_cast<int>(blocks.size()) * w);
 }
 
-office::Workbook consolidatedWorkbook(std::filesystem::path file, TreasuryKind kind,
+office::Workbook consolidatedWorkbook(std::filesystem::path file, const TreasuryLayout& form,
                                       const framework::report::ReportIdentity& id,
                                       const std::vector<BookRow>& book,
                                       const std::vector<SubordinateReport>& subordinates) {
     office::Workbook workbook(std::move(file));
-    fillConsolidatedSheet(workbook.addSheet("Зведена"), kind, id, book, subordinates);
+    fillConsolidatedSheet(workbook.addSheet("Зведена"), form, id, book, subordinates);
     return workbook;
 }
 

@@ -29,12 +29,12 @@ std::vector<BookRow> rowBook(const db::Table& zachto, std::string_view column);
 // Fills the sheet. Subordinates come in hierarchy order and are numbered from the last one found. A
 // value stands on the sheet row of its row number; row numbers the book lacks follow below the book's
 // rows, without a total. A crossed cell is written as the text "X", which the totals do not add.
-void fillConsolidatedSheet(office::Worksheet& sheet, TreasuryKind kind,
+void fillConsolidatedSheet(office::Worksheet& sheet, const TreasuryLayout& form,
                            const framework::report::ReportIdentity& id, const std::vector<BookRow>& book,
                            const std::vector<SubordinateReport>& subordinates);
 
 // A workbook at `file` with the filled sheet; the caller saves and opens it.
-office::Workbook consolidatedWorkbook(std::filesystem::path file, TreasuryKind kind,
+office::Workbook consolidatedWorkbook(std::filesystem::path file, const TreasuryLayout& form,
                                       const framework::report::ReportIdentity& id,
                                       const std::vector<BookRow>& book,
                                       const std::vector<SubordinateReport>& subordinates);

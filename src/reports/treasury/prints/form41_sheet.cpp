@@ -49,7 +49,7 @@ std::vector<std::pair<std::string, std::string>> headingFields(const framework::
     const bool state = id.dm == 1;
     std::string caption;
     if (id.mk == 2) {
-        const text::Date next = groupHeadingDate(TreasuryKind::Form41, id.ddate, id.mk);
+        const text::Date next = groupHeadingDate(form41Layout(), id.ddate, id.mk);
         caption = "на 01 " + genitiveMonth(next.month) + " " + std::to_string(next.year) + " року";
     } else {
         caption = trimmed(setting("ZVIT_PERIOD"));
@@ -131,10 +131,10 @@ bool writeForm41Data(const std::filesystem::path& folder, const db::Table& repor
                      const framework::report::ReportIdentity& id, const print::SettingLookup& setting) {
     const std::filesystem::path file = folder / kForm41Data;
     std::filesystem::remove(file);
-    std::vector<FormPrintRow> rows = plainPrintRows(TreasuryKind::Form41, report, kpkBook, id);
+    std::vector<FormPrintRow> rows = plainPrintRows(form41Layout(), report, kpkBook, id);
     const bool any = !rows.empty();
     FormPrintRow sub{.cname = std::string(kSubRowName), .nstr = kSubRow};
-    for (const std::string& f : printFields(TreasuryKind::Form41)) sub.amounts[f] = 0;
+    for (const std::string& f : form41Layout().prints.fields) sub.amounts[f] = 0;
     rows.insert(
         std::upper_bound(rows.begin(), rows.end(), sub,
                          [](const FormPrintRow& a, const FormPrintRow& b) { return a.nstr < b.nstr; }),

@@ -12,18 +12,18 @@
 namespace pelt::reports::treasury::prints {
 
 // _2km_2010, _4_1km_2010; Form 2 in currency 2kd_v with digit grouping (MY_SEPARAT 1), else _2kd_v.
-std::string formLayout(TreasuryKind kind, bool grouped);
+std::string formLayout(const TreasuryLayout& form, bool grouped);
 
 // Tables: "tmp", the record set (every row, in order, with the report's keys and heading words),
 // "title", the heading's one row (the KPK, its name and the heading words), "body" the rows with gr 0
 // and "sn" those with gr 1, kept on one page with the signatures.
-print::PrintJob formPrintJob(TreasuryKind kind, const std::vector<FormPrintRow>& rows,
+print::PrintJob formPrintJob(const TreasuryLayout& form, const std::vector<FormPrintRow>& rows,
                              const framework::report::ReportIdentity& id, AmountStyle style,
                              print::PrintRequisites requisites);
 
 // The rows of a KPK-group print as form print rows (Form 2's record set also carries kpk_kod).
 std::vector<FormPrintRow> groupPrintRows(const std::vector<KpkGroupRow>& rows);
-print::PrintJob kpkGroupPrintJob(TreasuryKind kind, const std::vector<FormPrintRow>& rows,
+print::PrintJob kpkGroupPrintJob(const TreasuryLayout& form, const std::vector<FormPrintRow>& rows,
                                  const framework::report::ReportIdentity& id, AmountStyle style,
                                  print::PrintRequisites requisites);
 

@@ -1,16 +1,16 @@
 #include "reports/treasury/prints/form_print_rows.h"
 
 #include "framework/report/cells.h"
-#include "reports/treasury/kpk_group_totals.h"
 #include "platform/text/trim.h"
+#include "reports/treasury/kpk_group_totals.h"
 
 namespace pelt::reports::treasury::prints {
 
 using framework::report::amountOf;
 using framework::report::wholeOf;
 
-
-framework::report::ReportCondition reportOf(TreasuryKind kind, const framework::report::ReportIdentity& id) {
+framework::report::ReportCondition reportOf(const TreasuryLayout& form,
+                                            const framework::report::ReportIdentity& id) {
     framework::report::ReportCondition c;
     c.add("p_adi_tp", id.naditp)
         .add("kpk", id.nkpk)
@@ -18,13 +18,13 @@ framework::report::ReportCondition reportOf(TreasuryKind kind, const framework::
         .add("d_m", id.dm)
         .add("m_k", id.mk)
         .add("oderg", id.oderg);
-    if (kind == TreasuryKind::Form41) c.add("tp", id.tp);
+    if (form.byMaterial) c.add("tp", id.tp);
     return c;
 }
 
-std::vector<FormPrintRow> reportRows(TreasuryKind kind, const db::Table& report,
+std::vector<FormPrintRow> reportRows(const TreasuryLayout& form, const db::Table& report,
                                      const framework::report::ReportIdentity& id) {
-    std::vector<db::Record> records = report.fetch(reportOf(kind, id).toQuery(report.decl()));
+    std::vector<db::Record> records = report.fetch(reportOf(form, id).toQuery(report.decl()));
     framework::report::sortByRowNumber(records);
     std::vector<FormPrintRow> rows;
     for (const db::Record& r : records) {
@@ -36,12 +36,11 @@ std::vector<FormPrintRow> reportRows(TreasuryKind kind, const db::Table& report,
                          .lbold = r["lbold"].logical(),
                          .amounts = {},
                          .gr = 0};
-        for (const std::string& f : printFields(kind)) row.amounts[f] = amountOf(r[f]);
+        for (const std::string& f : form.prints.fields) row.amounts[f] = amountOf(r[f]);
         rows.push_back(std::move(row));
     }
     return rows;
 }
-
 
 std::vector<FormPrintRow> printedRows(std::vector<FormPrintRow> rows, const db::Table& kpkBook) {
     const std::map<std::int64_t, std::string> names = kpkNames(kpkBook);
@@ -55,9 +54,10 @@ std::vector<FormPrintRow> printedRows(std::vector<FormPrintRow> rows, const db::
     return printed;
 }
 
-std::vector<FormPrintRow> plainPrintRows(TreasuryKind kind, const db::Table& report, const db::Table& kpkBook,
+std::vector<FormPrintRow> plainPrintRows(const TreasuryLayout& form, const db::Table& report,
+                                         const db::Table& kpkBook,
                                          const framework::report::ReportIdentity& id) {
-    return printedRows(reportRows(kind, report, id), kpkBook);
+    return printedRows(reportRows(form, report, id), kpkBook);
 }
 
 }  // namespace pelt::reports::treasury::prints

@@ -27,12 +27,13 @@ struct FormPrintRow {
     std::int64_t kpk_kod = 0;                         // group prints: two-digit group of a KPK of the group
 };
 
-// The window's report: type, KPK, date, budget kind, period kind, recipients flag (Form 4-1: also the
-// material kind).
-framework::report::ReportCondition reportOf(TreasuryKind kind, const framework::report::ReportIdentity& id);
+// The window's report: type, KPK, date, budget kind, period kind, recipients flag and, where the
+// report has one, the material kind.
+framework::report::ReportCondition reportOf(const TreasuryLayout& form,
+                                            const framework::report::ReportIdentity& id);
 
 // Every row of the report, ordered by row number, without the KPK's name.
-std::vector<FormPrintRow> reportRows(TreasuryKind kind, const db::Table& report,
+std::vector<FormPrintRow> reportRows(const TreasuryLayout& form, const db::Table& report,
                                      const framework::report::ReportIdentity& id);
 
 // The rows that reach a print: a row number that is a multiple of 10 and a KPK the `kpk` book holds,
@@ -40,7 +41,8 @@ std::vector<FormPrintRow> reportRows(TreasuryKind kind, const db::Table& report,
 std::vector<FormPrintRow> printedRows(std::vector<FormPrintRow> rows, const db::Table& kpkBook);
 
 // The plain print's rows: the report as stored, as printedRows() keeps them.
-std::vector<FormPrintRow> plainPrintRows(TreasuryKind kind, const db::Table& report, const db::Table& kpkBook,
+std::vector<FormPrintRow> plainPrintRows(const TreasuryLayout& form, const db::Table& report,
+                                         const db::Table& kpkBook,
                                          const framework::report::ReportIdentity& id);
 
 using print::markSignatureRows;

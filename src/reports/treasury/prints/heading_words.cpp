@@ -4,8 +4,8 @@
 
 namespace pelt::reports::treasury::prints {
 
-HeadingWords headingWords(TreasuryKind kind, text::Date ddate, std::int64_t mk) {
-    return headingWordsOf(groupHeadingDate(kind, ddate, mk), ddate);
+HeadingWords headingWords(const TreasuryLayout& form, text::Date ddate, std::int64_t mk) {
+    return headingWordsOf(groupHeadingDate(form, ddate, mk), ddate);
 }
 
 }  // namespace pelt::reports::treasury::prints

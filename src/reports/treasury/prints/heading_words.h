@@ -17,8 +17,8 @@ using print::quarterPhrase;
 using print::reportPeriod;
 using print::rightAligned10;
 
-// The form print's words: the heading date is the day after the report date (Form 2 in currency: the
-// report date itself for a yearly report).
-HeadingWords headingWords(TreasuryKind kind, text::Date ddate, std::int64_t mk);
+// The form print's words: the heading date is the day after the report date (the report date itself
+// for a yearly report where the form says so).
+HeadingWords headingWords(const TreasuryLayout& form, text::Date ddate, std::int64_t mk);
 
 }  // namespace pelt::reports::treasury::prints

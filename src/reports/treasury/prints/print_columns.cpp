@@ -43,13 +43,12 @@ std::string amountFormat(AmountStyle style) {
     return kCodes[style.grouped ? 1 : 0][style.nl >= 0 && style.nl <= 2 ? style.nl : 0];
 }
 
-print::TableBand formBand(TreasuryKind kind, std::string source, AmountStyle style) {
-    const TreasuryLayout& layout = treasuryLayout(kind);
+print::TableBand formBand(const TreasuryLayout& form, std::string source, AmountStyle style) {
     print::TableBand band{std::move(source), {}, "lbold"};
     int number = 0;
-    for (const TreasuryColumn& c : layout.columns) {
-        const bool amount = std::find(layout.amountFields.begin(), layout.amountFields.end(), c.field) !=
-                            layout.amountFields.end();
+    for (const TreasuryColumn& c : form.columns) {
+        const bool amount =
+            std::find(form.amountFields.begin(), form.amountFields.end(), c.field) != form.amountFields.end();
         const bool text = c.field == "cname";
         band.columns.push_back({c.field, printCaption(c.caption), std::to_string(++number), text ? 30 : 0,
                                 amount ? amountFormat(style) : "",

@@ -23,6 +23,6 @@ std::string amountFormat(AmountStyle style);
 
 // A band over `source` showing the form's grid columns in their order, numbered from 1; amounts by
 // amountFormat() (a cross mark prints "X"), rows bold by lbold.
-print::TableBand formBand(TreasuryKind kind, std::string source, AmountStyle style);
+print::TableBand formBand(const TreasuryLayout& form, std::string source, AmountStyle style);
 
 }  // namespace pelt::reports::treasury::prints

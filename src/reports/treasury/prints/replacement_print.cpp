@@ -18,10 +18,10 @@ namespace {
 using Sums = std::map<std::string, db::Decimal>;
 
 // The columns the replacement moves: Form 2 in currency keeps its currency cells as stored.
-std::vector<std::string> movedFields(TreasuryKind kind) {
-    const std::vector<std::string>& all = printFields(kind);
-    if (kind != TreasuryKind::Form2V) return all;
-    return {all.begin(), all.begin() + 9};
+std::vector<std::string> movedFields(const TreasuryLayout& form) {
+    const std::vector<std::string>& all = form.prints.fields;
+    if (form.prints.replacedFields == 0) return all;
+    return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(form.prints.replacedFields)};
 }
 
 // The code after every pair that applies, in stored order.
@@ -76,9 +76,9 @@ std::vector<KekvPair> kekvPairs(const db::Table& zamKekv, std::int64_t nkpk) {
     return pairs;
 }
 
-std::vector<FormPrintRow> replacementCopy(TreasuryKind kind, const std::vector<FormPrintRow>& stored,
+std::vector<FormPrintRow> replacementCopy(const TreasuryLayout& form, const std::vector<FormPrintRow>& stored,
                                           const std::vector<KekvPair>& pairs) {
-    const std::vector<std::string> fields = movedFields(kind);
+    const std::vector<std::string> fields = movedFields(form);
     std::map<std::int64_t, Sums> groups;
     for (const FormPrintRow& row : stored) {
         Sums& g = groups[replacedCode(row.kekv, pairs)];
@@ -101,10 +101,10 @@ std::vector<FormPrintRow> replacementCopy(TreasuryKind kind, const std::vector<F
         copy, fields, [](std::int64_t k) { return k % 100 == 0 && k % 1000 != 0; },
         [](std::int64_t k) { return k - k % 1000; });
     std::optional<db::Decimal> limit5000;
-    if (kind == TreasuryKind::Form2) limit5000 = limitRule(copy);
+    if (form.prints.replacementLimitRule) limit5000 = limitRule(copy);
     // Form 4-1 takes the cross mark from the stored row of the same code and row number.
-    const auto sameRow = [kind](const FormPrintRow& a, const FormPrintRow& b) {
-        return a.kekv == b.kekv && (kind != TreasuryKind::Form41 || a.nstr == b.nstr);
+    const auto sameRow = [&form](const FormPrintRow& a, const FormPrintRow& b) {
+        return a.kekv == b.kekv && (!form.prints.replacementByRow || a.nstr == b.nstr);
     };
     for (FormPrintRow& row : copy)
         for (const std::string& f : fields) {
@@ -120,10 +120,10 @@ std::vector<FormPrintRow> replacementCopy(TreasuryKind kind, const std::vector<F
     return copy;
 }
 
-std::vector<FormPrintRow> replacementPrintRows(TreasuryKind kind, const db::Table& report,
+std::vector<FormPrintRow> replacementPrintRows(const TreasuryLayout& form, const db::Table& report,
                                                const db::Table& kpkBook, const db::Table& zamKekv,
                                                const framework::report::ReportIdentity& id) {
-    return printedRows(replacementCopy(kind, reportRows(kind, report, id), kekvPairs(zamKekv, id.nkpk)),
+    return printedRows(replacementCopy(form, reportRows(form, report, id), kekvPairs(zamKekv, id.nkpk)),
                        kpkBook);
 }
 

@@ -21,12 +21,12 @@ std::vector<KekvPair> kekvPairs(const db::Table& zamKekv, std::int64_t nkpk);
 // moved along the pairs in stored order, amounts regrouped on the stored codes, the tens, hundreds and
 // thousands rolled up, Form 2's limit rule applied and the stored cross marks restored where the copy
 // holds 0. Form 2 in currency moves only its hryvnia columns.
-std::vector<FormPrintRow> replacementCopy(TreasuryKind kind, const std::vector<FormPrintRow>& stored,
+std::vector<FormPrintRow> replacementCopy(const TreasuryLayout& form, const std::vector<FormPrintRow>& stored,
                                           const std::vector<KekvPair>& pairs);
 
 // The replacement print's rows: the copy of the window's report by the pairs of its KPK, as the print
 // keeps them (rows of tens with a known KPK).
-std::vector<FormPrintRow> replacementPrintRows(TreasuryKind kind, const db::Table& report,
+std::vector<FormPrintRow> replacementPrintRows(const TreasuryLayout& form, const db::Table& report,
                                                const db::Table& kpkBook, const db::Table& zamKekv,
                                                const framework::report::ReportIdentity& id);
 

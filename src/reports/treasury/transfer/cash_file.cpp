@@ -30,22 +30,24 @@ std::string cut(std::string s, std::size_t width) { return s.substr(0, std::min(
 
 // The cash expenditure per KPK and KEKV of one subordinate, whose code `okpo` points at.
 framework::transfer::TransferDecl cashFile(const std::string& okpo,
-                                           const framework::report::ReportIdentity& id) {
-    return {.groupKey = {"kpk", "kekv"},
-            .keyFields = {{"OKPO", dbf::FieldType::Character, 8, 0},
-                          {"KVK", dbf::FieldType::Character, 6, 0},
-                          {"GOD", dbf::FieldType::Character, 4, 0},
-                          {"MES", dbf::FieldType::Character, 2, 0},
-                          {"KEKV", dbf::FieldType::Character, 4, 0}},
-            .keyValues =
-                [&okpo, year = std::to_string(id.ddate.year),
-                 month = std::to_string(id.ddate.month)](const framework::transfer::GroupKey& key) {
-                    return std::vector<dbf::Value>{cut(okpo, 8), cut(std::to_string(key[0]), 6), year, month,
-                                                   std::to_string(key[1])};
-                },
-            .amounts = {{"SUM", "sum_kas"}},
-            .admit = [](const db::Record& r) { return is_nstr_k(TransferForm::Form2, wholeOf(r["nstr"])); },
-            .skipZeroFirst = true};
+                                           const framework::report::ReportIdentity& id,
+                                           const TransferLayout& layout) {
+    return {
+        .groupKey = {"kpk", "kekv"},
+        .keyFields = {{"OKPO", dbf::FieldType::Character, 8, 0},
+                      {"KVK", dbf::FieldType::Character, 6, 0},
+                      {"GOD", dbf::FieldType::Character, 4, 0},
+                      {"MES", dbf::FieldType::Character, 2, 0},
+                      {"KEKV", dbf::FieldType::Character, 4, 0}},
+        .keyValues =
+            [&okpo, year = std::to_string(id.ddate.year),
+             month = std::to_string(id.ddate.month)](const framework::transfer::GroupKey& key) {
+                return std::vector<dbf::Value>{cut(okpo, 8), cut(std::to_string(key[0]), 6), year, month,
+                                               std::to_string(key[1])};
+            },
+        .amounts = {{"SUM", "sum_kas"}},
+        .admit = [&rows = layout.rows](const db::Record& r) { return is_nstr_k(rows, wholeOf(r["nstr"])); },
+        .skipZeroFirst = true};
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ std::optional<std::filesystem::path> cashFilePath(std::string_view typed) {
 }
 
 bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource> subordinates,
-                   const framework::report::ReportIdentity& id,
+                   const framework::report::ReportIdentity& id, const TransferLayout& form2,
                    std::optional<std::chrono::year_month_day> stamp) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (subordinates.empty()) return false;
@@ -75,7 +77,7 @@ bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource
     if (id.nkpk != -1) condition.add("kpk", id.nkpk);
 
     std::string okpo;
-    const framework::transfer::TransferDecl decl = cashFile(okpo, id);
+    const framework::transfer::TransferDecl decl = cashFile(okpo, id, form2);
     framework::transfer::TransferWriter writer(file, decl, stamp);
     for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it) {
         okpo = it->okpo;

@@ -10,6 +10,7 @@
 
 #include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
+#include "reports/treasury/transfer/transfer_layout.h"
 
 namespace pelt::reports::treasury::transfer {
 
@@ -28,9 +29,10 @@ std::optional<std::filesystem::path> cashFilePath(std::string_view typed);
 
 // Creates the file's folder when missing; with no subordinate writes nothing and gives false. Otherwise
 // writes the file (replacing one), the subordinates from the last to the first, and gives true. With
-// the window's KPK -1 every KPK counts, else only that KPK. Throws dbf::DbfError on a write failure.
+// the window's KPK -1 every KPK counts, else only that KPK; only the rows of Form 2's export list
+// (`form2`). Throws dbf::DbfError on a write failure.
 bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource> subordinates,
-                   const framework::report::ReportIdentity& id,
+                   const framework::report::ReportIdentity& id, const TransferLayout& form2,
                    std::optional<std::chrono::year_month_day> stamp = std::nullopt);
 
 // The message shown after the file is written.

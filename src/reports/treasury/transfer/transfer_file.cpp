@@ -22,14 +22,14 @@ ReportCondition exportCondition(const TransferRequest& request) {
         .add("m_k", id.mk)
         .add("p_adi_tp", id.naditp);
     // Only the window's material kind, so that total rows are not counted beside the rows they sum.
-    if (request.form == TransferForm::Form41) c.add("tp", id.tp);
+    if (request.layout->byMaterial) c.add("tp", id.tp);
     return c;
 }
 
 }  // namespace
 
-std::string transferFileName(TransferForm form, std::int64_t codeSet, text::Date date) {
-    return framework::transfer::quarterFileName(transferLayout(form).file, codeSet, date);
+std::string transferFileName(const TransferLayout& layout, std::int64_t codeSet, text::Date date) {
+    return framework::transfer::quarterFileName(layout.file, codeSet, date);
 }
 
 std::optional<std::filesystem::path> transferTarget(std::string_view folder, const std::string& name) {
@@ -42,13 +42,12 @@ std::optional<std::filesystem::path> transferTarget(std::string_view folder, con
 std::optional<std::filesystem::path> writeTransferFile(const db::Table& report,
                                                        const TransferRequest& request,
                                                        std::string_view folder) {
-    const TransferLayout& layout = transferLayout(request.form);
-    auto target = transferTarget(folder, transferFileName(request.form, request.codeSet, request.id.ddate));
+    const TransferLayout& layout = *request.layout;
+    auto target = transferTarget(folder, transferFileName(layout, request.codeSet, request.id.ddate));
     if (!target) return std::nullopt;
 
-    // lRound: Form 2 in currency divides every cell by 1000 before it is summed.
     framework::transfer::TransferDecl file = layout.file;
-    file.thousands = request.thousands && request.form == TransferForm::Form2V;
+    file.thousands = request.thousands && layout.divides;
     framework::transfer::TransferWriter writer(*target, file, request.stamp);
     writer.append(framework::transfer::sumGroups(report, exportCondition(request), file, request.id));
     writer.finish();

@@ -16,7 +16,7 @@
 namespace pelt::reports::treasury::transfer {
 
 struct TransferRequest {
-    TransferForm form = TransferForm::Form2;
+    const TransferLayout* layout = nullptr;  // the form's transfer layout
     // ddate, naditp, dm, mk and, for Form 4-1, tp; the KPK and the recipients flag do not restrict.
     framework::report::ReportIdentity id;
     std::int64_t codeSet = 0;  // CODE_SET
@@ -27,7 +27,7 @@ struct TransferRequest {
 };
 
 // "F310103.dbf" for code 310 and 30.09.2010.
-std::string transferFileName(TransferForm form, std::int64_t codeSet, text::Date date);
+std::string transferFileName(const TransferLayout& layout, std::int64_t codeSet, text::Date date);
 
 // The file inside the folder as typed (trimmed, "\" or "/" as separators); nullopt for an empty folder.
 std::optional<std::filesystem::path> transferTarget(std::string_view folder, const std::string& name);

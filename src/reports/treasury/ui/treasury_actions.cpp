@@ -87,22 +87,6 @@ std::string typeName(TreasuryReport& report) {
     return {};
 }
 
-// The form's member of another library's enumeration of the three forms.
-template <typename Form>
-Form formOf(TreasuryKind kind, Form form2, Form form2v, Form form41) {
-    return kind == TreasuryKind::Form2V ? form2v : kind == TreasuryKind::Form41 ? form41 : form2;
-}
-
-transfer::TransferForm transferForm(TreasuryKind kind) {
-    using F = transfer::TransferForm;
-    return formOf(kind, F::Form2, F::Form2V, F::Form41);
-}
-
-imports::VorlenForm vorlenForm(TreasuryKind kind) {
-    using F = imports::VorlenForm;
-    return formOf(kind, F::Form2, F::Form2V, F::Form41);
-}
-
 // The rows a print shows of a copy of the form's table: totalled as "+" totals them.
 prints::ShownRows totalled(const TreasuryForm& form) {
     return [&form](const db::Table& report, const framework::report::ReportCondition& condition) {
@@ -141,18 +125,18 @@ public:
     void printrep(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
         const db::Table kpk = storedTable(report.reports(), "kpk");
-        auto rows = prints::plainPrintRows(f.kind(), f.table(), kpk, f.identity());
+        auto rows = prints::plainPrintRows(f.layout(), f.table(), kpk, f.identity());
         moveToSignatures(rows);
-        show(prints::formPrintJob(f.kind(), rows, f.identity(), amountStyle(report), requisites(report)));
+        show(prints::formPrintJob(f.layout(), rows, f.identity(), amountStyle(report), requisites(report)));
     }
 
     void replacementPrint(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
         const db::Table kpk = storedTable(report.reports(), "kpk");
         const db::Table zamKekv = storedTable(report.reports(), "zam_kekv");
-        auto rows = prints::replacementPrintRows(f.kind(), f.table(), kpk, zamKekv, f.identity());
+        auto rows = prints::replacementPrintRows(f.layout(), f.table(), kpk, zamKekv, f.identity());
         moveToSignatures(rows);
-        show(prints::formPrintJob(f.kind(), rows, f.identity(), amountStyle(report), requisites(report)));
+        show(prints::formPrintJob(f.layout(), rows, f.identity(), amountStyle(report), requisites(report)));
     }
 
     void dosumkpk(TreasuryReport& report) const {
@@ -165,13 +149,14 @@ public:
             return;
         }
         auto rows = prints::groupPrintRows(
-            kpkGroupRows(f.kind(), f.table(), kpk, f.identity(), code->rescaled(0).mantissa()));
+            kpkGroupRows(f.layout(), f.table(), kpk, f.identity(), code->rescaled(0).mantissa()));
         moveToSignatures(rows);
-        show(prints::kpkGroupPrintJob(f.kind(), rows, f.identity(), amountStyle(report), requisites(report)));
+        show(prints::kpkGroupPrintJob(f.layout(), rows, f.identity(), amountStyle(report),
+                                      requisites(report)));
     }
 
-    void askEmptyLines(TreasuryKind kind, std::vector<prints::ConsolidatedLine>& lines) const {
-        if (kind != TreasuryKind::Form41) shell::end_wait();
+    void askEmptyLines(const TreasuryLayout& form, std::vector<prints::ConsolidatedLine>& lines) const {
+        if (!form.prints.waitWhileAskingEmptyLines) shell::end_wait();
         if (!shell::messages().ask(prints::kEmptyLinesTitle, prints::kEmptyLinesQuestion))
             prints::dropEmptyLines(lines);
         shell::end_wait();
@@ -191,11 +176,11 @@ public:
             report.replacesKekv() && shell::messages().ask("Внимание!", "Ввести замену КЕКРов?");
         const bool allKpk = id.nkpk == -1;
         auto subordinates = prints::subordinateReports(
-            tree, f.table().decl(), allKpk ? prints::allKpkRowsOf(f.kind(), id) : f.condition(), allKpk,
+            tree, f.table().decl(), allKpk ? prints::allKpkRowsOf(f.layout(), id) : f.condition(), allKpk,
             replace, totalled(f));
-        auto lines = prints::linesBySubordinate(f.kind(), std::move(subordinates), allKpk);
-        askEmptyLines(f.kind(), lines);
-        show(prints::consolidatedPrintJob(f.kind(), lines, id, typeName(report), requisites(report)));
+        auto lines = prints::linesBySubordinate(f.layout(), std::move(subordinates), allKpk);
+        askEmptyLines(f.layout(), lines);
+        show(prints::consolidatedPrintJob(f.layout(), lines, id, typeName(report), requisites(report)));
     }
 
     void printkpktotalstr(TreasuryReport& report) const {
@@ -203,19 +188,19 @@ public:
         const auto& id = f.identity();
         shell::begin_wait();
         const db::Table kpk = storedTable(report.reports(), "kpk");
-        std::vector<db::Record> rows = totalledRows(f, f.table(), prints::allKpkRowsOf(f.kind(), id));
+        std::vector<db::Record> rows = totalledRows(f, f.table(), prints::allKpkRowsOf(f.layout(), id));
         std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
             return std::pair(a["kpk"].decimal(), a["nstr"].decimal()) <
                    std::pair(b["kpk"].decimal(), b["nstr"].decimal());
         });
-        auto lines = prints::linesByKpk(f.kind(), rows, kpkNames(kpk));
-        askEmptyLines(f.kind(), lines);
-        show(prints::consolidatedPrintJob(f.kind(), lines, id, typeName(report), requisites(report)));
+        auto lines = prints::linesByKpk(f.layout(), rows, kpkNames(kpk));
+        askEmptyLines(f.layout(), lines);
+        show(prints::consolidatedPrintJob(f.layout(), lines, id, typeName(report), requisites(report)));
     }
 
     void printsvexcel(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
-        if (f.kind() == TreasuryKind::Form41) {
+        if (f.layout().prints.ownSheet) {
             const db::Table kpk = storedTable(report.reports(), "kpk");
             if (prints::writeForm41Data(prints::sabFolder(), f.table(), kpk, f.identity(),
                                         settingLookup(report)))
@@ -236,7 +221,7 @@ public:
             return;
         }
         const std::filesystem::path file = fs::createTempFile(f.layout().formName + "_svod_", ".xlsx");
-        prints::consolidatedWorkbook(file, f.kind(), f.identity(), book, subordinates).save();
+        prints::consolidatedWorkbook(file, f.layout(), f.identity(), book, subordinates).save();
         shell::end_wait();
         d_.openFile(file);
     }
@@ -244,19 +229,20 @@ public:
     void sendToK(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
         const TreasuryPlaces& places = report.places();
-        if (f.kind() == TreasuryKind::Form2 && report.settings() != nullptr &&
+        if (f.layout().cashFile && report.settings() != nullptr &&
             transfer::exportsCashFile(*report.settings(), places.currentOrg)) {
             sendCashFile(report);
             return;
         }
-        const transfer::TransferForm form = transferForm(f.kind());
-        bool lRound = transfer::transferLayout(form).thousandsAtStart;
+        const transfer::TransferLayout& form = f.layout().transfer;
+        bool lRound = form.thousandsAtStart;
         const std::string folder = d_.sendFolder(lRound);
         if (text::trimBlanks(folder).empty()) return;
         shell::WaitScope wait;
         const std::int64_t codeSet = shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa();
         transfer::writeTransferFile(
-            f.table(), {.form = form, .id = f.identity(), .codeSet = codeSet, .thousands = lRound}, folder);
+            f.table(), {.layout = &form, .id = f.identity(), .codeSet = codeSet, .thousands = lRound},
+            folder);
     }
 
     void sendCashFile(TreasuryReport& report) const {
@@ -273,7 +259,7 @@ public:
         tables.reserve(children.size());
         for (const auto& child : children) {
             containers.push_back(std::make_unique<db::Container>(child.reportDb, db::OpenMode::ReadOnly));
-            tables.push_back(storedTable(*containers.back(), "form2"));
+            tables.push_back(storedTable(*containers.back(), report.form().layout().table.c_str()));
             std::string code;
             for (const db::Record& r : org.fetch())
                 if (r["pkey"].text() == child.key) code = r["codtown"].text();
@@ -281,7 +267,8 @@ public:
         }
         std::vector<transfer::CashSource> sources;
         for (std::size_t i = 0; i < tables.size(); ++i) sources.push_back({okpo[i], &tables[i]});
-        if (transfer::writeCashFile(*path, sources, report.form().identity())) {
+        if (transfer::writeCashFile(*path, sources, report.form().identity(),
+                                    report.form().layout().transfer)) {
             shell::end_wait();
             shell::messages().show(MessageIcon::Exclamation, "Увага", transfer::cashFileDoneMessage(typed));
         }
@@ -306,7 +293,7 @@ public:
     void importVorlen(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
         f.DoSum();
-        const imports::VorlenForm form = vorlenForm(f.kind());
+        const imports::VorlenRules& form = f.layout().vorlen;
         const auto paths = sourceFiles(imports::vorlenFiles(form), report);
         if (!paths) return;
         imports::VorlenValues values;
@@ -314,12 +301,13 @@ public:
         rowsForImport(f);
         shell::WaitScope wait;
         const auto& id = f.identity();
-        if (form == imports::VorlenForm::Form41) {
+        if (f.layout().vorlenIncomeGroups) {
             const imports::DbfColumns postings = imports::readColumns(paths->at(0));
             const imports::DbfColumns chart = imports::readColumns(paths->at(1));
             const imports::DbfColumns zachto = imports::readColumns(paths->at(2));
-            const auto result = imports::vorlen41Import(postings, chart, zachto, id.nkpk, id.ddate, values);
-            imports::writeVorlen41(f.table(), f.condition(), result, values);
+            const auto result =
+                imports::vorlen41Import(form, postings, chart, zachto, id.nkpk, id.ddate, values);
+            imports::writeVorlen41(f.table(), f.condition(), form, result, values);
             return;
         }
         // The postings are read record by record: only those of the window are kept.
@@ -330,6 +318,7 @@ public:
 
     void importKazna(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
+        if (!f.layout().kazna) return;
         f.DoSum();
         rowsForImport(f);
         const auto paths = sourceFiles(imports::kaznaFiles(), report);
@@ -343,8 +332,7 @@ public:
             const auto& id = f.identity();
             const imports::KaznaTables tables{files[0], files[1], files[2], files[3],
                                               files[4], files[5], files[6]};
-            const auto form =
-                f.kind() == TreasuryKind::Form41 ? imports::KaznaForm::Form41 : imports::KaznaForm::Form2;
+            const imports::KaznaCells& form = *f.layout().kazna;
             imports::writeKaznaGroups(f.table(), f.condition(), form,
                                       imports::kaznaGroups(form, tables, fundKey, id.nkpk, id.ddate));
         }

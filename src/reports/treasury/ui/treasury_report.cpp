@@ -10,18 +10,6 @@
 namespace pelt::reports::treasury {
 namespace {
 
-db::TableDecl reportDecl(TreasuryKind kind) {
-    switch (kind) {
-        case TreasuryKind::Form2:
-            return form2();
-        case TreasuryKind::Form2V:
-            return form2_v();
-        case TreasuryKind::Form41:
-            return form41();
-    }
-    return form2();
-}
-
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
 
 constexpr std::string_view kValutaSection = "OTHER";
@@ -29,10 +17,10 @@ constexpr std::string_view kValutaKey = "4_1_valuta";
 
 }  // namespace
 
-TreasuryReport::TreasuryReport(TreasuryKind kind, const framework::report::ReportIdentity& id,
+TreasuryReport::TreasuryReport(const TreasuryLayout& layout, const framework::report::ReportIdentity& id,
                                framework::report::ReportEnv env, TreasuryPlaces places)
-    : host_(reportDecl(kind), std::move(places)) {
-    form_ = std::make_unique<TreasuryForm>(kind, host_.tables(), std::move(env));
+    : host_(layout.tableDecl, std::move(places)) {
+    form_ = std::make_unique<TreasuryForm>(layout, host_.tables(), std::move(env));
     form_->identity() = id;
     form_->setReportTypes(&host_.reportTypes());
     form_->setValutaIni(host_.places().vuzIni);
@@ -42,7 +30,7 @@ void TreasuryReport::open() {
     TreasuryForm& f = *form_;
     f.setUp();
     f.l_uorg_sum = framework::consolidation::is_uorg_sum(f.table(), f.condition());
-    if (f.kind() == TreasuryKind::Form41) {
+    if (f.layout().currencyOption) {
         const auto stored = text::ReadFileIni(host_.places().vuzIni, kValutaSection, kValutaKey);
         if (!stored) {
             text::WriteFileIni(host_.places().vuzIni, kValutaSection, kValutaKey, "1");

@@ -23,7 +23,7 @@ class TreasuryReport {
 public:
     // Opens the tables and the form for the report; throws TreasuryOpenError when a database or a
     // table is missing.
-    TreasuryReport(TreasuryKind kind, const framework::report::ReportIdentity& id,
+    TreasuryReport(const TreasuryLayout& layout, const framework::report::ReportIdentity& id,
                    framework::report::ReportEnv env, TreasuryPlaces places);
     TreasuryReport(const TreasuryReport&) = delete;
     TreasuryReport& operator=(const TreasuryReport&) = delete;
@@ -36,7 +36,7 @@ public:
     const db::Table* settings() const { return host_.settings(); }
 
     // The form's set-up and the computed reports: the all-KPK report and the sum over report types
-    // get their row list and their totals; Form 4-1 reads its currency option.
+    // get their row list and their totals; a form with the currency option reads it.
     void open();
     // The last closing step: the rows of a computed report leave the organisation's table.
     void finishClosing() { framework::report::removeComputedRows(*form_); }

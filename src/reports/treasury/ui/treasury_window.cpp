@@ -8,7 +8,6 @@
 #include "framework/base/search_text.h"
 #include "framework/params/ui/row_picker_dialog.h"
 #include "framework/report/ui/report_cell_delegate.h"
-#include "reports/treasury/ui/cell_rules.h"
 #include "reports/treasury/ui/window_setup.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
@@ -35,8 +34,8 @@ TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryA
       actions_(std::move(actions)) {
     TreasuryForm& f = form();
     const auto& id = f.identity();
-    setObjectName(f.kind() == TreasuryKind::Form41 ? QStringLiteral("frm41kd") : QStringLiteral("frm2kd"));
-    setWindowTitle(QString::fromStdString(treasury::windowTitle(f.kind(), id.dm, id.mk).caption));
+    setObjectName(QString::fromStdString(f.layout().windowName));
+    setWindowTitle(QString::fromStdString(treasury::windowTitle(f.layout(), id.dm, id.mk).caption));
     cmdImport->setVisible(true);
     cmdSvExcel->setEnabled(true);
     cmdSvTotalStr->setEnabled(true);
@@ -73,12 +72,12 @@ void TreasuryWindow::addOwnControls() {
             buttons = row;
     if (buttons == nullptr) return;
     const TreasuryForm& f = form();
-    if (f.kind() != TreasuryKind::Form2V) {
+    if (f.layout().kazna) {
         cmdKazna = new QPushButton(QStringLiteral("З Казни"), this);
         buttons->insertWidget(buttons->indexOf(cmdImport) + 1, cmdKazna);
         connect(cmdKazna, &QPushButton::clicked, this, [this] { run(actions_.importKazna); });
     }
-    if (f.kind() != TreasuryKind::Form41) return;
+    if (!f.layout().currencyOption) return;
     optValutaWith = new QRadioButton(QStringLiteral("З валютою"), this);
     optValutaWithout = new QRadioButton(QStringLiteral("Без"), this);
     auto* group = new QButtonGroup(this);
@@ -94,7 +93,7 @@ void TreasuryWindow::addOwnControls() {
 }
 
 void TreasuryWindow::connectCells() {
-    cells_ = new framework::report::ui::ReportCellDelegate(form(), model(), cellRule(form().kind()), this);
+    cells_ = new framework::report::ui::ReportCellDelegate(form(), model(), form().layout().cellRule, this);
     QTableView& g = grid();
     g.setItemDelegate(cells_);
     g.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -105,8 +104,9 @@ void TreasuryWindow::connectCells() {
                 if (previous.isValid()) cells_->leave(previous);
                 cells_->enter(current);
             });
-    connect(&g, &QAbstractItemView::pressed, this,
-            [this](const QModelIndex& index) { cells_->evaluate(index, CellEvent::Click); });
+    connect(&g, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
+        cells_->evaluate(index, framework::report::CellEvent::Click);
+    });
     connect(cells_, &framework::report::ui::ReportCellDelegate::totalsRequested, this, [this] {
         form().DoSum();
         refresh();
@@ -198,7 +198,7 @@ void TreasuryWindow::importData() {
 
 void TreasuryWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     ReportFormWindow::enable_tbr(switches);
-    if (form().kind() == TreasuryKind::Form41 && !closing_) is_changed();
+    if (form().layout().currencyOption && !closing_) is_changed();
 }
 
 void TreasuryWindow::do_send_to_k() { run(actions_.sendToK); }

@@ -10,18 +10,6 @@ const T* valueAt(const shell::menu::FormValues& values, std::size_t i) {
     return i < values.size() ? std::get_if<T>(&values[i]) : nullptr;
 }
 
-const char* baseCaption(TreasuryKind kind) {
-    switch (kind) {
-        case TreasuryKind::Form2:
-            return "Форма № 2";
-        case TreasuryKind::Form2V:
-            return "Форма № 2 - валютна";
-        case TreasuryKind::Form41:
-            return "Форма №4-1";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::optional<framework::report::ReportIdentity> openingIdentity(const shell::menu::FormValues& values) {
@@ -46,12 +34,12 @@ std::optional<framework::report::ReportIdentity> openingIdentity(const shell::me
                                              .oderg = *oderg};
 }
 
-WindowTitle windowTitle(TreasuryKind kind, std::int64_t dm, std::int64_t mk) {
-    WindowTitle title{.caption = std::string(baseCaption(kind)) + (dm == 2 ? "M" : "Д")};
+WindowTitle windowTitle(const TreasuryLayout& form, std::int64_t dm, std::int64_t mk) {
+    WindowTitle title{.caption = form.caption + (dm == 2 ? "M" : "Д")};
     if (mk == 2) {
         title.caption += " (місячна)";
         title.n_is_in_interval = 1;
-    } else if (mk == 3 && kind != TreasuryKind::Form2V) {
+    } else if (mk == 3 && form.yearlyTitle) {
         title.caption += " (річний)";
         title.n_is_in_interval = 3;
     } else {

@@ -21,6 +21,6 @@ struct WindowTitle {
 
 // The base caption of the form, the budget letter ("M" Latin for the local budget, else "Д") and
 // the period.
-WindowTitle windowTitle(TreasuryKind kind, std::int64_t dm, std::int64_t mk);
+WindowTitle windowTitle(const TreasuryLayout& form, std::int64_t dm, std::int64_t mk);
 
 }  // namespace pelt::reports::treasury

@@ -9,19 +9,20 @@ namespace {
 
 struct OperationCase {
     const char* name;
-    TreasuryKind kind;
+    const TreasuryLayout& formDecl;
     std::map<std::string, std::string> before;
     std::map<std::string, std::string> after;
 };
 
 void expectCells(TreasuryDb& db, const OperationCase& c) {
-    for (const auto& [field, value] : c.after) EXPECT_EQ(db.cell(c.kind, {1, 20, field, ""}), value) << field;
+    for (const auto& [field, value] : c.after)
+        EXPECT_EQ(db.cell(c.formDecl, {1, 20, field, ""}), value) << field;
 }
 
 TEST(TreasuryColumnOperations, RoundToHryvnias) {
     const OperationCase cases[] = {
         {"form2 halves away from zero, crosses stay",
-         TreasuryKind::Form2,
+         form2Layout(),
          {{"sum_zat", "10.50"},
           {"sum_lim", "-10.50"},
           {"sum_fin", "10.49"},
@@ -33,19 +34,19 @@ TEST(TreasuryColumnOperations, RoundToHryvnias) {
           {"sum_kas", "-1.00"},
           {"sum_ostkr", "4.00"}}},
         {"form41 keeps the kopecks of its closing balances",
-         TreasuryKind::Form41,
+         form41Layout(),
          {{"zat", "2.50"}, {"ostk", "3.33"}, {"ostkr", "4.44"}},
          {{"zat", "3.00"}, {"ostk", "3.33"}, {"ostkr", "4.44"}}},
         {"form2 in currency keeps the kopecks of sum_ostk",
-         TreasuryKind::Form2V,
+         form2vLayout(),
          {{"sum_kur", "0.50"}, {"sum_ostk", "3.33"}, {"sum_ostkr", "4.44"}},
          {{"sum_kur", "1.00"}, {"sum_ostk", "3.33"}, {"sum_ostkr", "4.00"}}},
     };
     for (const OperationCase& c : cases) {
         SCOPED_TRACE(c.name);
         TreasuryDb db;
-        db.add(c.kind, {{1, 20, 2111, c.before}});
-        db.form(c.kind, 1)->do_round(0);
+        db.add(c.formDecl, {{1, 20, 2111, c.before}});
+        db.form(c.formDecl, 1)->do_round(0);
         expectCells(db, c);
     }
 }
@@ -53,77 +54,77 @@ TEST(TreasuryColumnOperations, RoundToHryvnias) {
 TEST(TreasuryColumnOperations, DivideByThousand) {
     const OperationCase cases[] = {
         {"form2",
-         TreasuryKind::Form2,
+         form2Layout(),
          {{"sum_zat", "123456.78"}, {"sum_kas", "-1"}, {"sum_ostkr", "5000"}},
          {{"sum_zat", "123.46"}, {"sum_kas", "-1.00"}, {"sum_ostkr", "5.00"}}},
         {"form41 divides its closing balances too",
-         TreasuryKind::Form41,
+         form41Layout(),
          {{"ostk", "2000"}, {"ostkr", "3000"}},
          {{"ostk", "2.00"}, {"ostkr", "3.00"}}},
         {"form2 in currency",
-         TreasuryKind::Form2V,
+         form2vLayout(),
          {{"sum_ostk", "2000"}, {"sum_fak_v", "1500"}},
          {{"sum_ostk", "2.00"}, {"sum_fak_v", "1.50"}}},
     };
     for (const OperationCase& c : cases) {
         SCOPED_TRACE(c.name);
         TreasuryDb db;
-        db.add(c.kind, {{1, 20, 2111, c.before}});
-        db.form(c.kind, 1)->do_div_1000();
+        db.add(c.formDecl, {{1, 20, 2111, c.before}});
+        db.form(c.formDecl, 1)->do_div_1000();
         expectCells(db, c);
     }
 }
 
 TEST(TreasuryColumnOperations, DividingTwiceDividesByAMillion) {
     TreasuryDb db;
-    db.add(TreasuryKind::Form2, {{1, 20, 2111, {{"sum_zat", "5000000"}}}});
-    auto form = db.form(TreasuryKind::Form2, 1);
+    db.add(form2Layout(), {{1, 20, 2111, {{"sum_zat", "5000000"}}}});
+    auto form = db.form(form2Layout(), 1);
     form->do_div_1000();
     form->do_div_1000();
-    EXPECT_EQ(db.cell(TreasuryKind::Form2, {1, 20, "sum_zat", ""}), "5.00");
+    EXPECT_EQ(db.cell(form2Layout(), {1, 20, "sum_zat", ""}), "5.00");
 }
 
 TEST(TreasuryColumnOperations, ZeroingMarksTheCrossesAgain) {
     const OperationCase cases[] = {
         {"form2 leaves sum_ostkr",
-         TreasuryKind::Form2,
+         form2Layout(),
          {{"sum_zat", "10"}, {"sum_fin", "-1"}, {"sum_kas", "-1"}, {"sum_ostkr", "7"}},
          {{"sum_zat", "0.00"}, {"sum_fin", "0.00"}, {"sum_kas", "-1.00"}, {"sum_ostkr", "7.00"}}},
         {"form41 zeroes all twelve",
-         TreasuryKind::Form41,
+         form41Layout(),
          {{"ostkr", "7"}, {"ostk", "3"}, {"zal", "-1"}},
          {{"ostkr", "0.00"}, {"ostk", "0.00"}, {"zal", "0.00"}}},
         {"form2 in currency leaves sum_ostkr",
-         TreasuryKind::Form2V,
+         form2vLayout(),
          {{"sum_ostkr", "7"}, {"sum_ostk", "3"}},
          {{"sum_ostkr", "7.00"}, {"sum_ostk", "0.00"}}},
     };
     for (const OperationCase& c : cases) {
         SCOPED_TRACE(c.name);
         TreasuryDb db;
-        const std::string table = reports::treasury::treasuryLayout(c.kind).table;
+        const std::string table = c.formDecl.table;
         const std::int64_t info = db.vuzInfo->insert({{"c_tbl_name", table}});
         const std::string infoKey(db.vuzInfo->get(info)->operator[]("pkey").text());
-        const char* crossed = c.kind == TreasuryKind::Form41 ? "rasx" : "sum_kas";
+        const char* crossed = &c.formDecl == &form41Layout() ? "rasx" : "sum_kas";
         db.corrForX->insert(
             {{"p_vuz_info", infoKey}, {"c_col_n", crossed}, {"n_str_beg", 20}, {"n_str_end", 20}});
-        db.add(c.kind, {{1, 20, 2111, c.before}});
-        auto form = db.form(c.kind, 1);
+        db.add(c.formDecl, {{1, 20, 2111, c.before}});
+        auto form = db.form(c.formDecl, 1);
         form->set_null();
         expectCells(db, c);
-        EXPECT_EQ(db.cell(c.kind, {1, 20, crossed, ""}), "-1.00");
+        EXPECT_EQ(db.cell(c.formDecl, {1, 20, crossed, ""}), "-1.00");
     }
 }
 
 TEST(TreasuryColumnOperations, EmptyReportStaysEmptyAndParusOnlySpeaks) {
     ScopedMessages messages;
     TreasuryDb db;
-    db.add(TreasuryKind::Form2, {{2, 20, 2111, {{"sum_zat", "10.50"}}}});
-    auto form = db.form(TreasuryKind::Form2, 1);
+    db.add(form2Layout(), {{2, 20, 2111, {{"sum_zat", "10.50"}}}});
+    auto form = db.form(form2Layout(), 1);
     form->do_round(0);
     form->set_null();
     form->do_send_to_parus();
-    EXPECT_EQ(db.cell(TreasuryKind::Form2, {2, 20, "sum_zat", ""}), "10.50");
+    EXPECT_EQ(db.cell(form2Layout(), {2, 20, "sum_zat", ""}), "10.50");
     EXPECT_EQ(db.form2->count(), 1);
     ASSERT_EQ(messages->shown.size(), 1U);
     EXPECT_EQ(messages->shown[0].text, "Передача в парус...");

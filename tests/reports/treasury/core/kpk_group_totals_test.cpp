@@ -37,7 +37,7 @@ TEST(KpkGroupTotals, PickerListsEachGroupOnceAllKpkFirstDeletedProgrammesToo) {
 TEST(KpkGroupTotals, GroupsSumByRowNumber) {
     TreasuryDb db;
     KpkBook book(db.db);
-    db.add(TreasuryKind::Form2,
+    db.add(form2Layout(),
            {{.type = 1, .nstr = 10, .cells = {{"sum_fak", "1"}}, .kpk = 1011010},
             {.type = 1, .nstr = 15, .kekv = 2111, .cells = {{"sum_fak", "100"}}, .kpk = 1011010},
             {.type = 1,
@@ -51,7 +51,7 @@ TEST(KpkGroupTotals, GroupsSumByRowNumber) {
             {.type = 2, .nstr = 10, .cells = {{"sum_fak", "1000"}}, .kpk = 1011010}});
     framework::report::ReportIdentity id{.ddate = kDate, .nkpk = -1, .naditp = 1, .dm = 1, .mk = 1};
 
-    const auto two = kpkGroupRows(TreasuryKind::Form2, *db.form2, *book.table, id, 1011000);
+    const auto two = kpkGroupRows(form2Layout(), *db.form2, *book.table, id, 1011000);
     ASSERT_EQ(two.size(), 2U);
     EXPECT_EQ(two[0].nstr, 10);
     EXPECT_EQ(two[0].amounts.at("sum_fak").toString(2), "3.00");
@@ -60,20 +60,20 @@ TEST(KpkGroupTotals, GroupsSumByRowNumber) {
     EXPECT_EQ(two[1].amounts.at("sum_fak").toString(2), "-1.00");
     EXPECT_EQ(two[1].amounts.at("sum_fin").toString(2), "5.00");
 
-    const auto four = kpkGroupRows(TreasuryKind::Form2, *db.form2, *book.table, id, 1010000);
+    const auto four = kpkGroupRows(form2Layout(), *db.form2, *book.table, id, 1010000);
     ASSERT_EQ(four.size(), 2U);
     EXPECT_EQ(four[0].amounts.at("sum_fak").toString(2), "7.00");
 
-    EXPECT_TRUE(kpkGroupRows(TreasuryKind::Form2, *db.form2, *book.table, id, 2020000).empty());
+    EXPECT_TRUE(kpkGroupRows(form2Layout(), *db.form2, *book.table, id, 2020000).empty());
 }
 
 TEST(KpkGroupTotals, AllKpkChoiceTakesTheWindowsOwnRows) {
     TreasuryDb db;
     KpkBook book(db.db);
-    db.add(TreasuryKind::Form2, {{.type = 1, .nstr = 10, .cells = {{"sum_fak", "9"}}, .kpk = -1},
-                                 {.type = 1, .nstr = 10, .cells = {{"sum_fak", "1"}}, .kpk = 1011010}});
+    db.add(form2Layout(), {{.type = 1, .nstr = 10, .cells = {{"sum_fak", "9"}}, .kpk = -1},
+                           {.type = 1, .nstr = 10, .cells = {{"sum_fak", "1"}}, .kpk = 1011010}});
     framework::report::ReportIdentity id{.ddate = kDate, .nkpk = -1, .naditp = 1, .dm = 1, .mk = 1};
-    const auto rows = kpkGroupRows(TreasuryKind::Form2, *db.form2, *book.table, id, -1);
+    const auto rows = kpkGroupRows(form2Layout(), *db.form2, *book.table, id, -1);
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].amounts.at("sum_fak").toString(2), "9.00");
     EXPECT_EQ(rows[0].ckpk, "Усі КПК");
@@ -82,19 +82,19 @@ TEST(KpkGroupTotals, AllKpkChoiceTakesTheWindowsOwnRows) {
 TEST(KpkGroupTotals, HeadingDate) {
     using reports::treasury::groupHeadingDate;
     const struct {
-        TreasuryKind kind;
+        const TreasuryLayout& formDecl;
         text::Date date;
         std::int64_t mk;
         text::Date heading;
     } cases[] = {
-        {TreasuryKind::Form2, {2010, 3, 31}, 1, {2010, 4, 1}},
-        {TreasuryKind::Form2, {2010, 9, 30}, 1, {2010, 10, 1}},
-        {TreasuryKind::Form2, {2010, 12, 31}, 3, {2011, 1, 1}},
-        {TreasuryKind::Form2V, {2010, 12, 31}, 3, {2010, 12, 31}},
-        {TreasuryKind::Form2V, {2010, 12, 31}, 1, {2011, 1, 1}},
-        {TreasuryKind::Form41, {2012, 2, 28}, 2, {2012, 2, 29}},
+        {form2Layout(), {2010, 3, 31}, 1, {2010, 4, 1}},
+        {form2Layout(), {2010, 9, 30}, 1, {2010, 10, 1}},
+        {form2Layout(), {2010, 12, 31}, 3, {2011, 1, 1}},
+        {form2vLayout(), {2010, 12, 31}, 3, {2010, 12, 31}},
+        {form2vLayout(), {2010, 12, 31}, 1, {2011, 1, 1}},
+        {form41Layout(), {2012, 2, 28}, 2, {2012, 2, 29}},
     };
-    for (const auto& c : cases) EXPECT_EQ(groupHeadingDate(c.kind, c.date, c.mk), c.heading);
+    for (const auto& c : cases) EXPECT_EQ(groupHeadingDate(c.formDecl, c.date, c.mk), c.heading);
 }
 
 }  // namespace

@@ -20,7 +20,10 @@
 
 namespace pelt::test {
 
-using reports::treasury::TreasuryKind;
+using reports::treasury::form2Layout;
+using reports::treasury::form2vLayout;
+using reports::treasury::form41Layout;
+using reports::treasury::TreasuryLayout;
 
 inline constexpr std::int64_t kKpk = 1011010;
 inline constexpr text::Date kDate{2010, 3, 31};
@@ -70,20 +73,14 @@ struct TreasuryDb {
             adiTp->insert({{"uid", uid}, {"cname", "тип"}, {"tp", cls}});
     }
 
-    db::Table& table(TreasuryKind kind) {
-        switch (kind) {
-            case TreasuryKind::Form2:
-                return *form2;
-            case TreasuryKind::Form2V:
-                return *form2v;
-            case TreasuryKind::Form41:
-                return *form41;
-        }
+    db::Table& table(const TreasuryLayout& formDecl) {
+        for (db::Table* t : {form2.get(), form2v.get(), form41.get()})
+            if (t->decl().name == formDecl.table) return *t;
         return *form2;
     }
 
-    void add(TreasuryKind kind, const std::vector<Row>& rows) {
-        db::Table& t = table(kind);
+    void add(const TreasuryLayout& formDecl, const std::vector<Row>& rows) {
+        db::Table& t = table(formDecl);
         for (const Row& r : rows) {
             db::FieldValues values = {{"datvz", db::DateText{text::toStorageText(kDate)}},
                                       {"kpk", r.kpk},
@@ -94,19 +91,19 @@ struct TreasuryDb {
                                       {"d_m", 1},
                                       {"m_k", 1},
                                       {"oderg", r.oderg}};
-            if (kind == TreasuryKind::Form41) values.emplace_back("tp", r.tp);
+            if (formDecl.byMaterial) values.emplace_back("tp", r.tp);
             for (const auto& [field, text] : r.cells) values.emplace_back(field, *db::Decimal::parse(text));
             t.insert(values);
         }
     }
 
     // The form on the report of type `type` (kpk, own/recipients, material kind as given).
-    std::unique_ptr<reports::treasury::TreasuryForm> form(TreasuryKind kind, std::int64_t type,
+    std::unique_ptr<reports::treasury::TreasuryForm> form(const TreasuryLayout& formDecl, std::int64_t type,
                                                           framework::report::ReportEnv env = {},
                                                           std::int64_t kpk = kKpk, std::int64_t tp = 1) {
         auto f = std::make_unique<reports::treasury::TreasuryForm>(
-            kind,
-            framework::report::ReportTables{.report = table(kind),
+            formDecl,
+            framework::report::ReportTables{.report = table(formDecl),
                                             .zachto = *zachto,
                                             .vuzInfo = vuzInfo.get(),
                                             .corrForX = corrForX.get()},
@@ -120,11 +117,11 @@ struct TreasuryDb {
     }
 
     // The cell as text with two decimals; "missing" when no row has that key.
-    std::string cell(TreasuryKind kind, const Cell& c) {
-        db::Table& t = table(kind);
+    std::string cell(const TreasuryLayout& formDecl, const Cell& c) {
+        db::Table& t = table(formDecl);
         framework::report::ReportCondition key;
         key.add("p_adi_tp", c.type).add("nstr", c.nstr).add("kpk", c.kpk).add("oderg", c.oderg);
-        if (kind == TreasuryKind::Form41) key.add("tp", c.tp);
+        if (formDecl.byMaterial) key.add("tp", c.tp);
         const std::vector<db::Record> rows = t.fetch(key.toQuery(t.decl()));
         if (rows.empty()) return "missing";
         return framework::report::amountOf(rows.front()[c.field]).toString(2);

@@ -12,7 +12,7 @@ namespace {
 
 struct TotalCase {
     const char* name;
-    TreasuryKind kind;
+    const TreasuryLayout& formDecl;
     std::int64_t windowType;
     std::vector<Row> rows;
     std::vector<Cell> expected;
@@ -37,10 +37,9 @@ std::vector<Row> concat(Parts... parts) {
 }
 
 const std::vector<TotalCase>& totalCases() {
-    using K = TreasuryKind;
     static const std::vector<TotalCase> cases = {
         {"form2 remainder, roll-up and crossed cells",
-         K::Form2,
+         form2Layout(),
          1,
          form2Chain(1, {{"sum_ostn", "10"}, {"sum_fin", "100"}, {"sum_kas", "40"}, {"sum_lim", "9"}},
                     {{"sum_fin", "50"}, {"sum_kas", "-1"}}),
@@ -54,18 +53,18 @@ const std::vector<TotalCase>& totalCases() {
           {1, 40, "sum_lim", "0.00"},
           {1, 10, "sum_lim", "9.00"}}},
         {"form2 hand plan of 2110 survives without plan replacement",
-         K::Form2,
+         form2Layout(),
          1,
          form2Chain(1, {{"sum_plan", "5"}, {"sum_lim", "9"}}, {}, {{"sum_plan", "77"}}),
          {{1, 40, "sum_plan", "77.00"}, {1, 30, "sum_plan", "77.00"}, {1, 40, "sum_lim", "9.00"}},
          {.planRepl = 0}},
         {"form2 plan replacement overwrites 2110",
-         K::Form2,
+         form2Layout(),
          1,
          form2Chain(1, {{"sum_plan", "5"}}, {}, {{"sum_plan", "77"}}),
          {{1, 40, "sum_plan", "5.00"}}},
         {"form2 limit total over the budget and special reports",
-         K::Form2,
+         form2Layout(),
          1,
          {{1, 10, 0, {{"sum_lim", "5"}}},
           {1, 20, 2000, {{"sum_lim", "10"}}},
@@ -81,12 +80,12 @@ const std::vector<TotalCase>& totalCases() {
           {6, 10, "sum_lim", "130.00"},
           {1, 10, "sum_lim", "0.00", 1011020}}},
         {"form2 no limit total from an unspecified type",
-         K::Form2,
+         form2Layout(),
          6,
          {{1, 10, 0, {{"sum_lim", "5"}}}, {6, 10, 0}, {6, 20, 2000, {{"sum_lim", "40"}}}},
          {{1, 10, "sum_lim", "5.00"}}},
         {"form2 type 3 sums the typed reports, keeps crosses, missing rows and limits",
-         K::Form2,
+         form2Layout(),
          3,
          {{1, 10, 0, {{"sum_fak", "5"}, {"sum_fin", "1"}, {"sum_lim", "4"}}},
           {1, 20, 2000, {{"sum_fak", "7"}}},
@@ -101,7 +100,7 @@ const std::vector<TotalCase>& totalCases() {
           {3, 30, "sum_fak", "9.00"},
           {3, 10, "sum_lim", "8.00"}}},
         {"form2 type 4 takes the budget class",
-         K::Form2,
+         form2Layout(),
          4,
          {{1, 10, 0, {{"sum_fin", "1"}}},
           {2, 10, 0, {{"sum_fin", "2"}}},
@@ -109,12 +108,12 @@ const std::vector<TotalCase>& totalCases() {
           {4, 10, 0}},
          {{4, 10, "sum_fin", "5.00"}}},
         {"form2 type 5 takes the special class",
-         K::Form2,
+         form2Layout(),
          5,
          {{1, 10, 0, {{"sum_fin", "1"}}}, {2, 10, 0, {{"sum_fin", "2"}}}, {5, 10, 0}},
          {{5, 10, "sum_fin", "2.00"}}},
         {"form2 in currency: currency remainder rolled up, hryvnia remainder of the rolled-up amounts",
-         K::Form2V,
+         form2vLayout(),
          1,
          form2Chain(1,
                     {{"sum_ostn", "10"},
@@ -133,17 +132,17 @@ const std::vector<TotalCase>& totalCases() {
           {1, 40, "sum_ostkr", "12.00"},
           {1, 10, "sum_ostkr", "12.00"}}},
         {"form2 in currency type 3",
-         K::Form2V,
+         form2vLayout(),
          3,
          {{1, 10, 0, {{"sum_kur", "5"}}}, {2, 10, 0, {{"sum_kur", "6"}}}, {3, 10, 0}},
          {{3, 10, "sum_kur", "11.00"}}},
         {"form2 in currency type 4 is an ordinary report",
-         K::Form2V,
+         form2vLayout(),
          4,
          {{1, 10, 0, {{"sum_kur", "5"}}}, {4, 10, 0, {{"sum_ostn", "2"}}}},
          {{4, 10, "sum_kur", "0.00"}, {4, 10, "sum_ostkr", "2.00"}}},
         {"form41 total row from rows 11 to 60, zal kept",
-         K::Form41,
+         form41Layout(),
          1,
          {{1, 10, 0, {{"zal", "7"}}},
           {1,
@@ -158,13 +157,13 @@ const std::vector<TotalCase>& totalCases() {
           {1, 20, "ostkr", "81.00"},
           {1, 30, "ostkr", "50.00"}}},
         {"form41 total row keeps its formula balance when rows 11 to 60 hold none",
-         K::Form41,
+         form41Layout(),
          1,
          {{1, 10, 0, {{"zal", "7"}}},
           {1, 20, 2110, {{"ostn", "10"}, {"finans", "100"}, {"rasx", "30"}, {"zal", "2"}, {"pzal", "1"}}}},
          {{1, 10, "ostkr", "86.00"}, {1, 20, "ostkr", "81.00"}}},
         {"form41 row 70 gives row 10 its expenditure",
-         K::Form41,
+         form41Layout(),
          1,
          {{1, 10, 0, {{"zal", "7"}}},
           {1, 20, 2110, {{"ostn", "10"}, {"finans", "100"}, {"rasx", "30"}, {"zal", "2"}, {"pzal", "1"}}},
@@ -172,7 +171,7 @@ const std::vector<TotalCase>& totalCases() {
           {1, 70, 0, {{"rasx", "20"}}}},
          {{1, 10, "ostkr", "146.00"}, {1, 10, "rasx", "30.00"}}},
         {"form41 total kind without currency",
-         K::Form41,
+         form41Layout(),
          1,
          {{.type = 1, .nstr = 10, .cells = {{"finans", "10"}}},
           {.type = 1, .nstr = 10, .cells = {{"finans", "20"}}, .tp = 2},
@@ -184,7 +183,7 @@ const std::vector<TotalCase>& totalCases() {
          3,
          2},
         {"form41 total kind with currency",
-         K::Form41,
+         form41Layout(),
          1,
          {{.type = 1, .nstr = 10, .cells = {{"finans", "10"}}},
           {.type = 1, .nstr = 10, .cells = {{"finans", "40"}}, .tp = 4},
@@ -194,7 +193,7 @@ const std::vector<TotalCase>& totalCases() {
          3,
          1},
         {"form41 currency option has no effect without the currency kind",
-         K::Form41,
+         form41Layout(),
          1,
          {{.type = 1, .nstr = 10, .cells = {{"finans", "10"}}},
           {.type = 1, .nstr = 10, .cells = {{"finans", "40"}}, .tp = 4},
@@ -204,7 +203,7 @@ const std::vector<TotalCase>& totalCases() {
          3,
          2},
         {"form41 type 3 takes the window's material kind only",
-         K::Form41,
+         form41Layout(),
          3,
          {{.type = 1, .nstr = 10, .cells = {{"fakt", "10"}}},
           {.type = 2, .nstr = 10, .cells = {{"fakt", "5"}}},
@@ -212,7 +211,7 @@ const std::vector<TotalCase>& totalCases() {
           {.type = 3, .nstr = 10}},
          {{3, 10, "fakt", "15.00"}}},
         {"form41 type 5 takes the special class of its kind",
-         K::Form41,
+         form41Layout(),
          5,
          {{.type = 1, .nstr = 10, .cells = {{"fakt", "10"}}},
           {.type = 2, .nstr = 10, .cells = {{"fakt", "5"}}, .oderg = true},
@@ -227,30 +226,31 @@ TEST(TreasuryTotals, CasesOfEachForm) {
     for (const TotalCase& c : totalCases()) {
         SCOPED_TRACE(c.name);
         TreasuryDb db;
-        db.add(c.kind, c.rows);
-        auto form = db.form(c.kind, c.windowType, c.env, kKpk, c.tp);
+        db.add(c.formDecl, c.rows);
+        auto form = db.form(c.formDecl, c.windowType, c.env, kKpk, c.tp);
         form->setValutaOption(c.valuta);
         form->DoSum();
         for (const Cell& e : c.expected) {
             SCOPED_TRACE(e.field + " of row " + std::to_string(e.nstr));
-            EXPECT_EQ(db.cell(c.kind, e), e.value);
+            EXPECT_EQ(db.cell(c.formDecl, e), e.value);
         }
     }
 }
 
 // One "+" gives the final figures: a second one changes no cell.
 TEST(TreasuryTotals, SecondTotalChangesNothing) {
-    for (TreasuryKind kind : {TreasuryKind::Form2, TreasuryKind::Form2V}) {
-        SCOPED_TRACE(reports::treasury::treasuryLayout(kind).formName);
+    for (const TreasuryLayout* each : {&form2Layout(), &form2vLayout()}) {
+        const TreasuryLayout& formDecl = *each;
+        SCOPED_TRACE(formDecl.formName);
         TreasuryDb db;
         std::map<std::string, std::string> c2112 = {{"sum_fin", "50"}, {"sum_kas", "-1"}};
-        if (kind == TreasuryKind::Form2V) c2112.insert({{"sum_ostn_v", "3"}, {"sum_kur", "2"}});
-        db.add(kind, form2Chain(1, {{"sum_ostn", "10"}, {"sum_fin", "100"}, {"sum_kas", "40"}}, c2112));
-        auto form = db.form(kind, 1);
+        if (&formDecl == &form2vLayout()) c2112.insert({{"sum_ostn_v", "3"}, {"sum_kur", "2"}});
+        db.add(formDecl, form2Chain(1, {{"sum_ostn", "10"}, {"sum_fin", "100"}, {"sum_kas", "40"}}, c2112));
+        auto form = db.form(formDecl, 1);
         form->DoSum();
-        const std::vector<db::Record> first = db.table(kind).fetch();
+        const std::vector<db::Record> first = db.table(formDecl).fetch();
         form->DoSum();
-        const std::vector<db::Record> second = db.table(kind).fetch();
+        const std::vector<db::Record> second = db.table(formDecl).fetch();
         ASSERT_EQ(first.size(), second.size());
         for (std::size_t i = 0; i < first.size(); ++i)
             for (std::size_t f = 0; f < first[i].size(); ++f) EXPECT_EQ(first[i].at(f), second[i].at(f));
@@ -259,17 +259,18 @@ TEST(TreasuryTotals, SecondTotalChangesNothing) {
 
 TEST(TreasuryTotals, Form41TotalKindKeepsTheCurrencyOption) {
     TreasuryDb db;
-    db.add(TreasuryKind::Form41, {{.type = 1, .nstr = 10, .tp = 3}});
-    auto form = db.form(TreasuryKind::Form41, 1, {.f4Mat = "2"}, kKpk, 3);
+    db.add(form41Layout(), {{.type = 1, .nstr = 10, .tp = 3}});
+    auto form = db.form(form41Layout(), 1, {.f4Mat = "2"}, kKpk, 3);
     form->setValutaOption(2);
     form->DoSum();
     EXPECT_EQ(text::ReadFileIni(db.dir / "vuz.ini", "OTHER", "4_1_valuta"), "2");
 }
 
 TEST(TreasuryTotals, CommitsTheEditedCellFirstInEveryForm) {
-    for (TreasuryKind kind : {TreasuryKind::Form2, TreasuryKind::Form2V, TreasuryKind::Form41}) {
+    for (const TreasuryLayout* each : {&form2Layout(), &form2vLayout(), &form41Layout()}) {
+        const TreasuryLayout& formDecl = *each;
         TreasuryDb db;
-        auto form = db.form(kind, 1);
+        auto form = db.form(formDecl, 1);
         int commits = 0;
         form->setCommitEdit([&] { ++commits; });
         form->DoSum();
@@ -308,50 +309,49 @@ TEST(TreasuryTotals, RefusedWriteHalfWayChangesNothing) {
                              {"c_col_n", "sum_kas"},
                              {"n_str_beg", 50},
                              {"n_str_end", 50}});
-        db.add(TreasuryKind::Form2, form2Chain(1, c.row50, {}));
+        db.add(form2Layout(), form2Chain(1, c.row50, {}));
         db::testing::rawSql(db.db, std::string("CREATE TRIGGER refuse BEFORE ") + c.refusal +
                                        " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        auto form = db.form(TreasuryKind::Form2, 1);
+        auto form = db.form(form2Layout(), 1);
         EXPECT_ANY_THROW(c.run(*form));
         for (const Cell& e : c.unchanged) {
             SCOPED_TRACE(e.field + " of row " + std::to_string(e.nstr));
-            EXPECT_EQ(db.cell(TreasuryKind::Form2, e), e.value);
+            EXPECT_EQ(db.cell(form2Layout(), e), e.value);
         }
     }
 }
 
 TEST(TreasuryAllKpk, SumsEveryKpkOfTheReport) {
     TreasuryDb db;
-    db.add(TreasuryKind::Form2,
-           {{.type = 1, .nstr = 10, .cells = {{"sum_fin", "5"}}},
-            {.type = 1, .nstr = 20, .kekv = 2000, .cells = {{"sum_fin", "-1"}}},
-            {.type = 1, .nstr = 10, .cells = {{"sum_fin", "7"}}, .kpk = 1011020},
-            {.type = 1, .nstr = 20, .kekv = 2000, .cells = {{"sum_fin", "3"}}, .kpk = 1011020},
-            {.type = 2, .nstr = 10, .cells = {{"sum_fin", "1000"}}},
-            {.type = 1, .nstr = 10, .cells = {{"sum_fin", "1000"}}, .oderg = true},
-            {.type = 1, .nstr = 10, .cells = {{"sum_fin", "99"}}, .kpk = -1},
-            {.type = 1, .nstr = 20, .kekv = 2000, .cells = {}, .kpk = -1},
-            {.type = 1, .nstr = 30, .kekv = 2100, .cells = {{"sum_fin", "4"}}, .kpk = -1},
-            {.type = 1, .nstr = 40, .kekv = 2110, .cells = {{"sum_fak", "-1"}}, .kpk = -1}});
-    auto form = db.form(TreasuryKind::Form2, 1, {}, -1);
+    db.add(form2Layout(), {{.type = 1, .nstr = 10, .cells = {{"sum_fin", "5"}}},
+                           {.type = 1, .nstr = 20, .kekv = 2000, .cells = {{"sum_fin", "-1"}}},
+                           {.type = 1, .nstr = 10, .cells = {{"sum_fin", "7"}}, .kpk = 1011020},
+                           {.type = 1, .nstr = 20, .kekv = 2000, .cells = {{"sum_fin", "3"}}, .kpk = 1011020},
+                           {.type = 2, .nstr = 10, .cells = {{"sum_fin", "1000"}}},
+                           {.type = 1, .nstr = 10, .cells = {{"sum_fin", "1000"}}, .oderg = true},
+                           {.type = 1, .nstr = 10, .cells = {{"sum_fin", "99"}}, .kpk = -1},
+                           {.type = 1, .nstr = 20, .kekv = 2000, .cells = {}, .kpk = -1},
+                           {.type = 1, .nstr = 30, .kekv = 2100, .cells = {{"sum_fin", "4"}}, .kpk = -1},
+                           {.type = 1, .nstr = 40, .kekv = 2110, .cells = {{"sum_fak", "-1"}}, .kpk = -1}});
+    auto form = db.form(form2Layout(), 1, {}, -1);
     form->do_sum_for_all_kpk();
     const std::vector<Cell> expected = {{1, 10, "sum_fin", "12.00", -1},
                                         {1, 20, "sum_fin", "3.00", -1},
                                         {1, 30, "sum_fin", "0.00", -1},
                                         {1, 40, "sum_fak", "-1.00", -1},
                                         {1, 10, "sum_fin", "5.00"}};
-    for (const Cell& e : expected) EXPECT_EQ(db.cell(TreasuryKind::Form2, e), e.value) << e.nstr;
+    for (const Cell& e : expected) EXPECT_EQ(db.cell(form2Layout(), e), e.value) << e.nstr;
 }
 
 TEST(TreasuryAllKpk, Form41TakesItsMaterialKindAndRecipientsFlag) {
     TreasuryDb db;
-    db.add(TreasuryKind::Form41, {{.type = 4, .nstr = 10, .cells = {{"fakt", "5"}}},
-                                  {.type = 4, .nstr = 10, .cells = {{"fakt", "7"}}, .tp = 2},
-                                  {.type = 4, .nstr = 10, .cells = {{"fakt", "9"}}, .oderg = true},
-                                  {.type = 4, .nstr = 10, .cells = {}, .kpk = -1}});
-    auto form = db.form(TreasuryKind::Form41, 4, {}, -1);
+    db.add(form41Layout(), {{.type = 4, .nstr = 10, .cells = {{"fakt", "5"}}},
+                            {.type = 4, .nstr = 10, .cells = {{"fakt", "7"}}, .tp = 2},
+                            {.type = 4, .nstr = 10, .cells = {{"fakt", "9"}}, .oderg = true},
+                            {.type = 4, .nstr = 10, .cells = {}, .kpk = -1}});
+    auto form = db.form(form41Layout(), 4, {}, -1);
     form->do_sum_for_all_kpk();
-    EXPECT_EQ(db.cell(TreasuryKind::Form41, {4, 10, "fakt", "", -1}), "5.00");
+    EXPECT_EQ(db.cell(form41Layout(), {4, 10, "fakt", "", -1}), "5.00");
 }
 
 TEST(TreasuryMerge, SubordinateRowCases) {
@@ -374,9 +374,9 @@ TEST(TreasuryMerge, SubordinateRowCases) {
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.name);
         TreasuryDb db;
-        db.add(TreasuryKind::Form2, {{1, c.targetNstr, 2000, {{"sum_fak", c.target}, {"sum_ostkr", "1"}}},
-                                     {2, c.sourceNstr, 2000, {{"sum_fak", c.source}, {"sum_ostkr", "1"}}}});
-        auto form = db.form(TreasuryKind::Form2, 1);
+        db.add(form2Layout(), {{1, c.targetNstr, 2000, {{"sum_fak", c.target}, {"sum_ostkr", "1"}}},
+                               {2, c.sourceNstr, 2000, {{"sum_fak", c.source}, {"sum_ostkr", "1"}}}});
+        auto form = db.form(form2Layout(), 1);
         std::vector<db::Record> rows = db.form2->fetch();
         EXPECT_EQ(form->mergeRow(rows[0], rows[1], c.op), c.merged);
         EXPECT_EQ(framework::report::amountOf(rows[0]["sum_fak"]).toString(2), c.result);
@@ -387,8 +387,8 @@ TEST(TreasuryMerge, SubordinateRowCases) {
 
 TEST(TreasuryMerge, CurrencyFormMergesItsClosingBalance) {
     TreasuryDb db;
-    db.add(TreasuryKind::Form2V, {{1, 20, 2000, {{"sum_ostkr", "1"}}}, {2, 20, 2000, {{"sum_ostkr", "2"}}}});
-    auto form = db.form(TreasuryKind::Form2V, 1);
+    db.add(form2vLayout(), {{1, 20, 2000, {{"sum_ostkr", "1"}}}, {2, 20, 2000, {{"sum_ostkr", "2"}}}});
+    auto form = db.form(form2vLayout(), 1);
     std::vector<db::Record> rows = db.form2v->fetch();
     ASSERT_TRUE(form->mergeRow(rows[0], rows[1], 0));
     EXPECT_EQ(framework::report::amountOf(rows[0]["sum_ostkr"]).toString(2), "3.00");

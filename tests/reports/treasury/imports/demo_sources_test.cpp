@@ -1,6 +1,7 @@
 // The demo installation's outside tables, at the paths of its vuz.ini: every import of Forms 2,
 // 2 in currency and 4-1 finds its files and takes figures from them.
 #include "reports/treasury/imports/demo_sources.h"
+#include "reports/treasury/treasury_form.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@
 
 namespace pelt::test {
 namespace {
+
+using reports::treasury::form2Layout;
+using reports::treasury::form2vLayout;
+using reports::treasury::form41Layout;
 
 using namespace reports::treasury::imports;
 
@@ -38,12 +43,12 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     writeDemoSources(vuz, 2026);
 
     // The accounting product: general fund through the bank account 321/ 1 and the expense accounts.
-    const auto accounting = opened(vorlenFiles(VorlenForm::Form41), vuz);
+    const auto accounting = opened(accountingFiles(), vuz);
     ASSERT_EQ(accounting.size(), 3u);
     const VorlenValues general{.cBs = "321", .cSs = "1", .cBsZat = "801/ 1,802/ 1,"};
-    for (VorlenForm form : {VorlenForm::Form2, VorlenForm::Form2V}) {
+    for (const VorlenRules* form : {&form2Layout().vorlen, &form2vLayout().vorlen}) {
         const CodeTotals totals =
-            vorlenCodeTotals(form, accounting[0], accounting[1], kTeaching, kFirstQuarter, general);
+            vorlenCodeTotals(*form, accounting[0], accounting[1], kTeaching, kFirstQuarter, general);
         const CodeTotal& salary = totals.at({kTeaching, 2111});
         EXPECT_EQ(salary.received.toString(2), "360000.00");
         EXPECT_EQ(salary.cash.toString(2), "354000.00");
@@ -51,9 +56,9 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
         EXPECT_EQ(totals.at({kTeaching, 2240}).cash.toString(2), "17100.00");  // less the refund
     }
     // Form 4-1 on the special fund: revenues accrued and received by the row of their income code.
-    const Vorlen41Import special =
-        vorlen41Import(accounting[0], accounting[1], accounting[2], kTeaching, kFirstQuarter,
-                       {.cBs = "321", .cSs = "2", .cBsZat = "802/ 1,", .cLotOfBsNdoch = "364/ 2,"});
+    const Vorlen41Import special = vorlen41Import(
+        form41Layout().vorlen, accounting[0], accounting[1], accounting[2], kTeaching, kFirstQuarter,
+        {.cBs = "321", .cSs = "2", .cBsZat = "802/ 1,", .cLotOfBsNdoch = "364/ 2,"});
     EXPECT_EQ(special.ndoch.at(20).sum.toString(2), "156000.00");
     EXPECT_EQ(special.finans.at(20).sum.toString(2), "150000.00");
     EXPECT_EQ(special.finans.at(40).sum.toString(2), "12000.00");
@@ -64,10 +69,10 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     ASSERT_EQ(treasury.size(), 8u);
     const KaznaTables tables{treasury[0], treasury[1], treasury[2], treasury[3],
                              treasury[4], treasury[5], treasury[6]};
-    const KaznaGroups general2 = kaznaGroups(KaznaForm::Form2, tables, "F1", kTeaching, kFirstQuarter);
+    const KaznaGroups general2 = kaznaGroups(*form2Layout().kazna, tables, "F1", kTeaching, kFirstQuarter);
     EXPECT_EQ(general2.at(2111).financing.toString(2), "360000.00");
     EXPECT_EQ(general2.at(2240).cash.toString(2), "16900.00");  // less the reversed financing
-    const KaznaGroups special41 = kaznaGroups(KaznaForm::Form41, tables, "F2", kTeaching, kFirstQuarter);
+    const KaznaGroups special41 = kaznaGroups(*form41Layout().kazna, tables, "F2", kTeaching, kFirstQuarter);
     EXPECT_EQ(special41.at(25010100).financing.toString(2), "150000.00");
     EXPECT_EQ(special41.at(25010100).rowCode, "20");
     EXPECT_EQ(special41.at(2210).cash.toString(2), "63000.00");

@@ -1,4 +1,5 @@
 #include "reports/treasury/imports/kazna_import.h"
+#include "reports/treasury/treasury_form.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,10 @@
 
 namespace pelt::test {
 namespace {
+
+using reports::treasury::form2Layout;
+using reports::treasury::form2vLayout;
+using reports::treasury::form41Layout;
 
 using namespace reports::treasury::imports;
 
@@ -91,7 +96,7 @@ TEST(TreasuryKaznaImport, Form2Groups) {
         SCOPED_TRACE(c.name);
         KaznaFiles files(kForm2Docs);
         const KaznaGroups groups =
-            kaznaGroups(KaznaForm::Form2, files.tables(), c.fund, c.nkpk, {2010, 3, 31});
+            kaznaGroups(*form2Layout().kazna, files.tables(), c.fund, c.nkpk, {2010, 3, 31});
         std::map<std::int64_t, std::pair<std::string, std::string>> got;
         for (const auto& [code, g] : groups) got[code] = {g.financing.toString(2), g.cash.toString(2)};
         EXPECT_EQ(got, c.expected);
@@ -106,9 +111,9 @@ TEST(TreasuryKaznaImport, Form2WritesTheWindowsRows) {
     report.add(90, 2240, {{"sum_fin", "5"}, {"sum_kas", "5"}});
     report.add(100, 2250, {{"sum_fin", "9"}});
     report.add(60, 2110, {{"sum_fin", "3"}}, 2);  // another report
-    writeKaznaGroups(
-        *report.table, report.window, KaznaForm::Form2,
-        kaznaGroups(KaznaForm::Form2, files.tables(), fundKeyOf(" F1 #B1#0#2010"), 1011010, {2010, 3, 31}));
+    writeKaznaGroups(*report.table, report.window, *form2Layout().kazna,
+                     kaznaGroups(*form2Layout().kazna, files.tables(), fundKeyOf(" F1 #B1#0#2010"), 1011010,
+                                 {2010, 3, 31}));
     const std::vector<std::tuple<std::int64_t, const char*, std::string, std::int64_t>> expected = {
         {60, "sum_fin", "98.00", 1}, {60, "sum_kas", "-10.00", 1}, {70, "sum_kas", "21.00", 1},
         {90, "sum_fin", "0.00", 1},  {90, "sum_kas", "0.00", 1},   {100, "sum_fin", "9.00", 1},
@@ -130,8 +135,8 @@ TEST(TreasuryKaznaImport, Form41RowCodes) {
     report.add(20, 2000, {{"finans", "1"}, {"rasx", "1"}});
     report.add(30, 2100, {{"finans", "2"}});
     report.add(40, 2110, {{"finans", "4"}, {"rasx", "-1"}});
-    writeKaznaGroups(*report.table, report.window, KaznaForm::Form41,
-                     kaznaGroups(KaznaForm::Form41, files.tables(), "F1", 1011010, {2010, 3, 31}));
+    writeKaznaGroups(*report.table, report.window, *form41Layout().kazna,
+                     kaznaGroups(*form41Layout().kazna, files.tables(), "F1", 1011010, {2010, 3, 31}));
     EXPECT_EQ(report.cell(20, "finans"), "40.00");
     EXPECT_EQ(report.cell(20, "rasx"), "1.00");
     EXPECT_EQ(report.cell(30, "finans"), "30.00");

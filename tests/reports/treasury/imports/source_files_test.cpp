@@ -6,10 +6,15 @@
 
 #include "reports/treasury/imports/kazna_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
+#include "reports/treasury/treasury_form.h"
 #include "support/temp_dir.h"
 
 namespace pelt::test {
 namespace {
+
+using reports::treasury::form2Layout;
+using reports::treasury::form2vLayout;
+using reports::treasury::form41Layout;
 
 using namespace reports::treasury::imports;
 
@@ -24,22 +29,22 @@ TEST(TreasuryImportSources, FirstMissingFileStops) {
         {"all present",
          {"VORLEN_PATH_TO_BALANS", "VORLEN_PATH_TO_SSB", "VORLEN_PATH_TO_ZACHTO"},
          true,
-         vorlenFiles(VorlenForm::Form2),
+         vorlenFiles(form2Layout().vorlen),
          ""},
         {"postings missing first",
          {},
          true,
-         vorlenFiles(VorlenForm::Form2),
+         vorlenFiles(form2Layout().vorlen),
          "Невозможно найти файл balance.dbf\rпроверьте путь в vuz.ini (VORLEN_PATH_TO_BALANS=путь)"},
         {"cost-code book not needed in currency",
          {"VORLEN_PATH_TO_BALANS", "VORLEN_PATH_TO_SSB"},
          false,
-         vorlenFiles(VorlenForm::Form2V),
+         vorlenFiles(form2vLayout().vorlen),
          ""},
         {"cost-code book needed in Form 2 although unread",
          {"VORLEN_PATH_TO_BALANS", "VORLEN_PATH_TO_SSB"},
          false,
-         vorlenFiles(VorlenForm::Form2),
+         vorlenFiles(form2Layout().vorlen),
          "Невозможно найти файл zachto.dbf\rпроверьте путь в vuz.ini (VORLEN_PATH_TO_ZACHTO=путь)"},
         {"missing budget stops the treasury import",
          {"KAZNA_PATH_TO_VIPISKA", "KAZNA_PATH_TO_DOCS", "KAZNA_PATH_TO_KPK", "KAZNA_PATH_TO_ACC",

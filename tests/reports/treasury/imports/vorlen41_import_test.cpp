@@ -1,4 +1,5 @@
 #include "reports/treasury/imports/vorlen41_import.h"
+#include "reports/treasury/treasury_form.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 namespace pelt::test {
 namespace {
+
+using reports::treasury::form41Layout;
 
 using namespace reports::treasury::imports;
 
@@ -49,7 +52,7 @@ struct Vorlen41Files {
                                {num("41020000"), "10", num("1")}})) {}
 
     Vorlen41Import run(const VorlenValues& values) const {
-        return vorlen41Import(postings, chart, zachto, 1011010, {2010, 3, 31}, values);
+        return vorlen41Import(form41Layout().vorlen, postings, chart, zachto, 1011010, {2010, 3, 31}, values);
     }
 
     TempDir dir;
@@ -132,7 +135,7 @@ TEST(TreasuryVorlen41Import, WritingReplacesTheReachedCells) {
     report.add(60, 2270, {{"rasx", "-1"}, {"fakt", "1"}});
     report.add(70, 2240, {{"rasx", "2"}, {"fakt", "2"}});
     const VorlenValues values = {.cBs = "364", .cBsZat = "801/  ,", .cLotOfBsNdoch = "205/  ,"};
-    writeVorlen41(*report.table, report.window, files.run(values), values);
+    writeVorlen41(*report.table, report.window, form41Layout().vorlen, files.run(values), values);
     const std::vector<std::tuple<std::int64_t, const char*, std::string>> expected = {
         {10, "ndoch", "1.00"},  {10, "finans", "1.00"}, {10, "pzal", "8.00"},    {10, "rasx", "0.00"},
         {10, "fakt", "2.00"},   {20, "ndoch", "50.00"}, {20, "finans", "-1.00"}, {40, "ndoch", "-1.00"},

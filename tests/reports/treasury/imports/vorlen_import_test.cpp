@@ -1,4 +1,5 @@
 #include "reports/treasury/imports/vorlen_import.h"
+#include "reports/treasury/treasury_form.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,10 @@
 
 namespace pelt::test {
 namespace {
+
+using reports::treasury::form2Layout;
+using reports::treasury::form2vLayout;
+using reports::treasury::form41Layout;
 
 using namespace reports::treasury::imports;
 
@@ -41,40 +46,40 @@ using Totals = std::map<std::int64_t, std::string>;  // code: "received cash act
 TEST(TreasuryVorlenImport, CodeTotals) {
     struct Case {
         const char* name;
-        VorlenForm form;
+        const VorlenRules* form;
         VorlenValues values;
         Totals expected;
     } cases[] = {
-        {"defaults: only account 000, which no posting has", VorlenForm::Form2, {}, {}},
+        {"defaults: only account 000, which no posting has", &form2Layout().vorlen, {}, {}},
         {"every sub-account of 363",
-         VorlenForm::Form2,
+         &form2Layout().vorlen,
          {.cBs = " 363 "},
          {{2110, "100.00 25.00 0.00"}, {2210, "-7.00 0.00 0.00"}, {2240, "11.00 11.00 0.00"}}},
         {"sub-account typed with a blank",
-         VorlenForm::Form2,
+         &form2Layout().vorlen,
          {.cBs = "363", .cSs = " 2"},
          {{2110, "100.00 25.00 0.00"}, {2210, "-7.00 0.00 0.00"}, {2240, "0.00 11.00 0.00"}}},
         {"every bank account",
-         VorlenForm::Form2,
+         &form2Layout().vorlen,
          {.cBs = ""},
          {{2110, "100.00 25.00 0.00"}, {2210, "-7.00 0.00 0.00"}, {2240, "11.00 11.00 0.00"}}},
         {"a listed pair holds the pair of the one-digit sub-account",
-         VorlenForm::Form2,
+         &form2Layout().vorlen,
          {.cLotOfBs = "363/ 20,"},
          {{2110, "100.00 25.00 0.00"}, {2210, "-7.00 0.00 0.00"}, {2240, "0.00 11.00 0.00"}}},
         {"expense accounts only",
-         VorlenForm::Form2,
+         &form2Layout().vorlen,
          {.cBsZat = "801/  ,"},
          {{2110, "0.00 0.00 25.00"}, {2270, "0.00 0.00 36.00"}}},
         {"currency: returns out raise cash, every posting is actual expenditure",
-         VorlenForm::Form2V,
+         &form2vLayout().vorlen,
          {.cBs = "363"},
          {{2110, "100.00 25.00 135.00"},
           {2210, "0.00 7.00 7.00"},
           {2240, "11.00 11.00 11.00"},
           {2270, "0.00 0.00 44.00"}}},
         {"currency: list items without a pair take the blank sub-accounts",
-         VorlenForm::Form2V,
+         &form2vLayout().vorlen,
          {.cBsZat = "801,"},
          {{2110, "0.00 0.00 30.00"}, {2210, "0.00 0.00 7.00"}, {2270, "0.00 0.00 40.00"}}},
     };
@@ -90,10 +95,10 @@ TEST(TreasuryVorlenImport, CodeTotals) {
         SCOPED_TRACE(c.name);
         VorlenFiles files;
         EXPECT_EQ(
-            texts(vorlenCodeTotals(c.form, files.postings, files.chart, 1011010, {2010, 3, 31}, c.values)),
+            texts(vorlenCodeTotals(*c.form, files.postings, files.chart, 1011010, {2010, 3, 31}, c.values)),
             c.expected);
         // Read record by record from the file, as the report window imports them.
-        EXPECT_EQ(texts(vorlenCodeTotals(c.form, files.dir / "balans.dbf", files.chart, 1011010,
+        EXPECT_EQ(texts(vorlenCodeTotals(*c.form, files.dir / "balans.dbf", files.chart, 1011010,
                                          {2010, 3, 31}, c.values)),
                   c.expected);
     }
@@ -111,11 +116,11 @@ TEST(TreasuryVorlenImport, Form2ReadsTheExpenseSubAccountInTheDosPage) {
         text::CodePage::Cp1251);
     const DbfColumns postings = readColumns(dir / "balans.dbf");  // the name in another case
     const DbfColumns chart = outsideTable(dir / "ssb.dbf", {C("bs", 3), C("ss", 2), N("bank", 1)}, {});
-    for (const auto& [form, list, expected] : {std::tuple{VorlenForm::Form2, "801/А1,", "12.00"},
-                                               {VorlenForm::Form2V, "801/А1,", ""},
-                                               {VorlenForm::Form2V, "801/Ђ1,", "12.00"}}) {
+    for (const auto& [form, list, expected] : {std::tuple{&form2Layout().vorlen, "801/А1,", "12.00"},
+                                               {&form2vLayout().vorlen, "801/А1,", ""},
+                                               {&form2vLayout().vorlen, "801/Ђ1,", "12.00"}}) {
         const CodeTotals totals =
-            vorlenCodeTotals(form, postings, chart, 1011010, {2010, 3, 31}, {.cBsZat = list});
+            vorlenCodeTotals(*form, postings, chart, 1011010, {2010, 3, 31}, {.cBsZat = list});
         const auto it = totals.find({1011010, 2110});
         EXPECT_EQ(it == totals.end() ? std::string() : it->second.actual.toString(2), expected) << list;
     }
@@ -124,12 +129,12 @@ TEST(TreasuryVorlenImport, Form2ReadsTheExpenseSubAccountInTheDosPage) {
 TEST(TreasuryVorlenImport, WritingReplacesTheMatchedCells) {
     struct Case {
         const char* name;
-        VorlenForm form;
+        const VorlenRules* form;
         VorlenValues values;
         std::vector<std::tuple<std::int64_t, const char*, std::string>> expected;
     } cases[] = {
         {"form2 keeps a crossed actual cell",
-         VorlenForm::Form2,
+         &form2Layout().vorlen,
          {.cBs = "363", .cBsZat = "801/  ,"},
          {{60, "sum_fin", "100.00"},
           {60, "sum_kas", "25.00"},
@@ -138,29 +143,29 @@ TEST(TreasuryVorlenImport, WritingReplacesTheMatchedCells) {
           {80, "sum_fin", "0.00"},
           {90, "sum_fin", "9.00"}}},
         {"form2 without expense accounts leaves actual alone",
-         VorlenForm::Form2,
+         &form2Layout().vorlen,
          {.cBs = "363"},
          {{70, "sum_fak", "9.00"}, {70, "sum_fin", "-7.00"}, {80, "sum_fin", "5.00"}}},
         {"currency writes actual over the cross",
-         VorlenForm::Form2V,
+         &form2vLayout().vorlen,
          {.cBs = "363"},
          {{60, "sum_fak", "135.00"}, {60, "sum_fak_v", "3.00"}, {70, "sum_kas", "7.00"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VorlenFiles files;
-        ImportReport report(files.dir / "kazna.db", c.form == VorlenForm::Form2
+        ImportReport report(files.dir / "kazna.db", c.form == &form2Layout().vorlen
                                                         ? reports::treasury::form2()
                                                         : reports::treasury::form2_v());
         std::map<std::string, std::string> first = {{"sum_fin", "-1"}, {"sum_fak", "-1"}};
-        if (c.form == VorlenForm::Form2V) first["sum_fak_v"] = "3";
+        if (c.form == &form2vLayout().vorlen) first["sum_fak_v"] = "3";
         report.add(60, 2110, first);
         report.add(70, 2210, {{"sum_fak", "9"}});
         report.add(80, 2270, {{"sum_fin", "5"}});
         report.add(90, 2250, {{"sum_fin", "9"}});
         writeVorlenTotals(
-            *report.table, report.window, c.form,
-            vorlenCodeTotals(c.form, files.postings, files.chart, 1011010, {2010, 3, 31}, c.values),
+            *report.table, report.window, *c.form,
+            vorlenCodeTotals(*c.form, files.postings, files.chart, 1011010, {2010, 3, 31}, c.values),
             c.values);
         for (const auto& [nstr, field, value] : c.expected)
             EXPECT_EQ(report.cell(nstr, field), value) << field;

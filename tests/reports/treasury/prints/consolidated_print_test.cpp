@@ -34,7 +34,7 @@ TEST_F(Consolidated, AllKpkWindowAddsEachSubordinatesRowsPerRowNumber) {
     const std::vector<SubordinateReport> subs = {
         {"B", "Школа", 3, {row(1011001, 10, "-1", "2"), row(1011002, 10, "40", "3"), row(1011002, 20, "1")}},
         {"A", "Школа", 1, {row(1011001, 10, "500", "-1"), row(1011002, 10, "-1", "4")}}};
-    const std::vector<ConsolidatedLine> lines = linesBySubordinate(TreasuryKind::Form2, subs, true);
+    const std::vector<ConsolidatedLine> lines = linesBySubordinate(form2Layout(), subs, true);
     ASSERT_EQ(lines.size(), 3u);
     // iord 1 first within row 10; two subordinates of one name keep their own lines.
     EXPECT_EQ(lines[0].iord, 1);
@@ -45,13 +45,13 @@ TEST_F(Consolidated, AllKpkWindowAddsEachSubordinatesRowsPerRowNumber) {
     EXPECT_EQ(lines[1].kekv, 1001);
     EXPECT_EQ(lines[1].rad, "рядок 1011001");
     // A window of one KPK prints every row as it is.
-    EXPECT_EQ(linesBySubordinate(TreasuryKind::Form2, subs, false).size(), 5u);
+    EXPECT_EQ(linesBySubordinate(form2Layout(), subs, false).size(), 5u);
 }
 
 TEST_F(Consolidated, AcrossKpksOnlyKnownKpksAndEmptyLinesDropped) {
     const std::map<std::int64_t, std::string> names = {{1011001, "Освіта"}, {1011002, "Наука"}};
     std::vector<ConsolidatedLine> lines =
-        linesByKpk(TreasuryKind::Form2,
+        linesByKpk(form2Layout(),
                    {row(1011002, 10, "0.01"), row(1011001, 10, "-25"), row(1011001, 10, "5"),
                     row(9999999, 10, "9"), row(1011001, 20, "-1")},
                    names);
@@ -66,15 +66,15 @@ TEST_F(Consolidated, AcrossKpksOnlyKnownKpksAndEmptyLinesDropped) {
 TEST_F(Consolidated, SelectionTakesTheRecipientsFlagOnlyForOwnTypes) {
     framework::report::ReportIdentity id{
         .ddate = test::kDate, .nkpk = -1, .naditp = 4, .dm = 1, .mk = 1, .oderg = false};
-    t.add(TreasuryKind::Form2, {{.type = 4, .nstr = 10, .kpk = 5},
-                                {.type = 4, .nstr = 10, .kpk = 6, .oderg = true},
-                                {.type = 4, .nstr = 10, .kpk = -1}});
+    t.add(form2Layout(), {{.type = 4, .nstr = 10, .kpk = 5},
+                          {.type = 4, .nstr = 10, .kpk = 6, .oderg = true},
+                          {.type = 4, .nstr = 10, .kpk = -1}});
     const auto rows = [&] {
-        return t.form2->fetch(allKpkRowsOf(TreasuryKind::Form2, id).toQuery(t.form2->decl())).size();
+        return t.form2->fetch(allKpkRowsOf(form2Layout(), id).toQuery(t.form2->decl())).size();
     };
     EXPECT_EQ(rows(), 2u);
     id.naditp = 2;
-    t.add(TreasuryKind::Form2,
+    t.add(form2Layout(),
           {{.type = 2, .nstr = 10, .kpk = 5}, {.type = 2, .nstr = 10, .kpk = 6, .oderg = true}});
     EXPECT_EQ(rows(), 1u);
 }
@@ -84,9 +84,10 @@ TEST_F(Consolidated, LayoutPrintsLinesTotalsAndHeadingValues) {
                                                  {"B", "Школа Б", 2, {row(1011001, 10, "-1", "8")}}};
     const framework::report::ReportIdentity id{
         .ddate = {2010, 12, 31}, .nkpk = -1, .naditp = 1, .dm = 2, .mk = 3};
-    for (TreasuryKind kind : {TreasuryKind::Form2, TreasuryKind::Form2V}) {
+    for (const TreasuryLayout* each : {&form2Layout(), &form2vLayout()}) {
+        const TreasuryLayout& formDecl = *each;
         const print::PrintJob job =
-            consolidatedPrintJob(kind, linesBySubordinate(kind, subs, true), id, "Власний", {});
+            consolidatedPrintJob(formDecl, linesBySubordinate(formDecl, subs, true), id, "Власний", {});
         EXPECT_EQ(job.layout, "a2kd");
         const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
         ASSERT_TRUE(printed.ok) << printed.error;
@@ -96,11 +97,11 @@ TEST_F(Consolidated, LayoutPrintsLinesTotalsAndHeadingValues) {
         EXPECT_NE(html.find(">15.00<"), std::string::npos);
         EXPECT_NE(html.find("Власний"), std::string::npos);
         // Form 2 heads with the day after the report date, Form 2 in currency with the date itself.
-        EXPECT_NE(html.find(kind == TreasuryKind::Form2 ? "1 Січня 2011" : "31 Грудня 2010"),
+        EXPECT_NE(html.find(&formDecl == &form2Layout() ? "1 Січня 2011" : "31 Грудня 2010"),
                   std::string::npos);
-        EXPECT_NE(html.find(kind == TreasuryKind::Form2 ? "(річна)" : "(квартальна)"), std::string::npos);
+        EXPECT_NE(html.find(&formDecl == &form2Layout() ? "(річна)" : "(квартальна)"), std::string::npos);
     }
-    EXPECT_EQ(consolidatedPrintJob(TreasuryKind::Form41, {}, id, "", {}).layout, "a4_1kd");
+    EXPECT_EQ(consolidatedPrintJob(form41Layout(), {}, id, "", {}).layout, "a4_1kd");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(Sheet, ValuesStandOnTheirRowNumbersInBlocksWithTotals) {
           reportRow(*t.form2, 45, {{"sum_zat", db::Decimal(9)}})}},
         {"C", "Порожня", 3, {}}};
     const auto file = t.dir.path() / "sheet.xlsx";
-    consolidatedWorkbook(file, TreasuryKind::Form2, id, book, subs).save();
+    consolidatedWorkbook(file, form2Layout(), id, book, subs).save();
 
     const XlsxPackage xlsx(file);
     const pugi::xml_document sheet = xlsx.xml("xl/worksheets/sheet1.xml");
@@ -83,8 +83,7 @@ TEST_F(Sheet, ValuesStandOnTheirRowNumbersInBlocksWithTotals) {
 TEST_F(Sheet, CurrencyBlocksAndAnEmptyBook) {
     const std::vector<SubordinateReport> subs = {
         {"A", "Школа А", 1, {reportRow(*t.form2v, 10, {{"sum_kur", db::Decimal(27)}})}}};
-    office::Workbook workbook =
-        consolidatedWorkbook(t.dir.path() / "v.xlsx", TreasuryKind::Form2V, id, {}, subs);
+    office::Workbook workbook = consolidatedWorkbook(t.dir.path() / "v.xlsx", form2vLayout(), id, {}, subs);
     const office::Worksheet& sheet = *workbook.sheets().front();
     // 15 blocks of 2 columns; the last (sum_kur) starts at column 4 + 14 * 2 = 32.
     EXPECT_EQ(std::get<db::Decimal>(sheet.value(5, 33)), db::Decimal(27));

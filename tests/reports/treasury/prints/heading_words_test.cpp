@@ -12,23 +12,23 @@ std::string padded(int n) {
 
 TEST(HeadingWords, DayAfterReportDateAndQuarterOfReportDate) {
     struct Case {
-        TreasuryKind kind;
+        const TreasuryLayout& formDecl;
         text::Date ddate;
         std::int64_t mk;
         int day, year;
         std::string month, quarter;
     };
     const std::vector<Case> cases = {
-        {TreasuryKind::Form2, {2010, 3, 31}, 1, 1, 2010, "Квітня", "перший квартал"},
-        {TreasuryKind::Form41, {2010, 6, 30}, 1, 1, 2010, "Липня", "перше півріччя"},
-        {TreasuryKind::Form2, {2010, 9, 30}, 1, 1, 2010, "Жовтня", "9 місяців"},
-        {TreasuryKind::Form2, {2010, 1, 31}, 2, 1, 2010, "Лютого", "перший квартал"},
-        {TreasuryKind::Form2, {2010, 12, 31}, 3, 1, 2011, "Січня", " "},
-        {TreasuryKind::Form2V, {2010, 12, 31}, 3, 31, 2010, "Грудня", " "},
-        {TreasuryKind::Form2V, {2010, 11, 30}, 2, 1, 2010, "Грудня", " "},
+        {form2Layout(), {2010, 3, 31}, 1, 1, 2010, "Квітня", "перший квартал"},
+        {form41Layout(), {2010, 6, 30}, 1, 1, 2010, "Липня", "перше півріччя"},
+        {form2Layout(), {2010, 9, 30}, 1, 1, 2010, "Жовтня", "9 місяців"},
+        {form2Layout(), {2010, 1, 31}, 2, 1, 2010, "Лютого", "перший квартал"},
+        {form2Layout(), {2010, 12, 31}, 3, 1, 2011, "Січня", " "},
+        {form2vLayout(), {2010, 12, 31}, 3, 31, 2010, "Грудня", " "},
+        {form2vLayout(), {2010, 11, 30}, 2, 1, 2010, "Грудня", " "},
     };
     for (const Case& c : cases) {
-        const HeadingWords w = headingWords(c.kind, c.ddate, c.mk);
+        const HeadingWords w = headingWords(c.formDecl, c.ddate, c.mk);
         SCOPED_TRACE(text::toStorageText(c.ddate));
         EXPECT_EQ(w.MyDay, padded(c.day));
         EXPECT_EQ(w.MyYear, padded(c.year));

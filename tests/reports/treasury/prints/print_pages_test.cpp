@@ -45,9 +45,7 @@ private:
     std::uint64_t state_ = 20100331;
 };
 
-const char* rowColumn(TreasuryKind kind) {
-    return kind == TreasuryKind::Form41 ? "rad41k" : kind == TreasuryKind::Form2V ? "rad2k_v" : "rad2k";
-}
+const char* rowColumn(const TreasuryLayout& formDecl) { return formDecl.c_str_name.c_str(); }
 
 class PrintPages : public ::testing::Test {
 protected:
@@ -62,12 +60,12 @@ protected:
     static void TearDownTestSuite() { app_.reset(); }
 
     // The report rows the demo's row book gives the form, with amounts of 9 to 12 digits when asked.
-    static std::vector<FormPrintRow> demoRows(TreasuryKind kind, bool withAmounts) {
+    static std::vector<FormPrintRow> demoRows(const TreasuryLayout& formDecl, bool withAmounts) {
         db::Container reports(shell::reportDatabaseOf(shell::appState().DB_R_PATH), db::OpenMode::ReadOnly);
         Amounts amounts;
         std::vector<FormPrintRow> rows;
         for (const db::Record& r : db::Table::stored(reports, "zachto").fetch()) {
-            const auto nstr = r[rowColumn(kind)].decimal().rescaled(0).mantissa();
+            const auto nstr = r[rowColumn(formDecl)].decimal().rescaled(0).mantissa();
             if (nstr <= 0 || nstr % 10 != 0) continue;
             FormPrintRow row{.cname = std::string(text::trimBlanks(r["cname"].text())),
                              .nstr = nstr,
@@ -75,7 +73,7 @@ protected:
                              .kekv = r["kekv"].decimal().rescaled(0).mantissa(),
                              .ckpk = "Підготовка кадрів закладами вищої освіти",
                              .lbold = r["lbold"].logical()};
-            for (const std::string& f : printFields(kind))
+            for (const std::string& f : formDecl.prints.fields)
                 row.amounts[f] = withAmounts ? amounts.next() : db::Decimal();
             rows.push_back(std::move(row));
         }
@@ -87,7 +85,8 @@ protected:
         return {.ddate = {2010, 3, 31}, .nkpk = kKpk, .naditp = 1, .dm = 1, .mk = 1, .tp = 1, .oderg = false};
     }
 
-    static QString html(TreasuryKind kind, const std::vector<FormPrintRow>& rows, AmountStyle style) {
+    static QString html(const TreasuryLayout& formDecl, const std::vector<FormPrintRow>& rows,
+                        AmountStyle style) {
         print::PrintRequisites requisites{"Національний університет «Придніпровська академія»",
                                           "02070987",
                                           "перший квартал 2010 року",
@@ -95,7 +94,7 @@ protected:
                                           "Мельник Наталія Іванівна",
                                           "Ректор",
                                           "Головний бухгалтер"};
-        const auto result = print::renderPrint(formPrintJob(kind, rows, identity(), style, requisites),
+        const auto result = print::renderPrint(formPrintJob(formDecl, rows, identity(), style, requisites),
                                                print::programRepFolder());
         EXPECT_TRUE(result.ok) << result.error;
         return QString::fromStdString(result.html);
@@ -155,22 +154,22 @@ bool holdsWhole(const std::string& text, const std::string& amount) {
 
 TEST_F(PrintPages, EveryAmountOfARealisticReportPrintsWholeOnOneLine) {
     struct Case {
-        TreasuryKind kind;
+        const TreasuryLayout& formDecl;
         AmountStyle style;
         const char* layout;
     };
     for (const Case& c :
-         {Case{TreasuryKind::Form2, {false, 0}, "_2km_2010"}, Case{TreasuryKind::Form2V, {true, 0}, "2kd_v"},
-          Case{TreasuryKind::Form41, {false, 0}, "_4_1km_2010"}}) {
+         {Case{form2Layout(), {false, 0}, "_2km_2010"}, Case{form2vLayout(), {true, 0}, "2kd_v"},
+          Case{form41Layout(), {false, 0}, "_4_1km_2010"}}) {
         SCOPED_TRACE(c.layout);
-        const std::vector<FormPrintRow> rows = demoRows(c.kind, true);
-        const QString printed = html(c.kind, rows, c.style);
+        const std::vector<FormPrintRow> rows = demoRows(c.formDecl, true);
+        const QString printed = html(c.formDecl, rows, c.style);
         const std::vector<std::string> pages = printedPages(printed, c.layout);
         expectCaptionsWhole(printed, pageModel(printed));
         ASSERT_FALSE(pages.empty());
         std::string text;
         for (const std::string& page : pages) text += squeezed(page) + "\n";
-        const TreasuryLayout& layout = treasuryLayout(c.kind);
+        const TreasuryLayout& layout = c.formDecl;
         int missing = 0;
         for (const FormPrintRow& row : rows)
             for (const std::string& field : layout.amountFields) {
@@ -194,7 +193,7 @@ std::size_t pageOf(const std::vector<std::string>& pages, const std::string& tex
 }
 
 TEST_F(PrintPages, DemoForm2PrintsDenseOnTwoOrThreePages) {
-    const QString printed = html(TreasuryKind::Form2, demoRows(TreasuryKind::Form2, false), {});
+    const QString printed = html(form2Layout(), demoRows(form2Layout(), false), {});
     const std::vector<std::string> pages = printedPages(printed, "demo_form2");
     EXPECT_GE(pages.size(), 2u);
     EXPECT_LE(pages.size(), 3u);
@@ -211,7 +210,7 @@ TEST_F(PrintPages, DemoForm2PrintsDenseOnTwoOrThreePages) {
 
 TEST_F(PrintPages, RowsMarkedForTheSignaturePageStayWithTheSignatures) {
     // 120 rows: the demo's row book twice over, each row named after its number.
-    const std::vector<FormPrintRow> book = demoRows(TreasuryKind::Form2, true);
+    const std::vector<FormPrintRow> book = demoRows(form2Layout(), true);
     std::vector<FormPrintRow> rows;
     for (std::size_t i = 0; rows.size() < 120; ++i) {
         FormPrintRow row = book[i % book.size()];
@@ -220,7 +219,7 @@ TEST_F(PrintPages, RowsMarkedForTheSignaturePageStayWithTheSignatures) {
         rows.push_back(std::move(row));
     }
     markSignatureRows(rows, 3);
-    const QString printed = html(TreasuryKind::Form2, rows, {});
+    const QString printed = html(form2Layout(), rows, {});
     const std::vector<std::string> pages = printedPages(printed, "marked_rows");
     ASSERT_GE(pages.size(), 2u);
     const std::size_t signatures = pageOf(pages, "Мельник Наталія Іванівна");
@@ -246,7 +245,7 @@ TEST_F(PrintPages, RowsMarkedForTheSignaturePageStayWithTheSignatures) {
 }
 
 TEST_F(PrintPages, EmptyReportPrintsItsTitleAndOneTableHeading) {
-    const std::vector<std::string> pages = printedPages(html(TreasuryKind::Form2, {}, {}), "empty");
+    const std::vector<std::string> pages = printedPages(html(form2Layout(), {}, {}), "empty");
     ASSERT_EQ(pages.size(), 1u);
     const std::string text = squeezed(pages.front());
     for (const char* line :

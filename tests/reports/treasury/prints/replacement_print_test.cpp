@@ -15,20 +15,21 @@ namespace {
 using test::TreasuryDb;
 
 // A Form 2 row with sum_kas and sum_fak given, the other amounts 0.
-FormPrintRow row(TreasuryKind kind, std::int64_t nstr, std::int64_t kekv, const std::string& kas,
+FormPrintRow row(const TreasuryLayout& formDecl, std::int64_t nstr, std::int64_t kekv, const std::string& kas,
                  const std::string& fak = "0") {
     FormPrintRow r{.cname = "рядок", .nstr = nstr, .kpk = test::kKpk, .kekv = kekv};
-    for (const std::string& f : printFields(kind)) r.amounts[f] = 0;
+    for (const std::string& f : formDecl.prints.fields) r.amounts[f] = 0;
     r.amounts["sum_kas"] = *db::Decimal::parse(kas);
     r.amounts["sum_fak"] = *db::Decimal::parse(fak);
     return r;
 }
 
 // 0 is the one-digit total row; 2280 rolls 2281 and 2282 up; 2200 rolls 2210 and 2280 up.
-std::vector<FormPrintRow> stored(TreasuryKind kind = TreasuryKind::Form2) {
-    return {row(kind, 10, 0, "160"),        row(kind, 20, 2000, "160"), row(kind, 30, 2200, "160"),
-            row(kind, 40, 2210, "10"),      row(kind, 50, 2280, "150"), row(kind, 60, 2281, "100", "-1"),
-            row(kind, 70, 2282, "50", "30")};
+std::vector<FormPrintRow> stored(const TreasuryLayout& formDecl = form2Layout()) {
+    return {row(formDecl, 10, 0, "160"),        row(formDecl, 20, 2000, "160"),
+            row(formDecl, 30, 2200, "160"),     row(formDecl, 40, 2210, "10"),
+            row(formDecl, 50, 2280, "150"),     row(formDecl, 60, 2281, "100", "-1"),
+            row(formDecl, 70, 2282, "50", "30")};
 }
 
 std::map<std::int64_t, std::string> column(const std::vector<FormPrintRow>& rows, const std::string& field) {
@@ -110,18 +111,18 @@ TEST(ReplacementCopy, MovesAmountsAlongPairsAndRebuildsTheRollUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(column(replacementCopy(TreasuryKind::Form2, stored(), c.pairs), "sum_kas"), c.kas);
+        EXPECT_EQ(column(replacementCopy(form2Layout(), stored(), c.pairs), "sum_kas"), c.kas);
     }
 }
 
 TEST(ReplacementCopy, CrossMarkReturnsOnlyWhereTheCopyHoldsZero) {
     // 2282's actual 30 moves into 2281, which was crossed: it prints the amount; 2282 is crossed again
     // only where it was crossed before, so its 0 stays 0.
-    const auto moved = column(replacementCopy(TreasuryKind::Form2, stored(), {{2282, 2281}}), "sum_fak");
+    const auto moved = column(replacementCopy(form2Layout(), stored(), {{2282, 2281}}), "sum_fak");
     EXPECT_EQ(moved.at(2281), "30.00");
     EXPECT_EQ(moved.at(2282), "0.00");
     // Without pairs 2281 rebuilds to 0 (a crossed cell adds nothing) and is crossed again.
-    const auto plain = column(replacementCopy(TreasuryKind::Form2, stored(), {}), "sum_fak");
+    const auto plain = column(replacementCopy(form2Layout(), stored(), {}), "sum_fak");
     EXPECT_EQ(plain.at(2281), "-1.00");
     EXPECT_EQ(plain.at(2280), "30.00");
 }
@@ -131,7 +132,7 @@ TEST(ReplacementCopy, Form2LimitRule) {
         std::vector<FormPrintRow> rows;
         std::int64_t nstr = 10;
         for (const auto& [kekv, lim] : cells) {
-            FormPrintRow r = row(TreasuryKind::Form2, nstr, kekv, "0");
+            FormPrintRow r = row(form2Layout(), nstr, kekv, "0");
             r.amounts["sum_lim"] = *db::Decimal::parse(lim);
             rows.push_back(r);
             nstr += 10;
@@ -147,7 +148,7 @@ TEST(ReplacementCopy, Form2LimitRule) {
                                              {2270, "0"},
                                              {2275, "50"},
                                              {5000, "-1"}});
-    const auto lim = column(replacementCopy(TreasuryKind::Form2, rows, {}), "sum_lim");
+    const auto lim = column(replacementCopy(form2Layout(), rows, {}), "sum_lim");
     EXPECT_EQ(lim.at(5000), "550.00");
     EXPECT_EQ(lim.at(2111), "0.00");
     EXPECT_EQ(lim.at(2110), "300.00");
@@ -155,17 +156,17 @@ TEST(ReplacementCopy, Form2LimitRule) {
     EXPECT_EQ(lim.at(2275), "0.00");
 
     rows[3].amounts["sum_lim"] = -1;  // a crossed 2111 keeps its cross
-    EXPECT_EQ(column(replacementCopy(TreasuryKind::Form2, rows, {}), "sum_lim").at(2111), "-1.00");
+    EXPECT_EQ(column(replacementCopy(form2Layout(), rows, {}), "sum_lim").at(2111), "-1.00");
     // Form 4-1 and Form 2 in currency have no limit rule.
-    FormPrintRow v = row(TreasuryKind::Form2V, 10, 2111, "0");
+    FormPrintRow v = row(form2vLayout(), 10, 2111, "0");
     v.amounts["sum_lim"] = 5;
-    EXPECT_EQ(column(replacementCopy(TreasuryKind::Form2V, {v}, {}), "sum_lim").at(2111), "5.00");
+    EXPECT_EQ(column(replacementCopy(form2vLayout(), {v}, {}), "sum_lim").at(2111), "5.00");
 }
 
 TEST(ReplacementCopy, CurrencyCellsStayAsStoredOnTheirRow) {
-    std::vector<FormPrintRow> rows = stored(TreasuryKind::Form2V);
+    std::vector<FormPrintRow> rows = stored(form2vLayout());
     for (FormPrintRow& r : rows) r.amounts["sum_kas_v"] = r.kekv;  // any distinct value
-    const std::vector<FormPrintRow> copy = replacementCopy(TreasuryKind::Form2V, rows, {{2282, 2281}});
+    const std::vector<FormPrintRow> copy = replacementCopy(form2vLayout(), rows, {{2282, 2281}});
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(copy[i].amounts.at("sum_kas_v"), rows[i].amounts.at("sum_kas_v")) << rows[i].kekv;
     EXPECT_EQ(column(copy, "sum_kas").at(2281), "150.00");
@@ -174,13 +175,13 @@ TEST(ReplacementCopy, CurrencyCellsStayAsStoredOnTheirRow) {
 TEST(ReplacementCopy, Form41TakesTheCrossFromTheSameCodeAndRowNumber) {
     auto cell = [](std::int64_t nstr, std::int64_t kekv, db::Decimal zat) {
         FormPrintRow r{.nstr = nstr, .kekv = kekv};
-        for (const std::string& f : printFields(TreasuryKind::Form41)) r.amounts[f] = 0;
+        for (const std::string& f : form41Layout().prints.fields) r.amounts[f] = 0;
         r.amounts["zat"] = zat;
         return r;
     };
     // Two rows of code 2111; only the one numbered 40 was crossed.
     const std::vector<FormPrintRow> rows = {cell(30, 2111, 0), cell(40, 2111, -1)};
-    const std::vector<FormPrintRow> copy = replacementCopy(TreasuryKind::Form41, rows, {});
+    const std::vector<FormPrintRow> copy = replacementCopy(form41Layout(), rows, {});
     EXPECT_EQ(copy[0].amounts.at("zat").toString(2), "0.00");
     EXPECT_EQ(copy[1].amounts.at("zat").toString(2), "-1.00");
 }

@@ -1,4 +1,5 @@
 #include "reports/treasury/transfer/cash_file.h"
+#include "reports/treasury/treasury_form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace pelt::test {
 namespace {
+
+using reports::treasury::form2Layout;
 
 using reports::treasury::transfer::cashFileDoneMessage;
 using reports::treasury::transfer::cashFilePath;
@@ -67,7 +70,7 @@ TEST(TreasuryCashFile, SubordinatesFromLastToFirst) {
         framework::report::ReportIdentity id = septemberReport();
         id.nkpk = c.nkpk;
         const auto file = f.dir / "new" / "KAS.dbf";
-        ASSERT_TRUE(writeCashFile(file, subordinates, id, kStamp));
+        ASSERT_TRUE(writeCashFile(file, subordinates, id, form2Layout().transfer, kStamp));
         EXPECT_EQ(records(file), c.expected);
         dbf::Reader reader(file);
         EXPECT_EQ(reader.codePageMark(), 0xC9);
@@ -84,7 +87,7 @@ TEST(TreasuryCashFile, SubordinatesFromLastToFirst) {
 TEST(TreasuryCashFile, NoSubordinateMakesOnlyTheFolder) {
     TempDir dir;
     const auto file = dir / "out" / "KAS.DBF";
-    EXPECT_FALSE(writeCashFile(file, {}, septemberReport()));
+    EXPECT_FALSE(writeCashFile(file, {}, septemberReport(), form2Layout().transfer));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "out"));
     EXPECT_FALSE(std::filesystem::exists(file));
 }

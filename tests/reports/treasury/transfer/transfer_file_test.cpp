@@ -1,4 +1,5 @@
 #include "reports/treasury/transfer/transfer_file.h"
+#include "reports/treasury/treasury_form.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,12 @@
 namespace pelt::test {
 namespace {
 
+using reports::treasury::form2Layout;
+using reports::treasury::form2vLayout;
+using reports::treasury::form41Layout;
+
 using reports::treasury::transfer::transferFileName;
-using reports::treasury::transfer::TransferForm;
+using reports::treasury::transfer::TransferLayout;
 using reports::treasury::transfer::TransferRequest;
 using reports::treasury::transfer::transferTarget;
 using reports::treasury::transfer::writeTransferFile;
@@ -27,14 +32,14 @@ std::string field(std::string_view bytes, std::size_t at, std::size_t width) {
 TEST(TreasuryTransferFile, ExportRowsAreRowsOfTheInstalledBook) {
     db::Container book(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
     const db::Table zachto = db::Table::stored(book, "zachto");
-    for (const auto& [form, column] : {std::pair{TransferForm::Form2, "rad2k"},
-                                       {TransferForm::Form2V, "rad2k_v"},
-                                       {TransferForm::Form41, "rad41k"}}) {
+    for (const auto& [form, column] : {std::pair{&form2Layout().transfer, "rad2k"},
+                                       {&form2vLayout().transfer, "rad2k_v"},
+                                       {&form41Layout().transfer, "rad41k"}}) {
         std::set<std::int64_t> rows;
         for (const db::Record& r : zachto.fetch()) rows.insert(r[column].decimal().rescaled(0).mantissa());
         int listed = 0;
         for (std::int64_t nstr = 10; nstr <= 1000; nstr += 10) {
-            if (!reports::treasury::transfer::is_nstr_k(form, nstr)) continue;
+            if (!reports::treasury::transfer::is_nstr_k(form->rows, nstr)) continue;
             ++listed;
             EXPECT_TRUE(rows.contains(nstr)) << column << " " << nstr;
         }
@@ -74,7 +79,7 @@ TEST(TreasuryTransferFile, Form2FileByteLayout) {
                                                {"sum_zat", db::Decimal(5)}});
     form2.markDeleted(deleted);
 
-    TransferRequest request{.form = TransferForm::Form2,
+    TransferRequest request{.layout = &form2Layout().transfer,
                             .id = septemberReport(),
                             .codeSet = 310,
                             .thousands = true,
@@ -127,7 +132,7 @@ TEST(TreasuryTransferFile, Form2FileByteLayout) {
 
 struct FieldCase {
     const char* name;
-    TransferForm form;
+    const TransferLayout* form;
     std::vector<ReportRow> rows;
     std::string field;
     std::vector<std::string> expected;
@@ -138,39 +143,39 @@ struct FieldCase {
 TEST(TreasuryTransferFile, FieldRules) {
     const FieldCase cases[] = {
         {"form2 annual report hands over no actual expenditure",
-         TransferForm::Form2,
+         &form2Layout().transfer,
          {{60, 2110, {{"sum_fak", "7"}}, kKpk, "2010-09-30", 1, 3}},
          "sum_fak",
          {"1011010/2110=0.00"},
          false,
          3},
         {"form2 limits of 0 and 5000 are handed over",
-         TransferForm::Form2,
+         &form2Layout().transfer,
          {{50, 0, {{"sum_lim", "4"}}}, {630, 5000, {{"sum_lim", "2"}}}},
          "sum_lim",
          {"1011010/0=4.00", "1011010/5000=2.00"}},
         {"form41 leaves out the approved amount of row 10",
-         TransferForm::Form41,
+         &form41Layout().transfer,
          {{10, 2000, {{"zat", "50"}}}, {20, 2000, {{"zat", "5"}}}},
          "zat",
          {"1011010/2000=5.00"}},
         {"form41 has no amount for zatvp",
-         TransferForm::Form41,
+         &form41Layout().transfer,
          {{20, 2110, {{"zat", "5"}}}},
          "zatvp",
          {"1011010/2110=0.00"}},
         {"form41 balance received comes from zal, closing balance from ostkr",
-         TransferForm::Form41,
+         &form41Layout().transfer,
          {{20, 2110, {{"zal", "3"}, {"ostkr", "8"}, {"ostk", "1"}}}},
          "ozal",
          {"1011010/2110=3.00"}},
         {"form41 only the report's material kind",
-         TransferForm::Form41,
+         &form41Layout().transfer,
          {{20, 2110, {{"ostkr", "8"}}}, {20, 2110, {{"ostkr", "80"}}, kKpk, "2010-09-30", 1, 1, 3}},
          "ostk",
          {"1011010/2110=8.00"}},
         {"currency: every cell divided by 1000 before summing",
-         TransferForm::Form2V,
+         &form2vLayout().transfer,
          {{40, 2110, {{"sum_kas", "1234.56"}}},
           {40, 2110, {{"sum_kas", "1234.56"}}},
           {40, 2110, {{"sum_kas", "-1"}}}},
@@ -178,17 +183,17 @@ TEST(TreasuryTransferFile, FieldRules) {
          {"1011010/2110=2.47"},
          true},
         {"currency: without the flag the amounts stay",
-         TransferForm::Form2V,
+         &form2vLayout().transfer,
          {{40, 2110, {{"sum_kas", "1234.56"}}}},
          "sum_kas",
          {"1011010/2110=1234.56"}},
         {"currency: closing balance from sum_ostk",
-         TransferForm::Form2V,
+         &form2vLayout().transfer,
          {{40, 2110, {{"sum_ostk", "5"}, {"sum_ostkr", "6"}}}},
          "sum_ostk",
          {"1011010/2110=5.00"}},
         {"currency: thousands rounds half away from zero",
-         TransferForm::Form2V,
+         &form2vLayout().transfer,
          {{40, 2110, {{"sum_kur", "-5.00"}}}},
          "sum_kur",
          {"1011010/2110=-0.01"},
@@ -198,12 +203,12 @@ TEST(TreasuryTransferFile, FieldRules) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         ReportDb db(dir / "kazna.db");
-        const db::TableDecl decl = c.form == TransferForm::Form2    ? reports::treasury::form2()
-                                   : c.form == TransferForm::Form2V ? reports::treasury::form2_v()
-                                                                    : reports::treasury::form41();
+        const db::TableDecl decl = c.form == &form2Layout().transfer    ? reports::treasury::form2()
+                                   : c.form == &form2vLayout().transfer ? reports::treasury::form2_v()
+                                                                        : reports::treasury::form41();
         db::Table t = db.table(decl);
         ReportDb::add(t, c.rows);
-        const TransferRequest request{.form = c.form,
+        const TransferRequest request{.layout = c.form,
                                       .id = septemberReport(c.mk),
                                       .codeSet = 7,
                                       .thousands = c.thousands,
@@ -215,11 +220,11 @@ TEST(TreasuryTransferFile, FieldRules) {
 }
 
 TEST(TreasuryTransferFile, NamesAndFolders) {
-    EXPECT_EQ(transferFileName(TransferForm::Form2, 310, {2010, 9, 30}), "F310103.dbf");
-    EXPECT_EQ(transferFileName(TransferForm::Form41, 310, {2010, 9, 30}), "RK310103.dbf");
-    EXPECT_EQ(transferFileName(TransferForm::Form2V, 45, {2009, 1, 31}), "F45091.dbf");
-    EXPECT_EQ(transferFileName(TransferForm::Form2, 45, {2009, 3, 31}), "F45091.dbf");
-    EXPECT_EQ(transferFileName(TransferForm::Form2, 45, {2000, 12, 31}), "F45004.dbf");
+    EXPECT_EQ(transferFileName(form2Layout().transfer, 310, {2010, 9, 30}), "F310103.dbf");
+    EXPECT_EQ(transferFileName(form41Layout().transfer, 310, {2010, 9, 30}), "RK310103.dbf");
+    EXPECT_EQ(transferFileName(form2vLayout().transfer, 45, {2009, 1, 31}), "F45091.dbf");
+    EXPECT_EQ(transferFileName(form2Layout().transfer, 45, {2009, 3, 31}), "F45091.dbf");
+    EXPECT_EQ(transferFileName(form2Layout().transfer, 45, {2000, 12, 31}), "F45004.dbf");
     EXPECT_EQ(transferTarget("D:\\OUT", "F1.dbf"), std::filesystem::path("D:/OUT/F1.dbf"));
     EXPECT_EQ(transferTarget("/tmp/out/", "F1.dbf"), std::filesystem::path("/tmp/out/F1.dbf"));
     EXPECT_EQ(transferTarget("   ", "F1.dbf"), std::nullopt);
@@ -233,18 +238,18 @@ TEST(TreasuryTransferFile, LaterExportReplacesTheFileOfItsQuarter) {
     ReportDb::add(form2, {{60, 2110, {{"sum_kas", "1"}}, kKpk, "2010-01-31"}});
     ReportDb::add(form2, {{60, 2110, {{"sum_kas", "3"}}, kKpk, "2010-03-31"}});
     ReportDb::add(form2v, {{40, 2110, {{"sum_kas", "5"}}, kKpk, "2010-03-31"}});
-    auto request = [](TransferForm form, text::Date date) {
-        return TransferRequest{.form = form,
+    auto request = [](const TransferLayout& form, text::Date date) {
+        return TransferRequest{.layout = &form,
                                .id = {.ddate = date, .nkpk = kKpk, .naditp = 1, .dm = 1, .mk = 1},
                                .codeSet = 9,
                                .stamp = kStamp};
     };
-    writeTransferFile(form2, request(TransferForm::Form2, {2010, 1, 31}), dir.path().string());
+    writeTransferFile(form2, request(form2Layout().transfer, {2010, 1, 31}), dir.path().string());
     const auto march =
-        writeTransferFile(form2, request(TransferForm::Form2, {2010, 3, 31}), dir.path().string());
+        writeTransferFile(form2, request(form2Layout().transfer, {2010, 3, 31}), dir.path().string());
     EXPECT_EQ(column(*march, "sum_kas"), std::vector<std::string>{"1011010/2110=3.00"});
     const auto currency =
-        writeTransferFile(form2v, request(TransferForm::Form2V, {2010, 3, 31}), dir.path().string());
+        writeTransferFile(form2v, request(form2vLayout().transfer, {2010, 3, 31}), dir.path().string());
     EXPECT_EQ(*currency, *march);
     dbf::Reader reader(*currency);
     EXPECT_EQ(reader.fields().size(), 19u);
@@ -256,7 +261,7 @@ TEST(TreasuryTransferFile, EmptyReportStillGivesTheFile) {
     ReportDb db(dir / "kazna.db");
     db::Table form41 = db.table(reports::treasury::form41());
     const auto file = writeTransferFile(
-        form41, {.form = TransferForm::Form41, .id = septemberReport(), .codeSet = 1, .stamp = kStamp},
+        form41, {.layout = &form41Layout().transfer, .id = septemberReport(), .codeSet = 1, .stamp = kStamp},
         dir.path().string());
     ASSERT_TRUE(file);
     dbf::Reader reader(*file);

@@ -61,9 +61,9 @@ protected:
         db::Table(system, schema::settings()).insert({{"p_child", org}, {"c_name", name}, {"c_val", value}});
     }
 
-    std::unique_ptr<TreasuryReport> open(TreasuryKind kind, std::int64_t kpk) {
+    std::unique_ptr<TreasuryReport> open(const TreasuryLayout& formDecl, std::int64_t kpk) {
         const ReportIdentity id{.ddate = {2026, 9, 30}, .nkpk = kpk, .naditp = 1, .dm = 1, .mk = 1};
-        auto report = std::make_unique<TreasuryReport>(kind, id, framework::report::ReportEnv{}, places);
+        auto report = std::make_unique<TreasuryReport>(formDecl, id, framework::report::ReportEnv{}, places);
         report->open();
         return report;
     }
@@ -80,25 +80,25 @@ TEST_F(OpenTreasuryReport, AllKpkReportIsComputedOnOpeningAndLeavesOnClosing) {
     form2Row(2, 40, "5.50");
     form2Row(0, 40, "7.00", db::DateText{"2026-06-30"});  // another report's old all-KPK mark
     {
-        auto report = open(TreasuryKind::Form2, -1);
+        auto report = open(form2Layout(), -1);
         EXPECT_TRUE(report->form().l_sum_for_all_kpk);
         EXPECT_EQ(rows(-1), (std::map<std::int64_t, std::string>{{10, "0.00"}, {40, "15.50"}}));
         EXPECT_EQ(rows(-1, db::DateText{"2026-06-30"}).size(), 1u);  // kpk 0 became -1
     }
-    auto again = open(TreasuryKind::Form2, -1);
+    auto again = open(form2Layout(), -1);
     EXPECT_EQ(rows(-1).size(), 2u);  // nothing inserted twice
     again->finishClosing();
     EXPECT_TRUE(rows(-1).empty());
     EXPECT_EQ(rows(-1, db::DateText{"2026-06-30"}).size(), 1u);
     EXPECT_EQ(rows(1).size(), 1u);
 
-    auto kpkReport = open(TreasuryKind::Form2, 1);
+    auto kpkReport = open(form2Layout(), 1);
     kpkReport->finishClosing();
     EXPECT_EQ(rows(1).size(), 1u);  // a KPK report stays
 }
 
 TEST_F(OpenTreasuryReport, ReadsTheCurrentOrganisationsSettings) {
-    auto report = open(TreasuryKind::Form2, 1);
+    auto report = open(form2Layout(), 1);
     EXPECT_FALSE(report->replacesKekv());
     EXPECT_FALSE(report->groupsKpk());
     setting("ORG2", "ZAM_K", "1");
@@ -115,17 +115,17 @@ TEST_F(OpenTreasuryReport, ReadsTheCurrentOrganisationsSettings) {
 }
 
 TEST_F(OpenTreasuryReport, Form41KeepsItsCurrencyOptionInVuzIni) {
-    EXPECT_EQ(open(TreasuryKind::Form41, 1)->form().valutaOption(), 1);
+    EXPECT_EQ(open(form41Layout(), 1)->form().valutaOption(), 1);
     EXPECT_EQ(text::ReadFileIni(places.vuzIni, "OTHER", "4_1_valuta"), std::optional<std::string>("1"));
     ASSERT_TRUE(text::WriteFileIni(places.vuzIni, "OTHER", "4_1_valuta", "2"));
-    EXPECT_EQ(open(TreasuryKind::Form41, 1)->form().valutaOption(), 2);
+    EXPECT_EQ(open(form41Layout(), 1)->form().valutaOption(), 2);
 }
 
 TEST_F(OpenTreasuryReport, MissingDatabaseIsRefusedWithAMessage) {
     TreasuryPlaces nowhere = places;
     nowhere.reportDb = dir / "none" / "kazna.db";
     try {
-        TreasuryReport report(TreasuryKind::Form2, {}, {}, nowhere);
+        TreasuryReport report(form2Layout(), {}, {}, nowhere);
         FAIL() << "opened without a database";
     } catch (const TreasuryOpenError& e) {
         EXPECT_NE(std::string(e.what()).find("Не знайдено базу даних"), std::string::npos);

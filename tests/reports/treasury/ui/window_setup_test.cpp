@@ -8,18 +8,18 @@ namespace {
 using shell::menu::FormValues;
 
 TEST(TreasuryWindowSetup, CaptionCarriesBudgetLetterAndPeriod) {
-    const std::tuple<TreasuryKind, int, int, std::string, int> cases[] = {
-        {TreasuryKind::Form2, 1, 1, "Форма № 2Д (квартальна)", 2},
-        {TreasuryKind::Form2, 2, 1, "Форма № 2M (квартальна)", 2},  // Latin M
-        {TreasuryKind::Form2, 1, 2, "Форма № 2Д (місячна)", 1},
-        {TreasuryKind::Form2, 1, 3, "Форма № 2Д (річний)", 3},
-        {TreasuryKind::Form2, 1, 7, "Форма № 2Д (квартальна)", 2},
-        {TreasuryKind::Form41, 2, 3, "Форма №4-1M (річний)", 3},
-        {TreasuryKind::Form2V, 1, 3, "Форма № 2 - валютнаД (квартальна)", 2},
-        {TreasuryKind::Form2V, 1, 2, "Форма № 2 - валютнаД (місячна)", 1},
+    const std::tuple<const TreasuryLayout*, int, int, std::string, int> cases[] = {
+        {&form2Layout(), 1, 1, "Форма № 2Д (квартальна)", 2},
+        {&form2Layout(), 2, 1, "Форма № 2M (квартальна)", 2},  // Latin M
+        {&form2Layout(), 1, 2, "Форма № 2Д (місячна)", 1},
+        {&form2Layout(), 1, 3, "Форма № 2Д (річний)", 3},
+        {&form2Layout(), 1, 7, "Форма № 2Д (квартальна)", 2},
+        {&form41Layout(), 2, 3, "Форма №4-1M (річний)", 3},
+        {&form2vLayout(), 1, 3, "Форма № 2 - валютнаД (квартальна)", 2},
+        {&form2vLayout(), 1, 2, "Форма № 2 - валютнаД (місячна)", 1},
     };
-    for (const auto& [kind, dm, mk, caption, interval] : cases) {
-        const WindowTitle t = windowTitle(kind, dm, mk);
+    for (const auto& [formDecl, dm, mk, caption, interval] : cases) {
+        const WindowTitle t = windowTitle(*formDecl, dm, mk);
         EXPECT_EQ(t.caption, caption);
         EXPECT_EQ(t.n_is_in_interval, interval) << caption;
     }

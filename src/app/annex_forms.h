@@ -1,0 +1,21 @@
+#pragma once
+// Registers the annex windows with the form registry: annex 25 ("dod_29") and annex 26 ("d_20").
+#include <QWidget>
+
+#include "app/form_registry.h"
+#include "reports/annexes/ui/annex_window.h"
+#include "shell/menu/toolbar_controller.h"
+
+namespace pelt::app {
+
+struct AnnexWiring {
+    shell::menu::ToolbarController* toolbars = nullptr;
+    reports::annexes::ui::AnnexDialogs dialogs;
+};
+
+void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring);
+
+// The prints' preview with the program's dialog over `mainWindow`.
+reports::annexes::ui::AnnexDialogs annexDialogs(QWidget* mainWindow);
+
+}  // namespace pelt::app

@@ -1,0 +1,143 @@
+#pragma once
+// An annex form declared as data on the report-form declaration: its caption, report filter, buttons,
+// seed rows, totals, consolidation, push-up, row insertion and prints. An annex is this declaration plus
+// the hooks of what it cannot say.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/report/form_declaration.h"
+#include "framework/report/report_form_decl.h"
+
+namespace pelt::framework::annex {
+
+// Which report keys select the rows of the open report; the date is compared in every kind.
+enum class FilterKind {
+    DateType,           // p_adi_tp and datvz
+    DateTypeKpk,        // and kpk
+    DateTypeKpkPeriod,  // and m_k
+    DateOnly,           // datvz alone
+};
+
+// The base buttons the window shows and the ones it enables beside them.
+struct ButtonProfile {
+    bool insert = true;        // "Додати одну"
+    bool deleteOne = true;     // "Видалити один запис"
+    bool addList = true;       // "Додати списком"
+    bool correct = false;      // "Коректувати", enabled
+    bool svTotalStr = false;   // "СводСтр"
+    bool kpkTotalStr = false;  // "СводКпк", shown
+    bool uv = false;           // "Ув'язки"
+};
+
+// The rows a report is made of before anything is typed: the lines of the row book's column
+// (c_str_name), or a declared list. Inserted on opening and after the delete-all button, where told;
+// only the rows the report lacks (by nstr) are added.
+struct Seeds {
+    std::vector<db::FieldValues> rows = {};  // empty: the row book's lines
+    bool onOpening = false;
+    bool afterDeleteAll = false;
+};
+
+enum class TotalKind {
+    None,
+    ByName,     // one row found by its trimmed name (inserted as row 9999)
+    ByNumber,   // one row found by row number 9999
+    FixedRows,  // given rows receive the sums of other given rows
+    Hook,       // the annex's own arithmetic only
+};
+
+struct FixedTotal {
+    std::int64_t row = 0;
+    std::vector<std::int64_t> from = {};
+};
+
+// The totals; the hook (FormHooks::totals) runs after them in every kind.
+struct Totals {
+    TotalKind kind = TotalKind::None;
+    std::vector<std::string> fields = {};
+    std::string name = "Усього";
+    std::int64_t row = 9999;
+    std::vector<FixedTotal> fixed = {};  // in the order they are computed
+    bool onlyAboveZero = false;          // only amounts above 0 count (the ">0" rule)
+    bool insertMissing = false;          // a fixed total row the report lacks is inserted
+};
+
+enum class ConsolidationKind {
+    None,
+    MergeFirst,      // each subordinate row into the first own row of its key
+    ListRenumbered,  // subordinates' rows appended, numbered step, 2*step, ... across subordinates
+    ListKept,        // subordinates' rows appended with their own row numbers
+};
+
+struct Consolidation {
+    ConsolidationKind kind = ConsolidationKind::None;
+    std::vector<std::string> key = {"nstr"};  // merge: the fields that make two rows one
+    bool seedWhenEmpty = false;               // merge into an empty report: its seeds go in first
+    bool totalAfter = false;                  // the totals run once the subordinates are in
+    std::string fromOrg = "uorg";             // list: the field recording the subordinate of a row
+    std::int64_t step = 10;                   // ListRenumbered
+};
+
+// When the empty report of an ancestor gets its seed rows in the push-up.
+enum class EmptySeeding { BeforeParentLookup, AfterParentLookup };
+
+// What closing the form after the delete-all button carries to the ancestors; unset: nothing.
+struct PushUp {
+    report::CarryUp carry;
+    EmptySeeding seeding = EmptySeeding::AfterParentLookup;
+};
+
+enum class Insertion {
+    Blank,           // report date and type
+    BlankKpkPeriod,  // and KPK and period kind
+    NextRowNumber,   // and KPK, nstr one above the largest other than the total row
+    Picker,          // the row book picker of the row mode
+};
+
+// The words of a print heading date.
+enum class DateWords {
+    NextDay,           // day, genitive month and year of the day after the report date
+    DecemberRollover,  // the report date's day; the next month's genitive name and its year
+    NextDaysMonth,     // the report date's day and year; the month of the day after
+};
+
+struct FormPrint {
+    std::string layout;            // MY_SEPARAT 1, or the only layout
+    std::string plainLayout = {};  // any other MY_SEPARAT; empty: `layout` always
+    std::vector<std::string> fields = {};
+    bool innerJoinKpk = false;  // rows whose KPK the book lacks are left out
+    DateWords words = DateWords::NextDay;
+    bool nominativeMonth = false;  // NextDaysMonth in the nominative
+};
+
+// A print with one line per row and subordinate, or per row and programme.
+struct LinePrint {
+    std::string layout;
+    std::vector<std::string> amounts = {};
+    std::vector<std::string> texts = {};
+    std::vector<std::int64_t> leftOut = {};  // row numbers not printed
+};
+
+struct AnnexDeclaration {
+    report::FormDeclaration form;
+    std::string caption;
+    std::vector<std::string> readOnlyFields = {};  // grid columns the user cannot edit
+    FilterKind filter = FilterKind::DateTypeKpk;
+    // The row mode set on opening in place of the declared one (7: nothing of the base's).
+    std::optional<report::RowMode> openingMode = {};
+    std::optional<std::int64_t> fixedBudgetKind = {};
+    bool allKpkOpening = false;  // a report of KPK -1 offers the all-programme total
+    ButtonProfile buttons = {};
+    Seeds seeds = {};
+    Totals totals = {};
+    Consolidation consolidation = {};
+    std::optional<PushUp> pushUp = {};
+    Insertion insertion = Insertion::Picker;
+    FormPrint formPrint = {};
+    std::optional<LinePrint> subordinatePrint = {};
+    std::optional<LinePrint> kpkPrint = {};
+};
+
+}  // namespace pelt::framework::annex

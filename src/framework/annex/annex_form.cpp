@@ -1,0 +1,187 @@
+#include "framework/annex/annex_form.h"
+
+#include <utility>
+
+#include "framework/annex/annex_filter.h"
+#include "framework/annex/annex_seeds.h"
+#include "framework/annex/annex_totals.h"
+#include "framework/report/cells.h"
+#include "framework/report/column_operations.h"
+#include "platform/db/transaction.h"
+
+namespace pelt::framework::annex {
+namespace {
+
+report::ReportFormDecl baseDecl(const AnnexDeclaration& annex) {
+    report::ReportFormDecl decl = annex.form.reportForm();
+    if (annex.openingMode) decl.m = *annex.openingMode;
+    if (annex.pushUp)
+        decl.carryUp = annex.pushUp->carry;
+    else if (annex.consolidation.kind == ConsolidationKind::MergeFirst)
+        decl.carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = annex.consolidation.key};
+    return decl;
+}
+
+}  // namespace
+
+AnnexForm::AnnexForm(AnnexDeclaration declaration, AnnexHooks hooks, report::ReportTables tables,
+                     report::ReportEnv env)
+    : ConsolidatingReportForm(baseDecl(declaration), tables, std::move(env)),
+      annex_(std::move(declaration)),
+      hooks_(std::move(hooks)) {
+    l_set_null = !annex_.form.nullFields.empty();
+}
+
+void AnnexForm::open(const report::ReportIdentity& id) {
+    identity() = id;
+    if (annex_.fixedBudgetKind) identity().dm = *annex_.fixedBudgetKind;
+    identity().oderg = false;
+    setUp();
+    setCondition(annexCondition(annex_.filter, identity()));
+    if (annex_.seeds.onOpening) seed();
+    l_uorg_sum = isList() ? holdsSubordinateRows(table(), condition(), listAppend())
+                          : consolidation::is_uorg_sum(table(), condition());
+    if (annex_.allKpkOpening && identity().nkpk == -1) init_sum_for_all_kpk();
+}
+
+void AnnexForm::DoSum() {
+    if (totalsHeld_) return;
+    DoSumOver(table(), condition());
+    if (hooks_.totals) hooks_.totals(*this);
+}
+
+void AnnexForm::DoSumOver(db::Table& table, const report::ReportCondition& condition) {
+    applyTotals(table, condition, annex_.totals, crossRule());
+}
+
+void AnnexForm::do_round(int decimals) {
+    report::roundColumns(table(), condition(), annex_.form.roundFields, decimals, crossRule().crosses);
+}
+
+void AnnexForm::do_div_1000() {
+    report::divideColumnsBy1000(table(), condition(), annex_.form.div1000Fields, crossRule().crosses);
+}
+
+void AnnexForm::set_null() {
+    if (!annex_.form.nullFields.empty()) report::zeroColumns(*this, annex_.form.nullFields);
+}
+
+void AnnexForm::seed() {
+    if (annex_.seeds.rows.empty()) {
+        insert_list();
+        return;
+    }
+    addSeedRows(table(), condition(), annex_.seeds.rows);
+    do_corr_for_x();
+}
+
+bool AnnexForm::insertRow(const report::RowPick& pick) {
+    db::FieldValues values;
+    const db::DateText date{text::toStorageText(identity().ddate)};
+    switch (annex_.insertion) {
+        case Insertion::Picker:
+            return insert_row(pick);
+        case Insertion::Blank:
+            values = {{"datvz", date}, {"p_adi_tp", identity().naditp}};
+            break;
+        case Insertion::BlankKpkPeriod:
+            values = {{"datvz", date},
+                      {"p_adi_tp", identity().naditp},
+                      {"kpk", identity().nkpk},
+                      {"m_k", identity().mk}};
+            break;
+        case Insertion::NextRowNumber: {
+            std::int64_t last = 0;
+            for (const db::Record& row : table().fetch(condition().toQuery(table().decl()))) {
+                const std::int64_t nstr = report::wholeOf(row["nstr"]);
+                if (nstr != annex_.totals.row) last = std::max(last, nstr);
+            }
+            values = reportValues(condition());
+            values.emplace_back("nstr", last + 1);
+            break;
+        }
+    }
+    table().insert(values);
+    return true;
+}
+
+bool AnnexForm::deleteOneRow(std::int64_t recno) {
+    const bool changed = is_save;
+    const bool deleted = deleteRow(recno);
+    is_save = changed;
+    return deleted;
+}
+
+bool AnnexForm::deleteAllRows() {
+    deleteAllPressed_ = true;
+    const bool deleted = deleteAll();
+    if (deleted && annex_.seeds.afterDeleteAll) seed();
+    return deleted;
+}
+
+bool AnnexForm::isList() const {
+    return annex_.consolidation.kind == ConsolidationKind::ListRenumbered ||
+           annex_.consolidation.kind == ConsolidationKind::ListKept;
+}
+
+ListAppend AnnexForm::listAppend() const {
+    return {.fromOrg = annex_.consolidation.fromOrg,
+            .renumber = annex_.consolidation.kind == ConsolidationKind::ListRenumbered,
+            .step = annex_.consolidation.step,
+            .totalRow = annex_.totals.row};
+}
+
+void AnnexForm::do_sum_uorg(int op) {
+    if (isList())
+        listSubordinates(op);
+    else if (annex_.consolidation.kind == ConsolidationKind::MergeFirst)
+        mergeSubordinates(op);
+}
+
+void AnnexForm::listSubordinates(int op) {
+    withTree([&](const consolidation::OrgTree& tree) {
+        const ListAppend list = listAppend();
+        if (op == 0) {
+            if (!appendSubordinates(tree, table(), condition(), list)) return;
+        } else if (!removeSubordinates(table(), condition(), list)) {
+            return;
+        }
+        DoSum();
+        l_uorg_sum = holdsSubordinateRows(table(), condition(), list);
+    });
+}
+
+// The base merge runs inside a transaction of its own rows: seeds put into an empty report stay only
+// when the merge went through (it flips the consolidated flag).
+void AnnexForm::mergeSubordinates(int op) {
+    const bool before = consolidation::is_uorg_sum(table(), condition());
+    db::Transaction tx(table().container());
+    if (annex_.consolidation.seedWhenEmpty && table().count(condition().toQuery(table().decl())) == 0) seed();
+    totalsHeld_ = !annex_.consolidation.totalAfter;
+    ConsolidatingReportForm::do_sum_uorg(op);
+    totalsHeld_ = false;
+    if (consolidation::is_uorg_sum(table(), condition()) != before) tx.commit();
+    l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
+}
+
+void AnnexForm::do_sum_org_all() {
+    if (!annex_.pushUp) return;
+    if (table().count(condition().toQuery(table().decl())) == 0) {
+        if (annex_.pushUp->seeding == EmptySeeding::BeforeParentLookup)
+            seed();
+        else
+            withTree([&](const consolidation::OrgTree& tree) {
+                if (consolidation::OrgDirectory(tree).parentOf(tree.currentOrg)) seed();
+            });
+    }
+    ConsolidatingReportForm::do_sum_org_all();
+}
+
+consolidation::RowMerge AnnexForm::do_uorg_sum_repl(const db::Layout&, const db::Layout&) const {
+    const std::vector<std::string> fields = annex_.form.mergeFields;
+    return [fields](db::Record& target, const db::Record& source, int op) {
+        return report::mergeRows(target, source, fields, op, report::MergeRule::KeepCrossed);
+    };
+}
+
+}  // namespace pelt::framework::annex

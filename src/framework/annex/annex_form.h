@@ -1,0 +1,68 @@
+#pragma once
+// An annex report form run from its declaration: the opening by filter kind, totals, column
+// operations, seeds, the consolidation of its kind, the push-up and the row insertion variant.
+#include <functional>
+
+#include "framework/annex/annex_declaration.h"
+#include "framework/annex/cross_rule.h"
+#include "framework/annex/list_consolidation.h"
+#include "framework/consolidation/consolidating_report_form.h"
+
+namespace pelt::framework::annex {
+
+class AnnexForm;
+
+// What the declaration cannot say; an empty hook does nothing.
+struct AnnexHooks {
+    std::function<void(AnnexForm&)> totals;  // after the declared totals
+};
+
+class AnnexForm : public consolidation::ConsolidatingReportForm {
+public:
+    AnnexForm(AnnexDeclaration declaration, AnnexHooks hooks, report::ReportTables tables,
+              report::ReportEnv env);
+
+    const AnnexDeclaration& annex() const { return annex_; }
+    CrossRule crossRule() const { return {.crosses = annex_.form.crossMarks}; }
+
+    // The opening steps with (report date, KPK, report type, budget kind, period kind).
+    void open(const report::ReportIdentity& id);
+
+    void DoSum() override;
+    void DoSumOver(db::Table& table, const report::ReportCondition& condition) override;
+    void do_round(int decimals) override;
+    void do_div_1000() override;
+    void set_null() override;
+    void do_sum_uorg(int op) override;
+    void do_sum_org_all() override;
+
+    // "Додати одну" by the declared variant; the picker variant inserts what was picked. True when a
+    // row was inserted.
+    bool insertRow(const report::RowPick& pick = {});
+    // The declared seed rows the report lacks, then the cross marks.
+    void seed();
+    // "Видалити один запис": the report does not count as changed by it.
+    bool deleteOneRow(std::int64_t recno);
+    // The delete-all button; the seeds come back where the annex says so.
+    bool deleteAllRows();
+    // The delete-all button has been pressed, whatever the answer: the only change the push-up follows.
+    bool deleteAllPressed() const { return deleteAllPressed_; }
+
+protected:
+    consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
+                                             const db::Layout& source) const override;
+    std::vector<std::string> uorg_sum_fields() const override { return annex_.form.mergeFields; }
+
+private:
+    bool isList() const;
+    ListAppend listAppend() const;
+    void mergeSubordinates(int op);
+    void listSubordinates(int op);
+
+    AnnexDeclaration annex_;
+    AnnexHooks hooks_;
+    bool totalsHeld_ = false;
+    bool deleteAllPressed_ = false;
+};
+
+}  // namespace pelt::framework::annex

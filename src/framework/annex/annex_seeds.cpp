@@ -1,0 +1,38 @@
+#include "framework/annex/annex_seeds.h"
+
+#include <set>
+
+#include "framework/annex/annex_filter.h"
+#include "framework/report/cells.h"
+#include "platform/db/transaction.h"
+
+namespace pelt::framework::annex {
+namespace {
+
+std::int64_t rowNumberOf(const db::FieldValues& row) {
+    for (const auto& [field, value] : row)
+        if (field == "nstr") return report::wholeOf(value);
+    return 0;
+}
+
+}  // namespace
+
+int addSeedRows(db::Table& table, const report::ReportCondition& report,
+                const std::vector<db::FieldValues>& rows) {
+    std::set<std::int64_t> present;
+    for (const db::Record& row : table.fetch(report.toQuery(table.decl())))
+        present.insert(report::wholeOf(row["nstr"]));
+    db::Transaction tx(table.container());
+    int added = 0;
+    for (const db::FieldValues& seed : rows) {
+        if (!present.insert(rowNumberOf(seed)).second) continue;
+        db::FieldValues values = reportValues(report);
+        values.insert(values.end(), seed.begin(), seed.end());
+        table.insert(values);
+        ++added;
+    }
+    tx.commit();
+    return added;
+}
+
+}  // namespace pelt::framework::annex

@@ -1,0 +1,51 @@
+#include "framework/annex/date_words.h"
+
+#include <array>
+
+#include "framework/print/heading_words.h"
+
+namespace pelt::framework::annex {
+namespace {
+
+constexpr std::array<const char*, 12> kNominative = {"Січень",   "Лютий",   "Березень", "Квітень",
+                                                     "Травень",  "Червень", "Липень",   "Серпень",
+                                                     "Вересень", "Жовтень", "Листопад", "Грудень"};
+
+DateWordsText wordsOf(int day, const std::string& month, int year) {
+    return {print::rightAligned10(day), month, print::rightAligned10(year)};
+}
+
+}  // namespace
+
+text::Date nextDay(text::Date date) {
+    if (date.day < text::daysInMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+
+std::string nominativeMonth(int month) { return month >= 1 && month <= 12 ? kNominative[month - 1] : ""; }
+
+DateWordsText formDateWords(DateWords variant, text::Date ddate, bool nominative) {
+    const text::Date next = nextDay(ddate);
+    switch (variant) {
+        case DateWords::DecemberRollover: {
+            const bool december = ddate.month == 12;
+            return wordsOf(ddate.day, print::genitiveMonth(december ? 1 : ddate.month + 1),
+                           ddate.year + (december ? 1 : 0));
+        }
+        case DateWords::NextDaysMonth:
+            return wordsOf(ddate.day,
+                           nominative ? nominativeMonth(next.month) : print::genitiveMonth(next.month),
+                           ddate.year);
+        case DateWords::NextDay:
+            break;
+    }
+    return wordsOf(next.day, print::genitiveMonth(next.month), next.year);
+}
+
+DateWordsText lineDateWords(text::Date ddate, std::int64_t mk) {
+    const text::Date base = mk == 3 ? ddate : nextDay(ddate);
+    return wordsOf(base.day, print::genitiveMonth(base.month), base.year);
+}
+
+}  // namespace pelt::framework::annex

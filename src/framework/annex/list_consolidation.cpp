@@ -1,0 +1,133 @@
+#include "framework/annex/list_consolidation.h"
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "framework/annex/annex_filter.h"
+#include "framework/consolidation/consolidation_error.h"
+#include "framework/report/cells.h"
+#include "platform/db/container.h"
+#include "platform/db/db_error.h"
+#include "platform/db/names.h"
+#include "platform/db/transaction.h"
+#include "platform/text/trim.h"
+
+namespace pelt::framework::annex {
+namespace {
+
+using consolidation::OrgLink;
+
+std::string fromOrgOf(const db::Record& row, const ListAppend& list) {
+    return std::string(text::trimBlanks(row[list.fromOrg].text()));
+}
+
+// The report's fields a subordinate's table is read with: all but the record of the subordinate, which
+// a subordinate's own copy need not have.
+db::TableDecl readDecl(const db::TableDecl& decl, const ListAppend& list) {
+    db::TableDecl read{.name = decl.name, .fields = {}};
+    for (const db::FieldDecl& field : decl.fields)
+        if (db::lowerName(field.name) != db::lowerName(list.fromOrg)) read.fields.push_back(field);
+    return read;
+}
+
+std::vector<db::Record> rowsOf(const OrgLink& org, const db::TableDecl& read,
+                               const report::ReportCondition& condition) {
+    if (!std::filesystem::exists(org.reportDb))
+        consolidation::failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
+    try {
+        db::Container container(org.reportDb, db::OpenMode::ReadOnly);
+        db::Transaction reading(container);
+        if (!container.hasTable(read.name))
+            consolidation::failFor(org, fmt::format("немає таблиці звіту «{}»", read.name));
+        std::vector<db::Record> rows = db::Table(container, read).fetch(condition.toQuery(read));
+        reading.commit();
+        return rows;
+    } catch (const db::DbError& e) {
+        consolidation::failFor(org, e.what());
+    }
+}
+
+struct Taken {
+    const OrgLink* org;
+    std::vector<db::Record> rows;
+};
+
+std::int64_t roundedUp(std::int64_t number, std::int64_t step) {
+    return step <= 0 ? number : (number + step - 1) / step * step;
+}
+
+void setConsolidated(db::Table& report, const report::ReportCondition& condition, bool value) {
+    for (const db::Record& row : report.fetch(condition.toQuery(report.decl())))
+        if (row["is_sum"].logical() != value) report.update(row.recno(), {{"is_sum", value}});
+}
+
+}  // namespace
+
+bool appendSubordinates(const consolidation::OrgTree& tree, db::Table& report,
+                        const report::ReportCondition& condition, const ListAppend& list) {
+    const consolidation::OrgDirectory orgs(tree);
+    const std::vector<OrgLink> subordinates = orgs.childrenOf(tree.currentOrg);
+    if (subordinates.empty()) return false;
+    const db::TableDecl read = readDecl(report.decl(), list);
+    std::vector<Taken> taken;
+    std::set<std::string> replaced;
+    for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it) {
+        taken.push_back({&*it, rowsOf(*it, read, condition)});
+        replaced.insert(it->key);
+    }
+
+    db::Transaction tx(report.container());
+    std::int64_t last = 0;
+    for (const db::Record& row : report.fetch(condition.toQuery(report.decl()))) {
+        const std::string org = fromOrgOf(row, list);
+        if (replaced.contains(org))
+            report.markDeleted(row.recno());
+        else if (!org.empty())
+            last = std::max(last, report::wholeOf(row["nstr"]));
+    }
+    std::int64_t number = roundedUp(last, list.step);
+    const db::FieldValues keys = reportValues(condition);
+    std::set<std::string> own = {db::lowerName(list.fromOrg), "pkey", "is_sum", "nstr"};
+    for (const auto& [field, value] : keys) own.insert(db::lowerName(field));
+    for (const Taken& t : taken) {
+        for (const db::Record& row : t.rows) {
+            const std::int64_t nstr = report::wholeOf(row["nstr"]);
+            if (nstr == list.totalRow) continue;
+            db::FieldValues values = keys;
+            for (std::size_t f = 0; f < row.size(); ++f)
+                if (!own.contains(db::lowerName(row.nameAt(f))))
+                    values.emplace_back(row.nameAt(f), row.at(f));
+            values.emplace_back("nstr", list.renumber ? (number += list.step) : nstr);
+            values.emplace_back(list.fromOrg, t.org->key);
+            report.insert(values);
+        }
+    }
+    setConsolidated(report, condition, true);
+    tx.commit();
+    return true;
+}
+
+bool removeSubordinates(db::Table& report, const report::ReportCondition& condition, const ListAppend& list) {
+    db::Transaction tx(report.container());
+    bool removed = false;
+    for (const db::Record& row : report.fetch(condition.toQuery(report.decl()))) {
+        if (fromOrgOf(row, list).empty()) continue;
+        report.markDeleted(row.recno());
+        removed = true;
+    }
+    setConsolidated(report, condition, false);
+    tx.commit();
+    return removed;
+}
+
+bool holdsSubordinateRows(const db::Table& report, const report::ReportCondition& condition,
+                          const ListAppend& list) {
+    for (const db::Record& row : report.fetch(condition.toQuery(report.decl())))
+        if (!fromOrgOf(row, list).empty()) return true;
+    return false;
+}
+
+}  // namespace pelt::framework::annex

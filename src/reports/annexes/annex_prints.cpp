@@ -1,0 +1,132 @@
+#include "reports/annexes/annex_prints.h"
+
+#include <algorithm>
+
+#include "framework/annex/date_words.h"
+#include "framework/print/heading_words.h"
+#include "framework/report/cells.h"
+#include "platform/text/trim.h"
+#include "reports/treasury/prints/subordinate_reports.h"
+
+namespace pelt::reports::annexes {
+namespace {
+
+using framework::annex::AnnexDeclaration;
+namespace report = framework::report;
+using lotrix::MemoryType;
+using lotrix::MemoryValue;
+
+std::int32_t int32(std::int64_t v) { return static_cast<std::int32_t>(v); }
+
+bool isAmount(const AnnexDeclaration& annex, const std::string& field) {
+    return std::ranges::find(annex.form.amountFields, field) != annex.form.amountFields.end();
+}
+
+print::PrintColumn gridColumn(const AnnexDeclaration& annex, const report::FormColumn& column, int number) {
+    const bool amount = isAmount(annex, column.field);
+    return {column.field, column.caption,         std::to_string(number),
+            column.width, amount ? "%14.2f" : "", amount ? print::Align::Right : print::Align::Left};
+}
+
+print::PrintTable valTable(const framework::report::ReportIdentity& id,
+                           const framework::annex::DateWordsText& words, const std::string& dmText,
+                           const std::string& mkText) {
+    return {"val",
+            {{"_kpk", MemoryType::Integer},
+             {"_date", MemoryType::Date},
+             {"_dm", MemoryType::Text},
+             {"_mk", MemoryType::Text},
+             {"MyDay", MemoryType::Text},
+             {"MyMonth", MemoryType::Text},
+             {"MyYear", MemoryType::Text}},
+            {{int32(id.nkpk), print::calendarDate(id.ddate), dmText, mkText, words.MyDay, words.MyMonth,
+              words.MyYear}}};
+}
+
+}  // namespace
+
+print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Record> rows,
+                             const framework::report::ReportIdentity& id,
+                             const std::map<std::int64_t, std::string>& kpkNames,
+                             print::PrintRequisites requisites) {
+    const framework::annex::DateWordsText words =
+        framework::annex::formDateWords(annex.formPrint.words, id.ddate, annex.formPrint.nominativeMonth);
+    framework::report::sortByRowNumber(rows);
+    print::PrintTable rescur{"rescur", {}, {}};
+    for (const auto& column : annex.form.columns)
+        rescur.fields.push_back({column.field, column.field == "nstr"          ? MemoryType::Integer
+                                               : isAmount(annex, column.field) ? MemoryType::Number
+                                                                               : MemoryType::Text});
+    for (const char* f : {"kpk_j", "ckpk", "MyDay", "MyMonth", "MyYear"})
+        rescur.fields.push_back({f, std::string_view(f) == "kpk_j" ? MemoryType::Integer : MemoryType::Text});
+    rescur.fields.push_back({"gr", MemoryType::Integer});
+    for (const db::Record& row : rows) {
+        const std::int64_t kpk = framework::report::wholeOf(row["kpk"]);
+        const auto name = kpkNames.find(kpk);
+        if (annex.formPrint.innerJoinKpk && name == kpkNames.end()) continue;
+        std::vector<MemoryValue> values;
+        for (const auto& column : annex.form.columns) {
+            const db::Value& cell = row[column.field];
+            if (column.field == "nstr")
+                values.emplace_back(int32(framework::report::wholeOf(cell)));
+            else if (isAmount(annex, column.field))
+                values.emplace_back(framework::report::amountOf(cell));
+            else
+                values.emplace_back(std::string(text::trimBlanks(cell.text())));
+        }
+        values.insert(values.end(), {int32(kpk), name == kpkNames.end() ? std::string() : name->second,
+                                     words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0}});
+        rescur.rows.push_back(std::move(values));
+    }
+    print::TableBand band{"rescur", {}, ""};
+    for (const auto& column : annex.form.columns)
+        band.columns.push_back(gridColumn(annex, column, column.number));
+    return {annex.formPrint.layout,
+            {std::move(rescur), valTable(id, words, std::to_string(id.dm), std::to_string(id.mk))},
+            {std::move(band)},
+            std::move(requisites)};
+}
+
+std::vector<framework::annex::AnnexLine> subordinateAnnexLines(const framework::consolidation::OrgTree& tree,
+                                                               const AnnexDeclaration& annex,
+                                                               const db::TableDecl& decl,
+                                                               const report::ReportCondition& condition) {
+    return framework::annex::subordinateLines(
+        *annex.subordinatePrint, treasury::prints::subordinateReports(tree, decl, condition, false, false));
+}
+
+print::PrintJob subordinatePrintJob(const AnnexDeclaration& annex,
+                                    const std::vector<framework::annex::AnnexLine>& lines,
+                                    const framework::report::ReportIdentity& id,
+                                    print::PrintRequisites requisites) {
+    const framework::annex::LinePrint& spec = *annex.subordinatePrint;
+    print::PrintTable rescur{
+        "rescur",
+        {{"nstr", MemoryType::Integer}, {"cname", MemoryType::Text}, {"rad", MemoryType::Text}},
+        {}};
+    for (const std::string& f : spec.amounts) rescur.fields.push_back({f, MemoryType::Number});
+    for (const std::string& f : spec.texts) rescur.fields.push_back({f, MemoryType::Text});
+    for (const framework::annex::AnnexLine& line : lines) {
+        std::vector<MemoryValue> values = {int32(line.nstr), line.cname, line.rad};
+        for (const std::string& f : spec.amounts) values.emplace_back(line.amounts.at(f));
+        for (const std::string& f : spec.texts) values.emplace_back(line.texts.at(f));
+        rescur.rows.push_back(std::move(values));
+    }
+    print::TableBand band{"rescur",
+                          {{"cname", "Організація", "1", 30, "", print::Align::Left},
+                           {"rad", "Рядок", "2", 30, "", print::Align::Left}},
+                          ""};
+    for (const auto& column : annex.form.columns) {
+        const bool text = std::ranges::find(spec.texts, column.field) != spec.texts.end();
+        if (column.field != "cname" && (isAmount(annex, column.field) || text))
+            band.columns.push_back(gridColumn(annex, column, column.number + 1));
+    }
+    const framework::annex::DateWordsText words = framework::annex::lineDateWords(id.ddate, id.mk);
+    return {spec.layout,
+            {std::move(rescur),
+             valTable(id, words, id.dm == 2 ? "M" : "Д", id.mk == 2 ? " (місячна)" : " (квартальна)")},
+            {std::move(band)},
+            std::move(requisites)};
+}
+
+}  // namespace pelt::reports::annexes

@@ -1,0 +1,128 @@
+#include "reports/annexes/ui/annex_window.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+
+#include "framework/annex/annex_lines.h"
+#include "framework/params/ui/row_picker_dialog.h"
+#include "framework/print/consolidated_lines.h"
+#include "framework/print/print_service.h"
+#include "platform/db/db_error.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::annexes::ui {
+namespace {
+
+using framework::annex::AnnexDeclaration;
+
+std::vector<framework::report::ui::GridColumn> gridColumns(const AnnexDeclaration& annex) {
+    std::vector<framework::report::ui::GridColumn> columns;
+    for (const auto& column : annex.form.columns) {
+        const bool readOnly =
+            std::ranges::find(annex.readOnlyFields, column.field) != annex.readOnlyFields.end();
+        std::string header = column.caption;
+        if (!header.empty()) header += "\n----------\n";
+        header += std::to_string(column.number);
+        columns.push_back({column.field, QString::fromStdString(header), !readOnly});
+    }
+    return columns;
+}
+
+framework::report::RowPick pickRow(const framework::report::ReportForm& form, QWidget* parent) {
+    const framework::params::PickerResult picked =
+        framework::params::runRowPicker(framework::params::PickerKind::I2, form.decl().c_str_name,
+                                        std::to_string(form.identity().nkpk), parent);
+    return {.confirmed = picked.confirmed, .zachtoKey = picked.zachtoKey};
+}
+
+}  // namespace
+
+AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialogs, QWidget* parent)
+    : ReportFormWindow(
+          report->form(), [this](const auto& f) { return pickRow(f, this); },
+          gridColumns(report->form().annex()), parent),
+      report_(std::move(report)),
+      dialogs_(std::move(dialogs)) {
+    const AnnexDeclaration& annex = form().annex();
+    setObjectName(QString::fromStdString(annex.form.formName));
+    setWindowTitle(QString::fromStdString(annex.caption));
+    const framework::annex::ButtonProfile& shown = annex.buttons;
+    cmdInsert->setVisible(shown.insert);
+    cmdDel->setVisible(shown.deleteOne);
+    cmdAddList->setVisible(shown.addList);
+    cmdCorrect->setEnabled(shown.correct);
+    cmdSvTotalStr->setEnabled(shown.svTotalStr && annex.subordinatePrint);
+    cmdPrintKpkTotalStr->setVisible(shown.kpkTotalStr);
+    cmduv->setVisible(shown.uv);
+    if (annex.insertion != framework::annex::Insertion::Picker) {
+        disconnect(cmdInsert, &QPushButton::clicked, nullptr, nullptr);
+        connect(cmdInsert, &QPushButton::clicked, this, &AnnexWindow::insertRow);
+    }
+    connect(this, &ReportFormWindow::printRequested, this, &AnnexWindow::printReport);
+    connect(this, &ReportFormWindow::svTotalStrRequested, this, &AnnexWindow::printBySubordinate);
+}
+
+AnnexWindow::~AnnexWindow() = default;
+
+void AnnexWindow::insertRow() {
+    commitEdit();
+    form().insertRow();
+    refresh();
+    grid().setFocus();
+}
+
+void AnnexWindow::deleteRow() {
+    const int at = grid().currentIndex().row();
+    if (const db::Record* r = model().recordAt(at)) {
+        if (form().deleteOneRow(r->recno())) refresh();
+    }
+    grid().setFocus();
+}
+
+void AnnexWindow::deleteAll() {
+    if (form().deleteAllRows()) {
+        form().enable_tbr(switches());
+        refresh();
+    }
+    grid().setFocus();
+}
+
+void AnnexWindow::closeEvent(QCloseEvent* event) {
+    // Edits in the grid do not count: only the delete-all button makes the closing carry the report up.
+    form().is_save = form().deleteAllPressed();
+    ReportFormWindow::closeEvent(event);
+}
+
+void AnnexWindow::showPrint(const print::PrintJob& job) {
+    const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
+    if (!result.ok) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
+        return;
+    }
+    if (dialogs_.preview) dialogs_.preview(result.html);
+}
+
+void AnnexWindow::printReport() {
+    commitEdit();
+    showPrint(report_->formPrint());
+    refresh();
+    grid().setFocus();
+}
+
+void AnnexWindow::printBySubordinate() {
+    commitEdit();
+    try {
+        auto lines = report_->subordinateLines();
+        if (!lines) {
+            shell::messages().show(shell::MessageIcon::Information, "", "Нет данных");
+            return;
+        }
+        if (!shell::messages().ask(print::kEmptyLinesTitle, print::kEmptyLinesQuestion))
+            framework::annex::dropEmptyAnnexLines(*lines);
+        showPrint(report_->subordinatePrint(*lines));
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    }
+}
+
+}  // namespace pelt::reports::annexes::ui

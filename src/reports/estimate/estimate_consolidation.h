@@ -1,0 +1,26 @@
+#pragma once
+// Adding the direct subordinates' estimates into the editor's estimate and taking them out again:
+// a row pairs with the subordinate's row of the same year, KPK, KEKV and consolidation number, and
+// takes at most one row of each subordinate; every amount is combined, cross-marked cells (-1) left.
+#include <string>
+#include <vector>
+
+#include "framework/consolidation/consolidation.h"
+#include "reports/estimate/estimate_editor.h"
+
+namespace pelt::reports::estimate {
+
+// The 51 amounts combined: summe, summel, summep and their fields 1 to 16.
+const std::vector<std::string>& estimateAmounts();
+
+// The estimate's rows are one row by myear, kpk, kekv and num.
+framework::report::CarryUp estimateCarryUp();
+
+// Adds (op 0) or subtracts the subordinates' rows and inverts is_sum of the estimate's rows. Adding into
+// an estimate whose first row already holds its subordinates, or subtracting from one whose first row
+// does not, changes nothing. A missing or unreadable subordinate is a ConsolidationError naming it,
+// with nothing written.
+framework::consolidation::ConsolidationResult sumSubordinates(const framework::consolidation::OrgTree& tree,
+                                                              const EstimateEditor& editor, int op);
+
+}  // namespace pelt::reports::estimate

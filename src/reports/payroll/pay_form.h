@@ -1,0 +1,53 @@
+#pragma once
+// A staff-pay report form: one report of its table, filled from its row book, totalled by its row
+// formulas and category totals, merged with the direct subordinates' reports, rounded and divided.
+#include <string>
+#include <vector>
+
+#include "framework/consolidation/consolidating_report_form.h"
+#include "framework/formula/run.h"
+#include "reports/payroll/pay_declaration.h"
+
+namespace pelt::reports::payroll {
+
+class PayForm : public framework::consolidation::ConsolidatingReportForm {
+public:
+    // `book` is the form's row book; it outlives the form.
+    PayForm(const PayDeclaration& declaration, framework::report::ReportTables tables,
+            framework::report::ReportEnv env, const db::Table& book);
+
+    const PayDeclaration& declaration() const { return declaration_; }
+
+    // Opens the report of `id`: the base set-up, the report's rows and the consolidated flag.
+    void open(const framework::report::ReportIdentity& id);
+
+    // "Додати списком": the book's rows and the fixed rows the report lacks; the flag read again.
+    void addList();
+    // "Додати одну": an empty row.
+    void addEmpty();
+    // One totalling; `passes` 2 is the sum button's. The formulas left alone are listed.
+    framework::formula::RunResult evaluate(int passes);
+    // The sum button: two passes; the failures are shown.
+    void sumButton();
+    // A value of the boxes under the grid, written into every row of the report.
+    void storeInRows(const std::string& field, const db::Value& value);
+
+    void DoSum() override;
+    void DoSumOver(db::Table& table, const framework::report::ReportCondition& condition) override;
+    void do_sum_uorg(int op) override;
+    void do_round(int decimals) override;
+    void do_div_1000() override;
+
+protected:
+    framework::consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
+                                                        const db::Layout& source) const override;
+    std::vector<std::string> uorg_sum_fields() const override { return declaration_.cells; }
+
+private:
+    void showFailures(const framework::formula::RunResult& result) const;
+
+    const PayDeclaration& declaration_;
+    const db::Table& book_;
+};
+
+}  // namespace pelt::reports::payroll

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "annex_fixture.h"
+#include "framework/annex/annex_lines.h"
+#include "framework/annex/annex_seeds.h"
+#include "framework/annex/date_words.h"
+#include "platform/db/transaction.h"
+
+namespace pelt::framework::annex {
+namespace {
+
+class AnnexOperations : public ::testing::Test, protected test::AnnexTree {};
+
+TEST_F(AnnexOperations, MergeKeepsEitherSidesCrossMarkAndSubtractingRestores) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.consolidation = {.kind = ConsolidationKind::MergeFirst};
+    annex.totals = {};
+    // Own row 10 crosses s2; A1 crosses s1 of row 20; A2 adds to row 10 only; A2's row 30 has no own row.
+    row("A", 10, "6", "-1");
+    row("A", 20, "10", "5");
+    row("A1", 10, "4", "3");
+    row("A1", 20, "-1", "2");
+    row("A2", 10, "1.50", "-1");
+    row("A2", 30, "100", "100");
+    auto f = form(annex);
+    EXPECT_FALSE(f->l_uorg_sum);
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), "10:11.50/-1.00 20:10.00/7.00");
+    EXPECT_TRUE(f->l_uorg_sum);
+    f->do_sum_uorg(1);
+    EXPECT_EQ(cells("A"), "10:6.00/-1.00 20:10.00/5.00");
+    EXPECT_FALSE(f->l_uorg_sum);
+}
+
+TEST_F(AnnexOperations, MergeIntoAnEmptyReportSeedsItFirstAndAFailureLeavesNoSeeds) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.consolidation = {.kind = ConsolidationKind::MergeFirst, .seedWhenEmpty = true};
+    annex.seeds.rows = {{{"nstr", 10}, {"cname", "Перший"}}, {{"nstr", 20}, {"cname", "Другий"}}};
+    annex.totals = {};
+    row("A1", 20, "4");
+    std::filesystem::remove(reportDb("A2"));
+    auto f = form(annex);
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), "");
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_NE(messages->shown.back().text.find("«A2»"), std::string::npos) << messages->shown.back().text;
+
+    {
+        db::Container restored(reportDb("A2"), db::OpenMode::Create);
+        db::ensureTable(restored, test::annexTable());
+    }
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), "10:0.00/0.00 20:4.00/0.00");
+}
+
+TEST_F(AnnexOperations, ListAppendsRenumberedSubtractsOnlyAppendedAndReAddReplaces) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.consolidation = {.kind = ConsolidationKind::ListRenumbered};
+    annex.totals = {.kind = TotalKind::ByName, .fields = {"s1"}};
+    row("A", 1, "5", "0", "Банк");
+    row("A1", 1, "1", "0", "Б1");
+    row("A1", 2, "2");
+    row("A1", 9999, "3", "0", "Усього");
+    row("A2", 1, "7");
+    auto f = form(annex);
+    f->do_sum_uorg(0);
+    // A2 is the last subordinate found, so it is read first.
+    EXPECT_EQ(cells("A"), "1:5.00/0.00 10*:7.00/0.00 20*:1.00/0.00 30*:2.00/0.00 9999:15.00/0.00");
+    EXPECT_TRUE(f->l_uorg_sum);
+
+    reportOf("A1").update(reportOf("A1").fetch({.order = "nstr"}).front().recno(), {{"s1", db::Decimal(4)}});
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00 10*:7.00/0.00 20*:4.00/0.00 30*:2.00/0.00 9999:18.00/0.00");
+
+    f->do_sum_uorg(1);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00 9999:5.00/0.00");
+    EXPECT_FALSE(f->l_uorg_sum);
+    f->do_sum_uorg(1);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00 9999:5.00/0.00");
+}
+
+TEST_F(AnnexOperations, ListAppendStopsAtALockedSubordinateWithItsName) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.consolidation = {.kind = ConsolidationKind::ListKept};
+    row("A", 1, "5");
+    row("A1", 1, "1");
+    row("A2", 4, "2");
+    auto f = form(annex);
+    db::Container locker(reportDb("A1"));
+    ASSERT_EQ(sqlite3_exec(locker.handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    f->do_sum_uorg(0);
+    sqlite3_exec(locker.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00");
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_NE(messages->shown.back().text.find("«A1»"), std::string::npos) << messages->shown.back().text;
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00 1*:1.00/0.00 4*:2.00/0.00 9999:8.00/0.00");
+}
+
+TEST_F(AnnexOperations, TotalsFollowTheCrossRule) {
+    struct Case {
+        const char* name;
+        Totals totals;
+        bool crosses;
+        std::vector<std::tuple<std::int64_t, const char*, const char*>> rows;
+        const char* expected;
+    };
+    const Totals fixed{.kind = TotalKind::FixedRows,
+                       .fields = {"s1", "s2"},
+                       .fixed = {{10, {20, 30}}, {60, {10, 40, 50}}},
+                       .onlyAboveZero = true};
+    const Totals byName{.kind = TotalKind::ByName, .fields = {"s1", "s2"}};
+    const Totals byNumber{.kind = TotalKind::ByNumber, .fields = {"s1", "s2"}};
+    const Case cases[] = {
+        {"fixed rows count only amounts above 0",
+         fixed,
+         true,
+         {{10, "0", "0"}, {20, "5", "-3"}, {30, "7", "2"}, {40, "1", "0"}, {50, "-1", "4"}, {60, "0", "0"}},
+         "10:12.00/2.00 20:5.00/-3.00 30:7.00/2.00 40:1.00/0.00 50:-1.00/4.00 60:13.00/6.00"},
+        {"a crossed fixed total row stays",
+         fixed,
+         true,
+         {{10, "-1", "9"}, {20, "5", "1"}},
+         "10:-1.00/1.00 20:5.00/1.00"},
+        {"a missing fixed total row is not made", fixed, true, {{20, "5", "1"}}, "20:5.00/1.00"},
+        {"by name: inserted as 9999, a crossed cell adds nothing",
+         byName,
+         true,
+         {{1, "-1", "2"}, {2, "3", "4"}},
+         "1:-1.00/2.00 2:3.00/4.00 9999:3.00/6.00"},
+        {"by name without cross marks: -1 is an amount",
+         byName,
+         false,
+         {{1, "-1", "2"}, {2, "3", "4"}},
+         "1:-1.00/2.00 2:3.00/4.00 9999:2.00/6.00"},
+        {"by number: the crossed total cell stays",
+         byNumber,
+         true,
+         {{1, "2", "2"}, {9999, "-1", "0"}},
+         "1:2.00/2.00 9999:-1.00/2.00"},
+        {"an empty report totals to 0", byNumber, true, {}, "9999:0.00/0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reportOf("A").zap();
+        for (const auto& [nstr, s1, s2] : c.rows) row("A", nstr, s1, s2);
+        AnnexDeclaration annex = test::testAnnex();
+        annex.form.crossMarks = c.crosses;
+        annex.totals = c.totals;
+        form(annex)->DoSum();
+        EXPECT_EQ(cells("A"), c.expected);
+    }
+}
+
+TEST_F(AnnexOperations, ColumnOperationsKeepTheCrossOnlyWhereTheAnnexHasCrosses) {
+    for (const bool crosses : {true, false}) {
+        SCOPED_TRACE(crosses);
+        reportOf("A").zap();
+        row("A", 1, "-1", "1234.56");
+        AnnexDeclaration annex = test::testAnnex();
+        annex.form.crossMarks = crosses;
+        auto f = form(annex);
+        f->do_round(0);
+        EXPECT_EQ(cells("A"), "1:-1.00/1235.00");
+        f->do_div_1000();
+        EXPECT_EQ(cells("A"), crosses ? "1:-1.00/1.24" : "1:0.00/1.24");
+    }
+}
+
+TEST_F(AnnexOperations, SeedsInsertionAndDeletionMarks) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.insertion = Insertion::NextRowNumber;
+    annex.seeds = {.rows = {{{"nstr", 10}}, {{"nstr", 20}}}, .onOpening = true, .afterDeleteAll = true};
+    row("A", 20, "3");
+    auto f = form(annex);
+    EXPECT_EQ(cells("A"), "10:0.00/0.00 20:3.00/0.00") << "only the seed the report lacks";
+    f->DoSum();
+    ASSERT_TRUE(f->insertRow());
+    EXPECT_EQ(cells("A"), "10:0.00/0.00 20:3.00/0.00 21:0.00/0.00 9999:3.00/0.00");
+
+    messages->answers = {true};
+    ASSERT_TRUE(f->deleteOneRow(reportOf("A").fetch({.order = "nstr"}).front().recno()));
+    EXPECT_FALSE(f->is_save) << "deleting one row does not mark the report changed";
+    messages->answers = {true};
+    ASSERT_TRUE(f->deleteAllRows());
+    EXPECT_TRUE(f->is_save);
+    EXPECT_EQ(cells("A"), "10:0.00/0.00 20:0.00/0.00");
+}
+
+TEST_F(AnnexOperations, PushUpRebuildsEveryAncestorFromItsSeedsAndSeedsAnEmptyReportFirst) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.form.crossMarks = false;  // the ancestors' folders hold no catalogue of cross marks
+    annex.totals = {};
+    annex.seeds.rows = {{{"nstr", 10}}, {{"nstr", 20}}};
+    annex.pushUp = PushUp{.carry = {.policy = report::CarryPolicy::Merge,
+                                    .key = {"nstr"},
+                                    .seed = {{{"nstr", 10}}, {{"nstr", 20}}}},
+                          .seeding = EmptySeeding::BeforeParentLookup};
+    row("A1", 10, "1");
+    row("A1", 20, "2", "-1");
+    row("A2", 10, "5");
+    row("B", 20, "7");
+    row("R", 10, "999");
+    form(annex, {}, "A1")->do_sum_org_all();
+    EXPECT_EQ(cells("A"), "10:6.00/0.00 20:2.00/0.00") << "a crossed child cell adds nothing";
+    EXPECT_EQ(cells("R"), "10:6.00/0.00 20:9.00/0.00");
+
+    reportOf("A2").zap();
+    form(annex, {}, "A2")->do_sum_org_all();
+    EXPECT_EQ(cells("A2"), "10:0.00/0.00 20:0.00/0.00") << "the empty report is seeded before the lookup";
+    EXPECT_EQ(cells("A"), "10:1.00/0.00 20:2.00/0.00");
+
+    annex.pushUp->seeding = EmptySeeding::AfterParentLookup;
+    reportOf("R").zap();
+    form(annex, {}, "R")->do_sum_org_all();
+    EXPECT_EQ(cells("R"), "") << "the root has no parent: nothing is seeded or carried";
+    annex.pushUp.reset();
+    reportOf("A2").zap();
+    form(annex, {}, "A2")->do_sum_org_all();
+    EXPECT_EQ(cells("A"), "10:1.00/0.00 20:2.00/0.00") << "an annex without a push-up carries nothing";
+}
+
+TEST(AnnexDateWords, VariantsOfThePrints) {
+    struct Case {
+        DateWords variant;
+        text::Date date;
+        const char *day, *month, *year;
+    };
+    const Case cases[] = {
+        {DateWords::NextDay, {2010, 12, 31}, "1", "Січня", "2011"},
+        {DateWords::NextDay, {2010, 6, 30}, "1", "Липня", "2010"},
+        {DateWords::DecemberRollover, {2010, 12, 31}, "31", "Січня", "2011"},
+        {DateWords::DecemberRollover, {2010, 9, 30}, "30", "Жовтня", "2010"},
+        {DateWords::NextDaysMonth, {2010, 9, 30}, "30", "Жовтня", "2010"},
+        {DateWords::NextDaysMonth, {2012, 2, 28}, "28", "Лютого", "2012"},
+    };
+    for (const Case& c : cases) {
+        const DateWordsText words = formDateWords(c.variant, c.date);
+        EXPECT_EQ(words.MyDay, fmt::format("{:>10}", c.day));
+        EXPECT_EQ(words.MyMonth, c.month);
+        EXPECT_EQ(words.MyYear, fmt::format("{:>10}", c.year));
+    }
+    EXPECT_EQ(formDateWords(DateWords::NextDaysMonth, {2010, 12, 31}, true).MyMonth, "Січень");
+    EXPECT_EQ(lineDateWords({2010, 12, 31}, 3).MyDay, "        31");
+    EXPECT_EQ(lineDateWords({2010, 12, 31}, 1).MyYear, "      2011");
+    EXPECT_EQ(lineDateWords({2010, 6, 30}, 3).MyMonth, "Червня");
+}
+
+TEST(AnnexLines, OrderedByRowAcrossSubordinatesAndEmptyLinesDropped) {
+    const auto layout = std::make_shared<const db::Layout>(
+        "d_annex", std::vector<std::string>{"nstr", "cname", "s1", "s2", "note"});
+    const auto rowOf = [&](std::int64_t nstr, const char* s1, const char* s2) {
+        db::Record r(layout);
+        r["nstr"] = nstr;
+        r["cname"] = "рядок " + std::to_string(nstr);
+        r["s1"] = *db::Decimal::parse(s1);
+        r["s2"] = *db::Decimal::parse(s2);
+        r["note"] = "прим. ";
+        return r;
+    };
+    std::vector<print::SubordinateReport> reports = {
+        {"b", "Друга", 2, {rowOf(1, "0", "0"), rowOf(2, "5", "-1")}},
+        {"a", "Перша", 1, {rowOf(1, "-1", "0"), rowOf(2, "0", "0.01"), rowOf(9999, "1", "1")}},
+    };
+    std::vector<AnnexLine> lines = subordinateLines(
+        {.layout = "x", .amounts = {"s1", "s2"}, .texts = {"note"}, .leftOut = {9999}}, reports);
+    const auto shown = [&] {
+        std::string out;
+        for (const AnnexLine& l : lines)
+            out += std::to_string(l.nstr) + l.cname + "|" + l.texts.at("note") + " ";
+        return out;
+    };
+    EXPECT_EQ(shown(), "1Перша|прим. 1Друга|прим. 2Перша|прим. 2Друга|прим. ");
+    EXPECT_EQ(lines[0].rad, "рядок 1");
+    dropEmptyAnnexLines(lines);
+    EXPECT_EQ(shown(), "2Перша|прим. 2Друга|прим. ") << "all amounts 0 or crossed: dropped";
+}
+
+}  // namespace
+}  // namespace pelt::framework::annex

@@ -1,0 +1,121 @@
+// Annex 25 from the report parameter dialog to closing: typed, totalled, appended, printed, closed.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/annex_forms.h"
+#include "framework/consolidation/tree_fixture.h"
+#include "framework/params/ui/pre_dialog.h"
+#include "framework/report/cells.h"
+#include "reports/annexes/annex_tables.h"
+#include "schema/reference_books.h"
+#include "support/recording_messages.h"
+
+namespace menu = pelt::shell::menu;
+using namespace pelt;
+
+namespace {
+
+struct Registered {
+    Registered() { reports::annexes::addAnnexTables(schema::reportSchema()); }
+};
+
+struct Tree : Registered, test::OrgTreeFixture {
+    Tree() {
+        makeCurrent("A");
+        db::Container reports(reportDb("A"));
+        db::Table(reports, schema::adi_tp())
+            .insert(db::FieldValues{{"uid", 1}, {"cname", "Бюджет"}, {"tp", 1}});
+        db::Table(reports, schema::kpk()).insert(db::FieldValues{{"kpk", -1}, {"ckpk", "Усі КПК разом"}});
+    }
+    void account(const std::string& org, std::int64_t nstr, const char* bank, const char* sum) {
+        db::Container reports(reportDb(org));
+        db::Table(reports, *schema::reportSchema().find("dod_29"))
+            .insert(db::FieldValues{{"datvz", db::DateText{"2026-09-30"}},
+                                    {"p_adi_tp", 1},
+                                    {"kpk", -1},
+                                    {"nstr", nstr},
+                                    {"cname", bank},
+                                    {"sum", *db::Decimal::parse(sum)}});
+    }
+    std::string accounts(const std::string& org) {
+        db::Container reports(reportDb(org));
+        std::string out;
+        for (const db::Record& r :
+             db::Table(reports, *schema::reportSchema().find("dod_29")).fetch({.order = "nstr"}))
+            out += framework::report::codeOf(r["nstr"]) + " " + std::string(r["cname"].text()) + " " +
+                   framework::report::amountOf(r["sum"]).toString(2) + "; ";
+        return out;
+    }
+};
+
+}  // namespace
+
+class AnnexWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void annex25ThroughPre() {
+        Tree tree;
+        tree.account("A1", 1, "Банк 1", "100");
+        tree.account("A1", 9999, "Усього", "100");
+        tree.account("A2", 1, "Банк 2", "7");
+        tree.account("R", 1, "Корінь", "1");
+        test::ScopedMessages messages;
+        std::string previewed;
+        app::FormRegistry forms;
+        app::registerAnnexForms(forms,
+                                {.toolbars = nullptr,
+                                 .dialogs = {.preview = [&](const std::string& html) { previewed = html; }}});
+
+        QWidget* opened = nullptr;
+        const menu::FormValues values = {menu::text("dod_29"), menu::text("Додаток 25"), menu::number(1),
+                                         menu::logical(true),  menu::text("1"),          menu::number(0),
+                                         menu::logical(false), menu::number(1)};
+        std::unique_ptr<QDialog> pre(framework::params::openPreForm(
+            values,
+            [&](const framework::params::ReportOpening& o) {
+                opened = forms.open(o.window, o.args, nullptr);
+            },
+            nullptr));
+        QVERIFY(pre != nullptr);
+        pre->findChild<QLineEdit*>("txtDate")->setText("30/09/2026");
+        QVERIFY(static_cast<framework::params::PreDialog*>(pre.get())->performOk());
+        std::unique_ptr<reports::annexes::ui::AnnexWindow> window(
+            qobject_cast<reports::annexes::ui::AnnexWindow*>(opened));
+        QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Додаток 25"));
+        window->show();
+        QVERIFY(!window->cmdAddList->isVisible());
+        QVERIFY(window->cmdSvTotalStr->isEnabled());
+
+        window->cmdInsert->click();
+        auto& model = window->model();
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Власний"), Qt::EditRole));
+        QVERIFY(model.setData(model.index(0, 2), QStringLiteral("5"), Qt::EditRole));
+        window->cmdDoSum->click();
+        QCOMPARE(tree.accounts("A"), std::string("1 Власний 5.00; 9999 Усього 5.00; "));
+
+        window->do_sum_uorg(0);
+        QCOMPARE(tree.accounts("A"),
+                 std::string("1 Власний 5.00; 10 Банк 2 7.00; 20 Банк 1 100.00; 9999 Усього 112.00; "));
+        QCOMPARE(model.rowCount(), 4);
+
+        window->cmdGetRep->click();
+        QVERIFY(previewed.find("Банк 2") != std::string::npos);
+        messages->answers = {false};
+        window->cmdSvTotalStr->click();
+        QVERIFY(previewed.find("Банк 1") != std::string::npos);
+        QVERIFY(previewed.find("A1") != std::string::npos);
+
+        window->close();
+        // Edits and consolidation do not make the closing carry the annex up.
+        QCOMPARE(tree.accounts("R"), std::string("1 Корінь 1.00; "));
+        QCOMPARE(tree.accounts("A"),
+                 std::string("1 Власний 5.00; 10 Банк 2 7.00; 20 Банк 1 100.00; 9999 Усього 112.00; "));
+    }
+};
+
+QTEST_MAIN(AnnexWindowTest)
+#include "annex_window_qtest.moc"

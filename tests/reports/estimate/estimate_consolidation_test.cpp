@@ -1,0 +1,130 @@
+#include "reports/estimate/estimate_consolidation.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/consolidation/consolidation_error.h"
+#include "framework/consolidation/tree_fixture.h"
+
+namespace pelt::reports::estimate {
+namespace {
+
+using framework::consolidation::ConsolidationError;
+
+const EstimateChoice kChoice{.type = "1", .report = "F2", .year = 2026};
+
+struct Row {
+    std::int64_t kpk = 110170;
+    std::int64_t kekv = 2111;
+    std::int64_t num = 0;
+    const char* summe = "0";
+    const char* summe1 = "0";
+    const char* summel = "0";
+    int year = 2026;
+};
+
+struct EstimateTree : test::OrgTreeFixture {
+    db::Table& koshtoOf(const std::string& org) {
+        auto& slot = open_[org];
+        if (!slot.first) {
+            slot.first = std::make_unique<db::Container>(reportDb(org));
+            slot.second = std::make_unique<db::Table>(*slot.first, *schema::reportSchema().find("koshto"));
+        }
+        return *slot.second;
+    }
+    std::int64_t row(const std::string& org, const Row& r) {
+        return koshtoOf(org).insert(db::FieldValues{{"myear", r.year},
+                                                    {"uid_adi_tp", 1},
+                                                    {"vuz_", kChoice.report},
+                                                    {"kpk", r.kpk},
+                                                    {"kekv", r.kekv},
+                                                    {"num", r.num},
+                                                    {"summe", *db::Decimal::parse(r.summe)},
+                                                    {"summe1", *db::Decimal::parse(r.summe1)},
+                                                    {"summel", *db::Decimal::parse(r.summel)}});
+    }
+    // recno -> "summe summe1 summel is_sum" of A's rows.
+    std::map<std::int64_t, std::string> cellsOfA() {
+        std::map<std::int64_t, std::string> cells;
+        for (const db::Record& r : koshtoOf("A").fetch(db::Query{}))
+            cells[r.recno()] = r["summe"].decimal().toString() + " " + r["summe1"].decimal().toString() +
+                               " " + r["summel"].decimal().toString() + (r["is_sum"].logical() ? " sum" : "");
+        return cells;
+    }
+    framework::consolidation::ConsolidationResult sum(int op) {
+        EstimateEditor editor(koshtoOf("A"), kChoice);
+        return sumSubordinates(treeAt("A"), editor, op);
+    }
+
+    std::map<std::string, std::pair<std::unique_ptr<db::Container>, std::unique_ptr<db::Table>>> open_;
+};
+
+TEST(EstimateConsolidation, PairsByYearKpkKekvAndNumberKeepsCrossesAndSubtractsBack) {
+    EstimateTree t;
+    const std::int64_t wages = t.row("A", {.summe = "100.00", .summe1 = "-1.00", .summel = "10.00"});
+    const std::int64_t other = t.row("A", {.kekv = 2120, .summe = "5.00"});
+    const std::int64_t numbered = t.row("A", {.num = 1, .summe = "7.00"});
+    const std::int64_t lastYear = t.row("A", {.summe = "1.00", .year = 2025});
+    t.row("A1", {.summe = "20.00", .summe1 = "3.00", .summel = "-1.00"});
+    t.row("A1", {.summe = "1000.00"});             // the same key again: listed, not added
+    t.row("A1", {.kekv = 2130, .summe = "9.00"});  // no row of the estimate: listed
+    t.row("A1", {.summe = "500.00", .year = 2025});
+    t.row("A2", {.summe = "1.00", .summel = "2.50"});
+    t.row("A2", {.kekv = 2120, .summe = "2.00"});
+    const auto before = t.cellsOfA();
+
+    const auto added = t.sum(0);
+    EXPECT_EQ(t.cellsOfA(), (std::map<std::int64_t, std::string>{{wages, "121.00 -1.00 12.50 sum"},
+                                                                 {other, "7.00 0.00 0.00 sum"},
+                                                                 {numbered, "7.00 0.00 0.00 sum"},
+                                                                 {lastYear, "1.00 0.00 0.00"}}));
+    const std::string listed = added.message();
+    EXPECT_NE(listed.find("A1: рядок 0, КЕКВ 2111"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("A1: рядок 0, КЕКВ 2130"), std::string::npos) << listed;
+    EXPECT_EQ(added.unmatched.size(), 2u);
+
+    // Adding into an estimate that holds its subordinates already changes nothing.
+    const auto summed = t.cellsOfA();
+    EXPECT_FALSE(t.sum(0).changed);
+    EXPECT_EQ(t.cellsOfA(), summed);
+
+    EXPECT_TRUE(t.sum(1).changed);
+    EXPECT_EQ(t.cellsOfA(), before);
+    EXPECT_FALSE(t.sum(1).changed);
+}
+
+TEST(EstimateConsolidation, AMissingDamagedOrLockedSubordinateStopsItNamedWithNothingWritten) {
+    enum class Fault { Missing, Damaged, Locked };
+    for (const Fault fault : {Fault::Missing, Fault::Damaged, Fault::Locked}) {
+        EstimateTree t;
+        t.row("A", {.summe = "100.00"});
+        t.row("A1", {.summe = "20.00"});
+        t.row("A2", {.summe = "1.00"});
+        const auto before = t.cellsOfA();
+        t.open_.erase("A2");
+        sqlite3* holder = nullptr;
+        if (fault == Fault::Missing) std::filesystem::remove(t.reportDb("A2"));
+        if (fault == Fault::Damaged) std::ofstream(t.reportDb("A2"), std::ios::trunc) << "no database here";
+        if (fault == Fault::Locked) {
+            ASSERT_EQ(sqlite3_open(t.reportDb("A2").c_str(), &holder), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        try {
+            t.sum(0);
+            ADD_FAILURE() << "added without A2, fault " << static_cast<int>(fault);
+        } catch (const ConsolidationError& e) {
+            EXPECT_NE(std::string(e.what()).find("«A2»"), std::string::npos) << e.what();
+        }
+        if (holder != nullptr) sqlite3_close(holder);
+        EXPECT_EQ(t.cellsOfA(), before);
+    }
+}
+
+}  // namespace
+}  // namespace pelt::reports::estimate

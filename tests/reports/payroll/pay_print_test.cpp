@@ -1,0 +1,105 @@
+#include "reports/payroll/pay_print.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/print/print_service.h"
+#include "reports/payroll/pay_fixture.h"
+#include "reports/payroll/pay_print_actions.h"
+
+namespace pelt::reports::payroll {
+namespace {
+
+TEST(PayPrintWords, LayoutsAndMonthCounts) {
+    EXPECT_EQ(reportLayout(payDeclaration("d_5"), true), "d_5");
+    EXPECT_EQ(reportLayout(payDeclaration("dr_6"), false), "_dr_6");
+    const std::pair<int, const char*> counts[] = {
+        {1, "1 місяць"}, {2, "2 місяця"}, {4, "4 місяця"}, {5, "5 місяців"}, {12, "12 місяців"}};
+    for (const auto& [month, text] : counts) EXPECT_EQ(monthCount(month), text);
+    EXPECT_EQ(monthsOfQuarter(5), "січень-червень");
+    EXPECT_EQ(monthsOfQuarter(12), "січень-грудень");
+}
+
+class PayPrints : public ::testing::Test, protected test::PayTree {
+protected:
+    std::unique_ptr<PayReport> open(const std::string& name) {
+        return std::make_unique<PayReport>(payDeclaration(name), test::kPayReport,
+                                           framework::report::ReportEnv{},
+                                           framework::report::currentPlaces(shell::appState()));
+    }
+    PrintDialogs capture() {
+        return {.preview = [this](const std::string& html) { printed.push_back(html); }};
+    }
+    std::vector<std::string> printed;
+};
+
+TEST_F(PayPrints, Annex5PrintsItsRowsDatesAndTextsThroughTheLayoutOfTheSetting) {
+    bookRow("A", "d_5_spr", {{"nstr", 1}, {"kod", "1"}, {"cname", "Оклади"}, {"type_id", 1}});
+    auto report = open("d_5");
+    report->form().addList();
+    report->form().storeInRows("vid1", std::string("Затримок немає"));
+    const std::vector<db::Record> rows = report->form().table().fetch(
+        report->form().condition().toQuery(report->form().table().decl(), "nstr"));
+    const print::PrintJob job = reportPrintJob(payDeclaration("d_5"), report->form().table().decl(), rows,
+                                               test::kPayReport, false, 2, {});
+    EXPECT_EQ(job.layout, "_d_5");
+    ASSERT_EQ(job.tables.front().rows.size(), 11u);
+    const auto grAt = job.tables.front().fields.size() - 1;
+    EXPECT_EQ(std::get<std::int32_t>(job.tables.front().rows[8][grAt]), 0);
+    EXPECT_EQ(std::get<std::int32_t>(job.tables.front().rows[9][grAt]), 1)
+        << "the last two rows go to the signatures";
+
+    printReport(*report, capture(), print::programRepFolder());
+    ASSERT_EQ(printed.size(), 1u) << (messages->shown.empty() ? "" : messages->shown.front().text);
+    for (const char* text : {"Оклади", "Призначено на 2012 рік", "Затримок немає", "січень-червень"})
+        EXPECT_NE(printed[0].find(text), std::string::npos) << text;
+}
+
+TEST_F(PayPrints, TheConsolidatedListHasALinePerSubordinateAndRowInListOrder) {
+    db::Table org = db::Table::stored(*system, "org");
+    org.update(org.fetch({.where = "napos = 'A1'"}).front().recno(), {{"iord", 2}});
+    org.update(org.fetch({.where = "napos = 'A2'"}).front().recno(), {{"iord", 1}});
+    row("A1", "d_5", 2, {{"type_id", 1}, {"n1", 3}, {"n2", 100}, {"cname", "Оклади"}});
+    row("A1", "d_5", 101, {{"type_id", 3}, {"n2", 40}, {"cname", "Призначено"}});
+    row("A2", "d_5", 2, {{"type_id", 1}, {"n1", 1}, {"n2", -1}, {"cname", "Оклади"}});
+    row("A2", "d_5", 20, {{"type_id", 2}, {"n1", 7}, {"cname", "Чисельність"}});
+    auto report = open("d_5");
+    const auto tree = treeAt("A");
+    const std::vector<SubordinateRows> subordinates =
+        subordinateRows(tree, "d_5", reportRows(test::kPayReport));
+    ASSERT_EQ(subordinates.size(), 2u);
+    EXPECT_EQ(subordinates[0].name, "A2");
+    const print::PrintJob job =
+        consolidatedPrintJob(payDeclaration("d_5"), subordinates, test::kPayReport, "Фонд", {});
+    EXPECT_EQ(job.layout, "d_5_svod");
+    std::vector<std::string> lines;
+    for (const auto& line : job.tables[0].rows)
+        lines.push_back(std::to_string(std::get<std::int32_t>(line[0])) + " " +
+                        std::get<std::string>(line[3]));
+    EXPECT_EQ(lines, (std::vector<std::string>{"2 A2", "2 A1", "20 A2", "101 A1"}));
+    const print::PrintTable& val = job.tables[1];
+    const auto valueOf = [&](const char* name) {
+        for (std::size_t i = 0; i < val.fields.size(); ++i)
+            if (val.fields[i].name == name) return std::get<db::Decimal>(val.rows[0][i]);
+        return db::Decimal(-999);
+    };
+    EXPECT_EQ(valueOf("sum_1"), db::Decimal(4));
+    EXPECT_EQ(valueOf("sum_2"), db::Decimal(100)) << "a crossed cell adds nothing";
+    EXPECT_EQ(valueOf("sum_3"), db::Decimal(7));
+    EXPECT_EQ(valueOf("sum_4"), db::Decimal(40));
+
+    printSubordinates(*report, capture(), print::programRepFolder());
+    ASSERT_EQ(printed.size(), 1u) << (messages->shown.empty() ? "" : messages->shown.front().text);
+    EXPECT_NE(printed[0].find("Чисельність"), std::string::npos);
+}
+
+TEST_F(PayPrints, WithoutSubordinatesTheConsolidatedListSaysSoAndPrintsNothing) {
+    makeCurrent("A2");
+    auto report = open("dr_5_1");
+    printSubordinates(*report, capture(), print::programRepFolder());
+    EXPECT_TRUE(printed.empty());
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, kNoData);
+}
+
+}  // namespace
+}  // namespace pelt::reports::payroll

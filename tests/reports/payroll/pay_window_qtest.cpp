@@ -1,0 +1,140 @@
+// Annex 5 driven like a user over an organisation tree on disk: opened from the parameter dialog, its
+// rows taken from the row book, a cell typed, totalled, the subordinates' reports added, closed.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "framework/params/ui/pre_dialog.h"
+#include "reports/payroll/pay_fixture.h"
+#include "reports/payroll/ui/pay_window.h"
+#include "schema/reference_books.h"
+#include "shell/menu/toolbar_controller.h"
+
+using namespace pelt;
+namespace menu = pelt::shell::menu;
+namespace payroll = pelt::reports::payroll;
+using B = menu::ToolbarButton;
+
+namespace {
+
+constexpr std::int64_t kCodeSet = 651;
+constexpr int kPersons = 2;
+constexpr int kSum = 3;
+
+struct Annex5Tree : test::PayTree {
+    Annex5Tree() {
+        shell::AppState& state = shell::appState();
+        state.P_CHILD_NUM = 2;
+        state.setSetting("CUR_DATE", text::Date{2012, 7, 15});
+        state.setSetting("CODE_SET", std::to_string(kCodeSet));
+        state.setSetting("G_OR_M_BUD", std::string("0"));
+        db::Table(tableOf("A", "kpk").container(), schema::kpk())
+            .insert({{"kpk", test::kPayReport.nkpk}, {"ckpk", "Програма"}, {"kvk", kCodeSet}});
+        db::Table(tableOf("A", "adi_tp").container(), schema::adi_tp())
+            .insert({{"uid", 1}, {"cname", "Загальний фонд"}, {"tp", 1}});
+        bookRow("A", "d_5_spr",
+                {{"nstr", 1}, {"kod", "1"}, {"cname", "Усього"}, {"form", "s2+s3"}, {"type_id", 1}});
+        bookRow("A", "d_5_spr", {{"nstr", 2}, {"kod", "1.1"}, {"cname", "Оклади"}, {"type_id", 1}});
+        bookRow("A", "d_5_spr", {{"nstr", 3}, {"kod", "1.2"}, {"cname", "Премії"}, {"type_id", 1}});
+        row("A1", "d_5", 2, {{"n1", 4}, {"n2", 1000}});
+        row("A2", "d_5", 3, {{"n1", 1}, {"n2", 250}});
+    }
+};
+
+template <class T>
+T* child(QWidget& parent, const char* name) {
+    auto* found = parent.findChild<T*>(name);
+    if (found == nullptr) qFatal("no child %s", name);
+    return found;
+}
+
+QStringList column(payroll::ui::PayWindow& window, int c) {
+    QStringList out;
+    for (int r = 0; r < window.model().rowCount(); ++r)
+        out << window.model().data(window.model().index(r, c)).toString();
+    return out;
+}
+
+void type(payroll::ui::PayWindow& window, int row, int c, const QString& text) {
+    QTableView& grid = window.grid();
+    const QModelIndex index = window.model().index(row, c);
+    grid.setCurrentIndex(index);
+    grid.edit(index);
+    QLineEdit* editor = nullptr;
+    for (auto* e : grid.viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    QVERIFY(editor != nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class PayWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void annex5FromTheDialogToClosing() {
+        Annex5Tree tree;
+        menu::ToolbarController bars;
+        std::unique_ptr<payroll::ui::PayWindow> window;
+        std::unique_ptr<QDialog> dialog(framework::params::openPreForm(
+            {menu::text("d_5"), menu::text("Додаток 5"), menu::number(0), menu::logical(true)},
+            [&](const framework::params::ReportOpening& o) {
+                const auto id = payroll::payIdentity(o.args);
+                QVERIFY(id.has_value());
+                window = std::make_unique<payroll::ui::PayWindow>(
+                    std::make_unique<payroll::PayReport>(payroll::payDeclaration(o.window), *id,
+                                                         framework::report::currentEnv(shell::appState()),
+                                                         framework::report::currentPlaces(shell::appState())),
+                    payroll::ui::PayActions{});
+                window->setToolbars(&bars);
+                window->show();
+                bars.activate(*window);
+            },
+            nullptr));
+        QVERIFY(dialog != nullptr);
+        auto* kpk = child<QComboBox>(*dialog, "cboKpk");
+        kpk->setCurrentIndex(kpk->findText(QString::number(test::kPayReport.nkpk), Qt::MatchContains));
+        child<QComboBox>(*dialog, "cboAdiTp")->setCurrentIndex(0);
+        child<QLineEdit>(*dialog, "txtDate")->setText("30/06/2012");
+        child<QPushButton>(*dialog, "cmdOk")->click();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->form().identity().nkpk, test::kPayReport.nkpk);
+        QCOMPARE(window->model().rowCount(), 0);
+
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 13);
+        QCOMPARE(column(*window, 0).mid(0, 3), (QStringList{"1", "1.1", "1.2"}));
+        QCOMPARE(window->model().data(window->model().index(3, 1)).toString(),
+                 QString("Призначено на 2012 рік"));
+        type(*window, 1, kSum, "100");
+        type(*window, 2, kSum, "50,5");
+        window->cmdDoSum->click();
+        QCOMPARE(column(*window, kSum).mid(0, 3), (QStringList{"150.50", "100.00", "50.50"}));
+
+        // The explanation typed is stored in every row of the report.
+        window->boxes().front()->setFocus();
+        QTest::keyClicks(window->boxes().front(), "OK 2012");
+        QCOMPARE(tree.cells("A", "d_5", {"n2"}).size(), std::size_t{13});
+        for (const db::Record& r : tree.tableOf("A", "d_5").fetch())
+            QCOMPARE(QString::fromStdString(std::string(r["vid1"].text())), QString("OK 2012"));
+
+        QVERIFY(bars.click(B::cmdSumAll));
+        QCOMPARE(column(*window, kSum).mid(0, 3), (QStringList{"1400.50", "1100.00", "300.50"}));
+        QCOMPARE(column(*window, kPersons).mid(1, 2), (QStringList{"4.00", "1.00"}));
+        QVERIFY(bars.switches().isEnabled(B::cmdMinusAll));
+
+        // Closing carries nothing up.
+        QVERIFY(window->close());
+        QVERIFY(tree.cells("R", "d_5", {"n2"}).empty());
+        QVERIFY(tree.messages->shown.empty());
+    }
+};
+
+QTEST_MAIN(PayWindowTest)
+#include "pay_window_qtest.moc"
