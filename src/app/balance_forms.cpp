@@ -3,23 +3,31 @@
 #include <chrono>
 #include <memory>
 
+#include <QFileDialog>
 #include "app/check_setup.h"
+#include "app/desktop_open.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/report/cells.h"
+#include "framework/report/ui/report_form_window.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/fs/program_folder.h"
 #include "platform/text/trim.h"
 #include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
 #include "reports/balance/balance_merge.h"
 #include "reports/balance/balance_prints.h"
 #include "reports/balance/balance_transfer.h"
+#include "reports/balance/poza_report.h"
 #include "reports/balance/ui/balance_launcher_window.h"
+#include "reports/balance/ui/balance_type_select.h"
 #include "reports/balance/ui/balance_window.h"
+#include "reports/balance/ui/book_windows.h"
+#include "reports/balance/ui/statement_window.h"
 #include "reports/estimate/ui/estimate_printing.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -86,9 +94,10 @@ void printKpks(balance::BalanceReport& report, MainWindow& window) {
     previewPrint(balance::kpkListingJob(report.form(), kpk, typeName(report), keepEmpty), window);
 }
 
-// "Передати...": F1 into the folder the user chooses; the file holds the stored values whatever the
+// "Передати...": the file into the folder the user chooses; it holds the stored values whatever the
 // thousands option says.
-void sendF1(balance::BalanceReport& report, MainWindow& window) {
+void sendFile(MainWindow& window, const std::function<void(const std::filesystem::path&, std::int64_t,
+                                                           std::chrono::year_month_day)>& write) {
     bool lRound = false;
     const std::string folder = exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
     if (text::trimBlanks(folder).empty()) return;
@@ -96,10 +105,37 @@ void sendF1(balance::BalanceReport& report, MainWindow& window) {
     const auto today =
         std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
     try {
-        balance::writeF1(report.form(), std::string(text::trimBlanks(folder)), codeSet, today);
+        write(std::string(text::trimBlanks(folder)), codeSet, today);
     } catch (const std::exception& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Передача", e.what());
     }
+}
+
+// The date (day/month/year), the KPK as text and the kind a balance form opens with; nullopt, after the
+// message, for others.
+std::optional<balance::BalanceOpening> openingOf(const shell::menu::FormValues& values) {
+    const auto* date = valueAt<std::string>(values, 0);
+    const auto* kpk = valueAt<std::string>(values, 1);
+    const auto* kind = valueAt<int>(values, 2);
+    const auto parsed = date ? text::parseDayMonthYear(*date) : std::nullopt;
+    if (!parsed || parsed->isEmpty() || kpk == nullptr || kind == nullptr) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+        return std::nullopt;
+    }
+    return balance::BalanceOpening{*parsed, *kpk, *kind == 1 ? 1 : 2};
+}
+
+// The window `make` builds; nullptr, after the message, when its report cannot be opened.
+template <typename Make>
+QWidget* opened(Make make) {
+    try {
+        return make();
+    } catch (const framework::report::ReportOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    }
+    return nullptr;
 }
 
 balance::ui::BalanceActions balanceActions(MainWindow& window) {
@@ -111,35 +147,80 @@ balance::ui::BalanceActions balanceActions(MainWindow& window) {
             .subordinatesListing =
                 [&window](balance::BalanceReport& report) { printSubordinates(report, window); },
             .kpkListing = [&window](balance::BalanceReport& report) { printKpks(report, window); },
-            .transfer = [&window](balance::BalanceReport& report) { sendF1(report, window); },
+            .transfer =
+                [&window](balance::BalanceReport& report) {
+                    sendFile(window, [&report](const auto& folder, std::int64_t code, auto stamp) {
+                        balance::writeF1(report.form(), folder, code, stamp);
+                    });
+                },
             .check = [&window](balance::BalanceReport& report,
                                bool runAtOnce) { openCheck(report, runAtOnce, window); }};
 }
 
 // balance2 with the date (day/month/year), the KPK as text and the kind.
 QWidget* openBalance(const shell::menu::FormValues& values, MainWindow& window) {
-    const auto* date = valueAt<std::string>(values, 0);
-    const auto* kpk = valueAt<std::string>(values, 1);
-    const auto* kind = valueAt<int>(values, 2);
-    const auto parsed = date ? text::parseDayMonthYear(*date) : std::nullopt;
-    if (!parsed || parsed->isEmpty() || kpk == nullptr || kind == nullptr) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+    const auto opening = openingOf(values);
+    if (!opening) return nullptr;
+    return opened([&]() -> QWidget* {
+        const shell::AppState& state = shell::appState();
+        auto report = std::make_unique<balance::BalanceReport>(*opening, framework::report::currentEnv(state),
+                                                               framework::report::currentPlaces(state));
+        auto* balanceWindow = new balance::ui::BalanceWindow(std::move(report), balanceActions(window));
+        balanceWindow->setToolbars(&window.toolbars());
+        return balanceWindow;
+    });
+}
+
+// poza_bal with the date, the programme as text and the kind; the window owns its report.
+QWidget* openBreakdown(const shell::menu::FormValues& values, MainWindow& window) {
+    const auto opening = openingOf(values);
+    if (!opening) return nullptr;
+    return opened([&]() -> QWidget* {
+        const shell::AppState& state = shell::appState();
+        auto report = std::make_shared<balance::PozaReport>(*opening, framework::report::currentEnv(state),
+                                                            framework::report::currentPlaces(state));
+        balance::PozaForm& form = report->form();
+        form.sendToK = [&window](balance::PozaForm& f) {
+            sendFile(window, [&f](const auto& folder, std::int64_t code, auto stamp) {
+                balance::writePR(f, folder, code, stamp);
+            });
+        };
+        const QString dashes = QStringLiteral("\n- - - - -\n");
+        std::vector<framework::report::ui::GridColumn> columns = {
+            {"nstr", QStringLiteral("№ з/п") + dashes + "1", true},
+            {"cname", QStringLiteral("Назва рахунку позабалансового обліку") + dashes + "2", true},
+            {"f1", QStringLiteral("Залишок на 01.01.") + QString::number(opening->date.year) + dashes + "3",
+             true},
+            {"f2", QStringLiteral("Надходження") + dashes + "4", true},
+            {"f3", QStringLiteral("Вибуття") + dashes + "5", true},
+            {"f4r", QStringLiteral("Залишок на кінець звітного періоду (року)") + dashes + "6", true}};
+        auto* breakdown = new framework::report::ui::ReportFormWindow(form, {}, std::move(columns));
+        breakdown->setWindowTitle(QStringLiteral(" РОЗШИФРОВКА ПОЗАБАЛАНСОВИХ РАХУНКІВ"));
+        breakdown->cmdPrintKpkTotalStr->setVisible(form.kpkListing());
+        QObject::connect(breakdown, &framework::report::ui::ReportFormWindow::printRequested, breakdown,
+                         [&window, report] { previewPrint(balance::pozaPrintJob(report->form()), window); });
+        QObject::connect(breakdown, &QObject::destroyed, [report] {});
+        breakdown->setToolbars(&window.toolbars());
+        return breakdown;
+    });
+}
+
+// "Друк Форми №1 Баланс": the budget balance of the date and the programme, then its breakdown.
+void printFromLauncher(text::Date date, const std::string& kpk, MainWindow& window) {
+    opened([&]() -> QWidget* {
+        const shell::AppState& state = shell::appState();
+        balance::BalanceReport report({date, kpk, 1}, framework::report::currentEnv(state),
+                                      framework::report::currentPlaces(state));
+        if (!report.reports().hasTable("pbalance")) return nullptr;
+        const db::Table pbalance = db::Table::stored(report.reports(), "pbalance");
+        const balance::LauncherPrint jobs = balance::do_rep_bal(report.form(), pbalance);
+        previewPrint(jobs.balance, window);
+        if (jobs.breakdownEmpty)
+            shell::messages().show(shell::MessageIcon::Exclamation, "Печать баланса",
+                                   "Добавьте записи в расшифровку позабалансовых счетов");
+        previewPrint(jobs.breakdown, window);
         return nullptr;
-    }
-    const shell::AppState& state = shell::appState();
-    try {
-        auto report = std::make_unique<balance::BalanceReport>(
-            balance::BalanceOpening{*parsed, *kpk, *kind == 1 ? 1 : 2}, framework::report::currentEnv(state),
-            framework::report::currentPlaces(state));
-        auto* opened = new balance::ui::BalanceWindow(std::move(report), balanceActions(window));
-        opened->setToolbars(&window.toolbars());
-        return opened;
-    } catch (const framework::report::ReportOpenError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
-    } catch (const db::DbError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
-    }
-    return nullptr;
+    });
 }
 
 // bal_pre_form with the mode, the caption and the kind.
@@ -161,28 +242,78 @@ QWidget* openLauncher(const shell::menu::FormValues& values, FormRegistry& forms
                                      .date = text::toDayMonthYear(state.settingDate("CUR_DATE")),
                                      .kpkShown = choices.kpkShown,
                                      .kpks = choices.kpks};
-    auto run = [&forms, &window](const std::string& form, text::Date date, const std::string& kpk,
-                                 std::int64_t kindChosen) {
+    auto run = [&forms, &window, balKpk = choices.balKpk](const std::string& form, text::Date date,
+                                                          const std::string& kpk, std::int64_t kindChosen) {
+        if (form == "rep_bal") {
+            printFromLauncher(date, balKpk ? kpk : std::string(), window);
+            return;
+        }
         if (!forms.isRegistered(form)) {
             shell::messages().show(shell::MessageIcon::Information, "Открытие отчета",
                                    "Ця форма в цій версії недоступна.");
             return;
         }
-        const shell::menu::FormValues opened = {shell::menu::text(text::toDayMonthYear(date)),
+        const shell::menu::FormValues values = {shell::menu::text(text::toDayMonthYear(date)),
                                                 shell::menu::text(kpk),
                                                 shell::menu::number(static_cast<int>(kindChosen))};
-        if (QWidget* w = forms.open(form, opened, &window)) window.addSubWindow(w);
+        if (QWidget* w = forms.open(form, values, &window)) window.addSubWindow(w);
     };
     auto* launcher = new balance::ui::BalanceLauncherWindow(std::move(setup), run);
     launcher->setToolbars(&window.toolbars());
     return launcher;
 }
 
+// The current organisation's report database for a book editor, which keeps it while it is open.
+std::shared_ptr<db::Container> currentReports() {
+    return std::make_shared<db::Container>(framework::report::currentPlaces(shell::appState()).reportDb);
+}
+
 }  // namespace
 
 void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
+    // Nothing in the menus asks for the kind this way; the dialog is there for the procedures that do.
+    forms.registerDialog("bal_type_select",
+                         [](const auto&, QWidget* parent) -> std::optional<shell::menu::MenuValue> {
+                             const int kind = balance::ui::bal_type_select(parent);
+                             if (kind < 0) return std::nullopt;
+                             return shell::menu::number(kind);
+                         });
+    // No menu opens it: the financial-statement document of the period kind.
+    forms.registerForm("dod11", [](const auto& values, QWidget* parent) -> QWidget* {
+        const auto* mk = valueAt<int>(values, 0);
+        const shell::AppState& state = shell::appState();
+        balance::ui::StatementSetup setup{.mk = mk != nullptr ? *mk : 0,
+                                          .vuzIni = state.lcfileini,
+                                          .startFolder = state.lcfileini.parent_path(),
+                                          .programFolder = fs::programFolder(),
+                                          .tempFolder = std::filesystem::temp_directory_path(),
+                                          .pickFile =
+                                              [parent] {
+                                                  const QString chosen = QFileDialog::getOpenFileName(
+                                                      parent, QStringLiteral("Вибір файлу"), {},
+                                                      QStringLiteral("Документи (*.rtf *.doc *.docx)"));
+                                                  return std::filesystem::path(chosen.toStdString());
+                                              },
+                                          .open =
+                                              [](const std::filesystem::path& file) {
+                                                  return openOnDesktop(file.string(), "Фінансовий звіт");
+                                              }};
+        return new balance::ui::StatementWindow(std::move(setup));
+    });
+    forms.registerForm("bal_type", [](const auto&, QWidget*) {
+        return opened([] { return new balance::ui::GroupBookWindow(currentReports()); });
+    });
+    forms.registerForm("bal_spr", [](const auto& values, QWidget*) {
+        const auto* kind = valueAt<int>(values, 0);
+        return opened([kind] {
+            return new balance::ui::BalanceBookWindow(currentReports(),
+                                                      kind != nullptr && *kind == 2 ? 2 : 1);
+        });
+    });
     forms.registerForm("balance2",
                        [&window](const auto& values, QWidget*) { return openBalance(values, window); });
+    forms.registerForm("poza_bal",
+                       [&window](const auto& values, QWidget*) { return openBreakdown(values, window); });
     forms.registerForm("bal_pre_form", [&forms, &window](const auto& values, QWidget*) {
         return openLauncher(values, forms, window);
     });

@@ -3,6 +3,7 @@
 #include "framework/rules/rule_tables.h"
 #include "reports/annexes/annex_tables.h"
 #include "reports/annual/annual_tables.h"
+#include "reports/balance/balance_tables.h"
 #include "reports/estimate/request_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
@@ -16,6 +17,7 @@ void registerAllReportTables() {
         reports::estimate::addRequestTables(schema::reportSchema());
         reports::annexes::addAnnexTables(schema::reportSchema());
         reports::annual::addAnnualTables(schema::reportSchema());
+        reports::balance::addBalanceTables(schema::reportSchema());
         return true;
     }();
     (void)registered;

@@ -7,6 +7,7 @@
 
 #include "app/tables/all_report_tables.h"
 #include "platform/fs/program_folder.h"
+#include "reports/balance/demo_balance.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/treasury/imports/demo_sources.h"
 #include "schema/demo_installation.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
         imports::writeDemoSources(folder / "vuz.ini", year);
         pelt::reports::estimate::writeDemoEstimate(std::filesystem::absolute(folder) / "data",
                                                    folder / "vuz.ini", year);
+        pelt::reports::balance::writeDemoBalanceSources(folder / "vuz.ini", year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {

@@ -108,7 +108,7 @@ void ReportForm::insert_list() {
                                                  {"oderg", id_.oderg},
                                                  {"tp", id_.tp}});
                 } else {
-                    if (IsStrInVuz(nstr, t)) continue;
+                    if (IsStrInVuz(nstr, t, condition())) continue;
                     if (decl_.m == RowMode::NumberedOneKpk) {
                         values.emplace_back("kpk", id_.nkpk);
                         values.emplace_back("d_m", id_.dm);

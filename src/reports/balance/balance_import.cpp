@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <set>
 #include <unordered_map>
 
 #include "framework/imports/outside_table.h"
@@ -79,6 +80,45 @@ void add(std::map<std::int64_t, SideSums>& sums, std::int64_t row, const db::Dec
     SideSums& s = sums[row];
     s.debit += debit;
     s.credit += credit;
+}
+
+// The credit accounts the posting formulas of `rows` name, trimmed; nullopt when a block names none, so
+// that no posting may be passed over.
+std::optional<std::set<std::string>> creditAccounts(const std::vector<db::Record>& rows,
+                                                    const BalanceBooks& books) {
+    std::set<std::string> accounts;
+    for (const db::Record& row : rows) {
+        const BookRow* book = books.row(row["p_bal_spr"].text());
+        if (book == nullptr || formulaKind(book->formula) != FormulaKind::Posting) continue;
+        for (std::size_t open = book->formula.find('('); open != std::string::npos;
+             open = book->formula.find('(', open + 1)) {
+            const std::size_t end = book->formula.find_first_of("/:)", open + 1);
+            const std::string account = imports::trim(book->formula.substr(open + 1, end - open - 1));
+            if (account.empty()) return std::nullopt;
+            accounts.insert(account);
+        }
+    }
+    return accounts;
+}
+
+// The postings the posting formulas can count, read record by record: those of the report year whose
+// credit account a formula names.
+imports::PostingsTable yearPostings(const std::filesystem::path& file, int year,
+                                    const std::optional<std::set<std::string>>& credits) {
+    imports::OutsideRows rows(file);
+    const imports::DbfColumns& header = rows.header();
+    dbf::Table kept{.fields = header.table().fields, .rows = {}};
+    const std::size_t date = header.at("data"), credit = header.at("bskre");
+    dbf::Row row;
+    while (rows.next(row)) {
+        if (row.deleted) continue;
+        const auto day = header.date(row, date);
+        if (!day || day->year() != std::chrono::year(year)) continue;
+        if (credits && !credits->contains(imports::trim(header.text(row, credit)))) continue;
+        kept.rows.push_back(std::move(row));
+    }
+    // The texts are decoded already; the page only names how they were stored.
+    return imports::PostingsTable(imports::DbfColumns(file, std::move(kept), text::CodePage::Cp1251));
 }
 
 }  // namespace
@@ -183,8 +223,9 @@ std::variant<ImportOutcome, imports::ImportStop> importBalance(BalanceForm& form
     const BalanceSources sources{paths[0], paths[1], paths[2], paths[3]};
     const text::Date date = form.identity().ddate;
     const BalanceSums sums = readBalanceSums(sources, date, gOrMBud);
-    const imports::PostingsTable postings = imports::PostingsTable::open(sources.balans);
     std::vector<db::Record> rows = form.rows();
+    const imports::PostingsTable postings =
+        yearPostings(sources.balans, date.year, creditAccounts(rows, form.books()));
     ImportOutcome outcome = valueRows(rows, form.books(), sums, postings, date.year);
     db::Transaction tx(form.table().container());
     for (const db::Record& r : rows) form.table().update(r);

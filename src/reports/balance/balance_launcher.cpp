@@ -51,7 +51,7 @@ LauncherChoices launcherChoices(const std::filesystem::path& reportDb, const std
             balKpk = framework::report::orgSettingIsOne(db::Table::stored(system, "settings"), currentOrg,
                                                         "BAL_KPK");
     }
-    LauncherChoices choices{.kpkShown = showsKpk(kind, balKpk), .kpks = {}};
+    LauncherChoices choices{.balKpk = balKpk, .kpkShown = showsKpk(kind, balKpk), .kpks = {}};
     if (std::filesystem::exists(reportDb)) {
         db::Container reports(reportDb, db::OpenMode::ReadOnly);
         if (reports.hasTable("kpk"))

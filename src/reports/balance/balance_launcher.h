@@ -27,6 +27,7 @@ bool showsKpk(std::int64_t kind, bool balKpk);
 
 // What the launcher shows for the organisation: whether it asks for a KPK and the list it offers.
 struct LauncherChoices {
+    bool balKpk = false;  // BAL_KPK is 1: the print takes the chosen KPK, else the all-programmes rows
     bool kpkShown = false;
     std::vector<KpkChoice> kpks;
 };

@@ -10,6 +10,7 @@
 #include "platform/text/trim.h"
 #include "reports/balance/balance_launcher.h"
 #include "reports/balance/balance_totals.h"
+#include "reports/balance/poza_form.h"
 
 namespace pelt::reports::balance {
 
@@ -65,6 +66,28 @@ bool emptyAmounts(const db::Record& row, bool crossCountsEmpty) {
         if (!v.isZero() && !(crossCountsEmpty && v.isCross())) return false;
     }
     return true;
+}
+
+// The breakdown's columns over the print table poza, its closing balance in `closing`.
+print::TableBand breakdownBand(int year, std::string closing, std::string bold) {
+    return {.source = "poza",
+            .columns = {{.name = "nstr",
+                         .caption = "№ з/п",
+                         .number = "1",
+                         .width = 0,
+                         .format = {},
+                         .align = print::Align::Center},
+                        {.name = "cname",
+                         .caption = "Назва рахунку позабалансового обліку",
+                         .number = "2",
+                         .width = 100,
+                         .format = {},
+                         .align = print::Align::Left},
+                        money("f1", "Залишок на 01.01." + std::to_string(year), "3"),
+                        money("f2", "Надходження", "4"),
+                        money("f3", "Вибуття", "5"),
+                        money(std::move(closing), "Залишок на кінець звітного періоду (року)", "6")},
+            .boldField = std::move(bold)};
 }
 
 print::PrintTable listingTable(bool withKpkFields) {
@@ -244,6 +267,88 @@ print::PrintJob kpkListingJob(const BalanceForm& form, const db::Table& kpkBook,
     print::PrintTable listing = listingTable(true);
     for (auto& row : rows) listing.rows.push_back(std::move(std::get<2>(row)));
     return listingJob(std::move(listing), form, typeName);
+}
+
+LauncherPrint do_rep_bal(const BalanceForm& form, const db::Table& pbalance) {
+    const text::Date date = form.identity().ddate;
+    LauncherPrint out;
+    out.balance = balancePrintJob(form, date.month == 12 && date.day == 31 ? "balance" : "balanceM");
+    std::int64_t nMax = 0;
+    for (const db::Record& r : pbalance.fetch()) nMax = std::max(nMax, framework::report::wholeOf(r["nstr"]));
+    framework::report::ReportCondition report;
+    report.add("p_adi_tp", 1)
+        .add("datvz", db::DateText{text::toStorageText(date)})
+        .add("kpk", form.identity().nkpk);
+    print::PrintTable rows{.name = "poza",
+                           .fields = {{"cname", MemoryType::Text},
+                                      {"datvz", MemoryType::Date},
+                                      {"nstr", MemoryType::Integer},
+                                      {"f1", MemoryType::Number},
+                                      {"f2", MemoryType::Number},
+                                      {"f3", MemoryType::Number},
+                                      {"f4", MemoryType::Number},
+                                      {"f4r", MemoryType::Number},
+                                      {"MyDay", MemoryType::Text},
+                                      {"MyYear", MemoryType::Text},
+                                      {"MyMonth", MemoryType::Text},
+                                      {"nMax", MemoryType::Integer},
+                                      {"gr", MemoryType::Integer}},
+                           .rows = {}};
+    for (const db::Record& r : pbalance.fetch(report.toQuery(pbalance.decl(), "nstr")))
+        rows.rows.push_back({std::string(text::trimBlanks(r["cname"].text())), ymdOf(date),
+                             static_cast<std::int32_t>(framework::report::wholeOf(r["nstr"])),
+                             amountOf(r["f1"]), amountOf(r["f2"]), amountOf(r["f3"]), amountOf(r["f4"]),
+                             amountOf(r["f4r"]), print::rightAligned10(date.day),
+                             print::rightAligned10(date.year), print::genitiveMonth(date.month),
+                             static_cast<std::int32_t>(nMax), 0});
+    out.breakdownEmpty = rows.rows.empty();
+    out.breakdown = {.layout = "obor13_22", .tables = {}, .bands = {}, .requisites = {}};
+    out.breakdown.tables.push_back(std::move(rows));
+    out.breakdown.tables.push_back(sheetTable(form));
+    out.breakdown.tables.push_back(titleTable(form));
+    out.breakdown.bands.push_back(breakdownBand(date.year, "f4r", {}));
+    return out;
+}
+
+std::string nominativeMonth(int month) {
+    static const std::array<const char*, 12> names = {"Січень",   "Лютий",   "Березень", "Квітень",
+                                                      "Травень",  "Червень", "Липень",   "Серпень",
+                                                      "Вересень", "Жовтень", "Листопад", "Грудень"};
+    return month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month - 1)] : std::string();
+}
+
+print::PrintJob pozaPrintJob(const PozaForm& form) {
+    const text::Date date = form.identity().ddate;
+    const std::vector<db::Record> shown = form.rows();
+    std::int64_t nMax = 0;
+    for (const db::Record& row : shown) nMax = std::max(nMax, framework::report::wholeOf(row["nstr"]));
+    print::PrintTable rows{.name = "poza",
+                           .fields = {{"cname", MemoryType::Text},
+                                      {"datvz", MemoryType::Date},
+                                      {"nstr", MemoryType::Integer},
+                                      {"f1", MemoryType::Number},
+                                      {"f2", MemoryType::Number},
+                                      {"f3", MemoryType::Number},
+                                      {"f4", MemoryType::Number},
+                                      {"MyDay", MemoryType::Text},
+                                      {"MyYear", MemoryType::Text},
+                                      {"MyMonth", MemoryType::Text},
+                                      {"nMax", MemoryType::Integer},
+                                      {"gr", MemoryType::Integer},
+                                      {"lbold", MemoryType::Logical}},
+                           .rows = {}};
+    for (const db::Record& row : shown) {
+        const auto nstr = framework::report::wholeOf(row["nstr"]);
+        rows.rows.push_back({std::string(text::trimBlanks(row["cname"].text())), ymdOf(date),
+                             static_cast<std::int32_t>(nstr), amountOf(row["f1"]), amountOf(row["f2"]),
+                             amountOf(row["f3"]), amountOf(row["f4r"]), print::rightAligned10(date.day),
+                             print::rightAligned10(date.year), nominativeMonth(date.month),
+                             static_cast<std::int32_t>(nMax), 0, nstr == nMax});
+    }
+    print::PrintJob job{.layout = "poza_balance", .tables = {}, .bands = {}, .requisites = {}};
+    job.tables.push_back(std::move(rows));
+    job.bands.push_back(breakdownBand(date.year, "f4", "lbold"));
+    return job;
 }
 
 }  // namespace pelt::reports::balance

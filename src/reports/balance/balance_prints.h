@@ -35,4 +35,21 @@ print::PrintJob subordinatesListingJob(const BalanceForm& form,
 print::PrintJob kpkListingJob(const BalanceForm& form, const db::Table& kpkBook, std::string_view typeName,
                               bool keepEmpty);
 
+// The launcher's print of the budget balance: the balance (layout balance for 31 December, balanceM for
+// any other date) and then the breakdown of the off-balance accounts with the sheet bbb (obor13_22).
+struct LauncherPrint {
+    print::PrintJob balance, breakdown;
+    bool breakdownEmpty = true;  // the breakdown has no rows: the user is told, the print goes on
+};
+LauncherPrint do_rep_bal(const BalanceForm& form, const db::Table& pbalance);
+
+class PozaForm;
+
+// The breakdown's print through poza_balance: its rows in ascending number with f4 holding the closing
+// balance f4r, the day and year right-aligned in ten characters, the month's name in the nominative and
+// the largest row number.
+print::PrintJob pozaPrintJob(const PozaForm& form);
+// "Січень" ... "Грудень" for 1 to 12.
+std::string nominativeMonth(int month);
+
 }  // namespace pelt::reports::balance

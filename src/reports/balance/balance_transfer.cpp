@@ -4,6 +4,7 @@
 
 #include "framework/report/cells.h"
 #include "reports/balance/balance_form.h"
+#include "reports/balance/poza_form.h"
 
 namespace pelt::reports::balance {
 
@@ -11,11 +12,24 @@ namespace {
 
 constexpr std::int64_t kLastF1Row = 670;
 
+// The prefix, the two-digit year, the quarter and the code last.
+std::string codeLastName(std::string_view prefix, text::Date date, std::int64_t codeSet) {
+    return fmt::format("{}{:02}{}{}.dbf", prefix, date.year % 100, (date.month + 2) / 3, codeSet);
+}
+
+std::filesystem::path writeGroups(const std::filesystem::path& file,
+                                  const framework::transfer::TransferDecl& decl,
+                                  const framework::transfer::Groups& groups,
+                                  std::optional<std::chrono::year_month_day> stamp) {
+    framework::transfer::TransferWriter writer(file, decl, stamp);
+    writer.append(groups);
+    writer.finish();
+    return file;
+}
+
 }  // namespace
 
-std::string f1FileName(text::Date date, std::int64_t codeSet) {
-    return fmt::format("F1{:02}{}{}.dbf", date.year % 100, (date.month + 2) / 3, codeSet);
-}
+std::string f1FileName(text::Date date, std::int64_t codeSet) { return codeLastName("F1", date, codeSet); }
 
 const framework::transfer::TransferDecl& f1Declaration() {
     static const framework::transfer::TransferDecl decl{
@@ -45,11 +59,43 @@ framework::transfer::Groups f1Rows(const BalanceForm& form) {
 
 std::filesystem::path writeF1(const BalanceForm& form, const std::filesystem::path& folder,
                               std::int64_t codeSet, std::optional<std::chrono::year_month_day> stamp) {
-    const std::filesystem::path file = folder / f1FileName(form.identity().ddate, codeSet);
-    framework::transfer::TransferWriter writer(file, f1Declaration(), stamp);
-    writer.append(f1Rows(form));
-    writer.finish();
-    return file;
+    return writeGroups(folder / f1FileName(form.identity().ddate, codeSet), f1Declaration(), f1Rows(form),
+                       stamp);
+}
+
+std::string prFileName(text::Date date, std::int64_t codeSet) { return codeLastName("PR", date, codeSet); }
+
+const framework::transfer::TransferDecl& prDeclaration() {
+    static const framework::transfer::TransferDecl decl{.prefix = "PR",
+                                                        .groupKey = {"nstr"},
+                                                        .keyFields = {{"KODR", dbf::FieldType::Numeric, 3}},
+                                                        .keyValues = {},
+                                                        .amounts = {{.field = "BEGIN", .source = "f1"},
+                                                                    {.field = "NADH", .source = "f2"},
+                                                                    {.field = "RASX", .source = "f3"},
+                                                                    {.field = "Q", .source = "f4r"}},
+                                                        .admit = {},
+                                                        .thousands = false,
+                                                        .skipZeroFirst = false,
+                                                        .codePage = text::CodePage::Cp1251};
+    return decl;
+}
+
+framework::transfer::Groups prRows(const PozaForm& form) {
+    framework::transfer::Groups groups;
+    for (const db::Record& row : form.rows()) {
+        auto& sums = groups[{framework::report::wholeOf(row["nstr"])}];
+        if (!sums.empty()) continue;
+        for (const char* field : {"f1", "f2", "f3", "f4r"})
+            sums.push_back(framework::report::amountOf(row[field]));
+    }
+    return groups;
+}
+
+std::filesystem::path writePR(const PozaForm& form, const std::filesystem::path& folder, std::int64_t codeSet,
+                              std::optional<std::chrono::year_month_day> stamp) {
+    return writeGroups(folder / prFileName(form.identity().ddate, codeSet), prDeclaration(), prRows(form),
+                       stamp);
 }
 
 }  // namespace pelt::reports::balance

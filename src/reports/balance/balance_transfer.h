@@ -28,4 +28,14 @@ framework::transfer::Groups f1Rows(const BalanceForm& form);
 std::filesystem::path writeF1(const BalanceForm& form, const std::filesystem::path& folder,
                               std::int64_t codeSet, std::optional<std::chrono::year_month_day> stamp);
 
+class PozaForm;
+
+// The off-balance breakdown's file PR: every row of the report with its number, f1, f2, f3 and f4r as
+// stored. "PR09421.dbf" for 31 December 2009 and the code 21.
+std::string prFileName(text::Date date, std::int64_t codeSet);
+const framework::transfer::TransferDecl& prDeclaration();
+framework::transfer::Groups prRows(const PozaForm& form);
+std::filesystem::path writePR(const PozaForm& form, const std::filesystem::path& folder, std::int64_t codeSet,
+                              std::optional<std::chrono::year_month_day> stamp);
+
 }  // namespace pelt::reports::balance

@@ -115,6 +115,17 @@ TEST_F(ReportFormTest, InsertListFillsOnlyAnEmptyReportButAlwaysPlacesCrossMarks
     EXPECT_FALSE(f->do_corr_for_x_f("SUM_ZAT", 56));
 }
 
+TEST_F(ReportFormTest, InsertListOfNumberedRowsLooksOnlyAtTheOpenReport) {
+    auto f = form(RowMode::NumberedOneKpk);
+    f->insert_list();
+    f->identity().ddate = {2010, 6, 30};
+    f->insert_list();
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all.back()["datvz"].date(), "2010-06-30");
+    EXPECT_EQ(wholeOf(all.back()["kpk"]), 1234567);
+}
+
 TEST_F(ReportFormTest, DeleteAllAnsweredNoStillCountsAsChange) {
     data.report->insert({{"kpk", 1234567},
                          {"datvz", db::DateText{"2010-03-31"}},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dbf/writer.h"
+#include "reports/balance/demo_balance.h"
 #include "support/temp_dir.h"
 
 namespace pelt::test {
@@ -58,14 +59,7 @@ struct AccountingFiles {
         for (const Balance& b : rows)
             values.push_back({std::string(b.bs), std::string(b.ss), b.date, amt(b.debit), amt(b.credit),
                               std::string(b.stat)});
-        writeTable(folder / "ostatok.dbf",
-                   {{"BS", dbf::FieldType::Character, 3},
-                    {"SS", dbf::FieldType::Character, 2},
-                    {"DATAREG", dbf::FieldType::Date},
-                    {"SUMMEDEB", dbf::FieldType::Numeric, 15, 2},
-                    {"SUMMEKRE", dbf::FieldType::Numeric, 15, 2},
-                    {"STAT", dbf::FieldType::Character, 3}},
-                   values);
+        writeTable(folder / "ostatok.dbf", reports::balance::ostatokFields(), values);
     }
     void map(const std::vector<MapLine>& rows) const {
         std::vector<std::vector<dbf::Value>> values;

@@ -68,6 +68,41 @@ TEST(BalancePrintsTest, TheBudgetBalanceStopsAt480AndTheSheetTakesTheOffBalanceC
     }
 }
 
+TEST(BalancePrintsTest, TheLaunchersPrintTakesTheBreakdownOfTheDateAndKpk) {
+    PrintedBalance db;
+    db::Table pbalance = BalanceTablesAt::table(db.reports, "pbalance");
+    const auto line = [&](std::int64_t nstr, const char* date, std::int64_t kpk, const char* f4r) {
+        pbalance.insert({{"nstr", nstr},
+                         {"cname", "Рахунок"},
+                         {"datvz", db::DateText{date}},
+                         {"kpk", kpk},
+                         {"p_adi_tp", 1},
+                         {"f4r", money(f4r)}});
+    };
+    line(20, "2026-12-31", -1, "5");
+    line(10, "2026-12-31", -1, "-1");
+    line(90, "2025-12-31", -1, "1");  // another report: only its number counts, for nMax
+    line(30, "2026-12-31", 2201010, "7");
+    const LauncherPrint printed = do_rep_bal(*db.form(), pbalance);
+    EXPECT_EQ(printed.balance.layout, "balance");
+    EXPECT_EQ(printed.breakdown.layout, "obor13_22");
+    EXPECT_FALSE(printed.breakdownEmpty);
+    const print::PrintTable& rows = printed.breakdown.tables.at(0);
+    ASSERT_EQ(rows.rows.size(), 2U);
+    EXPECT_EQ(std::get<std::int32_t>(rows.rows[0][fieldAt(rows, "nstr")]), 10);
+    EXPECT_EQ(decimalAt(rows, 0, "f4r"), money("-1"));
+    EXPECT_EQ(std::get<std::int32_t>(rows.rows[1][fieldAt(rows, "nMax")]), 90);
+    EXPECT_EQ(std::get<std::string>(rows.rows[1][fieldAt(rows, "MyMonth")]), "Грудня");
+    EXPECT_EQ(std::get<std::string>(rows.rows[1][fieldAt(rows, "MyYear")]), "      2026");
+    const auto rendered = print::renderPrint(printed.breakdown, print::programRepFolder());
+    ASSERT_TRUE(rendered.ok) << rendered.error;
+    EXPECT_NE(rendered.html.find("572.25"), std::string::npos);
+
+    const LauncherPrint other = do_rep_bal(*db.form("", 1, {2026, 12, 30}), pbalance);
+    EXPECT_EQ(other.balance.layout, "balanceM");
+    EXPECT_TRUE(other.breakdownEmpty);
+}
+
 TEST(BalancePrintsTest, TheSelfSupportingBalancePrintsEveryRow) {
     BalanceDb db;
     const std::string g = db.group(0, "Активи");

@@ -7,10 +7,14 @@
 
 #include "balance_fixture.h"
 #include "framework/consolidation/tree_fixture.h"
+#include "reports/balance/financial_statement.h"
 #include "reports/balance/ui/balance_launcher_window.h"
+#include "reports/balance/ui/balance_type_select.h"
 #include "reports/balance/ui/balance_window.h"
+#include "reports/balance/ui/statement_window.h"
 #include "shell/core/app_state.h"
 #include "support/recording_messages.h"
+#include "support/temp_dir.h"
 
 using namespace pelt;
 namespace balance = pelt::reports::balance;
@@ -96,6 +100,50 @@ private slots:
         const auto rows = tables.balance.fetch({.where = "nord = 20"});
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(rows.front()["beg"].decimal(), test::money("120.50"));
+    }
+
+    void typeSelectHandsBackTheChosenKindOrMinusOne() {
+        test::ScopedMessages messages;
+        balance::ui::BalanceTypeSelect chosen;
+        QVERIFY(chosen.budget().isChecked());
+        chosen.selfSupporting().setChecked(true);
+        chosen.confirm();
+        QCOMPARE(chosen.choice(), 2);
+        QCOMPARE(messages->shown.back().text, std::string("2"));
+        balance::ui::BalanceTypeSelect cancelled;
+        cancelled.reject();
+        QCOMPARE(cancelled.choice(), -1);
+    }
+
+    void statementWindowOpensACopyOrSaysWhatIsMissing() {
+        test::ScopedMessages messages;
+        test::TempDir dir;
+        std::filesystem::create_directories(dir / "DOT");
+        test::writeBytes(dir / "DOT" / "dod_14_2.rtf", "{\\rtf1 }");
+        std::vector<std::filesystem::path> opened;
+        std::filesystem::path picked;
+        balance::ui::StatementWindow window({.mk = 1,
+                                             .vuzIni = dir / "vuz.ini",
+                                             .startFolder = dir.path(),
+                                             .programFolder = dir.path(),
+                                             .tempFolder = dir.path(),
+                                             .pickFile = [&] { return picked; },
+                                             .open =
+                                                 [&](const std::filesystem::path& f) {
+                                                     opened.push_back(f);
+                                                     return true;
+                                                 }});
+        QVERIFY(!window.dateBox().isVisibleTo(&window));
+        window.okButton().click();
+        window.okButton().click();
+        QCOMPARE(opened.size(), std::size_t(2));
+        window.earlierReport().setChecked(true);
+        window.okButton().click();
+        QCOMPARE(messages->shown.back().text, std::string(balance::kNoFileChosen));
+        picked = dir / "gone.docx";
+        window.okButton().click();
+        QCOMPARE(messages->shown.back().text, std::string(balance::kNoChosenFile));
+        QCOMPARE(opened.size(), std::size_t(2));
     }
 };
 

@@ -1,0 +1,12 @@
+#include "reports/balance/balance_tables.h"
+
+#include "platform/db/field_decl.h"
+
+namespace pelt::reports::balance {
+
+void addBalanceTables(schema::ReportSchema& schema) {
+    for (const char* column : {"bal_raz1", "bal_raz2"})
+        schema.addField("zachto", db::fields::N(column, 3, 0));
+}
+
+}  // namespace pelt::reports::balance

@@ -1,0 +1,10 @@
+#pragma once
+// The row-number columns of the row book that the off-balance breakdown reads: bal_raz1 (budget) and
+// bal_raz2 (self-supporting).
+#include "schema/report_schema.h"
+
+namespace pelt::reports::balance {
+
+void addBalanceTables(schema::ReportSchema& schema);
+
+}  // namespace pelt::reports::balance
