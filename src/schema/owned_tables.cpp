@@ -421,10 +421,11 @@ TableDecl m_1_spr() {
                  {"nstr"});
 }
 
+// The formula field holds the book entry's while the rows are totalled.
 TableDecl m_1() {
     return keyed("m_1",
                  {key(), C("p_bal_spr", 10), reportDate(), reportType(), kpkCode(), N("nord", 6, 0),
-                  amount("beg"), amount("end"), L("is_del"), consolidated()},
+                  amount("beg"), amount("end"), L("is_del"), consolidated(), textField("formula")},
                  {"nord"});
 }
 
