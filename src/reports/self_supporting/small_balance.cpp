@@ -31,7 +31,7 @@ bool isRowFormula(std::string_view formula) {
 bool m_1_nstr(std::int64_t nstr) { return nstr == 32 || nstr == 350; }
 
 SmallBalanceForm::SmallBalanceForm(report::ReportTables tables, report::ReportEnv env, const db::Table& book)
-    : ReportForm(formDecl(), tables, std::move(env)), book_(book) {}
+    : ConsolidatingReportForm(formDecl(), tables, std::move(env)), book_(book) {}
 
 void SmallBalanceForm::open(const report::ReportIdentity& id) {
     setUp();

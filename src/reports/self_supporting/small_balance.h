@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/consolidation/consolidating_report_form.h"
 #include "framework/formula/run.h"
-#include "framework/report/report_form.h"
 
 namespace pelt::reports::self_supporting {
 
@@ -19,7 +19,7 @@ inline constexpr const char* kSmallBalanceBook = "m_1_spr";
 // Row codes the print marks.
 bool m_1_nstr(std::int64_t nstr);
 
-class SmallBalanceForm : public framework::report::ReportForm {
+class SmallBalanceForm : public framework::consolidation::ConsolidatingReportForm {
 public:
     // `book` (m_1_spr) outlives the form.
     SmallBalanceForm(framework::report::ReportTables tables, framework::report::ReportEnv env,
@@ -40,7 +40,18 @@ public:
     // The totals written in one transaction; the formulas not computed are listed.
     framework::formula::RunResult dosum();
 
+    // Adds (op 0) or subtracts the direct subordinates' reports of `tree`: each own row takes the first
+    // subordinate row of the same book row code, headings and rows marked deleted paired on neither
+    // side; then is_sum of every own row is inverted. Every subordinate is read before anything is
+    // written, in one transaction; a subordinate that cannot be read throws ConsolidationError naming
+    // it. False when there was nothing to merge.
+    bool sumSubordinates(const framework::consolidation::OrgTree& tree, int op);
+
     void DoSum() override;
+    // The subordinates of the organisation the application has open; a failure is shown.
+    void do_sum_uorg(int op) override;
+    // Form 1-m is not carried up to the ancestors on closing.
+    void do_sum_org_all() override {}
     void do_round(int decimals) override;
     void do_div_1000() override;
 

@@ -33,6 +33,8 @@ public:
     void DoSumOver(db::Table& table, const framework::report::ReportCondition& condition) override;
     // An empty report takes the book's lines first.
     void do_sum_uorg(int op) override;
+    // The statements are not carried up to the ancestors on closing.
+    void do_sum_org_all() override {}
     void do_sum_for_all_kpk() override;
     void do_round(int decimals) override;
     void do_div_1000() override;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/consolidation/consolidation_error.h"
 #include "reports/self_supporting/small_balance.h"
 #include "reports/self_supporting/small_balance_file.h"
 #include "statement_fixture.h"
@@ -15,16 +16,18 @@ using reports::self_supporting::SmallBalanceForm;
 struct SmallBalance : StatementTree {
     // A book entry of the report's type; gives its key.
     std::string entry(std::int64_t nstr, const std::string& formula, bool heading = false,
-                      std::int64_t type = kStatement.naditp) {
-        db::Table& book = tableOf("A", "m_1_spr");
+                      std::int64_t type = kStatement.naditp, const std::string& org = "A") {
+        db::Table& book = tableOf(org, "m_1_spr");
         const auto recno = book.insert(
             db::FieldValues{{"nstr", nstr}, {"formula", formula}, {"is_group", heading}, {"p_adi_tp", type}});
         return std::string((*book.get(recno))["pkey"].text());
     }
 
-    void row(const std::string& key, std::int64_t nord, const char* beg, const char* end) {
-        tableOf("A", "m_1")
+    void row(const std::string& key, std::int64_t nord, const char* beg, const char* end,
+             const std::string& org = "A", bool deleted = false) {
+        tableOf(org, "m_1")
             .insert(db::FieldValues{{"p_bal_spr", key},
+                                    {"is_del", deleted},
                                     {"datvz", db::DateText{text::toStorageText(kStatement.ddate)}},
                                     {"kpk", kStatement.nkpk},
                                     {"p_adi_tp", kStatement.naditp},
@@ -90,6 +93,40 @@ TEST(SmallBalanceTest, ListAddsTheEntriesOfTheReportTypeItLacks) {
     EXPECT_EQ(form.addList(), 1);
     EXPECT_EQ(t.amounts(), (Amounts{{10, "0.00|0.00"}, {20, "0.00|0.00"}}));
     EXPECT_TRUE(form.ispkeyinotc(kept));
+}
+
+TEST(SmallBalanceTest, SubordinatesPairByTheirBooksRowCodes) {
+    SmallBalance t;
+    t.row(t.entry(10, ""), 10, "1", "-1");
+    t.row(t.entry(20, "", true), 20, "2", "2");  // an own heading takes nothing
+    t.row(t.entry(30, ""), 30, "3", "3");
+    const std::string child10 = t.entry(10, "", false, kStatement.naditp, "A1");
+    t.row(child10, 10, "10", "10", "A1");
+    t.row(child10, 10, "500", "500", "A1");  // only the first row of a code is taken
+    t.row(t.entry(20, "", false, kStatement.naditp, "A1"), 20, "20", "20", "A1");
+    t.row(t.entry(30, "", true, kStatement.naditp, "A1"), 30, "30", "30", "A1");  // a heading there
+    const std::string child30 = t.entry(30, "", false, kStatement.naditp, "A2");
+    t.row(child30, 30, "900", "900", "A2", true);  // marked deleted
+    t.row(child30, 30, "300", "-1", "A2");
+
+    auto& form = t.form();
+    ASSERT_TRUE(form.sumSubordinates(t.treeAt("A"), 0));
+    EXPECT_EQ(t.amounts(), (Amounts{{10, "11.00|-1.00"}, {20, "2.00|2.00"}, {30, "303.00|3.00"}}));
+    EXPECT_TRUE(form.l_uorg_sum);
+    ASSERT_TRUE(form.sumSubordinates(t.treeAt("A"), 1));
+    EXPECT_EQ(t.amounts(), (Amounts{{10, "1.00|-1.00"}, {20, "2.00|2.00"}, {30, "3.00|3.00"}}));
+    EXPECT_FALSE(form.l_uorg_sum);
+}
+
+TEST(SmallBalanceTest, AnUnreadableSubordinateStopsBeforeAnythingIsWritten) {
+    SmallBalance t;
+    t.row(t.entry(10, ""), 10, "1", "1");
+    t.row(t.entry(10, "", false, kStatement.naditp, "A1"), 10, "5", "5", "A1");
+    std::filesystem::remove(t.reportDb("A2"));
+
+    EXPECT_THROW(t.form().sumSubordinates(t.treeAt("A"), 0), framework::consolidation::ConsolidationError);
+    EXPECT_EQ(t.amounts(), (Amounts{{10, "1.00|1.00"}}));
+    EXPECT_FALSE(t.tableOf("A", "m_1").fetch().front()["is_sum"].logical());
 }
 
 std::string bytesOf(const std::filesystem::path& file) {
