@@ -4,9 +4,12 @@
 
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "framework/print/ui/print_document.h"
+#include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rowbook/ui/row_book_window.h"
 #include "platform/db/db_error.h"
 #include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/ui/statement_window.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
@@ -49,6 +52,18 @@ QWidget* openStatementBook(const RowBookDecl& book, MainWindow& window) {
     }
 }
 
+// "Звіт": the signature rows asked, then the print previewed.
+void printStatement(self_supporting::StatementReport& report, MainWindow& window) {
+    const int signatures = print::ui::askSignatureRows(&window);
+    const print::PrintResult result =
+        self_supporting::renderStatementPrint(report, signatures, print::programRepFolder());
+    if (!result.ok) {
+        shell::messages().show(shell::MessageIcon::Stop, "Друк", result.error);
+        return;
+    }
+    print::previewHtml(QString::fromStdString(result.html), &window);
+}
+
 QWidget* openStatement(const self_supporting::StatementDecl& decl, const shell::menu::FormValues& values,
                        QWidget* parent, MainWindow& window) {
     const auto id = reports::payroll::payIdentity(values);
@@ -60,7 +75,9 @@ QWidget* openStatement(const self_supporting::StatementDecl& decl, const shell::
     try {
         auto report = std::make_unique<self_supporting::StatementReport>(
             decl, *id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
-        auto* opened = new self_supporting::ui::StatementWindow(std::move(report), {}, parent);
+        auto* opened = new self_supporting::ui::StatementWindow(
+            std::move(report), [&window](self_supporting::StatementReport& r) { printStatement(r, window); },
+            parent);
         opened->setToolbars(&window.toolbars());
         return opened;
     } catch (const framework::report::ReportOpenError& e) {
