@@ -9,6 +9,7 @@
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
 #include "app/payroll_forms.h"
+#include "app/self_supporting_forms.h"
 #include "app/exchange_forms.h"
 #include "app/main_window.h"
 #include "app/pelt_application.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerBalanceForms(forms, window);
     pelt::app::registerExchangeForms(forms, commands, window);
     pelt::app::registerPayrollForms(forms, window);
+    pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(), .dialogs = pelt::app::annexDialogs(&window)});
 

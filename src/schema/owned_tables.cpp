@@ -421,10 +421,11 @@ TableDecl m_1_spr() {
                  {"nstr"});
 }
 
+// The formula field holds the book entry's while the rows are totalled.
 TableDecl m_1() {
     return keyed("m_1",
                  {key(), C("p_bal_spr", 10), reportDate(), reportType(), kpkCode(), N("nord", 6, 0),
-                  amount("beg"), amount("end"), L("is_del"), consolidated()},
+                  amount("beg"), amount("end"), L("is_del"), consolidated(), textField("formula")},
                  {"nord"});
 }
 
@@ -435,6 +436,17 @@ TableDecl f_2_spr() {
 }
 
 TableDecl m_2_spr() { return plain("m_2_spr", {bookRowNumber(), rowName(), textField("formula")}, {"nstr"}); }
+
+// Forms 2 and 2-m: the amounts of the reporting and the previous period. Form 2-m keeps no formula of
+// its own; the field holds the book's while the rows are totalled.
+TableDecl financialResults(std::string name, bool withType) {
+    Fields fields = {key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName()};
+    if (withType) fields.push_back(textField("tp"));
+    fields.insert(fields.end(), {textField("formula"), amount("n_p_now"), amount("n_p_pre"), consolidated()});
+    return keyed(std::move(name), std::move(fields), {"nstr"});
+}
+TableDecl f_2() { return financialResults("f_2", true); }
+TableDecl m_2() { return financialResults("m_2", false); }
 
 // Row books of annual report No. 5, parts 1 to 4: a name and a row number, in stored order.
 TableDecl nameBook(std::string name) { return plain(std::move(name), {rowName(), rowNumber()}); }
@@ -616,6 +628,7 @@ std::vector<TableDecl> ownedTables() {
         form_dod21(),    d_dovidka_y(),   d_dovidka_yg(),  dod17_n(),    dod17_pre(),     dod17(),
         dod_18(),        d_dovidka_y5(),  d_dovidka_yg5(), d_28y(),      d_29y_n(),       dod_16(),
         dod_akb_2006(),  m_1_spr(),       m_1(),           f_2_tp(),     f_2_spr(),       m_2_spr(),
+        f_2(),           m_2(),
     };
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),

@@ -1,0 +1,105 @@
+#include "app/self_supporting_forms.h"
+
+#include <memory>
+
+#include "app/form_registry.h"
+#include "app/main_window.h"
+#include "framework/print/ui/print_document.h"
+#include "framework/print/ui/signature_page_dialog.h"
+#include "framework/rowbook/ui/row_book_window.h"
+#include "platform/db/db_error.h"
+#include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/statement_print.h"
+#include "reports/self_supporting/ui/statement_window.h"
+#include "schema/report_schema.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
+
+namespace pelt::app {
+namespace {
+
+namespace self_supporting = reports::self_supporting;
+using framework::rowbook::RowBookDecl;
+
+// Window name, then the book it edits.
+struct BookForm {
+    const char* name;
+    RowBookDecl book;
+};
+
+constexpr BookForm kBooks[] = {
+    {"2_f_spr", {"f_2_spr", "Справочник - форма 2 финансы"}},
+    {"m_2_spr", {"m_2_spr", "Справочник - форма 2-м"}},
+};
+
+void showStop(const char* what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
+
+QWidget* openStatementBook(const RowBookDecl& book, MainWindow& window) {
+    const db::TableDecl* decl = schema::reportSchema().find(book.table);
+    if (decl == nullptr) {
+        showStop(("Таблицю " + std::string(book.table) + " не оголошено").c_str());
+        return nullptr;
+    }
+    try {
+        auto reports = std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
+        auto* editor = new framework::rowbook::RowBookWindow(std::move(reports), *decl, book);
+        editor->setToolbars(&window.toolbars());
+        return editor;
+    } catch (const db::DbError& error) {
+        showStop(error.what());
+        return nullptr;
+    }
+}
+
+// "Звіт": the signature rows asked, then the print previewed.
+void printStatement(self_supporting::StatementReport& report, MainWindow& window) {
+    const int signatures = print::ui::askSignatureRows(&window);
+    const print::PrintResult result =
+        self_supporting::renderStatementPrint(report, signatures, print::programRepFolder());
+    if (!result.ok) {
+        shell::messages().show(shell::MessageIcon::Stop, "Друк", result.error);
+        return;
+    }
+    print::previewHtml(QString::fromStdString(result.html), &window);
+}
+
+QWidget* openStatement(const self_supporting::StatementDecl& decl, const shell::menu::FormValues& values,
+                       QWidget* parent, MainWindow& window) {
+    const auto id = reports::payroll::payIdentity(values);
+    if (!id) {
+        showStop("Невірні параметри звіту.");
+        return nullptr;
+    }
+    const shell::AppState& state = shell::appState();
+    try {
+        auto report = std::make_unique<self_supporting::StatementReport>(
+            decl, *id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
+        auto* opened = new self_supporting::ui::StatementWindow(
+            std::move(report), [&window](self_supporting::StatementReport& r) { printStatement(r, window); },
+            parent);
+        opened->setToolbars(&window.toolbars());
+        return opened;
+    } catch (const framework::report::ReportOpenError& e) {
+        showStop(e.what());
+    } catch (const db::DbError& e) {
+        showStop(e.what());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
+    for (const BookForm& form : kBooks)
+        forms.registerForm(form.name, [&form, &window](const auto&, QWidget*) {
+            return openStatementBook(form.book, window);
+        });
+    for (const self_supporting::StatementDecl* decl : {&self_supporting::form2(), &self_supporting::form2m()})
+        forms.registerForm(decl->formName,
+                           [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
+                               return openStatement(*decl, values, parent, window);
+                           });
+}
+
+}  // namespace pelt::app

@@ -1,0 +1,11 @@
+#pragma once
+// Registers the self-supporting institutions' statement windows (Forms 2 and 2-m) and the editors of
+// their row books.
+namespace pelt::app {
+
+class FormRegistry;
+class MainWindow;
+
+void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window);
+
+}  // namespace pelt::app

@@ -1,0 +1,115 @@
+#include "reports/self_supporting/small_balance.h"
+
+#include <array>
+#include <map>
+#include <set>
+
+#include "framework/report/column_operations.h"
+#include "platform/db/transaction.h"
+#include "reports/self_supporting/two_column_totals.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::self_supporting {
+namespace {
+
+namespace report = framework::report;
+
+const std::array<std::string, 2> kAmounts = {"beg", "end"};
+const TwoColumns kColumns{.rowField = "nord", .first = "beg", .second = "end"};
+
+report::ReportFormDecl formDecl() {
+    return {.formName = "m_1", .vuz_name = kSmallBalanceTable, .m = report::RowMode::Grouped};
+}
+
+bool isRowFormula(std::string_view formula) {
+    const auto first = formula.find_first_not_of(' ');
+    return first != std::string_view::npos && formula[first] != '+';
+}
+
+}  // namespace
+
+bool m_1_nstr(std::int64_t nstr) { return nstr == 32 || nstr == 350; }
+
+SmallBalanceForm::SmallBalanceForm(report::ReportTables tables, report::ReportEnv env, const db::Table& book)
+    : ConsolidatingReportForm(formDecl(), tables, std::move(env)), book_(book) {}
+
+void SmallBalanceForm::open(const report::ReportIdentity& id) {
+    setUp();
+    identity() = id;
+    report::ReportCondition condition;
+    condition.add("datvz", db::DateText{text::toStorageText(id.ddate)})
+        .add("kpk", id.nkpk)
+        .add("p_adi_tp", id.naditp);
+    setCondition(std::move(condition));
+    const std::vector<db::Record> shown = rows();
+    l_uorg_sum = !shown.empty() && shown.front()["is_sum"].logical();
+}
+
+std::vector<db::Record> SmallBalanceForm::rows() const {
+    return table().fetch(condition().toQuery(table().decl(), "nord"));
+}
+
+std::optional<db::Record> SmallBalanceForm::entryOf(std::string_view key) const {
+    for (const db::Record& entry :
+         book_.fetch({.where = "pkey = :key", .params = {{"key", std::string(key), "pkey"}}}))
+        return entry;
+    return std::nullopt;
+}
+
+bool SmallBalanceForm::ispkeyinotc(std::string_view bookKey) const {
+    for (const db::Record& row : rows())
+        if (row["p_bal_spr"].text() == bookKey && !row["is_del"].logical()) return true;
+    return false;
+}
+
+int SmallBalanceForm::addList() {
+    std::set<std::string> present;
+    for (const db::Record& row : rows())
+        if (!row["is_del"].logical()) present.insert(std::string(row["p_bal_spr"].text()));
+    const report::ReportIdentity& id = identity();
+    int added = 0;
+    db::Transaction tx(table().container());
+    for (const db::Record& entry : book_.fetch({.order = "nstr"})) {
+        if (entry["p_adi_tp"].decimal() != db::Decimal(id.naditp)) continue;
+        if (!present.insert(std::string(entry["pkey"].text())).second) continue;
+        table().insert(db::FieldValues{{"p_bal_spr", entry["pkey"]},
+                                       {"datvz", db::DateText{text::toStorageText(id.ddate)}},
+                                       {"p_adi_tp", id.naditp},
+                                       {"kpk", id.nkpk},
+                                       {"nord", entry["nstr"]},
+                                       {"beg", db::Decimal()},
+                                       {"end", db::Decimal()},
+                                       {"is_del", false},
+                                       {"is_sum", false}});
+        ++added;
+    }
+    tx.commit();
+    return added;
+}
+
+framework::formula::RunResult SmallBalanceForm::dosum() {
+    std::map<std::string, std::string> formulas;
+    for (const db::Record& entry : book_.fetch())
+        formulas.try_emplace(std::string(entry["pkey"].text()), std::string(entry["formula"].text()));
+    std::vector<db::Record> shown = rows();
+    const std::vector<db::Record> stored = shown;
+    const auto result = computeTwoColumns(table(), kColumns, shown, [&](const db::Record& row) {
+        const auto found = formulas.find(std::string(row["p_bal_spr"].text()));
+        return found != formulas.end() && isRowFormula(found->second) ? found->second : std::string();
+    });
+    writeTwoColumns(table(), kColumns, stored, shown);
+    return result;
+}
+
+void SmallBalanceForm::DoSum() {
+    if (const std::string text = dosum().message(); !text.empty())
+        shell::messages().show(shell::MessageIcon::Exclamation, "Підсумовування", text);
+}
+
+void SmallBalanceForm::do_round(int decimals) {
+    report::roundColumns(table(), condition(), kAmounts, decimals);
+}
+
+void SmallBalanceForm::do_div_1000() { report::divideColumnsBy1000(table(), condition(), kAmounts); }
+
+}  // namespace pelt::reports::self_supporting

@@ -1,0 +1,62 @@
+#pragma once
+// Form 1-m, the balance of a small enterprise: one report of a date, report type and KPK whose rows
+// point to their entries of the row book m_1_spr (of the report's type), ordered by nord, the book's
+// row code; listed from the book, totalled by the book's formulas (s<row> over beg, f<row> over end,
+// no sign rule; an empty formula or one beginning with "+" makes an entered line), rounded and divided.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/consolidation/consolidating_report_form.h"
+#include "framework/formula/run.h"
+
+namespace pelt::reports::self_supporting {
+
+inline constexpr const char* kSmallBalanceTable = "m_1";
+inline constexpr const char* kSmallBalanceBook = "m_1_spr";
+
+// Row codes the print marks.
+bool m_1_nstr(std::int64_t nstr);
+
+class SmallBalanceForm : public framework::consolidation::ConsolidatingReportForm {
+public:
+    // `book` (m_1_spr) outlives the form.
+    SmallBalanceForm(framework::report::ReportTables tables, framework::report::ReportEnv env,
+                     const db::Table& book);
+
+    void open(const framework::report::ReportIdentity& id);
+
+    // The report's rows in ascending nord.
+    std::vector<db::Record> rows() const;
+    // The unmarked book entry of the key; nullopt when there is none.
+    std::optional<db::Record> entryOf(std::string_view key) const;
+    // True when the report holds a live row of that entry.
+    bool ispkeyinotc(std::string_view bookKey) const;
+
+    // A row for every unmarked entry of the report's type the report lacks, headings included, in
+    // ascending row code; gives how many.
+    int addList();
+    // The totals written in one transaction; the formulas not computed are listed.
+    framework::formula::RunResult dosum();
+
+    // Adds (op 0) or subtracts the direct subordinates' reports of `tree`: each own row takes the first
+    // subordinate row of the same book row code, headings and rows marked deleted paired on neither
+    // side; then is_sum of every own row is inverted. Every subordinate is read before anything is
+    // written, in one transaction; a subordinate that cannot be read throws ConsolidationError naming
+    // it. False when there was nothing to merge.
+    bool sumSubordinates(const framework::consolidation::OrgTree& tree, int op);
+
+    void DoSum() override;
+    // The subordinates of the organisation the application has open; a failure is shown.
+    void do_sum_uorg(int op) override;
+    // Form 1-m is not carried up to the ancestors on closing.
+    void do_sum_org_all() override {}
+    void do_round(int decimals) override;
+    void do_div_1000() override;
+
+private:
+    const db::Table& book_;
+};
+
+}  // namespace pelt::reports::self_supporting

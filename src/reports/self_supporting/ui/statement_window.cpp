@@ -1,0 +1,66 @@
+#include "reports/self_supporting/ui/statement_window.h"
+
+#include "framework/base/search_text.h"
+#include "reports/self_supporting/statement_import.h"
+
+namespace pelt::reports::self_supporting::ui {
+namespace {
+
+std::vector<framework::report::ui::GridColumn> gridColumns(const StatementDecl& d) {
+    std::vector<framework::report::ui::GridColumn> columns;
+    if (!d.typeBook.empty()) columns.push_back({"tp", "Тип", false});
+    columns.push_back({"cname", "Стаття / Найменування показника", false});
+    columns.push_back({"nstr", "Код рядка", false});
+    columns.push_back({kNowField, "За звітний період", true});
+    columns.push_back(
+        {kPreviousField,
+         d.typeBook.empty() ? "За аналогічний період попереднього року" : "За попередній період", true});
+    return columns;
+}
+
+}  // namespace
+
+StatementWindow::StatementWindow(std::unique_ptr<StatementReport> report, StatementPrint print,
+                                 QWidget* parent)
+    : ReportFormWindow(
+          report->form(), [](const auto&) { return framework::report::RowPick{}; },
+          gridColumns(report->form().declaration()), parent),
+      report_(std::move(report)),
+      print_(std::move(print)) {
+    StatementForm& f = form();
+    setObjectName(QString::fromStdString(f.declaration().formName));
+    setWindowTitle(QString::fromStdString(f.declaration().caption));
+    db::Query searched = f.condition().toQuery(f.table().decl());
+    searched.order = "nstr";
+    setSearchArea({.table = &f.table(),
+                   .searchExpr = framework::gen_search_str(f.table().decl()),
+                   .filterExpr = {},
+                   .rows = std::move(searched)});
+    cmdImport->setVisible(f.declaration().imports);
+    cmdInsert->setVisible(false);
+    cmdCorrect->setVisible(false);
+    for (QPushButton* button : {cmdSvExcel, cmdSvTotalStr, cmdE}) button->setEnabled(false);
+    cmdGetRep->setEnabled(static_cast<bool>(print_));
+    cmdAddList->disconnect(this);
+    connect(cmdAddList, &QPushButton::clicked, this, [this] {
+        commitEdit();
+        form().addList();
+        refresh();
+        if (model().rowCount() > 0) grid().setCurrentIndex(model().index(0, 0));
+        grid().setFocus();
+    });
+    connect(this, &ReportFormWindow::printRequested, this, [this] {
+        if (!print_) return;
+        commitEdit();
+        print_(*report_);
+        refresh();
+    });
+}
+
+void StatementWindow::importData() {
+    commitEdit();
+    do_import(form(), report_->host().places().vuzIni);
+    refresh();
+}
+
+}  // namespace pelt::reports::self_supporting::ui

@@ -1,0 +1,136 @@
+// Form 2 driven like a user over an organisation tree on disk: opened from the parameter dialog, its
+// lines taken from the row book, amounts typed, totalled with its profit and loss pair, imported from
+// the accounting product's postings, the subordinates' reports added, closed.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+
+#include "../balance/accounting_fixture.h"
+#include "framework/params/ui/pre_dialog.h"
+#include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/ui/statement_window.h"
+#include "schema/reference_books.h"
+#include "shell/menu/toolbar_controller.h"
+#include "statement_fixture.h"
+#include "support/grid_typing.h"
+
+using namespace pelt;
+namespace menu = pelt::shell::menu;
+namespace self_supporting = pelt::reports::self_supporting;
+using B = menu::ToolbarButton;
+
+namespace {
+
+constexpr int kNow = 3;
+constexpr int kPrevious = 4;
+
+struct Form2Tree : test::StatementTree {
+    Form2Tree() : files(dir), previous(dir) {
+        shell::AppState& state = shell::appState();
+        state.P_CHILD_NUM = 2;
+        state.setSetting("CUR_DATE", text::Date{2011, 7, 15});
+        state.setSetting("G_OR_M_BUD", std::string("0"));
+        state.setSetting("CODE_SET", std::string("1"));
+        db::Table(tableOf("A", "kpk").container(), schema::kpk())
+            .insert({{"kpk", test::kStatement.nkpk}, {"ckpk", "Програма"}, {"kvk", 1}});
+        db::Table(tableOf("A", "adi_tp").container(), schema::adi_tp())
+            .insert({{"uid", test::kStatement.naditp}, {"cname", "Госпрозрахунок"}, {"tp", 2}});
+        book("A", self_supporting::form2(), 10, "(701/01:361/01)", "Дохід");
+        book("A", self_supporting::form2(), 40, "", "Собівартість");
+        book("A", self_supporting::form2(), 50, "s10-s40", "Валовий прибуток");
+        book("A", self_supporting::form2(), 55, "s50", "Валовий збиток");
+        row("A1", self_supporting::form2(), 40, "5", "0");
+        previous.folder = dir / "old";
+        std::filesystem::create_directories(previous.folder);
+        files.postings({{test::day(2011, 5, 1), "701", "01", "361", "01", "30"}});
+        previous.postings({{test::day(2010, 5, 1), "701", "01", "361", "01", "90"}});
+        state.lcfileini = dir / "vuz.ini";
+        std::ofstream(state.lcfileini)
+            << "[VORLEN]\nVORLEN_PATH_TO_BALANS=" << (files.folder / "balans.dbf").string()
+            << "\nVORLEN_PATH_TO_OLDBAL=" << (previous.folder / "balans.dbf").string() << "\n";
+    }
+    test::AccountingFiles files, previous;
+};
+
+template <class T>
+T* child(QWidget& parent, const char* name) {
+    auto* found = parent.findChild<T*>(name);
+    if (found == nullptr) qFatal("no child %s", name);
+    return found;
+}
+
+QStringList column(self_supporting::ui::StatementWindow& window, int c) {
+    QStringList out;
+    for (int r = 0; r < window.model().rowCount(); ++r)
+        out << window.model().data(window.model().index(r, c)).toString();
+    return out;
+}
+
+void type(self_supporting::ui::StatementWindow& window, int row, int c, const QString& text) {
+    QVERIFY(test::typeIntoCell(window.grid(), window.model().index(row, c), text));
+}
+
+}  // namespace
+
+class StatementWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void form2FromTheDialogToClosing() {
+        Form2Tree tree;
+        menu::ToolbarController bars;
+        std::unique_ptr<self_supporting::ui::StatementWindow> window;
+        std::unique_ptr<QDialog> dialog(framework::params::openPreForm(
+            {menu::text("2_f"), menu::text("Форма №2 - ЗВІТ ПРО ФІНАНСОВІ РЕЗУЛЬТАТИ"), menu::number(0),
+             menu::logical(false), menu::text("2"), menu::number(1)},
+            [&](const framework::params::ReportOpening& o) {
+                const auto id = reports::payroll::payIdentity(o.args);
+                QVERIFY(id.has_value());
+                window = std::make_unique<self_supporting::ui::StatementWindow>(
+                    std::make_unique<self_supporting::StatementReport>(
+                        self_supporting::form2(), *id, framework::report::currentEnv(shell::appState()),
+                        framework::report::currentPlaces(shell::appState())),
+                    self_supporting::ui::StatementPrint{});
+                window->setToolbars(&bars);
+                window->show();
+                bars.activate(*window);
+            },
+            nullptr));
+        QVERIFY(dialog != nullptr);
+        auto* kpk = child<QComboBox>(*dialog, "cboKpk");
+        kpk->setCurrentIndex(kpk->findText(QString::number(test::kStatement.nkpk), Qt::MatchContains));
+        child<QComboBox>(*dialog, "cboAdiTp")->setCurrentIndex(0);
+        child<QLineEdit>(*dialog, "txtDate")->setText("30/06/2011");
+        child<QPushButton>(*dialog, "cmdOk")->click();
+        QVERIFY2(window != nullptr,
+                 tree.messages->shown.empty() ? "" : tree.messages->shown.front().text.c_str());
+        QCOMPARE(window->form().identity().naditp, test::kStatement.naditp);
+
+        window->cmdAddList->click();
+        QCOMPARE(column(*window, 2), (QStringList{"10", "40", "50", "55"}));
+        QVERIFY(window->cmdImport->isVisible());
+        window->cmdImport->click();
+        QCOMPARE(column(*window, kNow).mid(0, 1), (QStringList{"30.00"}));
+        QCOMPARE(column(*window, kPrevious).mid(0, 1), (QStringList{"90.00"}));
+        type(*window, 1, kNow, "100");
+        type(*window, 1, kPrevious, "40");
+        window->cmdDoSum->click();
+        QCOMPARE(column(*window, kNow), (QStringList{"30.00", "100.00", "0.00", "70.00"}));
+        QCOMPARE(column(*window, kPrevious), (QStringList{"90.00", "40.00", "50.00", "0.00"}));
+
+        QVERIFY(bars.click(B::cmdSumAll));
+        QCOMPARE(column(*window, kNow).mid(0, 2), (QStringList{"30.00", "105.00"}));
+        QVERIFY(bars.switches().isEnabled(B::cmdMinusAll));
+
+        // Closing carries nothing up.
+        QVERIFY(window->close());
+        QVERIFY(tree.amounts("R", self_supporting::form2()).empty());
+        QVERIFY(tree.messages->shown.empty());
+    }
+};
+
+QTEST_MAIN(StatementWindowTest)
+#include "statement_window_qtest.moc"
