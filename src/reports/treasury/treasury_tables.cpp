@@ -34,11 +34,20 @@ db::TableDecl form41() {
                  {"nstr", "kpk"});
 }
 
+db::TableDecl form7kd() {
+    return keyed(std::string(kForm7kd),
+                 join({treasuryHead({}), numberedAmounts("f", 1, 15), numberedAmounts("ff", 1, 3),
+                       amounts({"f2r", "f9r"})}),
+                 {"nstr", "kpk"});
+}
+
 void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form2());
     schema.add(form2_v());
     schema.add(form41());
+    schema.add(form7kd());
     for (const char* column : {"rad2k", "rad2k_v", "rad41k"}) schema.addField("zachto", N(column, 6, 0));
+    schema.addField("zachto", N("rad7k", 6, 0));
 }
 
 }  // namespace pelt::reports::treasury
