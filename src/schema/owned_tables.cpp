@@ -58,6 +58,13 @@ TableDecl form45() {
                  {"nstr", "kpk"});
 }
 
+TableDecl form7kd() {
+    return keyed("form7kd",
+                 join({treasuryHead({}), numberedAmounts("f", 1, 15), numberedAmounts("ff", 1, 3),
+                       amounts({"f2r", "f9r"})}),
+                 {"nstr", "kpk"});
+}
+
 TableDecl form7km() {
     return keyed(
         "form7km",
@@ -599,7 +606,7 @@ TableDecl dod_24() {
 
 std::vector<TableDecl> ownedTables() {
     std::vector<TableDecl> out = {
-        form42(),        form43(),        form431(),       form44(),     form45(),
+        form42(),        form43(),        form431(),       form44(),     form45(),        form7kd(),
         form7km(),       form7kd_1(),     form7km_1(),     koshto(),     bal_type(),      bal_spr(),
         balance(),       pbalance(),      form_dod32y(),   form_dod30(), form_dod2y(),    dod_groshi_y(),
         form_dod232y(),  dod_akb_y(),     d_14y_spr(),     d_15y_spr(),  form_dod14y_1(), form_dod14y_2(),

@@ -26,7 +26,7 @@ std::string kekvName(db::Container& report, int kekv) {
 
 TEST(InstallationTemplate, ReportTemplateHoldsTheReferenceBooks) {
     db::Container report(templateFolder() / "my" / "kazna.db", db::OpenMode::ReadOnly);
-    EXPECT_EQ(db::Table(report, zachto()).count(), 72);
+    EXPECT_EQ(db::Table(report, zachto()).count(), 73);
     EXPECT_EQ(kekvName(report, 2111), "Заробітна плата");
     EXPECT_NE(kekvName(report, 2210).find("Предмети, матеріали"), std::string::npos);
     EXPECT_NE(kekvName(report, 2800).find("Інші поточні видатки"), std::string::npos);

@@ -1,7 +1,9 @@
 #include "reports/treasury/treasury_tables.h"
 
+#include <stdexcept>
 #include <string>
 
+#include "schema/owned_tables.h"
 #include "schema/report_fields.h"
 
 namespace pelt::reports::treasury {
@@ -35,17 +37,15 @@ db::TableDecl form41() {
 }
 
 db::TableDecl form7kd() {
-    return keyed(std::string(kForm7kd),
-                 join({treasuryHead({}), numberedAmounts("f", 1, 15), numberedAmounts("ff", 1, 3),
-                       amounts({"f2r", "f9r"})}),
-                 {"nstr", "kpk"});
+    for (db::TableDecl& decl : schema::ownedTables())
+        if (decl.name == kForm7kd) return decl;
+    throw std::logic_error("form7kd is not declared");
 }
 
 void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form2());
     schema.add(form2_v());
     schema.add(form41());
-    schema.add(form7kd());
     for (const char* column : {"rad2k", "rad2k_v", "rad41k"}) schema.addField("zachto", N(column, 6, 0));
     schema.addField("zachto", N("rad7k", 6, 0));
 }

@@ -15,7 +15,7 @@ inline constexpr std::string_view kForm7kd = "form7kd";
 db::TableDecl form2();
 db::TableDecl form2_v();
 db::TableDecl form41();
-db::TableDecl form7kd();
+db::TableDecl form7kd();  // declared with the schema's own tables
 
 // Declares the tables and their zachto row-number columns.
 void addTreasuryTables(schema::ReportSchema& schema);

@@ -68,7 +68,7 @@ transfer::TransferLayout transferFile() {
 
 TreasuryLayout declaration() {
     const Fields all = cells();
-    Fields round = all;
+    Fields round = all;  // f2 and f9 keep their decimals
     std::erase(round, std::string("f2"));
     std::erase(round, std::string("f9"));
     TreasuryLayout form{{
@@ -150,6 +150,15 @@ TreasuryLayout declaration() {
         {.kekvShownAsX = [](std::int64_t kekv) { return kekv == 0; },
          .rowCodeOpen = [](std::int64_t) { return false; },
          .amountOpen = [](std::int64_t code, std::int64_t nstr) { return nstr == 10 || openInListA(code); }});
+    form.prints = {.fields = all,
+                   .keyFields = {"d_m", "m_k", "oderg", "p_adi_tp"},
+                   .layout = "_7km_nk_2010",
+                   .groupedLayout = "_7km_nk_2010",
+                   // The statements show the cells of the grid and of the transfer file.
+                   .consolidatedFields = {"f1", "f2r", "f3", "f4", "f5", "ff2", "f9r", "ff3", "f10", "f11",
+                                          "f12", "f13", "f14"},
+                   .consolidatedLayout = "a7kd",
+                   .consolidatedYearly = true};
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     form.carryOver = CarryOver{.cells = {{"f1", "f2r"}, {"f5", "ff2"}}};
