@@ -16,6 +16,7 @@
 #include "framework/report/report_form.h"
 #include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
+#include "reports/treasury/carry_over.h"
 #include "reports/treasury/imports/kazna_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
 #include "reports/treasury/transfer/transfer_layout.h"
@@ -69,12 +70,15 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     std::optional<imports::KaznaCells> kazna;  // "З Казни"; none: the form has no such import
     // The import from the accounting product reads the cost-code book's income groups too.
     bool vorlenIncomeGroups = false;
+    bool vorlenExpenses = true;  // the button "З Ворлен-Бухгалтерії" imports the expenses by `vorlen`
+    std::optional<CarryOver> carryOver;  // "Проставить на начало"; none: the form has no such button
 };
 
 // The declarations, each in its form's own file.
 const TreasuryLayout& form2Layout();
 const TreasuryLayout& form2vLayout();
 const TreasuryLayout& form41Layout();
+const TreasuryLayout& form7Layout();
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`

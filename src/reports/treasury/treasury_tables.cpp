@@ -1,7 +1,9 @@
 #include "reports/treasury/treasury_tables.h"
 
+#include <stdexcept>
 #include <string>
 
+#include "schema/owned_tables.h"
 #include "schema/report_fields.h"
 
 namespace pelt::reports::treasury {
@@ -34,11 +36,18 @@ db::TableDecl form41() {
                  {"nstr", "kpk"});
 }
 
+db::TableDecl form7kd() {
+    for (db::TableDecl& decl : schema::ownedTables())
+        if (decl.name == kForm7kd) return decl;
+    throw std::logic_error("form7kd is not declared");
+}
+
 void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form2());
     schema.add(form2_v());
     schema.add(form41());
     for (const char* column : {"rad2k", "rad2k_v", "rad41k"}) schema.addField("zachto", N(column, 6, 0));
+    schema.addField("zachto", N("rad7k", 6, 0));
 }
 
 }  // namespace pelt::reports::treasury

@@ -8,8 +8,6 @@
 
 namespace pelt::reports::treasury::transfer {
 
-namespace {
-
 using framework::report::CompareOp;
 using framework::report::ReportCondition;
 
@@ -28,8 +26,6 @@ ReportCondition exportCondition(const TransferRequest& request) {
     if (request.layout->byMaterial) c.add("tp", id.tp);
     return c;
 }
-
-}  // namespace
 
 std::string transferFileName(const TransferLayout& layout, std::int64_t codeSet, text::Date date) {
     return framework::transfer::quarterFileName(layout.file, codeSet, date);

@@ -26,6 +26,9 @@ struct TransferRequest {
     std::optional<std::chrono::year_month_day> stamp = std::nullopt;
 };
 
+// The exported rows: the request's date, budget kind, period kind and type, every KPK but -1.
+framework::report::ReportCondition exportCondition(const TransferRequest& request);
+
 // "F310103.dbf" for code 310 and 30.09.2010.
 std::string transferFileName(const TransferLayout& layout, std::int64_t codeSet, text::Date date);
 

@@ -30,6 +30,7 @@
 #include "reports/treasury/prints/replacement_print.h"
 #include "reports/treasury/totalled_copy.h"
 #include "reports/treasury/transfer/cash_file.h"
+#include "reports/treasury/transfer/fund_file.h"
 #include "reports/treasury/transfer/transfer_file.h"
 #include "reports/treasury/transfer/transfer_layout.h"
 #include "shell/core/app_state.h"
@@ -240,9 +241,14 @@ public:
         if (text::trimBlanks(folder).empty()) return;
         shell::WaitScope wait;
         const std::int64_t codeSet = shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa();
-        transfer::writeTransferFile(
-            f.table(), {.layout = &form, .id = f.identity(), .codeSet = codeSet, .thousands = lRound},
-            folder);
+        const transfer::TransferRequest request{
+            .layout = &form, .id = f.identity(), .codeSet = codeSet, .thousands = lRound};
+        if (form.fund) {
+            const bool general = shell::messages().ask(transfer::kFundTitle, transfer::kFundQuestion);
+            transfer::writeFundFile(f.table(), request, general, folder);
+            return;
+        }
+        transfer::writeTransferFile(f.table(), request, folder);
     }
 
     void sendCashFile(TreasuryReport& report) const {

@@ -35,7 +35,16 @@ TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryA
     const auto& id = f.identity();
     setObjectName(QString::fromStdString(f.layout().windowName));
     setWindowTitle(QString::fromStdString(treasury::windowTitle(f.layout(), id.dm, id.mk).caption));
-    cmdImport->setVisible(true);
+    cmdImport->setVisible(f.layout().vorlenExpenses);
+    if (f.layout().carryOver) {
+        cmdE->setText(QStringLiteral("Проставить на начало"));
+        cmdE->setEnabled(true);
+        connect(cmdE, &QPushButton::clicked, this, [this] {
+            commitEdit();
+            carryOpening(form(), *form().layout().carryOver);
+            refresh();
+        });
+    }
     cmdSvExcel->setEnabled(true);
     cmdSvTotalStr->setEnabled(true);
     cmdPrintKpkTotalStr->setVisible(true);

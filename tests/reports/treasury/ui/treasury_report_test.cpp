@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tables/all_report_tables.h"
+#include "form7_rows.h"
 #include "platform/text/ini_file.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
@@ -61,8 +62,9 @@ protected:
         db::Table(system, schema::settings()).insert({{"p_child", org}, {"c_name", name}, {"c_val", value}});
     }
 
-    std::unique_ptr<TreasuryReport> open(const TreasuryLayout& formDecl, std::int64_t kpk) {
-        const ReportIdentity id{.ddate = {2026, 9, 30}, .nkpk = kpk, .naditp = 1, .dm = 1, .mk = 1};
+    std::unique_ptr<TreasuryReport> open(const TreasuryLayout& formDecl, std::int64_t kpk,
+                                         std::int64_t type = 1) {
+        const ReportIdentity id{.ddate = {2026, 9, 30}, .nkpk = kpk, .naditp = type, .dm = 1, .mk = 1};
         auto report = std::make_unique<TreasuryReport>(formDecl, id, framework::report::ReportEnv{}, places);
         report->open();
         return report;
@@ -131,6 +133,29 @@ TEST_F(OpenTreasuryReport, MissingDatabaseIsRefusedWithAMessage) {
         EXPECT_NE(std::string(e.what()).find("Не знайдено базу даних"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(nowhere.reportDb));
+}
+
+TEST_F(OpenTreasuryReport, Form7AllKpkAndAllTypesReportsLiveWhileTheirWindowIsOpen) {
+    Form7Rows f7(places.reportDb);
+    f7.row(kKpk1, 1, 60, "10");
+    f7.row(kKpk2, 1, 60, "5.5");
+    f7.row(kKpk1, 2, 60, "3");
+    f7.row(kKpk1, 2, 10, "2");
+    {
+        auto all = open(form7Layout(), -1, 1);
+        EXPECT_EQ(f7.rows(-1, 1),
+                  (std::map<std::int64_t, std::string>{{10, "0.00"}, {20, "0.00"}, {60, "15.50"}}));
+        all->finishClosing();
+    }
+    EXPECT_TRUE(f7.rows(-1, 1).empty());
+    {
+        auto types = open(form7Layout(), kKpk1, 3);
+        EXPECT_EQ(f7.rows(kKpk1, 3),
+                  (std::map<std::int64_t, std::string>{{10, "2.00"}, {20, "0.00"}, {60, "13.00"}}));
+        types->finishClosing();
+    }
+    EXPECT_TRUE(f7.rows(kKpk1, 3).empty());
+    EXPECT_EQ(f7.rows(kKpk1, 1).size(), 1U);
 }
 
 }  // namespace
