@@ -14,9 +14,9 @@
 namespace pelt::framework::annex {
 namespace {
 
-report::ReportFormDecl baseDecl(const AnnexDeclaration& annex) {
-    report::ReportFormDecl decl = annex.form.reportForm();
-    if (annex.openingMode) decl.m = *annex.openingMode;
+report::FormDeclaration baseDecl(const AnnexDeclaration& annex) {
+    report::FormDeclaration decl = annex.form;
+    if (annex.openingMode) decl.rowMode = *annex.openingMode;
     if (annex.pushUp)
         decl.carryUp = annex.pushUp->carry;
     else if (annex.consolidation.kind == ConsolidationKind::MergeFirst)
@@ -28,7 +28,7 @@ report::ReportFormDecl baseDecl(const AnnexDeclaration& annex) {
 
 AnnexForm::AnnexForm(AnnexDeclaration declaration, AnnexHooks hooks, report::ReportTables tables,
                      report::ReportEnv env)
-    : ConsolidatingReportForm(baseDecl(declaration), tables, std::move(env)),
+    : ConsolidatingReportForm(baseDecl(declaration), {}, tables, std::move(env)),
       annex_(std::move(declaration)),
       hooks_(std::move(hooks)) {
     l_set_null = !annex_.form.nullFields.empty();

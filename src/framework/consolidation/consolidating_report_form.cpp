@@ -26,6 +26,22 @@ ConsolidatingReportForm::ConsolidatingReportForm(report::FormDeclaration declara
                                                  report::ReportTables tables, report::ReportEnv env)
     : DeclaredReportForm(std::move(declaration), std::move(hooks), tables, std::move(env)) {}
 
+ConsolidatingReportForm::ConsolidatingReportForm(const report::ReportFormDecl& flags, report::ReportTables tables,
+                                                 report::ReportEnv env)
+    : ConsolidatingReportForm(report::FormDeclaration{.formName = flags.formName,
+                                                      .table = flags.vuz_name,
+                                                      .c_str_name = flags.c_str_name,
+                                                      .rowMode = flags.m,
+                                                      .estimateColumns = flags.c_koshto,
+                                                      .crossMarks = flags.l_corr_for_x,
+                                                      .sendsToK = flags.is_send_to_k,
+                                                      .sendsToParus = flags.is_to_parus,
+                                                      .carryUp = flags.carryUp},
+                              {}, tables, std::move(env)) {
+    l_set_null = flags.l_set_null;
+    l_sum_for_all_kpk = flags.l_sum_for_all_kpk;
+}
+
 RowMerge ConsolidatingReportForm::do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const {
     return SameRowSum(uorg_sum_fields(), carryUpOf(decl().m, decl().carryUp).key, declaration().mergeRule)(
         target, source);

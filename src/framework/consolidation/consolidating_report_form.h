@@ -15,6 +15,9 @@ class ConsolidatingReportForm : public report::DeclaredReportForm {
 public:
     ConsolidatingReportForm(report::FormDeclaration declaration, report::FormHooks hooks,
                             report::ReportTables tables, report::ReportEnv env);
+    // A form that runs its operations itself: declared by the base form's flags alone.
+    ConsolidatingReportForm(const report::ReportFormDecl& flags, report::ReportTables tables,
+                            report::ReportEnv env);
 
     void do_sum_uorg(int op) override;
     void do_sum_org_all() override;

@@ -6,7 +6,7 @@ namespace pelt::framework::two_part {
 
 PartForm::PartForm(PartDecl part, report::ReportTables tables, report::ReportEnv env,
                    std::function<void()> totals)
-    : ConsolidatingReportForm(part.form.reportForm(), tables, std::move(env)),
+    : ConsolidatingReportForm(part.form, {}, tables, std::move(env)),
       part_(std::move(part)),
       totals_(std::move(totals)) {
     l_set_null = !part_.form.nullFields.empty();
