@@ -11,6 +11,7 @@
 #include "framework/imports/posting_formula.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
+#include "reports/annual/accounting_files.h"
 #include "reports/annual/operation_lists.h"
 #include "shell/core/messages.h"
 
@@ -20,54 +21,6 @@ namespace imports = framework::imports;
 namespace report = framework::report;
 
 namespace {
-
-const std::array<imports::SourceFile, 2> kSources{{
-    {"VORLEN_PATH_TO_OSTATOK", "ostatok.dbf", "ostatok.dbf"},
-    {"VORLEN_PATH_TO_BALANS", "balans.dbf", "balans.dbf"},
-}};
-
-// Debit balances per account on the opening and the closing date.
-struct Balance {
-    db::Decimal opening, closing;
-};
-
-std::map<std::string, Balance> readBalances(const std::filesystem::path& file, int year) {
-    const auto opening = imports::ymd({year, 1, 1});
-    const auto closing = imports::ymd({year + 1, 1, 1});
-    std::map<std::string, Balance> balances;
-    imports::OutsideRows rows(file);
-    const imports::DbfColumns& h = rows.header();
-    const std::size_t bs = h.at("bs"), datareg = h.at("datareg"), debit = h.at("summedeb");
-    dbf::Row row;
-    while (rows.next(row)) {
-        if (row.deleted) continue;
-        const auto day = h.date(row, datareg);
-        if (!day || (*day != opening && *day != closing)) continue;
-        Balance& b = balances[imports::trim(h.text(row, bs))];
-        (*day == opening ? b.opening : b.closing) += h.amount(row, debit);
-    }
-    return balances;
-}
-
-struct Posting {
-    std::string debit, credit, source, what;
-    std::int64_t op = 0, vido = 0;
-    db::Decimal amount;
-};
-
-std::vector<Posting> readPostings(const std::filesystem::path& file) {
-    const imports::DbfColumns t = imports::readColumns(file);
-    const std::size_t summe = t.at("summe"), bsdeb = t.at("bsdeb"), bskre = t.at("bskre"),
-                      source = t.at("auto"), op = t.at("op"), vido = t.at("vido"), what = t.at("what");
-    std::vector<Posting> postings;
-    for (const dbf::Row& r : t.table().rows) {
-        if (r.deleted) continue;
-        postings.push_back({imports::trim(t.text(r, bsdeb)), imports::trim(t.text(r, bskre)),
-                            imports::trim(t.text(r, source)), imports::trim(t.text(r, what)), t.whole(r, op),
-                            t.whole(r, vido), t.amount(r, summe)});
-    }
-    return postings;
-}
 
 enum class Side { Debit, Credit };
 
@@ -126,38 +79,7 @@ std::optional<db::Decimal> listSum(const ListRow& rule, const std::vector<Postin
     return sum;
 }
 
-db::Decimal accountsSum(const std::vector<AccountTerm>& terms, const std::map<std::string, Balance>& balances,
-                        bool closing) {
-    db::Decimal sum;
-    for (const AccountTerm& t : terms) {
-        const auto found = balances.find(t.account);
-        if (found == balances.end()) continue;
-        const db::Decimal v = closing ? found->second.closing : found->second.opening;
-        sum = t.negative ? sum - v : sum + v;
-    }
-    return sum;
-}
-
 }  // namespace
-
-std::vector<AccountTerm> accountTerms(std::string_view formula) {
-    const std::string text = imports::trim(formula);
-    if (text.empty()) return {};
-    if (text.front() != '+') return {{text, false}};
-    std::vector<AccountTerm> terms;
-    bool negative = false;
-    std::string account;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] != '+' && text[i] != '-') {
-            account += text[i];
-            continue;
-        }
-        if (!account.empty()) terms.push_back({imports::trim(account), negative});
-        account.clear();
-        negative = text[i] == '-';
-    }
-    return terms;
-}
 
 std::string Form5ImportResult::message() const {
     if (failures.empty()) return {};
@@ -169,7 +91,7 @@ std::string Form5ImportResult::message() const {
 std::variant<Form5ImportResult, imports::ImportStop> importForm5(framework::two_part::TwoPartReport& report,
                                                                  const std::filesystem::path& vuzIni,
                                                                  const std::function<void()>& codeDialog) {
-    auto checked = imports::checkSourceFiles(kSources, vuzIni);
+    auto checked = imports::checkSourceFiles(accountingSources(), vuzIni);
     if (auto* stop = std::get_if<imports::ImportStop>(&checked)) return *stop;
     const auto& paths = std::get<std::vector<std::filesystem::path>>(checked);
     auto& first = report.part(0);
@@ -181,8 +103,8 @@ std::variant<Form5ImportResult, imports::ImportStop> importForm5(framework::two_
     const auto balances = readBalances(paths[0], report.identity().ddate.year);
     for (db::Record& r : firstRows) {
         const auto terms = accountTerms(r["formula"].text());
-        r["sum_b"] = accountsSum(terms, balances, false);
-        r["sum_e"] = r["sum_er"] = accountsSum(terms, balances, true);
+        r["sum_b"] = accountsSum(terms, balances, &Balance::opening);
+        r["sum_e"] = r["sum_er"] = accountsSum(terms, balances, &Balance::closing);
     }
 
     Form5ImportResult result;
@@ -201,7 +123,7 @@ std::variant<Form5ImportResult, imports::ImportStop> importForm5(framework::two_
     std::vector<std::vector<std::int64_t>> codes;
     for (const std::string& list : storedLists(vuzIni, kForm5ListSection, kForm5Lists))
         codes.push_back(operationCodes(list));
-    const std::vector<Posting> postings = readPostings(paths[1]);
+    const std::vector<Posting> postings = readPostings(paths[1], true);
     std::map<std::int64_t, db::Decimal> listed;
     for (const ListRow& rule : kListRows) {
         auto sum = listSum(rule, postings, codes);

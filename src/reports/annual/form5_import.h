@@ -13,22 +13,12 @@
 
 #include "framework/imports/source_files.h"
 #include "framework/two_part/two_part_report.h"
+#include "reports/annual/accounting_files.h"
 
 namespace pelt::reports::annual {
 
 inline constexpr int kForm5Lists = 13;
 inline constexpr std::string_view kForm5ListSection = "form5";
-
-// One account of a part-1 formula and whether it is subtracted.
-struct AccountTerm {
-    std::string account;
-    bool negative = false;
-    friend bool operator==(const AccountTerm&, const AccountTerm&) = default;
-};
-
-// Empty text: none; a text not beginning with "+": that one account; "+a+b-c+": each account closed
-// by the sign after it, taken with the sign before it (text after the last sign is no account).
-std::vector<AccountTerm> accountTerms(std::string_view formula);
 
 struct Form5ImportResult {
     std::vector<std::string> failures;  // part-2 rows whose posting formula could not be valued

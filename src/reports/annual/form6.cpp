@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "reports/annual/form6_import.h"
 #include "reports/annual/formula_totals.h"
 #include "schema/report_schema.h"
 
@@ -69,11 +70,14 @@ AnnualTwoPartDecl form6() {
             .formulaRows = kBookFormulaRows,
             .opening = {{.part = 0, .from = "zal_er", .into = "zal_b"}},
             .file = {.form = "6", .amounts = {"zalr", "rasx", "zald"}},
-            .fileParts = [](const TwoPartReport& r) {
-                return std::vector<AnnualFilePart>{
-                    {&r.part(0).table(), r.part(0).condition(), {"zal_b", "vitr", "zal_er"}},
-                    {&r.part(1).table(), r.part(1).condition(), {"sum", "", ""}}};
-            }};
+            .fileParts =
+                [](const TwoPartReport& r) {
+                    return std::vector<AnnualFilePart>{
+                        {&r.part(0).table(), r.part(0).condition(), {"zal_b", "vitr", "zal_er"}},
+                        {&r.part(1).table(), r.part(1).condition(), {"sum", "", ""}}};
+                },
+            .importData = do_import_form6,
+            .lists = &form6Lists()};
 }
 
 }  // namespace pelt::reports::annual

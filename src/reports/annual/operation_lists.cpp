@@ -16,15 +16,22 @@ std::string key(std::size_t index) { return "edit" + std::to_string(index + 1); 
 
 }  // namespace
 
-std::vector<std::int64_t> operationCodes(std::string_view list) {
-    std::vector<std::int64_t> codes;
+std::vector<std::string> operationCodeTexts(std::string_view list) {
+    std::vector<std::string> codes;
     std::size_t start = 0;
     for (std::size_t piece = 0; piece < kCodesUsed && start <= list.size(); ++piece) {
         const std::size_t comma = std::min(list.find(',', start), list.size());
         const std::string_view code = text::trimBlanks(list.substr(start, comma - start));
         start = comma + 1;
-        if (code.empty() ||
-            !std::ranges::all_of(code, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        if (!code.empty()) codes.emplace_back(code);
+    }
+    return codes;
+}
+
+std::vector<std::int64_t> operationCodes(std::string_view list) {
+    std::vector<std::int64_t> codes;
+    for (const std::string& code : operationCodeTexts(list)) {
+        if (!std::ranges::all_of(code, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
             continue;
         std::int64_t value = 0;
         for (const char c : code) value = value * 10 + (c - '0');
@@ -64,6 +71,22 @@ const OperationListsDecl& form5Lists() {
                      "Вкажіть безоплатну передачу ішншим установам", "Вкажіть коди списання",
                      "Інші надходження", "Інші вибуття",
                      "Введено в експлуатацію після закінчення капітального будівництва"}};
+    return decl;
+}
+
+const OperationListsDecl& form6Lists() {
+    static const OperationListsDecl decl{
+        .title = "Форма №6",
+        .section = "form6",
+        .captions = {"Вкажіть коди операцій загального фонду", "Вкажіть коди операцій спеціального фонду",
+                     "Вкажіть отримані гранти", "Вкажіть лишки",
+                     "Вкажіть коди операцій безоплатних надходжень", "З них централізоване постачання",
+                     "Вкажіть коди операцій переоцінок", "Вкажіть коди інших надходжень",
+                     "Витрачено на потреби установи", "Вкажіть коди операцій безоплатних надходжень",
+                     "З них централізоване постачання",
+                     "Списано недостач, виявлених в результаті інвентаризацій", "За рахунок установи",
+                     "За рахунок винних осіб", "Списано непридатні",
+                     "Реалізауія зайвих та непотрібних матеріалів і продуктів харчування", "Інші вибуття"}};
     return decl;
 }
 

@@ -9,7 +9,9 @@
 
 namespace pelt::reports::annual {
 
-// The first four pieces of the text, trimmed, as numbers (012 and 12 are one code); an empty piece, or
+// The first four pieces of the text, trimmed, the empty ones left out.
+std::vector<std::string> operationCodeTexts(std::string_view list);
+// The same as numbers (012 and 12 are one code); an empty piece, or
 // one that is not a number, is no code.
 std::vector<std::int64_t> operationCodes(std::string_view list);
 
@@ -29,5 +31,7 @@ struct OperationListsDecl {
 
 // The Form 5 import's lists ("Форма №5", section form5, 13 boxes).
 const OperationListsDecl& form5Lists();
+// The Form 6 import's lists ("Форма №6", section form6, 17 boxes).
+const OperationListsDecl& form6Lists();
 
 }  // namespace pelt::reports::annual

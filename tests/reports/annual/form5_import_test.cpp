@@ -2,40 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
+#include "accounting_fixture.h"
 #include "framework/two_part/two_part_fixture.h"
-#include "platform/dbf/writer.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/operation_lists.h"
 
 namespace pelt::reports::annual {
 namespace {
 
+using test::AccountingFiles;
+using test::day;
+
 using framework::two_part::TwoPartReport;
-
-std::chrono::year_month_day day(int y, unsigned m, unsigned d) {
-    return std::chrono::year_month_day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
-}
-
-void writeTable(const std::filesystem::path& file, std::vector<dbf::Field> fields,
-                const std::vector<std::vector<dbf::Value>>& rows) {
-    dbf::Writer writer(file, std::move(fields), dbf::WriteOptions(text::CodePage::Cp1251));
-    for (const auto& row : rows) writer.append(row);
-    writer.finish();
-}
-
-struct Balance {
-    const char* bs;
-    std::chrono::year_month_day date;
-    const char* debit;
-};
-
-struct Posting {
-    const char *bskre, *bsdeb, *source;
-    int op, vido;
-    const char *what, *amount;
-};
 
 TEST(AccountTerms, ListsAndSingleAccounts) {
     const std::vector<std::pair<std::string_view, std::vector<AccountTerm>>> cases = {
@@ -74,57 +52,27 @@ protected:
         storeLists(vuzIni, kForm5ListSection, {"12, 015", "", "", "", "", "", "", "", "", "", "3", "", "44"});
     }
 
-    void balances(const std::vector<Balance>& rows) {
-        std::vector<std::vector<dbf::Value>> values;
-        for (const Balance& b : rows)
-            values.push_back({std::string(b.bs), b.date, *db::Decimal::parse(b.debit)});
-        writeTable(data.dir.path() / "ostatok.dbf",
-                   {{"BS", dbf::FieldType::Character, 3},
-                    {"DATAREG", dbf::FieldType::Date},
-                    {"SUMMEDEB", dbf::FieldType::Numeric, 15, 2}},
-                   values);
-    }
-
-    void postings(const std::vector<Posting>& rows) {
-        std::vector<std::vector<dbf::Value>> values;
-        for (const Posting& p : rows)
-            values.push_back({day(2011, 5, 1), std::string(p.bskre), std::string(), std::string(p.bsdeb),
-                              std::string(), *db::Decimal::parse(p.amount), std::string(p.source),
-                              db::Decimal(p.op), db::Decimal(p.vido), std::string(p.what)});
-        writeTable(data.dir.path() / "balans.dbf",
-                   {{"DATA", dbf::FieldType::Date},
-                    {"BSKRE", dbf::FieldType::Character, 3},
-                    {"SSKRE", dbf::FieldType::Character, 2},
-                    {"BSDEB", dbf::FieldType::Character, 3},
-                    {"SSDEB", dbf::FieldType::Character, 2},
-                    {"SUMME", dbf::FieldType::Numeric, 15, 2},
-                    {"AUTO", dbf::FieldType::Character, 1},
-                    {"OP", dbf::FieldType::Numeric, 3},
-                    {"VIDO", dbf::FieldType::Numeric, 4},
-                    {"WHAT", dbf::FieldType::Character, 60}},
-                   values);
-    }
-
     test::TwoPartDb data;
     TwoPartReport report;
     std::filesystem::path vuzIni;
+    AccountingFiles files{data.dir.path()};
 };
 
 TEST_F(Form5ImportTest, BalancesAndPostingsFillBothParts) {
-    balances({{"101", day(2011, 1, 1), "100"},
-              {"101", day(2012, 1, 1), "150"},
-              {"101", day(2011, 6, 1), "999"},  // another day
-              {"104", day(2011, 1, 1), "5"},
-              {"131", day(2011, 1, 1), "30"},
-              {"131", day(2012, 1, 1), "-1"}});
-    postings({{"141", "101", "u", 20, 12, "", "10"},    // 611 by its list
-              {"141", "122", "u", 20, 15, "", "2.50"},  // 611: code 015 is 15
-              {"141", "123", "u", 20, 12, "", "1000"},  // outside the fixed-asset accounts
-              {"141", "101", "v", 20, 12, "", "1000"},  // another source
-              {"141", "110", "u", 20, 44, "", "0"},     // 630 matched with 0: no fallback
-              {"101", "141", "u", 20, 0, "", "4"},      // 640, and the posting formula of 601
-              {"105", "121", "u", 20, 0, "Дооценка стоимости ОС", "6"},
-              {"141", "111", "v", 30, 0, "", "8"}});  // 740
+    files.balances({{"101", day(2011, 1, 1), "100"},
+                    {"101", day(2012, 1, 1), "150"},
+                    {"101", day(2011, 6, 1), "999"},  // another day
+                    {"104", day(2011, 1, 1), "5"},
+                    {"131", day(2011, 1, 1), "30"},
+                    {"131", day(2012, 1, 1), "-1"}});
+    files.postings({{"141", "101", "u", 20, 12, "", "10"},    // 611 by its list
+                    {"141", "122", "u", 20, 15, "", "2.50"},  // 611: code 015 is 15
+                    {"141", "123", "u", 20, 12, "", "1000"},  // outside the fixed-asset accounts
+                    {"141", "101", "v", 20, 12, "", "1000"},  // another source
+                    {"141", "110", "u", 20, 44, "", "0"},     // 630 matched with 0: no fallback
+                    {"101", "141", "u", 20, 0, "", "4"},      // 640, and the posting formula of 601
+                    {"105", "121", "u", 20, 0, "Дооценка стоимости ОС", "6"},
+                    {"141", "111", "v", 30, 0, "", "8"}});  // 740
     data.parts[0]->update(1, {{"sum_b", db::Decimal(-1)}});
     int asked = 0;
     const auto result = importForm5(report, vuzIni, [&] { ++asked; });
@@ -139,8 +87,8 @@ TEST_F(Form5ImportTest, BalancesAndPostingsFillBothParts) {
 }
 
 TEST_F(Form5ImportTest, Row630FallsBackOnlyWhenItsListMatchesNothing) {
-    balances({});
-    postings({{"141", "110", "v", 30, 0, "", "3"}, {"141", "112", "v", 30, 0, "", "4"}});
+    files.balances({});
+    files.postings({{"141", "110", "v", 30, 0, "", "3"}, {"141", "112", "v", 30, 0, "", "4"}});
     storeLists(vuzIni, kForm5ListSection, std::vector<std::string>(kForm5Lists));
     importForm5(report, vuzIni, {});
     EXPECT_EQ(data.cells(1, "sum"),
@@ -148,7 +96,7 @@ TEST_F(Form5ImportTest, Row630FallsBackOnlyWhenItsListMatchesNothing) {
 }
 
 TEST_F(Form5ImportTest, AMissingFileChangesNothing) {
-    balances({{"101", day(2011, 1, 1), "100"}});
+    files.balances({{"101", day(2011, 1, 1), "100"}});
     const std::string before = data.cells(0, "sum_b") + data.cells(1, "sum");
     int asked = 0;
     const auto result = importForm5(report, vuzIni, [&] { ++asked; });  // no balans.dbf

@@ -1,0 +1,94 @@
+#include "reports/annual/accounting_files.h"
+
+#include <array>
+
+#include "framework/imports/outside_table.h"
+
+namespace pelt::reports::annual {
+
+namespace imports = framework::imports;
+
+std::span<const imports::SourceFile> accountingSources() {
+    static const std::array<imports::SourceFile, 2> sources{{
+        {"VORLEN_PATH_TO_OSTATOK", "ostatok.dbf", "ostatok.dbf"},
+        {"VORLEN_PATH_TO_BALANS", "balans.dbf", "balans.dbf"},
+    }};
+    return sources;
+}
+
+std::vector<AccountTerm> accountTerms(std::string_view formula, bool endCloses) {
+    const std::string text = imports::trim(formula);
+    if (text.empty()) return {};
+    if (text.front() != '+') return {{text, false}};
+    std::vector<AccountTerm> terms;
+    bool negative = false;
+    std::string account;
+    const auto close = [&] {
+        if (const std::string trimmed = imports::trim(account); !trimmed.empty())
+            terms.push_back({trimmed, negative});
+        account.clear();
+    };
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != '+' && text[i] != '-') {
+            account += text[i];
+            continue;
+        }
+        close();
+        negative = text[i] == '-';
+    }
+    if (endCloses) close();
+    return terms;
+}
+
+db::Decimal accountsSum(const std::vector<AccountTerm>& terms, const std::map<std::string, Balance>& balances,
+                        db::Decimal Balance::*amount) {
+    db::Decimal sum;
+    for (const AccountTerm& t : terms) {
+        const auto found = balances.find(t.account);
+        if (found == balances.end()) continue;
+        sum = t.negative ? sum - found->second.*amount : sum + found->second.*amount;
+    }
+    return sum;
+}
+
+std::map<std::string, Balance> readBalances(const std::filesystem::path& file, int year) {
+    const auto opening = imports::ymd({year, 1, 1});
+    const auto closing = imports::ymd({year + 1, 1, 1});
+    std::map<std::string, Balance> balances;
+    imports::OutsideRows rows(file);
+    const imports::DbfColumns& h = rows.header();
+    const std::size_t bs = h.at("bs"), datareg = h.at("datareg"), debit = h.at("summedeb");
+    dbf::Row row;
+    while (rows.next(row)) {
+        if (row.deleted) continue;
+        const auto day = h.date(row, datareg);
+        if (!day || (*day != opening && *day != closing)) continue;
+        Balance& b = balances[imports::trim(h.text(row, bs))];
+        (*day == opening ? b.opening : b.closing) += h.amount(row, debit);
+    }
+    return balances;
+}
+
+std::vector<Posting> readPostings(const std::filesystem::path& file, bool withText) {
+    const imports::DbfColumns t = imports::readColumns(file);
+    const std::size_t data = t.at("data"), summe = t.at("summe"), bsdeb = t.at("bsdeb"),
+                      bskre = t.at("bskre"), source = t.at("auto"), op = t.at("op"), vido = t.at("vido");
+    const std::optional<std::size_t> what = withText ? std::optional(t.at("what")) : std::nullopt;
+    std::vector<Posting> postings;
+    for (const dbf::Row& r : t.table().rows) {
+        if (r.deleted) continue;
+        postings.push_back({t.date(r, data), imports::trim(t.text(r, bsdeb)), imports::trim(t.text(r, bskre)),
+                            imports::trim(t.text(r, source)),
+                            what ? imports::trim(t.text(r, *what)) : std::string(), t.whole(r, op),
+                            t.whole(r, vido), t.amount(r, summe)});
+    }
+    return postings;
+}
+
+void addSpent(std::map<std::string, Balance>& balances, const std::vector<Posting>& postings, int year) {
+    for (const Posting& p : postings)
+        if (p.date && static_cast<int>(p.date->year()) == year && p.source == "s" && p.op == 40)
+            balances[p.credit].spent += p.amount;
+}
+
+}  // namespace pelt::reports::annual

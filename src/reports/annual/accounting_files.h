@@ -1,0 +1,58 @@
+#pragma once
+// The accounting product's balances and postings as the annual imports read them, rows marked deleted
+// left out, account texts trimmed.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/imports/source_files.h"
+#include "platform/db/decimal.h"
+
+namespace pelt::reports::annual {
+
+// Debit balances of an account on 1 January of the year and of the next, and its credit turnover
+// (postings of source "s" and operation type 40 dated in the year).
+struct Balance {
+    db::Decimal opening, closing, spent;
+};
+
+struct Posting {
+    std::optional<std::chrono::year_month_day> date;
+    std::string debit, credit, source, what;
+    std::int64_t op = 0, vido = 0;
+    db::Decimal amount;
+};
+
+// One account of a part-1 formula and whether it is subtracted.
+struct AccountTerm {
+    std::string account;
+    bool negative = false;
+    friend bool operator==(const AccountTerm&, const AccountTerm&) = default;
+};
+
+// Empty text: none; a text not beginning with "+": that one account; "+a+b-c+": each account closed
+// by the sign after it (and, with `endCloses`, the last by the end of the text), taken with the sign
+// before it.
+std::vector<AccountTerm> accountTerms(std::string_view formula, bool endCloses = false);
+
+// The signed sum of one kind of amount over the accounts; an account without balances counts 0.
+db::Decimal accountsSum(const std::vector<AccountTerm>& terms, const std::map<std::string, Balance>& balances,
+                        db::Decimal Balance::*amount);
+
+// The balances file ostatok and the postings file balans, checked in this order before an import reads.
+std::span<const framework::imports::SourceFile> accountingSources();
+
+// The balances file `ostatok` (bs, datareg, summedeb) by account for the year.
+std::map<std::string, Balance> readBalances(const std::filesystem::path& file, int year);
+// The postings file `balans` (data, summe, bsdeb, bskre, auto, op, vido, and what `withText`).
+std::vector<Posting> readPostings(const std::filesystem::path& file, bool withText);
+// Adds each account's credit turnover of the year to `balances`.
+void addSpent(std::map<std::string, Balance>& balances, const std::vector<Posting>& postings, int year);
+
+}  // namespace pelt::reports::annual
