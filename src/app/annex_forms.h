@@ -1,6 +1,6 @@
 #pragma once
 // Registers the annex windows with the form registry: annexes 13 ("d_21_2004_1"), 25 ("dod_29"), 26
-// ("d_20"), 34 ("dod_16") and 35 ("dod_34").
+// ("d_20"), 34 ("dod_16"), 35 ("dod_34") and 38 ("dod_38").
 #include <QWidget>
 
 #include "app/form_registry.h"

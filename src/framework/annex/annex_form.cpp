@@ -199,10 +199,16 @@ void AnnexForm::do_sum_org_all() {
     ConsolidatingReportForm::do_sum_org_all();
 }
 
+// Rows of one key are one row, whatever their numbers: the merge then takes the target's number.
 consolidation::RowMerge AnnexForm::do_uorg_sum_repl(const db::Layout&, const db::Layout&) const {
     const std::vector<std::string> fields = annex_.form.mergeFields;
-    return [fields](db::Record& target, const db::Record& source, int op) {
-        return report::mergeRows(target, source, fields, op, report::MergeRule::KeepCrossed);
+    const std::vector<std::string> key = annex_.pushUp ? annex_.pushUp->carry.key : annex_.consolidation.key;
+    return [fields, key](db::Record& target, const db::Record& source, int op) {
+        for (const std::string& f : key)
+            if (report::compareValues(target[f], source[f]) != 0) return false;
+        db::Record aligned = source;
+        aligned["nstr"] = target["nstr"];
+        return report::mergeRows(target, aligned, fields, op, report::MergeRule::KeepCrossed);
     };
 }
 

@@ -17,4 +17,8 @@ framework::annex::AnnexDeclaration annex34();
 // Annex 35 (form dod_34): central-measure expenditure over the 27 regions, closed by "Усього:".
 framework::annex::AnnexDeclaration annex35();
 
+// Annex 38 (form dod_38): administrative services by revenue code, closed by "Разом"; carried up by
+// programme and revenue code.
+framework::annex::AnnexDeclaration annex38();
+
 }  // namespace pelt::reports::annexes

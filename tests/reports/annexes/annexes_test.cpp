@@ -45,10 +45,12 @@ protected:
         return *slot.table;
     }
     std::unique_ptr<AnnexForm> open(framework::annex::AnnexDeclaration annex,
-                                    const framework::report::ReportIdentity& id = kReport) {
-        db::Table& report = table("A", annex.form.table);
+                                    const framework::report::ReportIdentity& id = kReport,
+                                    const std::string& org = "A") {
+        makeCurrent(org);
+        db::Table& report = table(org, annex.form.table);
         auto form = std::make_unique<AnnexForm>(std::move(annex), framework::annex::AnnexHooks{},
-                                                framework::report::ReportTables{report, table("A", "zachto")},
+                                                framework::report::ReportTables{report, table(org, "zachto")},
                                                 framework::report::ReportEnv{.childCount = 2, .gOrMBud = 1});
         form->open(id);
         return form;
@@ -369,6 +371,40 @@ TEST_F(Annexes, Annex34KeepsTheSubordinatesNumbersAndPrintsBySubAccount) {
     EXPECT_EQ(bySubAccount, "211 364 675 Разом ");
     form->set_null();
     EXPECT_EQ(rows(), "0:631:0.00/0.00 9999:Разом:0.00/0.00 ");
+}
+
+TEST_F(Annexes, Annex38CarriesUpOneRowPerProgrammeAndRevenueCode) {
+    const auto service = [&](const std::string& org, std::int64_t nstr, std::int64_t kekv, const char* narah,
+                             const char* fakt) {
+        table(org, "dod_38")
+            .insert(db::FieldValues{{"datvz", kDate},
+                                    {"p_adi_tp", 1},
+                                    {"kpk", -1},
+                                    {"nstr", nstr},
+                                    {"kekv", kekv},
+                                    {"sum_narah", *db::Decimal::parse(narah)},
+                                    {"sum_fakt", *db::Decimal::parse(fakt)}});
+    };
+    service("A1", 0, 22010300, "5", "4");
+    service("A1", 3, 22010300, "1", "1");
+    service("A2", 7, 22012500, "2", "2");
+    service("B", 1, 22010300, "10", "10");
+    service("R", 1, 99, "777", "777");
+    const auto services = [&](const std::string& org) {
+        std::map<std::int64_t, std::string> out;
+        for (const db::Record& r : table(org, "dod_38").fetch())
+            out[framework::report::wholeOf(r["kekv"])] +=
+                framework::report::amountOf(r["sum_narah"]).toString(2) + "/" +
+                framework::report::amountOf(r["sum_fakt"]).toString(2) + " ";
+        return out;
+    };
+    open(annex38(), kReport, "A1")->do_sum_org_all();
+    EXPECT_EQ(services("A"), (std::map<std::int64_t, std::string>{
+                                 {0, "8.00/7.00 "}, {22010300, "6.00/5.00 "}, {22012500, "2.00/2.00 "}}))
+        << "the two rows of one code are one row; the ancestor is totalled";
+    EXPECT_EQ(services("R"), (std::map<std::int64_t, std::string>{
+                                 {0, "18.00/17.00 "}, {22010300, "16.00/15.00 "}, {22012500, "2.00/2.00 "}}))
+        << "the root's old rows are replaced";
 }
 
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
