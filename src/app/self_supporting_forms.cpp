@@ -1,15 +1,18 @@
 #include "app/self_supporting_forms.h"
 
+#include <functional>
 #include <memory>
 
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rowbook/ui/row_book_window.h"
 #include "platform/db/db_error.h"
 #include "reports/payroll/pay_report.h"
 #include "reports/self_supporting/statement_print.h"
+#include "reports/self_supporting/ui/small_balance_window.h"
 #include "reports/self_supporting/ui/statement_window.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
@@ -64,28 +67,51 @@ void printStatement(self_supporting::StatementReport& report, MainWindow& window
     print::previewHtml(QString::fromStdString(result.html), &window);
 }
 
-QWidget* openStatement(const self_supporting::StatementDecl& decl, const shell::menu::FormValues& values,
-                       QWidget* parent, MainWindow& window) {
+// The report of the parameter dialog's values opened by `make`; bad values and a report that cannot be
+// opened are shown.
+QWidget* openReport(const shell::menu::FormValues& values,
+                    const std::function<QWidget*(const framework::report::ReportIdentity&)>& make) {
     const auto id = reports::payroll::payIdentity(values);
     if (!id) {
         showStop("Невірні параметри звіту.");
         return nullptr;
     }
-    const shell::AppState& state = shell::appState();
     try {
-        auto report = std::make_unique<self_supporting::StatementReport>(
-            decl, *id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
-        auto* opened = new self_supporting::ui::StatementWindow(
-            std::move(report), [&window](self_supporting::StatementReport& r) { printStatement(r, window); },
-            parent);
-        opened->setToolbars(&window.toolbars());
-        return opened;
+        return make(*id);
     } catch (const framework::report::ReportOpenError& e) {
         showStop(e.what());
     } catch (const db::DbError& e) {
         showStop(e.what());
     }
     return nullptr;
+}
+
+QWidget* openStatement(const self_supporting::StatementDecl& decl,
+                       const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    auto report = std::make_unique<self_supporting::StatementReport>(
+        decl, id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
+    auto* opened = new self_supporting::ui::StatementWindow(
+        std::move(report), [&window](self_supporting::StatementReport& r) { printStatement(r, window); },
+        parent);
+    opened->setToolbars(&window.toolbars());
+    return opened;
+}
+
+QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    auto report = std::make_unique<self_supporting::SmallBalanceReport>(
+        id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
+    const self_supporting::ui::SmallBalanceActions actions{
+        .sendFolder =
+            [&window] {
+                bool lRound = false;
+                return exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
+            },
+        .codeSet = state.settingNumber("CODE_SET").rescaled(0).mantissa()};
+    auto* opened = new self_supporting::ui::SmallBalanceWindow(std::move(report), actions, parent);
+    opened->setToolbars(&window.toolbars());
+    return opened;
 }
 
 }  // namespace
@@ -96,10 +122,14 @@ void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
             return openStatementBook(form.book, window);
         });
     for (const self_supporting::StatementDecl* decl : {&self_supporting::form2(), &self_supporting::form2m()})
-        forms.registerForm(decl->formName,
-                           [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
-                               return openStatement(*decl, values, parent, window);
-                           });
+        forms.registerForm(
+            decl->formName, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
+                return openReport(values,
+                                  [&](const auto& id) { return openStatement(*decl, id, parent, window); });
+            });
+    forms.registerForm("m_1", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openReport(values, [&](const auto& id) { return openSmallBalance(id, parent, window); });
+    });
 }
 
 }  // namespace pelt::app

@@ -18,7 +18,10 @@ const std::array<std::string, 2> kAmounts = {"beg", "end"};
 const TwoColumns kColumns{.rowField = "nord", .first = "beg", .second = "end"};
 
 report::ReportFormDecl formDecl() {
-    return {.formName = "m_1", .vuz_name = kSmallBalanceTable, .m = report::RowMode::Grouped};
+    return {.formName = "m_1",
+            .vuz_name = kSmallBalanceTable,
+            .m = report::RowMode::Grouped,
+            .is_send_to_k = true};
 }
 
 bool isRowFormula(std::string_view formula) {
