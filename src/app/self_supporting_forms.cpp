@@ -11,6 +11,7 @@
 #include "framework/rowbook/ui/row_book_window.h"
 #include "platform/db/db_error.h"
 #include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
 #include "reports/self_supporting/ui/statement_window.h"
@@ -55,16 +56,18 @@ QWidget* openStatementBook(const RowBookDecl& book, MainWindow& window) {
     }
 }
 
-// "Звіт": the signature rows asked, then the print previewed.
-void printStatement(self_supporting::StatementReport& report, MainWindow& window) {
-    const int signatures = print::ui::askSignatureRows(&window);
-    const print::PrintResult result =
-        self_supporting::renderStatementPrint(report, signatures, print::programRepFolder());
+void preview(const print::PrintResult& result, MainWindow& window) {
     if (!result.ok) {
         shell::messages().show(shell::MessageIcon::Stop, "Друк", result.error);
         return;
     }
     print::previewHtml(QString::fromStdString(result.html), &window);
+}
+
+// "Звіт": the signature rows asked, then the print previewed.
+void printStatement(self_supporting::StatementReport& report, MainWindow& window) {
+    const int signatures = print::ui::askSignatureRows(&window);
+    preview(self_supporting::renderStatementPrint(report, signatures, print::programRepFolder()), window);
 }
 
 // The report of the parameter dialog's values opened by `make`; bad values and a report that cannot be
@@ -108,7 +111,11 @@ QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* 
                 bool lRound = false;
                 return exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
             },
-        .codeSet = state.settingNumber("CODE_SET").rescaled(0).mantissa()};
+        .codeSet = state.settingNumber("CODE_SET").rescaled(0).mantissa(),
+        .print =
+            [&window](self_supporting::SmallBalanceReport& r) {
+                preview(self_supporting::renderSmallBalancePrint(r, print::programRepFolder()), window);
+            }};
     auto* opened = new self_supporting::ui::SmallBalanceWindow(std::move(report), actions, parent);
     opened->setToolbars(&window.toolbars());
     return opened;

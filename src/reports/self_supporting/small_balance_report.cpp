@@ -16,17 +16,21 @@ SmallBalanceReport::SmallBalanceReport(const report::ReportIdentity& id, report:
     form_->open(id);
 }
 
+std::optional<db::Record> SmallBalanceReport::groupOf(std::string_view key) const {
+    if (groups_)
+        for (const db::Record& g :
+             groups_->fetch({.where = "pkey = :key", .params = {{"key", std::string(key), "pkey"}}}))
+            return g;
+    return std::nullopt;
+}
+
 std::string SmallBalanceReport::rowLabel(const db::Record& row) const {
     const std::optional<db::Record> entry = form_->entryOf(row["p_bal_spr"].text());
     if (!entry) return {};
     std::string section = "Пассив", group;
-    if (groups_) {
-        for (const db::Record& g :
-             groups_->fetch({.where = "pkey = :key",
-             .params = {{"key", std::string((*entry)["p_bal_type"].text()), "pkey"}}})) {
-            if (g["a_p"].decimal().isZero()) section = "Актив";
-            group = std::string(text::trimBlanks(g["ctype"].text()));
-        }
+    if (const std::optional<db::Record> g = groupOf((*entry)["p_bal_type"].text())) {
+        if ((*g)["a_p"].decimal().isZero()) section = "Актив";
+        group = std::string(text::trimBlanks((*g)["ctype"].text()));
     }
     return section + " :: " + group + " :: " + std::string(text::trimBlanks((*entry)["cname"].text()));
 }

@@ -28,7 +28,13 @@ SmallBalanceWindow::SmallBalanceWindow(std::unique_ptr<SmallBalanceReport> repor
     cmdImport->setVisible(false);
     cmdInsert->setVisible(false);
     cmdCorrect->setVisible(false);
-    for (QPushButton* button : {cmdSvExcel, cmdSvTotalStr, cmdE, cmdGetRep}) button->setEnabled(false);
+    for (QPushButton* button : {cmdSvExcel, cmdSvTotalStr, cmdE}) button->setEnabled(false);
+    cmdGetRep->setEnabled(static_cast<bool>(actions_.print));
+    connect(this, &ReportFormWindow::printRequested, this, [this] {
+        if (!actions_.print) return;
+        commitEdit();
+        actions_.print(*report_);
+    });
     entry_ = new QLabel(this);
     entry_->setObjectName("lblEntry");
     if (auto* outer = qobject_cast<QBoxLayout*>(layout())) outer->insertWidget(0, entry_);

@@ -16,6 +16,8 @@ struct SmallBalanceActions {
     // The folder for the treasury file; empty: nothing is written.
     std::function<std::string()> sendFolder;
     std::int64_t codeSet = 0;
+    // "Звіт"; unset leaves the button disabled.
+    std::function<void(SmallBalanceReport&)> print = {};
 };
 
 class SmallBalanceWindow : public framework::report::ui::ReportFormWindow {
