@@ -13,6 +13,7 @@
 #include "reports/payroll/pay_report.h"
 #include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
+#include "reports/self_supporting/ui/row_type_window.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
 #include "reports/self_supporting/ui/statement_window.h"
 #include "schema/report_schema.h"
@@ -124,6 +125,16 @@ QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* 
 }  // namespace
 
 void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
+    forms.registerForm("2_f_type", [](const auto&, QWidget* parent) -> QWidget* {
+        try {
+            return new self_supporting::ui::RowTypeWindow(
+                std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH)),
+                parent);
+        } catch (const db::DbError& error) {
+            showStop(error.what());
+            return nullptr;
+        }
+    });
     for (const BookForm& form : kBooks)
         forms.registerForm(form.name, [&form, &window](const auto&, QWidget*) {
             return openStatementBook(form.book, window);

@@ -11,6 +11,8 @@
 #include "../balance/accounting_fixture.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/row_types.h"
+#include "reports/self_supporting/ui/row_type_window.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
 #include "reports/self_supporting/ui/statement_window.h"
 #include "schema/reference_books.h"
@@ -181,6 +183,26 @@ private slots:
         std::string header(8, '\0');
         in.read(header.data(), 8);
         QCOMPARE(static_cast<int>(header[4]), 3);  // the heading is left out
+    }
+
+    void rowTypesAddedTrimmedAndMarked() {
+        test::StatementTree tree;
+        self_supporting::ui::RowTypeWindow window(std::make_shared<db::Container>(tree.reportDb("A")));
+        window.show();
+        window.txtName->setText("   ");
+        window.cmdAdd->click();
+        QCOMPARE(window.model().rowCount(), 0);
+        QCOMPARE(tree.messages->shown.back().text, std::string(self_supporting::kNoTypeName));
+        window.txtName->setText("  Доходи ");
+        window.cmdAdd->click();
+        QCOMPARE(window.model().rowCount(), 1);
+        QCOMPARE(window.model().data(window.model().index(0, 0)).toString(), QString("Доходи"));
+        window.grid->setCurrentIndex(window.model().index(0, 0));
+        window.cmdDel->click();
+        QCOMPARE(window.model().rowCount(), 1);  // marked, still listed
+        QVERIFY(tree.tableOf("A", "f_2_tp").fetch().empty());
+        window.cmdDel->click();
+        QCOMPARE(tree.tableOf("A", "f_2_tp").fetch().size(), std::size_t{1});
     }
 };
 
