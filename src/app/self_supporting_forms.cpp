@@ -1,15 +1,20 @@
 #include "app/self_supporting_forms.h"
 
+#include <functional>
 #include <memory>
 
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rowbook/ui/row_book_window.h"
 #include "platform/db/db_error.h"
 #include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
+#include "reports/self_supporting/ui/row_type_window.h"
+#include "reports/self_supporting/ui/small_balance_window.h"
 #include "reports/self_supporting/ui/statement_window.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
@@ -52,11 +57,7 @@ QWidget* openStatementBook(const RowBookDecl& book, MainWindow& window) {
     }
 }
 
-// "Звіт": the signature rows asked, then the print previewed.
-void printStatement(self_supporting::StatementReport& report, MainWindow& window) {
-    const int signatures = print::ui::askSignatureRows(&window);
-    const print::PrintResult result =
-        self_supporting::renderStatementPrint(report, signatures, print::programRepFolder());
+void preview(const print::PrintResult& result, MainWindow& window) {
     if (!result.ok) {
         shell::messages().show(shell::MessageIcon::Stop, "Друк", result.error);
         return;
@@ -64,22 +65,23 @@ void printStatement(self_supporting::StatementReport& report, MainWindow& window
     print::previewHtml(QString::fromStdString(result.html), &window);
 }
 
-QWidget* openStatement(const self_supporting::StatementDecl& decl, const shell::menu::FormValues& values,
-                       QWidget* parent, MainWindow& window) {
+// "Звіт": the signature rows asked, then the print previewed.
+void printStatement(self_supporting::StatementReport& report, MainWindow& window) {
+    const int signatures = print::ui::askSignatureRows(&window);
+    preview(self_supporting::renderStatementPrint(report, signatures, print::programRepFolder()), window);
+}
+
+// The report of the parameter dialog's values opened by `make`; bad values and a report that cannot be
+// opened are shown.
+QWidget* openReport(const shell::menu::FormValues& values,
+                    const std::function<QWidget*(const framework::report::ReportIdentity&)>& make) {
     const auto id = reports::payroll::payIdentity(values);
     if (!id) {
         showStop("Невірні параметри звіту.");
         return nullptr;
     }
-    const shell::AppState& state = shell::appState();
     try {
-        auto report = std::make_unique<self_supporting::StatementReport>(
-            decl, *id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
-        auto* opened = new self_supporting::ui::StatementWindow(
-            std::move(report), [&window](self_supporting::StatementReport& r) { printStatement(r, window); },
-            parent);
-        opened->setToolbars(&window.toolbars());
-        return opened;
+        return make(*id);
     } catch (const framework::report::ReportOpenError& e) {
         showStop(e.what());
     } catch (const db::DbError& e) {
@@ -88,18 +90,64 @@ QWidget* openStatement(const self_supporting::StatementDecl& decl, const shell::
     return nullptr;
 }
 
+QWidget* openStatement(const self_supporting::StatementDecl& decl,
+                       const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    auto report = std::make_unique<self_supporting::StatementReport>(
+        decl, id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
+    auto* opened = new self_supporting::ui::StatementWindow(
+        std::move(report), [&window](self_supporting::StatementReport& r) { printStatement(r, window); },
+        parent);
+    opened->setToolbars(&window.toolbars());
+    return opened;
+}
+
+QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    auto report = std::make_unique<self_supporting::SmallBalanceReport>(
+        id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
+    const self_supporting::ui::SmallBalanceActions actions{
+        .sendFolder =
+            [&window] {
+                bool lRound = false;
+                return exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
+            },
+        .codeSet = state.settingNumber("CODE_SET").rescaled(0).mantissa(),
+        .print =
+            [&window](self_supporting::SmallBalanceReport& r) {
+                preview(self_supporting::renderSmallBalancePrint(r, print::programRepFolder()), window);
+            }};
+    auto* opened = new self_supporting::ui::SmallBalanceWindow(std::move(report), actions, parent);
+    opened->setToolbars(&window.toolbars());
+    return opened;
+}
+
 }  // namespace
 
 void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
+    forms.registerForm("2_f_type", [](const auto&, QWidget* parent) -> QWidget* {
+        try {
+            return new self_supporting::ui::RowTypeWindow(
+                std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH)),
+                parent);
+        } catch (const db::DbError& error) {
+            showStop(error.what());
+            return nullptr;
+        }
+    });
     for (const BookForm& form : kBooks)
         forms.registerForm(form.name, [&form, &window](const auto&, QWidget*) {
             return openStatementBook(form.book, window);
         });
     for (const self_supporting::StatementDecl* decl : {&self_supporting::form2(), &self_supporting::form2m()})
-        forms.registerForm(decl->formName,
-                           [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
-                               return openStatement(*decl, values, parent, window);
-                           });
+        forms.registerForm(
+            decl->formName, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
+                return openReport(values,
+                                  [&](const auto& id) { return openStatement(*decl, id, parent, window); });
+            });
+    forms.registerForm("m_1", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openReport(values, [&](const auto& id) { return openSmallBalance(id, parent, window); });
+    });
 }
 
 }  // namespace pelt::app

@@ -18,7 +18,10 @@ const std::array<std::string, 2> kAmounts = {"beg", "end"};
 const TwoColumns kColumns{.rowField = "nord", .first = "beg", .second = "end"};
 
 report::ReportFormDecl formDecl() {
-    return {.formName = "m_1", .vuz_name = kSmallBalanceTable, .m = report::RowMode::Grouped};
+    return {.formName = "m_1",
+            .vuz_name = kSmallBalanceTable,
+            .m = report::RowMode::Grouped,
+            .is_send_to_k = true};
 }
 
 bool isRowFormula(std::string_view formula) {
@@ -41,6 +44,7 @@ void SmallBalanceForm::open(const report::ReportIdentity& id) {
         .add("kpk", id.nkpk)
         .add("p_adi_tp", id.naditp);
     setCondition(std::move(condition));
+    if (id.nkpk == -1) init_sum_for_all_kpk();
     const std::vector<db::Record> shown = rows();
     l_uorg_sum = !shown.empty() && shown.front()["is_sum"].logical();
 }
@@ -104,6 +108,30 @@ framework::formula::RunResult SmallBalanceForm::dosum() {
 void SmallBalanceForm::DoSum() {
     if (const std::string text = dosum().message(); !text.empty())
         shell::messages().show(shell::MessageIcon::Exclamation, "Підсумовування", text);
+}
+
+void SmallBalanceForm::do_sum_for_all_kpk() {
+    const report::ReportIdentity& id = identity();
+    report::ReportCondition sources;
+    sources.add("datvz", db::DateText{text::toStorageText(id.ddate)})
+        .add("p_adi_tp", id.naditp)
+        .add("kpk", 0, report::CompareOp::Gt);
+    std::map<std::int64_t, std::array<db::Decimal, 2>> sums;
+    for (const db::Record& r : table().fetch(sources.toQuery(table().decl()))) {
+        auto& sum = sums[r["nord"].decimal().rescaled(0).mantissa()];
+        for (std::size_t c = 0; c < kAmounts.size(); ++c)
+            if (!r[kAmounts[c]].decimal().isCross()) sum[c] += r[kAmounts[c]].decimal();
+    }
+    db::Transaction tx(table().container());
+    for (const db::Record& row : rows()) {
+        const auto found = sums.find(row["nord"].decimal().rescaled(0).mantissa());
+        db::FieldValues cells;
+        for (std::size_t c = 0; c < kAmounts.size(); ++c)
+            if (!row[kAmounts[c]].decimal().isCross())
+                cells.emplace_back(kAmounts[c], found == sums.end() ? db::Decimal() : found->second[c]);
+        if (!cells.empty()) table().update(row.recno(), cells);
+    }
+    tx.commit();
 }
 
 void SmallBalanceForm::do_round(int decimals) {

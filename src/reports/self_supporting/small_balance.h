@@ -48,6 +48,9 @@ public:
     bool sumSubordinates(const framework::consolidation::OrgTree& tree, int op);
 
     void DoSum() override;
+    // "КПК+" of the all-programmes report: each uncrossed cell becomes the sum of the cells of the rows
+    // of the same nord in the reports of every KPK above 0 of its date and type (crosses add nothing).
+    void do_sum_for_all_kpk() override;
     // The subordinates of the organisation the application has open; a failure is shown.
     void do_sum_uorg(int op) override;
     // Form 1-m is not carried up to the ancestors on closing.

@@ -196,3 +196,40 @@ TEST(SmallBalanceTest, RowCodesMarkedForThePrint) {
 
 }  // namespace
 }  // namespace pelt::test
+
+namespace pelt::test {
+namespace {
+
+TEST(SmallBalanceAllKpkTest, EveryProgrammeSumsIntoTheUncrossedCellsByNord) {
+    SmallBalance t;
+    const std::string line = t.entry(10, ""), other = t.entry(20, "");
+    const auto insert = [&](std::int64_t kpk, std::int64_t nord, const std::string& key, const char* beg,
+                            const char* end) {
+        t.tableOf("A", "m_1")
+            .insert(db::FieldValues{{"p_bal_spr", key},
+                                    {"datvz", db::DateText{text::toStorageText(kStatement.ddate)}},
+                                    {"kpk", kpk},
+                                    {"p_adi_tp", kStatement.naditp},
+                                    {"nord", nord},
+                                    {"beg", *db::Decimal::parse(beg)},
+                                    {"end", *db::Decimal::parse(end)}});
+    };
+    insert(-1, 10, line, "99", "-1");
+    insert(-1, 20, other, "99", "99");  // no programme has the line: it becomes 0
+    insert(110, 10, line, "5", "5");
+    insert(120, 10, line, "-1", "6");
+    insert(120, 30, line, "1000", "1000");  // no such line in the report
+    auto& form = t.form({.ddate = kStatement.ddate, .nkpk = -1, .naditp = kStatement.naditp});
+    EXPECT_TRUE(form.l_sum_for_all_kpk);
+
+    form.do_sum_for_all_kpk();
+
+    std::map<std::int64_t, std::string> got;
+    for (const db::Record& r : t.tableOf("A", "m_1").fetch({.where = "kpk = -1"}))
+        got[r["nord"].decimal().rescaled(0).mantissa()] =
+            r["beg"].decimal().rescaled(2).toString() + "|" + r["end"].decimal().rescaled(2).toString();
+    EXPECT_EQ(got, (std::map<std::int64_t, std::string>{{10, "5.00|-1.00"}, {20, "0.00|0.00"}}));
+}
+
+}  // namespace
+}  // namespace pelt::test

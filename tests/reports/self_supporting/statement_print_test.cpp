@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/print/print_service.h"
+#include "reports/self_supporting/small_balance_print.h"
+#include "reports/self_supporting/small_balance_report.h"
 #include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/statement_report.h"
 #include "statement_fixture.h"
@@ -53,6 +55,44 @@ TEST(StatementPrintTest, TheReportPrintsThroughItsLayoutWithTheSignatureRowsMark
     for (const char* text :
          {"ЗВІТ ПРО ФІНАНСОВІ РЕЗУЛЬТАТИ", "Чистий дохід", "Збиток", "Липня", "перше півріччя"})
         EXPECT_NE(printed.html.find(text), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace pelt::test
+
+namespace pelt::test {
+namespace {
+
+TEST(StatementPrintTest, FormOneMPrintsItsLinesInBookOrderWithTheDayAfter) {
+    StatementTree t;
+    db::Table groups = db::Table::stored(t.tableOf("A", "m_1").container(), "bal_type");
+    groups.insert(db::FieldValues{{"pkey", "_GROUPA"}, {"a_p", 0}, {"ctype", "Необоротні активи"}});
+    db::Table& book = t.tableOf("A", "m_1_spr");
+    const auto entry = [&](std::int64_t nstr, const char* name, const char* group) {
+        book.insert(db::FieldValues{
+            {"p_bal_type", group}, {"nstr", nstr}, {"cname", name}, {"p_adi_tp", kStatement.naditp}});
+    };
+    entry(20, "Запаси", "_GROUPA");
+    entry(10, "Основні засоби", "_GROUPA");
+    entry(30, "Без групи", "_NOGROUP");
+    const framework::report::ReportIdentity march{
+        .ddate = {2011, 3, 31}, .nkpk = 1, .naditp = kStatement.naditp};
+    reports::self_supporting::SmallBalanceReport report(march, {},
+                                                        framework::report::currentPlaces(shell::appState()));
+    report.form().addList();
+
+    const print::PrintJob job = reports::self_supporting::smallBalancePrintJob(report, {});
+    ASSERT_EQ(job.tables[0].rows.size(), 2U) << "a row without its group is left out";
+    EXPECT_EQ(std::get<std::string>(job.tables[0].rows[0][5]), "Основні засоби");
+    const auto& val = job.tables[1].rows.front();
+    EXPECT_EQ(std::get<std::string>(val[0]), "1");
+    EXPECT_EQ(std::get<std::string>(val[1]), "Квітня");
+    EXPECT_EQ(std::get<std::string>(val[5]), "перший квартал");
+
+    const print::PrintResult printed =
+        reports::self_supporting::renderSmallBalancePrint(report, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    EXPECT_NE(printed.html.find("Запаси"), std::string::npos);
 }
 
 }  // namespace

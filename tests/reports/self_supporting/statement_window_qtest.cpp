@@ -11,6 +11,9 @@
 #include "../balance/accounting_fixture.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/row_types.h"
+#include "reports/self_supporting/ui/row_type_window.h"
+#include "reports/self_supporting/ui/small_balance_window.h"
 #include "reports/self_supporting/ui/statement_window.h"
 #include "schema/reference_books.h"
 #include "shell/menu/toolbar_controller.h"
@@ -129,6 +132,77 @@ private slots:
         QVERIFY(window->close());
         QVERIFY(tree.amounts("R", self_supporting::form2()).empty());
         QVERIFY(tree.messages->shown.empty());
+    }
+
+    void form1mListedTotalledAndSent() {
+        test::StatementTree tree;
+        db::Table groups = db::Table::stored(tree.tableOf("A", "m_1").container(), "bal_type");
+        groups.insert(db::FieldValues{{"pkey", "_GROUPA"}, {"a_p", 0}, {"ctype", "Необоротні активи"}});
+        db::Table& book = tree.tableOf("A", "m_1_spr");
+        const auto entry = [&](std::int64_t nstr, const char* name, const char* formula, bool heading) {
+            book.insert(db::FieldValues{{"p_bal_type", "_GROUPA"},
+                                        {"nstr", nstr},
+                                        {"cname", name},
+                                        {"is_group", heading},
+                                        {"p_adi_tp", test::kStatement.naditp},
+                                        {"formula", formula}});
+        };
+        entry(5, "Розділ I", "", true);
+        entry(10, "Основні засоби", "+DEB", false);
+        entry(20, "Запаси", "", false);
+        entry(30, "Усього", "s10+s20", false);
+        menu::ToolbarController bars;
+        const test::TempDir sent;
+        self_supporting::ui::SmallBalanceWindow window(
+            std::make_unique<self_supporting::SmallBalanceReport>(
+                test::kStatement, framework::report::currentEnv(shell::appState()),
+                framework::report::currentPlaces(shell::appState())),
+            {.sendFolder = [&] { return sent.path().string() + "/"; }, .codeSet = 77});
+        window.setToolbars(&bars);
+        window.show();
+        bars.activate(window);
+
+        tree.messages->answers = {false, true};
+        window.cmdAddList->click();
+        QCOMPARE(window.model().rowCount(), 0);
+        window.cmdAddList->click();
+        QCOMPARE(window.model().rowCount(), 4);
+        QCOMPARE(tree.messages->shown.back().text, std::string("Вставить данные из справочника?"));
+        window.grid().setCurrentIndex(window.model().index(1, 0));
+        QCOMPARE(window.entryLabel().text(), QString("Актив :: Необоротні активи :: Основні засоби"));
+        QVERIFY(test::typeIntoCell(window.grid(), window.model().index(1, 1), "100"));
+        QVERIFY(test::typeIntoCell(window.grid(), window.model().index(2, 2), "7"));
+        window.cmdDoSum->click();
+        QCOMPARE(window.model().data(window.model().index(3, 1)).toString(), QString("100.00"));
+        QCOMPARE(window.model().data(window.model().index(3, 2)).toString(), QString("7.00"));
+
+        QVERIFY(bars.click(B::cmdSendToK));
+        const std::filesystem::path file = sent / "F111277.dbf";
+        QVERIFY(std::filesystem::exists(file));
+        std::ifstream in(file, std::ios::binary);
+        std::string header(8, '\0');
+        in.read(header.data(), 8);
+        QCOMPARE(static_cast<int>(header[4]), 3);  // the heading is left out
+    }
+
+    void rowTypesAddedTrimmedAndMarked() {
+        test::StatementTree tree;
+        self_supporting::ui::RowTypeWindow window(std::make_shared<db::Container>(tree.reportDb("A")));
+        window.show();
+        window.txtName->setText("   ");
+        window.cmdAdd->click();
+        QCOMPARE(window.model().rowCount(), 0);
+        QCOMPARE(tree.messages->shown.back().text, std::string(self_supporting::kNoTypeName));
+        window.txtName->setText("  Доходи ");
+        window.cmdAdd->click();
+        QCOMPARE(window.model().rowCount(), 1);
+        QCOMPARE(window.model().data(window.model().index(0, 0)).toString(), QString("Доходи"));
+        window.grid->setCurrentIndex(window.model().index(0, 0));
+        window.cmdDel->click();
+        QCOMPARE(window.model().rowCount(), 1);  // marked, still listed
+        QVERIFY(tree.tableOf("A", "f_2_tp").fetch().empty());
+        window.cmdDel->click();
+        QCOMPARE(tree.tableOf("A", "f_2_tp").fetch().size(), std::size_t{1});
     }
 };
 

@@ -1,0 +1,70 @@
+#include "reports/self_supporting/ui/small_balance_window.h"
+
+#include <QBoxLayout>
+
+#include "platform/text/trim.h"
+#include "reports/self_supporting/small_balance_file.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::self_supporting::ui {
+namespace {
+
+std::vector<framework::report::ui::GridColumn> gridColumns() {
+    return {{"nord", "Код рядка\n----------\n2", false},
+            {"beg", "За звітний період\n----------\n3", true},
+            {"end", "За аналогічний період попереднього року\n----------\n4", true}};
+}
+
+}  // namespace
+
+SmallBalanceWindow::SmallBalanceWindow(std::unique_ptr<SmallBalanceReport> report,
+                                       SmallBalanceActions actions, QWidget* parent)
+    : ReportFormWindow(
+          report->form(), [](const auto&) { return framework::report::RowPick{}; }, gridColumns(), parent),
+      report_(std::move(report)),
+      actions_(std::move(actions)) {
+    setObjectName("m_1");
+    setWindowTitle("Форма 1-м");
+    cmdImport->setVisible(false);
+    cmdInsert->setVisible(false);
+    cmdCorrect->setVisible(false);
+    for (QPushButton* button : {cmdSvExcel, cmdSvTotalStr, cmdE}) button->setEnabled(false);
+    cmdGetRep->setEnabled(static_cast<bool>(actions_.print));
+    connect(this, &ReportFormWindow::printRequested, this, [this] {
+        if (!actions_.print) return;
+        commitEdit();
+        actions_.print(*report_);
+    });
+    entry_ = new QLabel(this);
+    entry_->setObjectName("lblEntry");
+    if (auto* outer = qobject_cast<QBoxLayout*>(layout())) outer->insertWidget(0, entry_);
+    cmdAddList->disconnect(this);
+    connect(cmdAddList, &QPushButton::clicked, this, [this] {
+        commitEdit();
+        if (!shell::messages().ask("Вставка списком", "Вставить данные из справочника?")) return;
+        form().addList();
+        refresh();
+        grid().setFocus();
+    });
+    connect(grid().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { showEntry(); });
+    refresh();
+    showEntry();
+}
+
+void SmallBalanceWindow::showEntry() {
+    const db::Record* row = model().recordAt(grid().currentIndex().row());
+    entry_->setText(row == nullptr ? QString() : QString::fromStdString(report_->rowLabel(*row)));
+}
+
+void SmallBalanceWindow::do_send_to_k() {
+    commitEdit();
+    const std::string folder = actions_.sendFolder ? actions_.sendFolder() : std::string();
+    if (text::trimBlanks(folder).empty()) return;
+    try {
+        writeSmallBalanceFile(form(), std::string(text::trimBlanks(folder)), actions_.codeSet);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Передача", e.what());
+    }
+}
+
+}  // namespace pelt::reports::self_supporting::ui
