@@ -18,8 +18,11 @@ std::vector<TreasuryColumn> withLead(std::string_view nameCaption, std::string_v
 }
 
 std::span<const TreasuryLayout* const> treasuryLayouts() {
-    static const std::array all = {&form2Layout(), &form2vLayout(), &form41Layout(),
-                                   &form7Layout(),
+    static const std::array all = {
+        &form2Layout(),
+        &form2vLayout(),
+        &form41Layout(),
+        &form7Layout(),
     };
     return all;
 }

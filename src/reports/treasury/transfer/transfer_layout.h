@@ -19,12 +19,12 @@ struct Fund {
 
 // The debt reports' file of one fund, the fund asked for each file.
 struct FundFile {
-    Fund general, special;  // "Какой фонд?": Yes and No
-    std::vector<std::int64_t> generalLeavesOut;      // row numbers the general fund's file leaves out
-    std::map<std::int64_t, std::int64_t> rowCodes;   // file KEKV by row number; other rows: their KEKV
-    std::int64_t totalAfter = 0;                     // the KEKV whose record the KPK total follows
-    std::int64_t totalCode = 0;                      // the KPK total record's KEKV
-    std::vector<std::int64_t> totalGathers;          // the file KEKVs the KPK total adds up
+    Fund general, special;                          // "Какой фонд?": Yes and No
+    std::vector<std::int64_t> generalLeavesOut;     // row numbers the general fund's file leaves out
+    std::map<std::int64_t, std::int64_t> rowCodes;  // file KEKV by row number; other rows: their KEKV
+    std::int64_t totalAfter = 0;                    // the KEKV whose record the KPK total follows
+    std::int64_t totalCode = 0;                     // the KPK total record's KEKV
+    std::vector<std::int64_t> totalGathers;         // the file KEKVs the KPK total adds up
 };
 
 struct TransferLayout {

@@ -187,6 +187,21 @@ TEST(Form7Totals, DivisionAndRoundingKeepCrossMarksAndLeaveF2F9Unrounded) {
     EXPECT_EQ(db.cell({1, 50, "f3", ""}), "-1.00");
 }
 
+TEST(Form7Totals, ZeroingClearsEveryCellAndLaysTheCrossMarksAgain) {
+    Form7Db db;
+    const std::int64_t info = db.vuzInfo->insert({{"c_tbl_name", "form7kd"}});
+    db.corrForX->insert({{"p_vuz_info", std::string(db.vuzInfo->get(info)->operator[]("pkey").text())},
+                         {"c_col_n", "f13"},
+                         {"n_str_beg", 10},
+                         {"n_str_end", 10},
+                         {"period", -1}});
+    db.add({{1, 10, 0, {{"f13", "5"}, {"f2r", "3"}, {"ff2", "-1"}}}, {1, 60, 2112, {{"f13", "7"}}}});
+    db.form(1)->set_null();
+    for (const auto& [nstr, field, value] : std::vector<std::tuple<std::int64_t, std::string, std::string>>{
+             {10, "f13", "-1.00"}, {10, "f2r", "0.00"}, {10, "ff2", "0.00"}, {60, "f13", "0.00"}})
+        EXPECT_EQ(db.cell({1, nstr, field, ""}), value) << nstr << " " << field;
+}
+
 TEST(Form7CarryOver, TakesLastYearsAnnualClosingDebtsIntoTheOpeningCells) {
     constexpr text::Date kLastYear{2009, 12, 31};
     Form7Db db;

@@ -5,6 +5,7 @@
 #include "reports/treasury/core/treasury_fixture.h"
 #include "reports/treasury/prints/consolidated_print.h"
 #include "reports/treasury/prints/form_print_job.h"
+#include "reports/treasury/prints/replacement_print.h"
 #include "schema/reference_books.h"
 
 namespace pelt::reports::treasury::prints {
@@ -70,6 +71,36 @@ TEST_F(Form7Print, StatementAddsTheSubordinatesRowByRow) {
     EXPECT_NE(html.find(">15.00<"), std::string::npos);
     EXPECT_NE(html.find(">500.00<"), std::string::npos);
     EXPECT_NE(html.find("форма № 7Д(квартальна)"), std::string::npos);
+}
+
+// Rows 10 and 20 both carry no code: the moved amounts reach only row 20's tree, row 10 keeps its own.
+TEST(Form7Replacement, MovesAlongThePairAndKeepsRow10Apart) {
+    auto line = [](std::int64_t nstr, std::int64_t kekv, const char* f1, const char* f3 = "0") {
+        FormPrintRow r{.cname = "рядок", .nstr = nstr, .kpk = test::kKpk, .kekv = kekv};
+        for (const std::string& f : form7Layout().prints.fields) r.amounts[f] = 0;
+        r.amounts["f1"] = *db::Decimal::parse(f1);
+        r.amounts["f3"] = *db::Decimal::parse(f3);
+        return r;
+    };
+    const std::vector<FormPrintRow> stored = {
+        line(10, 0, "4"),     line(20, 0, "15", "-1"),    line(30, 2000, "15"),    line(40, 2100, "15"),
+        line(50, 2110, "15"), line(60, 2111, "10", "-1"), line(70, 2112, "5", "2")};
+    const std::vector<FormPrintRow> copy = replacementCopy(form7Layout(), stored, {{2111, 2112}});
+    std::map<std::int64_t, std::string> f1, f3;
+    for (const FormPrintRow& r : copy) {
+        f1[r.nstr] = r.amounts.at("f1").toString(2);
+        f3[r.nstr] = r.amounts.at("f3").toString(2);
+    }
+    EXPECT_EQ(f1, (std::map<std::int64_t, std::string>{{10, "4.00"},
+                                                       {20, "15.00"},
+                                                       {30, "15.00"},
+                                                       {40, "15.00"},
+                                                       {50, "15.00"},
+                                                       {60, "0.00"},
+                                                       {70, "15.00"}}));
+    EXPECT_EQ(f3[20], "-1.00");  // crossed in the report and 0 in the copy: X again
+    EXPECT_EQ(f3[60], "-1.00");
+    EXPECT_EQ(f3[70], "2.00");  // a crossed cell moves nothing
 }
 
 }  // namespace

@@ -106,6 +106,41 @@ private slots:
         window->close();
     }
 
+    // Form 7 asks the fund: Yes writes the general fund's F7 file, No the special fund's P7 file.
+    void form7FileOfTheAskedFund() {
+        Desk desk;
+        TreeScope scope(desk.actions());
+        shell::appState().setSetting("CODE_SET", db::Decimal(310));
+        {
+            db::Container reports(scope.tree.reportDb("A1"));
+            db::Table form7(reports, reports::treasury::form7kd());
+            for (std::int64_t type : {1, 2})
+                form7.insert({{"datvz", db::DateText{"2026-09-30"}},
+                              {"kpk", kKpk},
+                              {"p_adi_tp", type},
+                              {"d_m", 1},
+                              {"m_k", 1},
+                              {"nstr", 20},
+                              {"kekv", 0},
+                              {"f1", db::Decimal(type * 100)}});
+        }
+        const auto opened = scope.open("7_kd");
+        TreasuryWindow* window = windowOf(opened);
+        QVERIFY(window != nullptr);
+        desk.folder = (scope.tree.dir / "out").string();
+        scope.messages->answers = {true, false};
+        window->do_send_to_k();
+        window->do_send_to_k();
+        QCOMPARE(scope.messages->shown.at(0).title, std::string("Какой фонд?"));
+        for (const auto& [name, amount] : {std::pair{"F7310263.dbf", "100.00"}, {"P7310263.dbf", "200.00"}}) {
+            const auto columns = reports::treasury::imports::readColumns(scope.tree.dir / "out" / name);
+            QCOMPARE(columns.table().rows.size(), std::size_t{1});
+            QCOMPARE(columns.amount(columns.table().rows[0], columns.at("dzalr")).toString(),
+                     std::string(amount));
+        }
+        window->close();
+    }
+
     void reportButtonRendersTheFormPrint() {
         Desk desk;
         TreeScope scope(desk.actions());
