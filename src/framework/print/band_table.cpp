@@ -27,10 +27,10 @@ std::size_t fieldIndex(const PrintTable& table, std::string_view name) {
                                 "»");
 }
 
-// An amount's -1 is the cross mark; other numbers print as they are.
-std::string numberText(const MemoryValue& value, const PrintColumn& column) {
+// An amount's -1 is the cross mark where the band has them; other numbers print as they are.
+std::string numberText(const MemoryValue& value, const PrintColumn& column, bool crossMarks) {
     if (std::holds_alternative<std::monostate>(value)) return {};
-    const bool amount = isAmountColumn(column);
+    const bool amount = crossMarks && isAmountColumn(column);
     if (const auto* integer = std::get_if<std::int32_t>(&value)) {
         if (amount && *integer == -1) return "X";
         return lotrix::FormatValue('N', *integer, column.format);
@@ -68,7 +68,8 @@ PrintTable prepareBandTable(PrintTable table, const TableBand& band) {
         field.type = MemoryType::Text;
         for (auto& row : table.rows)
             if (index < row.size())
-                row[index] = date ? dateText(row[index], column) : numberText(row[index], column);
+                row[index] =
+                    date ? dateText(row[index], column) : numberText(row[index], column, band.crossMarks);
     }
     const bool hasStyle = std::any_of(table.fields.begin(), table.fields.end(), [](const auto& field) {
         return text::equalsIgnoreCase(field.name, kRowStyleField);

@@ -35,6 +35,7 @@ struct TableBand {
     std::string source;
     std::vector<PrintColumn> columns;
     std::string boldField;
+    bool crossMarks = true;  // an amount's -1 prints as "X"; false where -1 is an amount
 };
 
 // The organisation's requisites and signatories printed in the shared heading and signature blocks.

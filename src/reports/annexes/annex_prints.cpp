@@ -107,7 +107,7 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
                       {int32(kpk), kpkName, words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0}});
         rescur.rows.push_back(std::move(values));
     }
-    print::TableBand band{"rescur", {}, ""};
+    print::TableBand band{"rescur", {}, "", !annex.minusOneIsAmount};
     for (const auto& column : annex.form.columns)
         band.columns.push_back(gridColumn(annex, column, column.number));
     return {annex.formPrint.layout,
@@ -145,7 +145,8 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
     print::TableBand band{"rescur",
                           {{"cname", "Організація", "1", 30, "", print::Align::Left},
                            {"rad", "Рядок", "2", 30, "", print::Align::Left}},
-                          ""};
+                          "",
+                          !annex.minusOneIsAmount};
     for (const auto& column : annex.form.columns) {
         const bool text = std::ranges::find(spec.texts, column.field) != spec.texts.end();
         if (column.field != "cname" && (isAmount(annex, column.field) || text))

@@ -195,6 +195,7 @@ TEST_F(Annexes, Annex26TotalsAndMergesItsFixedLines) {
 
 TEST_F(Annexes, Annex25PrintsAloneAndBySubordinate) {
     account("A", 1, "Власний банк", "5");
+    account("A", 2, "Овердрафт", "-1");
     account("A1", 1, "Банк 1", "100");
     account("A1", 2, "Банк 2", "0");
     account("A2", 1, "Банк 3", "-1");
@@ -204,7 +205,7 @@ TEST_F(Annexes, Annex25PrintsAloneAndBySubordinate) {
                                                kReport, {{-1, "Усі програми"}}, {});
     const print::PrintResult printed = print::renderPrint(alone, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
-    for (const char* shown : {"Власний банк", "5.00", "Жовтня", "2026"})
+    for (const char* shown : {"Власний банк", "5.00", "-1.00", "Жовтня", "2026"})
         EXPECT_NE(printed.html.find(shown), std::string::npos) << shown;
     EXPECT_TRUE(formPrintJob(annex25(), t.fetch(), kReport, {}, {}).tables.front().rows.empty())
         << "a KPK the book lacks prints nothing";
