@@ -114,10 +114,12 @@ void registerExchangeForms(FormRegistry& forms, CommandHandler& commands, MainWi
         {procedures::do_import_kpk, ReferenceBook::Kpk},
         {procedures::do_import_zachto, ReferenceBook::Zachto},
         {procedures::do_import_koshto, ReferenceBook::Koshto}};
-    for (const auto& [name, book] : imports)
-        commands.registerProcedure(std::string(name), [&window, book](const auto&) {
+    for (const auto& import : imports) {
+        const ReferenceBook book = import.second;
+        commands.registerProcedure(std::string(import.first), [&window, book](const auto&) {
             exchange::refbooks::ui::runImportOf(book, &window);
         });
+    }
 }
 
 }  // namespace pelt::app
