@@ -79,6 +79,7 @@ const TreasuryLayout& form2Layout();
 const TreasuryLayout& form2vLayout();
 const TreasuryLayout& form41Layout();
 const TreasuryLayout& form7Layout();
+const TreasuryLayout& form42Layout();
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`

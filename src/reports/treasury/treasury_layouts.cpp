@@ -20,6 +20,7 @@ std::vector<TreasuryColumn> withLead(std::string_view nameCaption, std::string_v
 std::span<const TreasuryLayout* const> treasuryLayouts() {
     static const std::array all = {&form2Layout(), &form2vLayout(), &form41Layout(),
                                    &form7Layout(),
+                                   &form42Layout(),
     };
     return all;
 }

@@ -20,7 +20,7 @@ ReportCondition exportCondition(const TransferRequest& request) {
         .add("m_k", id.mk)
         .add("p_adi_tp", id.naditp);
     // Only the span of the exported rows is read; the row list picks among them.
-    const std::vector<std::int64_t>& rows = transferLayout(request.form).rows;
+    const std::vector<std::int64_t>& rows = request.layout->rows;
     if (!rows.empty()) c.add("nstr", rows.front(), CompareOp::Ge).add("nstr", rows.back(), CompareOp::Le);
     // Only the window's material kind, so that total rows are not counted beside the rows they sum.
     if (request.layout->byMaterial) c.add("tp", id.tp);

@@ -218,6 +218,49 @@ const std::vector<TotalCase>& totalCases() {
           {.type = 2, .nstr = 10, .cells = {{"fakt", "40"}}, .tp = 2},
           {.type = 5, .nstr = 10}},
          {{5, 10, "fakt", "5.00"}}},
+        {"form42 row 10 takes the receipts above 0 and its end balance from row 60",
+         form42Layout(),
+         1,
+         {{1, 10, 1, {{"ostn", "100"}, {"finans", "-1"}, {"fakt", "4"}}},
+          {1, 20, 2, {{"zat", "5"}, {"finans", "5"}, {"fakt", "-3"}}},
+          {1, 30, 3, {{"zat", "-1"}, {"finans", "7"}}},
+          {1, 60, 0},
+          {1, 100, 2000},
+          {1, 120, 2110},
+          {1, 130, 2111, {{"rasx", "30"}, {"fakt", "12"}}}},
+         {{1, 10, "zat", "5.00"},
+          {1, 10, "finans", "12.00"},
+          {1, 10, "ostn", "100.00"},
+          {1, 10, "fakt", "4.00"},
+          {1, 10, "ostkr", "82.00"},
+          {1, 30, "zat", "-1.00"},
+          {1, 60, "rasx", "30.00"},
+          {1, 120, "fakt", "12.00"}}},
+        {"form42 row 20 keeps its typed cells over the roll-up; no row 60, no end balance",
+         form42Layout(),
+         1,
+         {{1, 10, 1, {{"ostkr", "50"}}}, {1, 20, 10, {{"finans", "5"}}}, {1, 30, 3, {{"finans", "7"}}}},
+         {{1, 20, "finans", "5.00"}, {1, 10, "finans", "12.00"}, {1, 10, "ostkr", "50.00"}}},
+        {"form42 type 3 takes the window's recipients flag and material kind",
+         form42Layout(),
+         3,
+         {{.type = 1, .nstr = 10, .cells = {{"fakt", "10"}}},
+          {.type = 2, .nstr = 10, .cells = {{"fakt", "5"}}},
+          {.type = 1, .nstr = 10, .cells = {{"fakt", "40"}}, .oderg = true},
+          {.type = 1, .nstr = 10, .cells = {{"fakt", "80"}}, .tp = 2},
+          {.type = 3, .nstr = 10}},
+         {{3, 10, "fakt", "15.00"}}},
+        {"form42 total kind without currency",
+         form42Layout(),
+         1,
+         {{.type = 1, .nstr = 10, .cells = {{"finans", "10"}}},
+          {.type = 1, .nstr = 10, .cells = {{"finans", "20"}}, .tp = 2},
+          {.type = 1, .nstr = 10, .cells = {{"finans", "40"}}, .tp = 4},
+          {.type = 1, .nstr = 10, .cells = {}, .tp = 3}},
+         {{.type = 1, .nstr = 10, .field = "finans", .value = "30.00", .tp = 3}},
+         {.f4Mat = "2"},
+         3,
+         2},
     };
     return cases;
 }
@@ -264,6 +307,16 @@ TEST(TreasuryTotals, Form41TotalKindKeepsTheCurrencyOption) {
     form->setValutaOption(2);
     form->DoSum();
     EXPECT_EQ(text::ReadFileIni(db.dir / "vuz.ini", "OTHER", "4_1_valuta"), "2");
+}
+
+TEST(TreasuryTotals, Form42TotalKindKeepsItsOwnCurrencyOption) {
+    TreasuryDb db;
+    db.add(form42Layout(), {{.type = 1, .nstr = 10, .tp = 3}});
+    auto form = db.form(form42Layout(), 1, {.f4Mat = "2"}, kKpk, 3);
+    form->setValutaOption(2);
+    form->DoSum();
+    EXPECT_EQ(text::ReadFileIni(db.dir / "vuz.ini", "OTHER", "4_2_valuta"), "2");
+    EXPECT_FALSE(text::ReadFileIni(db.dir / "vuz.ini", "OTHER", "4_1_valuta"));
 }
 
 TEST(TreasuryTotals, CommitsTheEditedCellFirstInEveryForm) {
