@@ -163,8 +163,7 @@ TreasuryLayout declaration() {
         .consolidatedFields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "fakt", "ostkr", "ostk"},
         .consolidatedLayout = "a4_2kd"};
     form.transfer = transferFile();
-    form.vorlen = {.files = 3, .cash = "rasx", .actual = "fakt", .blankSubAccount00 = true};
-    form.vorlenIncomeGroups = true;
+    form.vorlenExpenses = false;
     return form;
 }
 
