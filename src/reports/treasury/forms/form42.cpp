@@ -138,8 +138,8 @@ TreasuryLayout declaration() {
         .byMaterial = true,
         .alwaysRecipients = true,
         .sendsToK = true,
-        .carryUp =
-            framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild, .key = {"nstr"}},
+        .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild,
+                                              .key = {"nstr", "tp"}},
     }};
     form.tableDecl = form42();
     form.windowName = "frm42kd";

@@ -438,6 +438,27 @@ TEST(TreasuryMerge, SubordinateRowCases) {
     }
 }
 
+// Form 4-2 merges its second end balance too, and only rows of the same material kind.
+TEST(TreasuryMerge, Form42MergesRowsOfOneMaterialKind) {
+    for (std::int64_t sourceKind : {1, 2}) {
+        SCOPED_TRACE(sourceKind);
+        TreasuryDb db;
+        db.add(form42Layout(),
+               {{.type = 1, .nstr = 120, .kekv = 2111, .cells = {{"ostk", "10"}, {"ostkr", "3"}}},
+                {.type = 2,
+                 .nstr = 120,
+                 .kekv = 2111,
+                 .cells = {{"ostk", "5"}, {"ostkr", "4"}},
+                 .tp = sourceKind}});
+        auto form = db.form(form42Layout(), 1);
+        std::vector<db::Record> rows = db.form42->fetch();
+        const bool sameKind = sourceKind == 1;
+        EXPECT_EQ(form->mergeRow(rows[0], rows[1], 0), sameKind);
+        EXPECT_EQ(framework::report::amountOf(rows[0]["ostk"]).toString(2), sameKind ? "15.00" : "10.00");
+        EXPECT_EQ(framework::report::amountOf(rows[0]["ostkr"]).toString(2), sameKind ? "7.00" : "3.00");
+    }
+}
+
 TEST(TreasuryMerge, CurrencyFormMergesItsClosingBalance) {
     TreasuryDb db;
     db.add(form2vLayout(), {{1, 20, 2000, {{"sum_ostkr", "1"}}}, {2, 20, 2000, {{"sum_ostkr", "2"}}}});
