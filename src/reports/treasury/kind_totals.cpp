@@ -18,13 +18,13 @@ constexpr int kCurrency = 4;
 
 }  // namespace
 
-bool kindTotals(TreasuryForm& f, db::Table& t, const ReportCondition& shown, const KindTotals& rules) {
+bool kindTotals(TreasuryForm& f, db::Table& t, const ReportCondition& shown, bool summaryByRecipients) {
     const ReportIdentity& id = f.identity();
     const std::int64_t code = id.naditp;
     const std::vector<std::string>& columns = f.layout().sumFields;
     if (code == 3) {
         ReportCondition gather = f.periodOf(id.nkpk).add("tp", id.tp);
-        if (rules.summaryByRecipients) gather.add("oderg", id.oderg);
+        if (summaryByRecipients) gather.add("oderg", id.oderg);
         f.sumSummary(
             t, shown, gather, [](int cls) { return summaryClass(3, cls); }, columns);
         return true;
@@ -32,7 +32,7 @@ bool kindTotals(TreasuryForm& f, db::Table& t, const ReportCondition& shown, con
     if (id.tp == kFundsTotal) {
         const bool withoutCurrency = f.env().f4Mat == "2" && f.valutaOption() == 2;
         if (!f.valutaIni().empty())
-            text::WriteFileIni(f.valutaIni(), "OTHER", std::string(rules.valutaKey),
+            text::WriteFileIni(f.valutaIni(), "OTHER", f.layout().valutaKey,
                                std::to_string(f.valutaOption()));
         ReportCondition gather = f.periodOf(id.nkpk).add("tp", kFundsTotal, CompareOp::Ne);
         if (withoutCurrency) gather.add("tp", kCurrency, CompareOp::Ne);

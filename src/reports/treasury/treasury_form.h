@@ -62,6 +62,7 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     bool yearlyTitle = true;  // a yearly report is titled "(річний)", else "(квартальна)"
     // The currency option "З валютою"/"Без", kept in vuz.ini; every toolbar change totals the report.
     bool currencyOption = false;
+    std::string valutaKey;  // the vuz.ini OTHER key keeping the currency option
     TreasuryTotals totals;
     TreasuryPrints prints;
     transfer::TransferLayout transfer;

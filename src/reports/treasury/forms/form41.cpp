@@ -18,7 +18,7 @@ namespace {
 // The totals: the summary cases by material kind, then the ordinary report rolls up and totals row
 // 10's balances.
 void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
-    if (kindTotals(f, t, shown, {.valutaKey = "4_1_valuta"})) return;
+    if (kindTotals(f, t, shown, false)) return;
     const ReportIdentity& id = f.identity();
     const Fields& columns = f.layout().sumFields;
     ReportCondition row10 = shown;
@@ -102,6 +102,7 @@ TreasuryLayout declaration() {
     form.windowName = "frm41kd";
     form.caption = "Форма №4-1";
     form.currencyOption = true;
+    form.valutaKey = "4_1_valuta";
     form.totals = totals;
     form.cellRule = treasuryCellRule(
         {.kekvShownAsX = [](std::int64_t kekv) { return kekv <= 11; },

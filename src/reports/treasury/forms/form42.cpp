@@ -66,7 +66,7 @@ void receiptsTotal(db::Table& t, const ReportCondition& shown, const Fields& col
 // The summary cases by material kind; an ordinary report rolls up with row 20 kept as typed, then row
 // 10 totals the receipts.
 void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
-    if (kindTotals(f, t, shown, {.valutaKey = "4_2_valuta", .summaryByRecipients = true})) return;
+    if (kindTotals(f, t, shown, true)) return;
     const Fields& columns = f.layout().sumFields;
     const std::vector<db::Record> typed = rowsNumbered(t, shown, kOwnReceipts);
     rollUpCopy(t, shown, columns, f.identity().nkpk, f.env().planRepl);
@@ -145,6 +145,7 @@ TreasuryLayout declaration() {
     form.windowName = "frm42kd";
     form.caption = "Форма №4-2";
     form.currencyOption = true;
+    form.valutaKey = "4_2_valuta";
     form.totals = totals;
     form.cellRule = treasuryCellRule(
         {.kekvShownAsX = [](std::int64_t kekv) { return kekv <= 11; },
