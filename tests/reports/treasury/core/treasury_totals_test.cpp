@@ -407,6 +407,21 @@ TEST(TreasuryAllKpk, Form41TakesItsMaterialKindAndRecipientsFlag) {
     EXPECT_EQ(db.cell(form41Layout(), {4, 10, "fakt", "", -1}), "5.00");
 }
 
+// Form 4-2 likewise, with its second end balance summed and a crossed cell of the all-KPK row kept.
+TEST(TreasuryAllKpk, Form42TakesItsMaterialKindAndRecipientsFlag) {
+    TreasuryDb db;
+    db.add(form42Layout(),
+           {{.type = 1, .nstr = 120, .cells = {{"ostk", "5"}, {"fakt", "2"}}},
+            {.type = 1, .nstr = 120, .cells = {{"ostk", "6"}}, .kpk = 1011020},
+            {.type = 1, .nstr = 120, .cells = {{"ostk", "7"}}, .tp = 2},
+            {.type = 1, .nstr = 120, .cells = {{"ostk", "9"}}, .oderg = true},
+            {.type = 1, .nstr = 120, .cells = {{"ostk", "100"}, {"fakt", "-1"}}, .kpk = -1}});
+    auto form = db.form(form42Layout(), 1, {}, -1);
+    form->do_sum_for_all_kpk();
+    EXPECT_EQ(db.cell(form42Layout(), {1, 120, "ostk", "", -1}), "11.00");
+    EXPECT_EQ(db.cell(form42Layout(), {1, 120, "fakt", "", -1}), "-1.00");
+}
+
 TEST(TreasuryMerge, SubordinateRowCases) {
     struct MergeCase {
         const char* name;
