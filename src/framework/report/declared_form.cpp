@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "framework/report/column_operations.h"
 #include "platform/db/transaction.h"
@@ -61,6 +62,8 @@ void DeclaredReportForm::set_null() {
 }
 
 bool DeclaredReportForm::mergeRow(db::Record& target, const db::Record& source, int op) const {
+    // Each material kind is a report of its own.
+    if (declaration_.byMaterial && wholeOf(target["tp"]) != wholeOf(source["tp"])) return false;
     return mergeRows(target, source, declaration_.mergeFields, op, declaration_.mergeRule);
 }
 

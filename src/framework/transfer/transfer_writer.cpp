@@ -44,7 +44,11 @@ Groups sumGroups(const db::Table& report, const report::ReportCondition& conditi
             if (decl.thousands) add[i] = db::Decimal::divide(add[i], kThousand, kThousandthsScale);
         }
         GroupKey key;
-        for (const std::string& f : decl.groupKey) key.push_back(report::wholeOf(r[f]));
+        if (decl.keyOf) {
+            key = decl.keyOf(r);
+        } else {
+            for (const std::string& f : decl.groupKey) key.push_back(report::wholeOf(r[f]));
+        }
         auto [it, fresh] = groups.try_emplace(std::move(key), add);
         if (fresh) continue;
         for (std::size_t i = 0; i < add.size(); ++i) it->second[i] += add[i];
@@ -68,7 +72,12 @@ void TransferWriter::append(const Groups& groups) {
         } else {
             for (std::int64_t k : key) values.emplace_back(db::Decimal(k));
         }
-        for (const db::Decimal& s : sums) values.emplace_back(s.rounded(decl_.amountDecimals));
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+            if (i < decl_.amounts.size() && decl_.amounts[i].blank)
+                values.emplace_back(std::monostate{});
+            else
+                values.emplace_back(sums[i].rounded(decl_.amountDecimals));
+        }
         writer_.append(values);
     }
 }

@@ -29,6 +29,7 @@ struct TransferAmount {
     std::string source;  // empty: always 0
     // Whether a row's cell counts; none: every admitted row's does.
     std::function<bool(const db::Record&, const report::ReportIdentity&)> takes = {};
+    bool blank = false;  // the field stays blank rather than holding a zero
 };
 
 using GroupKey = std::vector<std::int64_t>;  // the whole numbers of `groupKey`, in order
@@ -38,6 +39,8 @@ struct TransferDecl {
     std::string prefix = {};  // name rule: prefix + code + two-digit year + quarter + suffix
     std::string suffix = {};
     std::vector<std::string> groupKey = {};  // whole-number report fields, ascending order of the file
+    // A row's group key; none: the whole numbers of `groupKey`.
+    std::function<GroupKey(const db::Record&)> keyOf = {};
     std::vector<dbf::Field> keyFields = {};  // the file fields the key is written into
     // The key as the file holds it; none: each key number as it stands.
     std::function<std::vector<dbf::Value>(const GroupKey&)> keyValues = {};

@@ -32,7 +32,9 @@ CellVerdict evaluate(const TreasuryCellRules& rules, std::string_view field, con
     const std::int64_t code = rules.kekvShownAsX(row.kekv) ? 0 : row.kekv;
     if (field == "nstr") return rowCodeCell(rules, code, crossed, event);
     const bool everyRow = std::ranges::find(rules.everyRowColumns, field) != rules.everyRowColumns.end();
-    const bool open = !crossed && (everyRow || rules.amountOpen(code, row.nstr));
+    const bool byRow = rules.rowOpen && rules.rowOpen(row.nstr) &&
+                       std::ranges::find(rules.rowOpenColumns, field) != rules.rowOpenColumns.end();
+    const bool open = !crossed && (everyRow || byRow || rules.amountOpen(code, row.nstr));
     return {.open = open, .marksSaved = open || everyRow, .stores = open && event == CellEvent::Leave};
 }
 

@@ -24,6 +24,9 @@ struct TreasuryCellRules {
     std::function<bool(std::int64_t kekv)> kekvShownAsX = [](std::int64_t) { return false; };
     std::function<bool(std::int64_t code)> rowCodeOpen;
     std::function<bool(std::int64_t code, std::int64_t nstr)> amountOpen;
+    // Columns open besides on the rows `rowOpen` admits, whatever their code.
+    std::vector<std::string> rowOpenColumns;
+    std::function<bool(std::int64_t nstr)> rowOpen;
     // Columns open in every row that is not crossed, marking the report changed at every event.
     std::vector<std::string> everyRowColumns;
     bool rowCodeOnLeave = false;        // the row code is evaluated when left too

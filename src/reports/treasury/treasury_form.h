@@ -62,6 +62,7 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     bool yearlyTitle = true;  // a yearly report is titled "(річний)", else "(квартальна)"
     // The currency option "З валютою"/"Без", kept in vuz.ini; every toolbar change totals the report.
     bool currencyOption = false;
+    std::string valutaKey;  // the vuz.ini OTHER key keeping the currency option
     TreasuryTotals totals;
     TreasuryPrints prints;
     transfer::TransferLayout transfer;
@@ -79,6 +80,7 @@ const TreasuryLayout& form2Layout();
 const TreasuryLayout& form2vLayout();
 const TreasuryLayout& form41Layout();
 const TreasuryLayout& form7Layout();
+const TreasuryLayout& form42Layout();
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`

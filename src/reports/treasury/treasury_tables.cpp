@@ -36,11 +36,19 @@ db::TableDecl form41() {
                  {"nstr", "kpk"});
 }
 
-db::TableDecl form7kd() {
+namespace {
+
+db::TableDecl ownedTable(std::string_view name) {
     for (db::TableDecl& decl : schema::ownedTables())
-        if (decl.name == kForm7kd) return decl;
-    throw std::logic_error("form7kd is not declared");
+        if (decl.name == name) return decl;
+    throw std::logic_error(std::string(name) + " is not declared");
 }
+
+}  // namespace
+
+db::TableDecl form7kd() { return ownedTable(kForm7kd); }
+
+db::TableDecl form42() { return ownedTable(kForm42); }
 
 void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form2());
@@ -48,6 +56,7 @@ void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form41());
     for (const char* column : {"rad2k", "rad2k_v", "rad41k"}) schema.addField("zachto", N(column, 6, 0));
     schema.addField("zachto", N("rad7k", 6, 0));
+    schema.addField("zachto", N("rad42k", 6, 0));
 }
 
 }  // namespace pelt::reports::treasury

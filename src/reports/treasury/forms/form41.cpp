@@ -1,7 +1,7 @@
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
-#include "platform/text/ini_file.h"
 #include "reports/treasury/cell_rules.h"
+#include "reports/treasury/kind_totals.h"
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 #include "reports/treasury/treasury_totals.h"
@@ -9,49 +9,18 @@
 namespace pelt::reports::treasury {
 
 using Fields = std::vector<std::string>;
-using framework::report::CompareOp;
 using framework::report::ReportCondition;
 using framework::report::ReportIdentity;
 using framework::report::wholeOf;
 
 namespace {
 
-constexpr int kFundsTotal = 3;  // the material kind "Підсумок"
-constexpr int kCurrency = 4;
-
-// The totals: the material kind "Підсумок" gathers the other kinds (without the currency one when
-// asked), the others roll up and total row 10's balances.
+// The totals: the summary cases by material kind, then the ordinary report rolls up and totals row
+// 10's balances.
 void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
+    if (kindTotals(f, t, shown, false)) return;
     const ReportIdentity& id = f.identity();
-    const std::int64_t code = id.naditp;
     const Fields& columns = f.layout().sumFields;
-    if (code == 3) {
-        f.sumSummary(
-            t, shown, f.periodOf(id.nkpk).add("tp", id.tp), [](int cls) { return summaryClass(3, cls); },
-            columns);
-        return;
-    }
-    if (id.tp == kFundsTotal) {
-        const bool withoutCurrency = f.env().f4Mat == "2" && f.valutaOption() == 2;
-        if (!f.valutaIni().empty())
-            text::WriteFileIni(f.valutaIni(), "OTHER", "4_1_valuta", std::to_string(f.valutaOption()));
-        ReportCondition gather = f.periodOf(id.nkpk).add("tp", kFundsTotal, CompareOp::Ne);
-        if (withoutCurrency) gather.add("tp", kCurrency, CompareOp::Ne);
-        if (code == 5) {
-            f.sumSummary(
-                t, shown, gather, [](int cls) { return cls == 2; }, columns);
-        } else {
-            gather.add("oderg", id.oderg);
-            f.sumSummary(
-                t, shown, gather, [code](int cls) { return cls == code; }, columns);
-        }
-        return;
-    }
-    if (code == 5) {
-        f.sumSummary(
-            t, shown, f.periodOf(id.nkpk).add("tp", id.tp), [](int cls) { return cls == 2; }, columns);
-        return;
-    }
     ReportCondition row10 = shown;
     row10.add("nstr", 10);
     const std::vector<db::Record> total = t.fetch(row10.toQuery(t.decl()));
@@ -133,6 +102,7 @@ TreasuryLayout declaration() {
     form.windowName = "frm41kd";
     form.caption = "Форма №4-1";
     form.currencyOption = true;
+    form.valutaKey = "4_1_valuta";
     form.totals = totals;
     form.cellRule = treasuryCellRule(
         {.kekvShownAsX = [](std::int64_t kekv) { return kekv <= 11; },

@@ -13,7 +13,6 @@ namespace {
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
 
 constexpr std::string_view kValutaSection = "OTHER";
-constexpr std::string_view kValutaKey = "4_1_valuta";
 
 }  // namespace
 
@@ -31,9 +30,10 @@ void TreasuryReport::open() {
     f.setUp();
     f.l_uorg_sum = framework::consolidation::is_uorg_sum(f.table(), f.condition());
     if (f.layout().currencyOption) {
-        const auto stored = text::ReadFileIni(host_.places().vuzIni, kValutaSection, kValutaKey);
+        const std::string& key = f.layout().valutaKey;
+        const auto stored = text::ReadFileIni(host_.places().vuzIni, kValutaSection, key);
         if (!stored) {
-            text::WriteFileIni(host_.places().vuzIni, kValutaSection, kValutaKey, "1");
+            text::WriteFileIni(host_.places().vuzIni, kValutaSection, key, "1");
             f.setValutaOption(1);
         } else {
             f.setValutaOption(std::atoi(trimmed(*stored).c_str()));

@@ -23,6 +23,7 @@ namespace pelt::test {
 using reports::treasury::form2Layout;
 using reports::treasury::form2vLayout;
 using reports::treasury::form41Layout;
+using reports::treasury::form42Layout;
 using reports::treasury::TreasuryLayout;
 
 inline constexpr std::int64_t kKpk = 1011010;
@@ -54,14 +55,16 @@ struct Cell {
 struct TreasuryDb {
     TreasuryDb() : db(dir / "kazna.db", db::OpenMode::Create) {
         db::TableDecl book = schema::zachto();
-        for (const char* c : {"rad2k", "rad2k_v", "rad41k"}) book.fields.push_back(db::fields::N(c, 6, 0));
+        for (const char* c : {"rad2k", "rad2k_v", "rad41k", "rad42k"}) book.fields.push_back(db::fields::N(c, 6, 0));
         for (const db::TableDecl& d :
-             {reports::treasury::form2(), reports::treasury::form2_v(), reports::treasury::form41(), book,
+             {reports::treasury::form2(), reports::treasury::form2_v(), reports::treasury::form41(),
+              reports::treasury::form42(), book,
               schema::adi_tp(), schema::vuz_info(), schema::corr_for_x()})
             db::ensureTable(db, d);
         form2 = std::make_unique<db::Table>(db, reports::treasury::form2());
         form2v = std::make_unique<db::Table>(db, reports::treasury::form2_v());
         form41 = std::make_unique<db::Table>(db, reports::treasury::form41());
+        form42 = std::make_unique<db::Table>(db, reports::treasury::form42());
         zachto = std::make_unique<db::Table>(db, book);
         adiTp = std::make_unique<db::Table>(db, schema::adi_tp());
         vuzInfo = std::make_unique<db::Table>(db, schema::vuz_info());
@@ -74,7 +77,7 @@ struct TreasuryDb {
     }
 
     db::Table& table(const TreasuryLayout& formDecl) {
-        for (db::Table* t : {form2.get(), form2v.get(), form41.get()})
+        for (db::Table* t : {form2.get(), form2v.get(), form41.get(), form42.get()})
             if (t->decl().name == formDecl.table) return *t;
         return *form2;
     }
@@ -129,7 +132,7 @@ struct TreasuryDb {
 
     TempDir dir;
     db::Container db;
-    std::unique_ptr<db::Table> form2, form2v, form41, zachto, adiTp, vuzInfo, corrForX;
+    std::unique_ptr<db::Table> form2, form2v, form41, form42, zachto, adiTp, vuzInfo, corrForX;
 };
 
 }  // namespace pelt::test

@@ -218,6 +218,49 @@ const std::vector<TotalCase>& totalCases() {
           {.type = 2, .nstr = 10, .cells = {{"fakt", "40"}}, .tp = 2},
           {.type = 5, .nstr = 10}},
          {{5, 10, "fakt", "5.00"}}},
+        {"form42 row 10 takes the receipts above 0 and its end balance from row 60",
+         form42Layout(),
+         1,
+         {{1, 10, 1, {{"ostn", "100"}, {"finans", "-1"}, {"fakt", "4"}}},
+          {1, 20, 2, {{"zat", "5"}, {"finans", "5"}, {"fakt", "-3"}}},
+          {1, 30, 3, {{"zat", "-1"}, {"finans", "7"}}},
+          {1, 60, 0},
+          {1, 100, 2000},
+          {1, 120, 2110},
+          {1, 130, 2111, {{"rasx", "30"}, {"fakt", "12"}}}},
+         {{1, 10, "zat", "5.00"},
+          {1, 10, "finans", "12.00"},
+          {1, 10, "ostn", "100.00"},
+          {1, 10, "fakt", "4.00"},
+          {1, 10, "ostkr", "82.00"},
+          {1, 30, "zat", "-1.00"},
+          {1, 60, "rasx", "30.00"},
+          {1, 120, "fakt", "12.00"}}},
+        {"form42 row 20 keeps its typed cells over the roll-up; no row 60, no end balance",
+         form42Layout(),
+         1,
+         {{1, 10, 1, {{"ostkr", "50"}}}, {1, 20, 10, {{"finans", "5"}}}, {1, 30, 3, {{"finans", "7"}}}},
+         {{1, 20, "finans", "5.00"}, {1, 10, "finans", "12.00"}, {1, 10, "ostkr", "50.00"}}},
+        {"form42 type 3 takes the window's recipients flag and material kind",
+         form42Layout(),
+         3,
+         {{.type = 1, .nstr = 10, .cells = {{"fakt", "10"}}},
+          {.type = 2, .nstr = 10, .cells = {{"fakt", "5"}}},
+          {.type = 1, .nstr = 10, .cells = {{"fakt", "40"}}, .oderg = true},
+          {.type = 1, .nstr = 10, .cells = {{"fakt", "80"}}, .tp = 2},
+          {.type = 3, .nstr = 10}},
+         {{3, 10, "fakt", "15.00"}}},
+        {"form42 total kind without currency",
+         form42Layout(),
+         1,
+         {{.type = 1, .nstr = 10, .cells = {{"finans", "10"}}},
+          {.type = 1, .nstr = 10, .cells = {{"finans", "20"}}, .tp = 2},
+          {.type = 1, .nstr = 10, .cells = {{"finans", "40"}}, .tp = 4},
+          {.type = 1, .nstr = 10, .cells = {}, .tp = 3}},
+         {{.type = 1, .nstr = 10, .field = "finans", .value = "30.00", .tp = 3}},
+         {.f4Mat = "2"},
+         3,
+         2},
     };
     return cases;
 }
@@ -264,6 +307,16 @@ TEST(TreasuryTotals, Form41TotalKindKeepsTheCurrencyOption) {
     form->setValutaOption(2);
     form->DoSum();
     EXPECT_EQ(text::ReadFileIni(db.dir / "vuz.ini", "OTHER", "4_1_valuta"), "2");
+}
+
+TEST(TreasuryTotals, Form42TotalKindKeepsItsOwnCurrencyOption) {
+    TreasuryDb db;
+    db.add(form42Layout(), {{.type = 1, .nstr = 10, .tp = 3}});
+    auto form = db.form(form42Layout(), 1, {.f4Mat = "2"}, kKpk, 3);
+    form->setValutaOption(2);
+    form->DoSum();
+    EXPECT_EQ(text::ReadFileIni(db.dir / "vuz.ini", "OTHER", "4_2_valuta"), "2");
+    EXPECT_FALSE(text::ReadFileIni(db.dir / "vuz.ini", "OTHER", "4_1_valuta"));
 }
 
 TEST(TreasuryTotals, CommitsTheEditedCellFirstInEveryForm) {
@@ -354,6 +407,21 @@ TEST(TreasuryAllKpk, Form41TakesItsMaterialKindAndRecipientsFlag) {
     EXPECT_EQ(db.cell(form41Layout(), {4, 10, "fakt", "", -1}), "5.00");
 }
 
+// Form 4-2 likewise, with its second end balance summed and a crossed cell of the all-KPK row kept.
+TEST(TreasuryAllKpk, Form42TakesItsMaterialKindAndRecipientsFlag) {
+    TreasuryDb db;
+    db.add(form42Layout(),
+           {{.type = 1, .nstr = 120, .cells = {{"ostk", "5"}, {"fakt", "2"}}},
+            {.type = 1, .nstr = 120, .cells = {{"ostk", "6"}}, .kpk = 1011020},
+            {.type = 1, .nstr = 120, .cells = {{"ostk", "7"}}, .tp = 2},
+            {.type = 1, .nstr = 120, .cells = {{"ostk", "9"}}, .oderg = true},
+            {.type = 1, .nstr = 120, .cells = {{"ostk", "100"}, {"fakt", "-1"}}, .kpk = -1}});
+    auto form = db.form(form42Layout(), 1, {}, -1);
+    form->do_sum_for_all_kpk();
+    EXPECT_EQ(db.cell(form42Layout(), {1, 120, "ostk", "", -1}), "11.00");
+    EXPECT_EQ(db.cell(form42Layout(), {1, 120, "fakt", "", -1}), "-1.00");
+}
+
 TEST(TreasuryMerge, SubordinateRowCases) {
     struct MergeCase {
         const char* name;
@@ -382,6 +450,27 @@ TEST(TreasuryMerge, SubordinateRowCases) {
         EXPECT_EQ(framework::report::amountOf(rows[0]["sum_fak"]).toString(2), c.result);
         // Form 2 leaves the closing balance out of the merge.
         EXPECT_EQ(framework::report::amountOf(rows[0]["sum_ostkr"]).toString(2), "1.00");
+    }
+}
+
+// Form 4-2 merges its second end balance too, and only rows of the same material kind.
+TEST(TreasuryMerge, Form42MergesRowsOfOneMaterialKind) {
+    for (std::int64_t sourceKind : {1, 2}) {
+        SCOPED_TRACE(sourceKind);
+        TreasuryDb db;
+        db.add(form42Layout(),
+               {{.type = 1, .nstr = 120, .kekv = 2111, .cells = {{"ostk", "10"}, {"ostkr", "3"}}},
+                {.type = 2,
+                 .nstr = 120,
+                 .kekv = 2111,
+                 .cells = {{"ostk", "5"}, {"ostkr", "4"}},
+                 .tp = sourceKind}});
+        auto form = db.form(form42Layout(), 1);
+        std::vector<db::Record> rows = db.form42->fetch();
+        const bool sameKind = sourceKind == 1;
+        EXPECT_EQ(form->mergeRow(rows[0], rows[1], 0), sameKind);
+        EXPECT_EQ(framework::report::amountOf(rows[0]["ostk"]).toString(2), sameKind ? "15.00" : "10.00");
+        EXPECT_EQ(framework::report::amountOf(rows[0]["ostkr"]).toString(2), sameKind ? "7.00" : "3.00");
     }
 }
 

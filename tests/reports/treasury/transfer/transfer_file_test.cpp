@@ -34,7 +34,8 @@ TEST(TreasuryTransferFile, ExportRowsAreRowsOfTheInstalledBook) {
     const db::Table zachto = db::Table::stored(book, "zachto");
     for (const auto& [form, column] : {std::pair{&form2Layout().transfer, "rad2k"},
                                        {&form2vLayout().transfer, "rad2k_v"},
-                                       {&form41Layout().transfer, "rad41k"}}) {
+                                       {&form41Layout().transfer, "rad41k"},
+                                       {&reports::treasury::form42Layout().transfer, "rad42k"}}) {
         std::set<std::int64_t> rows;
         for (const db::Record& r : zachto.fetch()) rows.insert(r[column].decimal().rescaled(0).mantissa());
         int listed = 0;

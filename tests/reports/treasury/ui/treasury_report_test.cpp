@@ -123,6 +123,15 @@ TEST_F(OpenTreasuryReport, Form41KeepsItsCurrencyOptionInVuzIni) {
     EXPECT_EQ(open(form41Layout(), 1)->form().valutaOption(), 2);
 }
 
+TEST_F(OpenTreasuryReport, Form42KeepsItsOwnCurrencyOption) {
+    ASSERT_TRUE(text::WriteFileIni(places.vuzIni, "OTHER", "4_1_valuta", "2"));
+    EXPECT_EQ(open(form42Layout(), 1)->form().valutaOption(), 1);
+    EXPECT_EQ(text::ReadFileIni(places.vuzIni, "OTHER", "4_2_valuta"), std::optional<std::string>("1"));
+    ASSERT_TRUE(text::WriteFileIni(places.vuzIni, "OTHER", "4_2_valuta", "2"));
+    ASSERT_TRUE(text::WriteFileIni(places.vuzIni, "OTHER", "4_1_valuta", "1"));
+    EXPECT_EQ(open(form42Layout(), 1)->form().valutaOption(), 2);
+}
+
 TEST_F(OpenTreasuryReport, MissingDatabaseIsRefusedWithAMessage) {
     TreasuryPlaces nowhere = places;
     nowhere.reportDb = dir / "none" / "kazna.db";
