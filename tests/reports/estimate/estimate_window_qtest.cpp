@@ -196,6 +196,7 @@ private slots:
         QVERIFY2(messages->shown.empty(),
                  messages->shown.empty() ? "" : messages->shown.front().text.c_str());
         bars.deactivate(w);
+        opened.reset();  // the window leaves the toolbars it was given while they still stand
     }
 };
 
