@@ -4,13 +4,12 @@
 #include <memory>
 
 #include "platform/db/transaction.h"
+#include "reports/self_supporting/report_tables.h"
 
 namespace pelt::reports::self_supporting {
 namespace {
 
 namespace formula = framework::formula;
-
-std::int64_t rowCode(const db::Record& row) { return row["nstr"].decimal().rescaled(0).mantissa(); }
 
 // Terms naming the columns before `cell` of `row`: "a120+b120+...".
 std::string rowTotalTerms(const FixedRuleForm& form, std::int64_t row) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "reports/self_supporting/fixed_rule_form.h"
 #include "reports/self_supporting/fixed_rules.h"
+#include "reports/self_supporting/report_tables.h"
 #include "statement_fixture.h"
 
 namespace pelt::test {
@@ -19,7 +21,7 @@ struct Line {
 
 struct FixedRuleReport : StatementTree {
     void row(const FixedRuleForm& form, std::int64_t nstr, const std::vector<const char*>& amounts,
-             std::int64_t kpk = kStatement.nkpk) {
+             std::int64_t kpk = kStatement.nkpk, const std::string& org = "A") {
         db::FieldValues values{{"datvz", db::DateText{text::toStorageText(kStatement.ddate)}},
                                {"kpk", kpk},
                                {"p_adi_tp", kStatement.naditp},
@@ -27,23 +29,30 @@ struct FixedRuleReport : StatementTree {
                                {"formula", "kept"}};
         for (std::size_t i = 0; i < amounts.size(); ++i)
             values.emplace_back("f" + std::to_string(i + 1), *db::Decimal::parse(amounts[i]));
-        tableOf("A", form.table).insert(values);
+        tableOf(org, form.table).insert(values);
     }
 
     framework::formula::RunResult total(const FixedRuleForm& form) {
-        framework::report::ReportCondition condition;
-        condition.add("datvz", db::DateText{text::toStorageText(kStatement.ddate)})
-            .add("kpk", kStatement.nkpk)
-            .add("p_adi_tp", kStatement.naditp);
-        return reports::self_supporting::totalFixedRules(form, tableOf("A", form.table), condition);
+        return reports::self_supporting::totalFixedRules(form, tableOf("A", form.table),
+                                                         reports::self_supporting::reportRows(kStatement));
+    }
+
+    reports::self_supporting::FixedRuleStatementForm& form(const FixedRuleForm& decl) {
+        forms.push_back(std::make_unique<reports::self_supporting::FixedRuleStatementForm>(
+            decl,
+            framework::report::ReportTables{.report = tableOf("A", decl.table),
+                                            .zachto = tableOf("A", "zachto")},
+            framework::report::ReportEnv{}, tableOf("A", decl.book)));
+        forms.back()->open(kStatement);
+        return *forms.back();
     }
 
     // nstr -> the row's amounts joined by "|"; the rows of other reports left out.
-    std::map<std::int64_t, std::string> amounts(const FixedRuleForm& form) {
+    std::map<std::int64_t, std::string> amounts(const FixedRuleForm& form, bool formulasKept = true) {
         std::map<std::int64_t, std::string> out;
         for (const db::Record& r : tableOf("A", form.table).fetch()) {
             if (r["kpk"].decimal().rescaled(0).mantissa() != kStatement.nkpk) continue;
-            EXPECT_EQ(r["formula"].text(), "kept");
+            if (formulasKept) EXPECT_EQ(r["formula"].text(), "kept");
             std::string cells;
             for (int i = 1; i <= form.amountCount; ++i)
                 cells += (i > 1 ? "|" : "") + r["f" + std::to_string(i)].decimal().rescaled(0).toString();
@@ -68,6 +77,8 @@ struct FixedRuleReport : StatementTree {
             }
         }
     }
+
+    std::vector<std::unique_ptr<reports::self_supporting::FixedRuleStatementForm>> forms;
 };
 
 TEST(FixedRulesTest, FormThreeTotalsTheReportingPeriodInOnePass) {
@@ -137,6 +148,49 @@ TEST(FixedRulesTest, FormFourSumsItsRowsAndEachRowTotal) {
                         {"1", "1", "1", "1", "1", "1", "1", "1", "50"},
                         {"1", "1", "1", "1", "1", "1", "1", "1", "50"}},
                    });
+}
+
+TEST(FixedRulesTest, ListAndFormulasComeFromTheLiveBookEntries) {
+    FixedRuleReport t;
+    db::Table& book = t.tableOf("A", "f3_spr");
+    book.insert(db::FieldValues{{"nstr", 10}, {"cname", "Прибуток"}, {"formula", "x"}, {"formula2", "s1"}});
+    const auto dropped = book.insert(db::FieldValues{{"nstr", 20}, {"cname", "Амортизація"}});
+    book.insert(db::FieldValues{{"nstr", 70}, {"formula2", "s10"}});
+    book.insert(db::FieldValues{{"nstr", 70}, {"formula2", "s10+s20"}});
+    book.markDeleted(dropped);
+    auto& form = t.form(form3());
+
+    EXPECT_EQ(form.addList(), 2);  // the second entry of row 70 adds nothing
+    EXPECT_EQ(form.addList(), 0);
+    const auto rows = t.tableOf("A", "f3").fetch({.order = "nstr"});
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0]["cname"].text(), "Прибуток");
+    EXPECT_EQ(rows[0]["formula2"].text(), "s1");
+    EXPECT_EQ(rows[1]["formula2"].text(), "s10");
+
+    form.takeFormulas();
+    EXPECT_EQ(t.tableOf("A", "f3").get(rows[1].recno())->operator[]("formula2").text(), "s10+s20");
+    ASSERT_EQ(t.messages->shown.size(), 1U);
+    EXPECT_EQ(t.messages->shown[0].text, "Формулы взяты и могут использоваться при вычислении!");
+}
+
+TEST(FixedRulesTest, SubordinatesAddAndSubtractEveryColumnThenTheRulesRun) {
+    FixedRuleReport t;
+    const std::vector<const char*> zeros(9, "0");
+    for (const std::int64_t nstr : {10, 50}) t.row(form4(), nstr, zeros);
+    t.row(form4(), 10, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, kStatement.nkpk, "A1");
+    t.row(form4(), 10, {"10", "0", "0", "0", "0", "0", "0", "0", "-1"}, kStatement.nkpk, "A2");
+    t.row(form4(), 60, {"5", "5", "5", "5", "5", "5", "5", "5", "5"}, kStatement.nkpk, "A2");  // no own row
+
+    auto& form = t.form(form4());
+    form.do_sum_uorg(0);
+    EXPECT_EQ(t.amounts(form4(), false), (std::map<std::int64_t, std::string>{{10, "11|2|3|4|5|6|7|8|46"},
+                                                                              {50, "11|2|3|4|5|6|7|8|46"}}));
+    EXPECT_TRUE(form.l_uorg_sum);
+    form.do_sum_uorg(1);
+    EXPECT_EQ(t.amounts(form4(), false),
+              (std::map<std::int64_t, std::string>{{10, "0|0|0|0|0|0|0|0|0"}, {50, "0|0|0|0|0|0|0|0|0"}}));
+    EXPECT_FALSE(form.l_uorg_sum);
 }
 
 }  // namespace
