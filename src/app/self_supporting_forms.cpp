@@ -36,6 +36,8 @@ struct BookForm {
 constexpr BookForm kBooks[] = {
     {"2_f_spr", {"f_2_spr", "Справочник - форма 2 финансы"}},
     {"m_2_spr", {"m_2_spr", "Справочник - форма 2-м"}},
+    {"f3_spr", {"f3_spr", "Справочник - форма №3"}},
+    {"f4_spr", {"f4_spr", "Справочник - форма №4"}},
 };
 
 void showStop(const char* what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }

@@ -462,6 +462,18 @@ TableDecl g5_spr() { return plain("g5_spr", {N("tp", 4, 0), bookRowNumber(), row
 TableDecl f3_spr() { return formulaBook("f3_spr", {}); }
 TableDecl f4_spr() { return formulaBook("f4_spr", {}); }
 
+// Forms 3 and 4: the book's formulas are kept with the rows; the totals follow fixed rules.
+TableDecl fixedRuleStatement(std::string name, int amountCount) {
+    return keyed(std::move(name),
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(),
+                        textField("formula"), textField("formula2")},
+                       numberedAmounts("f", 1, amountCount),
+                       {consolidated()}}),
+                 {"nstr"});
+}
+TableDecl f3() { return fixedRuleStatement("f3", 4); }
+TableDecl f4() { return fixedRuleStatement("f4", 9); }
+
 // The template import copies this book from its second field on, so its first field is a key of
 // its own.
 TableDecl d1s_spr() {
@@ -635,7 +647,7 @@ std::vector<TableDecl> ownedTables() {
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),
                 ch1_spr(),    d_5_spr(),     d_5_1_spr(),       dr_5_1_spr(), d_6_spr(),  dr_6_spr(),
                 d_5(),        d_5_1(),       dr_5_1(),          d_6(),        dr_6(),     roz1(),
-                ch1(),
+                ch1(),        f3(),          f4(),
                 spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
                 energo_spr(), energo_zvit(), energo_zvit_new(), dod_24()});
     return out;

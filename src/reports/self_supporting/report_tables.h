@@ -1,6 +1,11 @@
 #pragma once
 // The tables an open self-supporting report reads, found or refused with the message for the user.
+#include <cstdint>
 #include <string>
+
+#include "framework/report/report_condition.h"
+#include "framework/report/report_form_decl.h"
+#include "platform/db/record.h"
 
 #include "platform/db/container.h"
 #include "platform/db/table.h"
@@ -12,5 +17,10 @@ namespace pelt::reports::self_supporting {
 const db::TableDecl& declaredTable(const std::string& name);
 // A row book of the report database; framework::report::ReportOpenError when it is missing.
 db::Table storedBook(db::Container& reports, const std::string& name);
+
+// The row code of a report or book row.
+std::int64_t rowCode(const db::Record& row);
+// The rows of the report of `id`: its date, KPK and report type.
+framework::report::ReportCondition reportRows(const framework::report::ReportIdentity& id);
 
 }  // namespace pelt::reports::self_supporting

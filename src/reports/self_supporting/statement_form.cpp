@@ -8,6 +8,7 @@
 #include "framework/report/column_commands.h"
 #include "framework/report/column_operations.h"
 #include "platform/db/transaction.h"
+#include "reports/self_supporting/report_tables.h"
 #include "reports/self_supporting/statement_totals.h"
 #include "shell/core/messages.h"
 
@@ -24,16 +25,6 @@ report::ReportFormDecl formDecl(const StatementDecl& d) {
             .vuz_name = d.table,
             .m = report::RowMode::Fixed,
             .carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = {"nstr"}}};
-}
-
-std::int64_t rowCode(const db::Record& row) { return row["nstr"].decimal().rescaled(0).mantissa(); }
-
-report::ReportCondition reportRows(const report::ReportIdentity& id) {
-    report::ReportCondition condition;
-    condition.add("datvz", db::DateText{text::toStorageText(id.ddate)})
-        .add("kpk", id.nkpk)
-        .add("p_adi_tp", id.naditp);
-    return condition;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "platform/fs/program_folder.h"
+#include "reports/self_supporting/fixed_rules.h"
 #include "reports/self_supporting/statement_decl.h"
 #include "schema/report_schema.h"
 
@@ -41,6 +42,21 @@ TEST(ShippedStatementBooksTest, FormulasNameEarlierRowsAndTheSignRowsAreComputed
     for (const db::Record& t : types.fetch()) keys.insert(std::string(t["pkey"].text()));
     for (const db::Record& entry : db::Table(reports, *schema::reportSchema().find("f_2_spr")).fetch())
         EXPECT_TRUE(keys.contains(std::string(entry["tp"].text()))) << entry["nstr"].decimal().toString();
+}
+
+// Every row a fixed rule writes or reads is a row of the shipped book, once.
+TEST(ShippedStatementBooksTest, FixedRuleBooksHoldEveryRowTheRulesName) {
+    db::Container reports(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
+    for (const auto* form : {&reports::self_supporting::form3(), &reports::self_supporting::form4()}) {
+        std::set<std::int64_t> rows;
+        for (const db::Record& entry : db::Table(reports, *schema::reportSchema().find(form->book)).fetch())
+            EXPECT_TRUE(rows.insert(entry["nstr"].decimal().rescaled(0).mantissa()).second) << form->book;
+        for (const auto& rule : form->rules) {
+            EXPECT_TRUE(rows.contains(rule.row)) << form->book << " " << rule.row;
+            for (const auto& cell : framework::formula::parseFormula(rule.terms).cells)
+                EXPECT_TRUE(rows.contains(cell.row)) << form->book << " " << rule.row << " " << rule.terms;
+        }
+    }
 }
 
 }  // namespace

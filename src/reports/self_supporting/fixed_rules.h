@@ -1,0 +1,60 @@
+#pragma once
+// The cash-flow and equity statements (Forms 3 and 4): one report of a date, report type and KPK whose
+// total rows follow fixed rules. A rule writes one cell of one row from the terms of lower rows, the
+// letters a, b, c... naming the amount columns f1, f2, f3... in order ("a70" is f1 of row 70). The
+// rules are applied in ascending row number, each result stored at once, so a total uses the totals
+// of lower rows computed before it. A crossed cell counts 0 and a crossed result keeps its mark; a row
+// named that the report lacks counts 0; a rule whose row the report lacks creates nothing.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/formula/run.h"
+#include "framework/report/report_condition.h"
+#include "platform/db/record.h"
+#include "platform/db/table.h"
+
+namespace pelt::reports::self_supporting {
+
+struct FixedRule {
+    std::int64_t row = 0;
+    std::string cell;
+    std::string terms;
+};
+
+// After the rules, every row numbered first to last has its `cell` set to the sum of the amount
+// columns before it.
+struct RowTotal {
+    std::int64_t first = 0, last = 0;
+    std::string cell;
+};
+
+struct FixedRuleForm {
+    std::string formName;  // the parameter dialog's, the print layout's
+    std::string table;
+    std::string book;
+    std::string caption;
+    int amountCount = 0;  // the columns f1 to f<amountCount>
+    std::vector<FixedRule> rules;
+    RowTotal rowTotal = {};  // none when `cell` is empty
+};
+
+const FixedRuleForm& form3();
+const FixedRuleForm& form4();
+
+// The letter that names the amount column of index `column` (0: "a", for f1) in a rule's terms.
+std::string columnLetter(std::size_t column);
+// The amount columns f1 to f<amountCount>.
+std::vector<std::string> amountColumns(const FixedRuleForm& form);
+
+// Computes the amounts of the report's rows of `table` in place; rules that cannot be evaluated are
+// listed.
+framework::formula::RunResult computeFixedRules(const FixedRuleForm& form, db::Table& table,
+                                                std::vector<db::Record>& rows);
+
+// The same over the report's rows in `table`, the changed amounts written in one transaction.
+framework::formula::RunResult totalFixedRules(const FixedRuleForm& form, db::Table& table,
+                                              const framework::report::ReportCondition& condition);
+
+}  // namespace pelt::reports::self_supporting
