@@ -187,6 +187,32 @@ db::TableDecl r_form41() {
     return keyed("r_form41", fields, {"nstr", "p_adi_tp"});
 }
 
+framework::reg::RegisterDecl form4Register() {
+    return {
+        .formName = "r_f_4",
+        .caption = "Реєстр форм звітів про заборгованість бюджетних установ (Додаток 45)",
+        .table = "r_form41",
+        .source = "form41",
+        .roundFields = form4RoundFields(),
+        .builtByField = "built_by",
+        .columns = {
+            {"nstr", "№ з/п"},
+            {"kpk", "КПК", false},
+            {"zat", "Затвержено кошторисом на рік"},
+            {"ostn", "Залишок на початок року"},
+            {"pzal", "Перераховано залишок"},
+            {"ndoch", "Нараховано доходів"},
+            {"zal", "Отримано залишок"},
+            {"finans", "Надійшло доходів"},
+            {"rasx", "Касові видатки\n-----\nусього"},
+            {"kvpz", "Касові видатки\n-----\nу т.ч. спрямовано на погашення заборгован. загального фонду"},
+            {"fakt", "Фактичні видатки\n-----\nусього"},
+            {"faktz", "Фактичні видатки\n-----\nу т.ч. спрямовано на погашення заборгован. загального фонду"},
+            {"ostk", "Залишок на кінець року"},
+            {"frm", "Форма", false},
+            {"tp_cname", "Тип"}}};
+}
+
 const std::vector<std::string>& form4RoundFields() {
     static const std::vector<std::string> fields = {"zat",  "ostn", "pzal", "ndoch", "finans",
                                                     "rasx", "fakt", "ostk", "zal"};

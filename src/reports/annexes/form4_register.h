@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/print/print_job.h"
+#include "framework/register/register_decl.h"
 #include "platform/db/table.h"
 #include "platform/db/table_decl.h"
 #include "platform/text/date.h"
@@ -13,6 +14,9 @@
 namespace pelt::reports::annexes {
 
 db::TableDecl r_form41();
+
+// The window's declaration (form r_f_4): its grid, rounding and own lines; the build and print below.
+framework::reg::RegisterDecl form4Register();
 
 struct Form4Sources {
     const db::Table& form41;
