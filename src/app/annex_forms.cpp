@@ -11,7 +11,9 @@
 #include "reports/annexes/annex13_start.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
+#include "reports/annexes/form4_register.h"
 #include "reports/annexes/registers.h"
+#include "reports/annexes/ui/form4_register_parts.h"
 #include "reports/annexes/ui/register_window.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
@@ -80,8 +82,10 @@ QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
     }
 }
 
+// `more` adds the parts of a register that lists several report tables.
 QWidget* openRegisterWindow(const framework::reg::RegisterDecl& decl, const shell::menu::FormValues& values,
-                            QWidget* parent, const AnnexWiring& wiring) {
+                            QWidget* parent, const AnnexWiring& wiring,
+                            const std::function<void(annexes::ui::RegisterParts&)>& more = {}) {
     const auto id = annexes::annexOpening(values);
     if (!id) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
@@ -99,6 +103,7 @@ QWidget* openRegisterWindow(const framework::reg::RegisterDecl& decl, const shel
                                                                     framework::report::currentEnv(state));
         parts.form->open(*id);
         parts.qvartal = state.qvartal;
+        if (more) more(parts);
         auto* window = new annexes::ui::RegisterWindow(std::move(parts), wiring.dialogs, parent);
         window->setToolbars(wiring.toolbars);
         return window;
@@ -130,6 +135,12 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     auto shared = std::make_shared<const AnnexWiring>(std::move(wiring));
     forms.registerForm("r_f_2", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openRegisterWindow(annexes::form2Register(), values, parent, *shared);
+    });
+    forms.registerForm("r_f_4", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openRegisterWindow(
+            annexes::form4Register(), values, parent, *shared, [](annexes::ui::RegisterParts& parts) {
+                annexes::ui::addForm4RegisterParts(parts, shell::appState().settingText("F4_MAT"));
+            });
     });
     for (const framework::annex::AnnexDeclaration& annex :
          {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(),

@@ -26,6 +26,9 @@ struct RegisterDecl {
     // The register's oderg of a source row; none: 1 for a recipients' report, else 0.
     std::function<std::int64_t(const db::Record&)> oderg = {};
     std::vector<std::string> roundFields = {};
+    // A field naming the form that built a line, where several windows keep lines in one table: each
+    // window then sees only its own. Empty: every line of the date.
+    std::string builtByField = {};
     // The grid: field, header and whether the user may edit it.
     struct Column {
         std::string field, header;

@@ -22,6 +22,7 @@ void RegisterForm::open(const report::ReportIdentity& id) {
     setUp();
     report::ReportCondition date;
     date.add("datvz", db::DateText{text::toStorageText(id.ddate)});
+    if (!register_.builtByField.empty()) date.add(register_.builtByField, register_.formName);
     setCondition(date);
     l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
 }

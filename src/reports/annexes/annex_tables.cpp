@@ -1,6 +1,7 @@
 #include "reports/annexes/annex_tables.h"
 
 #include "platform/db/table_decl.h"
+#include "reports/annexes/form4_register.h"
 #include "reports/annexes/registers.h"
 
 namespace pelt::reports::annexes {
@@ -13,6 +14,7 @@ void addAnnexTables(schema::ReportSchema& schema) {
     schema.addField("d_16", C("uorg", 10));
     schema.addField("dod_38", C("uorg", 10));
     schema.add(r_form2());
+    schema.add(r_form41());
 }
 
 }  // namespace pelt::reports::annexes

@@ -27,6 +27,25 @@ db::TableDecl r_form2() {
     return keyed("r_form2", fields, {"nstr", "p_adi_tp"});
 }
 
+std::vector<std::string> registerDateWords(text::Date date) {
+    const int quarter = (date.month + 2) / 3;
+    return {print::rightAligned10(date.day), print::rightAligned10(date.year),
+            quarter == 4 ? "год" : print::quarterPhrase(quarter),
+            framework::annex::nominativeMonth(date.month)};
+}
+
+print::PrintTable registerDateTable(text::Date date) {
+    print::PrintTable val{"val",
+                          {{"MyDay", MemoryType::Text},
+                           {"MyYear", MemoryType::Text},
+                           {"MyQuarter", MemoryType::Text},
+                           {"MyMonth", MemoryType::Text}},
+                          {}};
+    const std::vector<std::string> words = registerDateWords(date);
+    val.rows.push_back({words.begin(), words.end()});
+    return val;
+}
+
 framework::reg::RegisterDecl form2Register() {
     return {
         .formName = "r_f_2",
@@ -62,8 +81,7 @@ framework::reg::RegisterDecl form2Register() {
 print::PrintJob form2RegisterPrint(const std::vector<framework::reg::RegisterLine>& lines, text::Date date,
                                    std::optional<int> qvartal, bool separated,
                                    print::PrintRequisites requisites) {
-    const int quarter = (date.month + 2) / 3;
-    const std::string myQuarter = quarter == 4 ? "год" : print::quarterPhrase(quarter);
+    const std::vector<std::string> words = registerDateWords(date);
     print::PrintTable tmp1{"tmp1",
                            {{"nstr", MemoryType::Integer},
                             {"kpk", MemoryType::Integer},
@@ -81,10 +99,9 @@ print::PrintJob form2RegisterPrint(const std::vector<framework::reg::RegisterLin
             int32(framework::report::wholeOf(r["nstr"])), int32(framework::report::wholeOf(r["kpk"])),
             int32(framework::report::wholeOf(r["p_adi_tp"])), int32(framework::report::wholeOf(r["oderg"]))};
         for (const std::string& f : kForm2Amounts) values.emplace_back(framework::report::amountOf(r[f]));
-        values.insert(
-            values.end(),
-            {line.typeName, print::rightAligned10(date.day), print::rightAligned10(date.year), myQuarter,
-             framework::annex::nominativeMonth(date.month), std::int32_t{1}, std::int32_t{0}});
+        values.emplace_back(line.typeName);
+        values.insert(values.end(), words.begin(), words.end());
+        values.insert(values.end(), {std::int32_t{1}, std::int32_t{0}});
         tmp1.rows.push_back(std::move(values));
     }
     print::TableBand band{
@@ -101,14 +118,7 @@ print::PrintJob form2RegisterPrint(const std::vector<framework::reg::RegisterLin
          {"sum_ostk", "Залишок на кінець звітного періоду", "10", 14, "%14.2f", print::Align::Right}},
         ""};
     const std::string layout = qvartal ? "r_f_2knew_2010" : separated ? "r_f_2" : "_r_f_2";
-    print::PrintTable val{"val",
-                          {{"MyDay", MemoryType::Text},
-                           {"MyYear", MemoryType::Text},
-                           {"MyQuarter", MemoryType::Text},
-                           {"MyMonth", MemoryType::Text}},
-                          {{print::rightAligned10(date.day), print::rightAligned10(date.year), myQuarter,
-                            framework::annex::nominativeMonth(date.month)}}};
-    return {layout, {std::move(tmp1), std::move(val)}, {std::move(band)}, std::move(requisites)};
+    return {layout, {std::move(tmp1), registerDateTable(date)}, {std::move(band)}, std::move(requisites)};
 }
 
 }  // namespace pelt::reports::annexes

@@ -50,6 +50,27 @@ struct Tree : Registered, test::OrgTreeFixture {
     }
 };
 
+// A register window opened through the form registry, its preview and messages recorded.
+struct RegisterSession {
+    test::ScopedMessages messages;
+    std::string previewed;
+    app::FormRegistry forms;
+    std::unique_ptr<QWidget> opened;
+
+    RegisterSession() {
+        app::registerAnnexForms(
+            forms,
+            {.toolbars = nullptr,
+             .dialogs = {.preview = [this](const std::string& html) { previewed = html; }, .askText = {}}});
+    }
+    reports::annexes::ui::RegisterWindow* open(const std::string& form, const std::string& date) {
+        opened.reset(forms.open(
+            form, {menu::text(date), menu::number(-1), menu::number(1), menu::logical(false)}, nullptr));
+        return qobject_cast<reports::annexes::ui::RegisterWindow*>(opened.get());
+    }
+    std::string lastMessage() { return messages->shown.empty() ? "" : messages->shown.back().text; }
+};
+
 }  // namespace
 
 class AnnexWindowTest : public QObject {
@@ -129,33 +150,57 @@ private slots:
                                              {"nstr", 10},
                                              {"sum_zat", db::Decimal(kpk)}});
         }
-        test::ScopedMessages messages;
-        std::string previewed;
-        app::FormRegistry forms;
-        app::registerAnnexForms(
-            forms,
-            {.toolbars = nullptr,
-             .dialogs = {.preview = [&](const std::string& html) { previewed = html; }, .askText = {}}});
+        RegisterSession session;
         shell::appState().qvartal = 1;
-        std::unique_ptr<QWidget> opened(forms.open(
-            "r_f_2", {menu::text("30/09/2026"), menu::number(-1), menu::number(1), menu::logical(false)},
-            nullptr));
-        auto* window = qobject_cast<reports::annexes::ui::RegisterWindow*>(opened.get());
-        QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        auto* window = session.open("r_f_2", "30/09/2026");
+        QVERIFY2(window != nullptr, session.lastMessage().c_str());
         window->show();
         QVERIFY(!window->cmdInsert->isVisible());
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 2);
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 2);
-        QVERIFY(!messages->shown.empty());
-        QVERIFY(messages->shown.back().text.find("вже сформовано") != std::string::npos);
+        QVERIFY(!session.messages->shown.empty());
+        QVERIFY(session.messages->shown.back().text.find("вже сформовано") != std::string::npos);
         window->cmdGetRep->click();
-        QVERIFY(previewed.find("перший квартал") == std::string::npos);
-        QVERIFY(previewed.find("9 місяців") != std::string::npos);
-        QVERIFY(previewed.find("Бюджет") != std::string::npos);
+        QVERIFY(session.previewed.find("перший квартал") == std::string::npos);
+        QVERIFY(session.previewed.find("9 місяців") != std::string::npos);
+        QVERIFY(session.previewed.find("Бюджет") != std::string::npos);
         window->close();
         shell::appState().qvartal.reset();
+    }
+
+    void form4RegisterShowsAndPrintsItsOwnLines() {
+        Tree tree;
+        {
+            db::Container reports(tree.reportDb("A"));
+            const db::DateText date{"2026-12-31"};
+            db::Table form41 = db::Table::stored(reports, "form41");
+            for (const int nstr : {10, 70})
+                form41.insert(db::FieldValues{{"datvz", date},
+                                              {"kpk", 200},
+                                              {"p_adi_tp", 1},
+                                              {"nstr", nstr},
+                                              {"tp", 1},
+                                              {"rasx", db::Decimal(nstr)}});
+            db::Table::stored(reports, "form44")
+                .insert(
+                    db::FieldValues{{"datvz", date}, {"kpk", 300}, {"p_adi_tp", 1}, {"nstr", 10}, {"tp", 1}});
+            db::Table::stored(reports, "r_form41")
+                .insert(db::FieldValues{{"datvz", date}, {"kpk", 900}, {"nstr", 1}, {"built_by", "r_f_4k"}});
+        }
+        RegisterSession session;
+        auto* window = session.open("r_f_4", "31/12/2026");
+        QVERIFY2(window != nullptr, session.lastMessage().c_str());
+        window->show();
+        QCOMPARE(window->model().rowCount(), 0);  // another window's line stays hidden
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 2);
+        window->cmdGetRep->click();
+        QVERIFY(session.previewed.find("Додаток 45") != std::string::npos);
+        QVERIFY(session.previewed.find("Форма 4-4") != std::string::npos);
+        QVERIFY(session.previewed.find("70.00") != std::string::npos);
+        window->close();
     }
 };
 

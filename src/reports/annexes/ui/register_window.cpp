@@ -41,7 +41,7 @@ RegisterWindow::~RegisterWindow() = default;
 void RegisterWindow::build() {
     commitEdit();
     try {
-        form().build();
+        parts_.build ? parts_.build() : form().build();
     } catch (const framework::reg::RegisterError& e) {
         shell::messages().show(shell::MessageIcon::Exclamation, "Реєстр", e.what());
     }
@@ -52,15 +52,16 @@ void RegisterWindow::build() {
 void RegisterWindow::printReport() {
     commitEdit();
     const auto& id = form().identity();
-    const db::Table adiTp = db::Table::stored(parts_.host->reports(), "adi_tp");
-    const auto lines = framework::reg::printedLines(form().table(), adiTp, id.ddate);
-    const auto requisites = print::requisitesFromSettings(
+    auto requisites = print::requisitesFromSettings(
         [this](std::string_view key) { return parts_.host->currentSetting(key); },
         print::reportPeriod(id.ddate, id.mk));
-    const print::PrintResult result =
-        print::renderPrint(form2RegisterPrint(lines, id.ddate, parts_.qvartal,
-                                              parts_.host->settingIsOne("MY_SEPARAT"), requisites),
-                           print::programRepFolder());
+    const auto job = [&]() {
+        if (parts_.print) return parts_.print(std::move(requisites));
+        const db::Table adiTp = db::Table::stored(parts_.host->reports(), "adi_tp");
+        return form2RegisterPrint(framework::reg::printedLines(form().table(), adiTp, id.ddate), id.ddate,
+                                  parts_.qvartal, parts_.host->settingIsOne("MY_SEPARAT"), requisites);
+    };
+    const print::PrintResult result = print::renderPrint(job(), print::programRepFolder());
     if (!result.ok)
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
     else if (dialogs_.preview)

@@ -1,9 +1,11 @@
 #pragma once
 // The window of a register of treasury reports: its grid, the build ("Додати списком"), the deletions
 // and the print; closing carries nothing up.
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "framework/print/print_job.h"
 #include "framework/register/register_form.h"
 #include "framework/report/report_host.h"
 #include "framework/report/ui/report_form_window.h"
@@ -17,6 +19,10 @@ struct RegisterParts {
     std::unique_ptr<db::Table> source;
     std::unique_ptr<framework::reg::RegisterForm> form;
     std::optional<int> qvartal;  // as the menu entry left it when the register opened
+    // A register listing several report tables keeps them here and builds and prints by its own hooks.
+    std::vector<std::unique_ptr<db::Table>> moreSources = {};
+    std::function<int()> build = {};
+    std::function<print::PrintJob(print::PrintRequisites)> print = {};
 };
 
 class RegisterWindow : public framework::report::ui::ReportFormWindow {

@@ -1,0 +1,13 @@
+#pragma once
+// The Form 4 register window's own parts: its four source tables and type book, and its build and print.
+#include <string>
+
+#include "reports/annexes/ui/register_window.h"
+
+namespace pelt::reports::annexes::ui {
+
+// Opens forms 4-2 to 4-4 and adi_tp of the host's report database next to the form's form41 and sets the
+// build and print hooks; ReportOpenError names a missing table. `f4Mat` is the organisation's F4_MAT.
+void addForm4RegisterParts(RegisterParts& parts, const std::string& f4Mat);
+
+}  // namespace pelt::reports::annexes::ui
