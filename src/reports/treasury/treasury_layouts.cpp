@@ -23,6 +23,7 @@ std::span<const TreasuryLayout* const> treasuryLayouts() {
         &form2vLayout(),
         &form41Layout(),
         &form7Layout(),
+        &form71Layout(),
     };
     return all;
 }

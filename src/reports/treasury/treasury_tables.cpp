@@ -20,11 +20,10 @@ db::TableDecl form2() {
 
 db::TableDecl form2_v() {
     return keyed(std::string(kForm2V),
-                 join({treasuryHead({}),
-                       amounts({"sum_zat", "sum_lim", "sum_ostn_v", "sum_ostn", "sum_fin_v", "sum_fin",
-                                "sum_kur", "sum_kas_v", "sum_kas", "sum_fak_v", "sum_fak", "sum_ostk_v",
-                                "sum_ostkr", "sum_ostk", "sum_plan", "sum_zat_v", "sum_lim_v",
-                                "sum_plan_v"})}),
+                 join({treasuryHead({}), amounts({"sum_zat", "sum_lim", "sum_ostn_v", "sum_ostn", "sum_fin_v",
+                                                  "sum_fin", "sum_kur", "sum_kas_v", "sum_kas", "sum_fak_v",
+                                                  "sum_fak", "sum_ostk_v", "sum_ostkr", "sum_ostk",
+                                                  "sum_plan", "sum_zat_v", "sum_lim_v", "sum_plan_v"})}),
                  {"nstr"});
 }
 
@@ -36,11 +35,19 @@ db::TableDecl form41() {
                  {"nstr", "kpk"});
 }
 
-db::TableDecl form7kd() {
+namespace {
+
+db::TableDecl ownedTable(std::string_view name) {
     for (db::TableDecl& decl : schema::ownedTables())
-        if (decl.name == kForm7kd) return decl;
-    throw std::logic_error("form7kd is not declared");
+        if (decl.name == name) return decl;
+    throw std::logic_error(std::string(name) + " is not declared");
 }
+
+}  // namespace
+
+db::TableDecl form7kd() { return ownedTable(kForm7kd); }
+
+db::TableDecl form7km_1() { return ownedTable(kForm7km1); }
 
 void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form2());
@@ -48,6 +55,7 @@ void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form41());
     for (const char* column : {"rad2k", "rad2k_v", "rad41k"}) schema.addField("zachto", N(column, 6, 0));
     schema.addField("zachto", N("rad7k", 6, 0));
+    schema.addField("zachto", N("rad7km1", 6, 0));
 }
 
 }  // namespace pelt::reports::treasury
