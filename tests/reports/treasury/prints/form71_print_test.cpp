@@ -1,54 +1,25 @@
 // Form 7.1's form print and its statement across subordinates, rendered through their layouts.
 #include <gtest/gtest.h>
 
-#include "framework/print/print_service.h"
-#include "reports/treasury/core/treasury_fixture.h"
+#include "debt_print_fixture.h"
 #include "reports/treasury/prints/consolidated_print.h"
 #include "reports/treasury/prints/form_print_job.h"
-#include "schema/reference_books.h"
 
 namespace pelt::reports::treasury::prints {
 namespace {
 
-struct Form71Print : ::testing::Test {
+struct Form71Print : DebtPrint {
     Form71Print()
-        : form71((db::ensureTable(t.db, form7km_1()), db::Table(t.db, form7km_1()))),
-          kpk((db::ensureTable(t.db, schema::kpk()), db::Table(t.db, schema::kpk()))) {
-        kpk.insert({{"kpk", test::kKpk}, {"ckpk", "Освіта"}});
-    }
-    db::Record row(std::int64_t nstr, std::int64_t kekv, const char* f1, const char* f3) {
-        db::Record r = form71.blank();
-        r["datvz"] = db::DateText{text::toStorageText(id.ddate)};
-        r["kpk"] = test::kKpk;
-        r["nstr"] = nstr;
-        r["kekv"] = kekv;
-        r["cname"] = "рядок " + std::to_string(nstr);
-        r["p_adi_tp"] = 1;
-        r["d_m"] = 1;
-        r["m_k"] = id.mk;
-        r["f1"] = *db::Decimal::parse(f1);
-        r["f3"] = *db::Decimal::parse(f3);
-        return r;
-    }
-    static std::string render(const print::PrintJob& job) {
-        const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
-        EXPECT_TRUE(result.ok) << result.error;
-        return result.html;
-    }
-
-    framework::report::ReportIdentity id{
-        .ddate = {2010, 12, 31}, .nkpk = test::kKpk, .naditp = 1, .dm = 1, .mk = 3};
-    test::TreasuryDb t;
-    db::Table form71;
-    db::Table kpk;
+        : DebtPrint(form7km_1(), {.ddate = {2010, 12, 31}, .nkpk = test::kKpk, .naditp = 1, .dm = 1, .mk = 3},
+                    "f1", "f3") {}
 };
 
 // The yearly report of 31 December is headed 1 January of the next year.
 TEST_F(Form71Print, FormPrintOfTheYearIsHeadedTheNextYear) {
     for (const db::Record& r :
          {row(20, 2000, "1234.5", "-1"), row(50, 2210, "7", "0"), row(55, 2211, "9", "0")})
-        form71.insert(r);
-    const std::vector<FormPrintRow> rows = plainPrintRows(form71Layout(), form71, kpk, id);
+        report.insert(r);
+    const std::vector<FormPrintRow> rows = plainPrintRows(form71Layout(), report, kpk, id);
     ASSERT_EQ(rows.size(), 2U);  // row 55 is not a multiple of 10
     const print::PrintJob job = formPrintJob(form71Layout(), rows, id, {}, {});
     EXPECT_EQ(job.layout, "_7km_1_2010");
