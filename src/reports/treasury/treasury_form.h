@@ -43,8 +43,11 @@ struct TreasuryPrints {
     bool groupPrintWithKpkGroup = false;  // the KPK group print carries the group code
     // The yearly heading names the report date itself rather than the day after it.
     bool yearlyHeadingOnReportDate = false;
+    bool quarterOfHeadingDate = false;  // MyQuarter names the heading date's quarter, not the report's
     std::vector<std::string> consolidatedFields;  // the consolidated prints' amount columns
     std::string consolidatedLayout;
+    // The statements' column captions where the form's cells mean other things than the shared ones.
+    std::map<std::string, std::string> consolidatedCaptions;
     bool consolidatedInCurrency = false;  // the consolidated lines carry the heading words of the report date
     bool consolidatedYearly = false;      // a yearly consolidated print says "(річна)"
     // The consolidated workbook's blocks: field and heading (empty: values and names only).
@@ -81,6 +84,7 @@ const TreasuryLayout& form2vLayout();
 const TreasuryLayout& form41Layout();
 const TreasuryLayout& form7Layout();
 const TreasuryLayout& form42Layout();
+const TreasuryLayout& form71Layout();
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`

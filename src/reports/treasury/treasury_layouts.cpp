@@ -24,6 +24,7 @@ std::span<const TreasuryLayout* const> treasuryLayouts() {
         &form41Layout(),
         &form7Layout(),
         &form42Layout(),
+        &form71Layout(),
     };
     return all;
 }

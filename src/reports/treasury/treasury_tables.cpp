@@ -20,11 +20,10 @@ db::TableDecl form2() {
 
 db::TableDecl form2_v() {
     return keyed(std::string(kForm2V),
-                 join({treasuryHead({}),
-                       amounts({"sum_zat", "sum_lim", "sum_ostn_v", "sum_ostn", "sum_fin_v", "sum_fin",
-                                "sum_kur", "sum_kas_v", "sum_kas", "sum_fak_v", "sum_fak", "sum_ostk_v",
-                                "sum_ostkr", "sum_ostk", "sum_plan", "sum_zat_v", "sum_lim_v",
-                                "sum_plan_v"})}),
+                 join({treasuryHead({}), amounts({"sum_zat", "sum_lim", "sum_ostn_v", "sum_ostn", "sum_fin_v",
+                                                  "sum_fin", "sum_kur", "sum_kas_v", "sum_kas", "sum_fak_v",
+                                                  "sum_fak", "sum_ostk_v", "sum_ostkr", "sum_ostk",
+                                                  "sum_plan", "sum_zat_v", "sum_lim_v", "sum_plan_v"})}),
                  {"nstr"});
 }
 
@@ -49,6 +48,7 @@ db::TableDecl ownedTable(std::string_view name) {
 db::TableDecl form7kd() { return ownedTable(kForm7kd); }
 
 db::TableDecl form42() { return ownedTable(kForm42); }
+db::TableDecl form7km_1() { return ownedTable(kForm7km1); }
 
 void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form2());
@@ -57,6 +57,7 @@ void addTreasuryTables(schema::ReportSchema& schema) {
     for (const char* column : {"rad2k", "rad2k_v", "rad41k"}) schema.addField("zachto", N(column, 6, 0));
     schema.addField("zachto", N("rad7k", 6, 0));
     schema.addField("zachto", N("rad42k", 6, 0));
+    schema.addField("zachto", N("rad7km1", 6, 0));
 }
 
 }  // namespace pelt::reports::treasury

@@ -12,12 +12,14 @@ inline constexpr std::string_view kForm2V = "form2_v";
 inline constexpr std::string_view kForm41 = "form41";
 inline constexpr std::string_view kForm7kd = "form7kd";
 inline constexpr std::string_view kForm42 = "form42";
+inline constexpr std::string_view kForm7km1 = "form7km_1";
 
 db::TableDecl form2();
 db::TableDecl form2_v();
 db::TableDecl form41();
-db::TableDecl form7kd();  // declared with the schema's own tables
-db::TableDecl form42();   // declared with the schema's own tables
+db::TableDecl form7kd();    // declared with the schema's own tables
+db::TableDecl form42();     // likewise
+db::TableDecl form7km_1();  // likewise
 
 // Declares the tables and their zachto row-number columns.
 void addTreasuryTables(schema::ReportSchema& schema);

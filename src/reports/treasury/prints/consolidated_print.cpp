@@ -161,9 +161,12 @@ print::PrintJob consolidatedPrintJob(const TreasuryLayout& form, const std::vect
                               {"nstr", "Код рядка", "3", 6, "", print::Align::Center}},
                              "total"};
     int number = 3;
-    for (const std::string& f : fields)
-        columns.columns.push_back(
-            {f, captions().at(f), std::to_string(++number), 0, amountFormat({}), print::Align::Right});
+    const std::map<std::string, std::string>& own = form.prints.consolidatedCaptions;
+    for (const std::string& f : fields) {
+        const auto caption = own.find(f);
+        columns.columns.push_back({f, caption == own.end() ? captions().at(f) : caption->second,
+                                   std::to_string(++number), 0, amountFormat({}), print::Align::Right});
+    }
     return {form.prints.consolidatedLayout,
             {std::move(rescur), std::move(val), std::move(band)},
             {std::move(columns)},

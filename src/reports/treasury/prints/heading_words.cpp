@@ -5,7 +5,8 @@
 namespace pelt::reports::treasury::prints {
 
 HeadingWords headingWords(const TreasuryLayout& form, text::Date ddate, std::int64_t mk) {
-    return headingWordsOf(groupHeadingDate(form, ddate, mk), ddate);
+    const text::Date heading = groupHeadingDate(form, ddate, mk);
+    return headingWordsOf(heading, form.prints.quarterOfHeadingDate ? heading : ddate);
 }
 
 }  // namespace pelt::reports::treasury::prints

@@ -67,7 +67,7 @@ std::optional<std::filesystem::path> writeFundFile(const db::Table& report, cons
         writer.append({{key, sums}});
         if (std::ranges::find(fund.totalGathers, key[1]) != fund.totalGathers.end())
             for (std::size_t i = 0; i < sums.size(); ++i) running[i] += sums[i];
-        if (key[1] != fund.totalAfter) continue;
+        if (fund.totalCode == 0 || key[1] != fund.totalAfter) continue;
         writer.append({{{kpk, fund.totalCode, 0}, running}});
         std::ranges::fill(running, db::Decimal());
     }

@@ -76,23 +76,32 @@ struct TreasuryDb {
             adiTp->insert({{"uid", uid}, {"cname", "тип"}, {"tp", cls}});
     }
 
+    // Another form's report table beside the three.
+    void addTable(const db::TableDecl& decl) {
+        db::ensureTable(db, decl);
+        more.push_back(std::make_unique<db::Table>(db, decl));
+    }
+
     db::Table& table(const TreasuryLayout& formDecl) {
         for (db::Table* t : {form2.get(), form2v.get(), form41.get(), form42.get()})
+            if (t->decl().name == formDecl.table) return *t;
+        for (const auto& t : more)
             if (t->decl().name == formDecl.table) return *t;
         return *form2;
     }
 
-    void add(const TreasuryLayout& formDecl, const std::vector<Row>& rows) {
+    void add(const TreasuryLayout& formDecl, const std::vector<Row>& rows, text::Date date = kDate,
+             std::int64_t mk = 1) {
         db::Table& t = table(formDecl);
         for (const Row& r : rows) {
-            db::FieldValues values = {{"datvz", db::DateText{text::toStorageText(kDate)}},
+            db::FieldValues values = {{"datvz", db::DateText{text::toStorageText(date)}},
                                       {"kpk", r.kpk},
                                       {"kekv", r.kekv},
                                       {"nstr", r.nstr},
                                       {"cname", "рядок " + std::to_string(r.nstr)},
                                       {"p_adi_tp", r.type},
                                       {"d_m", 1},
-                                      {"m_k", 1},
+                                      {"m_k", mk},
                                       {"oderg", r.oderg}};
             if (formDecl.byMaterial) values.emplace_back("tp", r.tp);
             for (const auto& [field, text] : r.cells) values.emplace_back(field, *db::Decimal::parse(text));
@@ -133,6 +142,7 @@ struct TreasuryDb {
     TempDir dir;
     db::Container db;
     std::unique_ptr<db::Table> form2, form2v, form41, form42, zachto, adiTp, vuzInfo, corrForX;
+    std::vector<std::unique_ptr<db::Table>> more;  // the tables of further forms (addTable)
 };
 
 }  // namespace pelt::test

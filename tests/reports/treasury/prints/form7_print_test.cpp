@@ -1,53 +1,24 @@
 // Form 7's form print and its statement across subordinates, rendered through their layouts.
 #include <gtest/gtest.h>
 
-#include "framework/print/print_service.h"
-#include "reports/treasury/core/treasury_fixture.h"
+#include "debt_print_fixture.h"
 #include "reports/treasury/prints/consolidated_print.h"
 #include "reports/treasury/prints/form_print_job.h"
 #include "reports/treasury/prints/replacement_print.h"
-#include "schema/reference_books.h"
 
 namespace pelt::reports::treasury::prints {
 namespace {
 
-struct Form7Print : ::testing::Test {
+struct Form7Print : DebtPrint {
     Form7Print()
-        : form7((db::ensureTable(t.db, form7kd()), db::Table(t.db, form7kd()))),
-          kpk((db::ensureTable(t.db, schema::kpk()), db::Table(t.db, schema::kpk()))) {
-        kpk.insert({{"kpk", test::kKpk}, {"ckpk", "Освіта"}});
-    }
-    db::Record row(std::int64_t nstr, std::int64_t kekv, const char* f1, const char* ff2) {
-        db::Record r = form7.blank();
-        r["datvz"] = db::DateText{text::toStorageText(id.ddate)};
-        r["kpk"] = test::kKpk;
-        r["nstr"] = nstr;
-        r["kekv"] = kekv;
-        r["cname"] = "рядок " + std::to_string(nstr);
-        r["p_adi_tp"] = 1;
-        r["d_m"] = 1;
-        r["m_k"] = 1;
-        r["f1"] = *db::Decimal::parse(f1);
-        r["ff2"] = *db::Decimal::parse(ff2);
-        return r;
-    }
-    static std::string render(const print::PrintJob& job) {
-        const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
-        EXPECT_TRUE(result.ok) << result.error;
-        return result.html;
-    }
-
-    framework::report::ReportIdentity id{
-        .ddate = {2011, 3, 31}, .nkpk = test::kKpk, .naditp = 1, .dm = 1, .mk = 1};
-    test::TreasuryDb t;
-    db::Table form7;
-    db::Table kpk;
+        : DebtPrint(form7kd(), {.ddate = {2011, 3, 31}, .nkpk = test::kKpk, .naditp = 1, .dm = 1, .mk = 1},
+                    "f1", "ff2") {}
 };
 
 TEST_F(Form7Print, FormPrintShowsTheDebtColumnsCrossMarksAndTheHeading) {
     for (const db::Record& r : {row(20, 0, "1234.5", "-1"), row(60, 2111, "7", "0"), row(65, 2112, "9", "0")})
-        form7.insert(r);
-    const std::vector<FormPrintRow> rows = plainPrintRows(form7Layout(), form7, kpk, id);
+        report.insert(r);
+    const std::vector<FormPrintRow> rows = plainPrintRows(form7Layout(), report, kpk, id);
     ASSERT_EQ(rows.size(), 2U);  // row 65 is not a multiple of 10
     const print::PrintJob job = formPrintJob(form7Layout(), rows, id, {}, {});
     EXPECT_EQ(job.layout, "_7km_nk_2010");

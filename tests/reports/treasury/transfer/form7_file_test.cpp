@@ -65,39 +65,23 @@ TEST(Form7TransferFile, SpecialFundFileBytes) {
     const std::vector<std::string> names = {"KPK",   "KEKV",  "DZALR", "DVID", "DZALK",
                                             "DSPIS", "KZALR", "KVID",  "KZBD", "KNBD",
                                             "KZALK", "KZTON", "KSPIS", "KBDD", "KIND"};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string_view d = std::string_view(bytes).substr(32 + i * 32, 32);
-        EXPECT_EQ(std::string(d.substr(0, d.find('\0'))), names[i]);
-        EXPECT_EQ(d[11], 'N');
-        EXPECT_EQ(d[16], i == 0 ? 7 : i == 1 ? 4 : 16);
-        EXPECT_EQ(d[17], i < 2 ? 0 : 2);
-    }
-    auto record = [&](std::size_t n) {
-        return std::string_view(bytes).substr(kHeader + n * kRecord, kRecord);
-    };
+    const DebtFileBytes written(bytes, kHeader, kRecord);
+    written.expectFields(names);
     // KPK and KEKV of each record: the first KPK has no 3240 row, so no total; the second's total
     // follows its 3240 record and holds rows 10 and 20 only, the 5000 row after it.
     const std::vector<std::string> keys = {"10110101",    "10110102210", "10110200",   "10110201",
                                            "10110203240", "10110209999", "10110205000"};
-    for (std::size_t n = 0; n < keys.size(); ++n) {
-        const std::string_view r = record(n);
-        std::string key(r.substr(1, 11));
-        std::erase(key, ' ');
-        EXPECT_EQ(key, keys[n]) << n;
-    }
-    auto amount = [&](std::size_t n, std::size_t field) {
-        return std::string(record(n).substr(12 + field * 16, 16));
-    };
-    EXPECT_EQ(amount(0, 0), "            7.00");
-    EXPECT_EQ(amount(2, 0), "            1.50");
-    EXPECT_EQ(amount(2, 1), "            0.00");   // crossed
-    EXPECT_EQ(amount(3, 0), "           15.00");   // both rows 20 of the KPK
-    EXPECT_EQ(amount(3, 6), "         1234.56");   // f9r
-    EXPECT_EQ(amount(3, 12), "            2.00");  // f14
-    EXPECT_EQ(amount(5, 0), "           16.50");
-    EXPECT_EQ(amount(5, 5), "            3.00");
-    EXPECT_EQ(amount(6, 0), "            4.00");
-    EXPECT_EQ(record(6)[0], ' ');
+    for (std::size_t n = 0; n < keys.size(); ++n) EXPECT_EQ(written.key(n), keys[n]) << n;
+    EXPECT_EQ(written.amount(0, 0), "            7.00");
+    EXPECT_EQ(written.amount(2, 0), "            1.50");
+    EXPECT_EQ(written.amount(2, 1), "            0.00");   // crossed
+    EXPECT_EQ(written.amount(3, 0), "           15.00");   // both rows 20 of the KPK
+    EXPECT_EQ(written.amount(3, 6), "         1234.56");   // f9r
+    EXPECT_EQ(written.amount(3, 12), "            2.00");  // f14
+    EXPECT_EQ(written.amount(5, 0), "           16.50");
+    EXPECT_EQ(written.amount(5, 5), "            3.00");
+    EXPECT_EQ(written.amount(6, 0), "            4.00");
+    EXPECT_EQ(written.record(6)[0], ' ');
     EXPECT_EQ(bytes.back(), '\x1A');
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Treasury report tables in a fresh database and a short way to lay out report rows.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <map>
 #include <string>
@@ -62,6 +64,38 @@ struct ReportDb {
 inline framework::report::ReportIdentity septemberReport(std::int64_t mk = 1) {
     return {.ddate = {2010, 9, 30}, .nkpk = kKpk, .naditp = 1, .dm = 1, .mk = mk};
 }
+
+// A debt file's bytes: its numeric fields are `names` (KPK 7 digits, KEKV 4, then amounts of 16 with
+// 2 decimals); record n and its amount `field` as written.
+struct DebtFileBytes {
+    DebtFileBytes(std::string data, std::size_t header, std::size_t record)
+        : bytes(std::move(data)), headerSize(header), recordSize(record) {}
+
+    void expectFields(const std::vector<std::string>& names) const {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string_view d = std::string_view(bytes).substr(32 + i * 32, 32);
+            EXPECT_EQ(std::string(d.substr(0, d.find('\0'))), names[i]);
+            EXPECT_EQ(d[11], 'N');
+            EXPECT_EQ(d[16], i == 0 ? 7 : i == 1 ? 4 : 16);
+            EXPECT_EQ(d[17], i < 2 ? 0 : 2);
+        }
+    }
+    std::string_view record(std::size_t n) const {
+        return std::string_view(bytes).substr(headerSize + n * recordSize, recordSize);
+    }
+    // KPK and KEKV of the record, blanks dropped.
+    std::string key(std::size_t n) const {
+        std::string k(record(n).substr(1, 11));
+        std::erase(k, ' ');
+        return k;
+    }
+    std::string amount(std::size_t n, std::size_t field) const {
+        return std::string(record(n).substr(12 + field * 16, 16));
+    }
+
+    std::string bytes;
+    std::size_t headerSize, recordSize;
+};
 
 // The field of every record of a written table, as "kpk/kekv=value" texts.
 inline std::vector<std::string> column(const std::filesystem::path& file, std::string_view field) {

@@ -38,6 +38,11 @@ TEST(TreasuryCellRule, OpensTheAmountCellsByCodeListAndRowNumber) {
         {form41Layout(), "ostkr", 2700, 90, false, true},
         {form41Layout(), "rasx", 2700, 20, false, true},
         {form41Layout(), "rasx", 2700, 60, false, true},
+        {form71Layout(), "f5", 0, 10, false, false},      // the total line is never typed in
+        {form71Layout(), "f2r", 2800, 140, false, true},  // list A
+        {form71Layout(), "f1", 2200, 40, false, false},
+        {form71Layout(), "f4r", 2241, 81, true, false},  // crossed
+        {form71Layout(), "f3", 2241, 81, false, true},
         {form41Layout(), "rasx", 2700, 19, false, false},
         {form41Layout(), "rasx", 2700, 61, false, false},
         {form41Layout(), "kvpz", 13, 70, false, true},      // 13 is shown, odd
