@@ -7,6 +7,7 @@ namespace pelt::reports::balance {
 void addBalanceTables(schema::ReportSchema& schema) {
     for (const char* column : {"bal_raz1", "bal_raz2"})
         schema.addField("zachto", db::fields::N(column, 3, 0));
+    schema.addField("zachto", db::fields::N("dod32y", 3, 0));
 }
 
 }  // namespace pelt::reports::balance

@@ -1,6 +1,6 @@
 #pragma once
-// The row-number columns of the row book that the off-balance breakdown reads: bal_raz1 (budget) and
-// bal_raz2 (self-supporting).
+// The row-number columns of the row book that the off-balance breakdown reads, bal_raz1 (budget) and
+// bal_raz2 (self-supporting), and the annexes' dod32y.
 #include "schema/report_schema.h"
 
 namespace pelt::reports::balance {
