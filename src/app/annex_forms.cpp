@@ -88,7 +88,7 @@ QWidget* openRegisterWindow(const framework::reg::RegisterDecl& decl, const shel
 
 QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
                          const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring,
-                         annexes::ui::AnnexExtras extras) {
+                         annexes::ui::AnnexExtras extras, framework::annex::AnnexHooks hooks) {
     const auto id = annexes::annexOpening(values, annex.opening);
     if (!id) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
@@ -96,8 +96,9 @@ QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
     }
     const shell::AppState& state = shell::appState();
     try {
-        auto report = std::make_unique<annexes::AnnexReport>(annex, *id, framework::report::currentEnv(state),
-                                                             framework::report::currentPlaces(state));
+        auto report =
+            std::make_unique<annexes::AnnexReport>(annex, *id, framework::report::currentEnv(state),
+                                                   framework::report::currentPlaces(state), std::move(hooks));
         auto* window =
             new annexes::ui::AnnexWindow(std::move(report), wiring.dialogs, std::move(extras), parent);
         window->setToolbars(wiring.toolbars);

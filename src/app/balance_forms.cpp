@@ -19,6 +19,7 @@
 #include "platform/fs/program_folder.h"
 #include "platform/text/trim.h"
 #include "reports/balance/annex19.h"
+#include "reports/balance/annex30.h"
 #include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
 #include "reports/balance/balance_merge.h"
@@ -326,6 +327,14 @@ void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
         return openAnnexWindow(balance::annex19(), values, parent,
                                {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)},
                                std::move(extras));
+    });
+    forms.registerForm("d_30", [&window](const auto& values, QWidget* parent) {
+        framework::annex::AnnexHooks hooks{.totals = [](framework::annex::AnnexForm& form) {
+            balance::annex30Totals(form.table(), form.condition());
+        }};
+        return openAnnexWindow(balance::annex30(), values, parent,
+                               {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)}, {},
+                               std::move(hooks));
     });
     forms.registerForm("bal_pre_form", [&forms, &window](const auto& values, QWidget*) {
         return openLauncher(values, forms, window);

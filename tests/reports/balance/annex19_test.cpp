@@ -4,17 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "framework/annex/annex_form.h"
-#include "framework/consolidation/tree_fixture.h"
 #include "framework/print/print_service.h"
-#include "framework/report/cells.h"
-#include "framework/report/report_condition.h"
 #include "reports/annexes/annex_prints.h"
 #include "reports/balance/annex19.h"
-#include "reports/balance/balance_tables.h"
-#include "schema/report_schema.h"
-#include "shell/core/app_state.h"
-#include "support/recording_messages.h"
+#include "reports/balance/annex_tree.h"
 
 namespace pelt::reports::balance {
 namespace {
@@ -23,56 +16,22 @@ const framework::report::ReportIdentity kReport{
     .ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1, .dm = 0, .mk = 3};
 const db::DateText kDate{"2026-12-31"};
 
-struct Registered {
-    Registered() { addBalanceTables(schema::reportSchema()); }
-};
-
-class Annex19 : public ::testing::Test, private Registered, protected test::OrgTreeFixture {
+class Annex19 : public ::testing::Test, protected test::AnnexTree {
 protected:
-    Annex19() { makeCurrent("A"); }
-    ~Annex19() override { shell::appState() = saved_; }
-
-    db::Table& table(const std::string& org, const std::string& name = "form_dod32y") {
-        auto& slot = open_[org + "/" + name];
-        if (!slot.db) {
-            slot.db = std::make_unique<db::Container>(reportDb(org));
-            slot.table = std::make_unique<db::Table>(*slot.db, *schema::reportSchema().find(name));
-        }
-        return *slot.table;
-    }
-    std::unique_ptr<framework::annex::AnnexForm> open() {
-        auto form = std::make_unique<framework::annex::AnnexForm>(
-            annex19(), framework::annex::AnnexHooks{},
-            framework::report::ReportTables{table("A"), table("A", "zachto")},
-            framework::report::ReportEnv{.childCount = 2, .gOrMBud = 1});
-        form->open(kReport);
-        return form;
-    }
+    std::unique_ptr<framework::annex::AnnexForm> open() { return AnnexTree::open(annex19(), kReport); }
     // One row with the same amount in every column but those given.
     void row(const std::string& org, std::int64_t nstr, const char* all,
              std::map<std::string, const char*> cells = {}, const db::DateText& date = kDate) {
         db::FieldValues values{{"datvz", date}, {"p_adi_tp", 1}, {"kpk", -1}, {"nstr", nstr}};
         for (const char* f : {"d_b", "k_b", "d_er", "k_er", "d_e", "k_e"})
             values.emplace_back(f, *db::Decimal::parse(cells.contains(f) ? cells[f] : all));
-        table(org).insert(values);
+        table(org, "form_dod32y").insert(values);
     }
     std::string cell(std::int64_t nstr, const char* field, const db::DateText& date = kDate) {
         framework::report::ReportCondition rows;
         rows.add("datvz", date).add("nstr", nstr);
-        for (const db::Record& r : table("A").fetch(rows.toQuery(table("A").decl())))
-            return framework::report::amountOf(r[field]).toString(2);
-        return "none";
+        return amount("form_dod32y", rows, field);
     }
-
-    test::ScopedMessages messages;
-
-private:
-    struct Handles {
-        std::unique_ptr<db::Container> db;
-        std::unique_ptr<db::Table> table;
-    };
-    shell::AppState saved_ = shell::appState();
-    std::map<std::string, Handles> open_;
 };
 
 TEST_F(Annex19, TotalsTheThreeGroupsAndTheAnnexOverTopLevelRows) {
