@@ -329,12 +329,9 @@ void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
                                std::move(extras));
     });
     forms.registerForm("d_30", [&window](const auto& values, QWidget* parent) {
-        framework::annex::AnnexHooks hooks{.totals = [](framework::annex::AnnexForm& form) {
-            balance::annex30Totals(form.table(), form.condition());
-        }};
         return openAnnexWindow(balance::annex30(), values, parent,
                                {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)}, {},
-                               std::move(hooks));
+                               balance::annex30Hooks());
     });
     forms.registerForm("bal_pre_form", [&forms, &window](const auto& values, QWidget*) {
         return openLauncher(values, forms, window);
