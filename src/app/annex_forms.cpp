@@ -58,30 +58,6 @@ annexes::ui::AnnexExtras annex13Extras(QWidget* parent) {
     return extras;
 }
 
-QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
-                         const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring) {
-    const auto id = annexes::annexOpening(values, annex.opening);
-    if (!id) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
-        return nullptr;
-    }
-    const shell::AppState& state = shell::appState();
-    try {
-        auto report = std::make_unique<annexes::AnnexReport>(annex, *id, framework::report::currentEnv(state),
-                                                             framework::report::currentPlaces(state));
-        auto* window = new annexes::ui::AnnexWindow(std::move(report), wiring.dialogs,
-                                                    annex.form.formName == annexes::annex13().form.formName
-                                                        ? annex13Extras(parent)
-                                                        : annexes::ui::AnnexExtras{},
-                                                    parent);
-        window->setToolbars(wiring.toolbars);
-        return window;
-    } catch (const framework::report::ReportOpenError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
-        return nullptr;
-    }
-}
-
 // `more` adds the parts of a register that lists several report tables.
 QWidget* openRegisterWindow(const framework::reg::RegisterDecl& decl, const shell::menu::FormValues& values,
                             QWidget* parent, const AnnexWiring& wiring,
@@ -115,6 +91,29 @@ QWidget* openRegisterWindow(const framework::reg::RegisterDecl& decl, const shel
 
 }  // namespace
 
+QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
+                         const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring,
+                         annexes::ui::AnnexExtras extras, framework::annex::AnnexHooks hooks) {
+    const auto id = annexes::annexOpening(values, annex.opening);
+    if (!id) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+        return nullptr;
+    }
+    const shell::AppState& state = shell::appState();
+    try {
+        auto report =
+            std::make_unique<annexes::AnnexReport>(annex, *id, framework::report::currentEnv(state),
+                                                   framework::report::currentPlaces(state), std::move(hooks));
+        auto* window =
+            new annexes::ui::AnnexWindow(std::move(report), wiring.dialogs, std::move(extras), parent);
+        window->setToolbars(wiring.toolbars);
+        return window;
+    } catch (const framework::report::ReportOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
 annexes::ui::AnnexDialogs annexDialogs(QWidget* mainWindow) {
     return {.preview =
                 [mainWindow](const std::string& html) {
@@ -147,7 +146,10 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
           annexes::annex35()}) {
         forms.registerForm(annex.form.formName,
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
-                               return openAnnexWindow(annex, values, parent, *shared);
+                               return openAnnexWindow(annex, values, parent, *shared,
+                                                      annex.form.formName == annexes::annex13().form.formName
+                                                          ? annex13Extras(parent)
+                                                          : annexes::ui::AnnexExtras{});
                            });
     }
 }

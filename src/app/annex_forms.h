@@ -16,6 +16,12 @@ struct AnnexWiring {
 
 void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring);
 
+// An annex window on the report the parameter dialog's values name; a failure is shown, nullptr given.
+QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
+                         const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring,
+                         reports::annexes::ui::AnnexExtras extras = {},
+                         framework::annex::AnnexHooks hooks = {});
+
 // The prints' preview with the program's dialog over `mainWindow`.
 reports::annexes::ui::AnnexDialogs annexDialogs(QWidget* mainWindow);
 

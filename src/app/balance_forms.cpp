@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QFileDialog>
+#include "app/annex_forms.h"
 #include "app/check_setup.h"
 #include "app/desktop_open.h"
 #include "app/form_registry.h"
@@ -17,6 +18,8 @@
 #include "platform/db/db_error.h"
 #include "platform/fs/program_folder.h"
 #include "platform/text/trim.h"
+#include "reports/balance/annex19.h"
+#include "reports/balance/annex30.h"
 #include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
 #include "reports/balance/balance_merge.h"
@@ -314,6 +317,22 @@ void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
                        [&window](const auto& values, QWidget*) { return openBalance(values, window); });
     forms.registerForm("poza_bal",
                        [&window](const auto& values, QWidget*) { return openBreakdown(values, window); });
+    forms.registerForm("d_32y", [&window](const auto& values, QWidget* parent) {
+        reports::annexes::ui::AnnexExtras extras;
+        extras.moreCaption = "Проставить на начало";
+        extras.more = [](reports::annexes::AnnexReport& report) {
+            auto& form = report.form();
+            balance::carryOpeningBalances(form.table(), form.condition(), form.identity());
+        };
+        return openAnnexWindow(balance::annex19(), values, parent,
+                               {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)},
+                               std::move(extras));
+    });
+    forms.registerForm("d_30", [&window](const auto& values, QWidget* parent) {
+        return openAnnexWindow(balance::annex30(), values, parent,
+                               {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)}, {},
+                               balance::annex30Hooks());
+    });
     forms.registerForm("bal_pre_form", [&forms, &window](const auto& values, QWidget*) {
         return openLauncher(values, forms, window);
     });

@@ -53,6 +53,8 @@ struct FixedTotal {
     std::vector<std::int64_t> from = {};
     std::optional<std::int64_t> upTo =
         {};  // and every row numbered up to this one, the total itself excepted
+    // Every row of the report but these and the total itself.
+    std::optional<std::vector<std::int64_t>> allBut = {};
 };
 
 // The totals; the hook (FormHooks::totals) runs after them in every kind.

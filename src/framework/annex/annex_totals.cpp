@@ -58,12 +58,16 @@ void fixedRows(db::Table& table, const report::ReportCondition& report, const To
                const CrossRule& rule) {
     for (const FixedTotal& fixed : totals.fixed) {
         const std::set<std::int64_t> from(fixed.from.begin(), fixed.from.end());
+        const std::set<std::int64_t> but =
+            fixed.allBut ? std::set<std::int64_t>(fixed.allBut->begin(), fixed.allBut->end())
+                         : std::set<std::int64_t>();
         Sums sums = zeroSums(totals);
         std::vector<db::Record> targets;
         for (db::Record& row : table.fetch(report.toQuery(table.decl()))) {
             const std::int64_t nstr = report::wholeOf(row["nstr"]);
             const bool upTo = fixed.upTo && nstr <= *fixed.upTo && nstr != fixed.row;
-            if (from.contains(nstr) || upTo) addRow(sums, row, totals, rule);
+            const bool other = fixed.allBut && nstr != fixed.row && !but.contains(nstr);
+            if (from.contains(nstr) || upTo || other) addRow(sums, row, totals, rule);
             if (nstr == fixed.row) targets.push_back(std::move(row));
         }
         if (targets.empty() && totals.insertMissing) table.insert(newRow(report, fixed.row, sums));

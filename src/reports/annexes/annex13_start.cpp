@@ -8,7 +8,8 @@
 namespace pelt::reports::annexes {
 
 int fillStartOfYear(db::Table& annex13, const framework::report::ReportCondition& report,
-                    const db::Table& annex19, const framework::report::ReportIdentity& id) {
+                    const db::Table& annex19, const framework::report::ReportIdentity& id,
+                    const std::string& debit, const std::string& credit) {
     framework::report::ReportCondition lastYear;
     lastYear.add("datvz", db::DateText{text::toStorageText({id.ddate.year - 1, 12, 31})})
         .add("p_adi_tp", id.naditp);
@@ -20,7 +21,7 @@ int fillStartOfYear(db::Table& annex13, const framework::report::ReportCondition
     for (const db::Record& row : annex13.fetch(report.toQuery(annex13.decl()))) {
         const auto found = balances.find(framework::report::wholeOf(row["nstr"]));
         if (found == balances.end()) continue;
-        annex13.update(row.recno(), {{"b_d", found->second.first}, {"b_k", found->second.second}});
+        annex13.update(row.recno(), {{debit, found->second.first}, {credit, found->second.second}});
         ++changed;
     }
     tx.commit();
