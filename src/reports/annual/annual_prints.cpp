@@ -87,7 +87,7 @@ print::PrintJob partPrintJob(const report::FormDeclaration& form, const PartPrin
                              std::vector<db::Record> rows, const report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
                              print::PrintRequisites requisites) {
-    const AnnualPrintWords words = reportPrintWords(id.ddate);
+    const AnnualPrintWords words = part.sheetWords ? sheetPrintWords(id.ddate) : reportPrintWords(id.ddate);
     report::sortByRowNumber(rows);
     print::PrintTable rescur{"rescur",
                              {{"nstr", MemoryType::Integer},
@@ -107,9 +107,11 @@ print::PrintJob partPrintJob(const report::FormDeclaration& form, const PartPrin
     for (const db::Record& row : rows) {
         const std::int64_t kpk = report::wholeOf(row["kpk"]);
         const auto name = kpkNames.find(kpk);
-        Line line{{int32(report::wholeOf(row["nstr"])), trimmed(row["cname"]), dateText(row["datvz"]),
+        const std::int64_t nstr = report::wholeOf(row["nstr"]);
+        Line line{{int32(nstr), trimmed(row["cname"]), dateText(row["datvz"]),
                    int32(report::wholeOf(row["p_adi_tp"])), int32(kpk),
-                   name == kpkNames.end() ? std::string() : name->second}};
+                   name == kpkNames.end() ? std::string() : name->second},
+                  nstr <= part.signedThrough ? 1 : 0};
         for (const std::string& f : form.amountFields) line.values.emplace_back(report::amountOf(row[f]));
         line.values.insert(line.values.end(), {words.MyDay, words.MyMonth, words.MyYear});
         lines.push_back(std::move(line));

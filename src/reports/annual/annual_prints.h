@@ -2,6 +2,7 @@
 // The prints of the annual forms: the report print of one part over its rows, and the subordinates'
 // sheet with one line per row number and subordinate.
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,11 +30,14 @@ AnnualPrintWords sheetPrintWords(text::Date ddate);
 struct PartPrintDecl {
     std::string reportLayout;
     std::string sheetLayout;
+    bool sheetWords = false;  // the report print's header as the sheet's: nominative month, the date's year
+    std::int64_t signedThrough = std::numeric_limits<std::int64_t>::min();  // rows up to it print gr 1
 };
 
 // Layout `reportLayout` over "rescur": the part's rows in row-number order with every amount, datvz,
-// p_adi_tp, kpk and its name ckpk (empty where the KPK book lacks it), the header words and gr (1 on the
-// last `signatureRows`); "val": _kpk, _date, _adi_tp (the report's type), _mk (" (річна)").
+// p_adi_tp, kpk and its name ckpk (empty where the KPK book lacks it), the header words and gr (1 up to
+// `signedThrough` and on the last `signatureRows`); "val": _kpk, _date, _adi_tp (the report's type), _mk ("
+// (річна)").
 print::PrintJob partPrintJob(const framework::report::FormDeclaration& form, const PartPrintDecl& part,
                              std::vector<db::Record> rows, const framework::report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,

@@ -4,9 +4,9 @@
 
 #include "framework/print/print_service.h"
 #include "framework/two_part/two_part_fixture.h"
-#include "reports/annual/annual_two_part_prints.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
+#include "reports/annual/part_prints.h"
 #include "schema/reference_books.h"
 
 namespace pelt::reports::annual {
@@ -95,7 +95,7 @@ TEST(AnnualReportPrint, ListsTheReportsRowsInOrderAndRendersBothParts) {
     form.row(1, 610, "Надійшло", {{"sum", "12"}});
     auto report = form.open();
 
-    const print::PrintJob first = partReportPrint(form.decl, *report, 0, 1, {});
+    const print::PrintJob first = partReportPrint(report->part(0), form.decl.prints[0], 1, {});
     EXPECT_EQ(first.layout, "d_14y_1");
     EXPECT_EQ(column(first, {"nstr", "sum_b", "sum_er", "ckpk", "gr"}),
               "100|5.50|6.00|Усі програми|0 200|7.00|-1.00|Усі програми|1");
@@ -106,7 +106,7 @@ TEST(AnnualReportPrint, ListsTheReportsRowsInOrderAndRendersBothParts) {
     EXPECT_NE(printed.html.find("Нематеріальні активи"), std::string::npos);
     EXPECT_EQ(printed.html.find("Інший тип"), std::string::npos);
 
-    const print::PrintJob second = partReportPrint(form.decl, *report, 1, 0, {});
+    const print::PrintJob second = partReportPrint(report->part(1), form.decl.prints[1], 0, {});
     EXPECT_EQ(second.layout, "d_14y_2");
     EXPECT_EQ(column(second, {"nstr", "sum", "gr"}), "610|12.00|0");
     EXPECT_TRUE(print::renderPrint(second, print::programRepFolder()).ok);
@@ -117,7 +117,7 @@ TEST(AnnualReportPrint, CarriesTheReportsOwnTypeAndKeepsRowsOfAnUnknownKpk) {
     db::Table(form.data.db, schema::kpk()).zap();
     form.row(0, 10, "Продукти харчування", {{"zal_b", "3"}});
     auto report = form.open();
-    const print::PrintJob job = partReportPrint(form.decl, *report, 0, 0, {});
+    const print::PrintJob job = partReportPrint(report->part(0), form.decl.prints[0], 0, {});
     EXPECT_EQ(job.layout, "d_15y_1");
     EXPECT_EQ(column(job, {"nstr", "zal_b", "ckpk"}), "10|3.00|");
     const print::PrintTable& val = job.tables.at(1);
@@ -151,7 +151,7 @@ TEST(AnnualSheet, LinesByRowNumberInTreeOrderAndEmptyRowNumbersDropped) {
     EXPECT_EQ(order, "10:Школа №1 10:Школа №2 ");
 
     auto report = form.open();
-    const print::PrintJob job = partSheetPrint(form.decl, *report, 0, lines, {});
+    const print::PrintJob job = partSheetPrint(report->part(0), form.decl.prints[0], lines, {});
     EXPECT_EQ(job.layout, "ad_15y_1");
     EXPECT_EQ(column(job, {"nstr", "cname_k", "zal_b", "vitr", "gr", "MyMonth", "MyYear"}),
               "10|Матеріали|-1.00|0.00|10|Грудень|      2010 10|Матеріали|0.00|4.00|10|Грудень|      2010");
@@ -172,8 +172,9 @@ TEST(AnnualSheet, EveryLayoutOfFormsFiveAndSixRenders) {
         for (std::size_t part = 0; part < 2; ++part) {
             const std::vector<db::Record> rows = form.data.parts[part]->fetch();
             const auto lines = sheetLines(decl.session.parts[part].form, {{"1", "Школа", 1, rows}});
-            for (const print::PrintJob& job : {partReportPrint(decl, *report, part, 0, {}),
-                                               partSheetPrint(decl, *report, part, lines, {})}) {
+            for (const print::PrintJob& job :
+                 {partReportPrint(report->part(part), decl.prints[part], 0, {}),
+                  partSheetPrint(report->part(part), decl.prints[part], lines, {})}) {
                 const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
                 EXPECT_TRUE(printed.ok) << job.layout << ": " << printed.error;
             }

@@ -1,7 +1,6 @@
 // The annual windows over the demo installation: Form 5 opened through the parameter dialog, both parts
 // listed from the installed book, an amount typed on the second page, totalled, printed and stored when
-// closed;
-// Form 9 listed from zachto for the organisation's budget kind and totalled by its book.
+// closed; Form 9 listed from zachto for the organisation's budget kind, totalled by its book and printed.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -150,8 +149,11 @@ private slots:
         shell::appState().PATH_MAIN_DB = shell::appState().MAIN_DB_PATH;
         test::ScopedMessages messages;
         const reports::annual::AnnualFormDecl decl = reports::annual::form9();
+        std::vector<std::string> previews;
+        const reports::annual::ui::AnnualWiring wiring{
+            .preview = [&previews](const std::string& html) { previews.push_back(html); }};
         std::unique_ptr<QWidget> opened(reports::annual::ui::openAnnualForm(
-            decl, {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1}, {}, nullptr));
+            decl, {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1}, wiring, nullptr));
         auto* window = dynamic_cast<reports::annual::ui::AnnualFormWindow*>(opened.get());
         QVERIFY(window != nullptr);
         window->show();
@@ -178,6 +180,12 @@ private slots:
         QCOMPARE(now(410), QString("7.00"));
         QCOMPARE(now(400), QString("10.00"));
         QVERIFY(messages->shown.empty());
+
+        window->cmdGetRep->click();
+        QCOMPARE(previews.size(), std::size_t{1});
+        QVERIFY(previews[0].find("Грудень") != std::string::npos);
+        QVERIFY(previews[0].find("15.00") != std::string::npos);
+        QVERIFY(window->cmdSvTotalStr->isEnabled());
     }
 };
 

@@ -4,12 +4,8 @@
 #include <variant>
 
 #include "framework/base/ui/qt_text.h"
-#include "framework/print/consolidated_lines.h"
-#include "framework/print/heading_words.h"
-#include "framework/print/print_service.h"
-#include "framework/print/requisites.h"
 #include "framework/two_part/ui/two_part_window.h"
-#include "reports/annual/annual_two_part_prints.h"
+#include "reports/annual/ui/annual_print_actions.h"
 #include "reports/annual/ui/operation_lists_dialog.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -23,52 +19,6 @@ namespace {
 template <typename T>
 const T* valueAt(const shell::menu::FormValues& values, std::size_t i) {
     return i < values.size() ? std::get_if<T>(&values[i]) : nullptr;
-}
-
-void showPrint(const print::PrintJob& job, const AnnualWiring& wiring) {
-    const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
-    if (!result.ok)
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
-    else
-        wiring.preview(result.html);
-}
-
-print::PrintRequisites requisites(const framework::report::ReportHost& host,
-                                  const two_part::TwoPartReport& r) {
-    return print::requisitesFromSettings([&host](std::string_view key) { return host.currentSetting(key); },
-                                         print::reportPeriod(r.identity().ddate, r.identity().mk));
-}
-
-// The report print of both parts, each after its signatures-page question.
-void printReport(const AnnualTwoPartDecl& decl, const two_part::TwoPartReport& report,
-                 const framework::report::ReportHost& host, const AnnualWiring& wiring) {
-    for (std::size_t part = 0; part < 2; ++part)
-        showPrint(partReportPrint(decl, report, part, wiring.signatureRows(), requisites(host, report)),
-                  wiring);
-}
-
-// The subordinates' sheet of both parts; "Нет данных" without subordinates, and neither is printed.
-void printSheet(const AnnualTwoPartDecl& decl, const two_part::TwoPartReport& report,
-                framework::report::ReportHost& host, const AnnualWiring& wiring) {
-    const shell::AppState& state = shell::appState();
-    const framework::consolidation::OrgTree tree{.system = host.system(),
-                                                 .root = state.MAIN_DB_PATH,
-                                                 .thisOrg = state.THIS_ORG,
-                                                 .currentOrg = state.CURRENT_ORG};
-    try {
-        for (std::size_t part = 0; part < 2; ++part) {
-            auto lines = partSheetLines(report, part, tree);
-            if (!lines) {
-                shell::messages().show(shell::MessageIcon::Information, "", "Нет данных");
-                return;
-            }
-            if (!shell::messages().ask(print::kEmptyLinesTitle, print::kEmptyLinesQuestion))
-                dropEmptyRowNumbers(*lines);
-            showPrint(partSheetPrint(decl, report, part, *lines, requisites(host, report)), wiring);
-        }
-    } catch (const db::DbError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
-    }
 }
 
 }  // namespace
@@ -105,8 +55,10 @@ QWidget* openAnnualTwoPart(const AnnualTwoPartDecl& decl, const framework::repor
     };
     if (wiring.preview) {
         framework::report::ReportHost& host = session->host();
-        actions.print = [&decl, &report, &host, wiring] { printReport(decl, report, host, wiring); };
-        actions.summarySheet = [&decl, &report, &host, wiring] { printSheet(decl, report, host, wiring); };
+        const std::vector<PrintedPart> parts = {{&report.part(0), &decl.prints[0]},
+                                                {&report.part(1), &decl.prints[1]}};
+        actions.print = [parts, &host, wiring] { printReports(parts, host, wiring); };
+        actions.summarySheet = [parts, &host, wiring] { printSheets(parts, host, wiring); };
     }
     if (decl.importData) {
         actions.importData = [&decl, &report, parent] {

@@ -1,4 +1,4 @@
-#include "reports/annual/annual_two_part_prints.h"
+#include "reports/annual/part_prints.h"
 
 #include "framework/report/cells.h"
 #include "platform/text/trim.h"
@@ -17,30 +17,23 @@ std::map<std::int64_t, std::string> kpkNamesBeside(const db::Table& report) {
     return names;
 }
 
-print::PrintJob partReportPrint(const AnnualTwoPartDecl& decl,
-                                const framework::two_part::TwoPartReport& report, std::size_t index,
+print::PrintJob partReportPrint(const framework::two_part::PartForm& part, const PartPrintDecl& print,
                                 int signatureRows, print::PrintRequisites requisites) {
-    const framework::two_part::PartForm& part = report.part(index);
     const db::Table& table = part.table();
-    return partPrintJob(part.declaration(), decl.prints.at(index),
-                        table.fetch(part.condition().toQuery(table.decl())), report.identity(),
-                        kpkNamesBeside(table), signatureRows, std::move(requisites));
+    return partPrintJob(part.declaration(), print, table.fetch(part.condition().toQuery(table.decl())),
+                        part.identity(), kpkNamesBeside(table), signatureRows, std::move(requisites));
 }
 
-std::optional<std::vector<SheetLine>> partSheetLines(const framework::two_part::TwoPartReport& report,
-                                                     std::size_t index,
+std::optional<std::vector<SheetLine>> partSheetLines(const framework::two_part::PartForm& part,
                                                      const framework::consolidation::OrgTree& tree) {
     if (framework::consolidation::OrgDirectory(tree).childrenOf(tree.currentOrg).empty()) return std::nullopt;
-    const framework::two_part::PartForm& part = report.part(index);
     return sheetLines(part.declaration(), treasury::prints::subordinateReports(
                                               tree, part.table().decl(), part.condition(), false, false));
 }
 
-print::PrintJob partSheetPrint(const AnnualTwoPartDecl& decl,
-                               const framework::two_part::TwoPartReport& report, std::size_t index,
+print::PrintJob partSheetPrint(const framework::two_part::PartForm& part, const PartPrintDecl& print,
                                const std::vector<SheetLine>& lines, print::PrintRequisites requisites) {
-    return sheetPrintJob(report.part(index).declaration(), decl.prints.at(index), lines, report.identity(),
-                         std::move(requisites));
+    return sheetPrintJob(part.declaration(), print, lines, part.identity(), std::move(requisites));
 }
 
 }  // namespace pelt::reports::annual
