@@ -44,7 +44,8 @@ AnnualFormDecl form15() {
             .book = tables.find(kForm15Book),
             .totals = form15Totals,
             .file = form15File(),
-            .filePart = form15FilePart};
+            .filePart = form15FilePart,
+            .print = {.reportLayout = "d_2y", .sheetLayout = "d_2y_svod", .sheetWords = true}};
 }
 
 }  // namespace pelt::reports::annual

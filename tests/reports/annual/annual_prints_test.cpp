@@ -4,6 +4,8 @@
 
 #include "framework/print/print_service.h"
 #include "framework/two_part/two_part_fixture.h"
+#include "reports/annual/form14.h"
+#include "reports/annual/form15.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
 #include "reports/annual/part_prints.h"
@@ -178,6 +180,28 @@ TEST(AnnualSheet, EveryLayoutOfFormsFiveAndSixRenders) {
                 const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
                 EXPECT_TRUE(printed.ok) << job.layout << ": " << printed.error;
             }
+        }
+    }
+}
+
+TEST(AnnualSheet, OneTableFormsPrintTheirRowsInTheirLayouts) {
+    for (const AnnualFormDecl& decl : {form14(), form15()}) {
+        test::TempDir dir;
+        db::Container db(dir / "kazna.db", db::OpenMode::Create);
+        db::ensureTable(db, test::ownedTable(decl.form.table));
+        db::Table table(db, test::ownedTable(decl.form.table));
+        db::FieldValues values{
+            {"datvz", db::DateText{"2010-12-31"}}, {"nstr", 10}, {"cname", "Рядок десять"}};
+        for (const std::string& f : decl.form.amountFields) values.emplace_back(f, db::Decimal(7));
+        table.insert(values);
+        const framework::report::ReportIdentity id{.ddate = {2010, 12, 31}, .nkpk = -1, .naditp = 1};
+        const print::PrintJob job = partPrintJob(decl.form, decl.print, table.fetch(), id, {}, 0, {});
+        EXPECT_EQ(column(job, {"nstr", "gr", "MyMonth"}), "10|0|Грудень") << decl.print.reportLayout;
+        const std::vector<SheetLine> lines = sheetLines(decl.form, {{"1", "Школа", 1, table.fetch()}});
+        for (const print::PrintJob& printed : {job, sheetPrintJob(decl.form, decl.print, lines, id, {})}) {
+            const print::PrintResult result = print::renderPrint(printed, print::programRepFolder());
+            ASSERT_TRUE(result.ok) << printed.layout << ": " << result.error;
+            EXPECT_NE(result.html.find("Рядок десять"), std::string::npos) << printed.layout;
         }
     }
 }
