@@ -154,7 +154,8 @@ void dropEmptyRowNumbers(std::vector<SheetLine>& lines) {
 print::PrintJob sheetPrintJob(const report::FormDeclaration& form, const PartPrintDecl& part,
                               const std::vector<SheetLine>& lines, const report::ReportIdentity& id,
                               print::PrintRequisites requisites) {
-    const AnnualPrintWords words = sheetPrintWords(id.ddate);
+    AnnualPrintWords words = sheetPrintWords(id.ddate);
+    if (part.genitiveSheet) words.MyMonth = print::genitiveMonth(id.ddate.month);
     print::PrintTable rescur{"rescur",
                              {{"nstr", MemoryType::Integer},
                               {"cname", MemoryType::Text},

@@ -31,6 +31,7 @@ struct PartPrintDecl {
     std::string reportLayout;
     std::string sheetLayout;
     bool sheetWords = false;  // the report print's header as the sheet's: nominative month, the date's year
+    bool genitiveSheet = false;  // the sheet's month in the genitive
     std::int64_t signedThrough = std::numeric_limits<std::int64_t>::min();  // rows up to it print gr 1
 };
 

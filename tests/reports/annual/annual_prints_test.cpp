@@ -185,7 +185,7 @@ TEST(AnnualSheet, EveryLayoutOfFormsFiveAndSixRenders) {
 }
 
 TEST(AnnualSheet, OneTableFormsPrintTheirRowsInTheirLayouts) {
-    for (const AnnualFormDecl& decl : {form14(), form15()}) {
+    for (const AnnualFormDecl& decl : {form14(), form15()}) {  // Form 15's sheet reads the genitive
         test::TempDir dir;
         db::Container db(dir / "kazna.db", db::OpenMode::Create);
         db::ensureTable(db, test::ownedTable(decl.form.table));
@@ -198,6 +198,8 @@ TEST(AnnualSheet, OneTableFormsPrintTheirRowsInTheirLayouts) {
         const print::PrintJob job = partPrintJob(decl.form, decl.print, table.fetch(), id, {}, 0, {});
         EXPECT_EQ(column(job, {"nstr", "gr", "MyMonth"}), "10|0|Грудень") << decl.print.reportLayout;
         const std::vector<SheetLine> lines = sheetLines(decl.form, {{"1", "Школа", 1, table.fetch()}});
+        EXPECT_EQ(column(sheetPrintJob(decl.form, decl.print, lines, id, {}), {"MyMonth"}),
+                  decl.print.genitiveSheet ? "Грудня" : "Грудень");
         for (const print::PrintJob& printed : {job, sheetPrintJob(decl.form, decl.print, lines, id, {})}) {
             const print::PrintResult result = print::renderPrint(printed, print::programRepFolder());
             ASSERT_TRUE(result.ok) << printed.layout << ": " << result.error;
