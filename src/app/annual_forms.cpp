@@ -7,6 +7,8 @@
 #include "app/form_registry.h"
 #include "app/main_window.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
+#include "framework/print/ui/print_document.h"
+#include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rowbook/ui/row_book_window.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
@@ -63,16 +65,21 @@ void openCheck(const framework::report::ReportForm& form, bool runAtOnce, MainWi
     window.addSubWindow(check);
 }
 
-// The window's wiring: the shared toolbars, the send folder of the treasury file and the check window.
+// The window's wiring: the shared toolbars, the send folder of the treasury file, the check window and
+// the prints' preview.
 reports::annual::ui::AnnualWiring annualWiring(MainWindow& window) {
-    return {.toolbars = &window.toolbars(),
-            .sendFolder =
-                [&window] {
-                    bool lRound = false;
-                    return exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
-                },
-            .check = [&window](const framework::report::ReportForm& form,
-                               bool runAtOnce) { openCheck(form, runAtOnce, window); }};
+    return {
+        .toolbars = &window.toolbars(),
+        .sendFolder =
+            [&window] {
+                bool lRound = false;
+                return exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
+            },
+        .check = [&window](const framework::report::ReportForm& form,
+                           bool runAtOnce) { openCheck(form, runAtOnce, window); },
+        .preview =
+            [&window](const std::string& html) { print::previewHtml(QString::fromStdString(html), &window); },
+        .signatureRows = [&window] { return print::ui::askSignatureRows(&window); }};
 }
 
 // Registers `name` to open `open(decl, id, wiring, parent)` with the identity the parameter dialog hands

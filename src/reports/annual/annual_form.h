@@ -13,6 +13,7 @@
 #include "framework/report/report_host.h"
 #include "framework/two_part/part_form.h"
 #include "reports/annual/annual_file.h"
+#include "reports/annual/annual_prints.h"
 
 namespace pelt::reports::annual {
 
@@ -42,6 +43,7 @@ struct AnnualFormDecl {
     std::function<AnnualFilePart(const db::Table& report, const framework::report::ReportCondition& shown)>
         filePart;
     bool byBudgetKind = false;  // the report holds the rows of the organisation's budget kind only
+    PartPrintDecl print = {};   // no layouts: no prints
 };
 
 class AnnualFormSession {
@@ -55,6 +57,7 @@ public:
     // The report `id` set up for the window (its budget kind the organisation's where the form asks).
     void open(framework::report::ReportIdentity id);
     framework::two_part::PartForm& form() { return form_; }
+    framework::report::ReportHost& host() { return host_; }
     const db::Table& book() const { return book_; }
     // Totals and shows, in one message, the rows not computed.
     void DoSum();

@@ -1,6 +1,7 @@
 #pragma once
 // What an annual two-part form (Forms 5 and 6) declares: its parts and tables, its book, its totals,
 // the columns last year's closing carries into and its treasury file.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "framework/formula/run.h"
 #include "framework/two_part/two_part_session.h"
 #include "reports/annual/annual_file.h"
+#include "reports/annual/annual_prints.h"
 #include "reports/annual/operation_lists.h"
 
 namespace pelt::reports::annual {
@@ -27,6 +29,7 @@ struct AnnualTwoPartDecl {
         totals;
     std::int64_t formulaRows = 0;  // "Взять формулы" takes the book rows up to this number
     std::vector<OpeningCarry> opening;
+    std::array<PartPrintDecl, 2> prints;
     AnnualFileDecl file;
     std::function<std::vector<AnnualFilePart>(const framework::two_part::TwoPartReport&)> fileParts;
     // The import from the accounting product, its code-list dialog run where the import asks; none: the

@@ -35,7 +35,8 @@ AnnualFormDecl form14() {
             .form = form14Declaration(),
             .table = tables.find(kForm14Table),
             .book = tables.find(kForm14Book),
-            .totals = form14Totals};
+            .totals = form14Totals,
+            .print = {.reportLayout = "d_26y_n", .sheetLayout = "ad_26y_n", .sheetWords = true}};
 }
 
 }  // namespace pelt::reports::annual

@@ -84,6 +84,7 @@ AnnualTwoPartDecl form5() {
             .totals = form5Totals,
             .formulaRows = kBookFormulaRows,
             .opening = {{.part = 0, .from = "sum_er", .into = "sum_b"}},
+            .prints = {{{"d_14y_1", "ad_14y_1"}, {"d_14y_2", "ad_14y_2"}}},
             .file = form5File(),
             .fileParts = form5FileParts,
             .importData = do_import_form5,

@@ -69,6 +69,7 @@ AnnualTwoPartDecl form6() {
             .totals = form6Totals,
             .formulaRows = kBookFormulaRows,
             .opening = {{.part = 0, .from = "zal_er", .into = "zal_b"}},
+            .prints = {{{"d_15y_1", "ad_15y_1"}, {"d_15y_2", "ad_15y_2"}}},
             .file = {.form = "6", .amounts = {"zalr", "rasx", "zald"}},
             .fileParts =
                 [](const TwoPartReport& r) {

@@ -62,7 +62,8 @@ AnnualFormDecl form9() {
         .opening = form9Opening,
         .file = form9File(),
         .filePart = form9FilePart,
-        .byBudgetKind = true};
+        .byBudgetKind = true,
+        .print = {.reportLayout = "d_22y", .sheetLayout = "ad_22y", .sheetWords = true, .signedThrough = 90}};
 }
 
 }  // namespace pelt::reports::annual

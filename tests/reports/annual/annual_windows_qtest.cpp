@@ -1,6 +1,6 @@
 // The annual windows over the demo installation: Form 5 opened through the parameter dialog, both parts
-// listed from the installed book, an amount typed on the second page, totalled and stored when closed;
-// Form 9 listed from zachto for the organisation's budget kind and totalled by its book.
+// listed from the installed book, an amount typed on the second page, totalled, printed and stored when
+// closed; Form 9 listed from zachto for the organisation's budget kind, totalled by its book and printed.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -61,6 +61,9 @@ private slots:
         shell::appState().PATH_MAIN_DB = shell::appState().MAIN_DB_PATH;
         test::ScopedMessages messages;
         const reports::annual::AnnualTwoPartDecl decl = reports::annual::form5();
+        std::vector<std::string> previews;
+        const reports::annual::ui::AnnualWiring wiring{
+            .preview = [&previews](const std::string& html) { previews.push_back(html); }};
         std::unique_ptr<QWidget> opened;
         std::unique_ptr<QDialog> dialog(framework::params::openPreForm(
             {menu::text("d_14y_1"), menu::text("Форма №5 - перша частина"), menu::number(1),
@@ -69,7 +72,7 @@ private slots:
                 QCOMPARE(QString::fromStdString(o.window), QString("d_14y_1"));
                 const auto id = reports::annual::ui::annualIdentity(o.args);
                 QVERIFY(id.has_value());
-                opened.reset(reports::annual::ui::openAnnualTwoPart(decl, *id, {}, nullptr));
+                opened.reset(reports::annual::ui::openAnnualTwoPart(decl, *id, wiring, nullptr));
             },
             nullptr));
         QVERIFY(dialog != nullptr);
@@ -98,6 +101,17 @@ private slots:
         QCOMPARE(cell(*window, 1, 700, "sum"), QString("40.00"));
         QCOMPARE(cell(*window, 0, 200, "sum_b"), QString("700.00"));
         QVERIFY(messages->shown.empty());
+
+        window->cmdGetRep->click();  // both parts, in preview
+        QCOMPARE(previews.size(), std::size_t{2});
+        QVERIFY(previews[0].find("(річна)") != std::string::npos);
+        QVERIFY(previews[1].find("125.50") != std::string::npos);
+        window->cmdSvTotalStr->click();  // the demo subordinates' sheet of both parts, empty rows left out
+        QCOMPARE(previews.size(), std::size_t{4});
+        QCOMPARE(messages->shown.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(messages->shown[1].text), QString("Печатать пустыe строки?"));
+        QVERIFY(previews[3].find("частина 2") != std::string::npos);
+        messages->shown.clear();
 
         QVERIFY(window->close());
         opened.reset();
@@ -135,8 +149,11 @@ private slots:
         shell::appState().PATH_MAIN_DB = shell::appState().MAIN_DB_PATH;
         test::ScopedMessages messages;
         const reports::annual::AnnualFormDecl decl = reports::annual::form9();
+        std::vector<std::string> previews;
+        const reports::annual::ui::AnnualWiring wiring{
+            .preview = [&previews](const std::string& html) { previews.push_back(html); }};
         std::unique_ptr<QWidget> opened(reports::annual::ui::openAnnualForm(
-            decl, {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1}, {}, nullptr));
+            decl, {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1}, wiring, nullptr));
         auto* window = dynamic_cast<reports::annual::ui::AnnualFormWindow*>(opened.get());
         QVERIFY(window != nullptr);
         window->show();
@@ -163,6 +180,12 @@ private slots:
         QCOMPARE(now(410), QString("7.00"));
         QCOMPARE(now(400), QString("10.00"));
         QVERIFY(messages->shown.empty());
+
+        window->cmdGetRep->click();
+        QCOMPARE(previews.size(), std::size_t{1});
+        QVERIFY(previews[0].find("Грудень") != std::string::npos);
+        QVERIFY(previews[0].find("15.00") != std::string::npos);
+        QVERIFY(window->cmdSvTotalStr->isEnabled());
     }
 };
 

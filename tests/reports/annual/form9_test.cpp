@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/print/print_service.h"
 #include "framework/two_part/two_part_fixture.h"
 
 namespace pelt::reports::annual {
@@ -51,6 +52,27 @@ protected:
     std::optional<db::Table> table, book;
     report::ReportCondition shown;
 };
+
+TEST_F(Form9Test, PrintsSignTheRowsUpTo90AndReadTheReportDatesMonth) {
+    for (std::int64_t nstr : {300, 52, 90, 200, 400}) row(nstr, "1", "2");
+    const AnnualFormDecl decl = form9();
+    const print::PrintJob job =
+        partPrintJob(decl.form, decl.print, table->fetch(shown.toQuery(table->decl())), kReport, {}, 1, {});
+    const print::PrintTable& rows = job.tables.front();
+    std::string gr;
+    for (const auto& r : rows.rows) gr += std::to_string(std::get<std::int32_t>(r.back())) + " ";
+    EXPECT_EQ(gr, "1 1 0 0 1 ");  // 52 and 90, then the signatures page's last row
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    EXPECT_NE(printed.html.find("Грудень 2012"), std::string::npos);
+
+    const std::vector<SheetLine> lines =
+        sheetLines(decl.form, {{"1", "Школа", 1, table->fetch(shown.toQuery(table->decl()))}});
+    const print::PrintResult sheet = print::renderPrint(
+        sheetPrintJob(decl.form, decl.print, lines, kReport, {}), print::programRepFolder());
+    ASSERT_TRUE(sheet.ok) << sheet.error;
+    EXPECT_NE(sheet.html.find("Школа"), std::string::npos);
+}
 
 TEST_F(Form9Test, ReportingYearComputedInThreeCyclesOfTwoPasses) {
     row(100, "1", "5");

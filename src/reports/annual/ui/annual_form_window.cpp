@@ -1,6 +1,7 @@
 #include "reports/annual/ui/annual_form_window.h"
 
 #include "framework/base/ui/qt_text.h"
+#include "reports/annual/ui/annual_print_actions.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 
@@ -25,8 +26,18 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
       session_(std::move(session)),
       wiring_(wiring) {
     setWindowTitle(framework::qText(decl.caption));
-    // Printing and the subordinates' sheet are not offered here.
-    cmdGetRep->setEnabled(false);
+    const bool prints = wiring_.preview && !decl.print.reportLayout.empty();
+    cmdGetRep->setEnabled(prints);
+    cmdSvTotalStr->setEnabled(prints && !decl.print.sheetLayout.empty());
+    connect(this, &ReportFormWindow::printRequested, this, [this, &decl] {
+        commitEdit();
+        printReports({{&session_->form(), &decl.print}}, session_->host(), wiring_);
+        refresh();
+    });
+    connect(this, &ReportFormWindow::svTotalStrRequested, this, [this, &decl] {
+        commitEdit();
+        printSheets({{&session_->form(), &decl.print}}, session_->host(), wiring_);
+    });
     cmdInsert->setText(QStringLiteral("Взять. Формул."));
     cmdInsert->setToolTip({});
     connect(cmdInsert, &QPushButton::clicked, this, [this] {

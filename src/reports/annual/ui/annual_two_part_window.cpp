@@ -5,6 +5,7 @@
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/two_part/ui/two_part_window.h"
+#include "reports/annual/ui/annual_print_actions.h"
 #include "reports/annual/ui/operation_lists_dialog.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -52,6 +53,13 @@ QWidget* openAnnualTwoPart(const AnnualTwoPartDecl& decl, const framework::repor
         .takeFormulas = [&decl, &report] { report.takeFormulas(decl.formulaRows); },
         .carryOpening = [&decl, &report] { carryOpening(decl, report); },
     };
+    if (wiring.preview) {
+        framework::report::ReportHost& host = session->host();
+        const std::vector<PrintedPart> parts = {{&report.part(0), &decl.prints[0]},
+                                                {&report.part(1), &decl.prints[1]}};
+        actions.print = [parts, &host, wiring] { printReports(parts, host, wiring); };
+        actions.summarySheet = [parts, &host, wiring] { printSheets(parts, host, wiring); };
+    }
     if (decl.importData) {
         actions.importData = [&decl, &report, parent] {
             const std::filesystem::path vuzIni = shell::appState().lcfileini;

@@ -21,6 +21,8 @@ struct AnnualWiring {
     std::function<std::string()> sendFolder = {};  // path_send_to_k; empty text: cancelled
     // The check window for the report's first part.
     std::function<void(const framework::report::ReportForm&, bool runAtOnce)> check = {};
+    std::function<void(const std::string& html)> preview = {};  // the prints; none: not offered
+    std::function<int()> signatureRows = [] { return 0; };      // set_sn_for_rep
 };
 
 // The parameter dialog's date, KPK and report type; the values after them are not the annual forms'.
