@@ -11,6 +11,7 @@
 #include "reports/annexes/annex13_start.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
+#include "reports/annexes/kpk/annex31.h"
 #include "reports/annexes/registers.h"
 #include "reports/annexes/ui/register_window.h"
 #include "schema/report_schema.h"
@@ -57,7 +58,8 @@ annexes::ui::AnnexExtras annex13Extras(QWidget* parent) {
 }
 
 QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
-                         const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring) {
+                         const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring,
+                         const framework::annex::AnnexHooks& hooks = {}) {
     const auto id = annexes::annexOpening(values, annex.opening);
     if (!id) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
@@ -66,7 +68,7 @@ QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
     const shell::AppState& state = shell::appState();
     try {
         auto report = std::make_unique<annexes::AnnexReport>(annex, *id, framework::report::currentEnv(state),
-                                                             framework::report::currentPlaces(state));
+                                                             framework::report::currentPlaces(state), hooks);
         auto* window = new annexes::ui::AnnexWindow(std::move(report), wiring.dialogs,
                                                     annex.form.formName == annexes::annex13().form.formName
                                                         ? annex13Extras(parent)
@@ -139,6 +141,10 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                return openAnnexWindow(annex, values, parent, *shared);
                            });
     }
+    forms.registerForm(annexes::kpk::annex31().form.formName, [shared](const shell::menu::FormValues& values,
+                                                                       QWidget* parent) {
+        return openAnnexWindow(annexes::kpk::annex31(), values, parent, *shared, annexes::kpk::kvkHooks());
+    });
 }
 
 }  // namespace pelt::app

@@ -125,7 +125,7 @@ struct FormPrint {
     std::string plainLayout = {};  // any other MY_SEPARAT; empty: `layout` always
     bool innerJoinKpk = false;     // rows whose KPK the book lacks are left out
     DateWords words = DateWords::NextDay;
-    bool nominativeMonth = false;            // NextDaysMonth in the nominative
+    bool nominativeMonth = false;            // the month in the nominative (NextDaysMonth, DecemberRollover)
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
     std::optional<PrintHeading> heading = {};
@@ -138,6 +138,9 @@ struct LinePrint {
     std::vector<std::string> texts = {};
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     std::string orderText = {};              // a text field the lines are ordered by; empty: nstr
+    // A whole-number field printed with the lines and ordering them before the row number (or the
+    // programme); empty: none.
+    std::string orderNumber = {};
 };
 
 struct AnnexDeclaration {

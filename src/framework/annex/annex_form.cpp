@@ -138,7 +138,12 @@ ListAppend AnnexForm::listAppend() const {
 }
 
 void AnnexForm::do_sum_uorg(int op) {
-    if (isList())
+    if (hooks_.consolidate)
+        withTree([&](const consolidation::OrgTree& tree) {
+            if (hooks_.consolidate(*this, tree, op))
+                l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
+        });
+    else if (isList())
         listSubordinates(op);
     else if (annex_.consolidation.kind == ConsolidationKind::MergeFirst)
         mergeSubordinates(op);
@@ -156,6 +161,10 @@ void AnnexForm::mergeIntoEveryRow(int op) {
 
 void AnnexForm::do_sum_for_all_kpk() {
     if (annex_.form.allKpkFields.empty() || identity().nkpk != -1) return;
+    if (hooks_.allKpk) {
+        hooks_.allKpk(*this);
+        return;
+    }
     if (table().count(condition().toQuery(table().decl())) == 0) seed();
     report::_do_sum_for_all_kpk(*this, annex_.form.allKpkFields);
 }

@@ -27,10 +27,10 @@ const db::TableDecl& declOf(const std::string& table) {
 
 AnnexReport::AnnexReport(framework::annex::AnnexDeclaration annex,
                          const framework::report::ReportIdentity& id, framework::report::ReportEnv env,
-                         framework::report::ReportPlaces places)
+                         framework::report::ReportPlaces places, framework::annex::AnnexHooks hooks)
     : host_(std::make_unique<framework::report::ReportHost>(declOf(annex.form.table), std::move(places))) {
-    form_ = std::make_unique<framework::annex::AnnexForm>(std::move(annex), framework::annex::AnnexHooks{},
-                                                          host_->tables(), std::move(env));
+    form_ = std::make_unique<framework::annex::AnnexForm>(std::move(annex), std::move(hooks), host_->tables(),
+                                                          std::move(env));
     form_->open(id);
 }
 

@@ -17,7 +17,8 @@ class AnnexReport {
 public:
     // Throws framework::report::ReportOpenError when a database or a table is missing.
     AnnexReport(framework::annex::AnnexDeclaration annex, const framework::report::ReportIdentity& id,
-                framework::report::ReportEnv env, framework::report::ReportPlaces places);
+                framework::report::ReportEnv env, framework::report::ReportPlaces places,
+                framework::annex::AnnexHooks hooks = {});
 
     framework::annex::AnnexForm& form() { return *form_; }
     framework::report::ReportHost& host() { return *host_; }
