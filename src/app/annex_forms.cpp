@@ -12,6 +12,7 @@
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
 #include "reports/annexes/kpk/annex31.h"
+#include "reports/annexes/kpk/list_annexes.h"
 #include "reports/annexes/registers.h"
 #include "reports/annexes/ui/register_window.h"
 #include "schema/report_schema.h"
@@ -134,8 +135,8 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
         return openRegisterWindow(annexes::form2Register(), values, parent, *shared);
     });
     for (const framework::annex::AnnexDeclaration& annex :
-         {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(),
-          annexes::annex35()}) {
+         {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(), annexes::annex35(),
+          annexes::kpk::annex32(), annexes::kpk::annex17()}) {
         forms.registerForm(annex.form.formName,
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openAnnexWindow(annex, values, parent, *shared);

@@ -101,7 +101,7 @@ enum class OpeningOrder {
 
 enum class Insertion {
     Blank,           // report date and type
-    BlankKpkPeriod,  // and KPK and period kind
+    BlankKpkPeriod,  // and KPK and, where the table has it, period kind
     NextRowNumber,   // and KPK, nstr one above the largest other than the total row
     Picker,          // the row book picker of the row mode
 };

@@ -91,10 +91,8 @@ bool AnnexForm::insertRow(const report::RowPick& pick) {
             values = {{"datvz", date}, {"p_adi_tp", identity().naditp}};
             break;
         case Insertion::BlankKpkPeriod:
-            values = {{"datvz", date},
-                      {"p_adi_tp", identity().naditp},
-                      {"kpk", identity().nkpk},
-                      {"m_k", identity().mk}};
+            values = {{"datvz", date}, {"p_adi_tp", identity().naditp}, {"kpk", identity().nkpk}};
+            if (table().decl().find("m_k") != nullptr) values.emplace_back("m_k", identity().mk);
             break;
         case Insertion::NextRowNumber: {
             std::int64_t last = 0;

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
-#include "framework/annex/annex_form.h"
 #include "framework/annex/annex_lines.h"
 #include "framework/annex/date_words.h"
-#include "framework/consolidation/tree_fixture.h"
 #include "framework/report/cells.h"
 #include "reports/annexes/kpk/annex31.h"
-#include "schema/report_schema.h"
-#include "shell/core/app_state.h"
+#include "reports/annexes/kpk/kpk_fixture.h"
 
 namespace pelt::reports::annexes::kpk {
 namespace {
@@ -19,32 +15,12 @@ namespace {
 using framework::annex::AnnexForm;
 
 constexpr std::int64_t kKpk = 1101;
-const db::DateText kDate{"2026-09-30"};
 
-framework::report::ReportIdentity report(std::int64_t kpk) {
-    return {.ddate = {2026, 9, 30}, .nkpk = kpk, .naditp = 1, .dm = 1, .mk = 1};
-}
-
-class Annex31 : public ::testing::Test, protected test::OrgTreeFixture {
+class Annex31 : public KpkAnnexFixture {
 protected:
-    Annex31() { makeCurrent("A"); }
-    ~Annex31() override { shell::appState() = saved_; }
-
-    db::Table& table(const std::string& org) {
-        auto& slot = open_[org];
-        if (!slot.db) {
-            slot.db = std::make_unique<db::Container>(reportDb(org));
-            slot.table = std::make_unique<db::Table>(*slot.db, *schema::reportSchema().find("d_28y"));
-        }
-        return *slot.table;
-    }
+    db::Table& table(const std::string& org) { return KpkAnnexFixture::table(org, "d_28y"); }
     std::unique_ptr<AnnexForm> open(std::int64_t kpk = kKpk, const std::string& org = "A") {
-        makeCurrent(org);
-        auto form = std::make_unique<AnnexForm>(annex31(), kvkHooks(),
-                                                framework::report::ReportTables{table(org), table(org)},
-                                                framework::report::ReportEnv{.childCount = 2});
-        form->open(report(kpk));
-        return form;
+        return KpkAnnexFixture::open(annex31(), kvkHooks(), kpk, org);
     }
     // A row with n1 and n2 ("-1" is the cross mark).
     void row(const std::string& org, std::int64_t nstr, std::int64_t kvk, const char* n2,
@@ -71,14 +47,6 @@ protected:
         }
         return out;
     }
-
-private:
-    struct Open {
-        std::unique_ptr<db::Container> db;
-        std::unique_ptr<db::Table> table;
-    };
-    std::map<std::string, Open> open_;
-    shell::AppState saved_ = shell::appState();
 };
 
 TEST_F(Annex31, TotalIsOneRowOfTheOtherRowsN2) {
