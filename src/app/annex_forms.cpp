@@ -11,6 +11,7 @@
 #include "reports/annexes/annex13_start.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
+#include "reports/annexes/kpk/annex29.h"
 #include "reports/annexes/kpk/annex31.h"
 #include "reports/annexes/kpk/list_annexes.h"
 #include "reports/annexes/registers.h"
@@ -142,6 +143,11 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                return openAnnexWindow(annex, values, parent, *shared);
                            });
     }
+    forms.registerForm(annexes::kpk::annex29().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::kpk::annex29(), values, parent, *shared,
+                                                  annexes::kpk::annex29Hooks());
+                       });
     forms.registerForm(annexes::kpk::annex31().form.formName, [shared](const shell::menu::FormValues& values,
                                                                        QWidget* parent) {
         return openAnnexWindow(annexes::kpk::annex31(), values, parent, *shared, annexes::kpk::kvkHooks());

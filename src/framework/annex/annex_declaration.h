@@ -138,6 +138,7 @@ struct LinePrint {
     std::vector<std::string> texts = {};
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     std::string orderText = {};              // a text field the lines are ordered by; empty: nstr
+    std::string radField = "cname";          // the row's name printed beside the organisation
     // A whole-number field printed with the lines and ordering them before the row number (or the
     // programme); empty: none.
     std::string orderNumber = {};

@@ -14,7 +14,7 @@ AnnexLine lineOf(const LinePrint& print, const db::Record& row, std::string cnam
                    .cname = std::move(cname),
                    .kpk = row.layout().find("kpk") ? report::wholeOf(row["kpk"]) : 0,
                    .order = print.orderNumber.empty() ? 0 : report::wholeOf(row[print.orderNumber]),
-                   .rad = std::string(text::trimBlanks(row["cname"].text())),
+                   .rad = std::string(text::trimBlanks(row[print.radField].text())),
                    .amounts = {},
                    .texts = {}};
     for (const std::string& f : print.amounts) line.amounts[f] = report::amountOf(row[f]);
