@@ -12,6 +12,9 @@
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
 #include "reports/annexes/form4_register.h"
+#include "reports/annexes/kpk/annex29.h"
+#include "reports/annexes/kpk/annex31.h"
+#include "reports/annexes/kpk/list_annexes.h"
 #include "reports/annexes/registers.h"
 #include "reports/annexes/ui/form4_register_parts.h"
 #include "reports/annexes/ui/register_window.h"
@@ -142,8 +145,8 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
             });
     });
     for (const framework::annex::AnnexDeclaration& annex :
-         {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(),
-          annexes::annex35()}) {
+         {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(), annexes::annex35(),
+          annexes::kpk::annex32(), annexes::kpk::annex17()}) {
         forms.registerForm(annex.form.formName,
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openAnnexWindow(annex, values, parent, *shared,
@@ -152,6 +155,16 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                                           : annexes::ui::AnnexExtras{});
                            });
     }
+    forms.registerForm(annexes::kpk::annex29().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::kpk::annex29(), values, parent, *shared, {},
+                                                  annexes::kpk::annex29Hooks());
+                       });
+    forms.registerForm(annexes::kpk::annex31().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::kpk::annex31(), values, parent, *shared, {},
+                                                  annexes::kpk::kvkHooks());
+                       });
 }
 
 }  // namespace pelt::app

@@ -391,7 +391,15 @@ TableDecl d_29y_n() {
     return keyed("d_29y_n",
                  {key(), reportDate(), kpkCode(), reportType(), periodKind(), rowNumber(), rowName(),
                   textField("c1"), C("c2", 50), D("d1"), textField("c3"), textField("c4"), amount("n1"), amount("n2"),
-                  kekvCode(), consolidated(), computer()},
+                  kekvCode(), consolidated(), computer(), C("uorg", 10)},
+                 {"nstr"});
+}
+
+TableDecl d_17() {
+    return keyed("d_17",
+                 {key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), N("n1", 10, 0), D("d1"),
+                  textField("s1"), textField("s2"), amount("n2"), amount("n3"), kekvCode(), consolidated(),
+                  computer(), C("uorg", 10)},
                  {"nstr"});
 }
 
@@ -642,6 +650,7 @@ std::vector<TableDecl> ownedTables() {
         dod_akb_2006(),  m_1_spr(),       m_1(),           f_2_tp(),     f_2_spr(),       m_2_spr(),
         f_2(),           m_2(),
     };
+    out.push_back(d_17());
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),

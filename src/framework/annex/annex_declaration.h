@@ -103,7 +103,7 @@ enum class OpeningOrder {
 
 enum class Insertion {
     Blank,           // report date and type
-    BlankKpkPeriod,  // and KPK and period kind
+    BlankKpkPeriod,  // and KPK and, where the table has it, period kind
     NextRowNumber,   // and KPK, nstr one above the largest other than the total row
     Picker,          // the row book picker of the row mode
 };
@@ -127,7 +127,7 @@ struct FormPrint {
     std::string plainLayout = {};  // any other MY_SEPARAT; empty: `layout` always
     bool innerJoinKpk = false;     // rows whose KPK the book lacks are left out
     DateWords words = DateWords::NextDay;
-    bool nominativeMonth = false;            // NextDaysMonth in the nominative
+    bool nominativeMonth = false;            // the month in the nominative (NextDaysMonth, DecemberRollover)
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
     std::optional<PrintHeading> heading = {};
@@ -140,6 +140,10 @@ struct LinePrint {
     std::vector<std::string> texts = {};
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     std::string orderText = {};              // a text field the lines are ordered by; empty: nstr
+    std::string radField = "cname";          // the row's name printed beside the organisation
+    // A whole-number field printed with the lines and ordering them before the row number (or the
+    // programme); empty: none.
+    std::string orderNumber = {};
 };
 
 struct AnnexDeclaration {

@@ -91,10 +91,8 @@ bool AnnexForm::insertRow(const report::RowPick& pick) {
             values = {{"datvz", date}, {"p_adi_tp", identity().naditp}};
             break;
         case Insertion::BlankKpkPeriod:
-            values = {{"datvz", date},
-                      {"p_adi_tp", identity().naditp},
-                      {"kpk", identity().nkpk},
-                      {"m_k", identity().mk}};
+            values = {{"datvz", date}, {"p_adi_tp", identity().naditp}, {"kpk", identity().nkpk}};
+            if (table().decl().find("m_k") != nullptr) values.emplace_back("m_k", identity().mk);
             break;
         case Insertion::NextRowNumber: {
             std::int64_t last = 0;
@@ -138,7 +136,12 @@ ListAppend AnnexForm::listAppend() const {
 }
 
 void AnnexForm::do_sum_uorg(int op) {
-    if (isList())
+    if (hooks_.consolidate)
+        withTree([&](const consolidation::OrgTree& tree) {
+            if (hooks_.consolidate(*this, tree, op))
+                l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
+        });
+    else if (isList())
         listSubordinates(op);
     else if (annex_.consolidation.kind == ConsolidationKind::MergeFirst)
         mergeSubordinates(op);
@@ -156,6 +159,10 @@ void AnnexForm::mergeIntoEveryRow(int op) {
 
 void AnnexForm::do_sum_for_all_kpk() {
     if (annex_.form.allKpkFields.empty() || identity().nkpk != -1) return;
+    if (hooks_.allKpk) {
+        hooks_.allKpk(*this);
+        return;
+    }
     if (table().count(condition().toQuery(table().decl())) == 0) seed();
     report::_do_sum_for_all_kpk(*this, annex_.form.allKpkFields);
 }

@@ -15,6 +15,11 @@ class AnnexForm;
 // What the declaration cannot say; an empty hook does nothing.
 struct AnnexHooks {
     std::function<void(AnnexForm&)> totals;  // after the declared totals
+    // The subordinates added (op 0) or taken back in place of the declared consolidation; false when
+    // nothing changed.
+    std::function<bool(AnnexForm&, const consolidation::OrgTree&, int op)> consolidate;
+    // "КПК+" in place of the row-number sum.
+    std::function<void(AnnexForm&)> allKpk;
 };
 
 class AnnexForm : public consolidation::ConsolidatingReportForm {

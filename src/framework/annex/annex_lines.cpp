@@ -13,7 +13,8 @@ AnnexLine lineOf(const LinePrint& print, const db::Record& row, std::string cnam
     AnnexLine line{.nstr = report::wholeOf(row["nstr"]),
                    .cname = std::move(cname),
                    .kpk = row.layout().find("kpk") ? report::wholeOf(row["kpk"]) : 0,
-                   .rad = std::string(text::trimBlanks(row["cname"].text())),
+                   .order = print.orderNumber.empty() ? 0 : report::wholeOf(row[print.orderNumber]),
+                   .rad = std::string(text::trimBlanks(row[print.radField].text())),
                    .amounts = {},
                    .texts = {}};
     for (const std::string& f : print.amounts) line.amounts[f] = report::amountOf(row[f]);
@@ -34,6 +35,7 @@ std::vector<AnnexLine> subordinateLines(const LinePrint& print,
             if (!leftOut.contains(report::wholeOf(row["nstr"])))
                 lines.push_back(lineOf(print, row, report.name));
     std::stable_sort(lines.begin(), lines.end(), [&](const AnnexLine& a, const AnnexLine& b) {
+        if (a.order != b.order) return a.order < b.order;
         return print.orderText.empty() ? a.nstr < b.nstr
                                        : a.texts.at(print.orderText) < b.texts.at(print.orderText);
     });
@@ -48,8 +50,9 @@ std::vector<AnnexLine> programmeLines(const LinePrint& print, const std::vector<
         if (name != kpkNames.end())
             lines.push_back(lineOf(print, row, std::to_string(name->first) + " " + name->second));
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const AnnexLine& a, const AnnexLine& b) {
-        return a.nstr != b.nstr ? a.nstr < b.nstr : a.kpk < b.kpk;
+    std::stable_sort(lines.begin(), lines.end(), [&](const AnnexLine& a, const AnnexLine& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return print.orderNumber.empty() && a.nstr != b.nstr ? a.nstr < b.nstr : a.kpk < b.kpk;
     });
     return lines;
 }

@@ -18,6 +18,7 @@ struct AnnexLine {
     std::int64_t nstr = 0;
     std::string cname;  // the subordinate's name, or the programme's code and name
     std::int64_t kpk = 0;
+    std::int64_t order = 0;  // the print's orderNumber field; 0 without one
     std::string rad;  // the row's name
     std::map<std::string, db::Decimal> amounts;
     std::map<std::string, std::string> texts;

@@ -30,7 +30,8 @@ DateWordsText formDateWords(DateWords variant, text::Date ddate, bool nominative
     switch (variant) {
         case DateWords::DecemberRollover: {
             const bool december = ddate.month == 12;
-            return wordsOf(ddate.day, print::genitiveMonth(december ? 1 : ddate.month + 1),
+            const int month = december ? 1 : ddate.month + 1;
+            return wordsOf(ddate.day, nominative ? nominativeMonth(month) : print::genitiveMonth(month),
                            ddate.year + (december ? 1 : 0));
         }
         case DateWords::NextDaysMonth:

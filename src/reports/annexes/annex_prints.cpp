@@ -136,10 +136,12 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
                              {}};
     for (const std::string& f : spec.amounts) rescur.fields.push_back({f, MemoryType::Number});
     for (const std::string& f : spec.texts) rescur.fields.push_back({f, MemoryType::Text});
+    if (!spec.orderNumber.empty()) rescur.fields.push_back({spec.orderNumber, MemoryType::Integer});
     for (const framework::annex::AnnexLine& line : lines) {
         std::vector<MemoryValue> values = {int32(line.nstr), line.cname, line.rad, int32(line.kpk)};
         for (const std::string& f : spec.amounts) values.emplace_back(line.amounts.at(f));
         for (const std::string& f : spec.texts) values.emplace_back(line.texts.at(f));
+        if (!spec.orderNumber.empty()) values.emplace_back(int32(line.order));
         rescur.rows.push_back(std::move(values));
     }
     print::TableBand band{"rescur",
@@ -149,7 +151,8 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
                           !annex.minusOneIsAmount};
     for (const auto& column : annex.form.columns) {
         const bool text = std::ranges::find(spec.texts, column.field) != spec.texts.end();
-        if (column.field != "cname" && (isAmount(annex, column.field) || text))
+        if (column.field != "cname" &&
+            (isAmount(annex, column.field) || text || column.field == spec.orderNumber))
             band.columns.push_back(gridColumn(annex, column, column.number + 1));
     }
     const framework::annex::DateWordsText words = framework::annex::lineDateWords(id.ddate, id.mk);

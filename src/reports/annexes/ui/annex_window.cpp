@@ -62,6 +62,14 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
         disconnect(cmdInsert, &QPushButton::clicked, nullptr, nullptr);
         connect(cmdInsert, &QPushButton::clicked, this, &AnnexWindow::insertRow);
     }
+    if (!annex.seeds.rows.empty()) {
+        disconnect(cmdAddList, &QPushButton::clicked, nullptr, nullptr);
+        connect(cmdAddList, &QPushButton::clicked, this, [this] {
+            commitEdit();
+            form().seed();
+            refresh();
+        });
+    }
     if (extras_.more) {
         cmdE->setText(QString::fromStdString(extras_.moreCaption));
         cmdE->setEnabled(true);

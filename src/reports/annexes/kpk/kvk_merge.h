@@ -1,0 +1,45 @@
+#pragma once
+// Reports matched by main-manager code (kvk): a row of another report goes into the first own row of its
+// kvk in row-number order, or is appended when the report has none; the rows are then numbered 10, 20,
+// ... by kvk. A total row (9999) merges only into the own total row and keeps its number. With cross
+// marks an own -1 stays and a source -1 adds nothing (an appended row gets 0 for it).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/annex/cross_rule.h"
+#include "framework/consolidation/org_links.h"
+#include "framework/report/report_condition.h"
+#include "framework/report/report_form_decl.h"
+#include "platform/db/record.h"
+#include "platform/db/table.h"
+
+namespace pelt::reports::annexes::kpk {
+
+struct KvkMerge {
+    std::vector<std::string> amounts = {"n1", "n2", "n3", "n4"};
+    framework::annex::CrossRule rule = {};
+    std::int64_t totalRow = 9999;
+    std::int64_t step = 10;
+};
+
+// Merges `sources` into the report; op 0 adds, any other value subtracts (appended rows negated). The
+// caller holds the transaction.
+void mergeByKvk(db::Table& table, const framework::report::ReportCondition& report,
+                const std::vector<db::Record>& sources, const KvkMerge& merge, int op);
+// The report's rows other than the total row numbered step, 2*step, ... in ascending kvk (equal codes
+// in stored order).
+void renumberByKvk(db::Table& table, const framework::report::ReportCondition& report, const KvkMerge& merge);
+
+// Adds (op 0) or takes back the direct subordinates' same report, flips is_sum on every row and
+// renumbers; one transaction. False, changing nothing, without subordinates; a subordinate that cannot
+// be read throws consolidation::ConsolidationError naming it, before anything is written.
+bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::Table& table,
+                            const framework::report::ReportCondition& report, const KvkMerge& merge, int op);
+
+// The all-programme report (KPK -1) rebuilt from the single programmes' rows of its date and type,
+// their total rows left out: its amounts zeroed (cross marks kept), every own row of a source's kvk
+// receiving the source, a kvk it lacks appended, then renumbered; one transaction.
+void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& id, const KvkMerge& merge);
+
+}  // namespace pelt::reports::annexes::kpk
