@@ -1,6 +1,7 @@
 #include "app/command_handler.h"
 
 #include "app/main_window.h"
+#include "framework/params/report_opening.h"
 #include "shell/core/app_state.h"
 
 namespace pelt::app {
@@ -20,7 +21,8 @@ void CommandHandler::registerProcedure(std::string name, Procedure procedure) {
 }
 
 bool CommandHandler::isAvailable(std::string_view name) const {
-    return forms_.isRegistered(name) || procedures_.find(name) != procedures_.end();
+    return forms_.isRegistered(name) || forms_.isRegistered(framework::params::reportWindowOf(name)) ||
+           procedures_.find(name) != procedures_.end();
 }
 
 void CommandHandler::run(const shell::menu::MenuCommand& command) {

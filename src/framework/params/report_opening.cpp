@@ -83,4 +83,12 @@ ReportOpening reportOpening(std::string_view frmName, int callKind, const Report
     return opening;
 }
 
+std::string_view reportWindowOf(std::string_view frmName) {
+    for (const OpeningRule& rule : openingRules())
+        if (!rule.callKind && !rule.window.empty() &&
+            std::ranges::find(rule.forms, frmName) != rule.forms.end())
+            return rule.window;
+    return frmName;
+}
+
 }  // namespace pelt::framework::params

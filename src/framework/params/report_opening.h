@@ -28,6 +28,10 @@ struct ReportOpening {
 
 ReportOpening reportOpening(std::string_view frmName, int callKind, const ReportChoice& choice);
 
+// The window the dialog opens for a form name whatever the call kind: the form itself unless a rule
+// names another (the menu entry is live once that window is registered).
+std::string_view reportWindowOf(std::string_view frmName);
+
 // The treasury forms whose report date must close the chosen period.
 bool isPeriodCheckedForm(std::string_view frmName);
 

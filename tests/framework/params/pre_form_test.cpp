@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "books_fixture.h"
+#include "framework/params/report_opening.h"
 #include "support/recording_messages.h"
 
 namespace pelt::framework::params {
@@ -104,6 +105,12 @@ TEST_F(PreFormTest, WindowAndArgumentsFollowFormNameAndCallKind) {
         EXPECT_EQ(result.opening->window, c.window);
         EXPECT_EQ(result.opening->args, c.args);
     }
+}
+
+TEST(ReportWindow, IsTheWindowTheDialogOpensForTheForm) {
+    EXPECT_EQ(reportWindowOf("7_kd_1"), "7_km_1");
+    EXPECT_EQ(reportWindowOf("2_kd"), "2_kd");
+    EXPECT_EQ(reportWindowOf("dod_34"), "dod_34");
 }
 
 TEST_F(PreFormTest, OkStopsAtTheFirstMissingChoiceWithItsMessage) {
