@@ -6,13 +6,12 @@
 #include "app/check_setup.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "app/row_book_opener.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
-#include "framework/rowbook/ui/row_book_window.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
-#include "platform/db/db_error.h"
 #include "reports/annual/form14.h"
 #include "reports/annual/form15.h"
 #include "reports/annual/form5.h"
@@ -20,9 +19,7 @@
 #include "reports/annual/form9.h"
 #include "reports/annual/ui/annual_form_window.h"
 #include "reports/annual/ui/annual_two_part_window.h"
-#include "schema/report_schema.h"
 #include "shell/core/app_state.h"
-#include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 
 namespace pelt::app {
@@ -38,22 +35,6 @@ constexpr std::array<RowBookDecl, 5> kRowBooks{{
     {"d_26y_n_spr", "Довідник - форма №14"},
     {"d_2y_spr", "Справочник - форма №15"},
 }};
-
-// The book the annual windows read: the one of the report database under PATH_MAIN_DB.
-QWidget* openRowBook(const RowBookDecl& book, MainWindow& window) {
-    try {
-        const db::TableDecl* decl = schema::reportSchema().find(book.table);
-        if (decl == nullptr) throw db::DbError("Таблицю " + std::string(book.table) + " не оголошено");
-        auto reports =
-            std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().PATH_MAIN_DB));
-        auto* editor = new framework::rowbook::RowBookWindow(std::move(reports), *decl, book);
-        editor->setToolbars(&window.toolbars());
-        return editor;
-    } catch (const db::DbError& error) {
-        shell::messages().show(shell::MessageIcon::Stop, "Увага!", error.what());
-        return nullptr;
-    }
-}
 
 // The check window for the report's first part; it keeps its own connection, since it stays open after
 // the report window has gone.
@@ -103,8 +84,9 @@ void registerAnnualReport(FormRegistry& forms, MainWindow& window, const std::st
 
 void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
     for (const RowBookDecl& book : kRowBooks)
-        forms.registerForm(std::string(book.table),
-                           [&book, &window](const auto&, QWidget*) { return openRowBook(book, window); });
+        forms.registerForm(std::string(book.table), [&book, &window](const auto&, QWidget*) {
+            return openRowBook(book, shell::appState().PATH_MAIN_DB, window);
+        });
     namespace annual = reports::annual;
     registerAnnualReport(forms, window, std::string(annual::kForm5Name), annual::form5(),
                          annual::ui::openAnnualTwoPart);

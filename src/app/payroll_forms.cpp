@@ -5,17 +5,15 @@
 #include "app/form_registry.h"
 #include "app/lotrix_library.h"
 #include "app/main_window.h"
+#include "app/row_book_opener.h"
 #include "framework/print/print_service.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
-#include "framework/rowbook/ui/row_book_window.h"
 #include "platform/db/db_error.h"
 #include "platform/fs/program_folder.h"
 #include "reports/payroll/pay_print_actions.h"
 #include "reports/payroll/ui/pay_window.h"
-#include "schema/report_schema.h"
 #include "shell/core/app_state.h"
-#include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 
 namespace pelt::app {
@@ -48,21 +46,6 @@ constexpr BookForm kBooks[] = {
     {"raz1_spr", {"roz1_spr", "Справочник - РОЗШИФРОВКА видатків по оплаті праці та грошовому забезпеченню"}},
     {"ch1_spr", {"ch1_spr", "Справочник - Чисельність і грошове утримання"}},
 };
-
-// A row book of the current organisation's report database, which the report windows read.
-QWidget* openBook(const RowBookDecl& book, MainWindow& window) {
-    try {
-        const db::TableDecl* decl = schema::reportSchema().find(book.table);
-        if (decl == nullptr) throw db::DbError("Таблицю " + std::string(book.table) + " не оголошено");
-        auto reports = std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
-        auto* editor = new framework::rowbook::RowBookWindow(std::move(reports), *decl, book);
-        editor->setToolbars(&window.toolbars());
-        return editor;
-    } catch (const db::DbError& error) {
-        shell::messages().show(shell::MessageIcon::Stop, "Увага!", error.what());
-        return nullptr;
-    }
-}
 
 // The prints previewed in the program's print preview, the signature rows asked first.
 payroll::ui::PayActions printActions(QWidget* owner) {
@@ -108,8 +91,9 @@ QWidget* openPayWindow(const std::string& name, const shell::menu::FormValues& v
 
 void registerPayrollForms(FormRegistry& forms, MainWindow& window) {
     for (const BookForm& b : kBooks)
-        forms.registerForm(std::string(b.form),
-                           [&b, &window](const auto&, QWidget*) { return openBook(b.book, window); });
+        forms.registerForm(std::string(b.form), [&b, &window](const auto&, QWidget*) {
+            return openRowBook(b.book, shell::appState().DB_R_PATH, window);
+        });
     for (const std::string& name : payroll::payFormNames()) {
         forms.registerForm(name, [name, &window](const shell::menu::FormValues& values, QWidget* parent) {
             return openPayWindow(name, values, parent, window);

@@ -5,10 +5,10 @@
 
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "app/row_book_opener.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
-#include "framework/rowbook/ui/row_book_window.h"
 #include "platform/db/db_error.h"
 #include "reports/payroll/pay_report.h"
 #include "reports/self_supporting/small_balance_print.h"
@@ -16,7 +16,6 @@
 #include "reports/self_supporting/ui/row_type_window.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
 #include "reports/self_supporting/ui/statement_window.h"
-#include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
@@ -41,23 +40,6 @@ constexpr BookForm kBooks[] = {
 };
 
 void showStop(const char* what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
-
-QWidget* openStatementBook(const RowBookDecl& book, MainWindow& window) {
-    const db::TableDecl* decl = schema::reportSchema().find(book.table);
-    if (decl == nullptr) {
-        showStop(("Таблицю " + std::string(book.table) + " не оголошено").c_str());
-        return nullptr;
-    }
-    try {
-        auto reports = std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
-        auto* editor = new framework::rowbook::RowBookWindow(std::move(reports), *decl, book);
-        editor->setToolbars(&window.toolbars());
-        return editor;
-    } catch (const db::DbError& error) {
-        showStop(error.what());
-        return nullptr;
-    }
-}
 
 void preview(const print::PrintResult& result, MainWindow& window) {
     if (!result.ok) {
@@ -139,7 +121,7 @@ void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
     });
     for (const BookForm& form : kBooks)
         forms.registerForm(form.name, [&form, &window](const auto&, QWidget*) {
-            return openStatementBook(form.book, window);
+            return openRowBook(form.book, shell::appState().DB_R_PATH, window);
         });
     for (const self_supporting::StatementDecl* decl : {&self_supporting::form2(), &self_supporting::form2m()})
         forms.registerForm(
