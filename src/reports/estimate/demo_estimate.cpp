@@ -1,17 +1,17 @@
 #include "reports/estimate/demo_estimate.h"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "framework/consolidation/org_links.h"
+#include "framework/consolidation/tree_walk.h"
 #include "framework/imports/source_files.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "reports/estimate/obligation_files.h"
 #include "reports/estimate/treasury_estimate_files.h"
+#include "schema/demo_installation.h"
 #include "schema/maintenance/estimate_correction.h"
 #include "schema/report_schema.h"
 #include "shell/core/data_folders.h"
@@ -20,7 +20,7 @@ namespace pelt::reports::estimate {
 
 namespace {
 
-constexpr std::int64_t kTeaching = 2201160;  // the treasury demo's programme of account A1 (fund F1)
+constexpr std::int64_t kTeaching = schema::kDemoProgramme;  // the treasury demo's account A1 (fund F1)
 
 // A code's amount for each month of the year, in hryvnias.
 struct DemoCode {
@@ -66,28 +66,6 @@ db::FieldValues changeRow(const std::string& report, int year, std::int64_t kekv
     return row;
 }
 
-// The organisations of the tree with their share of the root's amounts, root first.
-std::vector<std::pair<std::filesystem::path, std::int64_t>> demoFolders(
-    db::Container& system, const std::filesystem::path& dataRoot) {
-    std::string root;
-    for (const db::Record& row : db::Table::stored(system, "hierarchy").fetch())
-        if (row["p_parent"].text().empty()) root = std::string(row["p_child"].text());
-    if (root.empty()) throw std::runtime_error("У демонстраційному дереві немає кореня");
-    const framework::consolidation::OrgTree tree{
-        .system = system, .root = dataRoot, .thisOrg = root, .currentOrg = root};
-    const framework::consolidation::OrgDirectory orgs(tree);
-    std::vector<std::pair<std::filesystem::path, std::int64_t>> folders = {{dataRoot, 100}};
-    const std::function<void(const std::string&, std::int64_t)> walk = [&](const std::string& key,
-                                                                           std::int64_t share) {
-        for (const auto& child : orgs.childrenOf(key)) {
-            folders.emplace_back(child.folder, share / 4);
-            walk(child.key, share / 4);
-        }
-    };
-    walk(root, 100);
-    return folders;
-}
-
 TreasuryEstimateRow treasuryRow(int year, std::int64_t kekv, std::int64_t monthly) {
     TreasuryEstimateRow row{.accid = "A1", .kekv = kekv, .year = year};
     for (int m = 0; m < 12; ++m) row.ssum[m] = row.lsum[m] = row.psum[m] = hryvnias(monthly);
@@ -99,7 +77,10 @@ TreasuryEstimateRow treasuryRow(int year, std::int64_t kekv, std::int64_t monthl
 void writeDemoEstimate(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni, int year) {
     db::Container system(shell::systemDatabaseOf(dataRoot));
     const schema::maintenance::EstimateLinks links = schema::maintenance::estimateLinks(system);
-    for (const auto& [folder, share] : demoFolders(system, dataRoot)) {
+    for (const framework::consolidation::TreeMember& member :
+         framework::consolidation::wholeTree(system, dataRoot)) {
+        const std::filesystem::path& folder = member.link.folder;
+        const std::int64_t share = framework::consolidation::demoShare(member.depth);
         db::Container reports(shell::reportDatabaseOf(folder));
         db::Table koshto(reports, *schema::reportSchema().find("koshto"));
         db::Transaction tx(reports);
@@ -107,7 +88,7 @@ void writeDemoEstimate(const std::filesystem::path& dataRoot, const std::filesys
             koshto.insert(estimateRow(1, links.form2, year, code, share));
         for (const DemoCode& code : kSpecialFund)
             koshto.insert(estimateRow(2, links.form41, year, code, share));
-        if (folder == dataRoot) {
+        if (member.depth == 0) {
             koshto.insert(
                 changeRow(links.form2, year, 2111, 3, 12000, "1", "Довідка про зміни до кошторису №1"));
             koshto.insert(
