@@ -142,6 +142,34 @@ private slots:
         QCOMPARE(window.grid().currentIndex().row(), 1);
         QVERIFY(tree.messages->shown.empty());
     }
+
+    // Annex 5.1's estimate boxes follow the current row; a typed amount goes into every row.
+    void annex51BoxesShowTheCurrentRowsAmounts() {
+        test::PayTree tree;
+        tree.row("A", "d_5_1", 1, {{"sum1", 100}, {"sum3", 7}});
+        tree.row("A", "d_5_1", 2, {{"sum1", 200}, {"sum2", 50}});
+        payroll::ui::PayWindow window(
+            std::make_unique<payroll::PayReport>(payroll::payDeclaration("d_5_1"), test::kPayReport,
+                                                 framework::report::ReportEnv{},
+                                                 framework::report::currentPlaces(shell::appState())),
+            payroll::ui::PayActions{});
+        window.show();
+        QCOMPARE(window.boxes().size(), std::size_t{3});
+        const auto texts = [&] {
+            QStringList out;
+            for (QLineEdit* box : window.boxes()) out << box->text();
+            return out;
+        };
+        window.grid().setCurrentIndex(window.model().index(0, 0));
+        QCOMPARE(texts(), (QStringList{"100.00", "0.00", "7.00"}));
+        window.grid().setCurrentIndex(window.model().index(1, 0));
+        QCOMPARE(texts(), (QStringList{"200.00", "50.00", "0.00"}));
+        window.boxes()[1]->setFocus();
+        window.boxes()[1]->selectAll();
+        QTest::keyClicks(window.boxes()[1], "12,5");
+        QCOMPARE(tree.cells("A", "d_5_1", {"sum2"}), (test::Cells{{1, "12.50"}, {2, "12.50"}}));
+        QVERIFY(tree.messages->shown.empty());
+    }
 };
 
 QTEST_MAIN(PayWindowTest)

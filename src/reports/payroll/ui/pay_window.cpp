@@ -3,8 +3,9 @@
 #include <QBoxLayout>
 #include <QDoubleValidator>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <span>
 
 #include <QStyledItemDelegate>
 
@@ -55,11 +56,12 @@ constexpr Box kExplanations[] = {
     {"vid3", "4. Інші пояснення за вказівками Департаменту економіки і фінансів МНС України"},
 };
 
-constexpr Box kEstimate[] = {
-    {"sum1", "Передбачено кошторисом КЕКВ 1112 на рік"},
-    {"sum2", "на звітній період"},
-    {"sum3", "Залишок невикористаних кошторисних призначень на кінець звітного періоду"},
-};
+// One label heads the boxes of the year's and the period's estimate (44 blanks between its parts);
+// the unspent balance has its own beside its box.
+constexpr const char* kEstimateFields[] = {"sum1", "sum2", "sum3"};
+constexpr const char* kEstimateHeading =
+    "Передбачено кошторисом КЕКВ 1112 на рік                                            на звітній період";
+constexpr const char* kUnspentLabel = "Залишок невикористаних кошторисних призначень на кінець звітного періоду";
 
 }  // namespace
 
@@ -127,38 +129,64 @@ QModelIndex PayWindow::rowAfterList() {
 
 void PayWindow::addBoxes() {
     const std::string& name = form().declaration().formName;
-    const bool texts = name == "d_5";
-    if (!texts && name != "d_5_1" && name != "d_6") return;
     auto* outer = qobject_cast<QBoxLayout*>(layout());
     if (outer == nullptr) return;
-    auto* panel = new QFormLayout;
-    const db::Table& t = form().table();
-    const std::vector<db::Record> rows = t.fetch(form().condition().toQuery(t.decl(), "nstr"));
-    for (const Box& box : texts ? std::span<const Box>(kExplanations) : std::span<const Box>(kEstimate)) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromUtf8(box.field));
-        const std::string field = box.field;
-        if (texts) {
+    if (name == "d_5") {
+        auto* panel = new QFormLayout;
+        for (const Box& box : kExplanations) {
+            auto* edit = newBox(box.field);
             // The texts open empty; what is typed is stored at once.
             edit->setMaxLength(254);
+            const std::string field = box.field;
             connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
                 form().storeInRows(field, text.trimmed().toStdString());
             });
-        } else {
+            panel->addRow(new QLabel(QString::fromUtf8(box.label), this), edit);
+        }
+        outer->addLayout(panel);
+    } else if (name == "d_5_1" || name == "d_6") {
+        auto* panel = new QGridLayout;
+        for (const char* field : kEstimateFields) {
+            auto* edit = newBox(field);
             edit->setValidator(new QDoubleValidator(-1e16, 1e16, 2, edit));
-            // Annex 6 shows the first row's amounts on opening.
-            if (name == "d_6" && !rows.empty())
-                edit->setText(QString::fromStdString(rows.front()[field].decimal().toString(2)));
-            connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+            connect(edit, &QLineEdit::textEdited, this, [this, f = std::string(field)](const QString& text) {
                 const std::optional<db::Decimal> amount =
                     db::Decimal::parse(text.trimmed().replace(',', '.').toStdString());
-                form().storeInRows(field, amount.value_or(db::Decimal()).rescaled(2));
+                form().storeInRows(f, amount.value_or(db::Decimal()).rescaled(2));
             });
         }
-        panel->addRow(new QLabel(QString::fromUtf8(box.label), this), edit);
-        boxes_.push_back(edit);
+        panel->addWidget(new QLabel(QString::fromUtf8(kEstimateHeading), this), 0, 0, 1, 2);
+        panel->addWidget(boxes_[0], 1, 0);
+        panel->addWidget(boxes_[1], 1, 1);
+        panel->addWidget(new QLabel(QString::fromUtf8(kUnspentLabel), this), 2, 0);
+        panel->addWidget(boxes_[2], 2, 1);
+        outer->addLayout(panel);
+        if (name == "d_6") {
+            // Annex 6 shows the first row's amounts on opening.
+            const db::Table& t = form().table();
+            const std::vector<db::Record> rows = t.fetch(form().condition().toQuery(t.decl(), "nstr"));
+            if (!rows.empty()) showAmountsOf(rows.front());
+        } else {
+            // Annex 5.1 shows the current row's amounts, on opening and on every move.
+            connect(grid().selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    [this](const QModelIndex& current) {
+                        if (const db::Record* row = model().recordAt(current.row())) showAmountsOf(*row);
+                    });
+            if (const db::Record* row = model().recordAt(grid().currentIndex().row())) showAmountsOf(*row);
+        }
     }
-    outer->addLayout(panel);
+}
+
+QLineEdit* PayWindow::newBox(const char* field) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromUtf8(field));
+    boxes_.push_back(edit);
+    return edit;
+}
+
+void PayWindow::showAmountsOf(const db::Record& row) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setText(QString::fromStdString(row[kEstimateFields[i]].decimal().toString(2)));
 }
 
 void PayWindow::run(const PayActions::Action& action) {

@@ -34,6 +34,9 @@ private:
     // The row current after "Додати списком"; invalid for none.
     QModelIndex rowAfterList();
     void addBoxes();
+    QLineEdit* newBox(const char* field);
+    // The estimate boxes take the amounts of `row`.
+    void showAmountsOf(const db::Record& row);
     void run(const PayActions::Action& action);
 
     std::unique_ptr<PayReport> report_;
