@@ -16,7 +16,6 @@
 #include <time.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -28,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/support/size_flag.h"
 #include "consolidation_tree.h"
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
@@ -371,23 +371,11 @@ void BM_CarryUp(benchmark::State& state) {
     }
 }
 
-// Takes --name=value off the command line.
-void takeSize(int& argc, char** argv, std::string_view name, int& value) {
-    const std::string prefix = fmt::format("--{}=", name);
-    for (int i = 1; i < argc; ++i) {
-        if (!std::string_view(argv[i]).starts_with(prefix)) continue;
-        value = std::atoi(argv[i] + prefix.size());
-        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-        --argc;
-        return;
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    takeSize(argc, argv, "subordinates", gSubordinates);
-    takeSize(argc, argv, "rows", gRows);
+    bench::takeSize(argc, argv, "subordinates", gSubordinates);
+    bench::takeSize(argc, argv, "rows", gRows);
     const std::string size = fmt::format("/{}x{}", gSubordinates, gRows);
     for (auto* b : {benchmark::RegisterBenchmark(("AddSubordinates" + size).c_str(), BM_AddSubordinates),
                     benchmark::RegisterBenchmark(("CarryUpByRowNumber" + size).c_str(),

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +19,7 @@
 #include <fmt/format.h>
 
 #include "bench/support/baseline_ratio.h"
+#include "bench/support/size_flag.h"
 #include "consolidation_tree.h"
 #include "framework/annex/annex_form.h"
 #include "framework/annex/list_consolidation.h"
@@ -235,24 +235,11 @@ void BM_MergeFixedLines(benchmark::State& state) {
 BENCHMARK(BM_AppendList)->Apply(bench::manualMilliseconds);
 BENCHMARK(BM_MergeFixedLines)->Apply(bench::manualMilliseconds);
 
-int flagValue(int& argc, char** argv, std::string_view name, int fallback) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
-            const int value = std::atoi(argv[i] + name.size() + 1);
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            return value;
-        }
-    }
-    return fallback;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    gSubordinates = flagValue(argc, argv, "--subordinates", gSubordinates);
-    gRows = flagValue(argc, argv, "--rows", gRows);
+    bench::takeSize(argc, argv, "subordinates", gSubordinates);
+    bench::takeSize(argc, argv, "rows", gRows);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     tree();

@@ -1,6 +1,8 @@
 #include "reports/annexes/kpk/kvk_merge.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "framework/annex/subordinate_rows.h"
 #include "framework/report/cells.h"
@@ -39,17 +41,23 @@ void addInto(db::Table& table, db::Record& own, const db::Record& source, int si
     table.update(own.recno(), changed);
 }
 
-db::Record appended(db::Table& table, const db::Record& source, const db::FieldValues& key, int sign,
-                    const KvkMerge& merge) {
-    db::FieldValues values = key;
-    values.emplace_back("nstr", source["nstr"]);
-    values.emplace_back("cname", source["cname"]);
-    values.emplace_back("kvk", source["kvk"]);
+// The row appended for `source`: the report's key, the source's number, name and kvk, and its amounts
+// as a sum takes them, negated for `sign` -1.
+db::Record appendedRow(const db::Table& table, const db::Record& source, const db::FieldValues& key, int sign,
+                       const KvkMerge& merge) {
+    db::Record row = table.blank();
+    for (const auto& [field, value] : key) row[field] = value;
+    for (const char* field : {"nstr", "cname", "kvk"}) row[field] = source[field];
     for (const std::string& f : merge.amounts) {
         const db::Decimal amount = merge.rule.counted(source[f]);
-        values.emplace_back(f, sign > 0 ? amount : -amount);
+        row[f] = sign > 0 ? amount : -amount;
     }
-    return *table.get(table.insert(values));
+    return row;
+}
+
+db::Record appended(db::Table& table, const db::Record& source, const db::FieldValues& key, int sign,
+                    const KvkMerge& merge) {
+    return *table.get(table.insert(appendedRow(table, source, key, sign, merge)));
 }
 
 // The values that place a row in the report: its date, type and programme.
@@ -60,28 +68,8 @@ db::FieldValues reportKey(const ReportCondition& report) {
     return key;
 }
 
-}  // namespace
-
-void mergeByKvk(db::Table& table, const ReportCondition& report, const std::vector<db::Record>& sources,
-                const KvkMerge& merge, int op) {
-    const int sign = op == 0 ? 1 : -1;
-    const db::FieldValues key = reportKey(report);
-    std::vector<db::Record> own = byRowNumber(table, report);
-    for (const db::Record& source : sources) {
-        const bool total = nstrOf(source) == merge.totalRow;
-        const auto match = std::ranges::find_if(own, [&](const db::Record& row) {
-            return total ? nstrOf(row) == merge.totalRow
-                         : nstrOf(row) != merge.totalRow && kvkOf(row) == kvkOf(source);
-        });
-        if (match != own.end()) {
-            addInto(table, *match, source, sign, merge);
-            continue;
-        }
-        db::Record added = appended(table, source, key, sign, merge);
-        own.insert(std::ranges::upper_bound(own, nstrOf(added), {}, nstrOf), std::move(added));
-    }
-}
-
+// The report's rows other than the total row numbered step, 2*step, ... in ascending kvk (equal codes
+// in stored order).
 void renumberByKvk(db::Table& table, const ReportCondition& report, const KvkMerge& merge) {
     std::vector<db::Record> rows = table.fetch(report.toQuery(table.decl()));
     std::erase_if(rows, [&](const db::Record& row) { return nstrOf(row) == merge.totalRow; });
@@ -90,17 +78,94 @@ void renumberByKvk(db::Table& table, const ReportCondition& report, const KvkMer
     for (const db::Record& row : rows) table.update(row.recno(), {{"nstr", number += merge.step}});
 }
 
+// The report's rows while the subordinates' rows are merged into them in memory; each row is written once.
+class MergedReport {
+public:
+    MergedReport(db::Table& table, const ReportCondition& report, const KvkMerge& merge)
+        : table_(table), merge_(merge), key_(reportKey(report)) {
+        for (db::Record& row : byRowNumber(table, report)) rows_.push_back({std::move(row), false});
+        for (std::size_t i = 0; i < rows_.size(); ++i) place(i);
+    }
+
+    // A source row goes into the first own row of its kvk in row-number order (a total row into the own
+    // total row), or is appended negated when `sign` is -1.
+    void add(const db::Record& source, int sign) {
+        const bool total = nstrOf(source) == merge_.totalRow;
+        const auto found = total ? (total_ ? std::optional(*total_) : std::nullopt) : rowOfKvk(kvkOf(source));
+        if (!found) {
+            rows_.push_back({appendedRow(table_, source, key_, sign, merge_), true});
+            place(rows_.size() - 1);
+            return;
+        }
+        Row& own = rows_[*found];
+        for (const std::string& f : merge_.amounts) own.record[f] = combined(own.record[f], source[f], sign, merge_);
+    }
+
+    // Every row's consolidated mark flipped and the rows other than the total numbered step, 2*step, ...
+    // in ascending kvk (equal codes in stored order, appended rows last); one write per row.
+    void write() {
+        std::vector<std::size_t> numbered;
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (nstrOf(rows_[i].record) != merge_.totalRow) numbered.push_back(i);
+        std::ranges::stable_sort(numbered, [&](std::size_t a, std::size_t b) {
+            const Row &ra = rows_[a], &rb = rows_[b];
+            if (kvkOf(ra.record) != kvkOf(rb.record)) return kvkOf(ra.record) < kvkOf(rb.record);
+            if (ra.appended != rb.appended) return rb.appended;
+            return !ra.appended && ra.record.recno() < rb.record.recno();
+        });
+        std::int64_t number = 0;
+        for (const std::size_t i : numbered) rows_[i].record["nstr"] = number += merge_.step;
+        for (Row& row : rows_) {
+            row.record["is_sum"] = !row.record["is_sum"].logical();
+            if (row.appended) {
+                table_.insert(row.record);
+                continue;
+            }
+            db::FieldValues values = {{"is_sum", row.record["is_sum"]}, {"nstr", row.record["nstr"]}};
+            for (const std::string& f : merge_.amounts) values.emplace_back(f, row.record[f]);
+            table_.update(row.record.recno(), values);
+        }
+    }
+
+private:
+    struct Row {
+        db::Record record;
+        bool appended;
+    };
+
+    void place(std::size_t i) {
+        const db::Record& row = rows_[i].record;
+        if (nstrOf(row) == merge_.totalRow) {
+            if (!total_) total_ = i;
+        } else {
+            byKvk_.emplace(kvkOf(row), i);
+        }
+    }
+    std::optional<std::size_t> rowOfKvk(std::int64_t kvk) const {
+        const auto found = byKvk_.find(kvk);
+        return found == byKvk_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    db::Table& table_;
+    const KvkMerge& merge_;
+    const db::FieldValues key_;
+    std::vector<Row> rows_;  // in row-number order, appended rows after
+    std::map<std::int64_t, std::size_t> byKvk_;
+    std::optional<std::size_t> total_;
+};
+
+}  // namespace
+
 bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::Table& table,
                             const ReportCondition& report, const KvkMerge& merge, int op) {
     const std::vector<framework::annex::SubordinateRows> subordinates =
         framework::annex::readSubordinates(tree, table.decl(), report);
     if (subordinates.empty()) return false;
     db::Transaction tx(table.container());
+    MergedReport merged(table, report, merge);
     for (const framework::annex::SubordinateRows& subordinate : subordinates)
-        mergeByKvk(table, report, subordinate.rows, merge, op);
-    for (const db::Record& row : table.fetch(report.toQuery(table.decl())))
-        table.update(row.recno(), {{"is_sum", !row["is_sum"].logical()}});
-    renumberByKvk(table, report, merge);
+        for (const db::Record& source : subordinate.rows) merged.add(source, op == 0 ? 1 : -1);
+    merged.write();
     tx.commit();
     return true;
 }

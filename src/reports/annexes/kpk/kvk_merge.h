@@ -23,14 +23,6 @@ struct KvkMerge {
     std::int64_t step = 10;
 };
 
-// Merges `sources` into the report; op 0 adds, any other value subtracts (appended rows negated). The
-// caller holds the transaction.
-void mergeByKvk(db::Table& table, const framework::report::ReportCondition& report,
-                const std::vector<db::Record>& sources, const KvkMerge& merge, int op);
-// The report's rows other than the total row numbered step, 2*step, ... in ascending kvk (equal codes
-// in stored order).
-void renumberByKvk(db::Table& table, const framework::report::ReportCondition& report, const KvkMerge& merge);
-
 // Adds (op 0) or takes back the direct subordinates' same report, flips is_sum on every row and
 // renumbers; one transaction. False, changing nothing, without subordinates; a subordinate that cannot
 // be read throws consolidation::ConsolidationError naming it, before anything is written.
