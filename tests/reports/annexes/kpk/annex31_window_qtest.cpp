@@ -1,0 +1,130 @@
+// Annex 31 from its menu entry through the report parameter dialog to closing: rows typed, totalled,
+// the subordinates merged by kvk, printed, closed without carrying anything up.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/annex_forms.h"
+#include "app/state_menu_context.h"
+#include "app/tables/all_report_tables.h"
+#include "framework/consolidation/tree_fixture.h"
+#include "framework/params/ui/pre_dialog.h"
+#include "framework/report/cells.h"
+#include "reports/annexes/ui/annex_window.h"
+#include "schema/reference_books.h"
+#include "schema/report_schema.h"
+#include "shell/menu/menu_command.h"
+#include "shell/menu/shared_bars.h"
+#include "support/recording_messages.h"
+
+namespace menu = pelt::shell::menu;
+using namespace pelt;
+
+namespace {
+
+constexpr std::int64_t kKpk = 1101;
+
+struct Registered {
+    Registered() { app::registerAllReportTables(); }
+};
+
+struct Tree : Registered, test::OrgTreeFixture {
+    Tree() {
+        makeCurrent("A");
+        db::Container reports(reportDb("A"));
+        db::Table(reports, schema::adi_tp()).insert(db::FieldValues{{"uid", 1}, {"cname", "Бюджет"}, {"tp", 1}});
+        db::Table(reports, schema::kpk()).insert(db::FieldValues{{"kpk", kKpk}, {"ckpk", "Програма"}});
+    }
+    void row(const std::string& org, std::int64_t nstr, std::int64_t kvk, const char* n2) {
+        db::Container reports(reportDb(org));
+        db::Table(reports, *schema::reportSchema().find("d_28y"))
+            .insert(db::FieldValues{{"datvz", db::DateText{"2026-09-30"}},
+                                    {"p_adi_tp", 1},
+                                    {"kpk", kKpk},
+                                    {"nstr", nstr},
+                                    {"cname", org + " " + std::to_string(kvk)},
+                                    {"kvk", kvk},
+                                    {"n2", *db::Decimal::parse(n2)}});
+    }
+    // "nstr/kvk:n2" of the organisation's rows in row-number order.
+    QString rows(const std::string& org) {
+        db::Container reports(reportDb(org));
+        std::string out;
+        for (const db::Record& r :
+             db::Table(reports, *schema::reportSchema().find("d_28y")).fetch({.order = "nstr"}))
+            out += framework::report::codeOf(r["nstr"]) + "/" + framework::report::codeOf(r["kvk"]) + ":" +
+                   framework::report::amountOf(r["n2"]).toString(2) + " ";
+        return QString::fromStdString(out);
+    }
+};
+
+}  // namespace
+
+class Annex31WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void annex31ThroughItsMenuEntry() {
+        Tree tree;
+        tree.row("A1", 10, 7, "40");
+        tree.row("A1", 20, 3, "2.5");
+        tree.row("A2", 10, 3, "1");
+        tree.row("R", 10, 3, "9");
+        test::ScopedMessages messages;
+        std::string previewed;
+        app::FormRegistry forms;
+        app::registerAnnexForms(forms,
+                                {.toolbars = nullptr,
+                                 .dialogs = {.preview = [&](const std::string& html) { previewed = html; }}});
+
+        const menu::Bar bar = menu::periodAnnexBar(menu::PeriodAnnex::d_28y_n, 1);
+        const auto* entry = std::get_if<menu::OpenReport>(&bar.action);
+        QVERIFY(entry != nullptr);
+        QWidget* opened = nullptr;
+        std::unique_ptr<QDialog> pre(framework::params::openPreForm(
+            menu::preFormValues(*entry, app::StateMenuContext(shell::appState())),
+            [&](const framework::params::ReportOpening& o) { opened = forms.open(o.window, o.args, nullptr); },
+            nullptr));
+        QVERIFY(pre != nullptr);
+        auto* kpk = pre->findChild<QComboBox*>("cboKpk");
+        QVERIFY(kpk != nullptr);
+        kpk->setCurrentIndex(kpk->findText(QString::number(kKpk), Qt::MatchContains));
+        pre->findChild<QComboBox*>("cboAdiTp")->setCurrentIndex(0);
+        pre->findChild<QLineEdit*>("txtDate")->setText("30/09/2026");
+        QVERIFY2(static_cast<framework::params::PreDialog*>(pre.get())->performOk(),
+                 messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        std::unique_ptr<reports::annexes::ui::AnnexWindow> window(
+            qobject_cast<reports::annexes::ui::AnnexWindow*>(opened));
+        QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Додаток 31"));
+        window->show();
+
+        window->cmdInsert->click();
+        auto& model = window->model();
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Власний"), Qt::EditRole));
+        QVERIFY(model.setData(model.index(0, 1), QStringLiteral("3"), Qt::EditRole));
+        QVERIFY(model.setData(model.index(0, 2), QStringLiteral("10"), Qt::EditRole));
+        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("5"), Qt::EditRole));
+        window->cmdDoSum->click();
+        QCOMPARE(tree.rows("A"), QStringLiteral("10/3:5.00 9999/0:5.00 "));
+
+        // kvk 3 merged into the own row, kvk 7 appended, renumbered by kvk; the total waits for the
+        // next totalling.
+        window->do_sum_uorg(0);
+        QCOMPARE(tree.rows("A"), QStringLiteral("10/3:8.50 20/7:40.00 9999/0:5.00 "));
+        QCOMPARE(model.rowCount(), 3);
+        window->cmdDoSum->click();
+        QCOMPARE(tree.rows("A"), QStringLiteral("10/3:8.50 20/7:40.00 9999/0:48.50 "));
+
+        window->cmdGetRep->click();
+        QVERIFY(previewed.find("48") != std::string::npos);
+        window->close();
+        QCOMPARE(tree.rows("R"), QStringLiteral("10/3:9.00 "));
+        QVERIFY2(messages->shown.empty(), messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+    }
+};
+
+QTEST_MAIN(Annex31WindowTest)
+#include "annex31_window_qtest.moc"
