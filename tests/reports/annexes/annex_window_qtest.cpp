@@ -4,12 +4,10 @@
 #include <QtTest>
 
 #include "app/annex_forms.h"
-#include "app/tables/all_report_tables.h"
-#include "framework/consolidation/tree_fixture.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
+#include "reports/annexes/annex_window_tree.h"
 #include "reports/annexes/ui/register_window.h"
-#include "schema/reference_books.h"
 #include "support/recording_messages.h"
 
 namespace menu = pelt::shell::menu;
@@ -17,18 +15,8 @@ using namespace pelt;
 
 namespace {
 
-struct Registered {
-    Registered() { app::registerAllReportTables(); }
-};
-
-struct Tree : Registered, test::OrgTreeFixture {
-    Tree() {
-        makeCurrent("A");
-        db::Container reports(reportDb("A"));
-        db::Table(reports, schema::adi_tp())
-            .insert(db::FieldValues{{"uid", 1}, {"cname", "Бюджет"}, {"tp", 1}});
-        db::Table(reports, schema::kpk()).insert(db::FieldValues{{"kpk", -1}, {"ckpk", "Усі КПК разом"}});
-    }
+struct Tree : test::AnnexWindowTree {
+    Tree() : AnnexWindowTree(-1, "Усі КПК разом") {}
     void account(const std::string& org, std::int64_t nstr, const char* bank, const char* sum) {
         db::Container reports(reportDb(org));
         db::Table(reports, *schema::reportSchema().find("dod_29"))

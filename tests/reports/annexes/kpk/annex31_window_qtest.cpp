@@ -7,12 +7,10 @@
 
 #include "app/annex_forms.h"
 #include "app/state_menu_context.h"
-#include "app/tables/all_report_tables.h"
-#include "framework/consolidation/tree_fixture.h"
+#include "reports/annexes/annex_window_tree.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
 #include "reports/annexes/ui/annex_window.h"
-#include "schema/reference_books.h"
 #include "schema/report_schema.h"
 #include "shell/menu/menu_command.h"
 #include "shell/menu/shared_bars.h"
@@ -25,17 +23,8 @@ namespace {
 
 constexpr std::int64_t kKpk = 1101;
 
-struct Registered {
-    Registered() { app::registerAllReportTables(); }
-};
-
-struct Tree : Registered, test::OrgTreeFixture {
-    Tree() {
-        makeCurrent("A");
-        db::Container reports(reportDb("A"));
-        db::Table(reports, schema::adi_tp()).insert(db::FieldValues{{"uid", 1}, {"cname", "Бюджет"}, {"tp", 1}});
-        db::Table(reports, schema::kpk()).insert(db::FieldValues{{"kpk", kKpk}, {"ckpk", "Програма"}});
-    }
+struct Tree : test::AnnexWindowTree {
+    Tree() : AnnexWindowTree(kKpk, "Програма") {}
     void row(const std::string& org, std::int64_t nstr, std::int64_t kvk, const char* n2) {
         db::Container reports(reportDb(org));
         db::Table(reports, *schema::reportSchema().find("d_28y"))
