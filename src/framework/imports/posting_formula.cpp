@@ -1,5 +1,8 @@
 #include "framework/imports/posting_formula.h"
 
+#include <map>
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "framework/imports/outside_table.h"
@@ -52,20 +55,79 @@ db::Decimal combined(const db::Decimal& value, char op, const db::Decimal& block
     }
 }
 
+// The fields of a posting in a postings table's records.
+class PostingFields {
+public:
+    explicit PostingFields(const DbfColumns& table)
+        : table_(table),
+          date_(table.at("data")),
+          creditAccount_(table.at("bskre")),
+          creditSub_(table.at("sskre")),
+          debitAccount_(table.at("bsdeb")),
+          debitSub_(table.at("ssdeb")),
+          amount_(table.at("summe")) {}
+
+    PostingsTable::Posting of(const dbf::Row& row) const {
+        return {date(row),          creditAccount(row), padded(table_, row, creditSub_),
+                padded(table_, row, debitAccount_), padded(table_, row, debitSub_), table_.amount(row, amount_)};
+    }
+    std::optional<std::chrono::year_month_day> date(const dbf::Row& row) const { return table_.date(row, date_); }
+    std::string creditAccount(const dbf::Row& row) const { return padded(table_, row, creditAccount_); }
+
+private:
+    const DbfColumns& table_;
+    std::size_t date_, creditAccount_, creditSub_, debitAccount_, debitSub_, amount_;
+};
+
+// Postings gathered by accounts and the year and quarter of their date.
+class Gathered {
+public:
+    explicit Gathered(std::vector<PostingsTable::Posting>& postings) : postings_(postings) {}
+
+    void add(PostingsTable::Posting posting) {
+        int period = -1;  // undated
+        if (posting.date) {
+            const unsigned firstMonth = (static_cast<unsigned>(posting.date->month()) - 1) / 3 * 3 + 1;
+            posting.date = std::chrono::year_month_day(posting.date->year(), std::chrono::month(firstMonth),
+                                                       std::chrono::day(1));
+            period = static_cast<int>(posting.date->year()) * 100 + static_cast<int>(firstMonth);
+        }
+        const auto [at, fresh] =
+            index_.try_emplace(Key{posting.creditAccount, posting.creditSub, posting.debitAccount,
+                                   posting.debitSub, period},
+                               postings_.size());
+        if (fresh) {
+            postings_.push_back(std::move(posting));
+        } else {
+            postings_[at->second].amount += posting.amount;
+        }
+    }
+
+private:
+    using Key = std::tuple<std::string, std::string, std::string, std::string, int>;
+    std::vector<PostingsTable::Posting>& postings_;
+    std::map<Key, std::size_t> index_;
+};
+
 }  // namespace
 
 PostingsTable::PostingsTable(const DbfColumns& table) {
-    const std::size_t date = table.at("data");
-    const std::size_t creditAccount = table.at("bskre");
-    const std::size_t creditSub = table.at("sskre");
-    const std::size_t debitAccount = table.at("bsdeb");
-    const std::size_t debitSub = table.at("ssdeb");
-    const std::size_t amount = table.at("summe");
-    for (const dbf::Row& row : table.table().rows) {
+    const PostingFields fields(table);
+    Gathered gathered(postings_);
+    for (const dbf::Row& row : table.table().rows)
+        if (!row.deleted) gathered.add(fields.of(row));
+}
+
+PostingsTable::PostingsTable(OutsideRows& rows, int year, const std::optional<std::set<std::string>>& credits) {
+    const PostingFields fields(rows.header());
+    Gathered gathered(postings_);
+    dbf::Row row;
+    while (rows.next(row)) {
         if (row.deleted) continue;
-        postings_.push_back({table.date(row, date), padded(table, row, creditAccount),
-                             padded(table, row, creditSub), padded(table, row, debitAccount),
-                             padded(table, row, debitSub), table.amount(row, amount)});
+        const auto day = fields.date(row);
+        if (!day || day->year() != std::chrono::year(year)) continue;
+        if (credits && !credits->contains(trim(fields.creditAccount(row)))) continue;
+        gathered.add(fields.of(row));
     }
 }
 

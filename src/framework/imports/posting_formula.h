@@ -6,6 +6,7 @@
 // quarter of the date whatever its year) or a year of four digits.
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 namespace pelt::framework::imports {
 
 class DbfColumns;
+class OutsideRows;
 
 // A formula that cannot be valued (an unknown operator before a block, a division by a zero block, an
 // unknown period); the text names the formula and the cause, for the caller to show.
@@ -26,7 +28,9 @@ public:
 };
 
 // The postings of an opened table, rows marked deleted left out. Account and sub-account texts keep the
-// blanks that pad them to their field's width.
+// blanks that pad them to their field's width. A formula reads a posting only by its accounts and the
+// year and quarter of its date, so postings that agree on these are held as one, dated the quarter's
+// first day, with their amounts summed.
 class PostingsTable {
 public:
     struct Posting {
@@ -40,6 +44,9 @@ public:
 
     // Throws dbf::DbfError naming the file and the field when a field read is missing.
     explicit PostingsTable(const DbfColumns& table);
+    // The postings of `year` among the records `rows` has left, read one at a time; with `credits`,
+    // only those whose trimmed credit account it holds.
+    PostingsTable(OutsideRows& rows, int year, const std::optional<std::set<std::string>>& credits);
     // Reads the table at `file` (shared, read-only, its name in any letter case).
     static PostingsTable open(const std::filesystem::path& file);
 

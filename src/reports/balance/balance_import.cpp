@@ -101,26 +101,6 @@ std::optional<std::set<std::string>> creditAccounts(const std::vector<db::Record
     return accounts;
 }
 
-// The postings the posting formulas can count, read record by record: those of the report year whose
-// credit account a formula names.
-imports::PostingsTable yearPostings(const std::filesystem::path& file, int year,
-                                    const std::optional<std::set<std::string>>& credits) {
-    imports::OutsideRows rows(file);
-    const imports::DbfColumns& header = rows.header();
-    dbf::Table kept{.fields = header.table().fields, .rows = {}};
-    const std::size_t date = header.at("data"), credit = header.at("bskre");
-    dbf::Row row;
-    while (rows.next(row)) {
-        if (row.deleted) continue;
-        const auto day = header.date(row, date);
-        if (!day || day->year() != std::chrono::year(year)) continue;
-        if (credits && !credits->contains(imports::trim(header.text(row, credit)))) continue;
-        kept.rows.push_back(std::move(row));
-    }
-    // The texts are decoded already; the page only names how they were stored.
-    return imports::PostingsTable(imports::DbfColumns(file, std::move(kept), text::CodePage::Cp1251));
-}
-
 }  // namespace
 
 const std::vector<imports::SourceFile>& balanceSourceFiles() {
@@ -224,8 +204,10 @@ std::variant<ImportOutcome, imports::ImportStop> importBalance(BalanceForm& form
     const text::Date date = form.identity().ddate;
     const BalanceSums sums = readBalanceSums(sources, date, gOrMBud);
     std::vector<db::Record> rows = form.rows();
-    const imports::PostingsTable postings =
-        yearPostings(sources.balans, date.year, creditAccounts(rows, form.books()));
+    // The postings the posting formulas can count: those of the report year whose credit account a
+    // formula names.
+    imports::OutsideRows balans(sources.balans);
+    const imports::PostingsTable postings(balans, date.year, creditAccounts(rows, form.books()));
     ImportOutcome outcome = valueRows(rows, form.books(), sums, postings, date.year);
     db::Transaction tx(form.table().container());
     for (const db::Record& r : rows) form.table().update(r);
