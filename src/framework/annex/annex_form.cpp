@@ -76,6 +76,7 @@ void AnnexForm::seed() {
     }
     db::FieldValues extra;
     if (table().decl().find("d_m") != nullptr) extra.emplace_back("d_m", identity().dm);
+    if (table().decl().find("m_k") != nullptr) extra.emplace_back("m_k", identity().mk);
     if (table().decl().find("oderg") != nullptr) extra.emplace_back("oderg", false);
     addSeedRows(table(), condition(), annex_.seeds.rows, extra);
     do_corr_for_x();

@@ -14,20 +14,20 @@ constexpr std::int64_t kKpk = 1101;
 class Annex29 : public KpkAnnexFixture {
 protected:
     db::Table& lines(const std::string& org) { return table(org, "dod17_n"); }
-    std::unique_ptr<framework::annex::AnnexForm> open(const std::string& org = "A") {
-        return KpkAnnexFixture::open(annex29(), annex29Hooks(), kKpk, org);
+    std::unique_ptr<framework::annex::AnnexForm> open(const std::string& org = "A", std::int64_t kpk = kKpk) {
+        return KpkAnnexFixture::open(annex29(), annex29Hooks(), kpk, org);
     }
     void set(const std::string& org, std::int64_t nstr, const char* past, const char* current) {
         framework::report::ReportCondition at;
-        at.add("datvz", kDate).add("kpk", kKpk).add("p_adi_tp", 1).add("nstr", nstr);
+        at.add("datvz", kDate).add("p_adi_tp", 1).add("nstr", nstr).add("kpk", 0, framework::report::CompareOp::Gt);
         for (const db::Record& r : lines(org).fetch(at.toQuery(lines(org).decl())))
             lines(org).update(r.recno(), {{"sum_min", *db::Decimal::parse(past)},
                                           {"sum_pot", *db::Decimal::parse(current)}});
     }
     // "nstr nomer=sum_min/sum_pot" of the lines with an amount, in line order.
-    std::string amounts(const std::string& org = "A") {
+    std::string amounts(const std::string& org = "A", std::int64_t kpk = kKpk) {
         framework::report::ReportCondition shown;
-        shown.add("datvz", kDate).add("kpk", kKpk).add("p_adi_tp", 1);
+        shown.add("datvz", kDate).add("kpk", kpk).add("p_adi_tp", 1);
         std::string out;
         for (const db::Record& r : lines(org).fetch(shown.toQuery(lines(org).decl(), "nstr"))) {
             const auto past = framework::report::amountOf(r["sum_min"]);
@@ -80,6 +80,17 @@ TEST_F(Annex29, SubordinatesMergeIntoTheirLinesKeepingCrossMarks) {
     EXPECT_EQ(amounts(), "4 2=15.00/-1.00 5 3=30.00/4.00 10 0=40.00/0.00 ");
     form->do_sum_uorg(1);
     EXPECT_EQ(amounts(), "4 2=10.00/-1.00 5 3=30.00/0.00 10 0=45.00/4.00 ");
+}
+
+// The listed lines carry the window's period, which the report of all programmes sums by.
+TEST_F(Annex29, ListedLinesOfAProgrammeReachTheReportOfAllProgrammes) {
+    open()->seed();
+    KpkAnnexFixture::open(annex29(), annex29Hooks(), 2202, "A")->seed();
+    set("A", 4, "10", "1");
+    auto all = open("A", -1);
+    all->seed();
+    all->do_sum_for_all_kpk();
+    EXPECT_EQ(amounts("A", -1), "4 2=20.00/2.00 ");
 }
 
 }  // namespace
