@@ -12,6 +12,7 @@
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/report/cells.h"
 #include "framework/report/ui/report_form_window.h"
+#include "framework/rowbook/ui/grouped_book_window.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
@@ -19,6 +20,7 @@
 #include "platform/fs/program_folder.h"
 #include "platform/text/trim.h"
 #include "reports/balance/annex19.h"
+#include "reports/balance/balance_book_edit.h"
 #include "reports/balance/annex30.h"
 #include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
@@ -309,8 +311,8 @@ void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm("bal_spr", [](const auto& values, QWidget*) {
         const auto* kind = valueAt<int>(values, 0);
         return opened([kind] {
-            return new balance::ui::BalanceBookWindow(currentReports(),
-                                                      kind != nullptr && *kind == 2 ? 2 : 1);
+            return new framework::rowbook::GroupedBookWindow(currentReports(), balance::balanceRowBook(),
+                                                             kind != nullptr && *kind == 2 ? 2 : 1);
         });
     });
     forms.registerForm("balance2",

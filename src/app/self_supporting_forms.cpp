@@ -9,8 +9,12 @@
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
+#include "framework/rowbook/row_book.h"
+#include "framework/rowbook/ui/grouped_book_window.h"
 #include "platform/db/db_error.h"
+#include "reports/estimate/estimate_choice.h"
 #include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/report_tables.h"
 #include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/ui/row_type_window.h"
@@ -129,6 +133,22 @@ void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
                 return openReport(values,
                                   [&](const auto& id) { return openStatement(*decl, id, parent, window); });
             });
+    // The text of the report-type chooser, "type!report!year": the book shows and adds the type's rows.
+    forms.registerForm("m_1_spr", [](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
+        const auto* chosen = values.empty() ? nullptr : std::get_if<std::string>(&values.front());
+        const auto type =
+            chosen ? framework::rowbook::rowNumberOf(reports::estimate::parseEstimateArgument(*chosen).type)
+                   : std::nullopt;
+        if (!type) return nullptr;
+        try {
+            return new framework::rowbook::GroupedBookWindow(
+                std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH)),
+                self_supporting::smallBalanceBook(), *type, parent);
+        } catch (const std::exception& error) {
+            showStop(error.what());
+            return nullptr;
+        }
+    });
     forms.registerForm("m_1", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openReport(values, [&](const auto& id) { return openSmallBalance(id, parent, window); });
     });

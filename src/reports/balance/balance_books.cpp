@@ -40,8 +40,6 @@ std::string kindCaption(int kind) {
                                                                  : std::string();
 }
 
-std::string sideCaption(int kind) { return kind == 0 ? "Актив" : "Пассив"; }
-
 BalanceBooks BalanceBooks::read(const db::Table& rows, const db::Table* groups) {
     BalanceBooks books;
     for (const db::Record& r :

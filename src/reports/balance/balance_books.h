@@ -41,8 +41,6 @@ FormulaKind formulaKind(std::string_view formula);
 
 // "Актив", "Пассив", "Доход бюджет", "Доход спецсчет", "Забалансовие рахунки"; empty for another kind.
 std::string kindCaption(int kind);
-// "Актив" for kind 0, "Пассив" for every other.
-std::string sideCaption(int kind);
 
 class BalanceBooks {
 public:

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "framework/report/cells.h"
+#include "framework/rowbook/grouped_book.h"
 #include "platform/db/container.h"
 #include "platform/db/transaction.h"
 #include "reports/balance/balance_merge.h"
@@ -79,7 +80,7 @@ BalanceLabels BalanceForm::refreshinfo(const db::Record* current) const {
     if (current == nullptr) return labels;
     const BookRow* book = bookRowOf(*current);
     const BookGroup* group = groupOf(*current);
-    labels.row = fmt::format("{} :: {} :: {}", sideCaption(group == nullptr ? 0 : group->kind),
+    labels.row = fmt::format("{} :: {} :: {}", framework::rowbook::sideCaption(group == nullptr ? 0 : group->kind),
                              group == nullptr ? "" : group->name, book == nullptr ? "" : book->name);
     if (book != nullptr && !book->isGroup) labels.number = std::to_string(book->nstr);
     return labels;

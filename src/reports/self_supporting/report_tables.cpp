@@ -18,6 +18,14 @@ db::Table storedBook(db::Container& reports, const std::string& name) {
     return db::Table::stored(reports, name);
 }
 
+framework::rowbook::GroupedBookDecl smallBalanceBook() {
+    return {.book = declaredTable("m_1_spr"),
+            .groups = declaredTable("bal_type"),
+            .caption = "Справочник - группы формы 1-м",
+            .groupCaption = framework::rowbook::sideCaption,
+            .boldColumn = false};
+}
+
 std::int64_t rowCode(const db::Record& row) { return row["nstr"].decimal().rescaled(0).mantissa(); }
 
 framework::report::ReportCondition reportRows(const framework::report::ReportIdentity& id) {

@@ -5,6 +5,7 @@
 
 #include "framework/report/report_condition.h"
 #include "framework/report/report_form_decl.h"
+#include "framework/rowbook/grouped_book.h"
 #include "platform/db/record.h"
 
 #include "platform/db/container.h"
@@ -17,6 +18,9 @@ namespace pelt::reports::self_supporting {
 const db::TableDecl& declaredTable(const std::string& name);
 // A row book of the report database; framework::report::ReportOpenError when it is missing.
 db::Table storedBook(db::Container& reports, const std::string& name);
+
+// The row book of Form 1-m, m_1_spr, in its grouped book window.
+framework::rowbook::GroupedBookDecl smallBalanceBook();
 
 // The row code of a report or book row.
 std::int64_t rowCode(const db::Record& row);

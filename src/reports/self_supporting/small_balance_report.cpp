@@ -1,5 +1,6 @@
 #include "reports/self_supporting/small_balance_report.h"
 
+#include "framework/rowbook/grouped_book.h"
 #include "platform/text/trim.h"
 #include "reports/self_supporting/report_tables.h"
 
@@ -27,9 +28,9 @@ std::optional<db::Record> SmallBalanceReport::groupOf(std::string_view key) cons
 std::string SmallBalanceReport::rowLabel(const db::Record& row) const {
     const std::optional<db::Record> entry = form_->entryOf(row["p_bal_spr"].text());
     if (!entry) return {};
-    std::string section = "Пассив", group;
+    std::string section = framework::rowbook::sideCaption(1), group;
     if (const std::optional<db::Record> g = groupOf((*entry)["p_bal_type"].text())) {
-        if ((*g)["a_p"].decimal().isZero()) section = "Актив";
+        section = framework::rowbook::sideCaption(static_cast<int>((*g)["a_p"].decimal().rescaled(0).mantissa()));
         group = std::string(text::trimBlanks((*g)["ctype"].text()));
     }
     return section + " :: " + group + " :: " + std::string(text::trimBlanks((*entry)["cname"].text()));

@@ -2,18 +2,20 @@
 
 #include "balance_fixture.h"
 #include "reports/balance/balance_book_edit.h"
+#include "reports/balance/balance_books.h"
 #include "support/recording_messages.h"
 
 namespace pelt::test {
 namespace {
 
 using namespace reports::balance;
+using framework::rowbook::addGroupedRow;
 
 TEST(BalanceBookEditTest, EmptyBoxesAreRefusedWithTheirMessageAndAddNothing) {
     BalanceDb db;
     ScopedMessages messages;
     EXPECT_FALSE(addGroup(db.groups, 0, "   "));
-    EXPECT_FALSE(addBalanceRow(db.book, "G", " ", "Рядок", false, 1));
+    EXPECT_FALSE(addGroupedRow(db.book, "G", " ", "Рядок", false, 1));
     EXPECT_EQ(db.groups.count(), 0);
     EXPECT_EQ(db.book.count(), 0);
     ASSERT_EQ(messages->shown.size(), 2U);
@@ -23,12 +25,12 @@ TEST(BalanceBookEditTest, EmptyBoxesAreRefusedWithTheirMessageAndAddNothing) {
 
     ASSERT_TRUE(addGroup(db.groups, 4, "  Позабалансові  "));
     ASSERT_TRUE(addGroup(db.groups, 0, "Активи"));
-    const auto choices = groupChoices(db.groups);
+    const auto choices = framework::rowbook::groupChoices(db.groups, kindCaption);
     ASSERT_EQ(choices.size(), 2U);
     EXPECT_EQ(choices[0].first, "Актив | Активи");
     EXPECT_EQ(choices[1].first, "Забалансовие рахунки | Позабалансові");
 
-    const auto row = addBalanceRow(db.book, choices[1].second, "0", "  ", true, 2);
+    const auto row = addGroupedRow(db.book, choices[1].second, "0", "  ", true, 2);
     ASSERT_TRUE(row);
     const auto stored = *db.book.get(*row);
     EXPECT_EQ(stored["nstr"].decimal(), db::Decimal(0));

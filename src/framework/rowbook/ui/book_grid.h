@@ -1,0 +1,18 @@
+#pragma once
+// The buttons "Добавить" and "Удалить" and the grid under a book window's entry boxes.
+#include <QTableView>
+#include <QVBoxLayout>
+#include <functional>
+#include <optional>
+
+#include "framework/base/ui/row_grid_model.h"
+
+namespace pelt::framework::rowbook {
+
+QTableView* bookGrid(QWidget* owner, QVBoxLayout* layout, RowGridModel* model, const std::function<void()>& add,
+                     const std::function<void()>& toggle);
+
+// The record number of the grid's current row; nullopt for none.
+std::optional<std::int64_t> currentOf(const QTableView& grid, const RowGridModel& model);
+
+}  // namespace pelt::framework::rowbook
