@@ -1,5 +1,6 @@
 #include "framework/annex/annex_form.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/annex/annex_filter.h"
@@ -77,6 +78,11 @@ void AnnexForm::seed() {
     db::FieldValues extra;
     if (table().decl().find("d_m") != nullptr) extra.emplace_back("d_m", identity().dm);
     if (table().decl().find("oderg") != nullptr) extra.emplace_back("oderg", false);
+    // A report not told apart by period kind still records the one its rows were made under.
+    const db::FieldValues keys = reportValues(condition());
+    if (table().decl().find("m_k") != nullptr &&
+        std::ranges::none_of(keys, [](const auto& key) { return key.first == "m_k"; }))
+        extra.emplace_back("m_k", identity().mk);
     addSeedRows(table(), condition(), annex_.seeds.rows, extra);
     do_corr_for_x();
 }

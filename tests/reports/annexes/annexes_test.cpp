@@ -10,6 +10,7 @@
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
 #include "reports/annexes/annex13_start.h"
+#include "reports/annexes/annex28.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annex_prints.h"
 #include "reports/annexes/annex_tables.h"
@@ -46,10 +47,10 @@ protected:
     }
     std::unique_ptr<AnnexForm> open(framework::annex::AnnexDeclaration annex,
                                     const framework::report::ReportIdentity& id = kReport,
-                                    const std::string& org = "A") {
+                                    const std::string& org = "A", framework::annex::AnnexHooks hooks = {}) {
         makeCurrent(org);
         db::Table& report = table(org, annex.form.table);
-        auto form = std::make_unique<AnnexForm>(std::move(annex), framework::annex::AnnexHooks{},
+        auto form = std::make_unique<AnnexForm>(std::move(annex), std::move(hooks),
                                                 framework::report::ReportTables{report, table(org, "zachto")},
                                                 framework::report::ReportEnv{.childCount = 2, .gOrMBud = 1});
         form->open(id);
@@ -264,6 +265,99 @@ TEST_F(Annexes, Annex35RegionsTotalsMergeIntoEveryRowAndSumsTheProgrammes) {
     std::string shown;
     for (const auto& line : lines) shown += std::to_string(line.nstr) + " " + line.cname + "; ";
     EXPECT_EQ(shown, "2 1111111 Перша; 2 2222222 Друга; 26 2222222 Друга; ");
+}
+
+// "nstr:sum_min/sum_pot" of annex 28's rows of the report, in row order.
+std::string reasonsOf(db::Table& t, std::int64_t kpk = -1) {
+    framework::report::ReportCondition rows;
+    rows.add("datvz", kDate).add("kpk", kpk).add("p_adi_tp", 1);
+    std::string out;
+    for (const db::Record& r : t.fetch(rows.toQuery(t.decl(), "nstr")))
+        out += framework::report::codeOf(r["nstr"]) + ":" + framework::report::amountOf(r["sum_min"]).toString(0) +
+               "/" + framework::report::amountOf(r["sum_pot"]).toString(0) + " ";
+    return out;
+}
+
+void setReason(db::Table& t, std::int64_t nstr, const char* sumMin, const char* sumPot) {
+    for (const db::Record& r : t.fetch({.where = "nstr = :n AND kpk = -1", .params = {{"n", nstr}}}))
+        t.update(r.recno(), {{"sum_min", *db::Decimal::parse(sumMin)}, {"sum_pot", *db::Decimal::parse(sumPot)}});
+}
+
+TEST_F(Annexes, Annex28SeedsItsTwelveRowsTotalsRowFiveAndMergesEveryRow) {
+    const std::string zeros = "1:0/0 2:0/0 3:0/0 4:0/0 5:0/0 6:0/0 7:0/0 8:0/0 9:0/0 10:0/0 11:0/0 12:0/0 ";
+    auto form = open(annex28(), kReport, "A", annex28Hooks());
+    db::Table& t = table("A", "dovidka15_n");
+    EXPECT_EQ(reasonsOf(t), zeros);
+    const auto rows = t.fetch({.order = "nstr"});
+    EXPECT_NE(std::string(rows.front()["pokaz"].text()).find("№1404 \"Питання"), std::string::npos);
+    EXPECT_EQ(rows[8]["cnstr"].text(), "5.3.1");
+    EXPECT_EQ(framework::report::wholeOf(rows[0]["m_k"]), 1);
+    // The annual bar opens the same report; its rows keep the period kind they were made under.
+    framework::report::ReportIdentity annual = kReport;
+    annual.mk = 3;
+    open(annex28(), annual, "A", annex28Hooks());
+    EXPECT_EQ(t.count(), 12);
+
+    setReason(t, 1, "10", "1");
+    setReason(t, 2, "20", "0");
+    setReason(t, 3, "-1", "2");
+    setReason(t, 4, "5", "-1");
+    setReason(t, 5, "999", "-1");
+    setReason(t, 6, "7", "7");
+    form->DoSum();
+    EXPECT_EQ(reasonsOf(t).substr(0, 40), "1:10/1 2:20/0 3:-1/2 4:5/-1 5:35/-1 6:7/")
+        << "a cross adds nothing and a crossed total stays crossed; rows 6 to 12 are not totalled";
+
+    // A total row lost by other means comes back at its place with its number and name.
+    t.markDeleted(rows[4].recno());
+    form->DoSum();
+    const auto total = t.fetch({.where = "nstr = 5"});
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0]["cnstr"].text(), "5");
+    EXPECT_EQ(total[0]["pokaz"].text(), "Усього простроченої дебіторської заборгованості");
+    EXPECT_EQ(reasonsOf(t).substr(0, 40), "1:10/1 2:20/0 3:-1/2 4:5/-1 5:35/3 6:7/7");
+
+    // The subordinates' rows go into every own row of their number; the stored total is merged too.
+    open(annex28(), kReport, "A1");
+    setReason(table("A1", "dovidka15_n"), 1, "1", "-1");
+    setReason(table("A1", "dovidka15_n"), 5, "1", "0");
+    open(annex28(), kReport, "A2");
+    setReason(table("A2", "dovidka15_n"), 12, "4", "4");
+    makeCurrent("A");
+    const std::string before = reasonsOf(t);
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_EQ(reasonsOf(t).substr(0, 7), "1:11/1 ") << "a subordinate's cross adds nothing";
+    EXPECT_NE(reasonsOf(t).find("5:36/3 "), std::string::npos);
+    EXPECT_NE(reasonsOf(t).find("12:4/4 "), std::string::npos);
+    form->do_sum_uorg(1);
+    EXPECT_FALSE(form->l_uorg_sum);
+    EXPECT_EQ(reasonsOf(t), before);
+
+    // Delete-all brings twelve fresh rows back.
+    messages->answers = {true};
+    EXPECT_TRUE(form->deleteAllRows());
+    EXPECT_EQ(reasonsOf(t), zeros);
+    EXPECT_FALSE(form->l_uorg_sum);
+}
+
+TEST_F(Annexes, Annex28PrintsBySubordinateInPrintedRowOrder) {
+    for (const char* org : {"A1", "A2"}) open(annex28(), kReport, org);
+    setReason(table("A1", "dovidka15_n"), 9, "0", "-1");
+    setReason(table("A1", "dovidka15_n"), 8, "0", "5");
+    setReason(table("A2", "dovidka15_n"), 8, "3", "0");
+    makeCurrent("A");
+    auto lines = subordinateAnnexLines(treeAt("A"), annex28(), *schema::reportSchema().find("dovidka15_n"),
+                                       framework::annex::annexCondition(annex28().filter, kReport));
+    framework::annex::dropEmptyAnnexLines(lines);
+    std::string shown;
+    for (const auto& line : lines) shown += line.texts.at("cnstr") + " " + line.cname + "; ";
+    EXPECT_EQ(shown, "5.3 A1; 5.3 A2; ")
+        << "5.3.1 of 0 and a cross is empty";
+
+    const print::PrintJob job =
+        linesPrintJob(annex28(), *annex28().subordinatePrint, lines, kReport, print::PrintRequisites{});
+    EXPECT_EQ(job.layout, "adod15_n_2010");
 }
 
 TEST_F(Annexes, Annex13TotalsRows130And140AndTakesTheStartOfYear) {
