@@ -10,6 +10,7 @@
 #include "reports/annexes/annex13_file.h"
 #include "reports/annexes/annex13_start.h"
 #include "reports/annexes/annex20_note.h"
+#include "reports/annexes/annex22.h"
 #include "reports/annexes/annex28.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
@@ -228,6 +229,11 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                                           : annexes::ui::AnnexExtras{});
                            });
     }
+    forms.registerForm("d_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        const auto id = annexes::annexOpening(values);
+        return openAnnexWindow(annexes::annex22(id ? id->mk : 1), values, parent, *shared, {},
+                               annexes::annex22Hooks());
+    });
     forms.registerForm(annexes::annex28().form.formName,
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::annex28(), values, parent, *shared, {},

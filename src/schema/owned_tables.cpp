@@ -331,6 +331,15 @@ TableDecl d_21_2004_1() {
                  {"nstr"});
 }
 
+TableDecl dod_21() {
+    return keyed("dod_21",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), budgetKind(),
+                        periodKind(), recipients(), consolidated()},
+                       amounts({"zat", "zal", "per", "nad", "kas", "fakt", "zal_k"}),
+                       {computer()}}),
+                 {"nstr"});
+}
+
 // Annex 12 by programme: only the common report row is known so far.
 TableDecl form_dod21() {
     return keyed("form_dod21", {key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName(),
@@ -661,6 +670,7 @@ std::vector<TableDecl> ownedTables() {
         f_2(),           m_2(),
     };
     out.push_back(d_17());
+    out.push_back(dod_21());
     for (const char* header : {"vuz_4_head", "vuz_6_head"}) out.push_back(numberedNoteHeader(header));
     for (const char* rows : {"vuz_4", "vuz_6"}) out.push_back(numberedNoteRows(rows));
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));

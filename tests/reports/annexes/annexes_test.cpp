@@ -10,6 +10,7 @@
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
 #include "reports/annexes/annex13_start.h"
+#include "reports/annexes/annex22.h"
 #include "reports/annexes/annex28.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annex_prints.h"
@@ -358,6 +359,94 @@ TEST_F(Annexes, Annex28PrintsBySubordinateInPrintedRowOrder) {
     const print::PrintJob job =
         linesPrintJob(annex28(), *annex28().subordinatePrint, lines, kReport, print::PrintRequisites{});
     EXPECT_EQ(job.layout, "adod15_n_2010");
+}
+
+// "nstr:zal/nad/kas/zal_k" of annex 22's rows of programme `kpk` with an amount other than 0.
+std::string incomeOf(db::Table& t, std::int64_t kpk = -1) {
+    std::string out;
+    for (const db::Record& r : t.fetch({.where = "kpk = :k", .params = {{"k", kpk}}, .order = "nstr"})) {
+        std::string cells;
+        bool any = false;
+        for (const char* f : {"zal", "nad", "kas", "zal_k"}) {
+            const db::Decimal v = framework::report::amountOf(r[f]);
+            any = any || v != db::Decimal(0);
+            cells += (cells.empty() ? "" : "/") + v.toString(0);
+        }
+        if (any) out += framework::report::codeOf(r["nstr"]) + ":" + cells + " ";
+    }
+    return out;
+}
+
+void setIncome(db::Table& t, std::int64_t nstr, std::initializer_list<const char*> zalNadKasZalK,
+               std::int64_t kpk = -1) {
+    db::FieldValues values;
+    auto cell = zalNadKasZalK.begin();
+    for (const char* f : {"zal", "nad", "kas", "zal_k"}) values.emplace_back(f, *db::Decimal::parse(*cell++));
+    for (const db::Record& r : t.fetch({.where = "nstr = :n AND kpk = :k", .params = {{"n", nstr}, {"k", kpk}}}))
+        t.update(r.recno(), values);
+}
+
+TEST_F(Annexes, Annex22RegionsClosingBalancesTotalsAndSubordinates) {
+    auto form = open(annex22(1), kReport, "A", annex22Hooks());
+    db::Table& t = table("A", "dod_21");
+    const auto rows = t.fetch({.order = "nstr"});
+    ASSERT_EQ(rows.size(), 28u);
+    EXPECT_EQ(rows.back()["cname"].text(), "ГУДКУ");
+    EXPECT_EQ(framework::report::wholeOf(rows.back()["nstr"]), 28);
+    EXPECT_EQ(framework::report::wholeOf(rows[0]["d_m"]), 3);
+    EXPECT_EQ(framework::report::wholeOf(rows[0]["m_k"]), 1);
+    EXPECT_EQ(annex22(3).caption, "Додаток 37");
+    EXPECT_EQ(annex22(1).caption, "Додаток 22");
+    open(annex22(3), kReport, "A", annex22Hooks());
+    EXPECT_EQ(t.count(), 28) << "reopened, and for another period kind, nothing is added";
+
+    setIncome(t, 1, {"10", "5", "3", "99"});
+    setIncome(t, 2, {"-1", "4", "1", "0"});
+    setIncome(t, 3, {"1", "1", "1", "-1"});
+    form->DoSum();
+    EXPECT_EQ(incomeOf(t), "1:10/5/3/12 2:-1/4/1/0 3:1/1/1/-1 9999:11/10/5/16 ")
+        << "the closing balance is zal + nad - kas; a cross adds nothing and is never written";
+
+    auto subordinate = open(annex22(1), kReport, "A1", annex22Hooks());
+    setIncome(table("A1", "dod_21"), 1, {"1", "-1", "0", "1"});
+    setIncome(table("A1", "dod_21"), 2, {"0", "2", "0", "2"});
+    subordinate->DoSum();
+    makeCurrent("A");
+    const std::string before = incomeOf(t);
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_EQ(incomeOf(t), "1:11/5/3/13 2:-1/6/1/2 3:1/1/1/-1 9999:12/12/5/19 ")
+        << "a subordinate's cross adds nothing; its total and closing balances come in as they stand";
+    form->do_sum_uorg(1);
+    EXPECT_FALSE(form->l_uorg_sum);
+    EXPECT_EQ(incomeOf(t), before);
+
+    // The all-programme report sums the programmes' reports of its period kind.
+    framework::report::ReportIdentity programme = kReport;
+    programme.nkpk = 1111111;
+    open(annex22(1), programme, "A", annex22Hooks());
+    setIncome(t, 4, {"7", "0", "0", "7"}, 1111111);
+    makeCurrent("A");
+    form->do_sum_for_all_kpk();
+    EXPECT_NE(incomeOf(t).find("4:7/0/0/7 "), std::string::npos) << incomeOf(t);
+    EXPECT_NE(incomeOf(t).find("2:-1/0/0/0 "), std::string::npos) << "a crossed cell stays";
+
+    const print::PrintJob job =
+        formPrintJob(annex22(1), t.fetch(form->condition().toQuery(t.decl())),
+                     {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1, .dm = 3, .mk = 1}, {{-1, "Усі"}}, {});
+    EXPECT_EQ(job.layout, "_dod_21");
+    EXPECT_EQ(annex22(3).formPrint.layout, "dod_21");
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    for (const char* shown : {"Січня", "2026"})
+        EXPECT_NE(printed.html.find(shown), std::string::npos) << "the next day's month, the year's own";
+    EXPECT_EQ(printed.html.find("2027"), std::string::npos);
+
+    form->set_null();
+    EXPECT_EQ(incomeOf(t), "");
+    messages->answers = {true};
+    EXPECT_TRUE(form->deleteAllRows());
+    EXPECT_EQ(t.count({.where = "kpk = -1"}), 28) << "the regions come back, without the total row";
 }
 
 TEST_F(Annexes, Annex13TotalsRows130And140AndTakesTheStartOfYear) {
