@@ -9,6 +9,7 @@
 #include "platform/text/trim.h"
 #include "reports/annexes/annex13_file.h"
 #include "reports/annexes/annex13_start.h"
+#include "reports/annexes/annex14.h"
 #include "reports/annexes/annex20_note.h"
 #include "reports/annexes/annex22.h"
 #include "reports/annexes/annex28.h"
@@ -229,6 +230,11 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                                           : annexes::ui::AnnexExtras{});
                            });
     }
+    forms.registerForm(annexes::annex14().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex14(), values, parent, *shared, {},
+                                                  annexes::annex14Hooks());
+                       });
     forms.registerForm("d_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::annex22(id ? id->mk : 1), values, parent, *shared, {},

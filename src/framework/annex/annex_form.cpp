@@ -56,6 +56,11 @@ void AnnexForm::DoSum() {
 
 void AnnexForm::DoSumOver(db::Table& table, const report::ReportCondition& condition) {
     applyTotals(table, condition, annex_.totals, crossRule());
+    if (hooks_.totalsOver) hooks_.totalsOver(table, condition);
+}
+
+void AnnexForm::DoCorrect() {
+    if (hooks_.correct) hooks_.correct(*this);
 }
 
 void AnnexForm::do_round(int decimals) {

@@ -10,6 +10,7 @@
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
 #include "reports/annexes/annex13_start.h"
+#include "reports/annexes/annex14.h"
 #include "reports/annexes/annex22.h"
 #include "reports/annexes/annex28.h"
 #include "reports/annexes/annex_opening.h"
@@ -589,6 +590,89 @@ TEST_F(Annexes, Annex38CarriesUpOneRowPerProgrammeAndRevenueCode) {
     EXPECT_EQ(services("R"), (std::map<std::int64_t, std::string>{
                                  {0, "18.00/17.00 "}, {22010300, "16.00/15.00 "}, {22012500, "2.00/2.00 "}}))
         << "the root's old rows are replaced";
+}
+
+void branchRow(db::Table& t, std::int64_t kpk, std::int64_t kekv, const char* c1, const char* c5 = "0") {
+    t.insert(db::FieldValues{{"datvz", kDate},
+                             {"p_adi_tp", 1},
+                             {"kpk", kpk},
+                             {"kekv", kekv},
+                             {"c1", *db::Decimal::parse(c1)},
+                             {"c5", *db::Decimal::parse(c5)}});
+}
+
+// "kpk/kekv#nstr:c1/c5" of annex 14's rows in row-number order.
+std::string branchRows(db::Table& t) {
+    std::string out;
+    for (const db::Record& r : t.fetch({.order = "nstr"}))
+        out += framework::report::codeOf(r["kpk"]) + "/" + framework::report::codeOf(r["kekv"]) + "#" +
+               framework::report::codeOf(r["nstr"]) + ":" + framework::report::amountOf(r["c1"]).toString(0) +
+               "/" + framework::report::amountOf(r["c5"]).toString(0) + " ";
+    return out;
+}
+
+TEST_F(Annexes, Annex14RollsCodesUpPerProgrammeAndNumbersThem) {
+    db::Table& t = table("A", "dod_akb");
+    branchRow(t, 1234567, 2111, "100", "-1");
+    branchRow(t, 1234567, 2112, "50", "3");
+    branchRow(t, 1234567, 2110, "999", "999");
+    branchRow(t, 7654321, 0, "5");
+    branchRow(t, 7654321, 1130, "1", "-1");
+    branchRow(t, 7654321, 1130, "7", "7");
+    auto form = open(annex14(), kReport, "A", annex14Hooks());
+    form->DoSum();
+    const std::string expected =
+        "1234567/2000#1234569000:150/3 1234567/2100#1234569100:150/3 1234567/2110#1234569110:150/3 "
+        "1234567/2111#1234569111:100/-1 1234567/2112#1234569112:50/3 1234567/9999#1234576999:150/3 "
+        "7654321/0#7654321000:5/0 7654321/1000#7654322000:8/7 7654321/1100#7654322100:8/7 "
+        "7654321/1130#7654322130:1/-1 7654321/1130#7654322130:7/7 7654321/9999#7654330999:13/7 "
+        "0/9999#100000009998:163/10 ";
+    EXPECT_EQ(branchRows(t), expected)
+        << "a hand-typed parent takes its children's sums; a cross adds nothing; a code-0 row goes into "
+           "its programme's total";
+    form->DoSum();
+    EXPECT_EQ(branchRows(t), expected) << "a second total changes nothing";
+
+    // "Коректувати": the missing parents, then the coded rows numbered 10, 20, ... by programme and code.
+    form->correct();
+    const std::string renumbered = branchRows(t);
+    EXPECT_NE(renumbered.find("1234567/2000#10:"), std::string::npos) << renumbered;
+    EXPECT_NE(renumbered.find("1234567/9999#60:"), std::string::npos) << renumbered;
+    EXPECT_NE(renumbered.find("1234567/0#70:0/0"), std::string::npos) << "the programme's subtotal row";
+    EXPECT_NE(renumbered.find("7654321/0#"), std::string::npos);
+    EXPECT_NE(renumbered.find("0/0#"), std::string::npos) << "the organisation's row";
+    EXPECT_EQ(renumbered.find("/9000#"), std::string::npos) << "no parent codes above the total rows";
+    EXPECT_EQ(renumbered.find("/9990#"), std::string::npos);
+}
+
+TEST_F(Annexes, Annex14TakesTheSubordinatesByProgrammeAndCodeAndCarriesUp) {
+    db::Table& own = table("A", "dod_akb");
+    branchRow(own, 1234567, 2111, "100", "-1");
+    auto form = open(annex14(), kReport, "A", annex14Hooks());
+    form->DoSum();
+    branchRow(table("A1", "dod_akb"), 1234567, 2111, "5", "2");
+    branchRow(table("A1", "dod_akb"), 1234567, 2210, "9", "9");
+    branchRow(table("A2", "dod_akb"), 1234567, 2111, "1", "1");
+    makeCurrent("A");
+    const std::string before = branchRows(own);
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_NE(branchRows(own).find("1234567/2111#1234569111:106/-1 "), std::string::npos)
+        << "untotalled subordinates' rows find theirs by programme and code; a crossed cell stays";
+    EXPECT_EQ(branchRows(own).find("2210"), std::string::npos) << "a code the report lacks is not taken";
+    EXPECT_NE(branchRows(own).find("0/9999#100000009998:106/0 "), std::string::npos) << branchRows(own);
+    form->do_sum_uorg(1);
+    EXPECT_EQ(branchRows(own), before);
+
+    // The push-up rebuilds the parent's and the root's reports from their children, totalled.
+    branchRow(table("B", "dod_akb"), 1234567, 2111, "10", "10");
+    open(annex14(), kReport, "A1", annex14Hooks())->do_sum_org_all();
+    const std::string parent = branchRows(table("A", "dod_akb"));
+    EXPECT_NE(parent.find("1234567/2111#1234569111:6/3 "), std::string::npos) << parent;
+    EXPECT_NE(parent.find("1234567/2210#1234569210:9/9 "), std::string::npos) << parent;
+    EXPECT_NE(parent.find("0/9999#100000009998:15/12 "), std::string::npos) << parent;
+    const std::string root = branchRows(table("R", "dod_akb"));
+    EXPECT_NE(root.find("1234567/2111#1234569111:16/13 "), std::string::npos) << root;
 }
 
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
