@@ -9,6 +9,7 @@
 #include "platform/text/trim.h"
 #include "reports/annexes/annex13_file.h"
 #include "reports/annexes/annex13_start.h"
+#include "reports/annexes/annex12.h"
 #include "reports/annexes/annex14.h"
 #include "reports/annexes/annex20_note.h"
 #include "reports/annexes/annex22.h"
@@ -230,6 +231,11 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                                           : annexes::ui::AnnexExtras{});
                            });
     }
+    forms.registerForm(annexes::annex12().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex12(), values, parent, *shared, {},
+                                                  annexes::annex12Hooks());
+                       });
     forms.registerForm(annexes::annex14().form.formName,
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::annex14(), values, parent, *shared, {},

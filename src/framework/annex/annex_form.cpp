@@ -83,12 +83,13 @@ void AnnexForm::seed() {
     db::FieldValues extra;
     if (table().decl().find("d_m") != nullptr) extra.emplace_back("d_m", identity().dm);
     if (table().decl().find("oderg") != nullptr) extra.emplace_back("oderg", false);
-    // A report not told apart by period kind still records the one its rows were made under.
+    // A report not told apart by period kind or type still records those its rows were made under.
     const db::FieldValues keys = reportValues(condition());
-    if (table().decl().find("m_k") != nullptr &&
-        std::ranges::none_of(keys, [](const auto& key) { return key.first == "m_k"; }))
-        extra.emplace_back("m_k", identity().mk);
-    addSeedRows(table(), condition(), annex_.seeds.rows, extra);
+    for (const auto& [field, value] : db::FieldValues{{"m_k", identity().mk}, {"p_adi_tp", identity().naditp}})
+        if (table().decl().find(field) != nullptr &&
+            std::ranges::none_of(keys, [&](const auto& key) { return key.first == field; }))
+            extra.emplace_back(field, value);
+    addSeedRows(table(), condition(), annex_.seeds.rows, extra, annex_.seeds.key);
     do_corr_for_x();
 }
 

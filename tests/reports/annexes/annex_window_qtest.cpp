@@ -88,9 +88,10 @@ private slots:
         std::string previewed;
         std::vector<std::unique_ptr<QWidget>> shown;
         app::FormRegistry forms;
-        app::registerAnnexForms(forms, {.toolbars = nullptr,
-                                        .dialogs = {.preview = [&](const std::string& html) { previewed = html; }},
-                                        .show = [&](QWidget* w) { shown.emplace_back(w); }});
+        app::registerAnnexForms(forms,
+                                {.toolbars = nullptr,
+                                 .dialogs = {.preview = [&](const std::string& html) { previewed = html; }},
+                                 .show = [&](QWidget* w) { shown.emplace_back(w); }});
         QVERIFY(app::isNoteKindAvailable(forms, "dovidka"));
         QVERIFY(!app::isNoteKindAvailable(forms, "dovidka5"));
         QVERIFY(!app::isNoteKindAvailable(forms, "dovidka5_08"));
@@ -134,6 +135,33 @@ private slots:
         list->deleteButton()->click();
         QCOMPARE(list->list()->count(), 0);
         QCOMPARE(note->note().accounts().size(), std::size_t{0});
+    }
+
+    // The annexes whose declaration depends on the report open under their captions and buttons.
+    void annexesOpenFromTheRegistry() {
+        Tree tree;
+        test::ScopedMessages messages;
+        app::FormRegistry forms;
+        app::registerAnnexForms(forms, {.toolbars = nullptr, .dialogs = {}});
+        struct Case {
+            const char* form;
+            int period;
+            QString title;
+        };
+        for (const Case& c :
+             {Case{"dov_10", 1, QStringLiteral("Додаток 12")}, Case{"d_21", 1, QStringLiteral("Додаток 22")},
+              Case{"d_21", 3, QStringLiteral("Додаток 37")}, Case{"dod15_n", 3, QStringLiteral("Додаток 28")},
+              Case{"d_akb", 0, QStringLiteral("про рух коштів на рахунках відділень АКБ Україна")}}) {
+            std::unique_ptr<QWidget> opened(
+                forms.open(c.form,
+                           {menu::text("30/09/2026"), menu::number(-1), menu::number(1), menu::logical(false),
+                            menu::number(c.period)},
+                           nullptr));
+            auto* window = qobject_cast<reports::annexes::ui::AnnexWindow*>(opened.get());
+            QVERIFY2(window != nullptr, c.form);
+            QCOMPARE(window->windowTitle(), c.title);
+            QVERIFY(!window->cmdInsert->isVisibleTo(window) || std::string_view(c.form) == "d_akb");
+        }
     }
 
     void annex25ThroughPre() {

@@ -9,6 +9,7 @@
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
+#include "reports/annexes/annex12.h"
 #include "reports/annexes/annex13_start.h"
 #include "reports/annexes/annex14.h"
 #include "reports/annexes/annex22.h"
@@ -275,14 +276,16 @@ std::string reasonsOf(db::Table& t, std::int64_t kpk = -1) {
     rows.add("datvz", kDate).add("kpk", kpk).add("p_adi_tp", 1);
     std::string out;
     for (const db::Record& r : t.fetch(rows.toQuery(t.decl(), "nstr")))
-        out += framework::report::codeOf(r["nstr"]) + ":" + framework::report::amountOf(r["sum_min"]).toString(0) +
-               "/" + framework::report::amountOf(r["sum_pot"]).toString(0) + " ";
+        out += framework::report::codeOf(r["nstr"]) + ":" +
+               framework::report::amountOf(r["sum_min"]).toString(0) + "/" +
+               framework::report::amountOf(r["sum_pot"]).toString(0) + " ";
     return out;
 }
 
 void setReason(db::Table& t, std::int64_t nstr, const char* sumMin, const char* sumPot) {
     for (const db::Record& r : t.fetch({.where = "nstr = :n AND kpk = -1", .params = {{"n", nstr}}}))
-        t.update(r.recno(), {{"sum_min", *db::Decimal::parse(sumMin)}, {"sum_pot", *db::Decimal::parse(sumPot)}});
+        t.update(r.recno(),
+                 {{"sum_min", *db::Decimal::parse(sumMin)}, {"sum_pot", *db::Decimal::parse(sumPot)}});
 }
 
 TEST_F(Annexes, Annex28SeedsItsTwelveRowsTotalsRowFiveAndMergesEveryRow) {
@@ -354,8 +357,7 @@ TEST_F(Annexes, Annex28PrintsBySubordinateInPrintedRowOrder) {
     framework::annex::dropEmptyAnnexLines(lines);
     std::string shown;
     for (const auto& line : lines) shown += line.texts.at("cnstr") + " " + line.cname + "; ";
-    EXPECT_EQ(shown, "5.3 A1; 5.3 A2; ")
-        << "5.3.1 of 0 and a cross is empty";
+    EXPECT_EQ(shown, "5.3 A1; 5.3 A2; ") << "5.3.1 of 0 and a cross is empty";
 
     const print::PrintJob job =
         linesPrintJob(annex28(), *annex28().subordinatePrint, lines, kReport, print::PrintRequisites{});
@@ -383,7 +385,8 @@ void setIncome(db::Table& t, std::int64_t nstr, std::initializer_list<const char
     db::FieldValues values;
     auto cell = zalNadKasZalK.begin();
     for (const char* f : {"zal", "nad", "kas", "zal_k"}) values.emplace_back(f, *db::Decimal::parse(*cell++));
-    for (const db::Record& r : t.fetch({.where = "nstr = :n AND kpk = :k", .params = {{"n", nstr}, {"k", kpk}}}))
+    for (const db::Record& r :
+         t.fetch({.where = "nstr = :n AND kpk = :k", .params = {{"n", nstr}, {"k", kpk}}}))
         t.update(r.recno(), values);
 }
 
@@ -673,6 +676,89 @@ TEST_F(Annexes, Annex14TakesTheSubordinatesByProgrammeAndCodeAndCarriesUp) {
     EXPECT_NE(parent.find("0/9999#100000009998:15/12 "), std::string::npos) << parent;
     const std::string root = branchRows(table("R", "dod_akb"));
     EXPECT_NE(root.find("1234567/2111#1234569111:16/13 "), std::string::npos) << root;
+}
+
+// "type/kpk:zal_p/nad_r/nad_z" of annex 12's rows of the date, in stored order.
+std::string scheduleOf(db::Table& t) {
+    std::string out;
+    for (const db::Record& r : t.fetch({.where = "datvz = :d", .params = {{"d", kDate}}})) {
+        out += framework::report::codeOf(r["p_adi_tp"]) + "/" + framework::report::codeOf(r["kpk"]) + ":";
+        for (const char* f : {"zal_p", "nad_r", "nad_z"})
+            out +=
+                framework::report::amountOf(r[f]).toString(0) + (std::string_view(f) == "nad_z" ? " " : "/");
+    }
+    return out;
+}
+
+void setSchedule(db::Table& t, std::int64_t kpk, const char* field, const char* value) {
+    for (const db::Record& r : t.fetch({.where = "kpk = :k", .params = {{"k", kpk}}}))
+        t.update(r.recno(), {{field, *db::Decimal::parse(value)}});
+}
+
+TEST_F(Annexes, Annex12SeedsRemarksAndMergesByProgramme) {
+    framework::report::ReportIdentity special = kReport;
+    special.naditp = 2;
+    auto form = open(annex12(), special, "A", annex12Hooks());
+    db::Table& t = table("A", "dov_10");
+    form->do_sum_uorg(0);
+    EXPECT_EQ(t.count(), 0) << "an empty date takes nothing from the subordinates";
+    EXPECT_FALSE(form->l_uorg_sum);
+    form->seed();
+    form->seed();
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:0/-1/0 2/401201:-1/0/0 ") << "only the rows it lacks";
+
+    setSchedule(t, 602100, "nad_r", "5");
+    setSchedule(t, 602100, "nad_z", "4");
+    setSchedule(t, 602100, "zal_p", "50");
+    form->DoSum();
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:50/-1/4 2/401201:-1/0/0 ") << "the crosses come back";
+
+    open(annex12(), kReport, "A1", annex12Hooks())->seed();
+    setSchedule(table("A1", "dov_10"), 602100, "zal_p", "100");
+    setSchedule(table("A1", "dov_10"), 602100, "nad_z", "-1");
+    setSchedule(table("A1", "dov_10"), 401201, "nad_r", "7");
+    makeCurrent("A");
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:150/-1/4 2/401201:-1/7/0 ")
+        << "one report of the date whatever the type; a subordinate's cross adds nothing";
+    form->do_sum_uorg(1);
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:50/-1/4 2/401201:-1/0/0 ");
+    form->do_div_1000();
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:0/-1/0 2/401201:-1/0/0 ") << "the crosses are kept";
+
+    // The form print takes the rows of its type; the print by subordinate every row of the date.
+    t.insert(db::FieldValues{{"datvz", kDate}, {"p_adi_tp", 1}, {"kpk", 1111111}, {"nstr", 0}});
+    const print::PrintJob job =
+        formPrintJob(annex12(), t.fetch(form->condition().toQuery(t.decl())), special, {}, {});
+    EXPECT_EQ(job.tables.front().rows.size(), 3u);
+    setSchedule(table("A1", "dov_10"), -1, "kas", "0.01");
+    auto lines = subordinateAnnexLines(treeAt("A"), annex12(), t.decl(), form->condition());
+    framework::annex::dropEmptyAnnexLines(lines);
+    std::string shown;
+    for (const auto& line : lines) shown += std::to_string(line.kpk) + " ";
+    EXPECT_EQ(shown, "-1 401201 602100 ") << "by programme; a row of crosses and zeros is left out";
+    const print::PrintResult printed = print::renderPrint(
+        linesPrintJob(annex12(), *annex12().subordinatePrint, lines, special, {}), print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+}
+
+TEST_F(Annexes, Annex12ClosedAfterDeleteAllRewritesParentAndRoot) {
+    open(annex12(), kReport, "A2", annex12Hooks())->seed();
+    setSchedule(table("A2", "dov_10"), 602100, "zal_p", "3");
+    open(annex12(), kReport, "R", annex12Hooks())->seed();
+    setSchedule(table("R", "dov_10"), 602100, "zal_p", "999");
+    table("R", "dov_10").insert(db::FieldValues{{"datvz", kDate}, {"p_adi_tp", 1}, {"kpk", 1111111}});
+    auto form = open(annex12(), kReport, "A1", annex12Hooks());
+    messages->answers = {false};
+    EXPECT_FALSE(form->deleteAllRows());
+    EXPECT_TRUE(form->deleteAllPressed());
+    form->do_sum_org_all();
+    EXPECT_EQ(scheduleOf(table("A1", "dov_10")), "1/-1:0/0/0 1/602100:0/-1/0 1/401201:-1/0/0 ")
+        << "the emptied report is seeded before the parent is looked up";
+    EXPECT_EQ(scheduleOf(table("A", "dov_10")), "1/-1:0/0/0 1/602100:3/-1/0 1/401201:-1/0/0 ");
+    EXPECT_EQ(scheduleOf(table("R", "dov_10")), "1/-1:0/0/0 1/602100:3/-1/0 1/401201:-1/0/0 ")
+        << "the root's old rows are replaced";
 }
 
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
