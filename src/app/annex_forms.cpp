@@ -14,6 +14,7 @@
 #include "reports/annexes/annex20_note.h"
 #include "reports/annexes/annex22.h"
 #include "reports/annexes/annex28.h"
+#include "reports/annexes/annex_inval.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
 #include "reports/annexes/form4_register.h"
@@ -231,6 +232,11 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                                           : annexes::ui::AnnexExtras{});
                            });
     }
+    forms.registerForm(annexes::foreignCurrencyNote().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::foreignCurrencyNote(), values, parent, *shared, {},
+                                                  annexes::foreignCurrencyNoteHooks());
+                       });
     forms.registerForm(annexes::annex12().form.formName,
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::annex12(), values, parent, *shared, {},

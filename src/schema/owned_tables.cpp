@@ -340,6 +340,15 @@ TableDecl dod_21() {
                  {"nstr"});
 }
 
+TableDecl d_inval() {
+    return keyed("d_inval",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), altName(),
+                        kekvCode(), consolidated()},
+                       numberedAmounts("f", 1, 11),
+                       {computer()}}),
+                 {"nstr"});
+}
+
 // Annex 12 by programme: only the common report row is known so far.
 TableDecl form_dod21() {
     return keyed("form_dod21", {key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName(),
@@ -671,6 +680,7 @@ std::vector<TableDecl> ownedTables() {
     };
     out.push_back(d_17());
     out.push_back(dod_21());
+    out.push_back(d_inval());
     for (const char* header : {"vuz_4_head", "vuz_6_head"}) out.push_back(numberedNoteHeader(header));
     for (const char* rows : {"vuz_4", "vuz_6"}) out.push_back(numberedNoteRows(rows));
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));

@@ -160,7 +160,8 @@ private slots:
             auto* window = qobject_cast<reports::annexes::ui::AnnexWindow*>(opened.get());
             QVERIFY2(window != nullptr, c.form);
             QCOMPARE(window->windowTitle(), c.title);
-            QVERIFY(!window->cmdInsert->isVisibleTo(window) || std::string_view(c.form) == "d_akb");
+            const std::string_view form = c.form;
+            QVERIFY(!window->cmdInsert->isVisibleTo(window) || form == "d_akb" || form == "d_inval");
         }
     }
 

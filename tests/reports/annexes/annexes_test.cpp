@@ -14,6 +14,7 @@
 #include "reports/annexes/annex14.h"
 #include "reports/annexes/annex22.h"
 #include "reports/annexes/annex28.h"
+#include "reports/annexes/annex_inval.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annex_prints.h"
 #include "reports/annexes/annex_tables.h"
@@ -759,6 +760,84 @@ TEST_F(Annexes, Annex12ClosedAfterDeleteAllRewritesParentAndRoot) {
     EXPECT_EQ(scheduleOf(table("A", "dov_10")), "1/-1:0/0/0 1/602100:3/-1/0 1/401201:-1/0/0 ");
     EXPECT_EQ(scheduleOf(table("R", "dov_10")), "1/-1:0/0/0 1/602100:3/-1/0 1/401201:-1/0/0 ")
         << "the root's old rows are replaced";
+}
+
+void currencyRow(db::Table& t, std::int64_t nstr, std::int64_t kekv, const char* f1, const char* f11 = "0") {
+    t.insert(db::FieldValues{{"datvz", kDate},
+                             {"p_adi_tp", 1},
+                             {"kpk", -1},
+                             {"nstr", nstr},
+                             {"kekv", kekv},
+                             {"f1", *db::Decimal::parse(f1)},
+                             {"f11", *db::Decimal::parse(f11)}});
+}
+
+// "nstr:f1/f11" of the foreign-currency rows in row-number order.
+std::string currencyOf(db::Table& t) {
+    std::string out;
+    for (const db::Record& r : t.fetch({.order = "nstr"}))
+        out += framework::report::codeOf(r["nstr"]) + ":" + framework::report::amountOf(r["f1"]).toString(0) +
+               "/" + framework::report::amountOf(r["f11"]).toString(0) + " ";
+    return out;
+}
+
+TEST_F(Annexes, ForeignCurrencyNoteRollsUpByCodeInRowOrder) {
+    db::Table& t = table("A", "d_inval");
+    currencyRow(t, 10, 2000, "0", "-1");
+    currencyRow(t, 20, 2100, "0");
+    currencyRow(t, 30, 2110, "0");
+    currencyRow(t, 40, 2111, "1", "4");
+    currencyRow(t, 50, 2112, "2", "-1");
+    currencyRow(t, 60, 2120, "4");
+    currencyRow(t, 70, 2200, "8", "1");
+    currencyRow(t, 80, 2310, "16");
+    currencyRow(t, 90, 2300, "0");
+    auto form = open(foreignCurrencyNote(), kReport, "A", foreignCurrencyNoteHooks());
+    form->DoSum();
+    EXPECT_EQ(currencyOf(t), "10:23/-1 20:7/4 30:3/4 40:1/4 50:2/-1 60:4/0 70:16/0 80:16/0 90:0/0 ")
+        << "a parent takes the children below it up to the next parent; a cross is kept and adds nothing; "
+           "children above their parent feed the next parent above them";
+
+    db::Table& plain = table("B", "d_inval");
+    plain.insert(db::FieldValues{
+        {"datvz", kDate}, {"p_adi_tp", 1}, {"kpk", -1}, {"nstr", 10}, {"f1", db::Decimal(5)}});
+    open(foreignCurrencyNote(), kReport, "B", foreignCurrencyNoteHooks())->DoSum();
+    EXPECT_EQ(currencyOf(plain), "10:5/0 ") << "rows without codes keep their amounts";
+
+    const print::PrintJob job =
+        formPrintJob(foreignCurrencyNote(), t.fetch(), {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1},
+                     {{-1, "Усі"}}, {});
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    for (const char* shown : {"Січня", "2027"})
+        EXPECT_NE(printed.html.find(shown), std::string::npos) << shown;
+}
+
+TEST_F(Annexes, ForeignCurrencyNoteMergesByRowNumberAndCarriesUpOnTheRowBook) {
+    for (const auto& [nstr, name] : std::vector<std::pair<int, const char*>>{{10, "Усього"}, {20, "Праця"}})
+        for (const char* org : {"A", "A1", "R"})
+            table(org, "zachto").insert(db::FieldValues{{"cname", name}, {"rad_inval", nstr}});
+    db::Table& t = table("A", "d_inval");
+    auto form = open(foreignCurrencyNote(), kReport, "A", foreignCurrencyNoteHooks());
+    form->insert_list();
+    EXPECT_EQ(currencyOf(t), "10:0/0 20:0/0 ");
+    currencyRow(t, 20, 0, "3", "-1");
+    currencyRow(table("A1", "d_inval"), 20, 0, "5", "5");
+    currencyRow(table("A2", "d_inval"), 10, 0, "-1", "2");
+    currencyRow(table("A2", "d_inval"), 30, 0, "9", "9");
+    makeCurrent("A");
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_EQ(currencyOf(t), "10:0/2 20:5/5 20:3/-1 ")
+        << "into the first row of the number; a subordinate's cross adds nothing; an unknown number is lost";
+    form->do_sum_uorg(1);
+    EXPECT_EQ(currencyOf(t), "10:0/0 20:0/0 20:3/-1 ") << "a result of 0 is written";
+
+    open(foreignCurrencyNote(), kReport, "A1", foreignCurrencyNoteHooks())->do_sum_org_all();
+    EXPECT_EQ(currencyOf(table("A", "d_inval")), "10:0/2 20:5/5 ")
+        << "the parent's report: the row book's lines with the children's rows of those numbers";
+    const std::string root = currencyOf(table("R", "d_inval"));
+    EXPECT_NE(root.find("20:5/5 "), std::string::npos) << root;
 }
 
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
