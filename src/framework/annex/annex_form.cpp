@@ -85,7 +85,8 @@ void AnnexForm::seed() {
     if (table().decl().find("oderg") != nullptr) extra.emplace_back("oderg", false);
     // A report not told apart by period kind or type still records those its rows were made under.
     const db::FieldValues keys = reportValues(condition());
-    for (const auto& [field, value] : db::FieldValues{{"m_k", identity().mk}, {"p_adi_tp", identity().naditp}})
+    for (const auto& [field, value] :
+         db::FieldValues{{"m_k", identity().mk}, {"p_adi_tp", identity().naditp}})
         if (table().decl().find(field) != nullptr &&
             std::ranges::none_of(keys, [&](const auto& key) { return key.first == field; }))
             extra.emplace_back(field, value);
@@ -161,12 +162,17 @@ void AnnexForm::do_sum_uorg(int op) {
         mergeIntoEveryRow(op);
 }
 
+// The totals that go first stay only when the subordinates could be read.
 void AnnexForm::mergeIntoEveryRow(int op) {
+    db::Transaction tx(table().container());
     DoSum();
+    bool read = false;
     withTree([&](const consolidation::OrgTree& tree) {
-        if (!mergeEverySubordinate(tree, table(), condition(), annex_.form.mergeFields, op)) return;
-        l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
+        if (mergeEverySubordinate(tree, table(), condition(), annex_.form.mergeFields, op))
+            l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
+        read = true;
     });
+    if (read) tx.commit();
 }
 
 void AnnexForm::do_sum_for_all_kpk() {

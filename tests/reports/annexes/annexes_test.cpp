@@ -454,6 +454,20 @@ TEST_F(Annexes, Annex22RegionsClosingBalancesTotalsAndSubordinates) {
     EXPECT_EQ(t.count({.where = "kpk = -1"}), 28) << "the regions come back, without the total row";
 }
 
+TEST_F(Annexes, Annex22MissingSubordinateStopsWithItsNameAndChangesNothing) {
+    auto form = open(annex22(1), kReport, "A", annex22Hooks());
+    db::Table& t = table("A", "dod_21");
+    setIncome(t, 1, {"10", "5", "3", "0"});
+    db::Container(reportDb("A2")).dropTable("dod_21");
+    makeCurrent("A");
+    const std::string before = incomeOf(t);
+    form->do_sum_uorg(0);
+    EXPECT_EQ(incomeOf(t), before) << "not even the totals that go first";
+    EXPECT_FALSE(form->l_uorg_sum);
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_NE(messages->shown.back().text.find("A2"), std::string::npos) << messages->shown.back().text;
+}
+
 TEST_F(Annexes, Annex13TotalsRows130And140AndTakesTheStartOfYear) {
     const auto put = [&](const std::string& name, const db::DateText& date, std::int64_t nstr,
                          std::initializer_list<std::pair<const char*, const char*>> cells) {
