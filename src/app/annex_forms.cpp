@@ -9,14 +9,25 @@
 #include "platform/text/trim.h"
 #include "reports/annexes/annex13_file.h"
 #include "reports/annexes/annex13_start.h"
+#include "reports/annexes/annex12.h"
+#include "reports/annexes/annex14.h"
+#include "reports/annexes/annex20_note.h"
+#include "reports/annexes/annex22.h"
+#include "reports/annexes/annex28.h"
+#include "reports/annexes/annex_inval.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
 #include "reports/annexes/form4_register.h"
 #include "reports/annexes/kpk/annex29.h"
 #include "reports/annexes/kpk/annex31.h"
 #include "reports/annexes/kpk/list_annexes.h"
+#include "reports/annexes/notes.h"
 #include "reports/annexes/registers.h"
+#include "framework/print/requisites.h"
+#include "platform/db/db_error.h"
+#include "reports/annexes/ui/annex20_note_window.h"
 #include "reports/annexes/ui/form4_register_parts.h"
+#include "reports/annexes/ui/note_list_dialog.h"
 #include "reports/annexes/ui/register_window.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
@@ -92,7 +103,67 @@ QWidget* openRegisterWindow(const framework::reg::RegisterDecl& decl, const shel
     }
 }
 
+std::unique_ptr<db::Container> currentReportDb() {
+    return std::make_unique<db::Container>(framework::report::currentPlaces(shell::appState()).reportDb);
+}
+
+QWidget* openNoteList(const shell::menu::FormValues& values, QWidget* parent, const FormRegistry& forms,
+                      const AnnexWiring& wiring) {
+    const auto* kindName = values.empty() ? nullptr : std::get_if<std::string>(&values[0]);
+    const auto* caption = values.size() < 2 ? nullptr : std::get_if<std::string>(&values[1]);
+    const framework::annex::NoteKind* kind = kindName ? annexes::referenceNoteKind(*kindName) : nullptr;
+    if (!kind || !caption) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невідомий вид довідки.");
+        return nullptr;
+    }
+    const annexes::ui::NoteOpener opener = [&forms, parent, show = wiring.show](
+                                               const framework::annex::NoteKind& noteKind,
+                                               const framework::annex::NoteEntry& note) {
+        if (!forms.isRegistered(noteKind.form)) return;
+        QWidget* opened = forms.open(noteKind.form, framework::annex::noteFormValues(noteKind, note), parent);
+        if (opened && show) show(opened);
+    };
+    try {
+        auto* dialog = new annexes::ui::NoteListDialog(currentReportDb(), *kind, *caption,
+                                                       shell::appState().settingDate("CUR_DATE"), opener, parent);
+        dialog->setToolbars(wiring.toolbars);
+        return dialog;
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
+QWidget* openAnnex20Note(const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring) {
+    const auto* key = values.empty() ? nullptr : std::get_if<std::string>(&values[0]);
+    const auto* dateText = values.size() < 2 ? nullptr : std::get_if<std::string>(&values[1]);
+    const auto date = dateText ? text::parseDayMonthYear(*dateText) : std::nullopt;
+    if (!key || !date || date->isEmpty()) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри довідки.");
+        return nullptr;
+    }
+    const shell::AppState& state = shell::appState();
+    try {
+        auto reports = currentReportDb();
+        auto note = std::make_unique<annexes::Annex20Note>(*reports, *key, *date, state.settingText("R_NAME"));
+        auto requisites = print::requisitesFromSettings(
+            [&state](std::string_view name) { return state.settingText(name); }, text::toDayMonthYear(*date));
+        auto* window = new annexes::ui::Annex20NoteWindow(std::move(reports), std::move(note),
+                                                          std::move(requisites), wiring.dialogs.preview, parent);
+        window->setToolbars(wiring.toolbars);
+        return window;
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
+
+bool isNoteKindAvailable(const FormRegistry& forms, std::string_view kind) {
+    const framework::annex::NoteKind* found = annexes::referenceNoteKind(kind);
+    return found && forms.isRegistered(found->form);
+}
 
 QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
                          const shell::menu::FormValues& values, QWidget* parent, const AnnexWiring& wiring,
@@ -135,6 +206,12 @@ annexes::ui::AnnexDialogs annexDialogs(QWidget* mainWindow) {
 
 void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     auto shared = std::make_shared<const AnnexWiring>(std::move(wiring));
+    forms.registerForm("dovidka_pre", [shared, &forms](const shell::menu::FormValues& values, QWidget* parent) {
+        return openNoteList(values, parent, forms, *shared);
+    });
+    forms.registerForm("dovidka", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnex20Note(values, parent, *shared);
+    });
     forms.registerForm("r_f_2", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openRegisterWindow(annexes::form2Register(), values, parent, *shared);
     });
@@ -155,6 +232,31 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                                           : annexes::ui::AnnexExtras{});
                            });
     }
+    forms.registerForm(annexes::foreignCurrencyNote().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::foreignCurrencyNote(), values, parent, *shared, {},
+                                                  annexes::foreignCurrencyNoteHooks());
+                       });
+    forms.registerForm(annexes::annex12().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex12(), values, parent, *shared, {},
+                                                  annexes::annex12Hooks());
+                       });
+    forms.registerForm(annexes::annex14().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex14(), values, parent, *shared, {},
+                                                  annexes::annex14Hooks());
+                       });
+    forms.registerForm("d_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        const auto id = annexes::annexOpening(values);
+        return openAnnexWindow(annexes::annex22(id ? id->mk : 1), values, parent, *shared, {},
+                               annexes::annex22Hooks());
+    });
+    forms.registerForm(annexes::annex28().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex28(), values, parent, *shared, {},
+                                                  annexes::annex28Hooks());
+                       });
     forms.registerForm(annexes::kpk::annex29().form.formName,
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::kpk::annex29(), values, parent, *shared, {},

@@ -1,5 +1,6 @@
 #include "app/command_handler.h"
 
+#include "app/annex_forms.h"
 #include "app/main_window.h"
 #include "framework/params/report_opening.h"
 #include "shell/core/app_state.h"
@@ -22,7 +23,7 @@ void CommandHandler::registerProcedure(std::string name, Procedure procedure) {
 
 bool CommandHandler::isAvailable(std::string_view name) const {
     return forms_.isRegistered(name) || forms_.isRegistered(framework::params::reportWindowOf(name)) ||
-           procedures_.find(name) != procedures_.end();
+           isNoteKindAvailable(forms_, name) || procedures_.find(name) != procedures_.end();
 }
 
 void CommandHandler::run(const shell::menu::MenuCommand& command) {

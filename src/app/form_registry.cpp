@@ -31,6 +31,8 @@ constexpr std::string_view kMenuForms[] = {
     "d_232y", "dod_16", "dod_34", "dod_38", "d_17", "d_20k", "d_akb", "d_inval", "dov_15", "dov_20", "dod_22",
     "dod_23", "d_24_j", "d_25", "d_26", "dovidka_pre", "d_21_2004_1", "d_30y_n", "dov_21", "d_19_j", "dod_20",
     "d_21", "d_groshi_y",
+    // the kinds of note "dovidka_pre" opens
+    "dovidka", "dovidka5", "dovidka4_08", "dovidka5_08", "dovidka6_08",
     // "Річні"
     "d_14y_spr", "d_14y_1", "d_15y_spr", "d_15y_1", "d_22y_spr", "d_22y", "d_26y_n_spr", "d_26y_n",
     "d_2y_spr", "d_2y", "d_3y", "d_4y", "d_18", "r_f_7", "r_f_4", "d_43", "dod15_pre",

@@ -46,7 +46,9 @@ int main(int argc, char* argv[]) {
     pelt::app::registerPayrollForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
-    pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(), .dialogs = pelt::app::annexDialogs(&window)});
+    pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),
+                                          .dialogs = pelt::app::annexDialogs(&window),
+                                          .show = [&window](QWidget* w) { window.addSubWindow(w); }});
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),

@@ -331,6 +331,24 @@ TableDecl d_21_2004_1() {
                  {"nstr"});
 }
 
+TableDecl dod_21() {
+    return keyed("dod_21",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), budgetKind(),
+                        periodKind(), recipients(), consolidated()},
+                       amounts({"zat", "zal", "per", "nad", "kas", "fakt", "zal_k"}),
+                       {computer()}}),
+                 {"nstr"});
+}
+
+TableDecl d_inval() {
+    return keyed("d_inval",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), altName(),
+                        kekvCode(), consolidated()},
+                       numberedAmounts("f", 1, 11),
+                       {computer()}}),
+                 {"nstr"});
+}
+
 // Annex 12 by programme: only the common report row is known so far.
 TableDecl form_dod21() {
     return keyed("form_dod21", {key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName(),
@@ -348,6 +366,16 @@ TableDecl noteLines(std::string name) {
 
 TableDecl d_dovidka_y() { return noteHeader("d_dovidka_y"); }
 TableDecl d_dovidka_yg() { return noteLines("d_dovidka_yg"); }
+
+// Annex 4, 5 and 6 notes: headers told apart by their note number, rows carrying their header's key.
+TableDecl numberedNoteHeader(std::string name) {
+    return keyed(std::move(name), {key(), reportDate(), N("n_vuz", 2, 0), computer()});
+}
+
+TableDecl numberedNoteRows(std::string name) {
+    return keyed(std::move(name), {key(), C("vuz_head", 10), reportDate(), N("n_vuz", 2, 0), computer()},
+                 {"vuz_head"});
+}
 
 // ---- Annex forms for quarterly and annual reporting ----
 
@@ -651,6 +679,10 @@ std::vector<TableDecl> ownedTables() {
         f_2(),           m_2(),
     };
     out.push_back(d_17());
+    out.push_back(dod_21());
+    out.push_back(d_inval());
+    for (const char* header : {"vuz_4_head", "vuz_6_head"}) out.push_back(numberedNoteHeader(header));
+    for (const char* rows : {"vuz_4", "vuz_6"}) out.push_back(numberedNoteRows(rows));
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),

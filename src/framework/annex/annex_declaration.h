@@ -38,6 +38,7 @@ struct Seeds {
     std::vector<db::FieldValues> rows = {};  // empty: the row book's lines
     bool onOpening = false;
     bool afterDeleteAll = false;
+    std::string key = "nstr";  // the field that tells the seed rows apart
 };
 
 enum class TotalKind {
@@ -131,6 +132,7 @@ struct FormPrint {
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
     std::optional<PrintHeading> heading = {};
+    bool ofReportType = false;  // only the rows of the report type, where the filter keeps every type
 };
 
 // A print with one line per row and subordinate, or per row and programme.

@@ -1,5 +1,6 @@
 #include "framework/annex/annex_form.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/annex/annex_filter.h"
@@ -55,6 +56,11 @@ void AnnexForm::DoSum() {
 
 void AnnexForm::DoSumOver(db::Table& table, const report::ReportCondition& condition) {
     applyTotals(table, condition, annex_.totals, crossRule());
+    if (hooks_.totalsOver) hooks_.totalsOver(table, condition);
+}
+
+void AnnexForm::DoCorrect() {
+    if (hooks_.correct) hooks_.correct(*this);
 }
 
 void AnnexForm::do_round(int decimals) {
@@ -76,9 +82,15 @@ void AnnexForm::seed() {
     }
     db::FieldValues extra;
     if (table().decl().find("d_m") != nullptr) extra.emplace_back("d_m", identity().dm);
-    if (table().decl().find("m_k") != nullptr) extra.emplace_back("m_k", identity().mk);
     if (table().decl().find("oderg") != nullptr) extra.emplace_back("oderg", false);
-    addSeedRows(table(), condition(), annex_.seeds.rows, extra);
+    // A report not told apart by period kind or type still records those its rows were made under.
+    const db::FieldValues keys = reportValues(condition());
+    for (const auto& [field, value] :
+         db::FieldValues{{"m_k", identity().mk}, {"p_adi_tp", identity().naditp}})
+        if (table().decl().find(field) != nullptr &&
+            std::ranges::none_of(keys, [&](const auto& key) { return key.first == field; }))
+            extra.emplace_back(field, value);
+    addSeedRows(table(), condition(), annex_.seeds.rows, extra, annex_.seeds.key);
     do_corr_for_x();
 }
 
@@ -150,12 +162,17 @@ void AnnexForm::do_sum_uorg(int op) {
         mergeIntoEveryRow(op);
 }
 
+// The totals that go first stay only when the subordinates could be read.
 void AnnexForm::mergeIntoEveryRow(int op) {
+    db::Transaction tx(table().container());
     DoSum();
+    bool read = false;
     withTree([&](const consolidation::OrgTree& tree) {
-        if (!mergeEverySubordinate(tree, table(), condition(), annex_.form.mergeFields, op)) return;
-        l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
+        if (mergeEverySubordinate(tree, table(), condition(), annex_.form.mergeFields, op))
+            l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
+        read = true;
     });
+    if (read) tx.commit();
 }
 
 void AnnexForm::do_sum_for_all_kpk() {

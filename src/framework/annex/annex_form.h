@@ -15,6 +15,11 @@ class AnnexForm;
 // What the declaration cannot say; an empty hook does nothing.
 struct AnnexHooks {
     std::function<void(AnnexForm&)> totals;  // after the declared totals
+    // After the declared totals over any copy of the report: the open one and each ancestor's that the
+    // push-up rebuilt.
+    std::function<void(db::Table&, const report::ReportCondition&)> totalsOver;
+    // "Коректувати" after the missing parent codes are in.
+    std::function<void(AnnexForm&)> correct;
     // The subordinates added (op 0) or taken back in place of the declared consolidation; false when
     // nothing changed.
     std::function<bool(AnnexForm&, const consolidation::OrgTree&, int op)> consolidate;
@@ -42,6 +47,7 @@ public:
     // "КПК+": the programmes' reports of the date summed row by row into the all-programme report,
     // seeded first when it is empty.
     void do_sum_for_all_kpk() override;
+    void DoCorrect() override;
     void do_sum_org_all() override;
 
     // "Додати одну" by the declared variant; the picker variant inserts what was picked. True when a

@@ -9,23 +9,24 @@
 namespace pelt::framework::annex {
 namespace {
 
-std::int64_t rowNumberOf(const db::FieldValues& row) {
+std::int64_t keyOf(const db::FieldValues& row, const std::string& key) {
     for (const auto& [field, value] : row)
-        if (field == "nstr") return report::wholeOf(value);
+        if (field == key) return report::wholeOf(value);
     return 0;
 }
 
 }  // namespace
 
 int addSeedRows(db::Table& table, const report::ReportCondition& report,
-                const std::vector<db::FieldValues>& rows, const db::FieldValues& extra) {
+                const std::vector<db::FieldValues>& rows, const db::FieldValues& extra,
+                const std::string& key) {
     std::set<std::int64_t> present;
     for (const db::Record& row : table.fetch(report.toQuery(table.decl())))
-        present.insert(report::wholeOf(row["nstr"]));
+        present.insert(report::wholeOf(row[key]));
     db::Transaction tx(table.container());
     int added = 0;
     for (const db::FieldValues& seed : rows) {
-        if (!present.insert(rowNumberOf(seed)).second) continue;
+        if (!present.insert(keyOf(seed, key)).second) continue;
         db::FieldValues values = reportValues(report);
         values.insert(values.end(), extra.begin(), extra.end());
         values.insert(values.end(), seed.begin(), seed.end());

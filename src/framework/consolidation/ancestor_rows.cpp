@@ -118,9 +118,10 @@ std::vector<db::Record> fromEstimate(const NewRows& made) {
 std::vector<db::Record> fromSeed(const NewRows& made) {
     std::vector<db::Record> rows;
     for (const db::FieldValues& seed : made.report().carry.seed) {
-        db::Record row = made.blank();
+        // A seed's own amounts (its crosses) stand over the zeros of a new row.
+        db::Record row = made.marked(made.blank());
         for (const auto& [field, value] : seed) put(row, row.layout().find(field), value);
-        rows.push_back(made.marked(std::move(row)));
+        rows.push_back(std::move(row));
     }
     return rows;
 }

@@ -78,6 +78,8 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
         const std::string kpkName = name == kpkNames.end() ? std::string() : name->second;
         const std::int64_t nstr = framework::report::wholeOf(row["nstr"]);
         if (std::ranges::find(annex.formPrint.leftOut, nstr) != annex.formPrint.leftOut.end()) continue;
+        if (annex.formPrint.ofReportType && framework::report::wholeOf(row["p_adi_tp"]) != id.naditp)
+            continue;
         if (heading && !headed && nstr >= heading->from && nstr <= heading->to) {
             headed = true;
             std::vector<MemoryValue> line;
@@ -136,12 +138,14 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
                              {}};
     for (const std::string& f : spec.amounts) rescur.fields.push_back({f, MemoryType::Number});
     for (const std::string& f : spec.texts) rescur.fields.push_back({f, MemoryType::Text});
-    if (!spec.orderNumber.empty()) rescur.fields.push_back({spec.orderNumber, MemoryType::Integer});
+    // The programme is a field of every line already.
+    const bool ownOrderField = !spec.orderNumber.empty() && spec.orderNumber != "kpk";
+    if (ownOrderField) rescur.fields.push_back({spec.orderNumber, MemoryType::Integer});
     for (const framework::annex::AnnexLine& line : lines) {
         std::vector<MemoryValue> values = {int32(line.nstr), line.cname, line.rad, int32(line.kpk)};
         for (const std::string& f : spec.amounts) values.emplace_back(line.amounts.at(f));
         for (const std::string& f : spec.texts) values.emplace_back(line.texts.at(f));
-        if (!spec.orderNumber.empty()) values.emplace_back(int32(line.order));
+        if (ownOrderField) values.emplace_back(int32(line.order));
         rescur.rows.push_back(std::move(values));
     }
     print::TableBand band{"rescur",

@@ -18,7 +18,12 @@ void collectForms(const std::vector<Bar>& bars, std::set<std::string>& forms) {
 }  // namespace
 
 std::vector<std::string> formsOpenedBy(const Bar& bar) {
-    if (const auto* open = std::get_if<OpenForm>(&bar.action)) return {open->form};
+    if (const auto* open = std::get_if<OpenForm>(&bar.action)) {
+        // The note list dialog opens the notes of the kind its first value names.
+        const auto* kind = open->values.empty() ? nullptr : std::get_if<std::string>(&open->values.front());
+        if (open->form == kNoteList && kind) return {open->form, *kind};
+        return {open->form};
+    }
     if (const auto* report = std::get_if<OpenReport>(&bar.action))
         return {std::string(kPreForm), report->form};
     if (const auto* procedure = std::get_if<RunProcedure>(&bar.action)) return procedure->forms;

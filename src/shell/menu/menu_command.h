@@ -10,6 +10,8 @@
 namespace pelt::shell::menu {
 
 inline constexpr std::string_view kPreForm = "pre_form";
+// The list dialog of dated notes; its first value is the kind of note.
+inline constexpr std::string_view kNoteList = "dovidka_pre";
 
 struct MenuCommand {
     std::optional<GlobalAssignment> assign;

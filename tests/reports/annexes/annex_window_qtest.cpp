@@ -7,6 +7,8 @@
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
 #include "reports/annexes/annex_window_tree.h"
+#include "reports/annexes/ui/annex20_note_window.h"
+#include "reports/annexes/ui/note_list_dialog.h"
 #include "reports/annexes/ui/register_window.h"
 #include "support/recording_messages.h"
 
@@ -65,6 +67,92 @@ class AnnexWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A note created from the list dialog, opened in its form, typed, printed and deleted.
+    void annex20NoteThroughTheListDialog() {
+        Tree tree;
+        shell::appState().setSetting("R_NAME", std::string("Установа А"));
+        shell::appState().setSetting("CUR_DATE", text::Date{2010, 12, 31});
+        test::ScopedMessages messages;
+        std::string previewed;
+        std::vector<std::unique_ptr<QWidget>> shown;
+        app::FormRegistry forms;
+        app::registerAnnexForms(forms,
+                                {.toolbars = nullptr,
+                                 .dialogs = {.preview = [&](const std::string& html) { previewed = html; }},
+                                 .show = [&](QWidget* w) { shown.emplace_back(w); }});
+        QVERIFY(app::isNoteKindAvailable(forms, "dovidka"));
+        QVERIFY(!app::isNoteKindAvailable(forms, "dovidka5"));
+        QVERIFY(!app::isNoteKindAvailable(forms, "dovidka5_08"));
+
+        std::unique_ptr<QWidget> opened(
+            forms.open("dovidka_pre", {menu::text("dovidka"), menu::text(" Додаток 20 ")}, nullptr));
+        auto* list = qobject_cast<reports::annexes::ui::NoteListDialog*>(opened.get());
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->windowTitle(), QStringLiteral("Додаток 20"));
+        QCOMPARE(list->dateBox()->text(), QStringLiteral("31/12/2010"));
+        list->dateBox()->clear();
+        list->createButton()->click();
+        QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
+        QCOMPARE(list->list()->count(), 0);
+        list->editButton()->click();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Выберите пожалуйста, на какую дату вы хотите просмотреть отчет!"));
+
+        list->dateBox()->setText("31/12/2010");
+        list->createButton()->click();
+        QCOMPARE(list->list()->count(), 1);
+        QCOMPARE(shown.size(), std::size_t{1});
+        auto* note = qobject_cast<reports::annexes::ui::Annex20NoteWindow*>(shown.back().get());
+        QVERIFY(note != nullptr);
+        QCOMPARE(note->headingBox(0)->text(), QStringLiteral("Установа А"));
+        note->headingBox(2)->setText(QStringLiteral("УДКСУ"));
+        note->addAccount();
+        QCOMPARE(note->model().rowCount(), 1);
+        QVERIFY(note->model().setData(note->model().index(0, 0), QStringLiteral("2551"), Qt::EditRole));
+        note->printNote();
+        QVERIFY(previewed.find("Січня") != std::string::npos);
+        QVERIFY(previewed.find("2551") != std::string::npos);
+        QCOMPARE(note->note().header()["p2"].text(), std::string_view("УДКСУ"));
+
+        list->list()->setCurrentRow(0);
+        list->editButton()->click();
+        QCOMPARE(shown.size(), std::size_t{2});
+        messages->answers = {false, true};
+        list->deleteButton()->click();
+        QCOMPARE(list->list()->count(), 1);
+        list->deleteButton()->click();
+        QCOMPARE(list->list()->count(), 0);
+        QCOMPARE(note->note().accounts().size(), std::size_t{0});
+    }
+
+    // The annexes whose declaration depends on the report open under their captions and buttons.
+    void annexesOpenFromTheRegistry() {
+        Tree tree;
+        test::ScopedMessages messages;
+        app::FormRegistry forms;
+        app::registerAnnexForms(forms, {.toolbars = nullptr, .dialogs = {}});
+        struct Case {
+            const char* form;
+            int period;
+            QString title;
+        };
+        for (const Case& c :
+             {Case{"dov_10", 1, QStringLiteral("Додаток 12")}, Case{"d_21", 1, QStringLiteral("Додаток 22")},
+              Case{"d_21", 3, QStringLiteral("Додаток 37")}, Case{"dod15_n", 3, QStringLiteral("Додаток 28")},
+              Case{"d_akb", 0, QStringLiteral("про рух коштів на рахунках відділень АКБ Україна")}}) {
+            std::unique_ptr<QWidget> opened(
+                forms.open(c.form,
+                           {menu::text("30/09/2026"), menu::number(-1), menu::number(1), menu::logical(false),
+                            menu::number(c.period)},
+                           nullptr));
+            auto* window = qobject_cast<reports::annexes::ui::AnnexWindow*>(opened.get());
+            QVERIFY2(window != nullptr, c.form);
+            QCOMPARE(window->windowTitle(), c.title);
+            const std::string_view form = c.form;
+            QVERIFY(!window->cmdInsert->isVisibleTo(window) || form == "d_akb" || form == "d_inval");
+        }
+    }
+
     void annex25ThroughPre() {
         Tree tree;
         tree.account("A1", 1, "Банк 1", "100");

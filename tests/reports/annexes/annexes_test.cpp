@@ -9,7 +9,12 @@
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
+#include "reports/annexes/annex12.h"
 #include "reports/annexes/annex13_start.h"
+#include "reports/annexes/annex14.h"
+#include "reports/annexes/annex22.h"
+#include "reports/annexes/annex28.h"
+#include "reports/annexes/annex_inval.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annex_prints.h"
 #include "reports/annexes/annex_tables.h"
@@ -46,10 +51,10 @@ protected:
     }
     std::unique_ptr<AnnexForm> open(framework::annex::AnnexDeclaration annex,
                                     const framework::report::ReportIdentity& id = kReport,
-                                    const std::string& org = "A") {
+                                    const std::string& org = "A", framework::annex::AnnexHooks hooks = {}) {
         makeCurrent(org);
         db::Table& report = table(org, annex.form.table);
-        auto form = std::make_unique<AnnexForm>(std::move(annex), framework::annex::AnnexHooks{},
+        auto form = std::make_unique<AnnexForm>(std::move(annex), std::move(hooks),
                                                 framework::report::ReportTables{report, table(org, "zachto")},
                                                 framework::report::ReportEnv{.childCount = 2, .gOrMBud = 1});
         form->open(id);
@@ -266,6 +271,203 @@ TEST_F(Annexes, Annex35RegionsTotalsMergeIntoEveryRowAndSumsTheProgrammes) {
     EXPECT_EQ(shown, "2 1111111 Перша; 2 2222222 Друга; 26 2222222 Друга; ");
 }
 
+// "nstr:sum_min/sum_pot" of annex 28's rows of the report, in row order.
+std::string reasonsOf(db::Table& t, std::int64_t kpk = -1) {
+    framework::report::ReportCondition rows;
+    rows.add("datvz", kDate).add("kpk", kpk).add("p_adi_tp", 1);
+    std::string out;
+    for (const db::Record& r : t.fetch(rows.toQuery(t.decl(), "nstr")))
+        out += framework::report::codeOf(r["nstr"]) + ":" +
+               framework::report::amountOf(r["sum_min"]).toString(0) + "/" +
+               framework::report::amountOf(r["sum_pot"]).toString(0) + " ";
+    return out;
+}
+
+void setReason(db::Table& t, std::int64_t nstr, const char* sumMin, const char* sumPot) {
+    for (const db::Record& r : t.fetch({.where = "nstr = :n AND kpk = -1", .params = {{"n", nstr}}}))
+        t.update(r.recno(),
+                 {{"sum_min", *db::Decimal::parse(sumMin)}, {"sum_pot", *db::Decimal::parse(sumPot)}});
+}
+
+TEST_F(Annexes, Annex28SeedsItsTwelveRowsTotalsRowFiveAndMergesEveryRow) {
+    const std::string zeros = "1:0/0 2:0/0 3:0/0 4:0/0 5:0/0 6:0/0 7:0/0 8:0/0 9:0/0 10:0/0 11:0/0 12:0/0 ";
+    auto form = open(annex28(), kReport, "A", annex28Hooks());
+    db::Table& t = table("A", "dovidka15_n");
+    EXPECT_EQ(reasonsOf(t), zeros);
+    const auto rows = t.fetch({.order = "nstr"});
+    EXPECT_NE(std::string(rows.front()["pokaz"].text()).find("№1404 \"Питання"), std::string::npos);
+    EXPECT_EQ(rows[8]["cnstr"].text(), "5.3.1");
+    EXPECT_EQ(framework::report::wholeOf(rows[0]["m_k"]), 1);
+    // The annual bar opens the same report; its rows keep the period kind they were made under.
+    framework::report::ReportIdentity annual = kReport;
+    annual.mk = 3;
+    open(annex28(), annual, "A", annex28Hooks());
+    EXPECT_EQ(t.count(), 12);
+
+    setReason(t, 1, "10", "1");
+    setReason(t, 2, "20", "0");
+    setReason(t, 3, "-1", "2");
+    setReason(t, 4, "5", "-1");
+    setReason(t, 5, "999", "-1");
+    setReason(t, 6, "7", "7");
+    form->DoSum();
+    EXPECT_EQ(reasonsOf(t).substr(0, 40), "1:10/1 2:20/0 3:-1/2 4:5/-1 5:35/-1 6:7/")
+        << "a cross adds nothing and a crossed total stays crossed; rows 6 to 12 are not totalled";
+
+    // A total row lost by other means comes back at its place with its number and name.
+    t.markDeleted(rows[4].recno());
+    form->DoSum();
+    const auto total = t.fetch({.where = "nstr = 5"});
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0]["cnstr"].text(), "5");
+    EXPECT_EQ(total[0]["pokaz"].text(), "Усього простроченої дебіторської заборгованості");
+    EXPECT_EQ(reasonsOf(t).substr(0, 40), "1:10/1 2:20/0 3:-1/2 4:5/-1 5:35/3 6:7/7");
+
+    // The subordinates' rows go into every own row of their number; the stored total is merged too.
+    open(annex28(), kReport, "A1");
+    setReason(table("A1", "dovidka15_n"), 1, "1", "-1");
+    setReason(table("A1", "dovidka15_n"), 5, "1", "0");
+    open(annex28(), kReport, "A2");
+    setReason(table("A2", "dovidka15_n"), 12, "4", "4");
+    makeCurrent("A");
+    const std::string before = reasonsOf(t);
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_EQ(reasonsOf(t).substr(0, 7), "1:11/1 ") << "a subordinate's cross adds nothing";
+    EXPECT_NE(reasonsOf(t).find("5:36/3 "), std::string::npos);
+    EXPECT_NE(reasonsOf(t).find("12:4/4 "), std::string::npos);
+    form->do_sum_uorg(1);
+    EXPECT_FALSE(form->l_uorg_sum);
+    EXPECT_EQ(reasonsOf(t), before);
+
+    // Delete-all brings twelve fresh rows back.
+    messages->answers = {true};
+    EXPECT_TRUE(form->deleteAllRows());
+    EXPECT_EQ(reasonsOf(t), zeros);
+    EXPECT_FALSE(form->l_uorg_sum);
+}
+
+TEST_F(Annexes, Annex28PrintsBySubordinateInPrintedRowOrder) {
+    for (const char* org : {"A1", "A2"}) open(annex28(), kReport, org);
+    setReason(table("A1", "dovidka15_n"), 9, "0", "-1");
+    setReason(table("A1", "dovidka15_n"), 8, "0", "5");
+    setReason(table("A2", "dovidka15_n"), 8, "3", "0");
+    makeCurrent("A");
+    auto lines = subordinateAnnexLines(treeAt("A"), annex28(), *schema::reportSchema().find("dovidka15_n"),
+                                       framework::annex::annexCondition(annex28().filter, kReport));
+    framework::annex::dropEmptyAnnexLines(lines);
+    std::string shown;
+    for (const auto& line : lines) shown += line.texts.at("cnstr") + " " + line.cname + "; ";
+    EXPECT_EQ(shown, "5.3 A1; 5.3 A2; ") << "5.3.1 of 0 and a cross is empty";
+
+    const print::PrintJob job =
+        linesPrintJob(annex28(), *annex28().subordinatePrint, lines, kReport, print::PrintRequisites{});
+    EXPECT_EQ(job.layout, "adod15_n_2010");
+}
+
+// "nstr:zal/nad/kas/zal_k" of annex 22's rows of programme `kpk` with an amount other than 0.
+std::string incomeOf(db::Table& t, std::int64_t kpk = -1) {
+    std::string out;
+    for (const db::Record& r : t.fetch({.where = "kpk = :k", .params = {{"k", kpk}}, .order = "nstr"})) {
+        std::string cells;
+        bool any = false;
+        for (const char* f : {"zal", "nad", "kas", "zal_k"}) {
+            const db::Decimal v = framework::report::amountOf(r[f]);
+            any = any || v != db::Decimal(0);
+            cells += (cells.empty() ? "" : "/") + v.toString(0);
+        }
+        if (any) out += framework::report::codeOf(r["nstr"]) + ":" + cells + " ";
+    }
+    return out;
+}
+
+void setIncome(db::Table& t, std::int64_t nstr, std::initializer_list<const char*> zalNadKasZalK,
+               std::int64_t kpk = -1) {
+    db::FieldValues values;
+    auto cell = zalNadKasZalK.begin();
+    for (const char* f : {"zal", "nad", "kas", "zal_k"}) values.emplace_back(f, *db::Decimal::parse(*cell++));
+    for (const db::Record& r :
+         t.fetch({.where = "nstr = :n AND kpk = :k", .params = {{"n", nstr}, {"k", kpk}}}))
+        t.update(r.recno(), values);
+}
+
+TEST_F(Annexes, Annex22RegionsClosingBalancesTotalsAndSubordinates) {
+    auto form = open(annex22(1), kReport, "A", annex22Hooks());
+    db::Table& t = table("A", "dod_21");
+    const auto rows = t.fetch({.order = "nstr"});
+    ASSERT_EQ(rows.size(), 28u);
+    EXPECT_EQ(rows.back()["cname"].text(), "ГУДКУ");
+    EXPECT_EQ(framework::report::wholeOf(rows.back()["nstr"]), 28);
+    EXPECT_EQ(framework::report::wholeOf(rows[0]["d_m"]), 3);
+    EXPECT_EQ(framework::report::wholeOf(rows[0]["m_k"]), 1);
+    EXPECT_EQ(annex22(3).caption, "Додаток 37");
+    EXPECT_EQ(annex22(1).caption, "Додаток 22");
+    open(annex22(3), kReport, "A", annex22Hooks());
+    EXPECT_EQ(t.count(), 28) << "reopened, and for another period kind, nothing is added";
+
+    setIncome(t, 1, {"10", "5", "3", "99"});
+    setIncome(t, 2, {"-1", "4", "1", "0"});
+    setIncome(t, 3, {"1", "1", "1", "-1"});
+    form->DoSum();
+    EXPECT_EQ(incomeOf(t), "1:10/5/3/12 2:-1/4/1/0 3:1/1/1/-1 9999:11/10/5/16 ")
+        << "the closing balance is zal + nad - kas; a cross adds nothing and is never written";
+
+    auto subordinate = open(annex22(1), kReport, "A1", annex22Hooks());
+    setIncome(table("A1", "dod_21"), 1, {"1", "-1", "0", "1"});
+    setIncome(table("A1", "dod_21"), 2, {"0", "2", "0", "2"});
+    subordinate->DoSum();
+    makeCurrent("A");
+    const std::string before = incomeOf(t);
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_EQ(incomeOf(t), "1:11/5/3/13 2:-1/6/1/2 3:1/1/1/-1 9999:12/12/5/19 ")
+        << "a subordinate's cross adds nothing; its total and closing balances come in as they stand";
+    form->do_sum_uorg(1);
+    EXPECT_FALSE(form->l_uorg_sum);
+    EXPECT_EQ(incomeOf(t), before);
+
+    // The all-programme report sums the programmes' reports of its period kind.
+    framework::report::ReportIdentity programme = kReport;
+    programme.nkpk = 1111111;
+    open(annex22(1), programme, "A", annex22Hooks());
+    setIncome(t, 4, {"7", "0", "0", "7"}, 1111111);
+    makeCurrent("A");
+    form->do_sum_for_all_kpk();
+    EXPECT_NE(incomeOf(t).find("4:7/0/0/7 "), std::string::npos) << incomeOf(t);
+    EXPECT_NE(incomeOf(t).find("2:-1/0/0/0 "), std::string::npos) << "a crossed cell stays";
+
+    const print::PrintJob job =
+        formPrintJob(annex22(1), t.fetch(form->condition().toQuery(t.decl())),
+                     {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1, .dm = 3, .mk = 1}, {{-1, "Усі"}}, {});
+    EXPECT_EQ(job.layout, "_dod_21");
+    EXPECT_EQ(annex22(3).formPrint.layout, "dod_21");
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    for (const char* shown : {"Січня", "2026"})
+        EXPECT_NE(printed.html.find(shown), std::string::npos) << "the next day's month, the year's own";
+    EXPECT_EQ(printed.html.find("2027"), std::string::npos);
+
+    form->set_null();
+    EXPECT_EQ(incomeOf(t), "");
+    messages->answers = {true};
+    EXPECT_TRUE(form->deleteAllRows());
+    EXPECT_EQ(t.count({.where = "kpk = -1"}), 28) << "the regions come back, without the total row";
+}
+
+TEST_F(Annexes, Annex22MissingSubordinateStopsWithItsNameAndChangesNothing) {
+    auto form = open(annex22(1), kReport, "A", annex22Hooks());
+    db::Table& t = table("A", "dod_21");
+    setIncome(t, 1, {"10", "5", "3", "0"});
+    db::Container(reportDb("A2")).dropTable("dod_21");
+    makeCurrent("A");
+    const std::string before = incomeOf(t);
+    form->do_sum_uorg(0);
+    EXPECT_EQ(incomeOf(t), before) << "not even the totals that go first";
+    EXPECT_FALSE(form->l_uorg_sum);
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_NE(messages->shown.back().text.find("A2"), std::string::npos) << messages->shown.back().text;
+}
+
 TEST_F(Annexes, Annex13TotalsRows130And140AndTakesTheStartOfYear) {
     const auto put = [&](const std::string& name, const db::DateText& date, std::int64_t nstr,
                          std::initializer_list<std::pair<const char*, const char*>> cells) {
@@ -406,6 +608,250 @@ TEST_F(Annexes, Annex38CarriesUpOneRowPerProgrammeAndRevenueCode) {
     EXPECT_EQ(services("R"), (std::map<std::int64_t, std::string>{
                                  {0, "18.00/17.00 "}, {22010300, "16.00/15.00 "}, {22012500, "2.00/2.00 "}}))
         << "the root's old rows are replaced";
+}
+
+void branchRow(db::Table& t, std::int64_t kpk, std::int64_t kekv, const char* c1, const char* c5 = "0") {
+    t.insert(db::FieldValues{{"datvz", kDate},
+                             {"p_adi_tp", 1},
+                             {"kpk", kpk},
+                             {"kekv", kekv},
+                             {"c1", *db::Decimal::parse(c1)},
+                             {"c5", *db::Decimal::parse(c5)}});
+}
+
+// "kpk/kekv#nstr:c1/c5" of annex 14's rows in row-number order.
+std::string branchRows(db::Table& t) {
+    std::string out;
+    for (const db::Record& r : t.fetch({.order = "nstr"}))
+        out += framework::report::codeOf(r["kpk"]) + "/" + framework::report::codeOf(r["kekv"]) + "#" +
+               framework::report::codeOf(r["nstr"]) + ":" + framework::report::amountOf(r["c1"]).toString(0) +
+               "/" + framework::report::amountOf(r["c5"]).toString(0) + " ";
+    return out;
+}
+
+TEST_F(Annexes, Annex14RollsCodesUpPerProgrammeAndNumbersThem) {
+    db::Table& t = table("A", "dod_akb");
+    branchRow(t, 1234567, 2111, "100", "-1");
+    branchRow(t, 1234567, 2112, "50", "3");
+    branchRow(t, 1234567, 2110, "999", "999");
+    branchRow(t, 7654321, 0, "5");
+    branchRow(t, 7654321, 1130, "1", "-1");
+    branchRow(t, 7654321, 1130, "7", "7");
+    auto form = open(annex14(), kReport, "A", annex14Hooks());
+    form->DoSum();
+    const std::string expected =
+        "1234567/2000#1234569000:150/3 1234567/2100#1234569100:150/3 1234567/2110#1234569110:150/3 "
+        "1234567/2111#1234569111:100/-1 1234567/2112#1234569112:50/3 1234567/9999#1234576999:150/3 "
+        "7654321/0#7654321000:5/0 7654321/1000#7654322000:8/7 7654321/1100#7654322100:8/7 "
+        "7654321/1130#7654322130:1/-1 7654321/1130#7654322130:7/7 7654321/9999#7654330999:13/7 "
+        "0/9999#100000009998:163/10 ";
+    EXPECT_EQ(branchRows(t), expected)
+        << "a hand-typed parent takes its children's sums; a cross adds nothing; a code-0 row goes into "
+           "its programme's total";
+    form->DoSum();
+    EXPECT_EQ(branchRows(t), expected) << "a second total changes nothing";
+
+    // "Коректувати": the missing parents, then the coded rows numbered 10, 20, ... by programme and code.
+    form->correct();
+    const std::string renumbered = branchRows(t);
+    EXPECT_NE(renumbered.find("1234567/2000#10:"), std::string::npos) << renumbered;
+    EXPECT_NE(renumbered.find("1234567/9999#60:"), std::string::npos) << renumbered;
+    EXPECT_NE(renumbered.find("1234567/0#70:0/0"), std::string::npos) << "the programme's subtotal row";
+    EXPECT_NE(renumbered.find("7654321/0#"), std::string::npos);
+    EXPECT_NE(renumbered.find("0/0#"), std::string::npos) << "the organisation's row";
+    EXPECT_EQ(renumbered.find("/9000#"), std::string::npos) << "no parent codes above the total rows";
+    EXPECT_EQ(renumbered.find("/9990#"), std::string::npos);
+}
+
+TEST_F(Annexes, Annex14TakesTheSubordinatesByProgrammeAndCodeAndCarriesUp) {
+    db::Table& own = table("A", "dod_akb");
+    branchRow(own, 1234567, 2111, "100", "-1");
+    auto form = open(annex14(), kReport, "A", annex14Hooks());
+    form->DoSum();
+    branchRow(table("A1", "dod_akb"), 1234567, 2111, "5", "2");
+    branchRow(table("A1", "dod_akb"), 1234567, 2210, "9", "9");
+    branchRow(table("A2", "dod_akb"), 1234567, 2111, "1", "1");
+    makeCurrent("A");
+    const std::string before = branchRows(own);
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_NE(branchRows(own).find("1234567/2111#1234569111:106/-1 "), std::string::npos)
+        << "untotalled subordinates' rows find theirs by programme and code; a crossed cell stays";
+    EXPECT_EQ(branchRows(own).find("2210"), std::string::npos) << "a code the report lacks is not taken";
+    EXPECT_NE(branchRows(own).find("0/9999#100000009998:106/0 "), std::string::npos) << branchRows(own);
+    form->do_sum_uorg(1);
+    EXPECT_EQ(branchRows(own), before);
+
+    // The push-up rebuilds the parent's and the root's reports from their children, totalled.
+    branchRow(table("B", "dod_akb"), 1234567, 2111, "10", "10");
+    open(annex14(), kReport, "A1", annex14Hooks())->do_sum_org_all();
+    const std::string parent = branchRows(table("A", "dod_akb"));
+    EXPECT_NE(parent.find("1234567/2111#1234569111:6/3 "), std::string::npos) << parent;
+    EXPECT_NE(parent.find("1234567/2210#1234569210:9/9 "), std::string::npos) << parent;
+    EXPECT_NE(parent.find("0/9999#100000009998:15/12 "), std::string::npos) << parent;
+    const std::string root = branchRows(table("R", "dod_akb"));
+    EXPECT_NE(root.find("1234567/2111#1234569111:16/13 "), std::string::npos) << root;
+}
+
+// "type/kpk:zal_p/nad_r/nad_z" of annex 12's rows of the date, in stored order.
+std::string scheduleOf(db::Table& t) {
+    std::string out;
+    for (const db::Record& r : t.fetch({.where = "datvz = :d", .params = {{"d", kDate}}})) {
+        out += framework::report::codeOf(r["p_adi_tp"]) + "/" + framework::report::codeOf(r["kpk"]) + ":";
+        for (const char* f : {"zal_p", "nad_r", "nad_z"})
+            out +=
+                framework::report::amountOf(r[f]).toString(0) + (std::string_view(f) == "nad_z" ? " " : "/");
+    }
+    return out;
+}
+
+void setSchedule(db::Table& t, std::int64_t kpk, const char* field, const char* value) {
+    for (const db::Record& r : t.fetch({.where = "kpk = :k", .params = {{"k", kpk}}}))
+        t.update(r.recno(), {{field, *db::Decimal::parse(value)}});
+}
+
+TEST_F(Annexes, Annex12SeedsRemarksAndMergesByProgramme) {
+    framework::report::ReportIdentity special = kReport;
+    special.naditp = 2;
+    auto form = open(annex12(), special, "A", annex12Hooks());
+    db::Table& t = table("A", "dov_10");
+    form->do_sum_uorg(0);
+    EXPECT_EQ(t.count(), 0) << "an empty date takes nothing from the subordinates";
+    EXPECT_FALSE(form->l_uorg_sum);
+    form->seed();
+    form->seed();
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:0/-1/0 2/401201:-1/0/0 ") << "only the rows it lacks";
+
+    setSchedule(t, 602100, "nad_r", "5");
+    setSchedule(t, 602100, "nad_z", "4");
+    setSchedule(t, 602100, "zal_p", "50");
+    form->DoSum();
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:50/-1/4 2/401201:-1/0/0 ") << "the crosses come back";
+
+    open(annex12(), kReport, "A1", annex12Hooks())->seed();
+    setSchedule(table("A1", "dov_10"), 602100, "zal_p", "100");
+    setSchedule(table("A1", "dov_10"), 602100, "nad_z", "-1");
+    setSchedule(table("A1", "dov_10"), 401201, "nad_r", "7");
+    makeCurrent("A");
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:150/-1/4 2/401201:-1/7/0 ")
+        << "one report of the date whatever the type; a subordinate's cross adds nothing";
+    form->do_sum_uorg(1);
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:50/-1/4 2/401201:-1/0/0 ");
+    form->do_div_1000();
+    EXPECT_EQ(scheduleOf(t), "2/-1:0/0/0 2/602100:0/-1/0 2/401201:-1/0/0 ") << "the crosses are kept";
+
+    // The form print takes the rows of its type; the print by subordinate every row of the date.
+    t.insert(db::FieldValues{{"datvz", kDate}, {"p_adi_tp", 1}, {"kpk", 1111111}, {"nstr", 0}});
+    const print::PrintJob job =
+        formPrintJob(annex12(), t.fetch(form->condition().toQuery(t.decl())), special, {}, {});
+    EXPECT_EQ(job.tables.front().rows.size(), 3u);
+    setSchedule(table("A1", "dov_10"), -1, "kas", "0.01");
+    auto lines = subordinateAnnexLines(treeAt("A"), annex12(), t.decl(), form->condition());
+    framework::annex::dropEmptyAnnexLines(lines);
+    std::string shown;
+    for (const auto& line : lines) shown += std::to_string(line.kpk) + " ";
+    EXPECT_EQ(shown, "-1 401201 602100 ") << "by programme; a row of crosses and zeros is left out";
+    const print::PrintResult printed = print::renderPrint(
+        linesPrintJob(annex12(), *annex12().subordinatePrint, lines, special, {}), print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+}
+
+TEST_F(Annexes, Annex12ClosedAfterDeleteAllRewritesParentAndRoot) {
+    open(annex12(), kReport, "A2", annex12Hooks())->seed();
+    setSchedule(table("A2", "dov_10"), 602100, "zal_p", "3");
+    open(annex12(), kReport, "R", annex12Hooks())->seed();
+    setSchedule(table("R", "dov_10"), 602100, "zal_p", "999");
+    table("R", "dov_10").insert(db::FieldValues{{"datvz", kDate}, {"p_adi_tp", 1}, {"kpk", 1111111}});
+    auto form = open(annex12(), kReport, "A1", annex12Hooks());
+    messages->answers = {false};
+    EXPECT_FALSE(form->deleteAllRows());
+    EXPECT_TRUE(form->deleteAllPressed());
+    form->do_sum_org_all();
+    EXPECT_EQ(scheduleOf(table("A1", "dov_10")), "1/-1:0/0/0 1/602100:0/-1/0 1/401201:-1/0/0 ")
+        << "the emptied report is seeded before the parent is looked up";
+    EXPECT_EQ(scheduleOf(table("A", "dov_10")), "1/-1:0/0/0 1/602100:3/-1/0 1/401201:-1/0/0 ");
+    EXPECT_EQ(scheduleOf(table("R", "dov_10")), "1/-1:0/0/0 1/602100:3/-1/0 1/401201:-1/0/0 ")
+        << "the root's old rows are replaced";
+}
+
+void currencyRow(db::Table& t, std::int64_t nstr, std::int64_t kekv, const char* f1, const char* f11 = "0") {
+    t.insert(db::FieldValues{{"datvz", kDate},
+                             {"p_adi_tp", 1},
+                             {"kpk", -1},
+                             {"nstr", nstr},
+                             {"kekv", kekv},
+                             {"f1", *db::Decimal::parse(f1)},
+                             {"f11", *db::Decimal::parse(f11)}});
+}
+
+// "nstr:f1/f11" of the foreign-currency rows in row-number order.
+std::string currencyOf(db::Table& t) {
+    std::string out;
+    for (const db::Record& r : t.fetch({.order = "nstr"}))
+        out += framework::report::codeOf(r["nstr"]) + ":" + framework::report::amountOf(r["f1"]).toString(0) +
+               "/" + framework::report::amountOf(r["f11"]).toString(0) + " ";
+    return out;
+}
+
+TEST_F(Annexes, ForeignCurrencyNoteRollsUpByCodeInRowOrder) {
+    db::Table& t = table("A", "d_inval");
+    currencyRow(t, 10, 2000, "0", "-1");
+    currencyRow(t, 20, 2100, "0");
+    currencyRow(t, 30, 2110, "0");
+    currencyRow(t, 40, 2111, "1", "4");
+    currencyRow(t, 50, 2112, "2", "-1");
+    currencyRow(t, 60, 2120, "4");
+    currencyRow(t, 70, 2200, "8", "1");
+    currencyRow(t, 80, 2310, "16");
+    currencyRow(t, 90, 2300, "0");
+    auto form = open(foreignCurrencyNote(), kReport, "A", foreignCurrencyNoteHooks());
+    form->DoSum();
+    EXPECT_EQ(currencyOf(t), "10:23/-1 20:7/4 30:3/4 40:1/4 50:2/-1 60:4/0 70:16/0 80:16/0 90:0/0 ")
+        << "a parent takes the children below it up to the next parent; a cross is kept and adds nothing; "
+           "children above their parent feed the next parent above them";
+
+    db::Table& plain = table("B", "d_inval");
+    plain.insert(db::FieldValues{
+        {"datvz", kDate}, {"p_adi_tp", 1}, {"kpk", -1}, {"nstr", 10}, {"f1", db::Decimal(5)}});
+    open(foreignCurrencyNote(), kReport, "B", foreignCurrencyNoteHooks())->DoSum();
+    EXPECT_EQ(currencyOf(plain), "10:5/0 ") << "rows without codes keep their amounts";
+
+    const print::PrintJob job =
+        formPrintJob(foreignCurrencyNote(), t.fetch(), {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1},
+                     {{-1, "Усі"}}, {});
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    for (const char* shown : {"Січня", "2027"})
+        EXPECT_NE(printed.html.find(shown), std::string::npos) << shown;
+}
+
+TEST_F(Annexes, ForeignCurrencyNoteMergesByRowNumberAndCarriesUpOnTheRowBook) {
+    for (const auto& [nstr, name] : std::vector<std::pair<int, const char*>>{{10, "Усього"}, {20, "Праця"}})
+        for (const char* org : {"A", "A1", "R"})
+            table(org, "zachto").insert(db::FieldValues{{"cname", name}, {"rad_inval", nstr}});
+    db::Table& t = table("A", "d_inval");
+    auto form = open(foreignCurrencyNote(), kReport, "A", foreignCurrencyNoteHooks());
+    form->insert_list();
+    EXPECT_EQ(currencyOf(t), "10:0/0 20:0/0 ");
+    currencyRow(t, 20, 0, "3", "-1");
+    currencyRow(table("A1", "d_inval"), 20, 0, "5", "5");
+    currencyRow(table("A2", "d_inval"), 10, 0, "-1", "2");
+    currencyRow(table("A2", "d_inval"), 30, 0, "9", "9");
+    makeCurrent("A");
+    form->do_sum_uorg(0);
+    EXPECT_TRUE(form->l_uorg_sum);
+    EXPECT_EQ(currencyOf(t), "10:0/2 20:5/5 20:3/-1 ")
+        << "into the first row of the number; a subordinate's cross adds nothing; an unknown number is lost";
+    form->do_sum_uorg(1);
+    EXPECT_EQ(currencyOf(t), "10:0/0 20:0/0 20:3/-1 ") << "a result of 0 is written";
+
+    open(foreignCurrencyNote(), kReport, "A1", foreignCurrencyNoteHooks())->do_sum_org_all();
+    EXPECT_EQ(currencyOf(table("A", "d_inval")), "10:0/2 20:5/5 ")
+        << "the parent's report: the row book's lines with the children's rows of those numbers";
+    const std::string root = currencyOf(table("R", "d_inval"));
+    EXPECT_NE(root.find("20:5/5 "), std::string::npos) << root;
 }
 
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {

@@ -6,6 +6,7 @@
 
 #include "fake_menu_context.h"
 #include "menu_lookup.h"
+#include "shell/menu/bar_builders.h"
 #include "shell/menu/bar_state.h"
 #include "shell/menu/editions.h"
 
@@ -137,6 +138,11 @@ TEST(EnablingRules, BarNeedsEveryFormItOpens) {
     EXPECT_FALSE(isBarEnabled(adminMode, context, only({"root_key", "root"})));
     EXPECT_FALSE(isBarEnabled(adminMode, context, only({"admin_mode", "root_key"})));
     EXPECT_TRUE(isBarEnabled(adminMode, context, only({"admin_mode", "root_key", "root"})));
+
+    // The note list needs the form of its kind of note too.
+    const Bar notes = window("Додаток 21", "dovidka_pre", {text("dovidka5"), text("Додаток 21")});
+    EXPECT_FALSE(isBarEnabled(notes, context, only({"dovidka_pre"})));
+    EXPECT_TRUE(isBarEnabled(notes, context, only({"dovidka_pre", "dovidka5"})));
 
     // A sub-popup needs nothing.
     EXPECT_TRUE(isBarEnabled(barAt(menu, "register", {1}), context, only({})));
