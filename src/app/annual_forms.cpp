@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "app/annex_forms.h"
 #include "app/check_setup.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
@@ -12,11 +13,13 @@
 #include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
+#include "reports/annual/balance_annexes.h"
 #include "reports/annual/form14.h"
 #include "reports/annual/form15.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
 #include "reports/annual/form9.h"
+#include "reports/annual/second_parts.h"
 #include "reports/annual/ui/annual_form_window.h"
 #include "reports/annual/ui/annual_two_part_window.h"
 #include "shell/core/app_state.h"
@@ -80,6 +83,23 @@ void registerAnnualReport(FormRegistry& forms, MainWindow& window, const std::st
         });
 }
 
+// Annexes 22 and 23 on the annex window, printed by the annual print with its signatures-page question.
+void registerBalanceAnnex(FormRegistry& forms, MainWindow& window, framework::annex::AnnexDeclaration annex,
+                          framework::annex::AnnexHooks hooks) {
+    const std::string name = annex.form.formName;
+    forms.registerForm(name, [annex = std::move(annex), hooks = std::move(hooks), &window](
+                                 const shell::menu::FormValues& values, QWidget* parent) {
+        reports::annexes::ui::AnnexExtras extras;
+        extras.formPrint = [&window](reports::annexes::AnnexReport& report) {
+            return reports::annual::balanceAnnexPrint(report.form(), report.host(),
+                                                      print::ui::askSignatureRows(&window));
+        };
+        return openAnnexWindow(annex, values, parent,
+                               {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)},
+                               std::move(extras), hooks);
+    });
+}
+
 }  // namespace
 
 void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
@@ -98,6 +118,12 @@ void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
                          annual::ui::openAnnualForm);
     registerAnnualReport(forms, window, std::string(annual::kForm15Name), annual::form15(),
                          annual::ui::openAnnualForm);
+    registerAnnualReport(forms, window, std::string(annual::kForm5SecondPartName), annual::form5SecondPart(),
+                         annual::ui::openAnnualForm);
+    registerAnnualReport(forms, window, std::string(annual::kForm6SecondPartName), annual::form6SecondPart(),
+                         annual::ui::openAnnualForm);
+    registerBalanceAnnex(forms, window, annual::annex22(), annual::annex22Hooks());
+    registerBalanceAnnex(forms, window, annual::annex23(), annual::annex23Hooks());
 }
 
 }  // namespace pelt::app

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the windows of the annual pad "Річні": the row books of Forms 5, 6, 9, 14 and 15 and the
-// report windows of Forms 5, 6, 9 and 15.
+// Registers the windows of the annual pad "Річні": the row books of Forms 5, 6, 9, 14 and 15, the
+// report windows of those forms and of annexes 22 and 23.
 namespace pelt::app {
 
 class FormRegistry;

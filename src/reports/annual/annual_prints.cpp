@@ -63,6 +63,20 @@ void addWordFields(print::PrintTable& table) {
     table.fields.push_back({"gr", MemoryType::Integer});
 }
 
+struct PrintLine {
+    std::vector<MemoryValue> values;
+    std::int32_t gr = 0;
+};
+
+// The lines into the table with gr last: 1 where a line holds it and on the last `signatureRows`.
+void addLines(print::PrintTable& table, std::vector<PrintLine> lines, int signatureRows) {
+    print::markSignatureRows(lines, signatureRows);
+    for (PrintLine& line : lines) {
+        line.values.emplace_back(line.gr);
+        table.rows.push_back(std::move(line.values));
+    }
+}
+
 // Amounts of an empty sheet line: 0 or the cross mark only.
 bool holdsNothing(const SheetLine& line) {
     return std::ranges::all_of(line.amounts, [](const auto& amount) {
@@ -83,6 +97,11 @@ AnnualPrintWords sheetPrintWords(text::Date ddate) {
             print::rightAligned10(ddate.year)};
 }
 
+AnnualPrintWords annexPrintWords(text::Date ddate) {
+    return {print::rightAligned10(ddate.day), framework::annex::nominativeMonth(ddate.month),
+            print::rightAligned10(ddate.year + 1)};
+}
+
 print::PrintJob partPrintJob(const report::FormDeclaration& form, const PartPrintDecl& part,
                              std::vector<db::Record> rows, const report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
@@ -99,30 +118,66 @@ print::PrintJob partPrintJob(const report::FormDeclaration& form, const PartPrin
                              {}};
     for (const std::string& f : form.amountFields) rescur.fields.push_back({f, MemoryType::Number});
     addWordFields(rescur);
-    struct Line {
-        std::vector<MemoryValue> values;
-        std::int32_t gr = 0;
-    };
-    std::vector<Line> lines;
+    std::vector<PrintLine> lines;
     for (const db::Record& row : rows) {
         const std::int64_t kpk = report::wholeOf(row["kpk"]);
         const auto name = kpkNames.find(kpk);
         const std::int64_t nstr = report::wholeOf(row["nstr"]);
-        Line line{{int32(nstr), trimmed(row["cname"]), dateText(row["datvz"]),
-                   int32(report::wholeOf(row["p_adi_tp"])), int32(kpk),
-                   name == kpkNames.end() ? std::string() : name->second},
-                  nstr <= part.signedThrough ? 1 : 0};
+        PrintLine line{{int32(nstr), trimmed(row["cname"]), dateText(row["datvz"]),
+                        int32(report::wholeOf(row["p_adi_tp"])), int32(kpk),
+                        name == kpkNames.end() ? std::string() : name->second},
+                       nstr <= part.signedThrough ? 1 : 0};
         for (const std::string& f : form.amountFields) line.values.emplace_back(report::amountOf(row[f]));
         line.values.insert(line.values.end(), {words.MyDay, words.MyMonth, words.MyYear});
         lines.push_back(std::move(line));
     }
-    print::markSignatureRows(lines, signatureRows);
-    for (Line& line : lines) {
-        line.values.emplace_back(line.gr);
-        rescur.rows.push_back(std::move(line.values));
-    }
+    addLines(rescur, std::move(lines), signatureRows);
     return {
         part.reportLayout, {std::move(rescur), valTable(id, words)}, {gridBand(form)}, std::move(requisites)};
+}
+
+print::PrintJob annexPrintJob(const report::FormDeclaration& form, std::vector<db::Record> rows,
+                              const report::ReportIdentity& id,
+                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
+                              print::PrintRequisites requisites) {
+    const AnnualPrintWords words = annexPrintWords(id.ddate);
+    report::sortByRowNumber(rows);
+    const std::int32_t nMax = rows.empty() ? 0 : int32(report::wholeOf(rows.back()["nstr"]));
+    print::PrintTable rescur{"rescur", {}, {}};
+    for (const report::FormColumn& column : form.columns)
+        rescur.fields.push_back({column.field, column.field == "nstr"         ? MemoryType::Integer
+                                               : isAmount(form, column.field) ? MemoryType::Number
+                                                                              : MemoryType::Text});
+    rescur.fields.insert(rescur.fields.end(), {{"datvz", MemoryType::Text},
+                                               {"p_adi_tp", MemoryType::Integer},
+                                               {"kpk", MemoryType::Integer},
+                                               {"ckpk", MemoryType::Text},
+                                               {"nMax", MemoryType::Integer}});
+    addWordFields(rescur);
+    std::vector<PrintLine> lines;
+    for (const db::Record& row : rows) {
+        const std::int64_t kpk = report::wholeOf(row["kpk"]);
+        const auto name = kpkNames.find(kpk);
+        if (name == kpkNames.end()) continue;
+        PrintLine line;
+        for (const report::FormColumn& column : form.columns) {
+            if (column.field == "nstr")
+                line.values.emplace_back(int32(report::wholeOf(row["nstr"])));
+            else if (isAmount(form, column.field))
+                line.values.emplace_back(report::amountOf(row[column.field]));
+            else
+                line.values.emplace_back(trimmed(row[column.field]));
+        }
+        line.values.insert(line.values.end(),
+                           {dateText(row["datvz"]), int32(report::wholeOf(row["p_adi_tp"])), int32(kpk),
+                            name->second, nMax, words.MyDay, words.MyMonth, words.MyYear});
+        lines.push_back(std::move(line));
+    }
+    addLines(rescur, std::move(lines), signatureRows);
+    print::PrintTable val = valTable(id, words);
+    val.fields.push_back({"nMax", MemoryType::Integer});
+    val.rows.front().emplace_back(nMax);
+    return {form.printLayout, {std::move(rescur), std::move(val)}, {gridBand(form)}, std::move(requisites)};
 }
 
 std::vector<SheetLine> sheetLines(const report::FormDeclaration& form,

@@ -25,6 +25,8 @@ struct AnnualPrintWords {
 AnnualPrintWords reportPrintWords(text::Date ddate);
 // The subordinates' sheet's header: the report date's day, nominative month and year.
 AnnualPrintWords sheetPrintWords(text::Date ddate);
+// The balance annexes' header: the report date's day and nominative month, the year that follows.
+AnnualPrintWords annexPrintWords(text::Date ddate);
 
 // The layouts of one part's prints; the grid columns and amounts are the part's form declaration's.
 struct PartPrintDecl {
@@ -43,6 +45,14 @@ print::PrintJob partPrintJob(const framework::report::FormDeclaration& form, con
                              std::vector<db::Record> rows, const framework::report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
                              print::PrintRequisites requisites);
+
+// Layout `form.printLayout` over "rescur": the rows whose KPK the book holds, in row-number order, with
+// the grid's fields, datvz, p_adi_tp, kpk, ckpk, the annex header words, nMax (the report's largest row
+// number) and gr (1 on the last `signatureRows`); "val" as in the report print, with nMax.
+print::PrintJob annexPrintJob(const framework::report::FormDeclaration& form, std::vector<db::Record> rows,
+                              const framework::report::ReportIdentity& id,
+                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
+                              print::PrintRequisites requisites);
 
 struct SheetLine {
     std::int64_t nstr = 0;

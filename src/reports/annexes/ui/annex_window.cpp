@@ -126,6 +126,12 @@ void AnnexWindow::showPrint(const print::PrintJob& job) {
 
 void AnnexWindow::printReport() {
     commitEdit();
+    if (extras_.formPrint) {
+        showPrint(extras_.formPrint(*report_));
+        refresh();
+        grid().setFocus();
+        return;
+    }
     std::optional<text::Date> printDate;
     if (form().annex().formPrint.asksPrintDate) {
         if (!dialogs_.askText) return;
