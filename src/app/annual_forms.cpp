@@ -13,6 +13,7 @@
 #include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
+#include "reports/annual/annex_headers.h"
 #include "reports/annual/balance_annexes.h"
 #include "reports/annual/form14.h"
 #include "reports/annual/form15.h"
@@ -20,9 +21,11 @@
 #include "reports/annual/form6.h"
 #include "reports/annual/form9.h"
 #include "reports/annual/second_parts.h"
+#include "reports/annual/ui/annex_header_window.h"
 #include "reports/annual/ui/annual_form_window.h"
 #include "reports/annual/ui/annual_two_part_window.h"
 #include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 
 namespace pelt::app {
@@ -124,6 +127,38 @@ void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
                          annual::ui::openAnnualForm);
     registerBalanceAnnex(forms, window, annual::annex22(), annual::annex22Hooks());
     registerBalanceAnnex(forms, window, annual::annex23(), annual::annex23Hooks());
+}
+
+void registerAnnexHeaderList(FormRegistry& forms, MainWindow& window) {
+    namespace annual = reports::annual;
+    if (!forms.isRegistered(annual::kAnnex15Form) && !forms.isRegistered(annual::kOverdueNoteForm)) return;
+    forms.registerForm(
+        "dod15_pre", [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
+            const auto* form = values.empty() ? nullptr : std::get_if<std::string>(&values[0]);
+            const auto* caption = values.size() < 2 ? nullptr : std::get_if<std::string>(&values[1]);
+            if (form == nullptr || !forms.isRegistered(*form)) {
+                shell::messages().show(shell::MessageIcon::Stop, "Помилка",
+                                       "Вікно додатка не зареєстровано.");
+                return nullptr;
+            }
+            const std::filesystem::path file = shell::reportDatabaseOf(shell::appState().DB_R_PATH);
+            const std::string_view headers = annual::headerTableOf(*form);
+            auto reports = std::filesystem::exists(file) ? std::make_unique<db::Container>(file) : nullptr;
+            if (!reports || !reports->hasTable(headers)) {
+                shell::messages().show(shell::MessageIcon::Stop, "Помилка",
+                                       "Немає таблиці " + std::string(headers) + " у базі звітів.");
+                return nullptr;
+            }
+            return new annual::ui::AnnexHeaderWindow(
+                std::move(reports), headers, caption != nullptr ? *caption : *form,
+                [&forms, &window, name = *form](const std::string& pkey, text::Date datvz) {
+                    if (QWidget* annex = forms.open(
+                            name, {shell::menu::text(pkey), shell::menu::text(text::toDayMonthYear(datvz))},
+                            &window))
+                        window.addSubWindow(annex);
+                },
+                parent);
+        });
 }
 
 }  // namespace pelt::app

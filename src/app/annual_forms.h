@@ -7,5 +7,8 @@ class FormRegistry;
 class MainWindow;
 
 void registerAnnualForms(FormRegistry& forms, MainWindow& window);
+// The list of annual annex 15's headers ("dod15_pre"), once the window it opens is registered: called
+// after every other registration.
+void registerAnnexHeaderList(FormRegistry& forms, MainWindow& window);
 
 }  // namespace pelt::app

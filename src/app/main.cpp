@@ -47,6 +47,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(), .dialogs = pelt::app::annexDialogs(&window)});
+    pelt::app::registerAnnexHeaderList(forms, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),

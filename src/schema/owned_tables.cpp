@@ -361,6 +361,10 @@ TableDecl dod17_n() {
 
 TableDecl dod17_pre() { return keyed("dod17_pre", {key(), reportDate(), M("komment"), computer()}); }
 
+// The headers of annual annex 15's reports and of the older overdue-receivables note.
+TableDecl dod15_pre() { return keyed("dod15_pre", {key(), reportDate(), computer()}); }
+TableDecl dovidka15_pre() { return keyed("dovidka15_pre", {key(), reportDate(), computer()}); }
+
 TableDecl dod17() {
     return plain("dod17",
                  {key(), reportDate(), C("opis", 100), textField("organ"), N("chisl", 6, 0), C("primit", 25),
@@ -650,6 +654,7 @@ std::vector<TableDecl> ownedTables() {
         dod_akb_2006(),  m_1_spr(),       m_1(),           f_2_tp(),     f_2_spr(),       m_2_spr(),
         f_2(),           m_2(),
     };
+    out.insert(out.end(), {dod15_pre(), dovidka15_pre()});
     out.push_back(d_17());
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),
