@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/row_book_opener.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
+#include "framework/params/ui/row_picker_dialog.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rules/ui/check_reports_window.h"
@@ -20,6 +21,8 @@
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
 #include "reports/annual/form9.h"
+#include "reports/annual/older_annexes.h"
+#include "reports/annual/part_prints.h"
 #include "reports/annual/second_parts.h"
 #include "reports/annual/ui/annex_header_window.h"
 #include "reports/annual/ui/annual_form_window.h"
@@ -86,21 +89,38 @@ void registerAnnualReport(FormRegistry& forms, MainWindow& window, const std::st
         });
 }
 
-// Annexes 22 and 23 on the annex window, printed by the annual print with its signatures-page question.
-void registerBalanceAnnex(FormRegistry& forms, MainWindow& window, framework::annex::AnnexDeclaration annex,
-                          framework::annex::AnnexHooks hooks) {
+// "Додати одну" of d_29y: a row per programme chosen in "Вставка записи", until it is cancelled.
+void insertProgrammeRows(reports::annexes::AnnexReport& report, MainWindow& window) {
+    const std::int64_t kvk = shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa();
+    for (;;) {
+        const framework::params::PickerResult picked =
+            framework::params::runRowPicker(framework::params::PickerKind::KpkInsert, "",
+                                            std::to_string(report.form().identity().nkpk), &window);
+        const auto kpk = db::Decimal::parse(picked.kpk);
+        if (!picked.confirmed || !kpk) return;
+        reports::annual::insertProgrammeRow(report.form(), kpk->rescaled(0).mantissa(), kvk);
+    }
+}
+
+// An annual annex on the annex window, printed by the annual print after its signatures-page question;
+// `insert` in place of its declared "Додати одну" where given.
+void registerAnnualAnnex(FormRegistry& forms, MainWindow& window, framework::annex::AnnexDeclaration annex,
+                         framework::annex::AnnexHooks hooks, reports::annual::AnnexPrintDecl printed,
+                         std::function<void(reports::annexes::AnnexReport&)> insert = {}) {
     const std::string name = annex.form.formName;
-    forms.registerForm(name, [annex = std::move(annex), hooks = std::move(hooks), &window](
-                                 const shell::menu::FormValues& values, QWidget* parent) {
-        reports::annexes::ui::AnnexExtras extras;
-        extras.formPrint = [&window](reports::annexes::AnnexReport& report) {
-            return reports::annual::balanceAnnexPrint(report.form(), report.host(),
-                                                      print::ui::askSignatureRows(&window));
-        };
-        return openAnnexWindow(annex, values, parent,
-                               {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)},
-                               std::move(extras), hooks);
-    });
+    forms.registerForm(
+        name, [annex = std::move(annex), hooks = std::move(hooks), printed = std::move(printed),
+               insert = std::move(insert), &window](const shell::menu::FormValues& values, QWidget* parent) {
+            reports::annexes::ui::AnnexExtras extras;
+            extras.formPrint = [&window, printed](reports::annexes::AnnexReport& report) {
+                return reports::annual::annexReportPrint(report.form(), report.host(), printed,
+                                                         print::ui::askSignatureRows(&window));
+            };
+            extras.insert = insert;
+            return openAnnexWindow(annex, values, parent,
+                                   {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)},
+                                   std::move(extras), hooks);
+        });
 }
 
 }  // namespace
@@ -125,8 +145,14 @@ void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
                          annual::ui::openAnnualForm);
     registerAnnualReport(forms, window, std::string(annual::kForm6SecondPartName), annual::form6SecondPart(),
                          annual::ui::openAnnualForm);
-    registerBalanceAnnex(forms, window, annual::annex22(), annual::annex22Hooks());
-    registerBalanceAnnex(forms, window, annual::annex23(), annual::annex23Hooks());
+    registerAnnualAnnex(forms, window, annual::annex22(), annual::annex22Hooks(),
+                        annual::gridPrint(annual::annex22()));
+    registerAnnualAnnex(forms, window, annual::annex23(), annual::annex23Hooks(),
+                        annual::gridPrint(annual::annex23()));
+    registerAnnualAnnex(forms, window, annual::annex28y(), annual::annex28yHooks(), annual::annex28yPrint());
+    registerAnnualAnnex(
+        forms, window, annual::annex29y(), annual::annex29yHooks(), annual::annex29yPrint(),
+        [&window](reports::annexes::AnnexReport& report) { insertProgrammeRows(report, window); });
 }
 
 void registerAnnexHeaderList(FormRegistry& forms, MainWindow& window) {

@@ -116,4 +116,40 @@ bool rebuildFromSubordinates(const framework::consolidation::OrgTree& tree, db::
     return true;
 }
 
+bool mergeSubordinatesByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& table,
+                                  const report::ReportCondition& condition,
+                                  std::span<const std::string> amounts, bool joinNames, int op) {
+    std::vector<db::Record> own = table.fetch(condition.toQuery(table.decl()));
+    if (own.empty()) return false;
+    const std::vector<SubordinateRows> subordinates =
+        framework::annex::readSubordinates(tree, table.decl(), condition);
+    if (subordinates.empty()) return false;
+    report::sortByRowNumber(own);
+    db::Transaction tx(table.container());
+    for (const SubordinateRows& subordinate : subordinates) {
+        for (const db::Record& source : subordinate.rows) {
+            const auto match = std::ranges::find_if(
+                own, [&](const db::Record& row) { return nstrOf(row) == nstrOf(source); });
+            if (match == own.end()) continue;
+            db::FieldValues changed;
+            for (const std::string& f : amounts)
+                if (const auto sum =
+                        report::mergedCell((*match)[f], source[f], op, report::MergeRule::KeepCrossed)) {
+                    (*match)[f] = *sum;
+                    changed.emplace_back(f, *sum);
+                }
+            if (joinNames) {
+                const std::string mine = trimmedText((*match)["cname"]),
+                                  theirs = trimmedText(source["cname"]);
+                (*match)["cname"] = op != 0 ? std::string() : mine.empty() ? theirs : mine + ", " + theirs;
+                changed.emplace_back("cname", (*match)["cname"]);
+            }
+            if (!changed.empty()) table.update(match->recno(), changed);
+        }
+    }
+    flipConsolidated(table, condition);
+    tx.commit();
+    return true;
+}
+
 }  // namespace pelt::reports::annual

@@ -2,6 +2,7 @@
 // The subordinates' rows of annexes 22 and 23 taken into the open report. The subordinates are read
 // first; one that cannot be read throws consolidation::ConsolidationError naming it before anything is
 // written, and the writing is one transaction. Without subordinates both give false and change nothing.
+#include <span>
 #include <string>
 
 #include "framework/consolidation/org_links.h"
@@ -23,5 +24,14 @@ bool mergeSubordinateAccounts(const framework::consolidation::OrgTree& tree, db:
 // subordinates.
 bool rebuildFromSubordinates(const framework::consolidation::OrgTree& tree, db::Table& report,
                              const framework::report::ReportCondition& condition);
+
+// The older annexes: the subordinates' rows (the last subordinate first) go each into the first own row
+// of its number, over `amounts`, an own -1 kept and a subordinate's -1 adding nothing; a number the report
+// lacks is dropped. With `joinNames` adding puts ", " and the subordinate's name after the own one and
+// taking away clears it. Then is_sum flips on every row. False, changing nothing, without subordinates
+// or without own rows.
+bool mergeSubordinatesByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& report,
+                                  const framework::report::ReportCondition& condition,
+                                  std::span<const std::string> amounts, bool joinNames, int op);
 
 }  // namespace pelt::reports::annual

@@ -136,48 +136,55 @@ print::PrintJob partPrintJob(const report::FormDeclaration& form, const PartPrin
         part.reportLayout, {std::move(rescur), valTable(id, words)}, {gridBand(form)}, std::move(requisites)};
 }
 
-print::PrintJob annexPrintJob(const report::FormDeclaration& form, std::vector<db::Record> rows,
+print::PrintJob annexPrintJob(const AnnexPrintDecl& print, std::vector<db::Record> rows,
                               const report::ReportIdentity& id,
                               const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
                               print::PrintRequisites requisites) {
-    const AnnualPrintWords words = annexPrintWords(id.ddate);
-    report::sortByRowNumber(rows);
-    const std::int32_t nMax = rows.empty() ? 0 : int32(report::wholeOf(rows.back()["nstr"]));
+    const AnnualPrintWords words = print.nextYear ? annexPrintWords(id.ddate) : sheetPrintWords(id.ddate);
+    std::int64_t largest = 0;
+    for (const db::Record& row : rows) largest = std::max(largest, report::wholeOf(row["nstr"]));
+    const std::int32_t nMax = int32(largest);
+    if (print.byRowNumber) report::sortByRowNumber(rows);
+    const report::FormDeclaration printed{.columns = print.columns, .amountFields = print.amounts};
+    const auto isWhole = [](const std::string& field) {
+        return field == "nstr" || field == "kpk" || field == "kvk";
+    };
     print::PrintTable rescur{"rescur", {}, {}};
-    for (const report::FormColumn& column : form.columns)
-        rescur.fields.push_back({column.field, column.field == "nstr"         ? MemoryType::Integer
-                                               : isAmount(form, column.field) ? MemoryType::Number
-                                                                              : MemoryType::Text});
-    rescur.fields.insert(rescur.fields.end(), {{"datvz", MemoryType::Text},
-                                               {"p_adi_tp", MemoryType::Integer},
-                                               {"kpk", MemoryType::Integer},
-                                               {"ckpk", MemoryType::Text},
-                                               {"nMax", MemoryType::Integer}});
+    for (const report::FormColumn& column : print.columns)
+        rescur.fields.push_back({column.field, isWhole(column.field)             ? MemoryType::Integer
+                                               : isAmount(printed, column.field) ? MemoryType::Number
+                                                                                 : MemoryType::Text});
+    rescur.fields.insert(rescur.fields.end(),
+                         {{"datvz", MemoryType::Text}, {"p_adi_tp", MemoryType::Integer}});
+    if (print.joinKpk)
+        rescur.fields.insert(rescur.fields.end(), {{"kpk", MemoryType::Integer}, {"ckpk", MemoryType::Text}});
+    rescur.fields.push_back({"nMax", MemoryType::Integer});
     addWordFields(rescur);
     std::vector<PrintLine> lines;
     for (const db::Record& row : rows) {
         const std::int64_t kpk = report::wholeOf(row["kpk"]);
         const auto name = kpkNames.find(kpk);
-        if (name == kpkNames.end()) continue;
+        if (print.joinKpk && name == kpkNames.end()) continue;
         PrintLine line;
-        for (const report::FormColumn& column : form.columns) {
-            if (column.field == "nstr")
-                line.values.emplace_back(int32(report::wholeOf(row["nstr"])));
-            else if (isAmount(form, column.field))
+        for (const report::FormColumn& column : print.columns) {
+            if (isWhole(column.field))
+                line.values.emplace_back(int32(report::wholeOf(row[column.field])));
+            else if (isAmount(printed, column.field))
                 line.values.emplace_back(report::amountOf(row[column.field]));
             else
                 line.values.emplace_back(trimmed(row[column.field]));
         }
         line.values.insert(line.values.end(),
-                           {dateText(row["datvz"]), int32(report::wholeOf(row["p_adi_tp"])), int32(kpk),
-                            name->second, nMax, words.MyDay, words.MyMonth, words.MyYear});
+                           {dateText(row["datvz"]), int32(report::wholeOf(row["p_adi_tp"]))});
+        if (print.joinKpk) line.values.insert(line.values.end(), {int32(kpk), name->second});
+        line.values.insert(line.values.end(), {nMax, words.MyDay, words.MyMonth, words.MyYear});
         lines.push_back(std::move(line));
     }
     addLines(rescur, std::move(lines), signatureRows);
     print::PrintTable val = valTable(id, words);
     val.fields.push_back({"nMax", MemoryType::Integer});
     val.rows.front().emplace_back(nMax);
-    return {form.printLayout, {std::move(rescur), std::move(val)}, {gridBand(form)}, std::move(requisites)};
+    return {print.layout, {std::move(rescur), std::move(val)}, {gridBand(printed)}, std::move(requisites)};
 }
 
 std::vector<SheetLine> sheetLines(const report::FormDeclaration& form,

@@ -46,10 +46,20 @@ print::PrintJob partPrintJob(const framework::report::FormDeclaration& form, con
                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
                              print::PrintRequisites requisites);
 
-// Layout `form.printLayout` over "rescur": the rows whose KPK the book holds, in row-number order, with
-// the grid's fields, datvz, p_adi_tp, kpk, ckpk, the annex header words, nMax (the report's largest row
-// number) and gr (1 on the last `signatureRows`); "val" as in the report print, with nMax.
-print::PrintJob annexPrintJob(const framework::report::FormDeclaration& form, std::vector<db::Record> rows,
+// The report print of an annex: its layout, the printed fields (the band's columns) and their amounts.
+struct AnnexPrintDecl {
+    std::string layout;
+    std::vector<framework::report::FormColumn> columns;
+    std::vector<std::string> amounts;
+    bool joinKpk = true;      // only the rows whose KPK the book holds, printed with kpk and ckpk
+    bool nextYear = true;     // the header's year is the one after the report's
+    bool byRowNumber = true;  // else the rows in stored order
+};
+
+// Layout `print.layout` over "rescur": the rows with the printed fields, datvz, p_adi_tp (kpk and ckpk
+// where joined), nMax (the report's largest row number), the header words (the report date's day and
+// nominative month) and gr (1 on the last `signatureRows`); "val" as in the report print, with nMax.
+print::PrintJob annexPrintJob(const AnnexPrintDecl& print, std::vector<db::Record> rows,
                               const framework::report::ReportIdentity& id,
                               const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
                               print::PrintRequisites requisites);

@@ -1,12 +1,8 @@
 #include "reports/annual/balance_annexes.h"
 
 #include "framework/annex/annex_totals.h"
-#include "framework/print/heading_words.h"
-#include "framework/print/requisites.h"
 #include "reports/annual/account_merge.h"
 #include "reports/annual/all_types.h"
-#include "reports/annual/annual_prints.h"
-#include "reports/annual/part_prints.h"
 
 namespace pelt::reports::annual {
 namespace {
@@ -110,17 +106,6 @@ AnnexHooks annex23Hooks() {
     return {.consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int) {
         return rebuildFromSubordinates(tree, form.table(), form.condition());
     }};
-}
-
-print::PrintJob balanceAnnexPrint(AnnexForm& form, const framework::report::ReportHost& host,
-                                  int signatureRows) {
-    const db::Table& table = form.table();
-    const framework::report::ReportIdentity& id = form.identity();
-    return annexPrintJob(
-        form.annex().form, table.fetch(form.condition().toQuery(table.decl())), id, kpkNamesBeside(table),
-        signatureRows,
-        print::requisitesFromSettings([&host](std::string_view key) { return host.currentSetting(key); },
-                                      print::reportPeriod(id.ddate, id.mk)));
 }
 
 }  // namespace pelt::reports::annual

@@ -3,8 +3,6 @@
 // of the institution (by account) and of its subordinate institutions (by institution), each closed by
 // the total row 9999.
 #include "framework/annex/annex_form.h"
-#include "framework/print/print_job.h"
-#include "framework/report/report_host.h"
 
 namespace pelt::reports::annual {
 
@@ -16,9 +14,5 @@ framework::annex::AnnexHooks annex22Hooks();
 // Annex 23 (form d_4y on form_dod4y): rebuilt from the subordinates' rows by either consolidation button.
 framework::annex::AnnexDeclaration annex23();
 framework::annex::AnnexHooks annex23Hooks();
-
-// "Звіт" of either annex over its open report, the last `signatureRows` on the signatures page.
-print::PrintJob balanceAnnexPrint(framework::annex::AnnexForm& form,
-                                  const framework::report::ReportHost& host, int signatureRows);
 
 }  // namespace pelt::reports::annual

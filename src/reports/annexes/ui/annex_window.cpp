@@ -58,7 +58,7 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
     cmdPrintKpkTotalStr->setVisible(shown.kpkTotalStr);
     cmdPrintKpkTotalStr->setEnabled(shown.kpkTotalStr && annex.kpkPrint && form().identity().nkpk == -1);
     cmduv->setVisible(shown.uv);
-    if (annex.insertion != framework::annex::Insertion::Picker) {
+    if (annex.insertion != framework::annex::Insertion::Picker || extras_.insert) {
         disconnect(cmdInsert, &QPushButton::clicked, nullptr, nullptr);
         connect(cmdInsert, &QPushButton::clicked, this, &AnnexWindow::insertRow);
     }
@@ -88,7 +88,10 @@ AnnexWindow::~AnnexWindow() = default;
 
 void AnnexWindow::insertRow() {
     commitEdit();
-    form().insertRow();
+    if (extras_.insert)
+        extras_.insert(*report_);
+    else
+        form().insertRow();
     refresh();
     grid().setFocus();
 }

@@ -26,6 +26,8 @@ struct AnnexExtras {
     std::function<void(AnnexReport&)> sendToK = {};  // the toolbar's "Передати..."
     // "Звіт" in place of the declared form print.
     std::function<print::PrintJob(AnnexReport&)> formPrint = {};
+    // "Додати одну" in place of the declared insertion.
+    std::function<void(AnnexReport&)> insert = {};
 };
 
 class AnnexWindow : public framework::report::ui::ReportFormWindow {

@@ -7,8 +7,13 @@
 
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
+#include "platform/db/schema_sync.h"
 #include "reports/annual/annual_prints.h"
+#include "reports/annual/annual_tables.h"
+#include "reports/annual/older_annexes.h"
+#include "reports/annual/part_prints.h"
 #include "reports/balance/annex_tree.h"
+#include "schema/system_tables.h"
 
 namespace pelt::reports::annual {
 namespace {
@@ -21,16 +26,32 @@ report::ReportIdentity reportOf(std::int64_t type) {
     return {.ddate = {2023, 12, 31}, .nkpk = -1, .naditp = type, .dm = 0, .mk = 3};
 }
 
-class BalanceAnnexes : public ::testing::Test, protected balance::test::AnnexTree {
+struct AnnualRegistered {
+    AnnualRegistered() { addAnnualTables(schema::reportSchema()); }
+};
+
+// The annual row-number columns in every organisation's zachto.
+struct AnnualColumns {
+    explicit AnnualColumns(const test::OrgTreeFixture& tree) {
+        for (const char* org : {"A", "A1", "A2"}) {
+            db::Container reports(tree.reportDb(org));
+            db::ensureTable(reports, *schema::reportSchema().find("zachto"));
+        }
+    }
+};
+
+class AnnualAnnexes : public ::testing::Test, private AnnualRegistered, protected balance::test::AnnexTree {
 protected:
     std::unique_ptr<AnnexForm> open(framework::annex::AnnexDeclaration annex,
                                     framework::annex::AnnexHooks hooks, std::int64_t type = 1,
                                     const std::string& org = "A") {
         makeCurrent(org);
         db::Table& t = table(org, annex.form.table);
-        auto form = std::make_unique<AnnexForm>(std::move(annex), std::move(hooks),
-                                                report::ReportTables{t, table(org, "zachto")},
-                                                report::ReportEnv{.childCount = 2});
+        auto form = std::make_unique<AnnexForm>(
+            std::move(annex), std::move(hooks),
+            report::ReportTables{
+                .report = t, .zachto = table(org, "zachto"), .vuzInfo = &vuzInfo, .corrForX = &crosses},
+            report::ReportEnv{.childCount = 2});
         form->open(reportOf(type));
         return form;
     }
@@ -80,12 +101,45 @@ protected:
         }
         return out;
     }
+    // "nstr:name:sum_1/sum_2/sum_3" of a d_28y report, or "nstr:name:sum" of a d_29y one.
+    std::string lines(const std::string& org, const std::string& name) {
+        db::Table& t = table(org, name);
+        std::string out;
+        for (const db::Record& r : t.fetch(anyProgramme().toQuery(t.decl(), "nstr"))) {
+            if (!out.empty()) out += "; ";
+            out += report::codeOf(r["nstr"]) + ":" + std::string(r["cname"].text());
+            for (const char* f : {"sum_1", "sum_2", "sum_3", "sum"})
+                if (t.decl().find(f) != nullptr)
+                    out += std::string(f == std::string("sum_1") || f == std::string("sum") ? ":" : "/") +
+                           report::amountOf(r[f]).toString(2);
+        }
+        return out;
+    }
+    void line(const std::string& org, const std::string& name, std::int64_t nstr, const std::string& cname,
+              const char* first, const char* second = "0") {
+        const bool deposits = name == "form_dod28y";
+        table(org, name).insert(db::FieldValues{{"datvz", kDate},
+                                                {"p_adi_tp", 1},
+                                                {"kpk", -1},
+                                                {"nstr", nstr},
+                                                {"cname", cname},
+                                                {deposits ? "sum_1" : "sum", *db::Decimal::parse(first)},
+                                                {deposits ? "sum_2" : "kvk", *db::Decimal::parse(second)}});
+    }
+
+    AnnualColumns columns{*this};
+    db::Table vuzInfo{*system, schema::vuz_info()};
+    db::Table crosses{*system, schema::corr_for_x()};
+
+    static report::ReportCondition anyProgramme() {
+        return report::ReportCondition().add("datvz", kDate).add("p_adi_tp", 1);
+    }
     static report::ReportCondition condition(std::int64_t type) {
         return report::ReportCondition().add("datvz", kDate).add("kpk", -1).add("p_adi_tp", type);
     }
 };
 
-TEST_F(BalanceAnnexes, Annex22TotalCountsPositiveAmountsOnly) {
+TEST_F(AnnualAnnexes, Annex22TotalCountsPositiveAmountsOnly) {
     auto form = open(annex22(), annex22Hooks());
     form->DoSum();
     EXPECT_EQ(accounts("A"), "") << "an empty report gets no total row";
@@ -113,7 +167,7 @@ TEST_F(BalanceAnnexes, Annex22TotalCountsPositiveAmountsOnly) {
 
 // The report of all types takes, row by row, the other types' amounts of class 1 or 2, negatives and -1
 // included; its total row becomes the sum of their totals.
-TEST_F(BalanceAnnexes, Annex22AllTypesReportSumsTheOtherTypes) {
+TEST_F(AnnualAnnexes, Annex22AllTypesReportSumsTheOtherTypes) {
     db::Table& types = table("A", "adi_tp");
     types.zap();
     for (auto [uid, kind] : {std::pair{1, 1}, {2, 2}, {3, 3}, {6, 0}})
@@ -132,7 +186,7 @@ TEST_F(BalanceAnnexes, Annex22AllTypesReportSumsTheOtherTypes) {
     EXPECT_EQ(accounts("A", 3), "1 2601 Банк 9.00; 2 2602 Банк -1.00; 9999   13.00");
 }
 
-TEST_F(BalanceAnnexes, Annex22MergesSubordinatesByAccountNumber) {
+TEST_F(AnnualAnnexes, Annex22MergesSubordinatesByAccountNumber) {
     account("A", 1, "2601", "Свій", "5");
     account("A", 2, "2609", "Закритий", "-1");
     account("A", 9999, "", "", "4");
@@ -177,7 +231,7 @@ TEST_F(BalanceAnnexes, Annex22MergesSubordinatesByAccountNumber) {
     EXPECT_EQ(accounts("A1"), before) << "without subordinates nothing changes";
 }
 
-TEST_F(BalanceAnnexes, Annex23RebuildsFromSubordinatesByEitherButton) {
+TEST_F(AnnualAnnexes, Annex23RebuildsFromSubordinatesByEitherButton) {
     institution("A", 1, "Власна", "99");
     institution("A1", 1, "Школа", "10", "1");
     institution("A1", 9999, "", "10", "1");
@@ -205,7 +259,7 @@ TEST_F(BalanceAnnexes, Annex23RebuildsFromSubordinatesByEitherButton) {
     EXPECT_EQ(institutions("A1"), "1  0.00/0.00; 2  0.00/0.00; 9999  0.00/0.00");
 }
 
-TEST_F(BalanceAnnexes, ConsolidationStopsOnAnUnreadableSubordinate) {
+TEST_F(AnnualAnnexes, ConsolidationStopsOnAnUnreadableSubordinate) {
     account("A", 1, "2601", "Свій", "5");
     account("A1", 1, "2601", "Банк", "10");
     institution("A", 1, "Власна", "99");
@@ -223,7 +277,7 @@ TEST_F(BalanceAnnexes, ConsolidationStopsOnAnUnreadableSubordinate) {
     EXPECT_EQ(messages->shown.size(), 2u);
 }
 
-TEST_F(BalanceAnnexes, PrintsTheNextYearAndOnlyRowsOfKnownProgrammes) {
+TEST_F(AnnualAnnexes, PrintsTheNextYearAndOnlyRowsOfKnownProgrammes) {
     auto form = open(annex22(), annex22Hooks());
     ASSERT_TRUE(form->insertRow());
     db::Table& t = table("A", "form_dod3y");
@@ -232,11 +286,11 @@ TEST_F(BalanceAnnexes, PrintsTheNextYearAndOnlyRowsOfKnownProgrammes) {
     account("A", 7, "26007", "Хрест", "-1");
     form->DoSum();
     const report::ReportHost host("form_dod3y", report::currentPlaces(shell::appState()));
-    EXPECT_TRUE(balanceAnnexPrint(*form, host, 0).tables.front().rows.empty())
+    EXPECT_TRUE(annexReportPrint(*form, host, gridPrint(annex22()), 0).tables.front().rows.empty())
         << "a KPK the programme book lacks is not printed";
 
     table("A", "kpk").insert(db::FieldValues{{"kpk", -1}, {"ckpk", "Усі програми"}});
-    const print::PrintJob job = balanceAnnexPrint(*form, host, 1);
+    const print::PrintJob job = annexReportPrint(*form, host, gridPrint(annex22()), 1);
     ASSERT_EQ(job.tables.front().rows.size(), 3u) << "the typed row, row 7 and the total";
     const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
@@ -245,6 +299,110 @@ TEST_F(BalanceAnnexes, PrintsTheNextYearAndOnlyRowsOfKnownProgrammes) {
     const AnnualPrintWords words = annexPrintWords({2023, 12, 31});
     EXPECT_EQ(words.MyMonth, "Грудень");
     EXPECT_EQ(words.MyYear, "      2024");
+}
+
+TEST_F(AnnualAnnexes, OlderDepositAnnexListedCrossedAndTotalledIntoItsLastRow) {
+    db::Table& book = table("A", "zachto");
+    for (auto [nstr, name] : {std::pair{10, "Юридичні особи"}, {20, "Фізичні особи"}, {40, "Усього"}})
+        book.insert(db::FieldValues{{"cname", std::string(name)}, {"rad_dod28y", nstr}});
+    const std::string key(
+        vuzInfo.get(vuzInfo.insert(db::FieldValues{{"c_tbl_name", std::string("form_dod28y")}}))
+            ->
+            operator[]("pkey")
+            .text());
+    for (const char* column : {"sum_3", "doc_1"})
+        crosses.insert(db::FieldValues{{"p_vuz_info", key},
+                                       {"c_col_n", std::string(column)},
+                                       {"n_str_beg", 40},
+                                       {"n_str_end", 40},
+                                       {"period", -1}});
+    auto form = open(annex28y(), annex28yHooks());
+    form->DoSum();
+    EXPECT_EQ(lines("A", "form_dod28y"), "") << "an empty report is not totalled";
+    form->seed();
+    form->seed();
+    EXPECT_EQ(lines("A", "form_dod28y"),
+              "10:Юридичні особи:0.00/0.00/0.00; 20:Фізичні особи:0.00/0.00/0.00; 40:Усього:0.00/0.00/-1.00")
+        << "listed once, the total's money documents crossed";
+    db::Table& t = table("A", "form_dod28y");
+    for (const db::Record& r : t.fetch(condition(1).toQuery(t.decl()))) {
+        const std::int64_t nstr = report::wholeOf(r["nstr"]);
+        EXPECT_EQ(report::wholeOf(r["kpk"]), -1) << "the window's programme";
+        EXPECT_EQ(r["doc_1"].text(), nstr == 40 ? "X" : "") << nstr;
+        const char* sum1 = nstr == 10 ? "5" : nstr == 20 ? "-1" : "9";
+        t.update(r.recno(), {{"sum_1", *db::Decimal::parse(sum1)},
+                             {"sum_2", *db::Decimal::parse(nstr == 40 ? "-1" : "2")}});
+    }
+    form->DoSum();
+    EXPECT_EQ(
+        lines("A", "form_dod28y"),
+        "10:Юридичні особи:5.00/2.00/0.00; 20:Фізичні особи:-1.00/2.00/0.00; 40:Усього:5.00/-1.00/-1.00")
+        << "positive amounts only; crossed total cells stay";
+    line("A", "form_dod28y", 50, "Новий", "1");
+    form->DoSum();
+    EXPECT_EQ(lines("A", "form_dod28y").substr(lines("A", "form_dod28y").rfind("; ") + 2),
+              "50:Новий:10.00/4.00/0.00")
+        << "the largest number is the total now";
+}
+
+TEST_F(AnnualAnnexes, OlderAnnexesMergeSubordinatesByRowNumber) {
+    line("A", "form_dod28y", 10, "Юридичні особи", "1");
+    line("A", "form_dod28y", 40, "Усього", "0");
+    line("A1", "form_dod28y", 10, "", "5", "-1");
+    line("A1", "form_dod28y", 40, "", "5");
+    line("A2", "form_dod28y", 30, "", "7");  // a number the report lacks is dropped
+    auto deposits = open(annex28y(), annex28yHooks());
+    deposits->do_sum_uorg(0);
+    EXPECT_EQ(lines("A", "form_dod28y"), "10:Юридичні особи:6.00/0.00/0.00; 40:Усього:6.00/0.00/0.00")
+        << "merged, then totalled again";
+    EXPECT_TRUE(deposits->l_uorg_sum);
+    deposits->do_sum_uorg(1);
+    EXPECT_EQ(lines("A", "form_dod28y"), "10:Юридичні особи:1.00/0.00/0.00; 40:Усього:1.00/0.00/0.00");
+
+    auto programmes = open(annex29y(), annex29yHooks());
+    programmes->do_sum_uorg(0);
+    EXPECT_FALSE(programmes->l_uorg_sum) << "an empty report gains nothing";
+    for (std::int64_t kpk : {1111111, 2222222, 3333333}) insertProgrammeRow(*programmes, kpk, 123);
+    db::Table& t = table("A", "form_dod29y");
+    const std::vector<db::Record> rows = t.fetch(anyProgramme().toQuery(t.decl(), "nstr"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(report::wholeOf(rows[2]["nstr"]), 30);
+    EXPECT_EQ(report::wholeOf(rows[2]["kvk"]), 123);
+    t.markDeleted(rows[2].recno());
+    insertProgrammeRow(*programmes, 4444444, 123);
+    EXPECT_EQ(t.count(anyProgramme().toQuery(t.decl())), 3);
+    EXPECT_EQ(report::wholeOf(t.fetch(anyProgramme().toQuery(t.decl(), "nstr")).back()["nstr"]), 30)
+        << "the number of a deleted last row comes back";
+
+    t.update(rows[0].recno(), {{"cname", std::string("Власний")}, {"sum", db::Decimal(1)}});
+    line("A1", "form_dod29y", 10, "Школа", "5");
+    line("A2", "form_dod29y", 10, "Лікарня", "3");
+    programmes->do_sum_uorg(0);
+    EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10:Власний, Лікарня, Школа:9.00;"))
+        << lines("A", "form_dod29y");
+    programmes->do_sum_uorg(1);
+    EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10::1.00;")) << "taking back clears the name";
+}
+
+TEST_F(AnnualAnnexes, OlderAnnexesPrintTheReportYearAndEveryDepositColumn) {
+    line("A", "form_dod28y", 10, "Юридичні особи", "5", "7.25");
+    auto deposits = open(annex28y(), annex28yHooks());
+    const report::ReportHost host("form_dod28y", report::currentPlaces(shell::appState()));
+    const print::PrintJob job = annexReportPrint(*deposits, host, annex28yPrint(), 0);
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    for (const char* shown : {"Юридичні особи", "7.25", "власні надходження", "2023", "Грудень"})
+        EXPECT_NE(printed.html.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(printed.html.find("2024"), std::string::npos);
+
+    line("A", "form_dod29y", 20, "Другий", "2");
+    line("A", "form_dod29y", 10, "Перший", "1");
+    auto programmes = open(annex29y(), annex29yHooks());
+    const print::PrintJob list = annexReportPrint(*programmes, host, annex29yPrint(), 0);
+    ASSERT_EQ(list.tables.front().rows.size(), 2u) << "no programme book is needed";
+    const print::PrintResult listed = print::renderPrint(list, print::programRepFolder());
+    ASSERT_TRUE(listed.ok) << listed.error;
+    EXPECT_LT(listed.html.find("Другий"), listed.html.find("Перший")) << "in the order the rows were added";
 }
 
 }  // namespace
