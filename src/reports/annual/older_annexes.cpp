@@ -119,7 +119,7 @@ AnnexDeclaration annex29y() {
     annex.caption = "про перерахування коштів на виконання програм (Додаток 26)";
     annex.readOnlyFields = {"kvk"};
     annex.filter = FilterKind::DateType;
-    annex.buttons = {.addList = false};
+    annex.buttons = {.addList = false, .doSum = false};
     annex.insertion = Insertion::Blank;
     return annex;
 }

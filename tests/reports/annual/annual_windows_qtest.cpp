@@ -13,8 +13,12 @@
 #include "framework/two_part/ui/two_part_window.h"
 #include "platform/db/schema_sync.h"
 #include "platform/text/ini_file.h"
+#include "reports/annexes/ui/annex_window.h"
+#include "reports/annual/balance_annexes.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form9.h"
+#include "reports/annual/older_annexes.h"
+#include "reports/annual/part_prints.h"
 #include "reports/annual/second_parts.h"
 #include "reports/annual/ui/annex_header_window.h"
 #include "reports/annual/ui/annual_form_window.h"
@@ -255,6 +259,60 @@ private slots:
         messages->answers.push_back(true);
         window.remove();
         QCOMPARE(window.list()->count(), 1);
+    }
+
+    // The annual annexes on the annex window: their own insertion, print and sum button.
+    void annualAnnexesOnTheAnnexWindow() {
+        app::registerAllReportTables();
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        test::ScopedMessages messages;
+        const shell::AppState& state = shell::appState();
+        const framework::report::ReportIdentity id{.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1};
+        std::vector<std::string> previews;
+        const reports::annexes::ui::AnnexDialogs dialogs{
+            .preview = [&previews](const std::string& html) { previews.push_back(html); }};
+        const auto printing = [](reports::annual::AnnexPrintDecl print) {
+            return [print](reports::annexes::AnnexReport& r) {
+                return reports::annual::annexReportPrint(r.form(), r.host(), print, 0);
+            };
+        };
+
+        reports::annexes::ui::AnnexExtras programmes{.formPrint = printing(reports::annual::annex29yPrint()),
+                                                     .insert = [](reports::annexes::AnnexReport& r) {
+                                                         reports::annual::insertProgrammeRow(r.form(),
+                                                                                             1111111, 123);
+                                                     }};
+        reports::annexes::ui::AnnexWindow older(
+            std::make_unique<reports::annexes::AnnexReport>(
+                reports::annual::annex29y(), id, framework::report::currentEnv(state),
+                framework::report::currentPlaces(state), reports::annual::annex29yHooks()),
+            dialogs, programmes);
+        older.show();
+        QVERIFY(!older.cmdDoSum->isEnabled());
+        QVERIFY(!older.cmdAddList->isVisible());
+        older.cmdInsert->click();
+        older.cmdInsert->click();
+        QCOMPARE(older.model().rowCount(), 2);
+        QCOMPARE(framework::report::wholeOf((*older.model().recordAt(1))["nstr"]), std::int64_t{20});
+        older.cmdGetRep->click();
+        QCOMPARE(previews.size(), std::size_t{1});
+        QVERIFY(previews[0].find("123") != std::string::npos);
+
+        reports::annexes::ui::AnnexWindow accounts(
+            std::make_unique<reports::annexes::AnnexReport>(
+                reports::annual::annex22(), id, framework::report::currentEnv(state),
+                framework::report::currentPlaces(state), reports::annual::annex22Hooks()),
+            dialogs, {.formPrint = printing(reports::annual::gridPrint(reports::annual::annex22()))});
+        accounts.show();
+        QVERIFY(accounts.cmdDoSum->isEnabled());
+        accounts.cmdInsert->click();
+        accounts.cmdDoSum->click();
+        QCOMPARE(accounts.model().rowCount(), 2);
+        accounts.cmdGetRep->click();
+        QCOMPARE(previews.size(), std::size_t{2});
+        QVERIFY(previews[1].find("2027") != std::string::npos);
+        QVERIFY(messages->shown.empty());
     }
 };
 

@@ -54,6 +54,7 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
     cmdDel->setVisible(shown.deleteOne);
     cmdAddList->setVisible(shown.addList);
     cmdCorrect->setEnabled(shown.correct);
+    cmdDoSum->setEnabled(shown.doSum);
     cmdSvTotalStr->setEnabled(shown.svTotalStr && annex.subordinatePrint);
     cmdPrintKpkTotalStr->setVisible(shown.kpkTotalStr);
     cmdPrintKpkTotalStr->setEnabled(shown.kpkTotalStr && annex.kpkPrint && form().identity().nkpk == -1);
