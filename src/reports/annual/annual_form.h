@@ -55,6 +55,8 @@ struct AnnualFormDecl {
                        const std::filesystem::path& vuzIni)>
         importData = {};
     bool checks = true;  // "Ув'язки" is offered
+    // The row numbers the grid draws grey; none: every row white.
+    std::function<bool(std::int64_t nstr)> greyRows = {};
 };
 
 class AnnualFormSession {

@@ -107,6 +107,7 @@ AnnualFormDecl form5SecondPart() {
     };
     decl.listedAbove = 500;
     decl.formulasFrom = 220;
+    decl.greyRows = [](std::int64_t nstr) { return nstr % 100 == 0; };
     decl.importData = [](db::Table& second, const report::ReportCondition& shown,
                          const std::filesystem::path& vuzIni) {
         showImportOutcome([&] { return importForm5SecondPart(second, shown, vuzIni); });
@@ -125,6 +126,7 @@ AnnualFormDecl form6SecondPart() {
     };
     decl.listedAbove = kForm6FirstPartLast;
     decl.formulasFrom = 141;
+    decl.greyRows = [](std::int64_t nstr) { return nstr == 110 || nstr == 170; };
     return decl;
 }
 

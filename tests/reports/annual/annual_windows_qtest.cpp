@@ -219,6 +219,11 @@ private slots:
             return -1;
         };
         QCOMPARE(rowOf(601), 0);
+        const auto background = [&](std::int64_t nstr) {
+            return window->model().index(rowOf(nstr), 0).data(Qt::BackgroundRole);
+        };
+        QCOMPARE(background(700).value<QColor>(), QColor(233, 233, 233));
+        QVERIFY(background(601).isNull());
         for (auto [nstr, text] : {std::pair{611, "10"}, {612, "2.50"}, {710, "4"}})
             QVERIFY(test::typeIntoCell(window->grid(), window->model().index(rowOf(nstr), 2), text));
         window->cmdDoSum->click();

@@ -68,6 +68,7 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
             refresh();
         });
     }
+    if (decl.greyRows) model().setGreyRows(decl.greyRows);
     cmdCorrect->setEnabled(false);
     cmduv->setVisible(decl.checks && static_cast<bool>(wiring_.check));
     connect(this, &ReportFormWindow::checkRequested, this, [this](bool runAtOnce) {
