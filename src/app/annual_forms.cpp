@@ -3,23 +3,32 @@
 #include <array>
 #include <memory>
 
+#include "app/annex_forms.h"
 #include "app/check_setup.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
 #include "app/row_book_opener.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
+#include "framework/params/ui/row_picker_dialog.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rules/ui/check_reports_window.h"
 #include "framework/rules/ui/report_check_link.h"
+#include "reports/annual/annex_headers.h"
+#include "reports/annual/balance_annexes.h"
 #include "reports/annual/form14.h"
 #include "reports/annual/form15.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
 #include "reports/annual/form9.h"
+#include "reports/annual/older_annexes.h"
+#include "reports/annual/part_prints.h"
+#include "reports/annual/second_parts.h"
+#include "reports/annual/ui/annex_header_window.h"
 #include "reports/annual/ui/annual_form_window.h"
 #include "reports/annual/ui/annual_two_part_window.h"
 #include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
 
 namespace pelt::app {
@@ -80,6 +89,40 @@ void registerAnnualReport(FormRegistry& forms, MainWindow& window, const std::st
         });
 }
 
+// "Додати одну" of d_29y: a row per programme chosen in "Вставка записи", until it is cancelled.
+void insertProgrammeRows(reports::annexes::AnnexReport& report, MainWindow& window) {
+    const std::int64_t kvk = shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa();
+    for (;;) {
+        const framework::params::PickerResult picked =
+            framework::params::runRowPicker(framework::params::PickerKind::KpkInsert, "",
+                                            std::to_string(report.form().identity().nkpk), &window);
+        const auto kpk = db::Decimal::parse(picked.kpk);
+        if (!picked.confirmed || !kpk) return;
+        reports::annual::insertProgrammeRow(report.form(), kpk->rescaled(0).mantissa(), kvk);
+    }
+}
+
+// An annual annex on the annex window, printed by the annual print after its signatures-page question;
+// `insert` in place of its declared "Додати одну" where given.
+void registerAnnualAnnex(FormRegistry& forms, MainWindow& window, framework::annex::AnnexDeclaration annex,
+                         framework::annex::AnnexHooks hooks, reports::annual::AnnexPrintDecl printed,
+                         std::function<void(reports::annexes::AnnexReport&)> insert = {}) {
+    const std::string name = annex.form.formName;
+    forms.registerForm(
+        name, [annex = std::move(annex), hooks = std::move(hooks), printed = std::move(printed),
+               insert = std::move(insert), &window](const shell::menu::FormValues& values, QWidget* parent) {
+            reports::annexes::ui::AnnexExtras extras;
+            extras.formPrint = [&window, printed](reports::annexes::AnnexReport& report) {
+                return reports::annual::annexReportPrint(report.form(), report.host(), printed,
+                                                         print::ui::askSignatureRows(&window));
+            };
+            extras.insert = insert;
+            return openAnnexWindow(annex, values, parent,
+                                   {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)},
+                                   std::move(extras), hooks);
+        });
+}
+
 }  // namespace
 
 void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
@@ -98,6 +141,50 @@ void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
                          annual::ui::openAnnualForm);
     registerAnnualReport(forms, window, std::string(annual::kForm15Name), annual::form15(),
                          annual::ui::openAnnualForm);
+    registerAnnualReport(forms, window, std::string(annual::kForm5SecondPartName), annual::form5SecondPart(),
+                         annual::ui::openAnnualForm);
+    registerAnnualReport(forms, window, std::string(annual::kForm6SecondPartName), annual::form6SecondPart(),
+                         annual::ui::openAnnualForm);
+    registerAnnualAnnex(forms, window, annual::annex22(), annual::annex22Hooks(),
+                        annual::gridPrint(annual::annex22()));
+    registerAnnualAnnex(forms, window, annual::annex23(), annual::annex23Hooks(),
+                        annual::gridPrint(annual::annex23()));
+    registerAnnualAnnex(forms, window, annual::annex28y(), annual::annex28yHooks(), annual::annex28yPrint());
+    registerAnnualAnnex(
+        forms, window, annual::annex29y(), annual::annex29yHooks(), annual::annex29yPrint(),
+        [&window](reports::annexes::AnnexReport& report) { insertProgrammeRows(report, window); });
+}
+
+void registerAnnexHeaderList(FormRegistry& forms, MainWindow& window) {
+    namespace annual = reports::annual;
+    if (!forms.isRegistered(annual::kAnnex15Form) && !forms.isRegistered(annual::kOverdueNoteForm)) return;
+    forms.registerForm(
+        "dod15_pre", [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
+            const auto* form = values.empty() ? nullptr : std::get_if<std::string>(&values[0]);
+            const auto* caption = values.size() < 2 ? nullptr : std::get_if<std::string>(&values[1]);
+            if (form == nullptr || !forms.isRegistered(*form)) {
+                shell::messages().show(shell::MessageIcon::Stop, "Помилка",
+                                       "Вікно додатка не зареєстровано.");
+                return nullptr;
+            }
+            const std::filesystem::path file = shell::reportDatabaseOf(shell::appState().DB_R_PATH);
+            const std::string_view headers = annual::headerTableOf(*form);
+            auto reports = std::filesystem::exists(file) ? std::make_unique<db::Container>(file) : nullptr;
+            if (!reports || !reports->hasTable(headers)) {
+                shell::messages().show(shell::MessageIcon::Stop, "Помилка",
+                                       "Немає таблиці " + std::string(headers) + " у базі звітів.");
+                return nullptr;
+            }
+            return new annual::ui::AnnexHeaderWindow(
+                std::move(reports), headers, caption != nullptr ? *caption : *form,
+                [&forms, &window, name = *form](const std::string& pkey, text::Date datvz) {
+                    if (QWidget* annex = forms.open(
+                            name, {shell::menu::text(pkey), shell::menu::text(text::toDayMonthYear(datvz))},
+                            &window))
+                        window.addSubWindow(annex);
+                },
+                parent);
+        });
 }
 
 }  // namespace pelt::app

@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),
                                           .dialogs = pelt::app::annexDialogs(&window),
                                           .show = [&window](QWidget* w) { window.addSubWindow(w); }});
+    pelt::app::registerAnnexHeaderList(forms, window);
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),

@@ -255,6 +255,24 @@ TableDecl form_dod4y() {
                  {"nstr", "p_adi_tp"});
 }
 
+// The older annual annexes: deposit operations on the zachto lines of rad_dod28y, and the allocations
+// transferred to programme executors.
+TableDecl form_dod28y() {
+    return keyed("form_dod28y",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), altName()},
+                       numberedAmounts("sum_", 1, 5),
+                       numberedTexts("doc_", 1, 5),
+                       {consolidated(), computer()}}),
+                 {"nstr", "p_adi_tp"});
+}
+
+TableDecl form_dod29y() {
+    return keyed("form_dod29y",
+                 {key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), N("kvk", 3, 0),
+                  amount("sum"), consolidated(), computer()},
+                 {"nstr", "p_adi_tp"});
+}
+
 TableDecl d_22y_spr() { return formulaBook("d_22y_spr", {"nstr"}); }
 TableDecl d_26y_n_spr() { return formulaBook("d_26y_n_spr", {"nstr"}); }
 TableDecl d_2y_spr() { return formulaBook("d_2y_spr", {"nstr"}); }
@@ -388,6 +406,10 @@ TableDecl dod17_n() {
 }
 
 TableDecl dod17_pre() { return keyed("dod17_pre", {key(), reportDate(), M("komment"), computer()}); }
+
+// The headers of annual annex 15's reports and of the older overdue-receivables note.
+TableDecl dod15_pre() { return keyed("dod15_pre", {key(), reportDate(), computer()}); }
+TableDecl dovidka15_pre() { return keyed("dovidka15_pre", {key(), reportDate(), computer()}); }
 
 TableDecl dod17() {
     return plain("dod17",
@@ -678,6 +700,7 @@ std::vector<TableDecl> ownedTables() {
         dod_akb_2006(),  m_1_spr(),       m_1(),           f_2_tp(),     f_2_spr(),       m_2_spr(),
         f_2(),           m_2(),
     };
+    out.insert(out.end(), {dod15_pre(), dovidka15_pre(), form_dod28y(), form_dod29y()});
     out.push_back(d_17());
     out.push_back(dod_21());
     out.push_back(d_inval());

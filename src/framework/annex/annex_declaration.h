@@ -29,6 +29,7 @@ struct ButtonProfile {
     bool svTotalStr = false;   // "СводСтр"
     bool kpkTotalStr = false;  // "СводКпк", shown
     bool uv = false;           // "Ув'язки"
+    bool doSum = true;         // "+", enabled
 };
 
 // The rows a report is made of before anything is typed: the lines of the row book's column

@@ -14,11 +14,29 @@ namespace pelt::framework::two_part {
 
 namespace {
 
-std::vector<db::Record> unmarkedBookRows(const db::Table& book) { return book.fetch({.order = "nstr"}); }
-
 db::Query reportRows(const PartForm& part) { return part.condition().toQuery(part.table().decl(), "nstr"); }
 
 }  // namespace
+
+std::vector<db::Record> unmarkedBookRows(const db::Table& book) { return book.fetch({.order = "nstr"}); }
+
+void insertBookRows(const std::vector<db::Record>& book, PartForm& part) {
+    std::set<std::int64_t> present;
+    for (const db::Record& r : part.table().fetch(reportRows(part)))
+        present.insert(report::wholeOf(r["nstr"]));
+    const report::ReportIdentity& id = part.identity();
+    for (const db::Record& row : book) {
+        const std::int64_t nstr = report::wholeOf(row["nstr"]);
+        if (!part.part().takes(nstr) || !present.insert(nstr).second) continue;
+        part.table().insert(db::FieldValues{{"datvz", db::DateText{text::toStorageText(id.ddate)}},
+                                            {"kpk", id.nkpk},
+                                            {"p_adi_tp", id.naditp},
+                                            {"nstr", nstr},
+                                            {"cname", row["cname"]},
+                                            {"formula", row["formula"]},
+                                            {"formula2", row["formula2"]}});
+    }
+}
 
 TwoPartReport::TwoPartReport(std::array<PartDecl, 2> parts, TwoPartTables tables, report::ReportEnv env,
                              Totals totals)
@@ -42,23 +60,7 @@ void TwoPartReport::open(const report::ReportIdentity& id) {
 void TwoPartReport::insertList() {
     const std::vector<db::Record> book = unmarkedBookRows(book_);
     db::Transaction tx(parts_[0]->table().container());
-    for (auto& part : parts_) {
-        std::set<std::int64_t> present;
-        for (const db::Record& r : part->table().fetch(reportRows(*part)))
-            present.insert(report::wholeOf(r["nstr"]));
-        const report::ReportIdentity& id = part->identity();
-        for (const db::Record& row : book) {
-            const std::int64_t nstr = report::wholeOf(row["nstr"]);
-            if (!part->part().takes(nstr) || !present.insert(nstr).second) continue;
-            part->table().insert(db::FieldValues{{"datvz", db::DateText{text::toStorageText(id.ddate)}},
-                                                 {"kpk", id.nkpk},
-                                                 {"p_adi_tp", id.naditp},
-                                                 {"nstr", nstr},
-                                                 {"cname", row["cname"]},
-                                                 {"formula", row["formula"]},
-                                                 {"formula2", row["formula2"]}});
-        }
-    }
+    for (auto& part : parts_) insertBookRows(book, *part);
     tx.commit();
 }
 

@@ -24,6 +24,12 @@ struct TwoPartTables {
     const db::Table* koshto = nullptr;  // the annual estimate, for the first part's estimate column
 };
 
+// The book's unmarked rows in ascending row number.
+std::vector<db::Record> unmarkedBookRows(const db::Table& book);
+// Inserts into the part the rows of `book` of its range that it lacks, with their names and formulas
+// and zero amounts; rows already there keep everything. The caller holds the transaction.
+void insertBookRows(const std::vector<db::Record>& book, PartForm& part);
+
 class TwoPartReport {
 public:
     using Totals = std::function<void(TwoPartReport&)>;

@@ -3,6 +3,7 @@
 #include "framework/rowbook/book_formulas.h"
 #include "framework/two_part/two_part_report.h"
 #include "framework/two_part/two_part_session.h"
+#include "platform/db/transaction.h"
 #include "reports/annual/annual_two_part.h"
 #include "reports/annual/formula_totals.h"
 #include "shell/core/messages.h"
@@ -24,13 +25,26 @@ report::FormDeclaration oneTableForm(std::string_view formName, std::string_view
     return form;
 }
 
+namespace {
+
+// The part whose range holds the book rows "Додати списком" takes: those above `listedAbove`, or none.
+framework::two_part::PartDecl listedPart(const AnnualFormDecl& decl) {
+    if (!decl.listedAbove) return {.page = decl.caption, .form = decl.form, .firstRow = 1, .lastRow = 0};
+    return {.page = decl.caption,
+            .form = decl.form,
+            .firstRow = *decl.listedAbove + 1,
+            .lastRow = std::numeric_limits<std::int64_t>::max()};
+}
+
+}  // namespace
+
 AnnualFormSession::AnnualFormSession(const AnnualFormDecl& decl, report::ReportPlaces places,
                                      const std::filesystem::path& bookFolder, report::ReportEnv env)
     : decl_(decl),
       host_(*decl.table, std::move(places)),
       books_(framework::two_part::existingReportDatabase(bookFolder), db::OpenMode::ReadOnly),
       book_(books_, framework::two_part::existingTable(books_, *decl.book)),
-      form_({.page = decl.caption, .form = decl.form}, host_.tables(), std::move(env), [this] { DoSum(); }) {}
+      form_(listedPart(decl), host_.tables(), std::move(env), [this] { DoSum(); }) {}
 
 void AnnualFormSession::open(report::ReportIdentity id) {
     if (decl_.byBudgetKind) id.dm = form_.env().gOrMBud;
@@ -48,9 +62,21 @@ void AnnualFormSession::DoSum() {
 }
 
 void AnnualFormSession::takeFormulas() {
-    framework::rowbook::copyBookFormulas(book_, form_.table(),
-                                         form_.condition().toQuery(form_.table().decl()), kBookFormulaRows);
+    report::ReportCondition rows = form_.condition();
+    rows.add("nstr", decl_.formulasFrom, report::CompareOp::Ge);
+    framework::rowbook::copyBookFormulas(book_, form_.table(), rows.toQuery(form_.table().decl()),
+                                         kBookFormulaRows);
     shell::messages().show(shell::MessageIcon::Information, "Сообщение", framework::two_part::kFormulasTaken);
+}
+
+void AnnualFormSession::insertList() {
+    db::Transaction tx(form_.table().container());
+    framework::two_part::insertBookRows(framework::two_part::unmarkedBookRows(book_), form_);
+    tx.commit();
+}
+
+void AnnualFormSession::importData(const std::filesystem::path& vuzIni) {
+    if (decl_.importData) decl_.importData(form_.table(), form_.condition(), vuzIni);
 }
 
 void AnnualFormSession::carryOpening() {

@@ -4,6 +4,8 @@
 // report database of its own folder.
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,17 @@ struct AnnualFormDecl {
         filePart;
     bool byBudgetKind = false;  // the report holds the rows of the organisation's budget kind only
     PartPrintDecl print = {};   // no layouts: no prints
+    // "Додати списком" lists the book's rows numbered above this one; none: the zachto column's rows.
+    std::optional<std::int64_t> listedAbove = {};
+    // "Взять формулы" takes the formulas of the book's rows from this number up to 1000.
+    std::int64_t formulasFrom = std::numeric_limits<std::int64_t>::min();
+    // The import button (after its file checks, with its own messages); none: the base's notice.
+    std::function<void(db::Table& report, const framework::report::ReportCondition& shown,
+                       const std::filesystem::path& vuzIni)>
+        importData = {};
+    bool checks = true;  // "Ув'язки" is offered
+    // The row numbers the grid draws grey; none: every row white.
+    std::function<bool(std::int64_t nstr)> greyRows = {};
 };
 
 class AnnualFormSession {
@@ -63,6 +76,9 @@ public:
     void DoSum();
     // The book's formulas copied into the report, then the message.
     void takeFormulas();
+    // "Додати списком" of a form listed from its book: the book rows of its range the report lacks.
+    void insertList();
+    void importData(const std::filesystem::path& vuzIni);
     void carryOpening();
     // Whether the form writes a treasury file.
     bool sends() const { return static_cast<bool>(decl_.filePart); }

@@ -63,6 +63,20 @@ void addWordFields(print::PrintTable& table) {
     table.fields.push_back({"gr", MemoryType::Integer});
 }
 
+struct PrintLine {
+    std::vector<MemoryValue> values;
+    std::int32_t gr = 0;
+};
+
+// The lines into the table with gr last: 1 where a line holds it and on the last `signatureRows`.
+void addLines(print::PrintTable& table, std::vector<PrintLine> lines, int signatureRows) {
+    print::markSignatureRows(lines, signatureRows);
+    for (PrintLine& line : lines) {
+        line.values.emplace_back(line.gr);
+        table.rows.push_back(std::move(line.values));
+    }
+}
+
 // Amounts of an empty sheet line: 0 or the cross mark only.
 bool holdsNothing(const SheetLine& line) {
     return std::ranges::all_of(line.amounts, [](const auto& amount) {
@@ -83,6 +97,11 @@ AnnualPrintWords sheetPrintWords(text::Date ddate) {
             print::rightAligned10(ddate.year)};
 }
 
+AnnualPrintWords annexPrintWords(text::Date ddate) {
+    return {print::rightAligned10(ddate.day), framework::annex::nominativeMonth(ddate.month),
+            print::rightAligned10(ddate.year + 1)};
+}
+
 print::PrintJob partPrintJob(const report::FormDeclaration& form, const PartPrintDecl& part,
                              std::vector<db::Record> rows, const report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
@@ -99,30 +118,73 @@ print::PrintJob partPrintJob(const report::FormDeclaration& form, const PartPrin
                              {}};
     for (const std::string& f : form.amountFields) rescur.fields.push_back({f, MemoryType::Number});
     addWordFields(rescur);
-    struct Line {
-        std::vector<MemoryValue> values;
-        std::int32_t gr = 0;
-    };
-    std::vector<Line> lines;
+    std::vector<PrintLine> lines;
     for (const db::Record& row : rows) {
         const std::int64_t kpk = report::wholeOf(row["kpk"]);
         const auto name = kpkNames.find(kpk);
         const std::int64_t nstr = report::wholeOf(row["nstr"]);
-        Line line{{int32(nstr), trimmed(row["cname"]), dateText(row["datvz"]),
-                   int32(report::wholeOf(row["p_adi_tp"])), int32(kpk),
-                   name == kpkNames.end() ? std::string() : name->second},
-                  nstr <= part.signedThrough ? 1 : 0};
+        PrintLine line{{int32(nstr), trimmed(row["cname"]), dateText(row["datvz"]),
+                        int32(report::wholeOf(row["p_adi_tp"])), int32(kpk),
+                        name == kpkNames.end() ? std::string() : name->second},
+                       nstr <= part.signedThrough ? 1 : 0};
         for (const std::string& f : form.amountFields) line.values.emplace_back(report::amountOf(row[f]));
         line.values.insert(line.values.end(), {words.MyDay, words.MyMonth, words.MyYear});
         lines.push_back(std::move(line));
     }
-    print::markSignatureRows(lines, signatureRows);
-    for (Line& line : lines) {
-        line.values.emplace_back(line.gr);
-        rescur.rows.push_back(std::move(line.values));
-    }
+    addLines(rescur, std::move(lines), signatureRows);
     return {
         part.reportLayout, {std::move(rescur), valTable(id, words)}, {gridBand(form)}, std::move(requisites)};
+}
+
+print::PrintJob annexPrintJob(const AnnexPrintDecl& print, std::vector<db::Record> rows,
+                              const report::ReportIdentity& id,
+                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
+                              print::PrintRequisites requisites) {
+    const AnnualPrintWords words = print.nextYear ? annexPrintWords(id.ddate) : sheetPrintWords(id.ddate);
+    std::int64_t largest = 0;
+    for (const db::Record& row : rows) largest = std::max(largest, report::wholeOf(row["nstr"]));
+    const std::int32_t nMax = int32(largest);
+    if (print.byRowNumber) report::sortByRowNumber(rows);
+    const report::FormDeclaration printed{.columns = print.columns, .amountFields = print.amounts};
+    const auto isWhole = [](const std::string& field) {
+        return field == "nstr" || field == "kpk" || field == "kvk";
+    };
+    print::PrintTable rescur{"rescur", {}, {}};
+    for (const report::FormColumn& column : print.columns)
+        rescur.fields.push_back({column.field, isWhole(column.field)             ? MemoryType::Integer
+                                               : isAmount(printed, column.field) ? MemoryType::Number
+                                                                                 : MemoryType::Text});
+    rescur.fields.insert(rescur.fields.end(),
+                         {{"datvz", MemoryType::Text}, {"p_adi_tp", MemoryType::Integer}});
+    if (print.joinKpk)
+        rescur.fields.insert(rescur.fields.end(), {{"kpk", MemoryType::Integer}, {"ckpk", MemoryType::Text}});
+    rescur.fields.push_back({"nMax", MemoryType::Integer});
+    addWordFields(rescur);
+    std::vector<PrintLine> lines;
+    for (const db::Record& row : rows) {
+        const std::int64_t kpk = report::wholeOf(row["kpk"]);
+        const auto name = kpkNames.find(kpk);
+        if (print.joinKpk && name == kpkNames.end()) continue;
+        PrintLine line;
+        for (const report::FormColumn& column : print.columns) {
+            if (isWhole(column.field))
+                line.values.emplace_back(int32(report::wholeOf(row[column.field])));
+            else if (isAmount(printed, column.field))
+                line.values.emplace_back(report::amountOf(row[column.field]));
+            else
+                line.values.emplace_back(trimmed(row[column.field]));
+        }
+        line.values.insert(line.values.end(),
+                           {dateText(row["datvz"]), int32(report::wholeOf(row["p_adi_tp"]))});
+        if (print.joinKpk) line.values.insert(line.values.end(), {int32(kpk), name->second});
+        line.values.insert(line.values.end(), {nMax, words.MyDay, words.MyMonth, words.MyYear});
+        lines.push_back(std::move(line));
+    }
+    addLines(rescur, std::move(lines), signatureRows);
+    print::PrintTable val = valTable(id, words);
+    val.fields.push_back({"nMax", MemoryType::Integer});
+    val.rows.front().emplace_back(nMax);
+    return {print.layout, {std::move(rescur), std::move(val)}, {gridBand(printed)}, std::move(requisites)};
 }
 
 std::vector<SheetLine> sheetLines(const report::FormDeclaration& form,

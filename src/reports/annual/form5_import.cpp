@@ -81,6 +81,21 @@ std::optional<db::Decimal> listSum(const ListRow& rule, const std::vector<Postin
 
 }  // namespace
 
+Form5ImportResult valuePostingFormulas(std::vector<db::Record>& rows,
+                                       const imports::PostingsTable& postings) {
+    Form5ImportResult result;
+    for (db::Record& r : rows) {
+        const std::string text = imports::trim(r["formula"].text());
+        if (text.empty()) continue;
+        try {
+            r["sum"] = imports::get_formula_provodka(text, 0, postings);
+        } catch (const imports::PostingFormulaError& e) {
+            result.failures.push_back(fmt::format("рядок {}: {}", report::wholeOf(r["nstr"]), e.what()));
+        }
+    }
+    return result;
+}
+
 std::string Form5ImportResult::message() const {
     if (failures.empty()) return {};
     std::string text = "Не обчислено формули проводок:";
@@ -107,17 +122,7 @@ std::variant<Form5ImportResult, imports::ImportStop> importForm5(framework::two_
         r["sum_e"] = r["sum_er"] = accountsSum(terms, balances, &Balance::closing);
     }
 
-    Form5ImportResult result;
-    const imports::PostingsTable formulas = imports::PostingsTable::open(paths[1]);
-    for (db::Record& r : secondRows) {
-        const std::string text = imports::trim(r["formula"].text());
-        if (text.empty()) continue;
-        try {
-            r["sum"] = imports::get_formula_provodka(text, 0, formulas);
-        } catch (const imports::PostingFormulaError& e) {
-            result.failures.push_back(fmt::format("рядок {}: {}", report::wholeOf(r["nstr"]), e.what()));
-        }
-    }
+    Form5ImportResult result = valuePostingFormulas(secondRows, imports::PostingsTable::open(paths[1]));
 
     if (codeDialog) codeDialog();
     std::vector<std::vector<std::int64_t>> codes;
@@ -143,10 +148,9 @@ std::variant<Form5ImportResult, imports::ImportStop> importForm5(framework::two_
     return result;
 }
 
-void do_import_form5(framework::two_part::TwoPartReport& report, const std::filesystem::path& vuzIni,
-                     const std::function<void()>& codeDialog) {
+void showImportOutcome(const std::function<std::variant<Form5ImportResult, imports::ImportStop>()>& run) {
     try {
-        const auto result = importForm5(report, vuzIni, codeDialog);
+        const auto result = run();
         if (const auto* stop = std::get_if<imports::ImportStop>(&result)) {
             shell::messages().show(shell::MessageIcon::Exclamation, stop->title, stop->text);
             return;
@@ -157,6 +161,11 @@ void do_import_form5(framework::two_part::TwoPartReport& report, const std::file
         shell::messages().show(shell::MessageIcon::Stop, "Импорт",
                                fmt::format("{}\nДані звіту не змінено.", e.what()));
     }
+}
+
+void do_import_form5(framework::two_part::TwoPartReport& report, const std::filesystem::path& vuzIni,
+                     const std::function<void()>& codeDialog) {
+    showImportOutcome([&] { return importForm5(report, vuzIni, codeDialog); });
 }
 
 }  // namespace pelt::reports::annual

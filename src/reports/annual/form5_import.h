@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "framework/imports/posting_formula.h"
 #include "framework/imports/source_files.h"
 #include "framework/two_part/two_part_report.h"
 #include "reports/annual/accounting_files.h"
@@ -24,6 +25,15 @@ struct Form5ImportResult {
     std::vector<std::string> failures;  // part-2 rows whose posting formula could not be valued
     std::string message() const;
 };
+
+// `sum` of every row whose `formula` is not empty takes the value of that posting formula over all the
+// postings; the rows whose formula cannot be valued keep theirs and are listed.
+Form5ImportResult valuePostingFormulas(std::vector<db::Record>& rows,
+                                       const framework::imports::PostingsTable& postings);
+
+// Runs an import and shows its stop, the rows it could not value, or the failure that changed nothing.
+void showImportOutcome(
+    const std::function<std::variant<Form5ImportResult, framework::imports::ImportStop>()>& run);
 
 // `codeDialog` runs after the posting formulas, before the lists are read.
 std::variant<Form5ImportResult, framework::imports::ImportStop> importForm5(

@@ -63,7 +63,11 @@ AnnualFormDecl form9() {
         .file = form9File(),
         .filePart = form9FilePart,
         .byBudgetKind = true,
-        .print = {.reportLayout = "d_22y", .sheetLayout = "ad_22y", .sheetWords = true, .signedThrough = 90}};
+        .print = {.reportLayout = "d_22y", .sheetLayout = "ad_22y", .sheetWords = true, .signedThrough = 90},
+        .greyRows =
+            [](std::int64_t nstr) {
+                return nstr % 300 == 0 || std::ranges::find(kForm9Headings, nstr) != kForm9Headings.end();
+            }};
 }
 
 }  // namespace pelt::reports::annual

@@ -1,5 +1,7 @@
 #include "reports/annual/part_prints.h"
 
+#include "framework/print/heading_words.h"
+#include "framework/print/requisites.h"
 #include "framework/report/cells.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/prints/subordinate_reports.h"
@@ -34,6 +36,21 @@ std::optional<std::vector<SheetLine>> partSheetLines(const framework::two_part::
 print::PrintJob partSheetPrint(const framework::two_part::PartForm& part, const PartPrintDecl& print,
                                const std::vector<SheetLine>& lines, print::PrintRequisites requisites) {
     return sheetPrintJob(part.declaration(), print, lines, part.identity(), std::move(requisites));
+}
+
+AnnexPrintDecl gridPrint(const framework::annex::AnnexDeclaration& annex) {
+    return {
+        .layout = annex.form.printLayout, .columns = annex.form.columns, .amounts = annex.form.amountFields};
+}
+
+print::PrintJob annexReportPrint(framework::annex::AnnexForm& form, const framework::report::ReportHost& host,
+                                 const AnnexPrintDecl& print, int signatureRows) {
+    const db::Table& table = form.table();
+    const framework::report::ReportIdentity& id = form.identity();
+    return annexPrintJob(
+        print, table.fetch(form.condition().toQuery(table.decl())), id, kpkNamesBeside(table), signatureRows,
+        print::requisitesFromSettings([&host](std::string_view key) { return host.currentSetting(key); },
+                                      print::reportPeriod(id.ddate, id.mk)));
 }
 
 }  // namespace pelt::reports::annual

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/annex/annex_form.h"
 #include "framework/consolidation/org_links.h"
+#include "framework/report/report_host.h"
 #include "framework/two_part/part_form.h"
 #include "reports/annual/annual_prints.h"
 
@@ -26,5 +28,12 @@ std::optional<std::vector<SheetLine>> partSheetLines(const framework::two_part::
 
 print::PrintJob partSheetPrint(const framework::two_part::PartForm& part, const PartPrintDecl& print,
                                const std::vector<SheetLine>& lines, print::PrintRequisites requisites);
+
+// The print of an annex's grid: its layout, grid columns and amounts.
+AnnexPrintDecl gridPrint(const framework::annex::AnnexDeclaration& annex);
+
+// "Звіт" of an annual annex over its open report, the last `signatureRows` on the signatures page.
+print::PrintJob annexReportPrint(framework::annex::AnnexForm& form, const framework::report::ReportHost& host,
+                                 const AnnexPrintDecl& print, int signatureRows);
 
 }  // namespace pelt::reports::annual

@@ -2,6 +2,7 @@
 // listed from the installed book, an amount typed on the second page, totalled, printed and stored when
 // closed; Form 9 listed from zachto for the organisation's budget kind, totalled by its book and printed.
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -10,9 +11,16 @@
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
 #include "framework/two_part/ui/two_part_window.h"
+#include "platform/db/schema_sync.h"
 #include "platform/text/ini_file.h"
+#include "reports/annexes/ui/annex_window.h"
+#include "reports/annual/balance_annexes.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form9.h"
+#include "reports/annual/older_annexes.h"
+#include "reports/annual/part_prints.h"
+#include "reports/annual/second_parts.h"
+#include "reports/annual/ui/annex_header_window.h"
 #include "reports/annual/ui/annual_form_window.h"
 #include "reports/annual/ui/annual_two_part_window.h"
 #include "reports/annual/ui/operation_lists_dialog.h"
@@ -186,6 +194,130 @@ private slots:
         QVERIFY(previews[0].find("Грудень") != std::string::npos);
         QVERIFY(previews[0].find("15.00") != std::string::npos);
         QVERIFY(window->cmdSvTotalStr->isEnabled());
+    }
+
+    // Form 5's part 2 alone: its rows listed from the installed book, totalled over part 2 only.
+    void form5SecondPartListedAndTotalled() {
+        app::registerAllReportTables();
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        shell::appState().PATH_MAIN_DB = shell::appState().MAIN_DB_PATH;
+        test::ScopedMessages messages;
+        const reports::annual::AnnualFormDecl decl = reports::annual::form5SecondPart();
+        std::unique_ptr<QWidget> opened(reports::annual::ui::openAnnualForm(
+            decl, {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1}, {}, nullptr));
+        auto* window = dynamic_cast<reports::annual::ui::AnnualFormWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        QVERIFY(window->cmdImport->isVisible());
+        QVERIFY(!window->cmduv->isVisible());
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 18);
+        const auto rowOf = [&](std::int64_t nstr) {
+            for (int r = 0; r < window->model().rowCount(); ++r)
+                if (framework::report::wholeOf((*window->model().recordAt(r))["nstr"]) == nstr) return r;
+            return -1;
+        };
+        QCOMPARE(rowOf(601), 0);
+        const auto background = [&](std::int64_t nstr) {
+            return window->model().index(rowOf(nstr), 0).data(Qt::BackgroundRole);
+        };
+        QCOMPARE(background(700).value<QColor>(), QColor(233, 233, 233));
+        QVERIFY(background(601).isNull());
+        for (auto [nstr, text] : {std::pair{611, "10"}, {612, "2.50"}, {710, "4"}})
+            QVERIFY(test::typeIntoCell(window->grid(), window->model().index(rowOf(nstr), 2), text));
+        window->cmdDoSum->click();
+        QCOMPARE(window->model().index(rowOf(601), 2).data().toString(), QString("12.50"));
+        QCOMPARE(window->model().index(rowOf(700), 2).data().toString(), QString("4.00"));
+        QVERIFY(messages->shown.empty());
+    }
+
+    void annexHeadersCreatedOpenedAndDeleted() {
+        test::TempDir dir;
+        auto reports = std::make_unique<db::Container>(dir / "kazna.db", db::OpenMode::Create);
+        db::ensureTable(*reports, *schema::reportSchema().find("dod15_pre"));
+        test::ScopedMessages messages;
+        std::vector<std::string> opened;
+        reports::annual::ui::AnnexHeaderWindow window(
+            std::move(reports), "dod15_pre", "Додаток 15",
+            [&opened](const std::string& key, text::Date date) {
+                opened.push_back(key + " " + text::toDayMonthYear(date));
+            });
+        window.dateBox()->setText("31/02/2012");
+        window.create();
+        QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
+        QVERIFY(opened.empty());
+        window.dateBox()->setText("31/12/2012");
+        window.create();
+        window.create();
+        QCOMPARE(opened.size(), std::size_t{2});
+        QVERIFY(opened[0] != opened[1]);
+        QVERIFY(opened[0].ends_with(" 31/12/2012"));
+        QCOMPARE(window.list()->count(), 2);
+
+        window.edit();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Выберете пожалуйста на какую дату вы хотите просмотреть отчет!"));
+        window.list()->setCurrentRow(1);
+        window.edit();
+        QCOMPARE(opened.back(), opened[1]);
+        messages->answers.push_back(true);
+        window.remove();
+        QCOMPARE(window.list()->count(), 1);
+    }
+
+    // The annual annexes on the annex window: their own insertion, print and sum button.
+    void annualAnnexesOnTheAnnexWindow() {
+        app::registerAllReportTables();
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        test::ScopedMessages messages;
+        const shell::AppState& state = shell::appState();
+        const framework::report::ReportIdentity id{.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1};
+        std::vector<std::string> previews;
+        const reports::annexes::ui::AnnexDialogs dialogs{
+            .preview = [&previews](const std::string& html) { previews.push_back(html); }};
+        const auto printing = [](reports::annual::AnnexPrintDecl print) {
+            return [print](reports::annexes::AnnexReport& r) {
+                return reports::annual::annexReportPrint(r.form(), r.host(), print, 0);
+            };
+        };
+
+        reports::annexes::ui::AnnexExtras programmes{.formPrint = printing(reports::annual::annex29yPrint()),
+                                                     .insert = [](reports::annexes::AnnexReport& r) {
+                                                         reports::annual::insertProgrammeRow(r.form(),
+                                                                                             1111111, 123);
+                                                     }};
+        reports::annexes::ui::AnnexWindow older(
+            std::make_unique<reports::annexes::AnnexReport>(
+                reports::annual::annex29y(), id, framework::report::currentEnv(state),
+                framework::report::currentPlaces(state), reports::annual::annex29yHooks()),
+            dialogs, programmes);
+        older.show();
+        QVERIFY(!older.cmdDoSum->isEnabled());
+        QVERIFY(!older.cmdAddList->isVisible());
+        older.cmdInsert->click();
+        older.cmdInsert->click();
+        QCOMPARE(older.model().rowCount(), 2);
+        QCOMPARE(framework::report::wholeOf((*older.model().recordAt(1))["nstr"]), std::int64_t{20});
+        older.cmdGetRep->click();
+        QCOMPARE(previews.size(), std::size_t{1});
+        QVERIFY(previews[0].find("123") != std::string::npos);
+
+        reports::annexes::ui::AnnexWindow accounts(
+            std::make_unique<reports::annexes::AnnexReport>(
+                reports::annual::annex22(), id, framework::report::currentEnv(state),
+                framework::report::currentPlaces(state), reports::annual::annex22Hooks()),
+            dialogs, {.formPrint = printing(reports::annual::gridPrint(reports::annual::annex22()))});
+        accounts.show();
+        QVERIFY(accounts.cmdDoSum->isEnabled());
+        accounts.cmdInsert->click();
+        accounts.cmdDoSum->click();
+        QCOMPARE(accounts.model().rowCount(), 2);
+        accounts.cmdGetRep->click();
+        QCOMPARE(previews.size(), std::size_t{2});
+        QVERIFY(previews[1].find("2027") != std::string::npos);
+        QVERIFY(messages->shown.empty());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "framework/report/ui/report_grid_model.h"
 
+#include <QColor>
+
 #include <algorithm>
 
 #include "framework/report/cells.h"
@@ -39,6 +41,12 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
         const std::string& field = column(index.column()).field;
         if (!field.empty() && isAmountField(table_.decl().field(field)))
             return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role == Qt::BackgroundRole && grey_ && checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        const QVariant own = RowGridModel::data(index, role);
+        const db::Record* row = rowAt(index.row());
+        if (own.isNull() && row != nullptr && grey_(wholeOf((*row)["nstr"]))) return QColor(233, 233, 233);
+        return own;
     }
     return RowGridModel::data(index, role);
 }

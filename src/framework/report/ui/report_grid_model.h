@@ -2,6 +2,8 @@
 // Grid model over the rows of one report: any table declaration, the cross mark shown as "X", amounts
 // to the right, every committed edit written straight into the table.
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     const db::Record* recordAt(int row) const { return rowAt(row); }
+    // The row numbers drawn on a light grey background; none: every row white.
+    void setGreyRows(std::function<bool(std::int64_t nstr)> grey) { grey_ = std::move(grey); }
     // The column's data source as "table.field".
     std::string source(int section) const;
 
@@ -39,6 +43,7 @@ private:
     db::Table& table_;
     ReportCondition condition_;
     bool byNord_ = false;
+    std::function<bool(std::int64_t)> grey_;
 };
 
 }  // namespace pelt::framework::report::ui

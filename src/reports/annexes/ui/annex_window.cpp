@@ -54,11 +54,12 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
     cmdDel->setVisible(shown.deleteOne);
     cmdAddList->setVisible(shown.addList);
     cmdCorrect->setEnabled(shown.correct);
+    cmdDoSum->setEnabled(shown.doSum);
     cmdSvTotalStr->setEnabled(shown.svTotalStr && annex.subordinatePrint);
     cmdPrintKpkTotalStr->setVisible(shown.kpkTotalStr);
     cmdPrintKpkTotalStr->setEnabled(shown.kpkTotalStr && annex.kpkPrint && form().identity().nkpk == -1);
     cmduv->setVisible(shown.uv);
-    if (annex.insertion != framework::annex::Insertion::Picker) {
+    if (annex.insertion != framework::annex::Insertion::Picker || extras_.insert) {
         disconnect(cmdInsert, &QPushButton::clicked, nullptr, nullptr);
         connect(cmdInsert, &QPushButton::clicked, this, &AnnexWindow::insertRow);
     }
@@ -88,7 +89,10 @@ AnnexWindow::~AnnexWindow() = default;
 
 void AnnexWindow::insertRow() {
     commitEdit();
-    form().insertRow();
+    if (extras_.insert)
+        extras_.insert(*report_);
+    else
+        form().insertRow();
     refresh();
     grid().setFocus();
 }
@@ -126,6 +130,12 @@ void AnnexWindow::showPrint(const print::PrintJob& job) {
 
 void AnnexWindow::printReport() {
     commitEdit();
+    if (extras_.formPrint) {
+        showPrint(extras_.formPrint(*report_));
+        refresh();
+        grid().setFocus();
+        return;
+    }
     std::optional<text::Date> printDate;
     if (form().annex().formPrint.asksPrintDate) {
         if (!dialogs_.askText) return;

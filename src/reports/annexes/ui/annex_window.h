@@ -24,6 +24,10 @@ struct AnnexExtras {
     std::string moreCaption = {};                    // the caption of the button "Еще"
     std::function<void(AnnexReport&)> more = {};     // that button
     std::function<void(AnnexReport&)> sendToK = {};  // the toolbar's "Передати..."
+    // "Звіт" in place of the declared form print.
+    std::function<print::PrintJob(AnnexReport&)> formPrint = {};
+    // "Додати одну" in place of the declared insertion.
+    std::function<void(AnnexReport&)> insert = {};
 };
 
 class AnnexWindow : public framework::report::ui::ReportFormWindow {

@@ -51,8 +51,26 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
         session_->carryOpening();
         refresh();
     });
+    if (decl.listedAbove) {
+        disconnect(cmdAddList, &QPushButton::clicked, nullptr, nullptr);
+        connect(cmdAddList, &QPushButton::clicked, this, [this] {
+            commitEdit();
+            session_->insertList();
+            refresh();
+        });
+    }
+    if (decl.importData) {
+        cmdImport->setVisible(true);
+        disconnect(cmdImport, &QPushButton::clicked, nullptr, nullptr);
+        connect(cmdImport, &QPushButton::clicked, this, [this] {
+            commitEdit();
+            session_->importData(shell::appState().lcfileini);
+            refresh();
+        });
+    }
+    if (decl.greyRows) model().setGreyRows(decl.greyRows);
     cmdCorrect->setEnabled(false);
-    cmduv->setVisible(static_cast<bool>(wiring_.check));
+    cmduv->setVisible(decl.checks && static_cast<bool>(wiring_.check));
     connect(this, &ReportFormWindow::checkRequested, this, [this](bool runAtOnce) {
         if (wiring_.check) wiring_.check(session_->form(), runAtOnce);
     });

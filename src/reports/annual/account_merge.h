@@ -1,0 +1,37 @@
+#pragma once
+// The subordinates' rows of annexes 22 and 23 taken into the open report. The subordinates are read
+// first; one that cannot be read throws consolidation::ConsolidationError naming it before anything is
+// written, and the writing is one transaction. Without subordinates both give false and change nothing.
+#include <span>
+#include <string>
+
+#include "framework/consolidation/org_links.h"
+#include "framework/report/report_condition.h"
+#include "platform/db/table.h"
+
+namespace pelt::reports::annual {
+
+// Annex 22: each subordinate's row (the last subordinate first) goes into the first own row of its account
+// number `num`, compared as stored, and gives it its bank name; the total row 9999 merges only with the
+// own total row. An account the report lacks is appended, numbered after the report's largest row, with
+// the amount added (op 0) or taken away. An own -1 stays, a subordinate's -1 adds nothing. Then is_sum
+// flips on every row.
+bool mergeSubordinateAccounts(const framework::consolidation::OrgTree& tree, db::Table& report,
+                              const framework::report::ReportCondition& condition, int op);
+
+// Annex 23: the report's rows replaced by the subordinates' rows other than their total rows (the last
+// subordinate first, in stored order), numbered 1, 2, ... across them and marked as taken from the
+// subordinates.
+bool rebuildFromSubordinates(const framework::consolidation::OrgTree& tree, db::Table& report,
+                             const framework::report::ReportCondition& condition);
+
+// The older annexes: the subordinates' rows (the last subordinate first) go each into the first own row
+// of its number, over `amounts`, an own -1 kept and a subordinate's -1 adding nothing; a number the report
+// lacks is dropped. With `joinNames` adding puts ", " and the subordinate's name after the own one and
+// taking away clears it. Then is_sum flips on every row. False, changing nothing, without subordinates
+// or without own rows.
+bool mergeSubordinatesByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& report,
+                                  const framework::report::ReportCondition& condition,
+                                  std::span<const std::string> amounts, bool joinNames, int op);
+
+}  // namespace pelt::reports::annual

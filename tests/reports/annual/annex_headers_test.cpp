@@ -1,0 +1,48 @@
+#include "reports/annual/annex_headers.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/two_part/two_part_fixture.h"
+#include "platform/db/schema_sync.h"
+
+namespace pelt::reports::annual {
+namespace {
+
+TEST(AnnexHeaders, EachWindowKeepsItsHeadersInItsOwnTable) {
+    EXPECT_EQ(headerTableOf(kAnnex15Form), "dod15_pre");
+    EXPECT_EQ(headerTableOf(kOverdueNoteForm), "dovidka15_pre");
+}
+
+TEST(AnnexHeaders, CreatedListedNewestFirstAndDeletedByKey) {
+    test::TempDir dir;
+    db::Container reports(dir / "kazna.db", db::OpenMode::Create);
+    db::ensureTable(reports, test::ownedTable("dod15_pre"));
+    db::Table table(reports, test::ownedTable("dod15_pre"));
+    AnnexHeaders headers(table);
+
+    for (const char* typed : {"", "  /  /    ", "31/02/2012", "31.12"})
+        EXPECT_FALSE(headers.create(typed)) << typed;
+    EXPECT_EQ(table.count(), 0) << "no date, no header";
+
+    const auto first = headers.create("31/12/2012");
+    const auto second = headers.create("31/12/2012");
+    const auto older = headers.create("30/06/2011");
+    const auto newest = headers.create("01/01/2013");
+    ASSERT_TRUE(first && second && older && newest);
+    EXPECT_NE(first->pkey, second->pkey) << "one date, two reports";
+    EXPECT_EQ(first->datvz, (text::Date{2012, 12, 31}));
+
+    std::vector<std::string> keys;
+    for (const AnnexHeader& h : headers.list()) keys.push_back(h.pkey);
+    EXPECT_EQ(keys, (std::vector<std::string>{newest->pkey, first->pkey, second->pkey, older->pkey}));
+
+    EXPECT_TRUE(headers.remove(first->pkey));
+    EXPECT_FALSE(headers.remove(first->pkey)) << "already gone";
+    EXPECT_FALSE(headers.find(first->pkey));
+    EXPECT_EQ(headers.find(second->pkey)->datvz, (text::Date{2012, 12, 31}));
+    EXPECT_EQ(headers.list().size(), 3u);
+    EXPECT_EQ(table.count({.withDeleted = true}), 4) << "marked, not removed, until the database is packed";
+}
+
+}  // namespace
+}  // namespace pelt::reports::annual
