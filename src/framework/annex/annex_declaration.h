@@ -113,6 +113,7 @@ enum class DateWords {
     NextDay,           // day, genitive month and year of the day after the report date
     DecemberRollover,  // the report date's day; the next month's genitive name and its year
     NextDaysMonth,     // the report date's day and year; the month of the day after
+    ReportDate,        // the report date's day, month and year
 };
 
 // A line printed before the first row numbered from `from` to `to` ("у тому числі:" before a breakdown);
@@ -127,7 +128,7 @@ struct FormPrint {
     std::string plainLayout = {};  // any other MY_SEPARAT; empty: `layout` always
     bool innerJoinKpk = false;     // rows whose KPK the book lacks are left out
     DateWords words = DateWords::NextDay;
-    bool nominativeMonth = false;            // the month in the nominative (NextDaysMonth, DecemberRollover)
+    bool nominativeMonth = false;            // the month in the nominative (all but NextDay)
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
     std::optional<PrintHeading> heading = {};

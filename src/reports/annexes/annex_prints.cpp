@@ -52,6 +52,12 @@ std::string printedText(const db::Value& cell) {
     return std::string(text::trimBlanks(cell.toString()));
 }
 
+// The period word of the prints by line.
+std::string periodWords(std::int64_t mk) {
+    if (mk == 2) return " (місячна)";
+    return mk == 3 ? " (річна)" : " (квартальна)";
+}
+
 }  // namespace
 
 print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Record> rows,
@@ -157,8 +163,7 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
     }
     const framework::annex::DateWordsText words = framework::annex::lineDateWords(id.ddate, id.mk);
     return {spec.layout,
-            {std::move(rescur),
-             valTable(id, words, id.dm == 2 ? "M" : "Д", id.mk == 2 ? " (місячна)" : " (квартальна)")},
+            {std::move(rescur), valTable(id, words, id.dm == 2 ? "M" : "Д", periodWords(id.mk))},
             {std::move(band)},
             std::move(requisites)};
 }

@@ -70,6 +70,14 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
             refresh();
         });
     }
+    if (extras_.addList) {
+        disconnect(cmdAddList, &QPushButton::clicked, nullptr, nullptr);
+        connect(cmdAddList, &QPushButton::clicked, this, [this] {
+            commitEdit();
+            extras_.addList(*report_);
+            refresh();
+        });
+    }
     if (extras_.more) {
         cmdE->setText(QString::fromStdString(extras_.moreCaption));
         cmdE->setEnabled(true);

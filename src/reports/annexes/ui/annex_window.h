@@ -24,6 +24,7 @@ struct AnnexExtras {
     std::string moreCaption = {};                    // the caption of the button "Еще"
     std::function<void(AnnexReport&)> more = {};     // that button
     std::function<void(AnnexReport&)> sendToK = {};  // the toolbar's "Передати..."
+    std::function<void(AnnexReport&)> addList = {};  // "Додати списком" in place of the row book's lines
 };
 
 class AnnexWindow : public framework::report::ui::ReportFormWindow {
