@@ -32,6 +32,12 @@ struct Group {
 
 using Cells = std::map<std::string, db::Decimal>;
 
+// A cell holding the cross mark when it got the focus takes no typing; every other cell does.
+framework::report::CellVerdict crossedCellsClosed(std::string_view, const framework::report::GridRowKeys&,
+                                                  bool crossed, framework::report::CellEvent) {
+    return {.open = !crossed, .stores = !crossed};
+}
+
 }  // namespace
 
 AnnexDeclaration annex3() {
@@ -56,7 +62,8 @@ AnnexDeclaration annex3() {
                   .mergeFields = working(),
                   .roundFields = all,
                   .div1000Fields = all,
-                  .crossMarks = true};
+                  .crossMarks = true,
+                  .cellRule = {.evaluate = crossedCellsClosed, .crossTestOnEnter = true}};
     annex.caption = "Звіт про рух грошових коштів (Додаток 3)";
     annex.readOnlyFields = {"cname", "nstr"};
     annex.filter = FilterKind::DateType;

@@ -58,6 +58,7 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
     cmdPrintKpkTotalStr->setVisible(shown.kpkTotalStr);
     cmdPrintKpkTotalStr->setEnabled(shown.kpkTotalStr && annex.kpkPrint && form().identity().nkpk == -1);
     cmduv->setVisible(shown.uv);
+    if (annex.form.cellRule.evaluate) setCellRule(annex.form.cellRule);
     if (annex.insertion != framework::annex::Insertion::Picker) {
         disconnect(cmdInsert, &QPushButton::clicked, nullptr, nullptr);
         connect(cmdInsert, &QPushButton::clicked, this, &AnnexWindow::insertRow);
