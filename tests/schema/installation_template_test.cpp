@@ -26,7 +26,7 @@ std::string kekvName(db::Container& report, int kekv) {
 
 TEST(InstallationTemplate, ReportTemplateHoldsTheReferenceBooks) {
     db::Container report(templateFolder() / "my" / "kazna.db", db::OpenMode::ReadOnly);
-    EXPECT_EQ(db::Table(report, zachto()).count(), 127);  // 74 codes, 43 annex lines, 10 off-balance lines
+    EXPECT_EQ(db::Table(report, zachto()).count(), 135);  // 74 codes, 51 annex lines, 10 off-balance lines
     EXPECT_EQ(kekvName(report, 2111), "Заробітна плата");
     EXPECT_NE(kekvName(report, 2210).find("Предмети, матеріали"), std::string::npos);
     EXPECT_NE(kekvName(report, 2800).find("Інші поточні видатки"), std::string::npos);

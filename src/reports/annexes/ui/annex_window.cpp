@@ -147,7 +147,10 @@ void AnnexWindow::printReport() {
             return;
         }
     }
-    showPrint(report_->formPrint(printDate));
+    if (extras_.sheets)
+        for (const print::PrintJob& job : extras_.sheets(*report_)) showPrint(job);
+    else
+        showPrint(report_->formPrint(printDate));
     refresh();
     grid().setFocus();
 }

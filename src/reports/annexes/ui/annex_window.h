@@ -25,6 +25,8 @@ struct AnnexExtras {
     std::function<void(AnnexReport&)> more = {};     // that button
     std::function<void(AnnexReport&)> sendToK = {};  // the toolbar's "Передати..."
     std::function<void(AnnexReport&)> addList = {};  // "Додати списком" in place of the row book's lines
+    // "Звіт" in place of the declared form print: the sheets it gives, shown in turn.
+    std::function<std::vector<print::PrintJob>(AnnexReport&)> sheets = {};
 };
 
 class AnnexWindow : public framework::report::ui::ReportFormWindow {
