@@ -84,6 +84,7 @@ struct Consolidation {
     bool totalAfter = false;                  // the totals run once the subordinates are in
     std::string fromOrg = "uorg";             // list: the field recording the subordinate of a row
     std::int64_t step = 10;                   // ListRenumbered
+    std::string namedBy = {};                 // list: a text field a row must fill to be appended
 };
 
 // When the empty report of an ancestor gets its seed rows in the push-up.
@@ -132,6 +133,7 @@ struct FormPrint {
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
     std::optional<PrintHeading> heading = {};
+    std::string orderBy = {};  // a whole-number field the rows print in order of; empty: the row number
 };
 
 // A print with one line per row and subordinate, or per row and programme.

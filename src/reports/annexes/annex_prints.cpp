@@ -69,6 +69,9 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
     const std::optional<framework::annex::PrintHeading>& heading = annex.formPrint.heading;
     bool headed = false;
     framework::report::sortByRowNumber(rows);
+    if (const std::string& field = annex.formPrint.orderBy; !field.empty())
+        std::ranges::stable_sort(rows, {},
+                                 [&](const db::Record& r) { return framework::report::wholeOf(r[field]); });
     print::PrintTable rescur{"rescur", {}, {}};
     for (const auto& column : annex.form.columns)
         rescur.fields.push_back({column.field, column.field == "nstr"          ? MemoryType::Integer

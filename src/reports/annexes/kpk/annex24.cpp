@@ -54,9 +54,9 @@ AnnexDeclaration annex24() {
     annex.minusOneIsAmount = true;
     annex.buttons = {.addList = false, .svTotalStr = true};
     annex.totals = {.kind = TotalKind::Hook, .fields = amounts(), .row = kTotalRow};
-    annex.consolidation = {.kind = ConsolidationKind::ListKept, .fromOrg = "uorg"};
+    annex.consolidation = {.kind = ConsolidationKind::ListKept, .fromOrg = "uorg", .namedBy = "cname"};
     annex.insertion = Insertion::Blank;
-    annex.formPrint = {.layout = "d_16_2010", .words = DateWords::NextDay};
+    annex.formPrint = {.layout = "d_16_2010", .words = DateWords::NextDay, .orderBy = "num"};
     annex.subordinatePrint = LinePrint{
         .layout = "ad_16_2010", .amounts = amounts(), .texts = {"cnameu", "pidst"}, .orderNumber = "num"};
     return annex;

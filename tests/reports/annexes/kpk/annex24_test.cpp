@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/report/cells.h"
+#include "reports/annexes/annex_prints.h"
 #include "reports/annexes/kpk/annex24.h"
 #include "reports/annexes/kpk/kpk_fixture.h"
 
@@ -78,11 +79,12 @@ TEST_F(Annex24, EmptyReportGetsAZeroTotalRow) {
     EXPECT_EQ(rows(), "Разом 0.00 0.00; ");
 }
 
-TEST_F(Annex24, SubordinatesListsAppendWithoutTheirTotalsAndComeBackOutLeavingOwnRows) {
+TEST_F(Annex24, SubordinatesListsAppendWithoutTotalsOrNamelessRowsAndComeBackOutLeavingOwnRows) {
     account("A", "Власний", {{"zfall", "1"}});
     account("A1", "Банк А1", {{"zfall", "10"}});
     account("A1", "Разом", {{"zfall", "10"}}, 9999);
     account("A2", "Банк А2", {{"zfall", "20"}});
+    account("A2", " ", {{"zfall", "500"}});  // no bank: not copied
     auto form = open();
     form->do_sum_uorg(0);
     form->DoSum();
@@ -92,6 +94,25 @@ TEST_F(Annex24, SubordinatesListsAppendWithoutTheirTotalsAndComeBackOutLeavingOw
     form->DoSum();
     EXPECT_EQ(rows(), "Власний 1.00 0.00; Разом 1.00 0.00; ");
     EXPECT_FALSE(form->l_uorg_sum);
+}
+
+TEST_F(Annex24, PrintsInTheOrderOfTheTypedNumbersWithTheDayAfter) {
+    account("A", "Б", {{"num", "2"}});
+    account("A", "А", {{"num", "1"}});
+    auto form = open();
+    form->DoSum();
+    const print::PrintJob job = formPrintJob(
+        annex24(), accounts("A").fetch(report().toQuery(accounts("A").decl())), reportOf(-1), {}, {});
+    const print::PrintTable& rescur = job.tables.front();
+    std::size_t name = 0, month = 0;
+    for (std::size_t i = 0; i < rescur.fields.size(); ++i) {
+        if (rescur.fields[i].name == "cname") name = i;
+        if (rescur.fields[i].name == "MyMonth") month = i;
+    }
+    std::string order;
+    for (const auto& row : rescur.rows) order += std::get<std::string>(row[name]) + " ";
+    EXPECT_EQ(order, "А Б Разом ");
+    EXPECT_EQ(std::get<std::string>(rescur.rows.front()[month]), "Жовтня");
 }
 
 }  // namespace
