@@ -135,8 +135,8 @@ std::vector<framework::annex::AnnexLine> subordinateAnnexLines(const framework::
 
 print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::annex::LinePrint& spec,
                               const std::vector<framework::annex::AnnexLine>& lines,
-                              const framework::report::ReportIdentity& id,
-                              print::PrintRequisites requisites) {
+                              const framework::report::ReportIdentity& id, print::PrintRequisites requisites,
+                              const std::string& typeName) {
     print::PrintTable rescur{"rescur",
                              {{"nstr", MemoryType::Integer},
                               {"cname", MemoryType::Text},
@@ -165,10 +165,10 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
             band.columns.push_back(gridColumn(annex, column, column.number + 1));
     }
     const framework::annex::DateWordsText words = framework::annex::lineDateWords(id.ddate, id.mk);
-    return {spec.layout,
-            {std::move(rescur), valTable(id, words, id.dm == 2 ? "M" : "Д", periodWords(id.mk))},
-            {std::move(band)},
-            std::move(requisites)};
+    print::PrintTable val = valTable(id, words, id.dm == 2 ? "M" : "Д", periodWords(id.mk));
+    val.fields.push_back({"_adi_tp", MemoryType::Text});
+    val.rows.front().emplace_back(typeName);
+    return {spec.layout, {std::move(rescur), std::move(val)}, {std::move(band)}, std::move(requisites)};
 }
 
 }  // namespace pelt::reports::annexes

@@ -4,7 +4,10 @@
 #include <map>
 #include <string>
 
+#include "framework/print/print_service.h"
 #include "reports/annexes/annex_prints.h"
+#include "reports/balance/annex27.h"
+#include "reports/balance/annex3.h"
 #include "reports/balance/annex33.h"
 #include "reports/balance/annex_tree.h"
 
@@ -216,6 +219,23 @@ TEST(Annex33Prints, TheSummaryOfAnAnnualReportReadsAnnualAndItsFormPrintTheNextD
     const auto form = annexes::formPrintJob(annex, {}, kReport, {}, {});
     EXPECT_EQ(valueOf(form, "val", "MyMonth"), "Січня");
     EXPECT_EQ(valueOf(form, "val", "MyYear"), "      2027");
+}
+
+TEST(AnnualAnnexLayouts, EachPrintRendersThroughItsLayout) {
+    const framework::report::ReportIdentity id = kReport;
+    for (const framework::annex::AnnexDeclaration& annex : {annex3(), annex33(), annex27(2026)}) {
+        std::vector<print::PrintJob> jobs = {annexes::formPrintJob(annex, {}, id, {}, {})};
+        if (annex.subordinatePrint)
+            jobs.push_back(annexes::linesPrintJob(annex, *annex.subordinatePrint, {}, id, {}, "Бюджет"));
+        for (const print::PrintJob& job : jobs) {
+            const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
+            EXPECT_TRUE(result.ok) << job.layout << ": " << result.error;
+            EXPECT_NE(result.html.find("(додаток"), std::string::npos) << job.layout;
+            if (job.layout != annex.formPrint.layout)
+                EXPECT_NE(result.html.find("Бюджет"), std::string::npos)
+                    << "the report type in " << job.layout;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Annex 3 in its window over an organisation's databases on disk: listed from the row book, typed, a
-// crossed cell refused, totalled.
+// crossed cell refused, totalled; the sheet of the subordinates named by the report's type.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -32,6 +32,8 @@ struct CurrentOrg : Registered, test::OrgTreeFixture {
              std::map<int, const char*>{{100, "Загальний фонд"}, {101, "Казначейство"}})
             book.insert(db::FieldValues{{"cname", name}, {"groshiy", nstr}});
         db::Table(reports, schema::kpk()).insert(db::FieldValues{{"kpk", -1}, {"ckpk", "Усі КПК разом"}});
+        db::Table(reports, schema::adi_tp())
+            .insert(db::FieldValues{{"uid", 1}, {"cname", "Бюджет"}, {"tp", 1}});
     }
 };
 
@@ -77,6 +79,14 @@ private slots:
         QCOMPARE(model.data(model.index(0, 5)).toString(), QStringLiteral("10.00"));  // row 100 from 101
         QCOMPARE(model.data(model.index(1, 7)).toString(), QStringLiteral("10.00"));  // 101's closing balance
         QCOMPARE(model.data(model.index(1, 2)).toString(), QStringLiteral("X"));
+
+        // The sheet of the subordinates names the report's own type.
+        const print::PrintJob sheet = window.report().subordinatePrint({});
+        for (const print::PrintTable& table : sheet.tables)
+            for (std::size_t i = 0; table.name == "val" && i < table.fields.size(); ++i)
+                if (table.fields[i].name == "_adi_tp")
+                    QCOMPARE(std::get<std::string>(table.rows.front()[i]), std::string("Бюджет"));
+        QVERIFY(sheet.tables.size() == 2 && sheet.tables[1].fields.back().name == "_adi_tp");
     }
 };
 

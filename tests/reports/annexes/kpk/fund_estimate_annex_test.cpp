@@ -3,9 +3,11 @@
 #include <map>
 #include <string>
 
+#include "framework/print/print_service.h"
 #include "framework/report/cells.h"
 #include "reports/annexes/annex_prints.h"
 #include "reports/annexes/annex_tables.h"
+#include "reports/annexes/kpk/annex24.h"
 #include "reports/annexes/kpk/fund_estimate_annex.h"
 #include "reports/annexes/kpk/kpk_fixture.h"
 
@@ -83,6 +85,23 @@ TEST_F(FundEstimate, PrintsOneSheetPerFundWithItsColumnAndMonth) {
         EXPECT_EQ(sheets[k].bands.front().columns.back().name, "summe");
     }
     EXPECT_EQ(std::get<std::string>(valueOf(sheets[0], "val", "nazva_fondu")), "Пенсійний фонд України");
+}
+
+TEST(FundAndCurrencyLayouts, EachPrintRendersThroughItsLayout) {
+    const framework::report::ReportIdentity id = reportOf(-1);
+    std::vector<print::PrintJob> jobs =
+        fundSheets(formPrintJob(fundEstimateAnnex(), {}, id, {}, {}), id.ddate, id.mk);
+    for (const framework::annex::AnnexDeclaration& annex : {fundEstimateAnnex(), annex24()}) {
+        jobs.push_back(linesPrintJob(annex, *annex.subordinatePrint, {}, id, {}, "Бюджет"));
+        if (annex.form.formName == "d_16") jobs.push_back(formPrintJob(annex, {}, id, {}, {}));
+    }
+    for (const print::PrintJob& job : jobs) {
+        const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
+        EXPECT_TRUE(result.ok) << job.layout << ": " << result.error;
+        EXPECT_NE(result.html.find("(додаток"), std::string::npos) << job.layout;
+    }
+    EXPECT_NE(print::renderPrint(jobs.front(), print::programRepFolder()).html.find("Пенсійний фонд України"),
+              std::string::npos);
 }
 
 }  // namespace
