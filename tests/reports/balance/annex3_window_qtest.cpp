@@ -11,6 +11,7 @@
 #include "reports/balance/balance_tables.h"
 #include "schema/reference_books.h"
 #include "schema/report_schema.h"
+#include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "support/recording_messages.h"
 
@@ -29,8 +30,15 @@ struct CurrentOrg : Registered, test::OrgTreeFixture {
         db::Container reports(reportDb("A"));
         db::Table book(reports, *schema::reportSchema().find("zachto"));
         for (const auto& [nstr, name] :
-             std::map<int, const char*>{{100, "Загальний фонд"}, {101, "Казначейство"}})
+             std::map<int, const char*>{{100, "Загальний фонд"}, {101, "Казначейство"}, {210, "Власні"}})
             book.insert(db::FieldValues{{"cname", name}, {"groshiy", nstr}});
+        // The catalogue row of the annex and a cross mark over the receipts breakdown.
+        db::Table catalogue(*system, schema::vuz_info());
+        const db::Value annex =
+            (*catalogue.get(catalogue.insert(db::FieldValues{{"c_tbl_name", "dod_groshi_y"}})))["pkey"];
+        db::Table(*system, schema::corr_for_x())
+            .insert(db::FieldValues{
+                {"p_vuz_info", annex}, {"c_col_n", "c1"}, {"n_str_beg", 210}, {"n_str_end", 223}});
         db::Table(reports, schema::kpk()).insert(db::FieldValues{{"kpk", -1}, {"ckpk", "Усі КПК разом"}});
         db::Table(reports, schema::adi_tp())
             .insert(db::FieldValues{{"uid", 1}, {"cname", "Бюджет"}, {"tp", 1}});
@@ -60,7 +68,9 @@ private slots:
         QVERIFY(!window.cmdCorrect->isEnabled());
         window.cmdAddList->click();
         auto& model = window.model();
-        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.data(model.index(2, 2)).toString(),
+                 QStringLiteral("X"));  // row 210, crossed on listing
         // Columns: name, row code, c1, c2, c7, c3, c5, c6.
         QVERIFY(model.setData(model.index(1, 5), QStringLiteral("10")));
         QVERIFY(model.setData(model.index(1, 2), QStringLiteral("-1")));
