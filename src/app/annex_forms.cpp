@@ -18,8 +18,10 @@
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
 #include "reports/annexes/form4_register.h"
+#include "reports/annexes/kpk/annex24.h"
 #include "reports/annexes/kpk/annex29.h"
 #include "reports/annexes/kpk/annex31.h"
+#include "reports/annexes/kpk/fund_estimate_annex.h"
 #include "reports/annexes/kpk/list_annexes.h"
 #include "reports/annexes/notes.h"
 #include "reports/annexes/registers.h"
@@ -256,6 +258,22 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::annex28(), values, parent, *shared, {},
                                                   annexes::annex28Hooks());
+                       });
+    forms.registerForm(annexes::kpk::annex24().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::kpk::annex24(), values, parent, *shared, {},
+                                                  annexes::kpk::annex24Hooks());
+                       });
+    // Its menu bars stay disabled: nothing opens it but a call by name.
+    forms.registerForm(annexes::kpk::fundEstimateAnnex().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           annexes::ui::AnnexExtras extras;
+                           extras.sheets = [](annexes::AnnexReport& report) {
+                               const auto& id = report.form().identity();
+                               return annexes::kpk::fundSheets(report.formPrint(), id.ddate, id.mk);
+                           };
+                           return openAnnexWindow(annexes::kpk::fundEstimateAnnex(), values, parent, *shared,
+                                                  std::move(extras));
                        });
     forms.registerForm(annexes::kpk::annex29().form.formName,
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {

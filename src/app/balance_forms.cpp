@@ -19,9 +19,13 @@
 #include "platform/db/db_error.h"
 #include "platform/fs/program_folder.h"
 #include "platform/text/trim.h"
+#include "reports/annexes/annex_opening.h"
 #include "reports/balance/annex19.h"
 #include "reports/balance/balance_book_edit.h"
+#include "reports/balance/annex27.h"
+#include "reports/balance/annex3.h"
 #include "reports/balance/annex30.h"
+#include "reports/balance/annex33.h"
 #include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
 #include "reports/balance/balance_merge.h"
@@ -334,6 +338,26 @@ void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
         return openAnnexWindow(balance::annex30(), values, parent,
                                {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)}, {},
                                balance::annex30Hooks());
+    });
+    forms.registerForm("d_groshi_y", [&window](const auto& values, QWidget* parent) {
+        return openAnnexWindow(balance::annex3(), values, parent,
+                               {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)}, {},
+                               balance::annex3Hooks());
+    });
+    forms.registerForm("d_232y", [&window](const auto& values, QWidget* parent) {
+        reports::annexes::ui::AnnexExtras extras;
+        extras.addList = [](reports::annexes::AnnexReport& report) { balance::from7(report.form()); };
+        return openAnnexWindow(balance::annex33(), values, parent,
+                               {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)},
+                               std::move(extras), balance::annex33Hooks());
+    });
+    // Its menu bar stays disabled: nothing opens it but a call by name.
+    forms.registerForm("d_akb_y", [&window](const auto& values, QWidget* parent) -> QWidget* {
+        const auto id = reports::annexes::annexOpening(values);
+        const int year = id ? id->ddate.year : 0;
+        return openAnnexWindow(balance::annex27(year), values, parent,
+                               {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)}, {},
+                               balance::annex27Hooks());
     });
     forms.registerForm("bal_pre_form", [&forms, &window](const auto& values, QWidget*) {
         return openLauncher(values, forms, window);

@@ -458,7 +458,7 @@ TableDecl dod_16() {
                  join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), N("num", 6, 0),
                         textField("cnameu"), rowName()},
                        amounts({"vsego", "zfall", "zd", "zm", "sfall", "s1", "s2", "grant", "inw", "poz"}),
-                       {textField("pidst"), consolidated(), computer()}}),
+                       {textField("pidst"), consolidated(), computer(), C("uorg", 10)}}),
                  {"nstr"});
 }
 

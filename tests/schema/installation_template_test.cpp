@@ -26,8 +26,8 @@ std::string kekvName(db::Container& report, int kekv) {
 
 TEST(InstallationTemplate, ReportTemplateHoldsTheReferenceBooks) {
     db::Container report(templateFolder() / "my" / "kazna.db", db::OpenMode::ReadOnly);
-    // 74 codes, 29 annex lines, 17 lines of annual Form 15 and the older deposit annex, 10 off-balance lines
-    EXPECT_EQ(db::Table(report, zachto()).count(), 130);
+    // 74 codes, 56 annex lines, 17 lines of annual Form 15 and the older deposit annex, 10 off-balance lines
+    EXPECT_EQ(db::Table(report, zachto()).count(), 157);
     EXPECT_EQ(kekvName(report, 2111), "Заробітна плата");
     EXPECT_NE(kekvName(report, 2210).find("Предмети, матеріали"), std::string::npos);
     EXPECT_NE(kekvName(report, 2800).find("Інші поточні видатки"), std::string::npos);

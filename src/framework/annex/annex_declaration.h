@@ -86,6 +86,7 @@ struct Consolidation {
     bool totalAfter = false;                  // the totals run once the subordinates are in
     std::string fromOrg = "uorg";             // list: the field recording the subordinate of a row
     std::int64_t step = 10;                   // ListRenumbered
+    std::string namedBy = {};                 // list: a text field a row must fill to be appended
 };
 
 // When the empty report of an ancestor gets its seed rows in the push-up.
@@ -115,6 +116,7 @@ enum class DateWords {
     NextDay,           // day, genitive month and year of the day after the report date
     DecemberRollover,  // the report date's day; the next month's genitive name and its year
     NextDaysMonth,     // the report date's day and year; the month of the day after
+    ReportDate,        // the report date's day, month and year
 };
 
 // A line printed before the first row numbered from `from` to `to` ("у тому числі:" before a breakdown);
@@ -129,11 +131,12 @@ struct FormPrint {
     std::string plainLayout = {};  // any other MY_SEPARAT; empty: `layout` always
     bool innerJoinKpk = false;     // rows whose KPK the book lacks are left out
     DateWords words = DateWords::NextDay;
-    bool nominativeMonth = false;            // the month in the nominative (NextDaysMonth, DecemberRollover)
+    bool nominativeMonth = false;            // the month in the nominative (all but NextDay)
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
     std::optional<PrintHeading> heading = {};
     bool ofReportType = false;  // only the rows of the report type, where the filter keeps every type
+    std::string orderBy = {};  // a whole-number field the rows print in order of; empty: the row number
 };
 
 // A print with one line per row and subordinate, or per row and programme.

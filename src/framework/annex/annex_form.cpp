@@ -145,7 +145,8 @@ ListAppend AnnexForm::listAppend() const {
     return {.fromOrg = annex_.consolidation.fromOrg,
             .renumber = annex_.consolidation.kind == ConsolidationKind::ListRenumbered,
             .step = annex_.consolidation.step,
-            .totalRow = annex_.totals.row};
+            .totalRow = annex_.totals.row,
+            .namedBy = annex_.consolidation.namedBy};
 }
 
 void AnnexForm::do_sum_uorg(int op) {

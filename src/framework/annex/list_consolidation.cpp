@@ -62,6 +62,7 @@ bool appendSubordinates(const consolidation::OrgTree& tree, db::Table& report,
         for (const db::Record& row : t.rows) {
             const std::int64_t nstr = report::wholeOf(row["nstr"]);
             if (nstr == list.totalRow) continue;
+            if (!list.namedBy.empty() && text::trimBlanks(row[list.namedBy].text()).empty()) continue;
             db::FieldValues values = keys;
             for (std::size_t f = 0; f < row.size(); ++f)
                 if (!own.contains(db::lowerName(row.nameAt(f))))

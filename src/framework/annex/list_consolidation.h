@@ -18,6 +18,7 @@ struct ListAppend {
     bool renumber = true;          // step, 2*step, ... across subordinates; else their own numbers
     std::int64_t step = 10;
     std::int64_t totalRow = 9999;  // a subordinate's total row is never appended
+    std::string namedBy = {};      // a text field a subordinate's row must fill to be appended; empty: none
 };
 
 // Gives false, changing nothing, when the organisation has no subordinates.

@@ -62,7 +62,7 @@ bool ReportForm::insert_row(const RowPick& pick) {
                               {"p_adi_tp", id_.naditp}};
     if (f.kekv) values.emplace_back("kekv", code);
     if (f.nstr) values.emplace_back("nstr", nstr);
-    if (f.kpk) values.emplace_back("kpk", id_.nkpk);
+    if (f.kpk || id_.nkpk == -1) values.emplace_back("kpk", id_.nkpk);
     if (f.budgetAndPeriod) {
         values.emplace_back("d_m", id_.dm);
         values.emplace_back("m_k", id_.mk);
@@ -109,6 +109,8 @@ void ReportForm::insert_list() {
                                                  {"tp", id_.tp}});
                 } else {
                     if (IsStrInVuz(nstr, t, condition())) continue;
+                    // The all-programme report's rows carry its KPK at once, not from the next opening.
+                    if (decl_.m == RowMode::Numbered && id_.nkpk == -1) values.emplace_back("kpk", -1);
                     if (decl_.m == RowMode::NumberedOneKpk) {
                         values.emplace_back("kpk", id_.nkpk);
                         values.emplace_back("d_m", id_.dm);

@@ -52,6 +52,12 @@ std::string printedText(const db::Value& cell) {
     return std::string(text::trimBlanks(cell.toString()));
 }
 
+// The period word of the prints by line.
+std::string periodWords(std::int64_t mk) {
+    if (mk == 2) return " (місячна)";
+    return mk == 3 ? " (річна)" : " (квартальна)";
+}
+
 }  // namespace
 
 print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Record> rows,
@@ -63,6 +69,9 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
     const std::optional<framework::annex::PrintHeading>& heading = annex.formPrint.heading;
     bool headed = false;
     framework::report::sortByRowNumber(rows);
+    if (const std::string& field = annex.formPrint.orderBy; !field.empty())
+        std::ranges::stable_sort(rows, {},
+                                 [&](const db::Record& r) { return framework::report::wholeOf(r[field]); });
     print::PrintTable rescur{"rescur", {}, {}};
     for (const auto& column : annex.form.columns)
         rescur.fields.push_back({column.field, column.field == "nstr"          ? MemoryType::Integer
@@ -128,8 +137,8 @@ std::vector<framework::annex::AnnexLine> subordinateAnnexLines(const framework::
 
 print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::annex::LinePrint& spec,
                               const std::vector<framework::annex::AnnexLine>& lines,
-                              const framework::report::ReportIdentity& id,
-                              print::PrintRequisites requisites) {
+                              const framework::report::ReportIdentity& id, print::PrintRequisites requisites,
+                              const std::string& typeName) {
     print::PrintTable rescur{"rescur",
                              {{"nstr", MemoryType::Integer},
                               {"cname", MemoryType::Text},
@@ -160,11 +169,10 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
             band.columns.push_back(gridColumn(annex, column, column.number + 1));
     }
     const framework::annex::DateWordsText words = framework::annex::lineDateWords(id.ddate, id.mk);
-    return {spec.layout,
-            {std::move(rescur),
-             valTable(id, words, id.dm == 2 ? "M" : "Д", id.mk == 2 ? " (місячна)" : " (квартальна)")},
-            {std::move(band)},
-            std::move(requisites)};
+    print::PrintTable val = valTable(id, words, id.dm == 2 ? "M" : "Д", periodWords(id.mk));
+    val.fields.push_back({"_adi_tp", MemoryType::Text});
+    val.rows.front().emplace_back(typeName);
+    return {spec.layout, {std::move(rescur), std::move(val)}, {std::move(band)}, std::move(requisites)};
 }
 
 }  // namespace pelt::reports::annexes

@@ -20,7 +20,8 @@ namespace pelt::reports::annexes {
 // code and name (kpk_j, ckpk), the date words of the declared variant and gr; "val", the values _kpk,
 // _date, _d_m, _m_k; and the band "lines" of the grid columns. With an inner join the rows whose KPK
 // `kpkNames` lacks are left out.
-// `printDate`, where given, takes the report date's place in the date words.
+// `printDate`, where given, takes the report date's place in the date words; `formPrint.orderBy`, where
+// it names a field, orders the rows before the row number does.
 print::PrintJob formPrintJob(const framework::annex::AnnexDeclaration& annex, std::vector<db::Record> rows,
                              const framework::report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames,
@@ -34,10 +35,12 @@ std::vector<framework::annex::AnnexLine> subordinateAnnexLines(
 
 // Layout `print.layout` (the print by subordinate or by programme) over "rescur": nstr, cname (the
 // subordinate, or the programme), rad (the row's name), kpk, the amounts and texts of the print; "val"
-// with _kpk, _date, _dm ("M" for budget kind 2, else "Д"), _mk and the date words of the prints by line.
+// with _kpk, _date, _dm ("M" for budget kind 2, else "Д"), _mk and the date words of the prints by line,
+// and _adi_tp, the name of the report's type.
 print::PrintJob linesPrintJob(const framework::annex::AnnexDeclaration& annex,
                               const framework::annex::LinePrint& print,
                               const std::vector<framework::annex::AnnexLine>& lines,
-                              const framework::report::ReportIdentity& id, print::PrintRequisites requisites);
+                              const framework::report::ReportIdentity& id, print::PrintRequisites requisites,
+                              const std::string& typeName = {});
 
 }  // namespace pelt::reports::annexes

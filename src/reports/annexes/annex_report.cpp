@@ -60,6 +60,15 @@ print::PrintJob AnnexReport::formPrint(std::optional<text::Date> printDate) {
     return job;
 }
 
+std::string AnnexReport::typeName() const {
+    db::Container& reports = host_->reports();
+    if (!reports.hasTable("adi_tp")) return {};
+    for (const db::Record& type : db::Table::stored(reports, "adi_tp").fetch())
+        if (framework::report::wholeOf(type["uid"]) == form_->identity().naditp)
+            return std::string(text::trimBlanks(type["cname"].text()));
+    return {};
+}
+
 std::optional<std::vector<framework::annex::AnnexLine>> AnnexReport::subordinateLines() {
     const shell::AppState& state = shell::appState();
     const framework::consolidation::OrgTree tree{.system = host_->system(),
@@ -72,7 +81,7 @@ std::optional<std::vector<framework::annex::AnnexLine>> AnnexReport::subordinate
 
 print::PrintJob AnnexReport::subordinatePrint(const std::vector<framework::annex::AnnexLine>& lines) {
     return linesPrintJob(form_->annex(), *form_->annex().subordinatePrint, lines, form_->identity(),
-                         requisites());
+                         requisites(), typeName());
 }
 
 std::vector<framework::annex::AnnexLine> AnnexReport::programmeLines() {
@@ -84,7 +93,8 @@ std::vector<framework::annex::AnnexLine> AnnexReport::programmeLines() {
 }
 
 print::PrintJob AnnexReport::programmePrint(const std::vector<framework::annex::AnnexLine>& lines) {
-    return linesPrintJob(form_->annex(), *form_->annex().kpkPrint, lines, form_->identity(), requisites());
+    return linesPrintJob(form_->annex(), *form_->annex().kpkPrint, lines, form_->identity(), requisites(),
+                         typeName());
 }
 
 }  // namespace pelt::reports::annexes

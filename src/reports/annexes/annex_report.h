@@ -35,6 +35,8 @@ public:
 
 private:
     print::PrintRequisites requisites() const;
+    // The trimmed name of the report's type in adi_tp; empty without one.
+    std::string typeName() const;
     // The programme book: code to trimmed name.
     std::map<std::int64_t, std::string> kpkNames() const;
 

@@ -241,6 +241,7 @@ TEST(AnnexDateWords, VariantsOfThePrints) {
         {DateWords::DecemberRollover, {2010, 9, 30}, "30", "Жовтня", "2010"},
         {DateWords::NextDaysMonth, {2010, 9, 30}, "30", "Жовтня", "2010"},
         {DateWords::NextDaysMonth, {2012, 2, 28}, "28", "Лютого", "2012"},
+        {DateWords::ReportDate, {2010, 12, 31}, "31", "Грудня", "2010"},
     };
     for (const Case& c : cases) {
         const DateWordsText words = formDateWords(c.variant, c.date);
@@ -249,6 +250,7 @@ TEST(AnnexDateWords, VariantsOfThePrints) {
         EXPECT_EQ(words.MyYear, fmt::format("{:>10}", c.year));
     }
     EXPECT_EQ(formDateWords(DateWords::NextDaysMonth, {2010, 12, 31}, true).MyMonth, "Січень");
+    EXPECT_EQ(formDateWords(DateWords::ReportDate, {2010, 12, 31}, true).MyMonth, "Грудень");
     EXPECT_EQ(lineDateWords({2010, 12, 31}, 3).MyDay, "        31");
     EXPECT_EQ(lineDateWords({2010, 12, 31}, 1).MyYear, "      2011");
     EXPECT_EQ(lineDateWords({2010, 6, 30}, 3).MyMonth, "Червня");

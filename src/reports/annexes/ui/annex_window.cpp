@@ -59,6 +59,7 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
     cmdPrintKpkTotalStr->setVisible(shown.kpkTotalStr);
     cmdPrintKpkTotalStr->setEnabled(shown.kpkTotalStr && annex.kpkPrint && form().identity().nkpk == -1);
     cmduv->setVisible(shown.uv);
+    if (annex.form.cellRule.evaluate) setCellRule(annex.form.cellRule);
     if (annex.insertion != framework::annex::Insertion::Picker || extras_.insert) {
         disconnect(cmdInsert, &QPushButton::clicked, nullptr, nullptr);
         connect(cmdInsert, &QPushButton::clicked, this, &AnnexWindow::insertRow);
@@ -68,6 +69,14 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
         connect(cmdAddList, &QPushButton::clicked, this, [this] {
             commitEdit();
             form().seed();
+            refresh();
+        });
+    }
+    if (extras_.addList) {
+        disconnect(cmdAddList, &QPushButton::clicked, nullptr, nullptr);
+        connect(cmdAddList, &QPushButton::clicked, this, [this] {
+            commitEdit();
+            extras_.addList(*report_);
             refresh();
         });
     }
@@ -148,7 +157,10 @@ void AnnexWindow::printReport() {
             return;
         }
     }
-    showPrint(report_->formPrint(printDate));
+    if (extras_.sheets)
+        for (const print::PrintJob& job : extras_.sheets(*report_)) showPrint(job);
+    else
+        showPrint(report_->formPrint(printDate));
     refresh();
     grid().setFocus();
 }

@@ -28,6 +28,9 @@ struct AnnexExtras {
     std::function<print::PrintJob(AnnexReport&)> formPrint = {};
     // "Додати одну" in place of the declared insertion.
     std::function<void(AnnexReport&)> insert = {};
+    std::function<void(AnnexReport&)> addList = {};  // "Додати списком" in place of the row book's lines
+    // "Звіт" in place of the declared form print: the sheets it gives, shown in turn.
+    std::function<std::vector<print::PrintJob>(AnnexReport&)> sheets = {};
 };
 
 class AnnexWindow : public framework::report::ui::ReportFormWindow {

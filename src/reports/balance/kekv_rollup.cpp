@@ -1,0 +1,146 @@
+#include "reports/balance/kekv_rollup.h"
+
+#include <map>
+#include <optional>
+
+#include "framework/annex/annex_filter.h"
+#include "framework/report/cells.h"
+
+namespace pelt::reports::balance {
+namespace {
+
+using framework::report::amountOf;
+using framework::report::ReportCondition;
+using framework::report::wholeOf;
+using Cells = std::map<std::string, db::Decimal>;
+
+// A row of one programme as the roll-up sees it; a row the roll-up makes has no record number yet.
+struct CodeRow {
+    std::optional<std::int64_t> recno;
+    std::int64_t kekv = 0;
+    Cells cells;
+    std::string bank;
+    bool removed = false;
+};
+
+std::vector<db::Record> byRowNumber(const db::Table& table, const ReportCondition& report) {
+    std::vector<db::Record> rows = table.fetch(report.toQuery(table.decl()));
+    framework::report::sortByRowNumber(rows);
+    return rows;
+}
+
+void addCells(Cells& sums, const Cells& cells) {
+    for (const auto& [field, amount] : cells) sums[field] += amount;
+}
+
+Cells zero(const KekvRollUp& spec) {
+    Cells cells;
+    for (const std::string& f : spec.amounts) cells[f] = db::Decimal(0);
+    return cells;
+}
+
+db::FieldValues cellValues(const Cells& cells) {
+    db::FieldValues values;
+    for (const auto& [field, amount] : cells) values.emplace_back(field, amount);
+    return values;
+}
+
+db::FieldValues newRow(const ReportCondition& report, const KekvRollUp& spec, std::int64_t kpk,
+                       std::int64_t kekv, const Cells& cells, const std::string& bank) {
+    db::FieldValues values = framework::annex::reportValues(report);
+    values.insert(values.end(), {{"kpk", kpk}, {"kekv", kekv}, {"is_sum", false}});
+    if (!spec.bank.empty()) values.emplace_back(spec.bank, bank);
+    const db::FieldValues amounts = cellValues(cells);
+    values.insert(values.end(), amounts.begin(), amounts.end());
+    return values;
+}
+
+// One programme's rows rolled up in memory; the programme total and the bank of the last row summed.
+struct Programme {
+    std::vector<CodeRow> rows;
+    Cells total;
+    std::string lastBank;
+
+    void rollUp(std::int64_t level) {
+        std::map<std::int64_t, std::pair<Cells, std::string>> groups;
+        for (const CodeRow& row : rows) {
+            if (row.removed || row.kekv % (level / 10) != 0 || row.kekv % level == 0) continue;
+            auto& group = groups[row.kekv / level * level];
+            addCells(group.first, row.cells);
+            group.second = row.bank;
+        }
+        for (auto& [parent, group] : groups) {
+            lastBank = group.second;
+            if (parent == 0) {
+                addCells(total, group.first);
+                continue;
+            }
+            for (CodeRow& row : rows)
+                if (row.kekv == parent) row.removed = true;
+            rows.push_back(
+                {.recno = std::nullopt, .kekv = parent, .cells = group.first, .bank = group.second});
+        }
+    }
+};
+
+}  // namespace
+
+void rollUpProgrammes(db::Table& table, const ReportCondition& report, const KekvRollUp& spec) {
+    std::map<std::int64_t, Programme> programmes;
+    std::map<std::int64_t, std::int64_t> totalRows;  // the first total row of each programme
+    for (const db::Record& record : byRowNumber(table, report)) {
+        const std::int64_t kpk = wholeOf(record["kpk"]), kekv = wholeOf(record["kekv"]);
+        if (kekv == kTotalKekv) {
+            totalRows.try_emplace(kpk, record.recno());
+            continue;
+        }
+        CodeRow row{.recno = record.recno(), .kekv = kekv, .cells = {}, .bank = {}};
+        for (const std::string& f : spec.amounts) row.cells[f] = amountOf(record[f]);
+        if (!spec.bank.empty()) row.bank = std::string(record[spec.bank].text());
+        programmes[kpk].rows.push_back(std::move(row));
+    }
+    for (auto& [kpk, programme] : programmes) {
+        programme.total = zero(spec);
+        for (const std::int64_t level : {10, 100, 1000, 10000}) programme.rollUp(level);
+        for (const CodeRow& row : programme.rows)
+            if (!row.removed && row.kekv == 0) {
+                addCells(programme.total, row.cells);
+                programme.lastBank = row.bank;
+            }
+        for (const CodeRow& row : programme.rows) {
+            if (row.recno && row.removed) table.markDeleted(*row.recno);
+            if (!row.recno && !row.removed)
+                table.insert(newRow(report, spec, kpk, row.kekv, row.cells, row.bank));
+        }
+        if (const auto found = totalRows.find(kpk); found != totalRows.end()) {
+            table.update(found->second, cellValues(programme.total));
+            continue;
+        }
+        db::FieldValues total = newRow(report, spec, kpk, kTotalKekv, programme.total, programme.lastBank);
+        total.emplace_back("cname", "Разом за програмою " + std::to_string(kpk) + ": ");
+        table.insert(total);
+    }
+}
+
+void insertGrandTotal(db::Table& table, const ReportCondition& report, const KekvRollUp& spec,
+                      const std::string& name) {
+    Cells sums = zero(spec);
+    std::string bank;
+    for (const db::Record& row : byRowNumber(table, report)) {
+        if (wholeOf(row["kekv"]) != kTotalKekv) continue;
+        for (const std::string& f : spec.amounts) sums[f] += amountOf(row[f]);
+        if (!spec.bank.empty()) bank = std::string(row[spec.bank].text());
+    }
+    db::FieldValues total = newRow(report, spec, 0, kTotalKekv, sums, bank);
+    total.emplace_back("cname", name);
+    table.insert(total);
+}
+
+void renumberByProgramme(db::Table& table, const ReportCondition& report, std::int64_t zeroKpkBase) {
+    for (const db::Record& row : table.fetch(report.toQuery(table.decl()))) {
+        const std::int64_t kpk = wholeOf(row["kpk"]), kekv = wholeOf(row["kekv"]);
+        table.update(row.recno(), {{"nstr", kpk == 0 ? zeroKpkBase + kekv : kpk * 1000 + kekv}});
+    }
+}
+
+}  // namespace pelt::reports::balance

@@ -1,0 +1,40 @@
+#pragma once
+// The KEKV roll-up of the annexes kept by programme and KEKV (33, 27): each programme's codes summed into
+// their parent codes through four levels, the codes that reach 0 and the KEKV-0 row making one programme
+// total (KEKV 9999), a grand total over the programme totals and the row numbers KPK x 1000 + KEKV.
+// The sums are plain: every cell as it stands.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/report/report_condition.h"
+#include "platform/db/table.h"
+
+namespace pelt::reports::balance {
+
+struct KekvRollUp {
+    std::vector<std::string> amounts;
+    std::string bank = {};  // a text field a created row takes from the last row it sums; empty: none
+};
+
+inline constexpr std::int64_t kTotalKekv = 9999;
+
+// For each programme of the report with a row other than its total rows, in ascending code: at the levels
+// 10, 100, 1000 and 10000 the rows whose code is a multiple of a tenth of the level but not of the level
+// are summed by parent code (code / level x level); a parent other than 0 replaces the programme's rows
+// of that code by one row of the sums, without a name. The groups of parent 0 and the KEKV-0 rows make
+// the programme total, written into the programme's first total row, or inserted as
+// "Разом за програмою " + code + ": ". The caller holds the transaction.
+void rollUpProgrammes(db::Table& table, const framework::report::ReportCondition& report,
+                      const KekvRollUp& spec);
+
+// Inserts the grand-total row: KPK 0, KEKV 9999, `name`, the sums of every total row of the report (and
+// the bank of the last of them).
+void insertGrandTotal(db::Table& table, const framework::report::ReportCondition& report,
+                      const KekvRollUp& spec, const std::string& name);
+
+// Every row of the report numbered KPK x 1000 + KEKV; a row of KPK 0 `zeroKpkBase` + KEKV.
+void renumberByProgramme(db::Table& table, const framework::report::ReportCondition& report,
+                         std::int64_t zeroKpkBase);
+
+}  // namespace pelt::reports::balance
