@@ -80,6 +80,7 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
     for (const char* f : {"kpk_j", "ckpk", "MyDay", "MyMonth", "MyYear"})
         rescur.fields.push_back({f, std::string_view(f) == "kpk_j" ? MemoryType::Integer : MemoryType::Text});
     rescur.fields.push_back({"gr", MemoryType::Integer});
+    rescur.fields.push_back({"abc", MemoryType::Integer});  // the row's report type
     for (const db::Record& row : rows) {
         const std::int64_t kpk = framework::report::wholeOf(row["kpk"]);
         const auto name = kpkNames.find(kpk);
@@ -101,7 +102,7 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
                     line.emplace_back(std::monostate{});
             }
             line.insert(line.end(), {int32(kpk), kpkName, std::monostate{}, std::monostate{},
-                                     std::monostate{}, std::int32_t{0}});
+                                     std::monostate{}, std::int32_t{0}, std::monostate{}});
             rescur.rows.push_back(std::move(line));
         }
         std::vector<MemoryValue> values;
@@ -114,8 +115,10 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
             else
                 values.emplace_back(printedText(cell));
         }
-        values.insert(values.end(),
-                      {int32(kpk), kpkName, words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0}});
+        values.insert(values.end(), {int32(kpk), kpkName, words.MyDay, words.MyMonth, words.MyYear,
+                                     std::int32_t{0},
+                                     int32(row.layout().find("p_adi_tp") ? framework::report::wholeOf(row["p_adi_tp"])
+                                                                         : id.naditp)});
         rescur.rows.push_back(std::move(values));
     }
     print::TableBand band{"rescur", {}, "", !annex.minusOneIsAmount};

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
+#include "reports/annexes/annex_prints.h"
 #include "reports/balance/annex27.h"
 #include "reports/balance/annex_tree.h"
 
@@ -79,6 +81,17 @@ TEST_F(Annex27, SubordinatesMergeByRowNumberAndAppendedRowsTakeNoBank) {
     EXPECT_EQ(rows(1101, 2111), "1103111 11.00 Банк А ");
     EXPECT_EQ(rows(1101, 2112), "1103112 0.00  ") << "a cross of the subordinate adds nothing";
     EXPECT_TRUE(form->l_uorg_sum);
+}
+
+TEST_F(Annex27, ThePrintCarriesEachRowsReportTypeAsAbc) {
+    row("A", 1101, 2111, "5");
+    db::Table& t = table("A", "dod_akb_y");
+    const print::PrintJob job = annexes::formPrintJob(annex27(2026), t.fetch(), kReport, {}, {});
+    const print::PrintTable& rescur = job.tables.front();
+    const auto abc = std::ranges::find(rescur.fields, std::string("abc"), &lotrix::MemoryField::name);
+    ASSERT_NE(abc, rescur.fields.end());
+    ASSERT_EQ(rescur.rows.size(), 1U);
+    EXPECT_EQ(std::get<std::int32_t>(rescur.rows.front()[static_cast<std::size_t>(abc - rescur.fields.begin())]), 1);
 }
 
 TEST(Annex27Declaration, HeadersCarryTheReportYear) {
