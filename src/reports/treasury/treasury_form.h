@@ -17,6 +17,7 @@
 #include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
 #include "reports/treasury/carry_over.h"
+#include "reports/treasury/imports/debt_import.h"
 #include "reports/treasury/imports/kazna_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
 #include "reports/treasury/transfer/transfer_layout.h"
@@ -76,6 +77,8 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     bool vorlenIncomeGroups = false;
     bool vorlenExpenses = true;  // the button "З Ворлен-Бухгалтерії" imports the expenses by `vorlen`
     std::optional<CarryOver> carryOver;  // "Проставить на начало"; none: the form has no such button
+    // "З Ворлен-Бухгалтерії" fills the debt cells from the accounting product's balances.
+    std::optional<imports::DebtRules> debts;
 };
 
 // The declarations, each in its form's own file.
@@ -85,6 +88,7 @@ const TreasuryLayout& form41Layout();
 const TreasuryLayout& form7Layout();
 const TreasuryLayout& form42Layout();
 const TreasuryLayout& form71Layout();
+const TreasuryLayout& form7kd1Layout();  // the older window on Form 7.1's table
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`

@@ -162,6 +162,7 @@ TreasuryLayout declaration() {
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     form.carryOver = CarryOver{.cells = {{"f1", "f2r"}, {"f5", "ff2"}}};
+    form.debts = imports::DebtRules{.cells = {"f1", "f5", "f2r", "ff2"}};
     return form;
 }
 

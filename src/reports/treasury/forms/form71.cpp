@@ -95,6 +95,12 @@ TreasuryLayout declaration() {
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     form.carryOver = CarryOver{.cells = {{"f1", "f2r"}, {"f3", "f4r"}}, .periodKinds = {3, 1, 2}};
+    // Every programme's balances of the fund, replacing the cells; no code book and no income row.
+    form.debts = imports::DebtRules{.cells = {"f1", "f3", "f2r", "f4r"},
+                                    .codeBook = false,
+                                    .sameKpk = false,
+                                    .adds = false,
+                                    .incomeRow = false};
     return form;
 }
 

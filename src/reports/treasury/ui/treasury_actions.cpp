@@ -299,6 +299,10 @@ public:
     void importVorlen(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
         f.DoSum();
+        if (f.layout().debts) {
+            importDebts(report);
+            return;
+        }
         const imports::VorlenRules& form = f.layout().vorlen;
         const auto paths = sourceFiles(imports::vorlenFiles(form), report);
         if (!paths) return;
@@ -320,6 +324,23 @@ public:
         const imports::DbfColumns chart = imports::readColumns(paths->at(1));
         const auto totals = imports::vorlenCodeTotals(form, paths->at(0), chart, id.nkpk, id.ddate, values);
         imports::writeVorlenTotals(f.table(), f.condition(), form, totals, values);
+    }
+
+    // The debts from the accounting product's balances; the fund follows the report type's class.
+    void importDebts(TreasuryReport& report) const {
+        TreasuryForm& f = report.form();
+        const auto classes = f.classes();
+        const auto found = classes.find(f.identity().naditp);
+        const int fund = imports::fundOfClass(found == classes.end() ? 0 : found->second);
+        const auto stop = imports::importDebts(f, *f.layout().debts, report.places().vuzIni, fund,
+                                               [this]() -> std::optional<std::int64_t> {
+                                                   int source = 0;
+                                                   if (!d_.vorlenSource(source)) return std::nullopt;
+                                                   shell::begin_wait();
+                                                   return source;
+                                               });
+        shell::end_wait();
+        if (stop) shell::messages().show(MessageIcon::Exclamation, stop->title, stop->text);
     }
 
     void importKazna(TreasuryReport& report) const {
@@ -387,6 +408,7 @@ TreasuryDialogs qtDialogs(QWidget* parent) {
             },
         .vorlenAccounts =
             [parent](fd::VorlenAccounts& values) { return fd::ui::import_from_vorlen(parent, values); },
+        .vorlenSource = [parent](int& source) { return fd::ui::import7_from_vorlen(parent, source); },
         .fund =
             [parent](const std::vector<fd::FundRow>& funds, const std::vector<fd::BudgetRow>& budgets) {
                 return fd::ui::cmbizkazna(parent, funds, budgets, true);
