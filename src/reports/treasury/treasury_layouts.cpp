@@ -25,6 +25,7 @@ std::span<const TreasuryLayout* const> treasuryLayouts() {
         &form7Layout(),
         &form42Layout(),
         &form71Layout(),
+        &form7kd1Layout(),
     };
     return all;
 }
