@@ -89,6 +89,7 @@ const TreasuryLayout& form7Layout();
 const TreasuryLayout& form42Layout();
 const TreasuryLayout& form71Layout();
 const TreasuryLayout& form7kd1Layout();  // the older window on Form 7.1's table
+const TreasuryLayout& form7kmLayout();   // Form 7 on the named-column table
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`
@@ -118,6 +119,11 @@ public:
     void setValutaIni(std::filesystem::path vuzIni) { vuzIni_ = std::move(vuzIni); }
     const std::filesystem::path& valutaIni() const { return vuzIni_; }
 
+    // The current organisation's settings (trimmed; empty without one), read by the form's totals.
+    using SettingLookup = std::function<std::string(std::string_view)>;
+    void setSettings(SettingLookup lookup) { settings_ = std::move(lookup); }
+    std::string setting(std::string_view name) const { return settings_ ? settings_(name) : std::string(); }
+
     void do_send_to_parus() override;
 
     // The rows of `kpk`, the window's date, budget kind and period kind, any type or flag.
@@ -139,6 +145,7 @@ private:
     const db::Table* adiTp_ = nullptr;
     int valuta_ = 1;
     std::filesystem::path vuzIni_;
+    SettingLookup settings_;
 };
 
 }  // namespace pelt::reports::treasury

@@ -26,6 +26,7 @@ std::span<const TreasuryLayout* const> treasuryLayouts() {
         &form42Layout(),
         &form71Layout(),
         &form7kd1Layout(),
+        &form7kmLayout(),
     };
     return all;
 }

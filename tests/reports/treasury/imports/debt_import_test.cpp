@@ -41,8 +41,9 @@ const std::vector<Balance> kBalances = {
     {"675", "  ", 2, 2210, kApr, "5", "50"},                // a second source of the KPK's general fund
     {"364", " 1", 1, 2210, day(2010, 3, 1), "900", "900"},  // neither date
     {"364", " 1", 3, 2210, kApr, "300", "30"},              // special fund
-    {"364", " 1", 4, 2210, kApr, "4000", "400"},            // another programme's source
-    {"364", "1 ", 1, 2210, kApr, "700", "70"},              // an account the chart does not mark
+    {"364", " 1", 3, 2210, kJan, "0", "33"},
+    {"364", " 1", 4, 2210, kApr, "4000", "400"},  // another programme's source
+    {"364", "1 ", 1, 2210, kApr, "700", "70"},    // an account the chart does not mark
     {"364", " 1", 1, 2111, kJan, "3", "0"},
     {"364", " 1", 1, 2800, kApr, "6", "0"},  // a code the code book lacks
     {"364", " 1", 1, kIncome, kJan, "11", "12"},
@@ -125,7 +126,7 @@ TEST(DebtImport, BalancesBySourceFundProgrammeAndDate) {
         {"special fund",
          &form7,
          {.kpk = kKpk, .ddate = {2010, 3, 31}, .fund = 1},
-         "| 2210 300.00/30.00; | 0.00/0.00 0.00/0.00"},
+         "2210 0.00/33.00; | 2210 300.00/30.00; | 0.00/0.00 0.00/0.00"},
         {"all programmes: only a source of programme -1",
          &form7,
          {.kpk = -1, .ddate = {2010, 3, 31}},
@@ -150,16 +151,21 @@ TEST(DebtImport, BalancesBySourceFundProgrammeAndDate) {
 struct DebtReport {
     DebtReport() : db(dir / "kazna.db", db::OpenMode::Create) {
         db::TableDecl book = schema::zachto();
-        for (const char* c : {"rad7k", "rad7km1"}) book.fields.push_back(db::fields::N(c, 6, 0));
-        for (const db::TableDecl& d : {reports::treasury::form7kd(), reports::treasury::form7km_1(), book,
-                                       schema::adi_tp(), schema::vuz_info(), schema::corr_for_x()})
+        for (const char* c : {"rad7k", "rad7km1", "rad7km"}) book.fields.push_back(db::fields::N(c, 6, 0));
+        for (const db::TableDecl& d :
+             {reports::treasury::form7kd(), reports::treasury::form7km_1(), reports::treasury::form7km(),
+              book, schema::adi_tp(), schema::vuz_info(), schema::corr_for_x()})
             db::ensureTable(db, d);
         zachto = std::make_unique<db::Table>(db, book);
         vuzInfo = std::make_unique<db::Table>(db, schema::vuz_info());
         corrForX = std::make_unique<db::Table>(db, schema::corr_for_x());
         for (auto [kekv, rad7k, rad7km1] : std::vector<std::tuple<int, int, int>>{
                  {0, 10, 10}, {2111, 40, 20}, {2210, 100, 30}, {2800, 0, 40}, {3110, 200, 0}})
-            zachto->insert({{"kekv", kekv}, {"cname", "рядок"}, {"rad7k", rad7k}, {"rad7km1", rad7km1}});
+            zachto->insert({{"kekv", kekv},
+                            {"cname", "рядок"},
+                            {"rad7k", rad7k},
+                            {"rad7km1", rad7km1},
+                            {"rad7km", rad7k}});
     }
 
     std::unique_ptr<reports::treasury::TreasuryForm> form(const TreasuryLayout& layout, db::Table& report) {
@@ -324,6 +330,33 @@ TEST(DebtImport, CancelledDialogWritesNothingAndConfirmedImportFillsTheReport) {
         importDebts(*f, rules, files.dir / "vuz.ini", 0, [] { return std::optional<std::int64_t>(1); }));
     EXPECT_EQ(DebtReport::cells(*f, {"f1", "f5", "f2r", "ff2"}),
               "10: 11 12 0 0; 40: 3 0 0 0; 100: 10 1 20 2; 200: 0 0 0 0; ");
+}
+
+TEST(DebtImport, NamedColumnFormListsItsReportAfreshOnceTheDialogIsConfirmed) {
+    DebtFiles files;
+    DebtReport r;
+    db::Table form7km(r.db, reports::treasury::form7km());
+    auto f = r.form(reports::treasury::form7kmLayout(), form7km);
+    f->insert_list();
+    framework::report::ReportCondition row2210 = f->condition();
+    row2210.add("nstr", 100);
+    form7km.update(form7km.fetch(row2210.toQuery(form7km.decl())).at(0).recno(),
+                   {{"begin_d", db::Decimal(999)}});
+    const DebtRules& rules = *reports::treasury::form7kmLayout().debts;
+    const std::vector<std::string> cells = {"begin_d", "budget1_k", "ne_budget1_k", "now_d", "total2_k"};
+    EXPECT_FALSE(importDebts(*f, rules, files.dir / "vuz.ini", 1, [] { return std::nullopt; }));
+    EXPECT_EQ(DebtReport::cells(*f, {"begin_d"}), "10: 0; 40: 0; 100: 999; 200: 0; ") << "cancelled: kept";
+
+    EXPECT_FALSE(
+        importDebts(*f, rules, files.dir / "vuz.ini", 1, [] { return std::optional<std::int64_t>(0); }));
+    EXPECT_EQ(DebtReport::cells(*f, cells),
+              "10: 0 0 0 0 0; 40: 0 0 0 0 0; 100: 0 0 33 300 30; 200: 0 0 0 0 0; ")
+        << "a special-fund report's opening payables go to ne_budget1_k";
+    EXPECT_FALSE(
+        importDebts(*f, rules, files.dir / "vuz.ini", 0, [] { return std::optional<std::int64_t>(0); }));
+    EXPECT_EQ(DebtReport::cells(*f, cells),
+              "10: 11 12 0 13 14; 40: 3 0 0 0 0; 100: 10 1 0 4025 452; 200: 0 0 0 0 0; ")
+        << "every programme's sources; the rows listed afresh";
 }
 
 }  // namespace
