@@ -41,6 +41,9 @@ struct TreasuryPrints {
     bool replacementByRow = false;        // replaced rows match by code and row number, not code alone
     std::vector<std::string> keyFields;   // the report keys between the amounts and the heading words
     std::string layout, groupedLayout;    // the form print's layouts with plain and grouped amounts
+    // The KPK group print's layouts with grouped amounts, of an annual and of any other report; empty:
+    // groupedLayout.
+    std::string groupedKpkYearlyLayout = {}, groupedKpkLayout = {};
     bool groupPrintWithKpkGroup = false;  // the KPK group print carries the group code
     // The yearly heading names the report date itself rather than the day after it.
     bool yearlyHeadingOnReportDate = false;

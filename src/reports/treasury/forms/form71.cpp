@@ -82,6 +82,8 @@ TreasuryLayout declaration() {
                    .keyFields = {"d_m", "m_k", "oderg", "p_adi_tp"},
                    .layout = "_7km_1_2010",
                    .groupedLayout = "_7km_1_2010",
+                   .groupedKpkYearlyLayout = "7kd_1",
+                   .groupedKpkLayout = "7km_1",
                    .quarterOfHeadingDate = true,
                    .consolidatedFields = printedCells(),
                    .consolidatedLayout = "a7km_1",

@@ -170,7 +170,21 @@ TreasuryLayout declaration() {
                    .layout = "_7km",
                    .groupedLayout = "7km",
                    .consolidatedFields = all,
-                   .consolidatedLayout = "a7km"};
+                   .consolidatedLayout = "a7km",
+                   .consolidatedCaptions = {{"begin_d", "Дебіторська на початок року"},
+                                            {"now_d", "Дебіторська на звітну дату"},
+                                            {"discard_d", "Дебіторська прострочена"},
+                                            {"total1_k", "Дебіторська списана"},
+                                            {"budget1_k", "Кредиторська на початок року"},
+                                            {"ne_budget1_k", "Кредиторська на початок року небюджетна"},
+                                            {"other1_k", "Кредиторська на початок року інша"},
+                                            {"total2_k", "Кредиторська на звітну дату"},
+                                            {"budget2_k", "Кредиторська прострочена"},
+                                            {"ne_budget2_k", "Кредиторська, термін оплати якої не настав"},
+                                            {"other2_k", "Кредиторська списана"},
+                                            {"discard_k", "Зареєстровані зобов'язання"},
+                                            {"unfit_k", "з них кредиторська"},
+                                            {"ne_term_k", "Кредиторська, термін якої не настав (інша)"}}};
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     form.carryOver = CarryOver{.cells = {{"begin_d", "f2r"}, {"budget1_k", "f9r"}},
