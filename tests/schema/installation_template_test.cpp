@@ -26,7 +26,8 @@ std::string kekvName(db::Container& report, int kekv) {
 
 TEST(InstallationTemplate, ReportTemplateHoldsTheReferenceBooks) {
     db::Container report(templateFolder() / "my" / "kazna.db", db::OpenMode::ReadOnly);
-    EXPECT_EQ(db::Table(report, zachto()).count(), 108);  // 74 codes, 24 annex lines, 10 off-balance lines
+    // 74 codes, 24 annex lines, 10 off-balance lines, the total line of the named-column Form 7
+    EXPECT_EQ(db::Table(report, zachto()).count(), 109);
     EXPECT_EQ(kekvName(report, 2111), "Заробітна плата");
     EXPECT_NE(kekvName(report, 2210).find("Предмети, матеріали"), std::string::npos);
     EXPECT_NE(kekvName(report, 2800).find("Інші поточні видатки"), std::string::npos);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/fs/program_folder.h"
 #include "reports/treasury/transfer/fund_file.h"
 #include "reports/treasury/treasury_form.h"
 #include "transfer_fixture.h"
@@ -75,6 +76,26 @@ TEST(Form7kmTransferFile, GeneralFundLeavesRow10OutAndNamesTheQuarter) {
     EXPECT_EQ(column(file, "dzalr"),
               (std::vector<std::string>{"1011010/1=7.00", "1011010/1111=1.00", "1011020/1=10.00",
                                         "1011020/3240=2.00", "1011020/9999=10.00", "1011020/5000=4.00"}));
+}
+
+// The installed book numbers every exported row and the total line 630, all without gaps.
+TEST(Form7kmTransferFile, ExportRowsAreRowsOfTheInstalledBook) {
+    db::Container book(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
+    std::map<std::int64_t, std::int64_t> kekvOfRow;
+    for (const db::Record& r : db::Table::stored(book, "zachto").fetch()) {
+        const std::int64_t nstr = r["rad7km"].decimal().rescaled(0).mantissa();
+        if (nstr != 0)
+            EXPECT_TRUE(kekvOfRow.emplace(nstr, r["kekv"].decimal().rescaled(0).mantissa()).second) << nstr;
+    }
+    std::vector<std::int64_t> numbers;
+    for (const auto& [nstr, kekv] : kekvOfRow) numbers.push_back(nstr);
+    std::vector<std::int64_t> expected = form7kmLayout().transfer.rows;
+    expected.push_back(630);
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(kekvOfRow[10], 0);
+    EXPECT_EQ(kekvOfRow[20], 0);
+    EXPECT_EQ(kekvOfRow[630], 0);
+    EXPECT_EQ(kekvOfRow[560], 3240);
 }
 
 }  // namespace
