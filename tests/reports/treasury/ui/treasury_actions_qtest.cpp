@@ -12,6 +12,7 @@
 #include "reports/treasury/imports/outside_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "reports/treasury/ui/treasury_actions.h"
+#include "support/grid_typing.h"
 #include "treasury_tree_fixture.h"
 
 using namespace pelt;
@@ -297,6 +298,30 @@ private slots:
             QCOMPARE(cellsOf(*window, opening, closing).at(kekvRow), std::string("10.00/20.00"));
             window->close();
         }
+    }
+
+    // The named-column Form 7 tests columns 4 to 8 on the value a cell had on entry, so a cross typed
+    // there is stored; columns 9 to 14 on the value typed, so a cross typed there is refused.
+    void namedColumnFormStoresATypedCrossOnlyInTheOpeningColumns() {
+        Desk desk;
+        TreeScope scope(desk.actions());
+        addOlderRows(scope.tree.reportDb("A1"));
+        const auto opened = scope.open("7_km");
+        TreasuryWindow* window = windowOf(opened);
+        QVERIFY(window != nullptr);
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 2);
+        const auto& columns = window->form().layout().columns;
+        const auto column = [&](const char* field) {
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (columns[c].field == field) return static_cast<int>(c);
+            return -1;
+        };
+        for (const char* field : {"begin_d", "total2_k"})
+            test::typeIntoCell(window->grid(), window->model().index(1, column(field)), "-1");
+        window->commitEdit();
+        QCOMPARE(cellsOf(*window, "begin_d", "total2_k").at(60), std::string("-1.00/0.00"));
+        window->close();
     }
 
     void importStopsOnAMissingFile() {
