@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/fs/program_folder.h"
 #include "reports/treasury/carry_over.h"
 #include "treasury_fixture.h"
 
@@ -132,6 +133,29 @@ TEST(Form7kmCellRule, OpensTheOlderCodesAndRow10) {
                                                          framework::report::CellEvent::Click);
         EXPECT_EQ(v.open, c.open) << c.kekv << " " << c.nstr;
     }
+}
+
+// The installation's catalogue crosses the obligations of row 10, the debts on revenues.
+TEST(Form7kmCrossMarks, InstalledCatalogueCrossesTheObligationsOfRow10) {
+    Form7kmDb db;
+    db::Container system(fs::programFolder() / "db_template" / "data_sys" / "data_sys.db",
+                         db::OpenMode::ReadOnly);
+    for (const db::Record& r : db::Table(system, schema::vuz_info()).fetch())
+        if (r["c_tbl_name"].text() == "form7km")
+            db.vuzInfo->insert({{"pkey", r["pkey"]}, {"c_tbl_name", "form7km"}});
+    for (const db::Record& r : db::Table(system, schema::corr_for_x()).fetch())
+        db.corrForX->insert({{"p_vuz_info", r["p_vuz_info"]},
+                             {"c_col_n", r["c_col_n"]},
+                             {"n_str_beg", r["n_str_beg"]},
+                             {"n_str_end", r["n_str_end"]},
+                             {"period", r["period"]}});
+    db.zachto->insert({{"kekv", 0}, {"cname", "Доходи"}, {"rad7km", 10}});
+    db.zachto->insert({{"kekv", 2111}, {"cname", "Заробітна плата"}, {"rad7km", 60}});
+    db.form(1)->insert_list();
+    EXPECT_EQ(db.cell(1, 10, "discard_k"), "-1.00");
+    EXPECT_EQ(db.cell(1, 10, "unfit_k"), "-1.00");
+    EXPECT_EQ(db.cell(1, 10, "begin_d"), "0.00");
+    EXPECT_EQ(db.cell(1, 60, "discard_k"), "0.00");
 }
 
 }  // namespace
