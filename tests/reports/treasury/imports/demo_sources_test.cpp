@@ -38,12 +38,17 @@ std::vector<DbfColumns> opened(std::span<const SourceFile> files, const std::fil
     return tables;
 }
 
-TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
-    TempDir dir;
+// The demo installation in `dir` with the outside tables of 2026; its vuz.ini.
+std::filesystem::path demoWithSources(const TempDir& dir) {
     writeBytes(dir / "style.conf", "[VQForm]\nBackColor = 1, 2, 3\n");
     schema::makeDemoInstallation(dir / "demo", fs::programFolder(), dir / "style.conf");
-    const auto vuz = dir / "demo" / "vuz.ini";
-    writeDemoSources(vuz, 2026);
+    writeDemoSources(dir / "demo" / "vuz.ini", 2026);
+    return dir / "demo" / "vuz.ini";
+}
+
+TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
+    TempDir dir;
+    const auto vuz = demoWithSources(dir);
 
     // The accounting product: general fund through the bank account 321/ 1 and the expense accounts.
     const auto accounting = opened(accountingFiles(), vuz);
@@ -84,10 +89,7 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
 // With the balances of the balance demo, Form 7 of the year takes the debts on wages and to suppliers.
 TEST(DemoSources, Form7ImportFindsTheYearsDebts) {
     TempDir dir;
-    writeBytes(dir / "style.conf", "[VQForm]\nBackColor = 1, 2, 3\n");
-    schema::makeDemoInstallation(dir / "demo", fs::programFolder(), dir / "style.conf");
-    const auto vuz = dir / "demo" / "vuz.ini";
-    writeDemoSources(vuz, 2026);
+    const auto vuz = demoWithSources(dir);
     reports::balance::writeDemoBalanceSources(vuz, 2026);
     addDemoDebtFields(vuz);
     addDemoDebtFields(vuz);  // a second run changes nothing
