@@ -10,6 +10,7 @@
 #include "reports/balance/demo_balance.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
+#include "reports/treasury/imports/demo_debts.h"
 #include "reports/treasury/imports/demo_sources.h"
 #include "schema/demo_installation.h"
 #include "shell/core/local_time.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
         pelt::reports::balance::writeDemoBalanceSources(folder / "vuz.ini", year);
         pelt::reports::payroll::writeDemoPayroll(std::filesystem::absolute(folder) / "data", folder / "vuz.ini",
                                                  year);
+        imports::addDemoDebtFields(folder / "vuz.ini");
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {

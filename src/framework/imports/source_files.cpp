@@ -32,8 +32,9 @@ std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(
     for (const SourceFile& f : files) {
         const std::filesystem::path path = configuredPath(vuzIni, f.key);
         if (path.empty() || !std::filesystem::is_regular_file(path))
-            return ImportStop{"Импорт", "Невозможно найти файл " + f.presenceName +
-                                            "\rпроверьте путь в vuz.ini (" + f.key + "=путь)"};
+            return ImportStop{"Импорт", "Невозможно найти файл " + f.presenceName + "\r" +
+                                            (f.capitalHint ? "Проверьте" : "проверьте") +
+                                            " путь в vuz.ini (" + f.key + "=путь)"};
         paths.push_back(path);
     }
     for (std::size_t i = 0; i < files.size(); ++i)

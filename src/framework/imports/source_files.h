@@ -15,6 +15,7 @@ struct SourceFile {
     std::string key;           // vuz.ini key
     std::string presenceName;  // file name in the "not found" message
     std::string accessName;    // file name in the "no access" message
+    bool capitalHint = false;  // the "not found" message's second line begins "Проверьте"
 };
 
 // A warning that ends an import.

@@ -2,7 +2,9 @@
 // What a report form's rule says of a grid cell at a click, a key press or when it is left.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelt::framework::report {
 
@@ -27,6 +29,8 @@ struct CellRule {
     std::function<CellVerdict(std::string_view field, const GridRowKeys& row, bool crossed, CellEvent event)>
         evaluate;
     bool crossTestOnEnter = false;
+    // Columns tested on the value at the event even with crossTestOnEnter.
+    std::vector<std::string> crossTestNowColumns = {};
     // The KEKV column shows "X" for this code.
     std::function<bool(std::int64_t kekv)> kekvShownAsX = [](std::int64_t) { return false; };
 };

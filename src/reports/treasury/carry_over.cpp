@@ -1,6 +1,7 @@
 #include "reports/treasury/carry_over.h"
 
 #include <map>
+#include <optional>
 
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
@@ -30,9 +31,12 @@ ReportCondition lastYear(const framework::report::ReportIdentity& id, std::int64
 
 bool carryOpening(framework::report::ReportForm& form, const CarryOver& rule) {
     db::Table& t = form.table();
+    std::optional<db::Table> other;
+    if (!rule.sourceTable.empty()) other.emplace(db::Table::stored(t.container(), rule.sourceTable));
+    const db::Table& source = other ? *other : t;
     std::vector<db::Record> closing;
     for (std::int64_t kind : rule.periodKinds) {
-        closing = t.fetch(lastYear(form.identity(), kind).toQuery(t.decl()));
+        closing = source.fetch(lastYear(form.identity(), kind).toQuery(source.decl()));
         if (!closing.empty()) break;
     }
     if (closing.empty()) return false;

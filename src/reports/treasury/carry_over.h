@@ -14,6 +14,8 @@ struct CarryOver {
     std::vector<std::pair<std::string, std::string>> cells;
     // The period kinds of last year's 31 December report, the first one that has rows taken.
     std::vector<std::int64_t> periodKinds = {3};
+    // The table of the same report database that last year's report is read from; empty: the form's own.
+    std::string sourceTable = {};
 };
 
 // Takes the rows of 31 December of the year before the report date with the window's report type,

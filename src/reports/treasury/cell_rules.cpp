@@ -49,6 +49,7 @@ framework::report::CellRule treasuryCellRule(TreasuryCellRules rules) {
     return {.evaluate = [shared](std::string_view field, const GridRowKeys& row, bool crossed,
                                  CellEvent event) { return evaluate(*shared, field, row, crossed, event); },
             .crossTestOnEnter = shared->crossTestOnEnter,
+            .crossTestNowColumns = shared->crossTestNowColumns,
             .kekvShownAsX = shared->kekvShownAsX};
 }
 

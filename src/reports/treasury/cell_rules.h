@@ -33,6 +33,7 @@ struct TreasuryCellRules {
     bool totalsOnRowCodeLeave = false;  // leaving the row code totals the report
     bool crossClosesRowCode = false;    // a crossed row code is closed
     bool crossTestOnEnter = true;       // the cross mark is tested on the value the cell had on entry
+    std::vector<std::string> crossTestNowColumns = {};  // tested on the value at the event all the same
 };
 
 // The form's rule as its grid delegate takes it.

@@ -17,6 +17,7 @@
 #include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
 #include "reports/treasury/carry_over.h"
+#include "reports/treasury/imports/debt_import.h"
 #include "reports/treasury/imports/kazna_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
 #include "reports/treasury/transfer/transfer_layout.h"
@@ -40,6 +41,9 @@ struct TreasuryPrints {
     bool replacementByRow = false;        // replaced rows match by code and row number, not code alone
     std::vector<std::string> keyFields;   // the report keys between the amounts and the heading words
     std::string layout, groupedLayout;    // the form print's layouts with plain and grouped amounts
+    // The KPK group print's layouts with grouped amounts, of an annual and of any other report; empty:
+    // groupedLayout.
+    std::string groupedKpkYearlyLayout = {}, groupedKpkLayout = {};
     bool groupPrintWithKpkGroup = false;  // the KPK group print carries the group code
     // The yearly heading names the report date itself rather than the day after it.
     bool yearlyHeadingOnReportDate = false;
@@ -76,6 +80,8 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     bool vorlenIncomeGroups = false;
     bool vorlenExpenses = true;  // the button "З Ворлен-Бухгалтерії" imports the expenses by `vorlen`
     std::optional<CarryOver> carryOver;  // "Проставить на начало"; none: the form has no such button
+    // "З Ворлен-Бухгалтерії" fills the debt cells from the accounting product's balances.
+    std::optional<imports::DebtRules> debts;
 };
 
 // The declarations, each in its form's own file.
@@ -85,6 +91,8 @@ const TreasuryLayout& form41Layout();
 const TreasuryLayout& form7Layout();
 const TreasuryLayout& form42Layout();
 const TreasuryLayout& form71Layout();
+const TreasuryLayout& form7kd1Layout();  // the older window on Form 7.1's table
+const TreasuryLayout& form7kmLayout();   // Form 7 on the named-column table
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`
@@ -114,6 +122,11 @@ public:
     void setValutaIni(std::filesystem::path vuzIni) { vuzIni_ = std::move(vuzIni); }
     const std::filesystem::path& valutaIni() const { return vuzIni_; }
 
+    // The current organisation's settings (trimmed; empty without one), read by the form's totals.
+    using SettingLookup = std::function<std::string(std::string_view)>;
+    void setSettings(SettingLookup lookup) { settings_ = std::move(lookup); }
+    std::string setting(std::string_view name) const { return settings_ ? settings_(name) : std::string(); }
+
     void do_send_to_parus() override;
 
     // The rows of `kpk`, the window's date, budget kind and period kind, any type or flag.
@@ -135,6 +148,7 @@ private:
     const db::Table* adiTp_ = nullptr;
     int valuta_ = 1;
     std::filesystem::path vuzIni_;
+    SettingLookup settings_;
 };
 
 }  // namespace pelt::reports::treasury

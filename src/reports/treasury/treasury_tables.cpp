@@ -49,6 +49,7 @@ db::TableDecl form7kd() { return ownedTable(kForm7kd); }
 
 db::TableDecl form42() { return ownedTable(kForm42); }
 db::TableDecl form7km_1() { return ownedTable(kForm7km1); }
+db::TableDecl form7km() { return ownedTable(kForm7km); }
 
 void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form2());
@@ -58,6 +59,7 @@ void addTreasuryTables(schema::ReportSchema& schema) {
     schema.addField("zachto", N("rad7k", 6, 0));
     schema.addField("zachto", N("rad42k", 6, 0));
     schema.addField("zachto", N("rad7km1", 6, 0));
+    schema.addField("zachto", N("rad7km", 6, 0));
 }
 
 }  // namespace pelt::reports::treasury

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/report/cell_text.h"
@@ -32,8 +33,11 @@ CellVerdict ReportCellDelegate::judge(const QModelIndex& index, CellEvent event,
     const db::Record* r = model_.recordAt(index.row());
     if (r == nullptr) return {};
     const GridRowKeys keys{.kekv = wholeOf((*r)["kekv"]), .nstr = wholeOf((*r)["nstr"])};
-    const bool crossed = rule_.crossTestOnEnter ? crossedOnEnter_ : crossedNow;
-    const CellVerdict verdict = rule_.evaluate(model_.column(index.column()).field, keys, crossed, event);
+    const std::string& field = model_.column(index.column()).field;
+    const bool onEnter = rule_.crossTestOnEnter && std::ranges::find(rule_.crossTestNowColumns, field) ==
+                                                       rule_.crossTestNowColumns.end();
+    const bool crossed = onEnter ? crossedOnEnter_ : crossedNow;
+    const CellVerdict verdict = rule_.evaluate(field, keys, crossed, event);
     if (verdict.marksSaved) form_.is_save = true;
     return verdict;
 }

@@ -1,5 +1,6 @@
 #include "framework/report/cells.h"
 #include "reports/treasury/cell_rules.h"
+#include "reports/treasury/transfer/fund_file.h"
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 #include "reports/treasury/treasury_totals.h"
@@ -37,8 +38,7 @@ void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
         columns);
 }
 
-// F7 (general fund, type 1) or P7 (special fund, type 2); rows 10 and 20 go out as KEKV 0 and 1, and
-// each KPK's record of 3240 is followed by record 9999 with the KPK's rows 10 and 20.
+// The F7 or P7 file of rows 10 to 560.
 transfer::TransferLayout transferFile() {
     std::vector<std::int64_t> rows;
     for (std::int64_t n = 10; n <= 560; n += 10) rows.push_back(n);
@@ -56,13 +56,7 @@ transfer::TransferLayout transferFile() {
                                                                 {"kspis", "f12"},
                                                                 {"kbdd", "f13"},
                                                                 {"kind", "f14"}});
-    layout.fund = transfer::FundFile{.general = {"F7", 1},
-                                     .special = {"P7", 2},
-                                     .generalLeavesOut = {10},
-                                     .rowCodes = {{10, 0}, {20, 1}},
-                                     .totalAfter = 3240,
-                                     .totalCode = 9999,
-                                     .totalGathers = {0, 1}};
+    layout.fund = transfer::form7Fund();
     return layout;
 }
 
@@ -158,10 +152,12 @@ TreasuryLayout declaration() {
                    .consolidatedFields = {"f1", "f2r", "f3", "f4", "f5", "ff2", "f9r", "ff3", "f10", "f11",
                                           "f12", "f13", "f14"},
                    .consolidatedLayout = "a7kd",
-                   .consolidatedYearly = true};
+                   .consolidatedYearly = true,
+                   .ownSheet = true};
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     form.carryOver = CarryOver{.cells = {{"f1", "f2r"}, {"f5", "ff2"}}};
+    form.debts = imports::DebtRules{.cells = {"f1", "f5", "f2r", "ff2"}};
     return form;
 }
 

@@ -82,6 +82,8 @@ TreasuryLayout declaration() {
                    .keyFields = {"d_m", "m_k", "oderg", "p_adi_tp"},
                    .layout = "_7km_1_2010",
                    .groupedLayout = "_7km_1_2010",
+                   .groupedKpkYearlyLayout = "7kd_1",
+                   .groupedKpkLayout = "7km_1",
                    .quarterOfHeadingDate = true,
                    .consolidatedFields = printedCells(),
                    .consolidatedLayout = "a7km_1",
@@ -95,6 +97,12 @@ TreasuryLayout declaration() {
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     form.carryOver = CarryOver{.cells = {{"f1", "f2r"}, {"f3", "f4r"}}, .periodKinds = {3, 1, 2}};
+    // Every programme's balances of the fund, replacing the cells; no code book and no income row.
+    form.debts = imports::DebtRules{.cells = {"f1", "f3", "f2r", "f4r"},
+                                    .codeBook = false,
+                                    .sameKpk = false,
+                                    .adds = false,
+                                    .incomeRow = false};
     return form;
 }
 

@@ -12,6 +12,7 @@
 #include "reports/treasury/kpk_group_totals.h"
 #include "reports/treasury/prints/form_print_rows.h"
 #include "reports/treasury/prints/heading_words.h"
+#include "reports/treasury/prints/sheet_heading.h"
 
 namespace pelt::reports::treasury::prints {
 
@@ -30,22 +31,11 @@ bool isHeadRow(const FormPrintRow& row) {
 
 std::string kekvText(std::int64_t kekv) { return kekv <= 11 ? "X" : std::to_string(kekv); }
 
-std::size_t charCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < utf8.size(); ++count) text::nextCodePoint(utf8, at);
-    return count;
-}
-
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
 
-std::string kpkText(std::int64_t kpk, const std::string& name) {
-    return kpk < 0 ? name : trimmed(std::to_string(kpk) + " " + name);
-}
-
 // The texts every record carries, by field.
-std::vector<std::pair<std::string, std::string>> headingFields(const framework::report::ReportIdentity& id,
-                                                               const std::string& kpkName,
-                                                               const print::SettingLookup& setting) {
+SheetTexts headingFields(const framework::report::ReportIdentity& id, const std::string& kpkName,
+                         const print::SettingLookup& setting) {
     const bool state = id.dm == 1;
     std::string caption;
     if (id.mk == 2) {
@@ -54,35 +44,19 @@ std::vector<std::pair<std::string, std::string>> headingFields(const framework::
     } else {
         caption = trimmed(setting("ZVIT_PERIOD"));
     }
-    const std::int64_t code = std::atoll(trimmed(setting("CODE_SET")).c_str());
-    const std::string unit = spendingUnitText(code, setting("CODE_SET_NAME"));
-    const std::string kpk = kpkText(id.nkpk, kpkName);
-    const std::string localKpk = id.nkpk >= 0 && id.nkpk < 100000 ? "0" + kpk : kpk;
     static const char* const periods[3][3] = {
         {"квартальна", "річна", ""}, {"місячна", "", ""}, {"", "квартальна", "річна"}};
     const auto& p = periods[std::clamp<std::int64_t>(id.mk, 1, 3) - 1];
-    return {{"c1", state ? "№4-1д" : ""},
-            {"c2", state ? "№4-1м" : "№4-1д"},
-            {"c3", state ? "" : "№4-1м"},
-            {"caption", caption},
-            {"ustanova", setting("USTANOVA")},
-            {"territory", setting("TERRITORY")},
-            {"pravo", setting("PRAVO")},
-            {"k1", state ? unit : ""},
-            {"k2", state ? kpk : ""},
-            {"k3", state ? "" : unit},
-            {"k4", state ? "" : localKpk},
-            {"edrpou", setting("EDRPOU")},
-            {"koatuu", setting("KOATUU")},
-            {"kopfg", setting("KOPFG")},
-            {"p1", p[0]},
-            {"p2", p[1]},
-            {"p3", p[2]},
-            {"boss_name", setting("BOSS_NAME")},
-            {"boss", setting("BOSS")},
-            {"buh_name", setting("BUH_NAME")},
-            {"buh", setting("BUH")},
-            {"prov_kazn", setting("PROV_KAZN")}};
+    SheetTexts texts = {{"c1", state ? "№4-1д" : ""},
+                        {"c2", state ? "№4-1м" : "№4-1д"},
+                        {"c3", state ? "" : "№4-1м"},
+                        {"caption", caption}};
+    const SheetTexts institution = institutionTexts(id, kpkName, setting);
+    texts.insert(texts.end(), institution.begin(), institution.end());
+    texts.insert(texts.end(), {{"p1", p[0]}, {"p2", p[1]}, {"p3", p[2]}});
+    const SheetTexts signatures = signatureTexts(setting);
+    texts.insert(texts.end(), signatures.begin(), signatures.end());
+    return texts;
 }
 
 // The row's own fields with their widths.
@@ -115,11 +89,8 @@ std::vector<std::pair<dbf::Field, std::string>> rowFields(const FormPrintRow& ro
 std::filesystem::path sabFolder() { return fs::programFolder() / "SAB"; }
 
 std::string form41AmountText(const db::Decimal& amount, int nl, std::int64_t nstr) {
-    if (amount.isCross()) return "X";
-    if (nl == 1) return amount.isZero() ? "0.00" : amount.toString(2);
-    if ((amount.isZero() && nl == 0) || nstr == kSubRow) return "";
-    if (amount.isZero() && nl == 2) return "---";
-    return amount.toString(2);
+    if (!amount.isCross() && nl != 1 && nstr == kSubRow) return "";
+    return sheetAmountText(amount, nl);
 }
 
 std::string spendingUnitText(std::int64_t code, std::string_view name) {
@@ -130,7 +101,6 @@ std::string spendingUnitText(std::int64_t code, std::string_view name) {
 bool writeForm41Data(const std::filesystem::path& folder, const db::Table& report, const db::Table& kpkBook,
                      const framework::report::ReportIdentity& id, const print::SettingLookup& setting) {
     const std::filesystem::path file = folder / kForm41Data;
-    std::filesystem::remove(file);
     std::vector<FormPrintRow> rows = plainPrintRows(form41Layout(), report, kpkBook, id);
     const bool any = !rows.empty();
     FormPrintRow sub{.cname = std::string(kSubRowName), .nstr = kSubRow};
@@ -143,20 +113,10 @@ bool writeForm41Data(const std::filesystem::path& folder, const db::Table& repor
     const std::map<std::int64_t, std::string> names = kpkNames(kpkBook);
     const auto name = names.find(id.nkpk);
     const auto heading = headingFields(id, name == names.end() ? std::string() : name->second, setting);
-    std::vector<dbf::Field> fields;
-    for (const auto& [field, value] : heading)
-        fields.push_back(
-            {field, dbf::FieldType::Character, static_cast<int>(std::max<std::size_t>(1, charCount(value)))});
-    for (const auto& [field, value] : rowFields(rows.front(), 0)) fields.push_back(field);
-    const int nl = std::atoi(trimmed(setting("NL")).c_str());
-    std::vector<dbf::Row> records;
-    for (const FormPrintRow& row : rows) {
-        dbf::Row record;
-        for (const auto& [field, value] : heading) record.values.emplace_back(value);
-        for (auto& [field, value] : rowFields(row, nl)) record.values.emplace_back(std::move(value));
-        records.push_back(std::move(record));
-    }
-    dbf::writeTable(file, fields, records, dbf::WriteOptions(text::CodePage::Cp1251));
+    const int nl = sheetNl(setting);
+    std::vector<SheetRecord> records;
+    for (const FormPrintRow& row : rows) records.push_back({rowFields(row, nl)});
+    writeSheetTable(file, heading, records);
     return any;
 }
 

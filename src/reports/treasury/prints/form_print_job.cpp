@@ -75,13 +75,13 @@ print::PrintTable titleOf(const TreasuryLayout& form, const std::vector<FormPrin
 
 print::PrintJob jobOf(const TreasuryLayout& form, const std::vector<FormPrintRow>& rows,
                       const framework::report::ReportIdentity& id, AmountStyle style,
-                      print::PrintRequisites requisites, bool withGroup) {
+                      print::PrintRequisites requisites, bool withGroup, std::string layout) {
     print::PrintTable tmp = recordSet(form, rows, id, withGroup);
     const std::size_t grAt = tmp.fields.size() - (withGroup ? 2 : 1);
     print::PrintTable body{"body", tmp.fields, {}};
     print::PrintTable sn{"sn", tmp.fields, {}};
     for (const auto& row : tmp.rows) (std::get<std::int32_t>(row[grAt]) == 1 ? sn : body).rows.push_back(row);
-    return {formLayout(form, style.grouped),
+    return {std::move(layout),
             {std::move(tmp), titleOf(form, rows, id), std::move(body), std::move(sn)},
             {formBand(form, "body", style), formBand(form, "sn", style)},
             std::move(requisites)};
@@ -93,10 +93,15 @@ std::string formLayout(const TreasuryLayout& form, bool grouped) {
     return grouped ? form.prints.groupedLayout : form.prints.layout;
 }
 
+std::string groupLayout(const TreasuryLayout& form, bool grouped, std::int64_t mk) {
+    const std::string& own = mk == 3 ? form.prints.groupedKpkYearlyLayout : form.prints.groupedKpkLayout;
+    return grouped && !own.empty() ? own : formLayout(form, grouped);
+}
+
 print::PrintJob formPrintJob(const TreasuryLayout& form, const std::vector<FormPrintRow>& rows,
                              const framework::report::ReportIdentity& id, AmountStyle style,
                              print::PrintRequisites requisites) {
-    return jobOf(form, rows, id, style, std::move(requisites), false);
+    return jobOf(form, rows, id, style, std::move(requisites), false, formLayout(form, style.grouped));
 }
 
 std::vector<FormPrintRow> groupPrintRows(const std::vector<KpkGroupRow>& rows) {
@@ -117,7 +122,8 @@ std::vector<FormPrintRow> groupPrintRows(const std::vector<KpkGroupRow>& rows) {
 print::PrintJob kpkGroupPrintJob(const TreasuryLayout& form, const std::vector<FormPrintRow>& rows,
                                  const framework::report::ReportIdentity& id, AmountStyle style,
                                  print::PrintRequisites requisites) {
-    return jobOf(form, rows, id, style, std::move(requisites), form.prints.groupPrintWithKpkGroup);
+    return jobOf(form, rows, id, style, std::move(requisites), form.prints.groupPrintWithKpkGroup,
+                 groupLayout(form, style.grouped, id.mk));
 }
 
 }  // namespace pelt::reports::treasury::prints

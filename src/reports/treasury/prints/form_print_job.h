@@ -13,6 +13,8 @@ namespace pelt::reports::treasury::prints {
 
 // _2km_2010, _4_1km_2010; Form 2 in currency 2kd_v with digit grouping (MY_SEPARAT 1), else _2kd_v.
 std::string formLayout(const TreasuryLayout& form, bool grouped);
+// The KPK group print's: Form 7.1 with grouping 7kd_1 for an annual report (period kind 3), else 7km_1.
+std::string groupLayout(const TreasuryLayout& form, bool grouped, std::int64_t mk);
 
 // Tables: "tmp", the record set (every row, in order, with the report's keys and heading words),
 // "title", the heading's one row (the KPK, its name and the heading words), "body" the rows with gr 0

@@ -31,6 +31,16 @@ Groups byFileKekv(const FundFile& fund, const Groups& byRow) {
 
 }  // namespace
 
+FundFile form7Fund() {
+    return {.general = {"F7", 1},
+            .special = {"P7", 2},
+            .generalLeavesOut = {10},
+            .rowCodes = {{10, 0}, {20, 1}},
+            .totalAfter = 3240,
+            .totalCode = 9999,
+            .totalGathers = {0, 1}};
+}
+
 std::optional<std::filesystem::path> writeFundFile(const db::Table& report, const TransferRequest& request,
                                                    bool generalFund, std::string_view folder) {
     const TransferLayout& layout = *request.layout;

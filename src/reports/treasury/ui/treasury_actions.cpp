@@ -25,6 +25,7 @@
 #include "reports/treasury/prints/consolidated_print.h"
 #include "reports/treasury/prints/consolidated_sheet.h"
 #include "reports/treasury/prints/form41_sheet.h"
+#include "reports/treasury/prints/form7_sheet.h"
 #include "reports/treasury/prints/form_print_job.h"
 #include "reports/treasury/prints/heading_words.h"
 #include "reports/treasury/prints/replacement_print.h"
@@ -93,6 +94,13 @@ prints::ShownRows totalled(const TreasuryForm& form) {
     return [&form](const db::Table& report, const framework::report::ReportCondition& condition) {
         return totalledRows(form, report, condition);
     };
+}
+
+// The class of the window's report type; 0 for a type the types table lacks.
+int typeClass(const TreasuryForm& f) {
+    const auto classes = f.classes();
+    const auto found = classes.find(f.identity().naditp);
+    return found == classes.end() ? 0 : found->second;
 }
 
 // Runs a sequence; a database or file failure ends it with its message and keeps the wait window hidden.
@@ -203,9 +211,10 @@ public:
         TreasuryForm& f = report.form();
         if (f.layout().prints.ownSheet) {
             const db::Table kpk = storedTable(report.reports(), "kpk");
-            if (prints::writeForm41Data(prints::sabFolder(), f.table(), kpk, f.identity(),
-                                        settingLookup(report)))
-                d_.runRep(prints::sabFolder() / prints::kForm41Template);
+            if (const auto sheet =
+                    prints::writeOwnSheetData(f.layout(), prints::sabFolder(), f.table(), kpk, f.identity(),
+                                              settingLookup(report), typeClass(f)))
+                d_.runRep(prints::sabFolder() / *sheet);
             else
                 shell::messages().show(MessageIcon::Information, prints::kNoRowsTitle,
                                        prints::kNoRowsMessage);
@@ -299,6 +308,10 @@ public:
     void importVorlen(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
         f.DoSum();
+        if (f.layout().debts) {
+            importDebts(report);
+            return;
+        }
         const imports::VorlenRules& form = f.layout().vorlen;
         const auto paths = sourceFiles(imports::vorlenFiles(form), report);
         if (!paths) return;
@@ -320,6 +333,21 @@ public:
         const imports::DbfColumns chart = imports::readColumns(paths->at(1));
         const auto totals = imports::vorlenCodeTotals(form, paths->at(0), chart, id.nkpk, id.ddate, values);
         imports::writeVorlenTotals(f.table(), f.condition(), form, totals, values);
+    }
+
+    // The debts from the accounting product's balances; the fund follows the report type's class.
+    void importDebts(TreasuryReport& report) const {
+        TreasuryForm& f = report.form();
+        const int fund = imports::fundOfClass(typeClass(f));
+        const auto stop = imports::importDebts(f, *f.layout().debts, report.places().vuzIni, fund,
+                                               [this]() -> std::optional<std::int64_t> {
+                                                   int source = 0;
+                                                   if (!d_.vorlenSource(source)) return std::nullopt;
+                                                   shell::begin_wait();
+                                                   return source;
+                                               });
+        shell::end_wait();
+        if (stop) shell::messages().show(MessageIcon::Exclamation, stop->title, stop->text);
     }
 
     void importKazna(TreasuryReport& report) const {
@@ -387,6 +415,7 @@ TreasuryDialogs qtDialogs(QWidget* parent) {
             },
         .vorlenAccounts =
             [parent](fd::VorlenAccounts& values) { return fd::ui::import_from_vorlen(parent, values); },
+        .vorlenSource = [parent](int& source) { return fd::ui::import7_from_vorlen(parent, source); },
         .fund =
             [parent](const std::vector<fd::FundRow>& funds, const std::vector<fd::BudgetRow>& budgets) {
                 return fd::ui::cmbizkazna(parent, funds, budgets, true);

@@ -19,6 +19,7 @@ struct TreasuryDialogs {
     std::function<int()> signatureRows;                   // set_sn_for_rep: rows moved, 0 to print as is
     std::function<std::string(const std::vector<std::string>& groups)> kpkGroup;  // energo_kpk
     std::function<bool(exchange::form_dialogs::VorlenAccounts&)> vorlenAccounts;  // import_from_vorlen
+    std::function<bool(int& source)> vorlenSource;                                // 7_import_from_vorlen
     std::function<std::string(const std::vector<exchange::form_dialogs::FundRow>&,
                               const std::vector<exchange::form_dialogs::BudgetRow>&)>
         fund;                                                    // cmbizkazna with the fund list only

@@ -23,6 +23,7 @@ TreasuryReport::TreasuryReport(const TreasuryLayout& layout, const framework::re
     form_->identity() = id;
     form_->setReportTypes(&host_.reportTypes());
     form_->setValutaIni(host_.places().vuzIni);
+    form_->setSettings([this](std::string_view name) { return currentSetting(name); });
 }
 
 void TreasuryReport::open() {

@@ -35,7 +35,7 @@ TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryA
     const auto& id = f.identity();
     setObjectName(QString::fromStdString(f.layout().windowName));
     setWindowTitle(QString::fromStdString(treasury::windowTitle(f.layout(), id.dm, id.mk).caption));
-    cmdImport->setVisible(f.layout().vorlenExpenses);
+    cmdImport->setVisible(f.layout().vorlenExpenses || f.layout().debts.has_value());
     if (f.layout().carryOver) {
         cmdE->setText(QStringLiteral("Проставить на начало"));
         cmdE->setEnabled(true);

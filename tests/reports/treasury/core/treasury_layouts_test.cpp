@@ -35,7 +35,7 @@ TEST(TreasuryLayout, ListsMatchTheTables) {
                           layout.amountFields.end())
                     << f;
     }
-    EXPECT_EQ(reports::treasury::treasuryLayouts().size(), 6U);
+    EXPECT_EQ(reports::treasury::treasuryLayouts().size(), 8U);
     EXPECT_EQ(reports::treasury::form2Layout().columns.size(), 10U);
     EXPECT_EQ(reports::treasury::form41Layout().columns.size(), 14U);
     EXPECT_EQ(reports::treasury::form2vLayout().columns.size(), 17U);

@@ -1,6 +1,9 @@
 // The demo installation's outside tables, at the paths of its vuz.ini: every import of Forms 2,
 // 2 in currency and 4-1 finds its files and takes figures from them.
 #include "reports/treasury/imports/demo_sources.h"
+#include "reports/balance/demo_balance.h"
+#include "reports/treasury/imports/debt_import.h"
+#include "reports/treasury/imports/demo_debts.h"
 #include "reports/treasury/treasury_form.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +38,17 @@ std::vector<DbfColumns> opened(std::span<const SourceFile> files, const std::fil
     return tables;
 }
 
-TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
-    TempDir dir;
+// The demo installation in `dir` with the outside tables of 2026; its vuz.ini.
+std::filesystem::path demoWithSources(const TempDir& dir) {
     writeBytes(dir / "style.conf", "[VQForm]\nBackColor = 1, 2, 3\n");
     schema::makeDemoInstallation(dir / "demo", fs::programFolder(), dir / "style.conf");
-    const auto vuz = dir / "demo" / "vuz.ini";
-    writeDemoSources(vuz, 2026);
+    writeDemoSources(dir / "demo" / "vuz.ini", 2026);
+    return dir / "demo" / "vuz.ini";
+}
+
+TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
+    TempDir dir;
+    const auto vuz = demoWithSources(dir);
 
     // The accounting product: general fund through the bank account 321/ 1 and the expense accounts.
     const auto accounting = opened(accountingFiles(), vuz);
@@ -76,6 +84,25 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     EXPECT_EQ(special41.at(25010100).financing.toString(2), "150000.00");
     EXPECT_EQ(special41.at(25010100).rowCode, "20");
     EXPECT_EQ(special41.at(2210).cash.toString(2), "63000.00");
+}
+
+// With the balances of the balance demo, Form 7 of the year takes the debts on wages and to suppliers.
+TEST(DemoSources, Form7ImportFindsTheYearsDebts) {
+    TempDir dir;
+    const auto vuz = demoWithSources(dir);
+    reports::balance::writeDemoBalanceSources(vuz, 2026);
+    addDemoDebtFields(vuz);
+    addDemoDebtFields(vuz);  // a second run changes nothing
+
+    const DebtRules& rules = *reports::treasury::form7Layout().debts;
+    auto checked = checkSourceFiles(debtFiles(rules), vuz);
+    ASSERT_TRUE((std::holds_alternative<std::vector<std::filesystem::path>>(checked)));
+    const DebtBalances b = debtBalances(rules, std::get<std::vector<std::filesystem::path>>(checked),
+                                        {.kpk = kTeaching, .ddate = {2026, 12, 31}});
+    EXPECT_EQ(b.opening.at(2210).credit.toString(2), "13000.00");
+    EXPECT_EQ(b.closing.at(2210).credit.toString(2), "12500.00") << "the local budget's balance left out";
+    EXPECT_EQ(b.opening.at(2111).credit.toString(2), "10000.00");
+    EXPECT_FALSE(b.opening.contains(0)) << "accounts that hold no debts are not Form 7's";
 }
 
 }  // namespace

@@ -3,14 +3,12 @@
 
 #include <map>
 
-#include "lotrix/core/host_recorder.h"
-#include "lotrix/engine/core/report_run.h"
-#include "lotrix/engine/core/run_flags.h"
 #include "platform/dbf/reader.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/core/treasury_fixture.h"
 #include "reports/treasury/prints/form41_sheet.h"
 #include "schema/reference_books.h"
+#include "sheet_run.h"
 
 namespace pelt::reports::treasury::prints {
 namespace {
@@ -124,12 +122,7 @@ TEST_F(Form41Data, RowsInOrderWithTheSubRowAndTheirTexts) {
     }
 
     // The template fills a spreadsheet document beside itself.
-    std::filesystem::copy_file(sabFolder() / kForm41Template, t.dir.path() / kForm41Template);
-    lotrix::test::ScopedHostRecorder host;
-    lotrix::GenerateFromTemplate((t.dir.path() / kForm41Template).string(),
-                                 lotrix::kWorkInTemplateFolder | lotrix::kDoNotOpenOutput, {});
-    EXPECT_TRUE(lotrix::test::hostLog().messages.empty()) << lotrix::test::hostLog().messages.front();
-    const std::string xml = test::readBytes(t.dir.path() / "4_1km.xml");
+    const std::string xml = filledTemplate(t.dir.path(), kForm41Template);
     EXPECT_NE(xml.find("на 01 Лютого 2010 року"), std::string::npos);
     EXPECT_NE(xml.find("у тому числі: оплата праці"), std::string::npos);
     EXPECT_NE(xml.find(">12.00<"), std::string::npos);

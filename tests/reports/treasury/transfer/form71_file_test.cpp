@@ -11,6 +11,8 @@ namespace pelt::test {
 namespace {
 
 using reports::treasury::form71Layout;
+using reports::treasury::form7kd1Layout;
+using reports::treasury::TreasuryLayout;
 using reports::treasury::transfer::TransferRequest;
 using reports::treasury::transfer::writeFundFile;
 
@@ -47,9 +49,9 @@ struct Form71Report {
         ReportDb::add(*table, {{20, 2000, {{"f1", "9"}}, kKpk, kDay, 3, 2}});
     }
 
-    std::filesystem::path write(bool general) {
+    std::filesystem::path write(bool general, const TreasuryLayout& layout = form71Layout()) {
         const TransferRequest request{
-            .layout = &form71Layout().transfer,
+            .layout = &layout.transfer,
             .id = {.ddate = {2010, 10, 31}, .nkpk = kOther, .naditp = 3, .dm = 1, .mk = 2},
             .codeSet = 123,
             .stamp = kStamp};
@@ -92,6 +94,14 @@ TEST(Form71TransferFile, SpecialFundHasItsOwnFile) {
     EXPECT_TRUE(std::filesystem::exists(file.parent_path() / "Z1123104.dbf"));
 }
 
+TEST(Form71TransferFile, OlderWindowAlsoWritesTheTotalLine) {
+    Form71Report report;
+    const std::filesystem::path file = report.write(true, form7kd1Layout());
+    EXPECT_EQ(file.filename(), "Z1123104.dbf");
+    EXPECT_EQ(column(file, "dzalr"), (std::vector<std::string>{"1011010/0=99.00", "1011010/2000=9.00",
+                                                               "1011010/2210=0.00", "1011020/2800=0.00"}));
+}
+
 // Every exported row number is a row of the installed book.
 TEST(Form71TransferFile, ExportRowsAreRowsOfTheInstalledBook) {
     db::Container book(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
@@ -101,7 +111,8 @@ TEST(Form71TransferFile, ExportRowsAreRowsOfTheInstalledBook) {
         if (nstr != 0) EXPECT_TRUE(rows.insert(nstr).second) << nstr;
     }
     EXPECT_TRUE(rows.contains(10));
-    for (std::int64_t nstr : form71Layout().transfer.rows) EXPECT_TRUE(rows.contains(nstr)) << nstr;
+    for (const TreasuryLayout* form : {&form71Layout(), &form7kd1Layout()})
+        for (std::int64_t nstr : form->transfer.rows) EXPECT_TRUE(rows.contains(nstr)) << nstr;
 }
 
 }  // namespace

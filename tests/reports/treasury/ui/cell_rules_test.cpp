@@ -43,6 +43,10 @@ TEST(TreasuryCellRule, OpensTheAmountCellsByCodeListAndRowNumber) {
         {form71Layout(), "f1", 2200, 40, false, false},
         {form71Layout(), "f4r", 2241, 81, true, false},  // crossed
         {form71Layout(), "f3", 2241, 81, false, true},
+        {form7kd1Layout(), "f5", 0, 10, false, true},  // the older window opens every cell by code
+        {form7kd1Layout(), "f1", 2200, 40, false, true},
+        {form7kd1Layout(), "f4r", 2241, 81, true, false},
+        {form7kd1Layout(), "kekv", 2241, 81, false, false},
         {form41Layout(), "rasx", 2700, 19, false, false},
         {form41Layout(), "rasx", 2700, 61, false, false},
         {form41Layout(), "kvpz", 13, 70, false, true},      // 13 is shown, odd

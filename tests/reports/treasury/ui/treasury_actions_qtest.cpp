@@ -1,5 +1,7 @@
 // The window's buttons through the treasury actions, with the user's answers given by the test: the
 // transfer file, the form print, the consolidated sheet and an import stopped by a missing file.
+#include <sqlite3.h>
+
 #include <QtTest>
 #include <fstream>
 #include <sstream>
@@ -7,8 +9,10 @@
 #include "app/tables/all_report_tables.h"
 #include "platform/fs/archiver.h"
 #include "reports/treasury/imports/connector.h"
+#include "reports/treasury/imports/outside_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "reports/treasury/ui/treasury_actions.h"
+#include "support/grid_typing.h"
 #include "treasury_tree_fixture.h"
 
 using namespace pelt;
@@ -23,6 +27,7 @@ struct Desk {
     std::string folder;
     std::string html;
     std::filesystem::path opened;
+    bool confirmSource = true;
 
     reports::treasury::ui::TreasuryActions actions() {
         return reports::treasury::ui::treasuryActions(
@@ -31,6 +36,11 @@ struct Desk {
              .signatureRows = [] { return 0; },
              .kpkGroup = [](const std::vector<std::string>&) { return std::string(); },
              .vorlenAccounts = [](exchange::form_dialogs::VorlenAccounts&) { return true; },
+             .vorlenSource =
+                 [this](int& source) {
+                     source = 0;
+                     return confirmSource;
+                 },
              .fund = [](const auto&, const auto&) { return std::string(); },
              .preview = [this](const std::string& h) { html = h; },
              .openFile = [this](const std::filesystem::path& file) { opened = file; },
@@ -59,6 +69,48 @@ void addRow(const std::filesystem::path& reportDb, std::int64_t nstr, std::int64
 void addKpk(const std::filesystem::path& reportDb) {
     db::Container reports(reportDb);
     db::Table::stored(reports, "kpk").insert({{"kpk", kKpk}, {"ckpk", "Загальна середня освіта"}});
+}
+
+// The accounting product's balances of the window's date in `folder`, named in vuz.ini: receivables of
+// KEKV 2111 at 1 January and at 1 October.
+void writeBalances(const std::filesystem::path& folder, const std::filesystem::path& vuzIni) {
+    namespace imports = reports::treasury::imports;
+    using namespace imports::outside;
+    imports::writeOutsideTable(folder / "ostatok.dbf",
+                               {C("bs", 3), C("ss", 2), N("stat", 3), N("nreg", 10), D("datareg"),
+                                N("summedeb", 15, 2), N("summekre", 15, 2)},
+                               {{"364", " 1", num("1"), num("2111"), day(2026, 1, 1), num("10"), num("1")},
+                                {"364", " 1", num("1"), num("2111"), day(2026, 10, 1), num("20"), num("2")}});
+    imports::writeOutsideTable(folder / "ist.dbf", {N("kist", 3), N("kfk", 10), N("fond", 1)},
+                               {{num("1"), num(std::to_string(kKpk)), num("0")}});
+    imports::writeOutsideTable(folder / "ssb.dbf", {C("bs", 3), C("ss", 2), N("semerka", 1)},
+                               {{"364", " 1", num("1")}});
+    imports::writeOutsideTable(folder / "zachto.dbf", {N("spz", 10), N("op", 3)}, {{num("2111"), num("0")}});
+    std::ofstream ini(vuzIni, std::ios::app);
+    for (const char* t : {"ostatok", "ist", "ssb", "zachto"}) {
+        std::string key(t);
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        ini << "VORLEN_PATH_TO_" << key << "=" << (folder / (std::string(t) + ".dbf")).string() << "\n";
+    }
+}
+
+// The older windows' rows in the row book of `reportDb`: row 10 without a code and the KEKV 2111 row.
+void addOlderRows(const std::filesystem::path& reportDb) {
+    db::Container reports(reportDb);
+    db::Table zachto = db::Table::stored(reports, "zachto");
+    zachto.insert({{"kekv", 0}, {"cname", "Усього"}, {"rad7km1", 10}, {"rad7km", 10}, {"lbold", true}});
+    zachto.insert({{"kekv", 2111}, {"cname", "Заробітна плата"}, {"rad7km1", 20}, {"rad7km", 60}});
+}
+
+// The cells of the window's rows by row number, "f1/f2r" style.
+std::map<std::int64_t, std::string> cellsOf(TreasuryWindow& window, const char* opening,
+                                            const char* closing) {
+    std::map<std::int64_t, std::string> out;
+    auto& f = window.form();
+    for (const db::Record& r : f.table().fetch(f.condition().toQuery(f.table().decl())))
+        out[r["nstr"].decimal().rescaled(0).mantissa()] =
+            r[opening].decimal().toString(2) + "/" + r[closing].decimal().toString(2);
+    return out;
 }
 
 TreasuryWindow* windowOf(const std::unique_ptr<QWidget>& opened) {
@@ -199,6 +251,76 @@ private slots:
         QCOMPARE(html.count(QStringLiteral("1000.00")), 8);
         db::Container a2(scope.tree.reportDb("A2"), db::OpenMode::ReadOnly);
         QCOMPARE(db::Table(a2, reports::treasury::form2()).sum("sum_fin"), db::Decimal(1000));
+        window->close();
+    }
+
+    // The older Form 7.1 and the named-column Form 7, opened by their names: the import lists the rows
+    // and fills the debts; the totals keep them; a missing file and a locked database change nothing.
+    void olderWindowsImportTheirDebts() {
+        for (const auto& [name, opening, closing, kekvRow] :
+             {std::tuple{"7_kd_1", "f1", "f2r", 20}, {"7_km", "begin_d", "now_d", 60}}) {
+            Desk desk;
+            TreeScope scope(desk.actions());
+            addOlderRows(scope.tree.reportDb("A1"));
+            writeBalances(scope.tree.dir.path(), shell::appState().lcfileini);
+            const auto opened = scope.open(name);
+            TreasuryWindow* window = windowOf(opened);
+            QVERIFY2(window != nullptr, name);
+
+            desk.confirmSource = false;
+            window->cmdImport->click();
+            QCOMPARE(window->model().rowCount(), 0);  // cancelled: nothing listed
+            desk.confirmSource = true;
+            {
+                db::Container other(scope.tree.reportDb("A1"));
+                QCOMPARE(sqlite3_exec(other.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+                         SQLITE_OK);
+                scope.messages->shown.clear();
+                window->cmdImport->click();
+                sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            QCOMPARE(scope.messages->shown.size(), std::size_t{1});  // the locked database's message
+            QCOMPARE(cellsOf(*window, opening, closing).size(), std::size_t{0});
+
+            window->cmdImport->click();
+            QCOMPARE(window->model().rowCount(), 2);
+            auto cells = cellsOf(*window, opening, closing);
+            QCOMPARE(cells.at(kekvRow), std::string("10.00/20.00"));
+            window->is_changed();
+            QCOMPARE(cellsOf(*window, opening, closing).at(kekvRow), std::string("10.00/20.00"));
+
+            std::filesystem::remove(scope.tree.dir / "ist.dbf");
+            scope.messages->shown.clear();
+            window->cmdImport->click();
+            QCOMPARE(scope.messages->shown.size(), std::size_t{1});
+            QVERIFY(
+                scope.messages->shown.front().text.starts_with("Невозможно найти файл ist.dbf\rПроверьте"));
+            QCOMPARE(cellsOf(*window, opening, closing).at(kekvRow), std::string("10.00/20.00"));
+            window->close();
+        }
+    }
+
+    // The named-column Form 7 tests columns 4 to 8 on the value a cell had on entry, so a cross typed
+    // there is stored; columns 9 to 14 on the value typed, so a cross typed there is refused.
+    void namedColumnFormStoresATypedCrossOnlyInTheOpeningColumns() {
+        Desk desk;
+        TreeScope scope(desk.actions());
+        addOlderRows(scope.tree.reportDb("A1"));
+        const auto opened = scope.open("7_km");
+        TreasuryWindow* window = windowOf(opened);
+        QVERIFY(window != nullptr);
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 2);
+        const auto& columns = window->form().layout().columns;
+        const auto column = [&](const char* field) {
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (columns[c].field == field) return static_cast<int>(c);
+            return -1;
+        };
+        for (const char* field : {"begin_d", "total2_k"})
+            test::typeIntoCell(window->grid(), window->model().index(1, column(field)), "-1");
+        window->commitEdit();
+        QCOMPARE(cellsOf(*window, "begin_d", "total2_k").at(60), std::string("-1.00/0.00"));
         window->close();
     }
 
