@@ -12,8 +12,6 @@
 #include "framework/params/ui/row_picker_dialog.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
-#include "framework/rules/ui/check_reports_window.h"
-#include "framework/rules/ui/report_check_link.h"
 #include "reports/annual/annex_headers.h"
 #include "reports/annual/balance_annexes.h"
 #include "reports/annual/form14.h"
@@ -45,16 +43,6 @@ constexpr std::array<RowBookDecl, 5> kRowBooks{{
     {"d_2y_spr", "Справочник - форма №15"},
 }};
 
-// The check window for the report's first part; it keeps its own connection, since it stays open after
-// the report window has gone.
-void openCheck(const framework::report::ReportForm& form, bool runAtOnce, MainWindow& window) {
-    auto reports = std::make_shared<db::Container>(form.table().container().path());
-    auto* check = new framework::rules::CheckReportsWindow(
-        currentCheckSetup(reports.get()), framework::rules::reportFormCheck(form, runAtOnce));
-    QObject::connect(check, &QObject::destroyed, [reports] {});
-    window.addSubWindow(check);
-}
-
 // The window's wiring: the shared toolbars, the send folder of the treasury file, the check window and
 // the prints' preview.
 reports::annual::ui::AnnualWiring annualWiring(MainWindow& window) {
@@ -66,7 +54,7 @@ reports::annual::ui::AnnualWiring annualWiring(MainWindow& window) {
                 return exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
             },
         .check = [&window](const framework::report::ReportForm& form,
-                           bool runAtOnce) { openCheck(form, runAtOnce, window); },
+                           bool runAtOnce) { window.addSubWindow(checkWindowFor(form, runAtOnce)); },
         .preview =
             [&window](const std::string& html) { print::previewHtml(QString::fromStdString(html), &window); },
         .signatureRows = [&window] { return print::ui::askSignatureRows(&window); }};

@@ -13,8 +13,6 @@
 #include "framework/report/cells.h"
 #include "framework/report/ui/report_form_window.h"
 #include "framework/rowbook/ui/grouped_book_window.h"
-#include "framework/rules/ui/check_reports_window.h"
-#include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/fs/program_folder.h"
@@ -50,15 +48,6 @@ namespace balance = reports::balance;
 template <typename T>
 const T* valueAt(const shell::menu::FormValues& values, std::size_t index) {
     return index < values.size() ? std::get_if<T>(&values[index]) : nullptr;
-}
-
-// The check window for the balance; it keeps its own connection, since it outlives the report window.
-void openCheck(balance::BalanceReport& report, bool runAtOnce, MainWindow& window) {
-    auto reports = std::make_shared<db::Container>(report.places().reportDb);
-    auto* check = new framework::rules::CheckReportsWindow(
-        currentCheckSetup(reports.get()), framework::rules::reportFormCheck(report.form(), runAtOnce));
-    QObject::connect(check, &QObject::destroyed, [reports] {});
-    window.addSubWindow(check);
 }
 
 // The estimate's preview serves every program print: the job filled, shown, a failure reported.
@@ -163,7 +152,7 @@ balance::ui::BalanceActions balanceActions(MainWindow& window) {
                     });
                 },
             .check = [&window](balance::BalanceReport& report,
-                               bool runAtOnce) { openCheck(report, runAtOnce, window); }};
+                               bool runAtOnce) { window.addSubWindow(checkWindowFor(report.form(), runAtOnce)); }};
 }
 
 // balance2 with the date (day/month/year), the KPK as text and the kind.

@@ -1,6 +1,13 @@
 #include "app/check_setup.h"
 
+#include <memory>
+
+#include <QObject>
+
+#include "framework/report/report_form.h"
 #include "framework/rules/rule_base.h"
+#include "framework/rules/ui/report_check_link.h"
+#include "platform/db/container.h"
 #include "shell/core/app_state.h"
 
 namespace pelt::app {
@@ -14,6 +21,14 @@ framework::rules::CheckWindowSetup currentCheckSetup(db::Container* reports) {
                        .f4MatZero = f4Mat == "0" || f4Mat.empty()},
             .codeSet = state.settingNumber("CODE_SET").rescaled(0).mantissa(),
             .curDate = state.settingDate("CUR_DATE")};
+}
+
+framework::rules::CheckReportsWindow* checkWindowFor(const framework::report::ReportForm& form, bool runAtOnce) {
+    auto reports = std::make_shared<db::Container>(form.table().container().path());
+    auto* check = new framework::rules::CheckReportsWindow(currentCheckSetup(reports.get()),
+                                                           framework::rules::reportFormCheck(form, runAtOnce));
+    QObject::connect(check, &QObject::destroyed, [reports] {});
+    return check;
 }
 
 }  // namespace pelt::app

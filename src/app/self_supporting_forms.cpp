@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/check_setup.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
 #include "app/row_book_opener.h"
@@ -107,6 +108,11 @@ QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* 
             }};
     auto* opened = new self_supporting::ui::SmallBalanceWindow(std::move(report), actions, parent);
     opened->setToolbars(&window.toolbars());
+    // "Ув'язки", and the check on closing with FormUv 1.
+    QObject::connect(opened, &framework::report::ui::ReportFormWindow::checkRequested, opened,
+                     [opened, &window](bool runAtOnce) {
+                         window.addSubWindow(checkWindowFor(opened->form(), runAtOnce));
+                     });
     return opened;
 }
 

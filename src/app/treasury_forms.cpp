@@ -7,8 +7,6 @@
 #include <memory>
 
 #include "framework/report/ui/report_opener.h"
-#include "framework/rules/ui/check_reports_window.h"
-#include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
 #include "platform/fs/program_folder.h"
 #include "reports/treasury/ui/treasury_actions.h"
@@ -20,16 +18,6 @@ namespace pelt::app {
 namespace {
 
 namespace treasury = reports::treasury;
-
-// The check window "Проверка отчетов" for the window's report; it keeps its own connection, since
-// it stays open after the report window has gone.
-QWidget* openCheck(treasury::TreasuryReport& report, bool runAtOnce) {
-    auto reports = std::make_shared<db::Container>(report.places().reportDb);
-    auto* window = new framework::rules::CheckReportsWindow(
-        currentCheckSetup(reports.get()), framework::rules::reportFormCheck(report.form(), runAtOnce));
-    QObject::connect(window, &QObject::destroyed, [reports] {});
-    return window;
-}
 
 QWidget* openTreasuryWindow(const treasury::TreasuryLayout& layout, const shell::menu::FormValues& values,
                             QWidget* parent, const TreasuryWiring& wiring) {
@@ -57,7 +45,7 @@ reports::treasury::ui::TreasuryActions treasuryActions(QWidget* mainWindow) {
 void registerTreasuryForms(FormRegistry& forms, TreasuryWiring wiring) {
     if (!wiring.actions.check) {
         wiring.actions.check = [show = wiring.show](treasury::TreasuryReport& report, bool runAtOnce) {
-            QWidget* check = openCheck(report, runAtOnce);
+            QWidget* check = checkWindowFor(report.form(), runAtOnce);
             if (show)
                 show(check);
             else

@@ -13,10 +13,10 @@
 namespace pelt::framework::report {
 namespace {
 
-// Report tables whose forms show the check button.
-constexpr std::array<std::string_view, 12> kCheckedTables = {"form2",   "form2_v", "form41",    "form42",
-                                                             "form43",  "form44",  "form45",    "form431",
-                                                             "form7kd", "form7km", "form7km_1", "balance"};
+// Report tables whose forms show the check button; Form 1-m's m_1 is checked as a balance.
+constexpr std::array<std::string_view, 13> kCheckedTables = {
+    "form2", "form2_v", "form41", "form42", "form43", "form44", "form45", "form431", "form7kd", "form7km",
+    "form7km_1", "balance", "m_1"};
 
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
 

@@ -95,6 +95,11 @@ TEST(SmallBalanceTest, ListAddsTheEntriesOfTheReportTypeItLacks) {
     EXPECT_TRUE(form.ispkeyinotc(kept));
 }
 
+TEST(SmallBalanceTest, ShowsTheCheckButtonAsTheBalanceDoes) {
+    SmallBalance t;
+    EXPECT_TRUE(t.form().visibleuv());
+}
+
 TEST(SmallBalanceTest, SubordinatesPairByTheirBooksRowCodes) {
     SmallBalance t;
     t.row(t.entry(10, ""), 10, "1", "-1");
