@@ -11,8 +11,10 @@
 #include "framework/print/ui/signature_page_dialog.h"
 #include "platform/db/db_error.h"
 #include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/fixed_rule_print.h"
 #include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
+#include "reports/self_supporting/ui/fixed_rule_window.h"
 #include "reports/self_supporting/ui/row_type_window.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
 #include "reports/self_supporting/ui/statement_window.h"
@@ -86,6 +88,22 @@ QWidget* openStatement(const self_supporting::StatementDecl& decl,
     return opened;
 }
 
+QWidget* openFixedRule(const self_supporting::FixedRuleForm& decl,
+                       const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    auto report = std::make_unique<self_supporting::FixedRuleReport>(
+        decl, id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
+    auto* opened = new self_supporting::ui::FixedRuleWindow(
+        std::move(report),
+        [&window](self_supporting::FixedRuleReport& r) {
+            const int signatures = print::ui::askSignatureRows(&window);
+            preview(self_supporting::renderFixedRulePrint(r, signatures, print::programRepFolder()), window);
+        },
+        parent);
+    opened->setToolbars(&window.toolbars());
+    return opened;
+}
+
 QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
     const shell::AppState& state = shell::appState();
     auto report = std::make_unique<self_supporting::SmallBalanceReport>(
@@ -128,6 +146,12 @@ void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
             decl->formName, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
                 return openReport(values,
                                   [&](const auto& id) { return openStatement(*decl, id, parent, window); });
+            });
+    for (const self_supporting::FixedRuleForm* decl : {&self_supporting::form3(), &self_supporting::form4()})
+        forms.registerForm(
+            decl->formName, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
+                return openReport(values,
+                                  [&](const auto& id) { return openFixedRule(*decl, id, parent, window); });
             });
     forms.registerForm("m_1", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openReport(values, [&](const auto& id) { return openSmallBalance(id, parent, window); });

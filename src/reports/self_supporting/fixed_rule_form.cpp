@@ -19,7 +19,7 @@ namespace consolidation = framework::consolidation;
 report::ReportFormDecl formDecl(const FixedRuleForm& d) {
     return {.formName = d.formName,
             .vuz_name = d.table,
-            .m = report::RowMode::Fixed,
+            .m = report::RowMode::NumberedOneKpk,
             .carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = {"nstr"}}};
 }
 

@@ -30,12 +30,19 @@ struct RowTotal {
     std::string cell;
 };
 
+// A grid column's heading: its words, the runs of dashes between them, and the column's number last.
+struct ColumnHeading {
+    std::string field;
+    std::string text;
+};
+
 struct FixedRuleForm {
     std::string formName;  // the parameter dialog's, the print layout's
     std::string table;
     std::string book;
     std::string caption;
-    int amountCount = 0;  // the columns f1 to f<amountCount>
+    int amountCount = 0;                  // the columns f1 to f<amountCount>
+    std::vector<ColumnHeading> headings;  // cname, nstr, then the amount columns
     std::vector<FixedRule> rules;
     RowTotal rowTotal = {};  // none when `cell` is empty
 };

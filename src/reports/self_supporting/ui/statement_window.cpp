@@ -1,7 +1,7 @@
 #include "reports/self_supporting/ui/statement_window.h"
 
-#include "framework/base/search_text.h"
 #include "reports/self_supporting/statement_import.h"
+#include "reports/self_supporting/ui/row_code_frame.h"
 
 namespace pelt::reports::self_supporting::ui {
 namespace {
@@ -28,14 +28,7 @@ StatementWindow::StatementWindow(std::unique_ptr<StatementReport> report, Statem
       report_(std::move(report)),
       print_(std::move(print)) {
     StatementForm& f = form();
-    setObjectName(QString::fromStdString(f.declaration().formName));
-    setWindowTitle(QString::fromStdString(f.declaration().caption));
-    db::Query searched = f.condition().toQuery(f.table().decl());
-    searched.order = "nstr";
-    setSearchArea({.table = &f.table(),
-                   .searchExpr = framework::gen_search_str(f.table().decl()),
-                   .filterExpr = {},
-                   .rows = std::move(searched)});
+    frameByRowCode(*this, f, f.declaration().formName, f.declaration().caption);
     cmdImport->setVisible(f.declaration().imports);
     cmdInsert->setVisible(false);
     cmdCorrect->setVisible(false);
