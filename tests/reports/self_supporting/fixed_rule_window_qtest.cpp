@@ -26,9 +26,7 @@ using B = menu::ToolbarButton;
 namespace {
 
 struct FixedRuleTree : test::StatementTree {
-    FixedRuleTree() {
-        offeredByTheDialog();
-    }
+    FixedRuleTree() { offeredByTheDialog(); }
     std::int64_t bookEntry(const self_supporting::FixedRuleForm& form, std::int64_t nstr, const char* name,
                            const char* formula2 = "") {
         return tableOf("A", form.book)
