@@ -11,6 +11,8 @@
 #include "framework/print/ui/signature_page_dialog.h"
 #include "platform/db/db_error.h"
 #include "reports/payroll/pay_report.h"
+#include "reports/self_supporting/annex_six.h"
+#include "reports/self_supporting/annex_six_print.h"
 #include "reports/self_supporting/fixed_rule_print.h"
 #include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
@@ -39,6 +41,7 @@ constexpr BookForm kBooks[] = {
     {"m_2_spr", {"m_2_spr", "Справочник - форма 2-м"}},
     {"f3_spr", {"f3_spr", "Справочник - форма №3"}},
     {"f4_spr", {"f4_spr", "Справочник - форма №4"}},
+    {"d1s_spr", {"d1s_spr", "Справочник - додаток до річної фінансової звітності"}},
 };
 
 void showStop(const char* what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
@@ -88,18 +91,34 @@ QWidget* openStatement(const self_supporting::StatementDecl& decl,
     return opened;
 }
 
+// Forms 3 and 4 print once; annex 6 prints part 1, then parts 2 and 3, each after its signature rows.
+self_supporting::ui::FixedRulePrint fixedRulePrint(const self_supporting::FixedRuleForm& decl,
+                                                   MainWindow& window) {
+    if (&decl != &self_supporting::annexSix())
+        return [&window](self_supporting::FixedRuleReport& r) {
+            const int signatures = print::ui::askSignatureRows(&window);
+            preview(self_supporting::renderFixedRulePrint(r, signatures, print::programRepFolder()), window);
+        };
+    return [&window](self_supporting::FixedRuleReport& r) {
+        for (const auto which :
+             {self_supporting::AnnexSixPrint::PartOne, self_supporting::AnnexSixPrint::PartsTwoAndThree}) {
+            const int signatures = print::ui::askSignatureRows(&window);
+            preview(self_supporting::renderAnnexSixPrint(r, which, signatures, print::programRepFolder()),
+                    window);
+        }
+    };
+}
+
+// Annex 6 reads its book from the shared books' folder.
 QWidget* openFixedRule(const self_supporting::FixedRuleForm& decl,
                        const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
     const shell::AppState& state = shell::appState();
+    const bool sharedBook = &decl == &self_supporting::annexSix();
     auto report = std::make_unique<self_supporting::FixedRuleReport>(
-        decl, id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
-    auto* opened = new self_supporting::ui::FixedRuleWindow(
-        std::move(report),
-        [&window](self_supporting::FixedRuleReport& r) {
-            const int signatures = print::ui::askSignatureRows(&window);
-            preview(self_supporting::renderFixedRulePrint(r, signatures, print::programRepFolder()), window);
-        },
-        parent);
+        decl, id, framework::report::currentEnv(state), framework::report::currentPlaces(state),
+        sharedBook ? state.PATH_MAIN_DB : std::filesystem::path());
+    auto* opened =
+        new self_supporting::ui::FixedRuleWindow(std::move(report), fixedRulePrint(decl, window), {}, parent);
     opened->setToolbars(&window.toolbars());
     return opened;
 }
@@ -147,7 +166,8 @@ void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
                 return openReport(values,
                                   [&](const auto& id) { return openStatement(*decl, id, parent, window); });
             });
-    for (const self_supporting::FixedRuleForm* decl : {&self_supporting::form3(), &self_supporting::form4()})
+    for (const self_supporting::FixedRuleForm* decl :
+         {&self_supporting::form3(), &self_supporting::form4(), &self_supporting::annexSix()})
         forms.registerForm(
             decl->formName, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
                 return openReport(values,

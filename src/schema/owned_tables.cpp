@@ -482,10 +482,22 @@ TableDecl fixedRuleStatement(std::string name, int amountCount) {
 TableDecl f3() { return fixedRuleStatement("f3", 4); }
 TableDecl f4() { return fixedRuleStatement("f4", 9); }
 
+// Annex 6 to the annual statements: each row's part in `formula`, its formula in `formula2`, the
+// reporting and the previous year of six segments, the unallocated items and the total.
+TableDecl form_d1s() {
+    return keyed("form_d1s",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(),
+                        textField("formula"), textField("formula2")},
+                       numberedAmounts("n", 1, 16),
+                       {consolidated()}}),
+                 {"nstr"});
+}
+
 // The template import copies this book from its second field on, so its first field is a key of
 // its own.
 TableDecl d1s_spr() {
-    return keyed("d1s_spr", {key(), bookRowNumber(), rowName(), textField("formula"), textField("formula2")});
+    return keyed("d1s_spr", {key(), bookRowNumber(), rowName(), textField("formula"), textField("formula2")},
+                 {"nstr"});
 }
 
 // ---- Staff pay and headcount reports ----
@@ -656,7 +668,7 @@ std::vector<TableDecl> ownedTables() {
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),
                 ch1_spr(),    d_5_spr(),     d_5_1_spr(),       dr_5_1_spr(), d_6_spr(),  dr_6_spr(),
                 d_5(),        d_5_1(),       dr_5_1(),          d_6(),        dr_6(),     roz1(),
-                ch1(),        f3(),          f4(),
+                ch1(),        f3(),          f4(),          form_d1s(),
                 spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
                 energo_spr(), energo_zvit(), energo_zvit_new(), dod_24()});
     return out;

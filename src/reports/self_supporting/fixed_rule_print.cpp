@@ -26,24 +26,6 @@ struct Line {
     std::int32_t gr = 0;
 };
 
-print::TableBand bandOf(const FixedRuleForm& form) {
-    print::TableBand band{.source = "tmp", .columns = {}, .boldField = ""};
-    for (const ColumnHeading& heading : form.headings) {
-        auto [caption, number] = printCaption(heading.text);
-        print::PrintColumn column{.name = heading.field, .caption = caption, .number = number, .format = ""};
-        if (heading.field == "cname") {
-            column.width = 100;
-        } else if (heading.field == "nstr") {
-            column.format = "%d";
-        } else {
-            column.format = "%.2f";
-            column.align = print::Align::Right;
-        }
-        band.columns.push_back(std::move(column));
-    }
-    return band;
-}
-
 }  // namespace
 
 std::pair<std::string, std::string> printCaption(const std::string& heading) {
@@ -64,6 +46,24 @@ std::pair<std::string, std::string> printCaption(const std::string& heading) {
     std::string caption;
     for (const std::string& word : words) caption += (caption.empty() ? "" : ", ") + word;
     return {caption, number};
+}
+
+print::TableBand headingBand(const FixedRuleForm& form) {
+    print::TableBand band{.source = "tmp", .columns = {}, .boldField = ""};
+    for (const ColumnHeading& heading : form.headings) {
+        auto [caption, number] = printCaption(heading.text);
+        print::PrintColumn column{.name = heading.field, .caption = caption, .number = number, .format = ""};
+        if (heading.field == "cname") {
+            column.width = 100;
+        } else if (heading.field == "nstr") {
+            column.format = "%d";
+        } else {
+            column.format = "%.2f";
+            column.align = print::Align::Right;
+        }
+        band.columns.push_back(std::move(column));
+    }
+    return band;
 }
 
 print::PrintJob fixedRulePrintJob(const FixedRuleForm& form, std::vector<db::Record> rows,
@@ -115,7 +115,7 @@ print::PrintJob fixedRulePrintJob(const FixedRuleForm& form, std::vector<db::Rec
          {"ckpk", MemoryType::Text}},
         {{id.ddate.year, id.ddate.day, framework::annex::nominativeMonth(id.ddate.month), id.ddate.month,
           int32(id.nkpk), programme == kpkNames.end() ? std::string() : programme->second}}};
-    return {form.formName, {std::move(tmp), std::move(val)}, {bandOf(form)}, std::move(requisites)};
+    return {form.formName, {std::move(tmp), std::move(val)}, {headingBand(form)}, std::move(requisites)};
 }
 
 print::PrintResult renderFixedRulePrint(FixedRuleReport& report, int signatureRows,

@@ -21,6 +21,9 @@ namespace pelt::reports::self_supporting {
 // "Код рядка" and "2", the words between runs of dashes joined by ", ".
 std::pair<std::string, std::string> printCaption(const std::string& heading);
 
+// The band over "tmp" with a column per heading of the form: the name, the row code, the amounts.
+print::TableBand headingBand(const FixedRuleForm& form);
+
 print::PrintJob fixedRulePrintJob(const FixedRuleForm& form, std::vector<db::Record> rows,
                                   const framework::report::ReportIdentity& id,
                                   const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,

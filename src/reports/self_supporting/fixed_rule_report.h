@@ -1,6 +1,7 @@
 #pragma once
-// One open cash-flow or equity statement: the current organisation's tables its window works on (the
-// report, its row book, the base form's) and the form over them.
+// One open statement listed from its row book (Forms 3 and 4, annex 6): the current organisation's
+// tables its window works on (the report, the base form's), the row book and the form over them.
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -11,9 +12,11 @@ namespace pelt::reports::self_supporting {
 
 class FixedRuleReport {
 public:
-    // Throws framework::report::ReportOpenError when a database or a table is missing.
+    // The book is read from the report database of `bookFolder`, or the current organisation's when it
+    // is empty. Throws framework::report::ReportOpenError when a database or a table is missing.
     FixedRuleReport(const FixedRuleForm& declaration, const framework::report::ReportIdentity& id,
-                    framework::report::ReportEnv env, framework::report::ReportPlaces places);
+                    framework::report::ReportEnv env, framework::report::ReportPlaces places,
+                    const std::filesystem::path& bookFolder = {});
     FixedRuleReport(const FixedRuleReport&) = delete;
     FixedRuleReport& operator=(const FixedRuleReport&) = delete;
 
@@ -22,6 +25,7 @@ public:
 
 private:
     framework::report::ReportHost host_;
+    std::unique_ptr<db::Container> books_;
     std::optional<db::Table> book_;
     std::unique_ptr<FixedRuleStatementForm> form_;
 };

@@ -32,6 +32,7 @@ struct FixedRuleTree : test::StatementTree {
         return tableOf("A", form.book)
             .insert(db::FieldValues{{"nstr", nstr}, {"cname", name}, {"formula2", formula2}});
     }
+    const char* lastMessage() { return messages->shown.empty() ? "" : messages->shown.back().text.c_str(); }
     void subordinateRow(const self_supporting::FixedRuleForm& form, std::int64_t nstr, const char* f1) {
         tableOf("A1", form.table)
             .insert(db::FieldValues{{"datvz", db::DateText{text::toStorageText(test::kStatement.ddate)}},
@@ -47,6 +48,15 @@ struct Registered {
     app::MainWindow main;
     app::FormRegistry forms;
     Registered() { app::registerSelfSupportingForms(forms, main); }
+    // The form opened with the values the parameter dialog hands over for the test's report.
+    self_supporting::ui::FixedRuleWindow* open(const char* form) {
+        return qobject_cast<self_supporting::ui::FixedRuleWindow*>(
+            forms.open(form,
+                       {menu::text("30/06/2011"), menu::number(test::kStatement.nkpk),
+                        menu::number(test::kStatement.naditp), menu::number(1), menu::number(0),
+                        menu::logical(false), menu::number(1)},
+                       nullptr));
+    }
 };
 
 using test::column;
@@ -139,15 +149,8 @@ private slots:
         tree.bookEntry(f4, 50, "Скоригований залишок");
         tree.bookEntry(f4, 310, "Довідково");
         Registered app;
-        std::unique_ptr<self_supporting::ui::FixedRuleWindow> window(
-            qobject_cast<self_supporting::ui::FixedRuleWindow*>(
-                app.forms.open("f4",
-                               {menu::text("30/06/2011"), menu::number(test::kStatement.nkpk),
-                                menu::number(test::kStatement.naditp), menu::number(1), menu::number(0),
-                                menu::logical(false), menu::number(1)},
-                               nullptr)));
-        QVERIFY2(window != nullptr,
-                 tree.messages->shown.empty() ? "" : tree.messages->shown.front().text.c_str());
+        std::unique_ptr<self_supporting::ui::FixedRuleWindow> window(app.open("f4"));
+        QVERIFY2(window != nullptr, tree.lastMessage());
         QCOMPARE(window->windowTitle(), QStringLiteral("ЗВІТ ПРО ВЛАСНИЙ КАПІТАЛ - ФОРМА №4"));
         QCOMPARE(window->model().columnCount(), 11);
         window->show();
@@ -160,6 +163,35 @@ private slots:
         window->cmdDoSum->click();
         QCOMPARE(column(*window, 10), (QStringList{"5.00", "4.00", "9.00", "9.00"}));
         QCOMPARE(column(*window, 2).mid(2, 1), (QStringList{"3.00"}));
+    }
+
+    void annexSixFromTheSharedBookToItsTotals() {
+        FixedRuleTree tree;
+        shell::appState().PATH_MAIN_DB = tree.folders.at("R");
+        db::Table& book = tree.tableOf("R", "d1s_spr");
+        book.insert(db::FieldValues{{"nstr", 10}, {"cname", "Дохід"}, {"formula", "1"}});
+        book.insert(db::FieldValues{{"nstr", 20}, {"cname", "Витрати"}, {"formula", "1"}});
+        book.insert(
+            db::FieldValues{{"nstr", 100}, {"cname", "Разом"}, {"formula", "1"}, {"formula2", "s10-s20"}});
+        Registered app;
+        std::unique_ptr<QWidget> editor(app.forms.open("d1s_spr", {}, nullptr));
+        QVERIFY2(editor != nullptr,
+                 tree.messages->shown.empty() ? "" : tree.messages->shown.back().text.c_str());
+        std::unique_ptr<self_supporting::ui::FixedRuleWindow> window(app.open("d1s"));
+        QVERIFY2(window != nullptr, tree.lastMessage());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Додаток до річної фінансової звітності"));
+        QCOMPARE(window->model().columnCount(), 18);
+        window->show();
+        window->cmdAddList->click();
+        QCOMPARE(column(*window, 0), (QStringList{"Дохід", "Витрати", "Разом"}));
+        type(*window, 0, 2, "50");
+        type(*window, 1, 2, "20");
+        type(*window, 0, 3, "8");
+        type(*window, 0, 4, "-1");
+        window->cmdDoSum->click();
+        QCOMPARE(column(*window, 2).mid(2), (QStringList{"30.00"}));
+        QCOMPARE(column(*window, 3).mid(2), (QStringList{"8.00"}));
+        QCOMPARE(column(*window, 4).mid(2), (QStringList{"0.00"}));
     }
 };
 

@@ -16,16 +16,18 @@ std::vector<framework::report::ui::GridColumn> gridColumns(const FixedRuleForm& 
 }  // namespace
 
 FixedRuleWindow::FixedRuleWindow(std::unique_ptr<FixedRuleReport> report, FixedRulePrint print,
-                                 QWidget* parent)
+                                 FixedRulePrint sheet, QWidget* parent)
     : ReportFormWindow(
           report->form(), [](const auto&) { return framework::report::RowPick{}; },
           gridColumns(report->form().declaration()), parent),
       report_(std::move(report)),
-      print_(std::move(print)) {
+      print_(std::move(print)),
+      sheet_(std::move(sheet)) {
     FixedRuleStatementForm& f = form();
     frameByRowCode(*this, f, f.declaration().formName, f.declaration().caption);
     grid().setWordWrap(true);
-    for (QPushButton* button : {cmdSvExcel, cmdSvTotalStr, cmdE}) button->setEnabled(false);
+    for (QPushButton* button : {cmdSvExcel, cmdE}) button->setEnabled(false);
+    cmdSvTotalStr->setEnabled(static_cast<bool>(sheet_));
     cmduv->setVisible(false);
     cmdGetRep->setEnabled(static_cast<bool>(print_));
     cmdInsert->setText(QStringLiteral("Взять формулы"));
@@ -35,13 +37,16 @@ FixedRuleWindow::FixedRuleWindow(std::unique_ptr<FixedRuleReport> report, FixedR
             [this] { refreshedAfter([this] { form().takeFormulas(); }); });
     connect(cmdAddList, &QPushButton::clicked, this,
             [this] { refreshedAfter([this] { form().addList(); }); });
-    connect(this, &ReportFormWindow::printRequested, this, [this] {
-        if (!print_) return;
-        commitEdit();
-        print_(*report_);
-        refresh();
-        grid().setFocus();
-    });
+    connect(this, &ReportFormWindow::printRequested, this, [this] { runPrint(print_); });
+    connect(this, &ReportFormWindow::svTotalStrRequested, this, [this] { runPrint(sheet_); });
+}
+
+void FixedRuleWindow::runPrint(const FixedRulePrint& print) {
+    if (!print) return;
+    commitEdit();
+    print(*report_);
+    refresh();
+    grid().setFocus();
 }
 
 void FixedRuleWindow::refreshedAfter(const std::function<void()>& step) {

@@ -9,24 +9,26 @@
 
 namespace pelt::reports::self_supporting::ui {
 
-// The print "Звіт" starts; unset leaves the button disabled.
+// A print the window starts ("Звіт", "СводСтр"); unset leaves its button disabled.
 using FixedRulePrint = std::function<void(FixedRuleReport&)>;
 
 class FixedRuleWindow : public framework::report::ui::ReportFormWindow {
     Q_OBJECT
 
 public:
-    FixedRuleWindow(std::unique_ptr<FixedRuleReport> report, FixedRulePrint print, QWidget* parent = nullptr);
+    FixedRuleWindow(std::unique_ptr<FixedRuleReport> report, FixedRulePrint print, FixedRulePrint sheet = {},
+                    QWidget* parent = nullptr);
 
     FixedRuleReport& report() { return *report_; }
     FixedRuleStatementForm& form() { return report_->form(); }
 
 private:
+    void runPrint(const FixedRulePrint& print);
     // Runs `step` on the stored grid and shows the rows again from the first.
     void refreshedAfter(const std::function<void()>& step);
 
     std::unique_ptr<FixedRuleReport> report_;
-    FixedRulePrint print_;
+    FixedRulePrint print_, sheet_;
 };
 
 }  // namespace pelt::reports::self_supporting::ui
