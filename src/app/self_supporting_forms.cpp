@@ -13,6 +13,7 @@
 #include "reports/payroll/pay_report.h"
 #include "reports/self_supporting/annex_six.h"
 #include "reports/self_supporting/annex_six_print.h"
+#include "reports/self_supporting/annex_six_sheet.h"
 #include "reports/self_supporting/fixed_rule_print.h"
 #include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
@@ -109,7 +110,22 @@ self_supporting::ui::FixedRulePrint fixedRulePrint(const self_supporting::FixedR
     };
 }
 
-// Annex 6 reads its book from the shared books' folder.
+// "СводСтр" of annex 6 over the current organisation's subordinates.
+void printAnnexSixSheet(self_supporting::FixedRuleReport& report, MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    const framework::consolidation::OrgTree tree{.system = report.host().system(),
+                                                 .root = state.MAIN_DB_PATH,
+                                                 .thisOrg = state.THIS_ORG,
+                                                 .currentOrg = state.CURRENT_ORG};
+    try {
+        if (const auto job = self_supporting::annexSixSheet(report, tree))
+            preview(print::renderPrint(*job, print::programRepFolder()), window);
+    } catch (const db::DbError& e) {
+        showStop(e.what());
+    }
+}
+
+// Annex 6 reads its book from the shared books' folder and prints the subordinates' sheet.
 QWidget* openFixedRule(const self_supporting::FixedRuleForm& decl,
                        const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
     const shell::AppState& state = shell::appState();
@@ -117,8 +133,10 @@ QWidget* openFixedRule(const self_supporting::FixedRuleForm& decl,
     auto report = std::make_unique<self_supporting::FixedRuleReport>(
         decl, id, framework::report::currentEnv(state), framework::report::currentPlaces(state),
         sharedBook ? state.PATH_MAIN_DB : std::filesystem::path());
-    auto* opened =
-        new self_supporting::ui::FixedRuleWindow(std::move(report), fixedRulePrint(decl, window), {}, parent);
+    self_supporting::ui::FixedRulePrint sheet;
+    if (sharedBook) sheet = [&window](self_supporting::FixedRuleReport& r) { printAnnexSixSheet(r, window); };
+    auto* opened = new self_supporting::ui::FixedRuleWindow(std::move(report), fixedRulePrint(decl, window),
+                                                            std::move(sheet), parent);
     opened->setToolbars(&window.toolbars());
     return opened;
 }

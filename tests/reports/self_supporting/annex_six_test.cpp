@@ -3,6 +3,7 @@
 #include "framework/print/print_service.h"
 #include "reports/self_supporting/annex_six.h"
 #include "reports/self_supporting/annex_six_print.h"
+#include "reports/self_supporting/annex_six_sheet.h"
 #include "reports/self_supporting/fixed_rule_report.h"
 #include "schema/reference_books.h"
 #include "statement_fixture.h"
@@ -161,6 +162,39 @@ TEST(AnnexSixTest, PartOnePrintsAloneAndPartsTwoAndThreeByPart) {
         EXPECT_NE(printed.html.find(shown), std::string::npos);
         EXPECT_NE(printed.html.find("Червень"), std::string::npos);
     }
+}
+
+TEST(AnnexSixTest, TheSheetListsEachSubordinatesRowsWithoutTheEmptyOnes) {
+    AnnexSixTree t;
+    const auto subordinateRow = [&](const char* org, std::int64_t nstr, const char* n1) {
+        t.tableOf(org, "form_d1s")
+            .insert(db::FieldValues{{"datvz", db::DateText{text::toStorageText(kStatement.ddate)}},
+                                    {"kpk", kStatement.nkpk},
+                                    {"p_adi_tp", kStatement.naditp},
+                                    {"nstr", nstr},
+                                    {"cname", "Рядок"},
+                                    {"n1", *db::Decimal::parse(n1)}});
+    };
+    subordinateRow("A1", 20, "5");
+    subordinateRow("A2", 10, "-1");
+    subordinateRow("A2", 20, "0");
+    const framework::consolidation::OrgTree tree{
+        .system = *t.system, .root = t.dir.path(), .thisOrg = t.keys.at("R"), .currentOrg = t.keys.at("A")};
+    t.messages->answers = {false};
+    const auto job = reports::self_supporting::annexSixSheet(t.open(), tree);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->layout, "ad_15y_1");
+    std::vector<std::string> lines;
+    for (const auto& values : job->tables.front().rows)
+        lines.push_back(std::to_string(std::get<std::int32_t>(values[0])) + " " +
+                        std::get<std::string>(values[1]));
+    EXPECT_EQ(lines, (std::vector<std::string>{"20 A1", "20 A2"}));
+    EXPECT_TRUE(print::renderPrint(*job, print::programRepFolder()).ok);
+
+    const framework::consolidation::OrgTree leaf{
+        .system = *t.system, .root = t.dir.path(), .thisOrg = t.keys.at("R"), .currentOrg = t.keys.at("A1")};
+    EXPECT_FALSE(reports::self_supporting::annexSixSheet(t.open(), leaf).has_value());
+    EXPECT_EQ(t.messages->shown.back().text, "Нет данных");
 }
 
 }  // namespace
