@@ -15,9 +15,11 @@
 #include "reports/self_supporting/annex_six_print.h"
 #include "reports/self_supporting/annex_six_sheet.h"
 #include "reports/self_supporting/fixed_rule_print.h"
+#include "reports/self_supporting/research_print.h"
 #include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
+#include "reports/self_supporting/ui/research_window.h"
 #include "reports/self_supporting/ui/row_type_window.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
 #include "reports/self_supporting/ui/statement_window.h"
@@ -141,6 +143,21 @@ QWidget* openFixedRule(const self_supporting::FixedRuleForm& decl,
     return opened;
 }
 
+QWidget* openResearch(const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    auto report = std::make_unique<self_supporting::ResearchReport>(id, framework::report::currentEnv(state),
+                                                                    framework::report::currentPlaces(state));
+    auto* opened = new self_supporting::ui::ResearchWindow(
+        std::move(report),
+        [&window](self_supporting::ResearchReport& r) {
+            const int signatures = print::ui::askSignatureRows(&window);
+            preview(self_supporting::renderResearchPrint(r, signatures, print::programRepFolder()), window);
+        },
+        parent);
+    opened->setToolbars(&window.toolbars());
+    return opened;
+}
+
 QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* parent, MainWindow& window) {
     const shell::AppState& state = shell::appState();
     auto report = std::make_unique<self_supporting::SmallBalanceReport>(
@@ -191,6 +208,9 @@ void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
                 return openReport(values,
                                   [&](const auto& id) { return openFixedRule(*decl, id, parent, window); });
             });
+    forms.registerForm("d_4_n", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openReport(values, [&](const auto& id) { return openResearch(id, parent, window); });
+    });
     forms.registerForm("m_1", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openReport(values, [&](const auto& id) { return openSmallBalance(id, parent, window); });
     });

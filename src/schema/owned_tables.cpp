@@ -500,6 +500,20 @@ TableDecl d1s_spr() {
                  {"nstr"});
 }
 
+// Form 4-n: the volumes of research works by fund and their totals; its second table the staff numbers.
+TableDecl form_d4n() {
+    return keyed("form_d4n",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), N("kekv", 8, 0)},
+                       numberedAmounts("n", 1, 6),
+                       {consolidated()}}),
+                 {"nstr"});
+}
+TableDecl form_d4n2() {
+    return keyed("form_d4n2",
+                 join({{key(), reportDate(), kpkCode(), rowNumber(), rowName()}, numberedAmounts("n", 1, 3)}),
+                 {"nstr"});
+}
+
 // ---- Staff pay and headcount reports ----
 
 TableDecl roz1_spr() {
@@ -668,7 +682,7 @@ std::vector<TableDecl> ownedTables() {
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),
                 ch1_spr(),    d_5_spr(),     d_5_1_spr(),       dr_5_1_spr(), d_6_spr(),  dr_6_spr(),
                 d_5(),        d_5_1(),       dr_5_1(),          d_6(),        dr_6(),     roz1(),
-                ch1(),        f3(),          f4(),          form_d1s(),
+                ch1(),        f3(),          f4(),          form_d1s(),   form_d4n(), form_d4n2(),
                 spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
                 energo_spr(), energo_zvit(), energo_zvit_new(), dod_24()});
     return out;

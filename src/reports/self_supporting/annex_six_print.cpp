@@ -11,6 +11,7 @@
 #include "reports/self_supporting/annex_six.h"
 #include "reports/self_supporting/fixed_rule_print.h"
 #include "reports/self_supporting/fixed_rule_report.h"
+#include "reports/self_supporting/print_line.h"
 
 namespace pelt::reports::self_supporting {
 namespace {
@@ -20,11 +21,6 @@ using lotrix::MemoryValue;
 namespace report = framework::report;
 
 std::string partOf(const db::Record& row) { return std::string(text::trimBlanks(row["formula"].text())); }
-
-struct Line {
-    std::vector<MemoryValue> values;
-    std::int32_t gr = 0;
-};
 
 // The headings' band, the name and the row code numbered 1 and 2, with the part first for parts 2, 3.
 print::TableBand bandOf(bool withPart) {
@@ -59,9 +55,9 @@ print::PrintJob annexSixPrintJob(AnnexSixPrint which, const std::vector<db::Reco
                                          {"gr", MemoryType::Integer}});
     if (!partOne) tmp.fields.push_back({"formula", MemoryType::Text});
     const annual::AnnualPrintWords words = annual::sheetPrintWords(id.ddate);
-    std::vector<Line> lines;
+    std::vector<PrintLine> lines;
     for (const db::Record* row : printed) {
-        Line& line = lines.emplace_back();
+        PrintLine& line = lines.emplace_back();
         line.values = {std::string(text::trimBlanks((*row)["cname"].text())), print::calendarDate(id.ddate),
                        static_cast<std::int32_t>(report::wholeOf((*row)["nstr"]))};
         for (const std::string& column : amounts) line.values.emplace_back(report::amountOf((*row)[column]));

@@ -1,5 +1,7 @@
 #include "reports/self_supporting/fixed_rule_print.h"
 
+#include <algorithm>
+
 #include "framework/annex/date_words.h"
 #include "framework/print/heading_words.h"
 #include "framework/print/requisites.h"
@@ -8,6 +10,7 @@
 #include "platform/text/trim.h"
 #include "reports/annual/part_prints.h"
 #include "reports/self_supporting/fixed_rule_report.h"
+#include "reports/self_supporting/print_line.h"
 
 namespace pelt::reports::self_supporting {
 namespace {
@@ -19,30 +22,26 @@ namespace report = framework::report;
 
 std::int32_t int32(std::int64_t v) { return static_cast<std::int32_t>(v); }
 
-std::string trimmed(const db::Value& v) { return std::string(text::trimBlanks(v.text())); }
-
-struct Line {
-    std::vector<MemoryValue> values;
-    std::int32_t gr = 0;
-};
-
 }  // namespace
 
 std::pair<std::string, std::string> printCaption(const std::string& heading) {
     std::vector<std::string> words;
     std::size_t at = 0;
     while (at < heading.size()) {
-        std::size_t dashes = heading.find("--", at);
-        if (dashes == std::string::npos) dashes = heading.size();
-        if (const std::string_view part = text::trimBlanks(std::string_view(heading).substr(at, dashes - at));
+        const std::size_t dashes = std::min(heading.find("--", at), heading.find("__", at));
+        const std::size_t end = std::min(dashes, heading.size());
+        if (const std::string_view part = text::trimBlanks(std::string_view(heading).substr(at, end - at));
             !part.empty())
             words.emplace_back(part);
-        at = heading.find_first_not_of('-', dashes);
-        if (at == std::string::npos) break;
+        if (dashes == std::string::npos) break;
+        at = heading.find_first_not_of(heading[dashes], dashes);
     }
     if (words.empty()) return {};
-    const std::string number = words.size() > 1 ? words.back() : std::string();
-    if (words.size() > 1) words.pop_back();
+    std::string number;
+    if (words.size() > 1 && std::ranges::all_of(words.back(), [](char c) { return c >= '0' && c <= '9'; })) {
+        number = words.back();
+        words.pop_back();
+    }
     std::string caption;
     for (const std::string& word : words) caption += (caption.empty() ? "" : ", ") + word;
     return {caption, number};
@@ -86,20 +85,20 @@ print::PrintJob fixedRulePrintJob(const FixedRuleForm& form, std::vector<db::Rec
     tmp.fields.insert(
         tmp.fields.end(),
         {{"is_sum", MemoryType::Logical}, {"gr", MemoryType::Integer}, {"ckpk", MemoryType::Text}});
-    std::vector<Line> lines;
+    std::vector<PrintLine> lines;
     for (const db::Record& row : rows) {
         const auto name = kpkNames.find(report::wholeOf(row["kpk"]));
         if (name == kpkNames.end()) continue;
-        Line line{{trimmed(row["pkey"]), print::calendarDate(id.ddate),
-                   int32(report::wholeOf(row["p_adi_tp"])), int32(name->first),
-                   int32(report::wholeOf(row["nstr"])), trimmed(row["cname"]), trimmed(row["formula"]),
-                   trimmed(row["formula2"])}};
+        PrintLine line{{trimmedText(row["pkey"]), print::calendarDate(id.ddate),
+                        int32(report::wholeOf(row["p_adi_tp"])), int32(name->first),
+                        int32(report::wholeOf(row["nstr"])), trimmedText(row["cname"]),
+                        trimmedText(row["formula"]), trimmedText(row["formula2"])}};
         for (const std::string& column : amounts) line.values.emplace_back(report::amountOf(row[column]));
         line.values.emplace_back(row["is_sum"].logical());
         lines.push_back(std::move(line));
     }
     print::markSignatureRows(lines, signatureRows);
-    for (Line& line : lines) {
+    for (PrintLine& line : lines) {
         line.values.emplace_back(line.gr);
         line.values.emplace_back(kpkNames.at(std::get<std::int32_t>(line.values[3])));
         tmp.rows.push_back(std::move(line.values));

@@ -17,8 +17,9 @@
 
 namespace pelt::reports::self_supporting {
 
-// A heading split into the caption and the number a print column shows: "Код рядка --- 2" gives
-// "Код рядка" and "2", the words between runs of dashes joined by ", ".
+// A heading split into the caption and the number a print column shows (its last word when that is a
+// number): "Код рядка --- 2" gives
+// "Код рядка" and "2", the words between runs of dashes (or of underscores) joined by ", ".
 std::pair<std::string, std::string> printCaption(const std::string& heading);
 
 // The band over "tmp" with a column per heading of the form: the name, the row code, the amounts.

@@ -23,7 +23,8 @@ TEST(FixedRulePrintTest, HeadingsSplitIntoCaptionAndNumber) {
                           {"За звітний період -------------------- Надходження -------------------------- 3",
                            "За звітний період, Надходження", "3"},
                           {"Разом -------------------------- 11", "Разом", "11"},
-                          {"Без номера", "Без номера", ""}}) {
+                          {"Без номера", "Без номера", ""},
+                          {"Разом ____ Доходи", "Разом, Доходи", ""}}) {
         const auto [caption, number] = printCaption(c.heading);
         EXPECT_EQ(caption, c.caption) << c.heading;
         EXPECT_EQ(number, c.number) << c.heading;

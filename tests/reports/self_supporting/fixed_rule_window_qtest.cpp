@@ -1,5 +1,5 @@
-// Forms 3 and 4 reached as the menu reaches them: the parameter dialog, the registered form, the window
-// listed from its book, typed, totalled by its fixed rules, the subordinates added, closed.
+// Forms 3, 4, 4-n and annex 6 reached as the menu reaches them: the parameter dialog, the registered form,
+// the window listed from its book, typed, totalled by its fixed rules, the subordinates added, closed.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +12,7 @@
 #include "framework/params/ui/pre_dialog.h"
 #include "reports/self_supporting/fixed_rules.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
+#include "reports/self_supporting/ui/research_window.h"
 #include "schema/reference_books.h"
 #include "shell/menu/toolbar_controller.h"
 #include "statement_fixture.h"
@@ -192,6 +193,38 @@ private slots:
         QCOMPARE(column(*window, 2).mid(2), (QStringList{"30.00"}));
         QCOMPARE(column(*window, 3).mid(2), (QStringList{"8.00"}));
         QCOMPARE(column(*window, 4).mid(2), (QStringList{"0.00"}));
+    }
+
+    void form4nBothGridsFromTheMenu() {
+        FixedRuleTree tree;
+        Registered app;
+        std::unique_ptr<self_supporting::ui::ResearchWindow> window(
+            qobject_cast<self_supporting::ui::ResearchWindow*>(app.forms.open(
+                "d_4_n", {menu::text("30/06/2011"), menu::number(test::kStatement.nkpk), menu::number(1)},
+                nullptr)));
+        QVERIFY2(window != nullptr, tree.lastMessage());
+        window->show();
+        QVERIFY(!window->cmdInsert->isEnabled());
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 10);
+        QCOMPARE(window->staffModel().rowCount(), 3);
+        type(*window, 0, 2, "100");
+        type(*window, 0, 4, "50");
+        window->cmdDoSum->click();
+        QCOMPARE(column(*window, 6).mid(0, 1), (QStringList{"150.00"}));
+        QVERIFY(window->staffModel().setData(window->staffModel().index(0, 2), QStringLiteral("12"),
+                                             Qt::EditRole));
+        QCOMPARE(tree.tableOf("A", "form_d4n2")
+                     .fetch({.order = "nstr"})
+                     .front()["n1"]
+                     .decimal()
+                     .rescaled(0)
+                     .toString(),
+                 std::string("12"));
+        tree.messages->answers = {true};
+        window->cmdDelAll->click();
+        QCOMPARE(window->model().rowCount(), 0);
+        QCOMPARE(window->staffModel().rowCount(), 0);
     }
 };
 

@@ -42,11 +42,7 @@ FixedRuleWindow::FixedRuleWindow(std::unique_ptr<FixedRuleReport> report, FixedR
 }
 
 void FixedRuleWindow::runPrint(const FixedRulePrint& print) {
-    if (!print) return;
-    commitEdit();
-    print(*report_);
-    refresh();
-    grid().setFocus();
+    printFromGrid(*this, print ? std::function<void()>([this, &print] { print(*report_); }) : nullptr);
 }
 
 void FixedRuleWindow::refreshedAfter(const std::function<void()>& step) {

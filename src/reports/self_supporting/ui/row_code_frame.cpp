@@ -17,4 +17,12 @@ void frameByRowCode(framework::report::ui::ReportFormWindow& window,
                           .rows = std::move(searched)});
 }
 
+void printFromGrid(framework::report::ui::ReportFormWindow& window, const std::function<void()>& print) {
+    if (!print) return;
+    window.commitEdit();
+    print();
+    window.refresh();
+    window.grid().setFocus();
+}
+
 }  // namespace pelt::reports::self_supporting::ui

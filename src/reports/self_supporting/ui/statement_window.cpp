@@ -43,10 +43,7 @@ StatementWindow::StatementWindow(std::unique_ptr<StatementReport> report, Statem
         grid().setFocus();
     });
     connect(this, &ReportFormWindow::printRequested, this, [this] {
-        if (!print_) return;
-        commitEdit();
-        print_(*report_);
-        refresh();
+        printFromGrid(*this, print_ ? std::function<void()>([this] { print_(*report_); }) : nullptr);
     });
 }
 
