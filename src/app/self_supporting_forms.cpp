@@ -19,6 +19,7 @@
 #include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
+#include "reports/self_supporting/ui/report_five_dialog.h"
 #include "reports/self_supporting/ui/research_window.h"
 #include "reports/self_supporting/ui/row_type_window.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
@@ -178,9 +179,42 @@ QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* 
     return opened;
 }
 
+// "Отчет" of annual report No. 5: the header chosen opens the part window `frm` in the main window.
+QWidget* openReportFiveDialog(const shell::menu::FormValues& values, QWidget* parent,
+                              const FormRegistry& forms, MainWindow& window) {
+    const auto* frm = values.empty() ? nullptr : std::get_if<std::string>(&values.front());
+    if (frm == nullptr) {
+        showStop("Не вказано частину звіту.");
+        return nullptr;
+    }
+    const std::string part = *frm;
+    try {
+        return new self_supporting::ui::ReportFiveDialog(
+            std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH)),
+            [part, &forms, &window](const self_supporting::ReportFiveHeader& header) {
+                try {
+                    if (QWidget* opened = forms.open(
+                            part,
+                            {header.key, text::toDayMonthYear(header.ddate), static_cast<int>(header.kpk)},
+                            &window))
+                        window.addSubWindow(opened);
+                } catch (const std::out_of_range&) {
+                    showStop("Ця частина звіту ще недоступна.");
+                }
+            },
+            parent);
+    } catch (const db::DbError& error) {
+        showStop(error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
+    forms.registerForm("g_pre", [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openReportFiveDialog(values, parent, forms, window);
+    });
     forms.registerForm("2_f_type", [](const auto&, QWidget* parent) -> QWidget* {
         try {
             return new self_supporting::ui::RowTypeWindow(

@@ -463,6 +463,19 @@ constexpr std::string_view kNameBooks[] = {"g_1_spr",  "g_2_spr",  "g3_1_spr", "
                                            "g3_3_spr", "g3_4_spr", "g3_5_spr", "g4_1_spr",
                                            "g4_2_spr", "g4_3_spr", "g4_4_spr", "g4_5_spr"};
 
+// Annual report No. 5: one header per report; each part's rows carry the header's key, date and KPK.
+TableDecl g_vuz() { return keyed("g_vuz", {key(), D("ddate"), kpkCode()}); }
+
+TableDecl reportFivePart(std::string name, int lastColumn) {
+    return keyed(std::move(name),
+                 join({{key(), C("g_vuz", 10), D("ddate"), kpkCode(), rowNumber(), rowName()},
+                       numberedAmounts("col", 3, lastColumn),
+                       {consolidated(), reportType()}}),
+                 {"nstr"});
+}
+TableDecl g_1() { return reportFivePart("g_1", 15); }
+TableDecl g_2() { return reportFivePart("g_2", 19); }
+
 TableDecl g5_tp() { return plain("g5_tp", {N("id", 4, 0), rowName()}, {"id"}); }
 
 TableDecl g5_spr() { return plain("g5_spr", {N("tp", 4, 0), bookRowNumber(), rowName()}); }
@@ -683,6 +696,7 @@ std::vector<TableDecl> ownedTables() {
                 ch1_spr(),    d_5_spr(),     d_5_1_spr(),       dr_5_1_spr(), d_6_spr(),  dr_6_spr(),
                 d_5(),        d_5_1(),       dr_5_1(),          d_6(),        dr_6(),     roz1(),
                 ch1(),        f3(),          f4(),          form_d1s(),   form_d4n(), form_d4n2(),
+                g_vuz(),      g_1(),         g_2(),
                 spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
                 energo_spr(), energo_zvit(), energo_zvit_new(), dod_24()});
     return out;

@@ -1,5 +1,5 @@
-// Forms 3, 4, 4-n and annex 6 reached as the menu reaches them: the parameter dialog, the registered form,
-// the window listed from its book, typed, totalled by its fixed rules, the subordinates added, closed.
+// The self-supporting forms reached as the menu reaches them: Forms 3, 4 and 4-n, annex 6 and the headers of
+// annual report No. 5, from the registered form to its window listed, typed, totalled and closed.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +12,7 @@
 #include "framework/params/ui/pre_dialog.h"
 #include "reports/self_supporting/fixed_rules.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
+#include "reports/self_supporting/ui/report_five_dialog.h"
 #include "reports/self_supporting/ui/research_window.h"
 #include "schema/reference_books.h"
 #include "shell/menu/toolbar_controller.h"
@@ -225,6 +226,38 @@ private slots:
         window->cmdDelAll->click();
         QCOMPARE(window->model().rowCount(), 0);
         QCOMPARE(window->staffModel().rowCount(), 0);
+    }
+
+    void reportFiveHeadersThroughTheirDialog() {
+        FixedRuleTree tree;
+        Registered app;
+        std::unique_ptr<QWidget> opened(app.forms.open("g_pre", {menu::text("g_1")}, nullptr));
+        auto* dialog = qobject_cast<self_supporting::ui::ReportFiveDialog*>(opened.get());
+        QVERIFY2(dialog != nullptr, tree.lastMessage());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Отчет"));
+        dialog->txtDate->setText("31/12/2011");
+        dialog->cmdCreate->click();
+        QCOMPARE(std::string(tree.lastMessage()), std::string("Оберіть КПК!"));
+        dialog->cboKpk->setCurrentIndex(dialog->cboKpk->findData(QString::number(test::kStatement.nkpk)));
+        dialog->cmdCreate->click();  // the part's window is not there yet
+        QCOMPARE(dialog->lstHeaders->count(), 1);
+        QCOMPARE(dialog->lstHeaders->item(0)->text(),
+                 QStringLiteral("31/12/2011 ") + QString::number(test::kStatement.nkpk));
+
+        std::vector<self_supporting::ReportFiveHeader> parts;
+        self_supporting::ui::ReportFiveDialog own(
+            std::make_shared<db::Container>(tree.reportDb("A")),
+            [&](const self_supporting::ReportFiveHeader& header) { parts.push_back(header); });
+        own.cmdEdit->click();
+        QCOMPARE(std::string(tree.lastMessage()),
+                 std::string("Выберете пожалуйста на какую дату вы хотите просмотреть отчет!"));
+        own.lstHeaders->setCurrentRow(0);
+        own.cmdEdit->click();
+        QCOMPARE(parts.size(), std::size_t{1});
+        QCOMPARE(parts[0].kpk, test::kStatement.nkpk);
+        tree.messages->answers = {true};
+        own.cmdDelete->click();
+        QCOMPARE(own.lstHeaders->count(), 0);
     }
 };
 
