@@ -20,6 +20,7 @@
 #include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
 #include "reports/self_supporting/ui/report_five_dialog.h"
+#include "reports/self_supporting/ui/report_five_part_window.h"
 #include "reports/self_supporting/ui/research_window.h"
 #include "reports/self_supporting/ui/row_type_window.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
@@ -46,6 +47,13 @@ constexpr BookForm kBooks[] = {
     {"f3_spr", {"f3_spr", "Справочник - форма №3"}},
     {"f4_spr", {"f4_spr", "Справочник - форма №4"}},
     {"d1s_spr", {"d1s_spr", "Справочник - додаток до річної фінансової звітності"}},
+    {"g_1_spr", {"g_1_spr", "Довідник :: Звіт №5 частина 1"}},
+    {"g_2_spr", {"g_2_spr", "Довідник :: Звіт №5 частина 2"}},
+    {"g_3_1_spr", {"g3_1_spr", "III. Капітальні інвестіції"}},
+    {"g_3_2_spr", {"g3_2_spr", "IV. Фінансові інвестіції"}},
+    {"g_3_3_spr", {"g3_3_spr", "V. Доходи і витрати"}},
+    {"g_3_4_spr", {"g3_4_spr", "VI. Грошові кошти"}},
+    {"g_3_5_spr", {"g3_5_spr", "Інші строки"}},
 };
 
 void showStop(const char* what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
@@ -179,6 +187,40 @@ QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* 
     return opened;
 }
 
+// A part of annual report No. 5 opened by the header dialog with the header's key, date and KPK.
+QWidget* openReportFivePart(const self_supporting::ReportFivePartDecl& decl,
+                            const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
+    const auto* key = values.size() == 3 ? std::get_if<std::string>(&values[0]) : nullptr;
+    const auto* date = values.size() == 3 ? std::get_if<std::string>(&values[1]) : nullptr;
+    const auto* kpk = values.size() == 3 ? std::get_if<int>(&values[2]) : nullptr;
+    const auto ddate = date != nullptr ? text::parseDayMonthYear(*date) : std::nullopt;
+    if (key == nullptr || kpk == nullptr || !ddate) {
+        showStop("Невірні параметри звіту.");
+        return nullptr;
+    }
+    const shell::AppState& state = shell::appState();
+    try {
+        auto report = std::make_unique<self_supporting::ReportFivePartReport>(
+            decl, self_supporting::PartIdentity{*key, {.ddate = *ddate, .nkpk = *kpk, .naditp = 2}},
+            framework::report::currentEnv(state), framework::report::currentPlaces(state));
+        auto* opened = new self_supporting::ui::ReportFivePartWindow(
+            std::move(report),
+            [&window](self_supporting::ReportFivePartReport& r) {
+                const int signatures = print::ui::askSignatureRows(&window);
+                preview(self_supporting::renderReportFivePartPrint(r, signatures, print::programRepFolder()),
+                        window);
+            },
+            parent);
+        opened->setToolbars(&window.toolbars());
+        return opened;
+    } catch (const framework::report::ReportOpenError& e) {
+        showStop(e.what());
+    } catch (const db::DbError& e) {
+        showStop(e.what());
+    }
+    return nullptr;
+}
+
 // "Отчет" of annual report No. 5: the header chosen opens the part window `frm` in the main window.
 QWidget* openReportFiveDialog(const shell::menu::FormValues& values, QWidget* parent,
                               const FormRegistry& forms, MainWindow& window) {
@@ -212,6 +254,12 @@ QWidget* openReportFiveDialog(const shell::menu::FormValues& values, QWidget* pa
 }  // namespace
 
 void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
+    for (const self_supporting::ReportFivePartDecl* decl :
+         {&self_supporting::reportFivePartOne(), &self_supporting::reportFivePartTwo()})
+        forms.registerForm(decl->formName,
+                           [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
+                               return openReportFivePart(*decl, values, parent, window);
+                           });
     forms.registerForm("g_pre", [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
         return openReportFiveDialog(values, parent, forms, window);
     });

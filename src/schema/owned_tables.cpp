@@ -457,7 +457,7 @@ TableDecl f_2() { return financialResults("f_2", true); }
 TableDecl m_2() { return financialResults("m_2", false); }
 
 // Row books of annual report No. 5, parts 1 to 4: a name and a row number, in stored order.
-TableDecl nameBook(std::string name) { return plain(std::move(name), {rowName(), rowNumber()}); }
+TableDecl nameBook(std::string name) { return plain(std::move(name), {rowName(), rowNumber()}, {"nstr"}); }
 
 constexpr std::string_view kNameBooks[] = {"g_1_spr",  "g_2_spr",  "g3_1_spr", "g3_2_spr",
                                            "g3_3_spr", "g3_4_spr", "g3_5_spr", "g4_1_spr",

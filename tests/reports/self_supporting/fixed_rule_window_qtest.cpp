@@ -13,6 +13,7 @@
 #include "reports/self_supporting/fixed_rules.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
 #include "reports/self_supporting/ui/report_five_dialog.h"
+#include "reports/self_supporting/ui/report_five_part_window.h"
 #include "reports/self_supporting/ui/research_window.h"
 #include "schema/reference_books.h"
 #include "shell/menu/toolbar_controller.h"
@@ -239,8 +240,19 @@ private slots:
         dialog->cmdCreate->click();
         QCOMPARE(std::string(tree.lastMessage()), std::string("Оберіть КПК!"));
         dialog->cboKpk->setCurrentIndex(dialog->cboKpk->findData(QString::number(test::kStatement.nkpk)));
-        dialog->cmdCreate->click();  // the part's window is not there yet
+        tree.tableOf("A", "g_1_spr").insert(db::FieldValues{{"nstr", 10}, {"cname", "Ліцензії"}});
+        tree.tableOf("A", "g_1_spr").insert(db::FieldValues{{"nstr", 90}, {"cname", "Разом"}});
+        dialog->cmdCreate->click();
         QCOMPARE(dialog->lstHeaders->count(), 1);
+        // The new header's part 1 opens in the main window.
+        auto* part = app.main.findChild<self_supporting::ui::ReportFivePartWindow*>();
+        QVERIFY2(part != nullptr, tree.lastMessage());
+        QCOMPARE(part->windowTitle(), QStringLiteral("Звіт №5 частина 1"));
+        part->cmdAddList->click();
+        QCOMPARE(column(*part, 1), (QStringList{"10", "90"}));
+        type(*part, 0, 2, "40");
+        part->cmdDoSum->click();
+        QCOMPARE(column(*part, 2), (QStringList{"40.00", "40.00"}));
         QCOMPARE(dialog->lstHeaders->item(0)->text(),
                  QStringLiteral("31/12/2011 ") + QString::number(test::kStatement.nkpk));
 

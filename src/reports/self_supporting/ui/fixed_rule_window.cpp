@@ -32,25 +32,14 @@ FixedRuleWindow::FixedRuleWindow(std::unique_ptr<FixedRuleReport> report, FixedR
     cmdGetRep->setEnabled(static_cast<bool>(print_));
     cmdInsert->setText(QStringLiteral("Взять формулы"));
     cmdInsert->setToolTip({});
-    for (QPushButton* button : {cmdInsert, cmdAddList}) button->disconnect(this);
+    cmdInsert->disconnect(this);
     connect(cmdInsert, &QPushButton::clicked, this,
-            [this] { refreshedAfter([this] { form().takeFormulas(); }); });
-    connect(cmdAddList, &QPushButton::clicked, this,
-            [this] { refreshedAfter([this] { form().addList(); }); });
-    connect(this, &ReportFormWindow::printRequested, this, [this] { runPrint(print_); });
-    connect(this, &ReportFormWindow::svTotalStrRequested, this, [this] { runPrint(sheet_); });
-}
-
-void FixedRuleWindow::runPrint(const FixedRulePrint& print) {
-    printFromGrid(*this, print ? std::function<void()>([this, &print] { print(*report_); }) : nullptr);
-}
-
-void FixedRuleWindow::refreshedAfter(const std::function<void()>& step) {
-    commitEdit();
-    step();
-    refresh();
-    if (model().rowCount() > 0) grid().setCurrentIndex(model().index(0, 0));
-    grid().setFocus();
+            [this] { showFirstAfter(*this, [this] { form().takeFormulas(); }); });
+    connectList(*this, [this] { form().addList(); });
+    connectPrint(*this, print_, *report_);
+    connect(this, &ReportFormWindow::svTotalStrRequested, this, [this] {
+        printFromGrid(*this, sheet_ ? std::function<void()>([this] { sheet_(*report_); }) : nullptr);
+    });
 }
 
 }  // namespace pelt::reports::self_supporting::ui

@@ -23,10 +23,6 @@ public:
     FixedRuleStatementForm& form() { return report_->form(); }
 
 private:
-    void runPrint(const FixedRulePrint& print);
-    // Runs `step` on the stored grid and shows the rows again from the first.
-    void refreshedAfter(const std::function<void()>& step);
-
     std::unique_ptr<FixedRuleReport> report_;
     FixedRulePrint print_, sheet_;
 };

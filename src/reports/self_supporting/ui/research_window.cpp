@@ -51,9 +51,7 @@ ResearchWindow::ResearchWindow(std::unique_ptr<ResearchReport> report, ResearchP
         refreshBoth();
         grid().setFocus();
     });
-    connect(this, &ReportFormWindow::printRequested, this, [this] {
-        printFromGrid(*this, print_ ? std::function<void()>([this] { print_(*report_); }) : nullptr);
-    });
+    connectPrint(*this, print_, *report_);
     refreshBoth();
 }
 

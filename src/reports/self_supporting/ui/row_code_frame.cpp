@@ -25,4 +25,18 @@ void printFromGrid(framework::report::ui::ReportFormWindow& window, const std::f
     window.grid().setFocus();
 }
 
+void showFirstAfter(framework::report::ui::ReportFormWindow& window, const std::function<void()>& step) {
+    window.commitEdit();
+    step();
+    window.refresh();
+    if (window.model().rowCount() > 0) window.grid().setCurrentIndex(window.model().index(0, 0));
+    window.grid().setFocus();
+}
+
+void connectList(framework::report::ui::ReportFormWindow& window, std::function<void()> add) {
+    window.cmdAddList->disconnect(&window);
+    QObject::connect(window.cmdAddList, &QPushButton::clicked, &window,
+                     [&window, add = std::move(add)] { showFirstAfter(window, add); });
+}
+
 }  // namespace pelt::reports::self_supporting::ui

@@ -15,4 +15,21 @@ void frameByRowCode(framework::report::ui::ReportFormWindow& window,
 // The grid's edit stored, `print` run, the rows read again and the grid focused; nothing without `print`.
 void printFromGrid(framework::report::ui::ReportFormWindow& window, const std::function<void()>& print);
 
+// The grid's edit stored, `step` run, the rows read again with the first current and the grid focused.
+void showFirstAfter(framework::report::ui::ReportFormWindow& window, const std::function<void()>& step);
+
+// "Додати списком" runs `add` (see showFirstAfter) in place of the base's list.
+void connectList(framework::report::ui::ReportFormWindow& window, std::function<void()> add);
+
+// "Звіт" runs `print` over `report` (see printFromGrid); `print` and `report` outlive the window's signal.
+template <class Report>
+void connectPrint(framework::report::ui::ReportFormWindow& window, const std::function<void(Report&)>& print,
+                  Report& report) {
+    QObject::connect(&window, &framework::report::ui::ReportFormWindow::printRequested, &window,
+                     [&window, &print, &report] {
+                         printFromGrid(window,
+                                       print ? std::function<void()>([&] { print(report); }) : nullptr);
+                     });
+}
+
 }  // namespace pelt::reports::self_supporting::ui

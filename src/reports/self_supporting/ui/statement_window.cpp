@@ -34,17 +34,8 @@ StatementWindow::StatementWindow(std::unique_ptr<StatementReport> report, Statem
     cmdCorrect->setVisible(false);
     for (QPushButton* button : {cmdSvExcel, cmdSvTotalStr, cmdE}) button->setEnabled(false);
     cmdGetRep->setEnabled(static_cast<bool>(print_));
-    cmdAddList->disconnect(this);
-    connect(cmdAddList, &QPushButton::clicked, this, [this] {
-        commitEdit();
-        form().addList();
-        refresh();
-        if (model().rowCount() > 0) grid().setCurrentIndex(model().index(0, 0));
-        grid().setFocus();
-    });
-    connect(this, &ReportFormWindow::printRequested, this, [this] {
-        printFromGrid(*this, print_ ? std::function<void()>([this] { print_(*report_); }) : nullptr);
-    });
+    connectList(*this, [this] { form().addList(); });
+    connectPrint(*this, print_, *report_);
 }
 
 void StatementWindow::importData() {
