@@ -7,6 +7,8 @@
 #include "app/main_window.h"
 #include "app/row_book_opener.h"
 #include "exchange/form_dialogs/ui/form_dialogs.h"
+#include "framework/print/heading_words.h"
+#include "framework/print/requisites.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
 #include "platform/db/db_error.h"
@@ -21,6 +23,7 @@
 #include "reports/self_supporting/ui/fixed_rule_window.h"
 #include "reports/self_supporting/ui/report_five_dialog.h"
 #include "reports/self_supporting/ui/report_five_part_window.h"
+#include "reports/self_supporting/ui/report_five_third_window.h"
 #include "reports/self_supporting/ui/research_window.h"
 #include "reports/self_supporting/ui/row_type_window.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
@@ -187,38 +190,69 @@ QWidget* openSmallBalance(const framework::report::ReportIdentity& id, QWidget* 
     return opened;
 }
 
-// A part of annual report No. 5 opened by the header dialog with the header's key, date and KPK.
-QWidget* openReportFivePart(const self_supporting::ReportFivePartDecl& decl,
-                            const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
+// The header's key, date and KPK the header dialog opens a part of annual report No. 5 with.
+std::optional<self_supporting::PartIdentity> partIdentity(const shell::menu::FormValues& values) {
     const auto* key = values.size() == 3 ? std::get_if<std::string>(&values[0]) : nullptr;
     const auto* date = values.size() == 3 ? std::get_if<std::string>(&values[1]) : nullptr;
     const auto* kpk = values.size() == 3 ? std::get_if<int>(&values[2]) : nullptr;
     const auto ddate = date != nullptr ? text::parseDayMonthYear(*date) : std::nullopt;
-    if (key == nullptr || kpk == nullptr || !ddate) {
+    if (key == nullptr || kpk == nullptr || !ddate) return std::nullopt;
+    return self_supporting::PartIdentity{*key, {.ddate = *ddate, .nkpk = *kpk, .naditp = 2}};
+}
+
+// A part opened by `make` from the header dialog's values; bad values and a part that cannot be opened
+// are shown.
+QWidget* openPart(const shell::menu::FormValues& values,
+                  const std::function<QWidget*(const self_supporting::PartIdentity&)>& make) {
+    const auto id = partIdentity(values);
+    if (!id) {
         showStop("Невірні параметри звіту.");
         return nullptr;
     }
-    const shell::AppState& state = shell::appState();
     try {
-        auto report = std::make_unique<self_supporting::ReportFivePartReport>(
-            decl, self_supporting::PartIdentity{*key, {.ddate = *ddate, .nkpk = *kpk, .naditp = 2}},
-            framework::report::currentEnv(state), framework::report::currentPlaces(state));
-        auto* opened = new self_supporting::ui::ReportFivePartWindow(
-            std::move(report),
-            [&window](self_supporting::ReportFivePartReport& r) {
-                const int signatures = print::ui::askSignatureRows(&window);
-                preview(self_supporting::renderReportFivePartPrint(r, signatures, print::programRepFolder()),
-                        window);
-            },
-            parent);
-        opened->setToolbars(&window.toolbars());
-        return opened;
+        return make(*id);
     } catch (const framework::report::ReportOpenError& e) {
         showStop(e.what());
     } catch (const db::DbError& e) {
         showStop(e.what());
     }
     return nullptr;
+}
+
+QWidget* openReportFivePart(const self_supporting::ReportFivePartDecl& decl,
+                            const self_supporting::PartIdentity& id, QWidget* parent, MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    auto report = std::make_unique<self_supporting::ReportFivePartReport>(
+        decl, id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
+    auto* opened = new self_supporting::ui::ReportFivePartWindow(
+        std::move(report),
+        [&window](self_supporting::ReportFivePartReport& r) {
+            const int signatures = print::ui::askSignatureRows(&window);
+            preview(self_supporting::renderReportFivePartPrint(r, signatures, print::programRepFolder()),
+                    window);
+        },
+        parent);
+    opened->setToolbars(&window.toolbars());
+    return opened;
+}
+
+QWidget* openReportFiveThird(const self_supporting::PartIdentity& id, QWidget* parent, MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    auto report = std::make_unique<self_supporting::ReportFiveThird>(id, framework::report::currentEnv(state),
+                                                                     framework::report::currentPlaces(state));
+    auto* opened = new self_supporting::ui::ReportFiveThirdWindow(
+        std::move(report),
+        [&window](self_supporting::ReportFiveThird& r) {
+            const auto& host = r.host();
+            preview(print::renderPrint(r.printJob(print::requisitesFromSettings(
+                                           [&host](std::string_view key) { return host.currentSetting(key); },
+                                           print::reportPeriod(r.page(0).identity().ddate, 3))),
+                                       print::programRepFolder()),
+                    window);
+        },
+        parent);
+    opened->setBars(&window.toolbars());
+    return opened;
 }
 
 // "Отчет" of annual report No. 5: the header chosen opens the part window `frm` in the main window.
@@ -256,10 +290,14 @@ QWidget* openReportFiveDialog(const shell::menu::FormValues& values, QWidget* pa
 void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
     for (const self_supporting::ReportFivePartDecl* decl :
          {&self_supporting::reportFivePartOne(), &self_supporting::reportFivePartTwo()})
-        forms.registerForm(decl->formName,
-                           [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
-                               return openReportFivePart(*decl, values, parent, window);
-                           });
+        forms.registerForm(
+            decl->formName, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
+                return openPart(
+                    values, [&](const auto& id) { return openReportFivePart(*decl, id, parent, window); });
+            });
+    forms.registerForm("g_3", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openPart(values, [&](const auto& id) { return openReportFiveThird(id, parent, window); });
+    });
     forms.registerForm("g_pre", [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
         return openReportFiveDialog(values, parent, forms, window);
     });

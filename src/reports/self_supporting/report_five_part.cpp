@@ -61,6 +61,13 @@ void totalInto(db::Table& table, const report::ReportCondition& condition,
     tx.commit();
 }
 
+// col3 to col<last>.
+std::vector<std::string> numberedColumns(int last) {
+    std::vector<std::string> columns;
+    for (int c = 3; c <= last; ++c) columns.push_back("col" + std::to_string(c));
+    return columns;
+}
+
 }  // namespace
 
 const ReportFivePartDecl& reportFivePartOne() {
@@ -69,7 +76,7 @@ const ReportFivePartDecl& reportFivePartOne() {
                                          .book = "g_1_spr",
                                          .caption = "Звіт №5 частина 1",
                                          .layout = "g1",
-                                         .lastColumn = 15,
+                                         .amounts = numberedColumns(15),
                                          .printThrough = 80,
                                          .printedAlso = {90},
                                          .singles = {81, 82, 83, 84, 85}};
@@ -83,18 +90,14 @@ const ReportFivePartDecl& reportFivePartTwo() {
         .book = "g_2_spr",
         .caption = "Звіт №5 частина 2",
         .layout = "g2",
-        .lastColumn = 19,
+        .amounts = numberedColumns(19),
         .printThrough = 260,
         .printedAlso = {},
         .singles = {261, 262, 263, 264, 265, 266, 267, 268, 269, 2641, 2651}};
     return decl;
 }
 
-std::vector<std::string> partAmounts(const ReportFivePartDecl& decl) {
-    std::vector<std::string> columns;
-    for (int c = 3; c <= decl.lastColumn; ++c) columns.push_back("col" + std::to_string(c));
-    return columns;
-}
+const std::vector<std::string>& partAmounts(const ReportFivePartDecl& decl) { return decl.amounts; }
 
 ReportFivePartForm::ReportFivePartForm(const ReportFivePartDecl& declaration, report::ReportTables tables,
                                        report::ReportEnv env, const db::Table& book)
@@ -113,8 +116,8 @@ void ReportFivePartForm::open(const PartIdentity& id) {
     l_uorg_sum = consolidation::is_uorg_sum(table(), this->condition());
 }
 
-int ReportFivePartForm::addList() {
-    std::set<std::int64_t> present;
+int ReportFivePartForm::addList(const std::set<std::int64_t>& refused) {
+    std::set<std::int64_t> present = refused;
     for (const db::Record& row : table().fetch(condition().toQuery(table().decl())))
         present.insert(rowCode(row));
     int added = 0;
@@ -133,10 +136,10 @@ int ReportFivePartForm::addList() {
     return added;
 }
 
-void ReportFivePartForm::DoSum() { totalInto(table(), condition(), partAmounts(declaration_)); }
+void ReportFivePartForm::DoSum() { DoSumOver(table(), condition()); }
 
 void ReportFivePartForm::DoSumOver(db::Table& table, const report::ReportCondition& condition) {
-    totalInto(table, condition, partAmounts(declaration_));
+    if (declaration_.totals) totalInto(table, condition, partAmounts(declaration_));
 }
 
 void ReportFivePartForm::do_sum_for_all_kpk() {

@@ -3,6 +3,7 @@
 // part's row book, totalled into the row of the highest number, summed over every KPK of the date and
 // merged with the direct subordinates' rows of the same date and KPK whatever their header.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct ReportFivePartDecl {
     std::string book;
     std::string caption;
     std::string layout;
-    int lastColumn = 15;  // the amounts col3 to col<lastColumn>
+    std::vector<std::string> amounts;  // in column order, the first printed as column 3
+    bool totals = true;                // the highest row takes the others' sums
     // The print table's rows: up to `printThrough` and those listed in `printedAlso`.
     std::int64_t printThrough = 0;
     std::vector<std::int64_t> printedAlso;
@@ -26,7 +28,7 @@ struct ReportFivePartDecl {
 
 const ReportFivePartDecl& reportFivePartOne();
 const ReportFivePartDecl& reportFivePartTwo();
-std::vector<std::string> partAmounts(const ReportFivePartDecl& decl);
+const std::vector<std::string>& partAmounts(const ReportFivePartDecl& decl);
 
 // The part's rows of one header.
 struct PartIdentity {
@@ -44,8 +46,9 @@ public:
     const std::string& header() const { return header_; }
     void open(const PartIdentity& id);
 
-    // "Додати списком": the unmarked book rows whose number the report lacks, the first of a number.
-    int addList();
+    // "Додати списком": the unmarked book rows whose number the report lacks, the first of a number;
+    // the numbers `refused` are not added.
+    int addList(const std::set<std::int64_t>& refused = {});
     // The sum of each column's positive cells of the other rows into the first row of the highest
     // number; a negative total cell keeps its value, a total of nothing positive is 0. A report of one
     // row has nothing to total.

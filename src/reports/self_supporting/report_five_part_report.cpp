@@ -76,8 +76,9 @@ print::PrintJob reportFivePartPrintJob(const ReportFivePartDecl& decl, std::vect
         val.rows[0].emplace_back(row == rows.end() ? db::Decimal{}
                                                    : report::amountOf((*row)[amounts.back()]));
     }
-    val.fields.insert(val.fields.end(),
-                      {{"MyDay", MemoryType::Text}, {"MyMonth", MemoryType::Text}, {"MyYear", MemoryType::Text}});
+    val.fields.insert(
+        val.fields.end(),
+        {{"MyDay", MemoryType::Text}, {"MyMonth", MemoryType::Text}, {"MyYear", MemoryType::Text}});
     val.rows[0].insert(val.rows[0].end(), {print::rightAligned10(id.ddate.day),
                                            framework::annex::nominativeMonth(id.ddate.month),
                                            print::rightAligned10(id.ddate.year)});

@@ -14,6 +14,7 @@
 #include "reports/self_supporting/ui/fixed_rule_window.h"
 #include "reports/self_supporting/ui/report_five_dialog.h"
 #include "reports/self_supporting/ui/report_five_part_window.h"
+#include "reports/self_supporting/ui/report_five_third_window.h"
 #include "reports/self_supporting/ui/research_window.h"
 #include "schema/reference_books.h"
 #include "shell/menu/toolbar_controller.h"
@@ -270,6 +271,29 @@ private slots:
         tree.messages->answers = {true};
         own.cmdDelete->click();
         QCOMPARE(own.lstHeaders->count(), 0);
+    }
+
+    void reportFivePartThreePages() {
+        FixedRuleTree tree;
+        for (const auto& [nstr, name] : {std::pair{10, "Капітальне будівництво"}, {90, "Разом"}})
+            tree.tableOf("A", "g3_1_spr").insert(db::FieldValues{{"nstr", nstr}, {"cname", name}});
+        Registered app;
+        std::unique_ptr<self_supporting::ui::ReportFiveThirdWindow> window(
+            qobject_cast<self_supporting::ui::ReportFiveThirdWindow*>(app.forms.open(
+                "g_3", {menu::text("H"), menu::text("31/12/2011"), menu::number(test::kStatement.nkpk)},
+                nullptr)));
+        QVERIFY2(window != nullptr, tree.lastMessage());
+        QCOMPARE(window->pgf->count(), 5);
+        window->show();
+        app.main.toolbars().activate(*window);
+        QVERIFY(app.main.toolbars().switches().isEnabled(B::cmdSumAll));
+        QVERIFY(!app.main.toolbars().switches().isEnabled(B::cmdSumForAllKpk));
+        auto& page = window->page(0);
+        page.cmdAddList->click();
+        QCOMPARE(page.model->rowCount(), 2);
+        QVERIFY(page.model->setData(page.model->index(0, 2), QStringLiteral("12"), Qt::EditRole));
+        window->cmdDoSum->click();
+        QCOMPARE(page.model->data(page.model->index(1, 2)).toString(), QStringLiteral("12.00"));
     }
 };
 

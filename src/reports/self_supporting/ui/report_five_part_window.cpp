@@ -30,12 +30,11 @@ std::vector<framework::report::ui::GridColumn> gridColumns(const ReportFivePartD
     std::vector<framework::report::ui::GridColumn> columns = {
         {"cname", QStringLiteral("Показники ---- 1"), false},
         {"nstr", QStringLiteral("Код рядка ---- 2"), false}};
-    for (int c = 3; c <= decl.lastColumn; ++c) {
-        const auto& [group, sub] = kHeadings[c - 3];
+    for (std::size_t i = 0; i < decl.amounts.size(); ++i) {
+        const auto& [group, sub] = kHeadings[i];
         QString header = QString::fromUtf8(group);
         if (*sub != '\0') header += QStringLiteral(" ---- ") + QString::fromUtf8(sub);
-        columns.push_back(
-            {"col" + std::to_string(c), header + QStringLiteral(" ---- ") + QString::number(c), true});
+        columns.push_back({decl.amounts[i], header + QStringLiteral(" ---- ") + QString::number(i + 3), true});
     }
     return columns;
 }
