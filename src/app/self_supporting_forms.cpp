@@ -22,8 +22,8 @@
 #include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
 #include "reports/self_supporting/ui/report_five_dialog.h"
+#include "reports/self_supporting/ui/report_five_pages_window.h"
 #include "reports/self_supporting/ui/report_five_part_window.h"
-#include "reports/self_supporting/ui/report_five_third_window.h"
 #include "reports/self_supporting/ui/research_window.h"
 #include "reports/self_supporting/ui/row_type_window.h"
 #include "reports/self_supporting/ui/small_balance_window.h"
@@ -57,6 +57,11 @@ constexpr BookForm kBooks[] = {
     {"g_3_3_spr", {"g3_3_spr", "V. Доходи і витрати"}},
     {"g_3_4_spr", {"g3_4_spr", "VI. Грошові кошти"}},
     {"g_3_5_spr", {"g3_5_spr", "Інші строки"}},
+    {"g_4_1_spr", {"g4_1_spr", "VII. Забезпечення і резерви"}},
+    {"g_4_2_spr", {"g4_2_spr", "VIII. Запаси"}},
+    {"g_4_3_spr", {"g4_3_spr", "IX. Дебіторська заборгованість"}},
+    {"g_4_4_spr", {"g4_4_spr", "X. Нестачі і втрати від псування цінностей"}},
+    {"g_4_5_spr", {"g4_5_spr", "Інші строки"}},
 };
 
 void showStop(const char* what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
@@ -236,13 +241,14 @@ QWidget* openReportFivePart(const self_supporting::ReportFivePartDecl& decl,
     return opened;
 }
 
-QWidget* openReportFiveThird(const self_supporting::PartIdentity& id, QWidget* parent, MainWindow& window) {
+QWidget* openReportFivePages(const self_supporting::PagedPartDecl& decl,
+                             const self_supporting::PartIdentity& id, QWidget* parent, MainWindow& window) {
     const shell::AppState& state = shell::appState();
-    auto report = std::make_unique<self_supporting::ReportFiveThird>(id, framework::report::currentEnv(state),
-                                                                     framework::report::currentPlaces(state));
-    auto* opened = new self_supporting::ui::ReportFiveThirdWindow(
+    auto report = std::make_unique<self_supporting::ReportFivePages>(
+        decl, id, framework::report::currentEnv(state), framework::report::currentPlaces(state));
+    auto* opened = new self_supporting::ui::ReportFivePagesWindow(
         std::move(report),
-        [&window](self_supporting::ReportFiveThird& r) {
+        [&window](self_supporting::ReportFivePages& r) {
             const auto& host = r.host();
             preview(print::renderPrint(r.printJob(print::requisitesFromSettings(
                                            [&host](std::string_view key) { return host.currentSetting(key); },
@@ -295,9 +301,13 @@ void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
                 return openPart(
                     values, [&](const auto& id) { return openReportFivePart(*decl, id, parent, window); });
             });
-    forms.registerForm("g_3", [&window](const shell::menu::FormValues& values, QWidget* parent) {
-        return openPart(values, [&](const auto& id) { return openReportFiveThird(id, parent, window); });
-    });
+    for (const self_supporting::PagedPartDecl* decl :
+         {&self_supporting::reportFiveThirdPart(), &self_supporting::reportFiveFourthPart()})
+        forms.registerForm(
+            decl->formName, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
+                return openPart(
+                    values, [&](const auto& id) { return openReportFivePages(*decl, id, parent, window); });
+            });
     forms.registerForm("g_pre", [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
         return openReportFiveDialog(values, parent, forms, window);
     });

@@ -476,16 +476,24 @@ TableDecl reportFivePart(std::string name, int lastColumn) {
 TableDecl g_1() { return reportFivePart("g_1", 15); }
 TableDecl g_2() { return reportFivePart("g_2", 19); }
 
-// Part 3 of annual report No. 5: a table per page with the page's amounts.
+// Parts 3 and 4 of annual report No. 5: a table per page with the page's amounts.
 TableDecl reportFivePage(std::string name, std::vector<std::string> amounts) {
     Fields fields = {key(), C("g_vuz", 10), D("ddate"), kpkCode(), rowNumber(), rowName()};
     for (std::string& field : amounts) fields.push_back(amount(std::move(field)));
     fields.insert(fields.end(), {consolidated(), reportType()});
     return keyed(std::move(name), std::move(fields), {"nstr"});
 }
-std::vector<TableDecl> reportFiveThirdPart() {
+std::vector<TableDecl> reportFivePages() {
+    const auto columns = [](int last) {
+        std::vector<std::string> out;
+        for (int c = 1; c <= last; ++c) out.push_back("col" + std::to_string(c));
+        return out;
+    };
     return {reportFivePage("g3_1", {"r", "e"}), reportFivePage("g3_2", {"y", "ed", "ep"}),
-            reportFivePage("g3_3", {"d", "v"}), reportFivePage("g3_4", {"k"}), reportFivePage("g3_5", {"ex"})};
+            reportFivePage("g3_3", {"d", "v"}), reportFivePage("g3_4", {"k"}),
+            reportFivePage("g3_5", {"ex"}),     reportFivePage("g4_1", columns(7)),
+            reportFivePage("g4_2", columns(3)), reportFivePage("g4_3", columns(4)),
+            reportFivePage("g4_4", columns(1)), reportFivePage("g4_5", columns(1))};
 }
 
 TableDecl g5_tp() { return plain("g5_tp", {N("id", 4, 0), rowName()}, {"id"}); }
@@ -702,7 +710,7 @@ std::vector<TableDecl> ownedTables() {
         f_2(),           m_2(),
     };
     out.push_back(d_17());
-    for (TableDecl& page : reportFiveThirdPart()) out.push_back(std::move(page));
+    for (TableDecl& page : reportFivePages()) out.push_back(std::move(page));
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),

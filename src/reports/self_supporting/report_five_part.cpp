@@ -61,13 +61,6 @@ void totalInto(db::Table& table, const report::ReportCondition& condition,
     tx.commit();
 }
 
-// col3 to col<last>.
-std::vector<std::string> numberedColumns(int last) {
-    std::vector<std::string> columns;
-    for (int c = 3; c <= last; ++c) columns.push_back("col" + std::to_string(c));
-    return columns;
-}
-
 }  // namespace
 
 const ReportFivePartDecl& reportFivePartOne() {
@@ -76,7 +69,7 @@ const ReportFivePartDecl& reportFivePartOne() {
                                          .book = "g_1_spr",
                                          .caption = "Звіт №5 частина 1",
                                          .layout = "g1",
-                                         .amounts = numberedColumns(15),
+                                         .amounts = colColumns(3, 15),
                                          .printThrough = 80,
                                          .printedAlso = {90},
                                          .singles = {81, 82, 83, 84, 85}};
@@ -90,11 +83,17 @@ const ReportFivePartDecl& reportFivePartTwo() {
         .book = "g_2_spr",
         .caption = "Звіт №5 частина 2",
         .layout = "g2",
-        .amounts = numberedColumns(19),
+        .amounts = colColumns(3, 19),
         .printThrough = 260,
         .printedAlso = {},
         .singles = {261, 262, 263, 264, 265, 266, 267, 268, 269, 2641, 2651}};
     return decl;
+}
+
+std::vector<std::string> colColumns(int first, int last) {
+    std::vector<std::string> columns;
+    for (int c = first; c <= last; ++c) columns.push_back("col" + std::to_string(c));
+    return columns;
 }
 
 const std::vector<std::string>& partAmounts(const ReportFivePartDecl& decl) { return decl.amounts; }
@@ -139,15 +138,18 @@ int ReportFivePartForm::addList(const std::set<std::int64_t>& refused) {
 void ReportFivePartForm::DoSum() { DoSumOver(table(), condition()); }
 
 void ReportFivePartForm::DoSumOver(db::Table& table, const report::ReportCondition& condition) {
-    if (declaration_.totals) totalInto(table, condition, partAmounts(declaration_));
+    if (!declaration_.totals) return;
+    totalInto(table, condition,
+              declaration_.totalAmounts.empty() ? declaration_.amounts : declaration_.totalAmounts);
 }
 
 void ReportFivePartForm::do_sum_for_all_kpk() {
     if (table().count(condition().toQuery(table().decl())) == 0) return;
     report::ReportCondition programmes;
     programmes.add("ddate", dateOf(identity())).add("kpk", 0, report::CompareOp::Gt);
-    report::sumByRowNumber(table(), condition(), table().fetch(programmes.toQuery(table().decl())),
-                           partAmounts(declaration_), true);
+    report::sumByRowNumber(
+        table(), condition(), table().fetch(programmes.toQuery(table().decl())),
+        declaration_.allKpkAmounts.empty() ? declaration_.amounts : declaration_.allKpkAmounts, true);
 }
 
 void ReportFivePartForm::do_round(int decimals) {

@@ -24,10 +24,15 @@ struct ReportFivePartDecl {
     std::vector<std::int64_t> printedAlso;
     // The single values s<row> of the print: the last amount of each of these rows.
     std::vector<std::int64_t> singles;
+    // The columns the totals and the all-KPK sum write; empty: every amount.
+    std::vector<std::string> totalAmounts = {};
+    std::vector<std::string> allKpkAmounts = {};
 };
 
 const ReportFivePartDecl& reportFivePartOne();
 const ReportFivePartDecl& reportFivePartTwo();
+// col<first> to col<last>.
+std::vector<std::string> colColumns(int first, int last);
 const std::vector<std::string>& partAmounts(const ReportFivePartDecl& decl);
 
 // The part's rows of one header.

@@ -13,8 +13,8 @@
 #include "reports/self_supporting/fixed_rules.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
 #include "reports/self_supporting/ui/report_five_dialog.h"
+#include "reports/self_supporting/ui/report_five_pages_window.h"
 #include "reports/self_supporting/ui/report_five_part_window.h"
-#include "reports/self_supporting/ui/report_five_third_window.h"
 #include "reports/self_supporting/ui/research_window.h"
 #include "schema/reference_books.h"
 #include "shell/menu/toolbar_controller.h"
@@ -273,13 +273,13 @@ private slots:
         QCOMPARE(own.lstHeaders->count(), 0);
     }
 
-    void reportFivePartThreePages() {
+    void reportFivePartsThreeAndFourPages() {
         FixedRuleTree tree;
         for (const auto& [nstr, name] : {std::pair{10, "Капітальне будівництво"}, {90, "Разом"}})
             tree.tableOf("A", "g3_1_spr").insert(db::FieldValues{{"nstr", nstr}, {"cname", name}});
         Registered app;
-        std::unique_ptr<self_supporting::ui::ReportFiveThirdWindow> window(
-            qobject_cast<self_supporting::ui::ReportFiveThirdWindow*>(app.forms.open(
+        std::unique_ptr<self_supporting::ui::ReportFivePagesWindow> window(
+            qobject_cast<self_supporting::ui::ReportFivePagesWindow*>(app.forms.open(
                 "g_3", {menu::text("H"), menu::text("31/12/2011"), menu::number(test::kStatement.nkpk)},
                 nullptr)));
         QVERIFY2(window != nullptr, tree.lastMessage());
@@ -294,6 +294,11 @@ private slots:
         QVERIFY(page.model->setData(page.model->index(0, 2), QStringLiteral("12"), Qt::EditRole));
         window->cmdDoSum->click();
         QCOMPARE(page.model->data(page.model->index(1, 2)).toString(), QStringLiteral("12.00"));
+
+        std::unique_ptr<QWidget> fourth(app.forms.open(
+            "g_4", {menu::text("H"), menu::text("31/12/2011"), menu::number(test::kStatement.nkpk)}, nullptr));
+        QVERIFY2(fourth != nullptr, tree.lastMessage());
+        QCOMPARE(fourth->windowTitle(), QStringLiteral("Звіт №5 частина 4"));
     }
 };
 

@@ -34,7 +34,8 @@ std::vector<framework::report::ui::GridColumn> gridColumns(const ReportFivePartD
         const auto& [group, sub] = kHeadings[i];
         QString header = QString::fromUtf8(group);
         if (*sub != '\0') header += QStringLiteral(" ---- ") + QString::fromUtf8(sub);
-        columns.push_back({decl.amounts[i], header + QStringLiteral(" ---- ") + QString::number(i + 3), true});
+        columns.push_back(
+            {decl.amounts[i], header + QStringLiteral(" ---- ") + QString::number(i + 3), true});
     }
     return columns;
 }

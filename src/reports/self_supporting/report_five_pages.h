@@ -1,12 +1,13 @@
 #pragma once
-// Part 3 of annual report No. 5 for one header: five pages, each the rows of its own table from its own
-// book (capital investments, financial investments, income and expenses, cash, other rows). Pages 1, 2
-// and 4 total into their highest row. A row number stands once on a page and on no other page.
+// Parts 3 and 4 of annual report No. 5 for one header: five pages, each the rows of its own table from
+// its own book. Some pages total into their highest row. A row number stands once on a page and on no
+// other page.
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/print/print_job.h"
@@ -15,16 +16,30 @@
 
 namespace pelt::reports::self_supporting {
 
-inline constexpr std::size_t kThirdPartPages = 5;
-const std::array<ReportFivePartDecl, kThirdPartPages>& reportFiveThirdPages();
+inline constexpr std::size_t kPartPages = 5;
 
-class ReportFiveThird {
+struct PagedPartDecl {
+    std::string formName;
+    std::string caption;
+    std::string layout;
+    std::string fieldSeparator;  // between a print field's column and row number: "r10", "col1_10"
+    std::array<ReportFivePartDecl, kPartPages> pages;
+};
+
+// Part 3: capital investments, financial investments, income and expenses, cash, other rows.
+const PagedPartDecl& reportFiveThirdPart();
+// Part 4: provisions, inventories, receivables, shortages and losses, other rows.
+const PagedPartDecl& reportFiveFourthPart();
+
+class ReportFivePages {
 public:
     // Throws framework::report::ReportOpenError when a database or a table is missing.
-    ReportFiveThird(const PartIdentity& id, framework::report::ReportEnv env,
-                    framework::report::ReportPlaces places);
-    ReportFiveThird(const ReportFiveThird&) = delete;
-    ReportFiveThird& operator=(const ReportFiveThird&) = delete;
+    ReportFivePages(const PagedPartDecl& declaration, const PartIdentity& id,
+                    framework::report::ReportEnv env, framework::report::ReportPlaces places);
+
+    const PagedPartDecl& declaration() const { return declaration_; }
+    ReportFivePages(const ReportFivePages&) = delete;
+    ReportFivePages& operator=(const ReportFivePages&) = delete;
 
     ReportFivePartForm& page(std::size_t index) { return *pages_.at(index); }
     framework::report::ReportHost& host() { return host_; }
@@ -40,14 +55,15 @@ public:
     void doSumForAllKpk();
 
     // The print: "tmp", one record with, per page and row, a field of each amount named by the column
-    // and the row number ("r10"), then is_sum of page 1's first row; "lines", the same cells one a line
+    // and the row number, then is_sum of page 1's first row; "lines", the same cells one a line
     // with their page, row and name, for the layout's table.
     print::PrintJob printJob(print::PrintRequisites requisites);
 
 private:
+    const PagedPartDecl& declaration_;
     framework::report::ReportHost host_;
     std::deque<db::Table> tables_, books_;  // the pages after the first, the books
-    std::array<std::unique_ptr<ReportFivePartForm>, kThirdPartPages> pages_;
+    std::array<std::unique_ptr<ReportFivePartForm>, kPartPages> pages_;
 };
 
 }  // namespace pelt::reports::self_supporting

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/print/print_service.h"
-#include "reports/self_supporting/report_five_third.h"
+#include "reports/self_supporting/report_five_pages.h"
 #include "statement_fixture.h"
 
 namespace pelt::test {
@@ -9,11 +9,12 @@ namespace {
 
 namespace self_supporting = reports::self_supporting;
 
-struct ThirdTree : StatementTree {
+struct PagesTree : StatementTree {
     framework::report::ReportIdentity id{.ddate = {2011, 12, 31}, .nkpk = kStatement.nkpk, .naditp = 2};
 
+    std::string part = "g3_";  // the tables' prefix: part 3 or 4
     void book(int page, std::int64_t nstr, const char* name = "рядок") {
-        tableOf("A", "g3_" + std::to_string(page) + "_spr")
+        tableOf("A", part + std::to_string(page) + "_spr")
             .insert(db::FieldValues{{"nstr", nstr}, {"cname", name}});
     }
     void row(int page, std::int64_t nstr, const db::FieldValues& cells, const std::string& org = "A",
@@ -23,12 +24,12 @@ struct ThirdTree : StatementTree {
                                {"kpk", kStatement.nkpk},
                                {"nstr", nstr}};
         values.insert(values.end(), cells.begin(), cells.end());
-        tableOf(org, "g3_" + std::to_string(page)).insert(values);
+        tableOf(org, part + std::to_string(page)).insert(values);
     }
     // nstr:amounts of a page's rows of the header, in row-code order.
     std::string rows(int page, const std::vector<std::string>& columns) {
         std::string out;
-        for (const db::Record& r : tableOf("A", "g3_" + std::to_string(page)).fetch({.order = "nstr"})) {
+        for (const db::Record& r : tableOf("A", part + std::to_string(page)).fetch({.order = "nstr"})) {
             if (r["g_vuz"].text() != "H") continue;
             out += (out.empty() ? "" : " ") + r["nstr"].decimal().rescaled(0).toString() + ":";
             for (std::size_t i = 0; i < columns.size(); ++i)
@@ -36,19 +37,20 @@ struct ThirdTree : StatementTree {
         }
         return out;
     }
-    self_supporting::ReportFiveThird& open() {
-        reports.push_back(std::make_unique<self_supporting::ReportFiveThird>(
-            self_supporting::PartIdentity{"H", id}, framework::report::ReportEnv{},
+    self_supporting::ReportFivePages& open(
+        const self_supporting::PagedPartDecl& part = self_supporting::reportFiveThirdPart()) {
+        reports.push_back(std::make_unique<self_supporting::ReportFivePages>(
+            part, self_supporting::PartIdentity{"H", id}, framework::report::ReportEnv{},
             framework::report::currentPlaces(shell::appState())));
         return *reports.back();
     }
-    std::vector<std::unique_ptr<self_supporting::ReportFiveThird>> reports;
+    std::vector<std::unique_ptr<self_supporting::ReportFivePages>> reports;
 };
 
 db::Decimal amount(const char* text) { return *db::Decimal::parse(text); }
 
-TEST(ReportFiveThirdTest, ARowNumberStandsOnOnePageOnly) {
-    ThirdTree t;
+TEST(ReportFivePagesTest, ARowNumberStandsOnOnePageOnly) {
+    PagesTree t;
     t.book(1, 10);
     t.book(1, 20);
     t.book(2, 20);
@@ -61,8 +63,8 @@ TEST(ReportFiveThirdTest, ARowNumberStandsOnOnePageOnly) {
     EXPECT_EQ(report.addList(0), 0);
 }
 
-TEST(ReportFiveThirdTest, PagesOneTwoAndFourTotalTheirHighestRow) {
-    ThirdTree t;
+TEST(ReportFivePagesTest, PagesOneTwoAndFourTotalTheirHighestRow) {
+    PagesTree t;
     t.row(1, 10, {{"r", amount("100")}, {"e", amount("-1")}});
     t.row(1, 20, {{"r", amount("-1")}, {"e", amount("0")}});
     t.row(1, 30, {{"r", amount("50")}, {"e", amount("0")}});
@@ -75,8 +77,8 @@ TEST(ReportFiveThirdTest, PagesOneTwoAndFourTotalTheirHighestRow) {
     EXPECT_EQ(t.rows(3, {"d"}), "10:5 20:7");
 }
 
-TEST(ReportFiveThirdTest, SubordinatesWaitForEveryPageAndMergeByNumber) {
-    ThirdTree t;
+TEST(ReportFivePagesTest, SubordinatesWaitForEveryPageAndMergeByNumber) {
+    PagesTree t;
     for (int page = 1; page <= 4; ++page) t.book(page, page * 10);
     t.row(1, 10, {{"r", amount("7")}, {"e", amount("-1")}}, "A1", "OTHER");
     t.row(1, 10, {{"r", amount("1000")}}, "A1", "SECOND");  // only the first row of a number counts
@@ -90,8 +92,8 @@ TEST(ReportFiveThirdTest, SubordinatesWaitForEveryPageAndMergeByNumber) {
     EXPECT_TRUE(report.l_uorg_sum());
 }
 
-TEST(ReportFiveThirdTest, ThePrintIsOneRecordOfNamedCells) {
-    ThirdTree t;
+TEST(ReportFivePagesTest, ThePrintIsOneRecordOfNamedCells) {
+    PagesTree t;
     t.row(4, 10, {{"k", amount("3.5")}});
     t.row(4, 1, {{"k", amount("-1")}});
     t.row(4, 2, {{"k", amount("2")}});
@@ -106,6 +108,45 @@ TEST(ReportFiveThirdTest, ThePrintIsOneRecordOfNamedCells) {
     const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
     EXPECT_NE(printed.html.find("VI. Грошові кошти"), std::string::npos);
+}
+
+TEST(ReportFivePagesTest, PartFourTotalsAndSumsItsListedColumnsAndNamesItsPrintFields) {
+    PagesTree t;
+    t.part = "g4_";
+    const auto cells = [](const char* a, const char* b, const char* c) {
+        return db::FieldValues{{"col1", amount(a)}, {"col2", amount(b)}, {"col3", amount(c)}};
+    };
+    t.row(2, 10, cells("5", "6", "7"));
+    t.row(2, 20, cells("0", "0", "9"));  // the total row: col3 is not totalled
+    t.open(self_supporting::reportFiveFourthPart()).DoSum();
+    EXPECT_EQ(t.rows(2, {"col1", "col2", "col3"}), "10:5|6|7 20:5|6|9");
+
+    db::FieldValues seven;
+    for (int c = 1; c <= 7; ++c) seven.emplace_back("col" + std::to_string(c), amount("4"));
+    db::FieldValues all = {{"g_vuz", "ALL"},
+                           {"ddate", db::DateText{text::toStorageText(t.id.ddate)}},
+                           {"kpk", -1},
+                           {"nstr", 10}};
+    all.insert(all.end(), seven.begin(), seven.end());
+    t.tableOf("A", "g4_1").insert(all);
+    db::FieldValues programme = all;
+    programme[0].second = "K1";
+    programme[2].second = 1;
+    for (std::size_t i = 4; i < programme.size(); ++i) programme[i].second = amount("3");
+    t.tableOf("A", "g4_1").insert(programme);
+    const framework::report::ReportIdentity allKpk{.ddate = t.id.ddate, .nkpk = -1, .naditp = 2};
+    self_supporting::ReportFivePages report(
+        self_supporting::reportFiveFourthPart(), self_supporting::PartIdentity{"ALL", allKpk},
+        framework::report::ReportEnv{}, framework::report::currentPlaces(shell::appState()));
+    report.doSumForAllKpk();
+    const auto row = t.tableOf("A", "g4_1").fetch().front();
+    EXPECT_EQ(row["col6"].decimal().rescaled(0).toString(), "3");
+    EXPECT_EQ(row["col7"].decimal().rescaled(0).toString(), "4");  // not rebuilt
+
+    const print::PrintJob job = report.printJob({});
+    EXPECT_EQ(job.layout, "g4");
+    EXPECT_EQ(job.tables[0].fields.front().name, "col1_10");
+    EXPECT_TRUE(print::renderPrint(job, print::programRepFolder()).ok);
 }
 
 }  // namespace

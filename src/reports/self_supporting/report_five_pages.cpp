@@ -1,4 +1,4 @@
-#include "reports/self_supporting/report_five_third.h"
+#include "reports/self_supporting/report_five_pages.h"
 
 #include <set>
 #include <string>
@@ -14,37 +14,58 @@ namespace {
 namespace report = framework::report;
 using lotrix::MemoryType;
 
-ReportFivePartDecl page(const char* table, const char* caption, std::vector<std::string> amounts,
-                        bool totals) {
-    const std::string name(table);
-    return {.formName = "g_3",
-            .table = name,
-            .book = name + "_spr",
+ReportFivePartDecl page(const std::string& table, const char* caption, std::vector<std::string> amounts,
+                        bool totals, std::vector<std::string> totalAmounts = {},
+                        std::vector<std::string> allKpkAmounts = {}) {
+    return {.formName = table,
+            .table = table,
+            .book = table + "_spr",
             .caption = caption,
-            .layout = "g3",
+            .layout = "",
             .amounts = std::move(amounts),
             .totals = totals,
             .printThrough = 0,
             .printedAlso = {},
-            .singles = {}};
+            .singles = {},
+            .totalAmounts = std::move(totalAmounts),
+            .allKpkAmounts = std::move(allKpkAmounts)};
 }
 
 }  // namespace
 
-const std::array<ReportFivePartDecl, kThirdPartPages>& reportFiveThirdPages() {
-    static const std::array<ReportFivePartDecl, kThirdPartPages> pages = {
-        page("g3_1", "ІІІ.Капітальні інвестіції", {"r", "e"}, true),
-        page("g3_2", "IV. Фінансові інвестіції", {"y", "ed", "ep"}, true),
-        page("g3_3", "V. Доходи і витрати", {"d", "v"}, false),
-        page("g3_4", "VI. Грошові кошти", {"k"}, true), page("g3_5", "Итоги", {"ex"}, false)};
-    return pages;
+const PagedPartDecl& reportFiveThirdPart() {
+    static const PagedPartDecl part{
+        .formName = "g_3",
+        .caption = "Звіт №5 частина 3",
+        .layout = "g3",
+        .fieldSeparator = "",
+        .pages = {page("g3_1", "ІІІ.Капітальні інвестіції", {"r", "e"}, true),
+                  page("g3_2", "IV. Фінансові інвестіції", {"y", "ed", "ep"}, true),
+                  page("g3_3", "V. Доходи і витрати", {"d", "v"}, false),
+                  page("g3_4", "VI. Грошові кошти", {"k"}, true), page("g3_5", "Итоги", {"ex"}, false)}};
+    return part;
 }
 
-ReportFiveThird::ReportFiveThird(const PartIdentity& id, report::ReportEnv env, report::ReportPlaces places)
-    : host_(declaredTable(reportFiveThirdPages()[0].table), std::move(places)) {
+const PagedPartDecl& reportFiveFourthPart() {
+    static const PagedPartDecl part{
+        .formName = "g_4",
+        .caption = "Звіт №5 частина 4",
+        .layout = "g4",
+        .fieldSeparator = "_",
+        .pages = {page("g4_1", "VII. Забезпечення і резерви", colColumns(1, 7), true, {}, colColumns(1, 6)),
+                  page("g4_2", "VIII. Запаси", colColumns(1, 3), true, colColumns(1, 2)),
+                  page("g4_3", "IX. Дебіторська заборгованість", colColumns(1, 4), false),
+                  page("g4_4", "X. Нестачі і втрати від псування  цінностей", colColumns(1, 1), false),
+                  page("g4_5", "Итоги", colColumns(1, 1), false)}};
+    return part;
+}
+
+ReportFivePages::ReportFivePages(const PagedPartDecl& declaration, const PartIdentity& id,
+                                 report::ReportEnv env, report::ReportPlaces places)
+    : declaration_(declaration), host_(declaredTable(declaration.pages[0].table), std::move(places)) {
     const report::ReportTables shared = host_.tables();
-    for (std::size_t i = 0; i < kThirdPartPages; ++i) {
-        const ReportFivePartDecl& decl = reportFiveThirdPages()[i];
+    for (std::size_t i = 0; i < kPartPages; ++i) {
+        const ReportFivePartDecl& decl = declaration_.pages[i];
         db::Table& table =
             i == 0 ? shared.report : tables_.emplace_back(storedBook(host_.reports(), decl.table));
         books_.emplace_back(storedBook(host_.reports(), decl.book));
@@ -59,9 +80,9 @@ ReportFiveThird::ReportFiveThird(const PartIdentity& id, report::ReportEnv env, 
     }
 }
 
-int ReportFiveThird::addList(std::size_t index) {
+int ReportFivePages::addList(std::size_t index) {
     std::set<std::int64_t> elsewhere;
-    for (std::size_t i = 0; i < kThirdPartPages; ++i) {
+    for (std::size_t i = 0; i < kPartPages; ++i) {
         if (i == index) continue;
         ReportFivePartForm& other = page(i);
         for (const db::Record& row : other.table().fetch(other.condition().toQuery(other.table().decl())))
@@ -78,12 +99,12 @@ int ReportFiveThird::addList(std::size_t index) {
     return added;
 }
 
-void ReportFiveThird::DoSum() {
+void ReportFivePages::DoSum() {
     for (auto& form : pages_) form->DoSum();
 }
 
-void ReportFiveThird::doSumUorg(int op) {
-    for (std::size_t i = 0; i < kThirdPartPages; ++i) {
+void ReportFivePages::doSumUorg(int op) {
+    for (std::size_t i = 0; i < kPartPages; ++i) {
         ReportFivePartForm& form = page(i);
         if (form.table().count(form.condition().toQuery(form.table().decl())) == 0) addList(i);
         if (form.table().count(form.condition().toQuery(form.table().decl())) == 0) return;
@@ -91,11 +112,11 @@ void ReportFiveThird::doSumUorg(int op) {
     for (auto& form : pages_) form->do_sum_uorg(op);
 }
 
-void ReportFiveThird::doSumForAllKpk() {
+void ReportFivePages::doSumForAllKpk() {
     for (auto& form : pages_) form->do_sum_for_all_kpk();
 }
 
-print::PrintJob ReportFiveThird::printJob(print::PrintRequisites requisites) {
+print::PrintJob ReportFivePages::printJob(print::PrintRequisites requisites) {
     print::PrintTable record{"tmp", {}, {{}}};
     print::PrintTable lines{"lines",
                             {{"page", MemoryType::Text},
@@ -109,7 +130,7 @@ print::PrintJob ReportFiveThird::printJob(print::PrintRequisites requisites) {
         report::sortByRowNumber(rows);
         for (const db::Record& row : rows)
             for (const std::string& column : form->declaration().amounts) {
-                const std::string field = column + std::to_string(rowCode(row));
+                const std::string field = column + declaration_.fieldSeparator + std::to_string(rowCode(row));
                 const db::Decimal amount = report::amountOf(row[column]).rescaled(2);
                 record.fields.push_back({field, MemoryType::Number});
                 record.rows[0].emplace_back(amount);
@@ -131,7 +152,8 @@ print::PrintJob ReportFiveThird::printJob(print::PrintRequisites requisites) {
                      .format = "%.2f",
                      .align = print::Align::Right}},
         .boldField = ""};
-    return {"g3", {std::move(record), std::move(lines)}, {std::move(band)}, std::move(requisites)};
+    return {
+        declaration_.layout, {std::move(record), std::move(lines)}, {std::move(band)}, std::move(requisites)};
 }
 
 }  // namespace pelt::reports::self_supporting

@@ -1,4 +1,4 @@
-#include "reports/self_supporting/ui/report_five_third_window.h"
+#include "reports/self_supporting/ui/report_five_pages_window.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -24,13 +24,13 @@ std::vector<framework::report::ui::GridColumn> pageColumns(const ReportFivePartD
 
 }  // namespace
 
-ReportFiveThirdWindow::ReportFiveThirdWindow(std::unique_ptr<ReportFiveThird> report,
-                                             ReportFiveThirdPrint print, QWidget* parent)
+ReportFivePagesWindow::ReportFivePagesWindow(std::unique_ptr<ReportFivePages> report,
+                                             ReportFivePagesPrint print, QWidget* parent)
     : vqform(parent), report_(std::move(report)), print_(std::move(print)) {
-    setObjectName(QStringLiteral("g_3"));
-    setWindowTitle(QStringLiteral("Звіт №5 частина 3"));
+    setObjectName(QString::fromStdString(report_->declaration().formName));
+    setWindowTitle(QString::fromStdString(report_->declaration().caption));
     pgf = new QTabWidget(this);
-    for (std::size_t i = 0; i < kThirdPartPages; ++i) {
+    for (std::size_t i = 0; i < kPartPages; ++i) {
         ReportFivePartForm& form = report_->page(i);
         Page& p = pages_[i];
         auto* sheet = new QWidget(pgf);
@@ -90,42 +90,42 @@ ReportFiveThirdWindow::ReportFiveThirdWindow(std::unique_ptr<ReportFiveThird> re
     refreshAll();
 }
 
-void ReportFiveThirdWindow::setBars(shell::menu::ToolbarController* toolbars) {
+void ReportFivePagesWindow::setBars(shell::menu::ToolbarController* toolbars) {
     bars_ = toolbars;
     setToolbars(toolbars);
 }
 
-void ReportFiveThirdWindow::refreshAll() {
-    for (std::size_t i = 0; i < kThirdPartPages; ++i) {
+void ReportFivePagesWindow::refreshAll() {
+    for (std::size_t i = 0; i < kPartPages; ++i) {
         Page& p = pages_[i];
         p.model->reload(report_->page(i).condition());
         if (p.model->rowCount() > 0) p.grid->setCurrentIndex(p.model->index(0, 0));
     }
 }
 
-void ReportFiveThirdWindow::toolbarsChanged() {
+void ReportFivePagesWindow::toolbarsChanged() {
     if (bars_ != nullptr) enable_tbr(bars_->switches());
 }
 
-void ReportFiveThirdWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
+void ReportFivePagesWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     vqform::enable_tbr(switches);
     switches.setEnabled(B::cmdSumForAllKpk, report_->l_sum_for_all_kpk());
     switches.setEnabled(B::cmdSumAll, !report_->l_uorg_sum());
     switches.setEnabled(B::cmdMinusAll, report_->l_uorg_sum());
 }
 
-void ReportFiveThirdWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
+void ReportFivePagesWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
     vqform::disable_tbr(switches);
     for (const B button : {B::cmdSumForAllKpk, B::cmdSumAll, B::cmdMinusAll})
         switches.setEnabled(button, false);
 }
 
-void ReportFiveThirdWindow::do_sum_for_all_kpk() {
+void ReportFivePagesWindow::do_sum_for_all_kpk() {
     report_->doSumForAllKpk();
     refreshAll();
 }
 
-void ReportFiveThirdWindow::do_sum_uorg(int op) {
+void ReportFivePagesWindow::do_sum_uorg(int op) {
     report_->doSumUorg(op);
     refreshAll();
     toolbarsChanged();

@@ -1,6 +1,6 @@
 #pragma once
-// "Звіт №5 частина 3": a page per section, each a grid over its table with its list, delete and
-// delete-all buttons; the totals and the print for the whole part; the shared toolbar's all-KPK sum and
+// Part 3 or 4 of annual report No. 5: a page per section, each a grid over its table with its list, delete
+// and delete-all buttons; the totals and the print for the whole part; the shared toolbar's all-KPK sum and
 // the subordinates' adding and subtracting.
 #include <QPushButton>
 #include <QTabWidget>
@@ -11,21 +11,21 @@
 
 #include "framework/base/ui/vq_form.h"
 #include "framework/report/ui/report_grid_model.h"
-#include "reports/self_supporting/report_five_third.h"
+#include "reports/self_supporting/report_five_pages.h"
 
 namespace pelt::reports::self_supporting::ui {
 
 // The print "Звіт" starts; unset leaves the button disabled.
-using ReportFiveThirdPrint = std::function<void(ReportFiveThird&)>;
+using ReportFivePagesPrint = std::function<void(ReportFivePages&)>;
 
-class ReportFiveThirdWindow : public framework::vqform {
+class ReportFivePagesWindow : public framework::vqform {
     Q_OBJECT
 
 public:
-    ReportFiveThirdWindow(std::unique_ptr<ReportFiveThird> report, ReportFiveThirdPrint print,
+    ReportFivePagesWindow(std::unique_ptr<ReportFivePages> report, ReportFivePagesPrint print,
                           QWidget* parent = nullptr);
 
-    ReportFiveThird& report() { return *report_; }
+    ReportFivePages& report() { return *report_; }
     // The toolbars the window sets on activation.
     void setBars(shell::menu::ToolbarController* toolbars);
 
@@ -50,9 +50,9 @@ private:
     void refreshAll();
     void toolbarsChanged();
 
-    std::unique_ptr<ReportFiveThird> report_;
-    ReportFiveThirdPrint print_;
-    std::array<Page, kThirdPartPages> pages_;
+    std::unique_ptr<ReportFivePages> report_;
+    ReportFivePagesPrint print_;
+    std::array<Page, kPartPages> pages_;
     shell::menu::ToolbarController* bars_ = nullptr;
 };
 
