@@ -62,6 +62,7 @@ constexpr BookForm kBooks[] = {
     {"g_4_3_spr", {"g4_3_spr", "IX. Дебіторська заборгованість"}},
     {"g_4_4_spr", {"g4_4_spr", "X. Нестачі і втрати від псування цінностей"}},
     {"g_4_5_spr", {"g4_5_spr", "Інші строки"}},
+    {"g5_spr", {"g5_spr", "Справочник пятой части отчета 5"}},
 };
 
 void showStop(const char* what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
@@ -295,7 +296,8 @@ QWidget* openReportFiveDialog(const shell::menu::FormValues& values, QWidget* pa
 
 void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
     for (const self_supporting::ReportFivePartDecl* decl :
-         {&self_supporting::reportFivePartOne(), &self_supporting::reportFivePartTwo()})
+         {&self_supporting::reportFivePartOne(), &self_supporting::reportFivePartTwo(),
+          &self_supporting::reportFivePartFive()})
         forms.registerForm(
             decl->formName, [decl, &window](const shell::menu::FormValues& values, QWidget* parent) {
                 return openPart(

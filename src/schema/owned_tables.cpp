@@ -498,7 +498,15 @@ std::vector<TableDecl> reportFivePages() {
 
 TableDecl g5_tp() { return plain("g5_tp", {N("id", 4, 0), rowName()}, {"id"}); }
 
-TableDecl g5_spr() { return plain("g5_spr", {N("tp", 4, 0), bookRowNumber(), rowName()}); }
+TableDecl g5_spr() { return plain("g5_spr", {N("tp", 4, 0), bookRowNumber(), rowName()}, {"nstr"}); }
+
+// Part 5 of annual report No. 5: typed rows of one amount each.
+TableDecl g5() {
+    return keyed("g5",
+                 {key(), C("g_vuz", 10), D("ddate"), kpkCode(), N("tp", 4, 0), C("tpname", 100), rowNumber(),
+                  rowName(), amount("sum"), consolidated(), reportType()},
+                 {"nstr"});
+}
 
 TableDecl f3_spr() { return formulaBook("f3_spr", {}); }
 TableDecl f4_spr() { return formulaBook("f4_spr", {}); }
@@ -717,7 +725,7 @@ std::vector<TableDecl> ownedTables() {
                 ch1_spr(),    d_5_spr(),     d_5_1_spr(),       dr_5_1_spr(), d_6_spr(),  dr_6_spr(),
                 d_5(),        d_5_1(),       dr_5_1(),          d_6(),        dr_6(),     roz1(),
                 ch1(),        f3(),          f4(),          form_d1s(),   form_d4n(), form_d4n2(),
-                g_vuz(),      g_1(),         g_2(),
+                g_vuz(),      g_1(),         g_2(),         g5(),
                 spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
                 energo_spr(), energo_zvit(), energo_zvit_new(), dod_24()});
     return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -90,6 +91,23 @@ const ReportFivePartDecl& reportFivePartTwo() {
     return decl;
 }
 
+const ReportFivePartDecl& reportFivePartFive() {
+    static const ReportFivePartDecl decl{.formName = "g5",
+                                         .table = "g5",
+                                         .book = "g5_spr",
+                                         .caption = "Звіт №5 частина 5",
+                                         .layout = "g5",
+                                         .amounts = {"sum"},
+                                         .totals = false,
+                                         .printThrough = std::numeric_limits<std::int64_t>::max(),
+                                         .printedAlso = {},
+                                         .singles = {},
+                                         .totalAmounts = {},
+                                         .allKpkAmounts = {},
+                                         .typeBook = "g5_tp"};
+    return decl;
+}
+
 std::vector<std::string> colColumns(int first, int last) {
     std::vector<std::string> columns;
     for (int c = first; c <= last; ++c) columns.push_back("col" + std::to_string(c));
@@ -99,10 +117,11 @@ std::vector<std::string> colColumns(int first, int last) {
 const std::vector<std::string>& partAmounts(const ReportFivePartDecl& decl) { return decl.amounts; }
 
 ReportFivePartForm::ReportFivePartForm(const ReportFivePartDecl& declaration, report::ReportTables tables,
-                                       report::ReportEnv env, const db::Table& book)
+                                       report::ReportEnv env, const db::Table& book, const db::Table* types)
     : ConsolidatingReportForm(formDecl(declaration), tables, std::move(env)),
       declaration_(declaration),
-      book_(book) {}
+      book_(book),
+      types_(types) {}
 
 void ReportFivePartForm::open(const PartIdentity& id) {
     setUp();
@@ -119,16 +138,22 @@ int ReportFivePartForm::addList(const std::set<std::int64_t>& refused) {
     std::set<std::int64_t> present = refused;
     for (const db::Record& row : table().fetch(condition().toQuery(table().decl())))
         present.insert(rowCode(row));
+    std::map<std::int64_t, std::string> typeNames;
+    if (types_ != nullptr)
+        for (const db::Record& type : types_->fetch())
+            typeNames.try_emplace(report::wholeOf(type["id"]), std::string(type["cname"].text()));
     int added = 0;
     db::Transaction tx(table().container());
     for (const db::Record& entry : book_.fetch()) {
         if (!present.insert(rowCode(entry)).second) continue;
-        table().insert(db::FieldValues{{"g_vuz", header_},
-                                       {"ddate", dateOf(identity())},
-                                       {"kpk", identity().nkpk},
-                                       {"p_adi_tp", 2},
-                                       {"nstr", rowCode(entry)},
-                                       {"cname", entry["cname"]}});
+        db::FieldValues values{{"g_vuz", header_}, {"ddate", dateOf(identity())}, {"kpk", identity().nkpk},
+                               {"p_adi_tp", 2},    {"nstr", rowCode(entry)},      {"cname", entry["cname"]}};
+        if (types_ != nullptr) {
+            const auto type = typeNames.find(report::wholeOf(entry["tp"]));
+            values.emplace_back("tp", type == typeNames.end() ? 0 : type->first);
+            values.emplace_back("tpname", type == typeNames.end() ? std::string() : type->second);
+        }
+        table().insert(values);
         ++added;
     }
     tx.commit();

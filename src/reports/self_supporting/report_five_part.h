@@ -27,7 +27,12 @@ struct ReportFivePartDecl {
     // The columns the totals and the all-KPK sum write; empty: every amount.
     std::vector<std::string> totalAmounts = {};
     std::vector<std::string> allKpkAmounts = {};
+    // The row types whose code and name the listed rows copy (tp, tpname); empty: none.
+    std::string typeBook = {};
 };
+
+// Part 5: typed rows of one amount, no totals.
+const ReportFivePartDecl& reportFivePartFive();
 
 const ReportFivePartDecl& reportFivePartOne();
 const ReportFivePartDecl& reportFivePartTwo();
@@ -43,9 +48,10 @@ struct PartIdentity {
 
 class ReportFivePartForm : public framework::consolidation::ConsolidatingReportForm {
 public:
-    // `book` outlives the form.
+    // `book` and `types` (when the declaration names a type book) outlive the form.
     ReportFivePartForm(const ReportFivePartDecl& declaration, framework::report::ReportTables tables,
-                       framework::report::ReportEnv env, const db::Table& book);
+                       framework::report::ReportEnv env, const db::Table& book,
+                       const db::Table* types = nullptr);
 
     const ReportFivePartDecl& declaration() const { return declaration_; }
     const std::string& header() const { return header_; }
@@ -73,6 +79,7 @@ protected:
 private:
     const ReportFivePartDecl& declaration_;
     const db::Table& book_;
+    const db::Table* types_;
     std::string header_;
 };
 

@@ -26,7 +26,9 @@ ReportFivePartReport::ReportFivePartReport(const ReportFivePartDecl& declaration
                                            report::ReportEnv env, report::ReportPlaces places)
     : host_(declaredTable(declaration.table), std::move(places)) {
     book_.emplace(storedBook(host_.reports(), declaration.book));
-    form_ = std::make_unique<ReportFivePartForm>(declaration, host_.tables(), std::move(env), *book_);
+    if (!declaration.typeBook.empty()) types_.emplace(storedBook(host_.reports(), declaration.typeBook));
+    form_ = std::make_unique<ReportFivePartForm>(declaration, host_.tables(), std::move(env), *book_,
+                                                 types_ ? &*types_ : nullptr);
     form_->open(id);
 }
 
@@ -34,6 +36,9 @@ print::PrintJob reportFivePartPrintJob(const ReportFivePartDecl& decl, std::vect
                                        const report::ReportIdentity& id, int signatureRows,
                                        print::PrintRequisites requisites) {
     report::sortByRowNumber(rows);
+    const bool typed = !decl.typeBook.empty();
+    if (typed)
+        std::ranges::stable_sort(rows, {}, [](const db::Record& r) { return report::wholeOf(r["tp"]); });
     const std::vector<std::string> amounts = partAmounts(decl);
     print::PrintTable tmp{"tmp",
                           {{"g_vuz", MemoryType::Text},
@@ -42,6 +47,8 @@ print::PrintJob reportFivePartPrintJob(const ReportFivePartDecl& decl, std::vect
                            {"nstr", MemoryType::Integer},
                            {"cname", MemoryType::Text}},
                           {}};
+    if (typed)
+        tmp.fields.insert(tmp.fields.end(), {{"tp", MemoryType::Integer}, {"tpname", MemoryType::Text}});
     for (const std::string& column : amounts) tmp.fields.push_back({column, MemoryType::Number});
     tmp.fields.insert(tmp.fields.end(), {{"is_sum", MemoryType::Logical},
                                          {"MyDay", MemoryType::Text},
@@ -57,6 +64,9 @@ print::PrintJob reportFivePartPrintJob(const ReportFivePartDecl& decl, std::vect
         line.values = {trimmedText(row["g_vuz"]), print::calendarDate(id.ddate),
                        static_cast<std::int32_t>(report::wholeOf(row["kpk"])),
                        static_cast<std::int32_t>(nstr), trimmedText(row["cname"])};
+        if (typed)
+            line.values.insert(line.values.end(), {static_cast<std::int32_t>(report::wholeOf(row["tp"])),
+                                                   trimmedText(row["tpname"])});
         for (const std::string& column : amounts) line.values.emplace_back(report::amountOf(row[column]));
         line.values.insert(line.values.end(),
                            {row["is_sum"].logical(), print::rightAligned10(id.ddate.day),
@@ -83,6 +93,8 @@ print::PrintJob reportFivePartPrintJob(const ReportFivePartDecl& decl, std::vect
                                            framework::annex::nominativeMonth(id.ddate.month),
                                            print::rightAligned10(id.ddate.year)});
     print::TableBand band{.source = "tmp", .columns = {}, .boldField = ""};
+    if (typed)
+        band.columns.push_back({.name = "tpname", .caption = "Тип", .number = "", .width = 30, .format = ""});
     band.columns.push_back(
         {.name = "cname", .caption = "Показники", .number = "1", .width = 100, .format = ""});
     band.columns.push_back({.name = "nstr", .caption = "Код рядка", .number = "2", .format = "%d"});

@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(own.lstHeaders->count(), 0);
     }
 
-    void reportFivePartsThreeAndFourPages() {
+    void reportFivePartsThreeFourAndFive() {
         FixedRuleTree tree;
         for (const auto& [nstr, name] : {std::pair{10, "Капітальне будівництво"}, {90, "Разом"}})
             tree.tableOf("A", "g3_1_spr").insert(db::FieldValues{{"nstr", nstr}, {"cname", name}});
@@ -296,9 +296,18 @@ private slots:
         QCOMPARE(page.model->data(page.model->index(1, 2)).toString(), QStringLiteral("12.00"));
 
         std::unique_ptr<QWidget> fourth(app.forms.open(
-            "g_4", {menu::text("H"), menu::text("31/12/2011"), menu::number(test::kStatement.nkpk)}, nullptr));
+            "g_4", {menu::text("H"), menu::text("31/12/2011"), menu::number(test::kStatement.nkpk)},
+            nullptr));
         QVERIFY2(fourth != nullptr, tree.lastMessage());
         QCOMPARE(fourth->windowTitle(), QStringLiteral("Звіт №5 частина 4"));
+
+        std::unique_ptr<self_supporting::ui::ReportFivePartWindow> fifth(
+            qobject_cast<self_supporting::ui::ReportFivePartWindow*>(app.forms.open(
+                "g5", {menu::text("H"), menu::text("31/12/2011"), menu::number(test::kStatement.nkpk)},
+                nullptr)));
+        QVERIFY2(fifth != nullptr, tree.lastMessage());
+        QCOMPARE(fifth->windowTitle(), QStringLiteral("Звіт №5 частина 5"));
+        QCOMPARE(fifth->model().columnCount(), 4);
     }
 };
 

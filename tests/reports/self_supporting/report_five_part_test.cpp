@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/print/print_service.h"
+#include "framework/report/cells.h"
 #include "reports/self_supporting/report_five_part_report.h"
 #include "statement_fixture.h"
 
@@ -137,6 +138,34 @@ TEST(ReportFivePartTest, ThePrintTakesItsRangeAndTheSingleValues) {
         self_supporting::renderReportFivePartPrint(report, 0, print::programRepFolder());
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_NE(result.html.find("Грудень"), std::string::npos);
+}
+
+TEST(ReportFivePartTest, PartFiveCopiesTheTypesAndPrintsByType) {
+    PartTree t;
+    db::Table& types = t.tableOf("A", "g5_tp");
+    types.insert(db::FieldValues{{"id", 1}, {"cname", "Доходи"}});
+    types.markDeleted(types.insert(db::FieldValues{{"id", 2}, {"cname", "Вилучений"}}));
+    db::Table& book = t.tableOf("A", "g5_spr");
+    book.insert(db::FieldValues{{"tp", 1}, {"nstr", 30}, {"cname", "Оренда"}});
+    book.insert(db::FieldValues{{"tp", 2}, {"nstr", 10}, {"cname", "Без типу"}});
+    book.insert(db::FieldValues{{"tp", 1}, {"nstr", 20}, {"cname", "Послуги"}});
+    self_supporting::ReportFivePartReport report(self_supporting::reportFivePartFive(),
+                                                 self_supporting::PartIdentity{kHeader, t.id}, {},
+                                                 framework::report::currentPlaces(shell::appState()));
+    auto& form = report.form();
+    EXPECT_EQ(form.addList(), 3);
+    std::vector<std::string> listed;
+    for (const db::Record& r : t.tableOf("A", "g5").fetch({.order = "nstr"}))
+        listed.push_back(framework::report::codeOf(r["nstr"]) + ":" + framework::report::codeOf(r["tp"]) +
+                         ":" + std::string(r["tpname"].text()));
+    EXPECT_EQ(listed, (std::vector<std::string>{"10:0:", "20:1:Доходи", "30:1:Доходи"}));
+    form.DoSum();  // nothing is totalled
+    const auto job = self_supporting::reportFivePartPrintJob(self_supporting::reportFivePartFive(),
+                                                             t.tableOf("A", "g5").fetch(), t.id, 0, {});
+    std::vector<std::int32_t> printed;
+    for (const auto& values : job.tables[0].rows) printed.push_back(std::get<std::int32_t>(values[3]));
+    EXPECT_EQ(printed, (std::vector<std::int32_t>{10, 20, 30}));
+    EXPECT_TRUE(self_supporting::renderReportFivePartPrint(report, 0, print::programRepFolder()).ok);
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ constexpr const char* kHeadings[][2] = {
 };
 
 std::vector<framework::report::ui::GridColumn> gridColumns(const ReportFivePartDecl& decl) {
+    if (!decl.typeBook.empty()) {
+        const QString numberLine = QStringLiteral(" ") + QString(60, QLatin1Char('-')) + QStringLiteral(" ");
+        return {{"tpname", QStringLiteral("Тип") + numberLine + QStringLiteral("1"), false},
+                {"cname",
+                 QStringLiteral("Найменування показника ") + QString(120, QLatin1Char('-')) +
+                     QStringLiteral(" 2"),
+                 false},
+                {"nstr", QStringLiteral("Код рядка") + numberLine + QStringLiteral("3"), false},
+                {"sum", QStringLiteral("Сума") + numberLine + QStringLiteral("4"), true}};
+    }
     std::vector<framework::report::ui::GridColumn> columns = {
         {"cname", QStringLiteral("Показники ---- 1"), false},
         {"nstr", QStringLiteral("Код рядка ---- 2"), false}};
