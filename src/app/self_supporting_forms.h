@@ -1,6 +1,6 @@
 #pragma once
-// Registers the self-supporting institutions' statement windows (Forms 2 and 2-m) and the editors of
-// their row books.
+// Registers the self-supporting institutions' statement windows (Forms 2, 2-m, 1-m, 3, 4 and annex 6) and the
+// editors of their row books.
 namespace pelt::app {
 
 class FormRegistry;

@@ -507,15 +507,56 @@ TableDecl f_2() { return financialResults("f_2", true); }
 TableDecl m_2() { return financialResults("m_2", false); }
 
 // Row books of annual report No. 5, parts 1 to 4: a name and a row number, in stored order.
-TableDecl nameBook(std::string name) { return plain(std::move(name), {rowName(), rowNumber()}); }
+TableDecl nameBook(std::string name) { return plain(std::move(name), {rowName(), rowNumber()}, {"nstr"}); }
 
 constexpr std::string_view kNameBooks[] = {"g_1_spr",  "g_2_spr",  "g3_1_spr", "g3_2_spr",
                                            "g3_3_spr", "g3_4_spr", "g3_5_spr", "g4_1_spr",
                                            "g4_2_spr", "g4_3_spr", "g4_4_spr", "g4_5_spr"};
 
+// Annual report No. 5: one header per report; each part's rows carry the header's key, date and KPK.
+TableDecl g_vuz() { return keyed("g_vuz", {key(), D("ddate"), kpkCode()}); }
+
+TableDecl reportFivePart(std::string name, int lastColumn) {
+    return keyed(std::move(name),
+                 join({{key(), C("g_vuz", 10), D("ddate"), kpkCode(), rowNumber(), rowName()},
+                       numberedAmounts("col", 3, lastColumn),
+                       {consolidated(), reportType()}}),
+                 {"nstr"});
+}
+TableDecl g_1() { return reportFivePart("g_1", 15); }
+TableDecl g_2() { return reportFivePart("g_2", 19); }
+
+// Parts 3 and 4 of annual report No. 5: a table per page with the page's amounts.
+TableDecl reportFivePage(std::string name, std::vector<std::string> amounts) {
+    Fields fields = {key(), C("g_vuz", 10), D("ddate"), kpkCode(), rowNumber(), rowName()};
+    for (std::string& field : amounts) fields.push_back(amount(std::move(field)));
+    fields.insert(fields.end(), {consolidated(), reportType()});
+    return keyed(std::move(name), std::move(fields), {"nstr"});
+}
+std::vector<TableDecl> reportFivePages() {
+    const auto columns = [](int last) {
+        std::vector<std::string> out;
+        for (int c = 1; c <= last; ++c) out.push_back("col" + std::to_string(c));
+        return out;
+    };
+    return {reportFivePage("g3_1", {"r", "e"}), reportFivePage("g3_2", {"y", "ed", "ep"}),
+            reportFivePage("g3_3", {"d", "v"}), reportFivePage("g3_4", {"k"}),
+            reportFivePage("g3_5", {"ex"}),     reportFivePage("g4_1", columns(7)),
+            reportFivePage("g4_2", columns(3)), reportFivePage("g4_3", columns(4)),
+            reportFivePage("g4_4", columns(1)), reportFivePage("g4_5", columns(1))};
+}
+
 TableDecl g5_tp() { return plain("g5_tp", {N("id", 4, 0), rowName()}, {"id"}); }
 
-TableDecl g5_spr() { return plain("g5_spr", {N("tp", 4, 0), bookRowNumber(), rowName()}); }
+TableDecl g5_spr() { return plain("g5_spr", {N("tp", 4, 0), bookRowNumber(), rowName()}, {"nstr"}); }
+
+// Part 5 of annual report No. 5: typed rows of one amount each.
+TableDecl g5() {
+    return keyed("g5",
+                 {key(), C("g_vuz", 10), D("ddate"), kpkCode(), N("tp", 4, 0), C("tpname", 100), rowNumber(),
+                  rowName(), amount("sum"), consolidated(), reportType()},
+                 {"nstr"});
+}
 
 TableDecl f3_spr() { return formulaBook("f3_spr", {}); }
 TableDecl f4_spr() { return formulaBook("f4_spr", {}); }
@@ -532,10 +573,36 @@ TableDecl fixedRuleStatement(std::string name, int amountCount) {
 TableDecl f3() { return fixedRuleStatement("f3", 4); }
 TableDecl f4() { return fixedRuleStatement("f4", 9); }
 
+// Annex 6 to the annual statements: each row's part in `formula`, its formula in `formula2`, the
+// reporting and the previous year of six segments, the unallocated items and the total.
+TableDecl form_d1s() {
+    return keyed("form_d1s",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(),
+                        textField("formula"), textField("formula2")},
+                       numberedAmounts("n", 1, 16),
+                       {consolidated()}}),
+                 {"nstr"});
+}
+
 // The template import copies this book from its second field on, so its first field is a key of
 // its own.
 TableDecl d1s_spr() {
-    return keyed("d1s_spr", {key(), bookRowNumber(), rowName(), textField("formula"), textField("formula2")});
+    return keyed("d1s_spr", {key(), bookRowNumber(), rowName(), textField("formula"), textField("formula2")},
+                 {"nstr"});
+}
+
+// Form 4-n: the volumes of research works by fund and their totals; its second table the staff numbers.
+TableDecl form_d4n() {
+    return keyed("form_d4n",
+                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), N("kekv", 8, 0)},
+                       numberedAmounts("n", 1, 6),
+                       {consolidated()}}),
+                 {"nstr"});
+}
+TableDecl form_d4n2() {
+    return keyed("form_d4n2",
+                 join({{key(), reportDate(), kpkCode(), rowNumber(), rowName()}, numberedAmounts("n", 1, 3)}),
+                 {"nstr"});
 }
 
 // ---- Staff pay and headcount reports ----
@@ -706,12 +773,14 @@ std::vector<TableDecl> ownedTables() {
     out.push_back(d_inval());
     for (const char* header : {"vuz_4_head", "vuz_6_head"}) out.push_back(numberedNoteHeader(header));
     for (const char* rows : {"vuz_4", "vuz_6"}) out.push_back(numberedNoteRows(rows));
+    for (TableDecl& page : reportFivePages()) out.push_back(std::move(page));
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),
                 ch1_spr(),    d_5_spr(),     d_5_1_spr(),       dr_5_1_spr(), d_6_spr(),  dr_6_spr(),
                 d_5(),        d_5_1(),       dr_5_1(),          d_6(),        dr_6(),     roz1(),
-                ch1(),        f3(),          f4(),
+                ch1(),        f3(),          f4(),          form_d1s(),   form_d4n(), form_d4n2(),
+                g_vuz(),      g_1(),         g_2(),         g5(),
                 spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
                 energo_spr(), energo_zvit(), energo_zvit_new(), dod_24()});
     return out;

@@ -19,7 +19,7 @@ namespace consolidation = framework::consolidation;
 report::ReportFormDecl formDecl(const FixedRuleForm& d) {
     return {.formName = d.formName,
             .vuz_name = d.table,
-            .m = report::RowMode::Fixed,
+            .m = report::RowMode::NumberedOneKpk,
             .carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = {"nstr"}}};
 }
 
@@ -48,7 +48,7 @@ int FixedRuleStatementForm::addList() {
     db::Transaction tx(table().container());
     for (const db::Record& entry : book_.fetch()) {
         const std::int64_t code = rowCode(entry);
-        if (!present.insert(code).second) continue;
+        if (code > declaration_.listThrough || !present.insert(code).second) continue;
         table().insert(db::FieldValues{{"datvz", db::DateText{text::toStorageText(id.ddate)}},
                                        {"p_adi_tp", id.naditp},
                                        {"kpk", id.nkpk},
@@ -68,8 +68,9 @@ void FixedRuleStatementForm::takeFormulas() {
         firstOfCode.try_emplace(rowCode(row), row.recno());
     db::Transaction tx(table().container());
     for (const db::Record& entry : book_.fetch()) {
-        const auto found = firstOfCode.find(rowCode(entry));
-        if (found != firstOfCode.end())
+        const std::int64_t code = rowCode(entry);
+        const auto found = firstOfCode.find(code);
+        if (code <= declaration_.formulasThrough && found != firstOfCode.end())
             table().update(found->second, {{"formula2", entry["formula2"]}, {"formula", entry["formula"]}});
     }
     tx.commit();
@@ -77,8 +78,11 @@ void FixedRuleStatementForm::takeFormulas() {
                            "Формулы взяты и могут использоваться при вычислении!");
 }
 
-framework::formula::RunResult FixedRuleStatementForm::dosum() {
-    return totalFixedRules(declaration_, table(), condition());
+framework::formula::RunResult FixedRuleStatementForm::dosum() { return totalOver(table(), condition()); }
+
+framework::formula::RunResult FixedRuleStatementForm::totalOver(db::Table& table,
+                                                                const report::ReportCondition& condition) {
+    return totalFixedRules(declaration_, table, condition);
 }
 
 void FixedRuleStatementForm::DoSum() {
@@ -87,7 +91,7 @@ void FixedRuleStatementForm::DoSum() {
 }
 
 void FixedRuleStatementForm::DoSumOver(db::Table& table, const report::ReportCondition& condition) {
-    totalFixedRules(declaration_, table, condition);
+    totalOver(table, condition);
 }
 
 void FixedRuleStatementForm::do_sum_for_all_kpk() {

@@ -23,11 +23,12 @@ public:
     // subordinates-added flag.
     void open(const framework::report::ReportIdentity& id);
 
-    // "Додати списком": a row for every unmarked book entry, in book order, whose row code the report
-    // lacks, with the entry's name and formulas; rows present are never changed. Gives how many.
+    // "Додати списком": a row for every unmarked book entry up to the form's last listed code, in book
+    // order, whose row code the report lacks, with the entry's name and formulas; rows present are
+    // never changed. Gives how many.
     int addList();
-    // "Взять формулы": the formulas of every unmarked book entry copied into the report's first row
-    // of its code; the message is shown.
+    // "Взять формулы": the formulas of every unmarked book entry up to the form's last code taking
+    // them copied into the report's first row of its code; the message is shown.
     void takeFormulas();
     // The totals written in one transaction; the rules not computed are listed.
     framework::formula::RunResult dosum();
@@ -41,6 +42,9 @@ public:
 
 protected:
     std::vector<std::string> uorg_sum_fields() const override;
+    // The totals of the rows of `condition` in `table`, written in one transaction.
+    virtual framework::formula::RunResult totalOver(db::Table& table,
+                                                    const framework::report::ReportCondition& condition);
 
 private:
     const FixedRuleForm& declaration_;

@@ -82,7 +82,7 @@ std::string columnLetter(std::size_t column) { return std::string(1, static_cast
 
 std::vector<std::string> amountColumns(const FixedRuleForm& form) {
     std::vector<std::string> columns;
-    for (int i = 1; i <= form.amountCount; ++i) columns.push_back("f" + std::to_string(i));
+    for (int i = 1; i <= form.amountCount; ++i) columns.push_back(form.amountPrefix + std::to_string(i));
     return columns;
 }
 

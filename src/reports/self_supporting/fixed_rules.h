@@ -7,6 +7,7 @@
 // named that the report lacks counts 0; a rule whose row the report lacks creates nothing.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,25 @@ struct RowTotal {
     std::string cell;
 };
 
+// A grid column's heading: its words, the runs of dashes between them, and the column's number last.
+struct ColumnHeading {
+    std::string field;
+    std::string text;
+};
+
 struct FixedRuleForm {
     std::string formName;  // the parameter dialog's, the print layout's
     std::string table;
     std::string book;
     std::string caption;
-    int amountCount = 0;  // the columns f1 to f<amountCount>
+    int amountCount = 0;                  // the columns f1 to f<amountCount>
+    std::vector<ColumnHeading> headings;  // cname, nstr, then the amount columns
     std::vector<FixedRule> rules;
     RowTotal rowTotal = {};  // none when `cell` is empty
+    // The book rows the list adds and the rows whose formulas "Взять формулы" takes, by row code.
+    std::int64_t listThrough = std::numeric_limits<std::int64_t>::max();
+    std::int64_t formulasThrough = std::numeric_limits<std::int64_t>::max();
+    std::string amountPrefix = "f";
 };
 
 const FixedRuleForm& form3();
@@ -45,7 +57,7 @@ const FixedRuleForm& form4();
 
 // The letter that names the amount column of index `column` (0: "a", for f1) in a rule's terms.
 std::string columnLetter(std::size_t column);
-// The amount columns f1 to f<amountCount>.
+// The amount columns f1 to f<amountCount>, or by the form's prefix.
 std::vector<std::string> amountColumns(const FixedRuleForm& form);
 
 // Computes the amounts of the report's rows of `table` in place; rules that cannot be evaluated are

@@ -52,7 +52,9 @@ struct FixedRuleReport : StatementTree {
         std::map<std::int64_t, std::string> out;
         for (const db::Record& r : tableOf("A", form.table).fetch()) {
             if (r["kpk"].decimal().rescaled(0).mantissa() != kStatement.nkpk) continue;
-            if (formulasKept) EXPECT_EQ(r["formula"].text(), "kept");
+            if (formulasKept) {
+                EXPECT_EQ(r["formula"].text(), "kept");
+            }
             std::string cells;
             for (int i = 1; i <= form.amountCount; ++i)
                 cells += (i > 1 ? "|" : "") + r["f" + std::to_string(i)].decimal().rescaled(0).toString();

@@ -10,6 +10,7 @@
 
 #include "framework/consolidation/tree_fixture.h"
 #include "reports/self_supporting/statement_form.h"
+#include "schema/reference_books.h"
 #include "support/recording_messages.h"
 
 namespace pelt::test {
@@ -31,6 +32,19 @@ struct StatementTree : OrgTreeFixture {
             slot.table = std::make_unique<db::Table>(db::Table::stored(*slot.db, name));
         }
         return *slot.table;
+    }
+
+    // The two subordinates, the dates, the programme and the report type the parameter dialog offers.
+    void offeredByTheDialog() {
+        shell::AppState& state = shell::appState();
+        state.P_CHILD_NUM = 2;
+        state.setSetting("CUR_DATE", text::Date{2011, 7, 15});
+        state.setSetting("G_OR_M_BUD", std::string("0"));
+        state.setSetting("CODE_SET", std::string("1"));
+        db::Table(tableOf("A", "kpk").container(), schema::kpk())
+            .insert({{"kpk", kStatement.nkpk}, {"ckpk", "Програма"}, {"kvk", 1}});
+        db::Table(tableOf("A", "adi_tp").container(), schema::adi_tp())
+            .insert({{"uid", kStatement.naditp}, {"cname", "Госпрозрахунок"}, {"tp", 2}});
     }
 
     void book(const std::string& org, const reports::self_supporting::StatementDecl& decl, std::int64_t nstr,

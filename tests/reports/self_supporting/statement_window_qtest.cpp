@@ -19,6 +19,7 @@
 #include "shell/menu/toolbar_controller.h"
 #include "statement_fixture.h"
 #include "support/grid_typing.h"
+#include "window_cells.h"
 
 using namespace pelt;
 namespace menu = pelt::shell::menu;
@@ -32,15 +33,7 @@ constexpr int kPrevious = 4;
 
 struct Form2Tree : test::StatementTree {
     Form2Tree() : files(dir), previous(dir) {
-        shell::AppState& state = shell::appState();
-        state.P_CHILD_NUM = 2;
-        state.setSetting("CUR_DATE", text::Date{2011, 7, 15});
-        state.setSetting("G_OR_M_BUD", std::string("0"));
-        state.setSetting("CODE_SET", std::string("1"));
-        db::Table(tableOf("A", "kpk").container(), schema::kpk())
-            .insert({{"kpk", test::kStatement.nkpk}, {"ckpk", "Програма"}, {"kvk", 1}});
-        db::Table(tableOf("A", "adi_tp").container(), schema::adi_tp())
-            .insert({{"uid", test::kStatement.naditp}, {"cname", "Госпрозрахунок"}, {"tp", 2}});
+        offeredByTheDialog();
         book("A", self_supporting::form2(), 10, "(701/01:361/01)", "Дохід");
         book("A", self_supporting::form2(), 40, "", "Собівартість");
         book("A", self_supporting::form2(), 50, "s10-s40", "Валовий прибуток");
@@ -50,8 +43,8 @@ struct Form2Tree : test::StatementTree {
         std::filesystem::create_directories(previous.folder);
         files.postings({{test::day(2011, 5, 1), "701", "01", "361", "01", "30"}});
         previous.postings({{test::day(2010, 5, 1), "701", "01", "361", "01", "90"}});
-        state.lcfileini = dir / "vuz.ini";
-        std::ofstream(state.lcfileini)
+        shell::appState().lcfileini = dir / "vuz.ini";
+        std::ofstream(shell::appState().lcfileini)
             << "[VORLEN]\nVORLEN_PATH_TO_BALANS=" << (files.folder / "balans.dbf").string()
             << "\nVORLEN_PATH_TO_OLDBAL=" << (previous.folder / "balans.dbf").string() << "\n";
     }
@@ -65,16 +58,8 @@ T* child(QWidget& parent, const char* name) {
     return found;
 }
 
-QStringList column(self_supporting::ui::StatementWindow& window, int c) {
-    QStringList out;
-    for (int r = 0; r < window.model().rowCount(); ++r)
-        out << window.model().data(window.model().index(r, c)).toString();
-    return out;
-}
-
-void type(self_supporting::ui::StatementWindow& window, int row, int c, const QString& text) {
-    QVERIFY(test::typeIntoCell(window.grid(), window.model().index(row, c), text));
-}
+using test::column;
+using test::type;
 
 }  // namespace
 

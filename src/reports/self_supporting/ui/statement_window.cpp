@@ -1,7 +1,7 @@
 #include "reports/self_supporting/ui/statement_window.h"
 
-#include "framework/base/search_text.h"
 #include "reports/self_supporting/statement_import.h"
+#include "reports/self_supporting/ui/row_code_frame.h"
 
 namespace pelt::reports::self_supporting::ui {
 namespace {
@@ -28,33 +28,14 @@ StatementWindow::StatementWindow(std::unique_ptr<StatementReport> report, Statem
       report_(std::move(report)),
       print_(std::move(print)) {
     StatementForm& f = form();
-    setObjectName(QString::fromStdString(f.declaration().formName));
-    setWindowTitle(QString::fromStdString(f.declaration().caption));
-    db::Query searched = f.condition().toQuery(f.table().decl());
-    searched.order = "nstr";
-    setSearchArea({.table = &f.table(),
-                   .searchExpr = framework::gen_search_str(f.table().decl()),
-                   .filterExpr = {},
-                   .rows = std::move(searched)});
+    frameByRowCode(*this, f, f.declaration().formName, f.declaration().caption);
     cmdImport->setVisible(f.declaration().imports);
     cmdInsert->setVisible(false);
     cmdCorrect->setVisible(false);
     for (QPushButton* button : {cmdSvExcel, cmdSvTotalStr, cmdE}) button->setEnabled(false);
     cmdGetRep->setEnabled(static_cast<bool>(print_));
-    cmdAddList->disconnect(this);
-    connect(cmdAddList, &QPushButton::clicked, this, [this] {
-        commitEdit();
-        form().addList();
-        refresh();
-        if (model().rowCount() > 0) grid().setCurrentIndex(model().index(0, 0));
-        grid().setFocus();
-    });
-    connect(this, &ReportFormWindow::printRequested, this, [this] {
-        if (!print_) return;
-        commitEdit();
-        print_(*report_);
-        refresh();
-    });
+    connectList(*this, [this] { form().addList(); });
+    connectPrint(*this, print_, *report_);
 }
 
 void StatementWindow::importData() {
