@@ -14,9 +14,13 @@
 #include "reports/annexes/form4_register.h"
 #include "reports/annexes/kpk/annex29.h"
 #include "reports/annexes/kpk/annex31.h"
+#include "reports/annexes/kpk/form4_register_kpk.h"
 #include "reports/annexes/kpk/list_annexes.h"
+#include "reports/annexes/kpk/registers_by_kpk.h"
 #include "reports/annexes/registers.h"
+#include "reports/annexes/registers_form7.h"
 #include "reports/annexes/ui/form4_register_parts.h"
+#include "reports/annexes/ui/form7_register_parts.h"
 #include "reports/annexes/ui/register_window.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
@@ -144,6 +148,39 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                 annexes::ui::addForm4RegisterParts(parts, shell::appState().settingText("F4_MAT"));
             });
     });
+    forms.registerForm("r_f_4k", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openRegisterWindow(
+            annexes::kpk::form4KpkRegister(), values, parent, *shared, [](annexes::ui::RegisterParts& parts) {
+                annexes::ui::addForm4KpkRegisterParts(parts, shell::appState().settingText("F4_MAT"));
+            });
+    });
+    struct LinesRegister {
+        framework::reg::RegisterDecl decl;
+        annexes::ReportLines lines;
+        annexes::ui::LinesPrints prints;
+    };
+    const auto single = [](auto print) -> annexes::ui::LinesPrints {
+        return [print](const db::Table& reg, const db::Table& adiTp, const annexes::RegisterRun& run, bool,
+                       const print::PrintRequisites& requisites) {
+            return std::vector{print(reg, adiTp, run, requisites)};
+        };
+    };
+    for (LinesRegister r :
+         {LinesRegister{annexes::form7Register(), annexes::form7Lines(), single(annexes::form7RegisterPrint)},
+          LinesRegister{annexes::form71Register(), annexes::form71Lines(),
+                        single(annexes::form71RegisterPrint)},
+          LinesRegister{annexes::kpk::form7KpkRegister(), annexes::kpk::form7KpkLines(),
+                        annexes::kpk::form7KpkPrints},
+          LinesRegister{annexes::kpk::form71KpkRegister(), annexes::kpk::form71KpkLines(),
+                        annexes::kpk::form71KpkPrints}}) {
+        const std::string name = r.decl.formName;
+        forms.registerForm(name, [shared, r](const shell::menu::FormValues& values, QWidget* parent) {
+            return openRegisterWindow(r.decl, values, parent, *shared,
+                                      [&r](annexes::ui::RegisterParts& parts) {
+                                          annexes::ui::addReportLinesParts(parts, r.lines, r.prints);
+                                      });
+        });
+    }
     for (const framework::annex::AnnexDeclaration& annex :
          {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(), annexes::annex35(),
           annexes::kpk::annex32(), annexes::kpk::annex17()}) {

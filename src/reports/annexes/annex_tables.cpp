@@ -2,7 +2,9 @@
 
 #include "platform/db/table_decl.h"
 #include "reports/annexes/form4_register.h"
+#include "reports/annexes/kpk/registers_by_kpk.h"
 #include "reports/annexes/registers.h"
+#include "reports/annexes/registers_form7.h"
 
 namespace pelt::reports::annexes {
 
@@ -15,6 +17,9 @@ void addAnnexTables(schema::ReportSchema& schema) {
     schema.addField("dod_38", C("uorg", 10));
     schema.add(r_form2());
     schema.add(r_form41());
+    schema.add(r_form7());
+    schema.add(r_form7_1());
+    schema.add(kpk::r_form7_1k());
 }
 
 }  // namespace pelt::reports::annexes

@@ -54,6 +54,7 @@ struct Tree : Registered, test::OrgTreeFixture {
 struct RegisterSession {
     test::ScopedMessages messages;
     std::string previewed;
+    int previews = 0;
     app::FormRegistry forms;
     std::unique_ptr<QWidget> opened;
 
@@ -61,7 +62,12 @@ struct RegisterSession {
         app::registerAnnexForms(
             forms,
             {.toolbars = nullptr,
-             .dialogs = {.preview = [this](const std::string& html) { previewed = html; }, .askText = {}}});
+             .dialogs = {.preview =
+                             [this](const std::string& html) {
+                                 previewed = html;
+                                 ++previews;
+                             },
+                         .askText = {}}});
     }
     reports::annexes::ui::RegisterWindow* open(const std::string& form, const std::string& date) {
         opened.reset(forms.open(
@@ -201,6 +207,37 @@ private slots:
         QVERIFY(session.previewed.find("Форма 4-4") != std::string::npos);
         QVERIFY(session.previewed.find("70.00") != std::string::npos);
         window->close();
+    }
+
+    void form7RegistersByKpkShowTypesReadOnlyAndPrintTwoDocuments() {
+        Tree tree;
+        {
+            db::Container reports(tree.reportDb("A"));
+            for (const char* form : {"form7kd", "form7km_1"})
+                for (const int nstr : {10, 20})
+                    db::Table::stored(reports, form)
+                        .insert(db::FieldValues{{"datvz", db::DateText{"2026-12-31"}},
+                                                {"kpk", 200},
+                                                {"p_adi_tp", 1},
+                                                {"nstr", nstr},
+                                                {"f1", db::Decimal(nstr)}});
+        }
+        for (const auto& [form, amounts] : {std::pair{"r_f_7k", "30.00"}, std::pair{"r_f_7_1k", "10.00"}}) {
+            RegisterSession session;
+            auto* window = session.open(form, "31/12/2026");
+            QVERIFY2(window != nullptr, session.lastMessage().c_str());
+            window->show();
+            window->cmdAddList->click();
+            QCOMPARE(window->model().rowCount(), 1);
+            const int type = window->model().columnCount() - 1;
+            QCOMPARE(window->model().data(window->model().index(0, type)).toString(), QString("Бюджет"));
+            QVERIFY(!(window->model().flags(window->model().index(0, type)) & Qt::ItemIsEditable));
+            QCOMPARE(window->model().data(window->model().index(0, 2)).toString(), QString(amounts));
+            window->cmdGetRep->click();
+            QCOMPARE(session.previews, 2);
+            QVERIFY(session.previewed.find("зобов'язання") != std::string::npos);
+            window->close();
+        }
     }
 };
 
