@@ -403,6 +403,15 @@ TableDecl d_17() {
                  {"nstr"});
 }
 
+// Annex 16: payables by KEKV; the total row's number is eighteen nines.
+TableDecl d_30y_n() {
+    return keyed("d_30y_n",
+                 {key(), reportDate(), kpkCode(), reportType(), kekvCode(), N("nstr", 18, 0), rowName(),
+                  amount("n1"), D("d1"), textField("c1"), amount("n2"), textField("c2"), amount("n3"),
+                  amount("n4"), amount("n4r"), consolidated()},
+                 {"nstr", "kekv"});
+}
+
 TableDecl dod_16() {
     return keyed("dod_16",
                  join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), N("num", 6, 0),
@@ -651,6 +660,7 @@ std::vector<TableDecl> ownedTables() {
         f_2(),           m_2(),
     };
     out.push_back(d_17());
+    out.push_back(d_30y_n());
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),

@@ -45,6 +45,7 @@ void AnnexForm::open(const report::ReportIdentity& id) {
     l_uorg_sum = isList() ? holdsSubordinateRows(table(), condition(), listAppend())
                           : consolidation::is_uorg_sum(table(), condition());
     if (annex_.allKpkOpening && identity().nkpk == -1) init_sum_for_all_kpk();
+    if (hooks_.opened) hooks_.opened(*this);
 }
 
 void AnnexForm::DoSum() {

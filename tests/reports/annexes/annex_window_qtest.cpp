@@ -59,15 +59,13 @@ struct RegisterSession {
     std::unique_ptr<QWidget> opened;
 
     RegisterSession() {
-        app::registerAnnexForms(
-            forms,
-            {.toolbars = nullptr,
-             .dialogs = {.preview =
-                             [this](const std::string& html) {
-                                 previewed = html;
-                                 ++previews;
-                             },
-                         .askText = {}}});
+        app::registerAnnexForms(forms, {.toolbars = nullptr,
+                                        .dialogs = {.preview =
+                                                        [this](const std::string& html) {
+                                                            previewed = html;
+                                                            ++previews;
+                                                        },
+                                                    .askText = {}}});
     }
     reports::annexes::ui::RegisterWindow* open(const std::string& form, const std::string& date) {
         opened.reset(forms.open(

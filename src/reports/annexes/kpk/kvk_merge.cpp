@@ -13,8 +13,17 @@ namespace {
 using framework::report::ReportCondition;
 using framework::report::wholeOf;
 
-std::int64_t kvkOf(const db::Record& row) { return wholeOf(row["kvk"]); }
 std::int64_t nstrOf(const db::Record& row) { return wholeOf(row["nstr"]); }
+
+bool isTotal(const db::Record& row, const KvkMerge& merge) {
+    return wholeOf(row[merge.totalField]) == merge.totalRow;
+}
+
+// A total row goes into the own total row only, any other row into the own rows of its code.
+bool matches(const db::Record& own, const db::Record& source, const KvkMerge& merge) {
+    if (isTotal(source, merge)) return isTotal(own, merge);
+    return !isTotal(own, merge) && wholeOf(own[merge.key]) == wholeOf(source[merge.key]);
+}
 
 // The report's rows in ascending row number, equal numbers in stored order.
 std::vector<db::Record> byRowNumber(const db::Table& table, const ReportCondition& report) {
@@ -25,7 +34,7 @@ std::vector<db::Record> byRowNumber(const db::Table& table, const ReportConditio
 
 // An own cell with a source cell added (sign 1) or taken away (sign -1).
 db::Value combined(const db::Value& own, const db::Value& source, int sign, const KvkMerge& merge) {
-    if (merge.rule.crossed(own)) return own;
+    if (merge.ownRule.value_or(merge.rule).crossed(own)) return own;
     const db::Decimal amount = merge.rule.counted(source);
     return framework::report::amountOf(own) + (sign > 0 ? amount : -amount);
 }
@@ -43,8 +52,10 @@ db::Record appended(db::Table& table, const db::Record& source, const db::FieldV
                     const KvkMerge& merge) {
     db::FieldValues values = key;
     values.emplace_back("nstr", source["nstr"]);
-    values.emplace_back("cname", source["cname"]);
-    values.emplace_back("kvk", source["kvk"]);
+    if (merge.copiesName) values.emplace_back("cname", source["cname"]);
+    values.emplace_back(merge.key, source[merge.key]);
+    if (merge.totalField != merge.key && merge.totalField != "nstr")
+        values.emplace_back(merge.totalField, source[merge.totalField]);
     for (const std::string& f : merge.amounts) {
         const db::Decimal amount = merge.rule.counted(source[f]);
         values.emplace_back(f, sign > 0 ? amount : -amount);
@@ -68,11 +79,8 @@ void mergeByKvk(db::Table& table, const ReportCondition& report, const std::vect
     const db::FieldValues key = reportKey(report);
     std::vector<db::Record> own = byRowNumber(table, report);
     for (const db::Record& source : sources) {
-        const bool total = nstrOf(source) == merge.totalRow;
-        const auto match = std::ranges::find_if(own, [&](const db::Record& row) {
-            return total ? nstrOf(row) == merge.totalRow
-                         : nstrOf(row) != merge.totalRow && kvkOf(row) == kvkOf(source);
-        });
+        const auto match =
+            std::ranges::find_if(own, [&](const db::Record& row) { return matches(row, source, merge); });
         if (match != own.end()) {
             addInto(table, *match, source, sign, merge);
             continue;
@@ -84,8 +92,8 @@ void mergeByKvk(db::Table& table, const ReportCondition& report, const std::vect
 
 void renumberByKvk(db::Table& table, const ReportCondition& report, const KvkMerge& merge) {
     std::vector<db::Record> rows = table.fetch(report.toQuery(table.decl()));
-    std::erase_if(rows, [&](const db::Record& row) { return nstrOf(row) == merge.totalRow; });
-    std::ranges::stable_sort(rows, {}, kvkOf);
+    std::erase_if(rows, [&](const db::Record& row) { return isTotal(row, merge); });
+    std::ranges::stable_sort(rows, {}, [&merge](const db::Record& row) { return wholeOf(row[merge.key]); });
     std::int64_t number = 0;
     for (const db::Record& row : rows) table.update(row.recno(), {{"nstr", number += merge.step}});
 }
@@ -110,10 +118,9 @@ void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& i
     ReportCondition report;
     report.add("datvz", date).add("p_adi_tp", id.naditp).add("kpk", -1);
     ReportCondition programmes;
-    programmes.add("datvz", date)
-        .add("p_adi_tp", id.naditp)
-        .add("kpk", 0, framework::report::CompareOp::Gt)
-        .add("nstr", merge.totalRow, framework::report::CompareOp::Ne);
+    programmes.add("datvz", date).add("p_adi_tp", id.naditp).add("kpk", 0, framework::report::CompareOp::Gt);
+    if (!merge.totalsTakePart)
+        programmes.add(merge.totalField, merge.totalRow, framework::report::CompareOp::Ne);
     std::vector<db::Record> sources = table.fetch(programmes.toQuery(table.decl()));
     std::ranges::stable_sort(sources, [](const db::Record& a, const db::Record& b) {
         const auto ka = wholeOf(a["kpk"]), kb = wholeOf(b["kpk"]);
@@ -125,7 +132,7 @@ void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& i
     for (db::Record& row : own) {
         db::FieldValues zeroed;
         for (const std::string& f : merge.amounts)
-            if (!merge.rule.crossed(row[f])) zeroed.emplace_back(f, db::Decimal(0));
+            if (!merge.ownRule.value_or(merge.rule).crossed(row[f])) zeroed.emplace_back(f, db::Decimal(0));
         if (!zeroed.empty()) table.update(row.recno(), zeroed);
     }
     own = table.fetch(report.toQuery(table.decl()));
@@ -133,7 +140,7 @@ void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& i
     for (const db::Record& source : sources) {
         bool found = false;
         for (db::Record& row : own) {
-            if (nstrOf(row) == merge.totalRow || kvkOf(row) != kvkOf(source)) continue;
+            if (!matches(row, source, merge)) continue;
             addInto(table, row, source, 1, merge);
             found = true;
         }
