@@ -13,6 +13,7 @@
 #include "reports/annexes/annexes.h"
 #include "reports/annexes/form4_register.h"
 #include "reports/annexes/kpk/annex16.h"
+#include "reports/annexes/kpk/annex20.h"
 #include "reports/annexes/kpk/annex29.h"
 #include "reports/annexes/kpk/annex31.h"
 #include "reports/annexes/kpk/form4_register_kpk.h"
@@ -198,6 +199,10 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                            return openAnnexWindow(annexes::kpk::annex29(), values, parent, *shared, {},
                                                   annexes::kpk::annex29Hooks());
                        });
+    forms.registerForm("d_20k", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::kpk::annex20(shell::appState()._dk == 2 ? 2 : 1), values, parent,
+                               *shared);
+    });
     forms.registerForm("d_30y_n", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::kpk::annex16(id ? id->mk : 1), values, parent, *shared, {},

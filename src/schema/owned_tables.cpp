@@ -412,6 +412,14 @@ TableDecl d_30y_n() {
                  {"nstr", "kekv"});
 }
 
+// Annexes 20 and 21 on one table, told apart by the debt kind dk.
+TableDecl d_21() {
+    return keyed("d_21",
+                 {key(), reportDate(), N("dk", 1, 0), kpkCode(), reportType(), kekvCode(), rowNumber(),
+                  amount("n1"), amount("n2"), amount("n3"), textField("s1"), rowName(), consolidated()},
+                 {"nstr"});
+}
+
 TableDecl dod_16() {
     return keyed("dod_16",
                  join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), N("num", 6, 0),
@@ -661,6 +669,7 @@ std::vector<TableDecl> ownedTables() {
     };
     out.push_back(d_17());
     out.push_back(d_30y_n());
+    out.push_back(d_21());
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),
