@@ -12,10 +12,12 @@
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
 #include "reports/annexes/form4_register.h"
+#include "reports/annexes/kpk/activity_text.h"
 #include "reports/annexes/kpk/annex16.h"
 #include "reports/annexes/kpk/annex20.h"
 #include "reports/annexes/kpk/annex29.h"
 #include "reports/annexes/kpk/annex31.h"
+#include "reports/annexes/kpk/annexes14_30.h"
 #include "reports/annexes/kpk/form4_register_kpk.h"
 #include "reports/annexes/kpk/list_annexes.h"
 #include "reports/annexes/kpk/registers_by_kpk.h"
@@ -202,6 +204,22 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     forms.registerForm("d_20k", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::kpk::annex20(shell::appState()._dk == 2 ? 2 : 1), values, parent,
                                *shared);
+    });
+    // Annexes 14 and 30: registered, though no menu entry opens them.
+    forms.registerForm("d_31", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        const std::filesystem::path vuzIni = shell::appState().lcfileini;
+        annexes::ui::AnnexExtras extras;
+        extras.headerText = annexes::ui::AnnexExtras::HeaderText{
+            .label = "Вид діяльності",
+            .text = annexes::kpk::readActivityText(vuzIni),
+            .save = [vuzIni](const std::string& before, const std::string& now) {
+                return annexes::kpk::saveActivityText(vuzIni, before, now);
+            }};
+        return openAnnexWindow(annexes::kpk::annex14(), values, parent, *shared, std::move(extras));
+    });
+    forms.registerForm("d_30y", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::kpk::annex30(), values, parent, *shared, {},
+                               annexes::kpk::annex30Hooks());
     });
     forms.registerForm("d_30y_n", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);

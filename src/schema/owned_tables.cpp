@@ -420,6 +420,24 @@ TableDecl d_21() {
                  {"nstr"});
 }
 
+// Annex 14: payables by creditor, one list of every programme.
+TableDecl d_31() {
+    return keyed("d_31",
+                 {key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName(), reportType(),
+                  consolidated(), textField("c1"), amount("n1"), textField("c2"), textField("c3"), D("d1"),
+                  textField("c4"), C("uorg", 10)},
+                 {"nstr"});
+}
+
+// Annex 30: lending less repayment on the row book's lines.
+TableDecl form_dod30y() {
+    return keyed("form_dod30y",
+                 join({{key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName(), reportType(),
+                        consolidated()},
+                       amounts({"zf", "sf", "all", "v1", "v2", "v"})}),
+                 {"nstr"});
+}
+
 TableDecl dod_16() {
     return keyed("dod_16",
                  join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), N("num", 6, 0),
@@ -670,6 +688,8 @@ std::vector<TableDecl> ownedTables() {
     out.push_back(d_17());
     out.push_back(d_30y_n());
     out.push_back(d_21());
+    out.push_back(d_31());
+    out.push_back(form_dod30y());
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),

@@ -12,6 +12,7 @@ void addAnnexTables(schema::ReportSchema& schema) {
     using namespace db::fields;
     schema.addField("zachto", N("rad_dod20", 6, 0));
     schema.addField("zachto", N("rad_d_21_2004_1", 6, 0));
+    schema.addField("zachto", N("rad_dod30y", 6, 0));
     schema.addField("dod_29", C("uorg", 10));
     schema.addField("d_16", C("uorg", 10));
     schema.addField("dod_38", C("uorg", 10));

@@ -8,6 +8,7 @@
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
+#include "platform/text/ini_file.h"
 #include "reports/annexes/ui/register_window.h"
 #include "schema/reference_books.h"
 #include "support/recording_messages.h"
@@ -236,6 +237,26 @@ private slots:
             QVERIFY(session.previewed.find("зобов'язання") != std::string::npos);
             window->close();
         }
+    }
+
+    void annex14KeepsTheActivityTextInVuzIni() {
+        Tree tree;
+        const std::filesystem::path ini = tree.dir / "vuz.ini";
+        const std::filesystem::path saved = shell::appState().lcfileini;
+        shell::appState().lcfileini = ini;
+        {
+            RegisterSession session;
+            std::unique_ptr<QWidget> window(session.forms.open(
+                "d_31", {menu::text("30/09/2026"), menu::number(-1), menu::number(1)}, nullptr));
+            QVERIFY2(window != nullptr, session.lastMessage().c_str());
+            auto* box = window->findChild<QLineEdit*>("headerText");
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->text(), QString());
+            box->setText(QStringLiteral("Освіта"));
+            emit box->editingFinished();
+        }
+        QCOMPARE(text::ReadFileIni(ini, "savedod", "vidD").value_or("?"), std::string("Освіта"));
+        shell::appState().lcfileini = saved;
     }
 };
 

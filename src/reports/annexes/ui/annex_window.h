@@ -24,6 +24,14 @@ struct AnnexExtras {
     std::string moreCaption = {};                    // the caption of the button "Еще"
     std::function<void(AnnexReport&)> more = {};     // that button
     std::function<void(AnnexReport&)> sendToK = {};  // the toolbar's "Передати..."
+    // A text box above the grid: its label, the text it opens with, and what leaving it after a change
+    // does (false: the text could not be kept, which the window says).
+    struct HeaderText {
+        std::string label;
+        std::string text;
+        std::function<bool(const std::string& before, const std::string& now)> save;
+    };
+    std::optional<HeaderText> headerText = {};
 };
 
 class AnnexWindow : public framework::report::ui::ReportFormWindow {
@@ -50,6 +58,7 @@ protected:
 
 private:
     void insertRow();
+    void addHeaderText();
     void showPrint(const print::PrintJob& job);
 
     std::unique_ptr<AnnexReport> report_;
