@@ -15,6 +15,7 @@
 #include "reports/annexes/kpk/activity_text.h"
 #include "reports/annexes/kpk/annex16.h"
 #include "reports/annexes/kpk/annex20.h"
+#include "reports/annexes/kpk/annex27.h"
 #include "reports/annexes/kpk/annex29.h"
 #include "reports/annexes/kpk/annex31.h"
 #include "reports/annexes/kpk/annexes14_30.h"
@@ -187,7 +188,7 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     }
     for (const framework::annex::AnnexDeclaration& annex :
          {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(), annexes::annex35(),
-          annexes::kpk::annex32(), annexes::kpk::annex17()}) {
+          annexes::kpk::annex32(), annexes::kpk::annex17(), annexes::kpk::annex27()}) {
         forms.registerForm(annex.form.formName,
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openAnnexWindow(annex, values, parent, *shared,

@@ -113,6 +113,7 @@ enum class DateWords {
     NextDay,           // day, genitive month and year of the day after the report date
     DecemberRollover,  // the report date's day; the next month's genitive name and its year
     NextDaysMonth,     // the report date's day and year; the month of the day after
+    ReportDate,        // the report date's day, month and year
 };
 
 // A line printed before the first row numbered from `from` to `to` ("у тому числі:" before a breakdown);

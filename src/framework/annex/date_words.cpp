@@ -38,6 +38,10 @@ DateWordsText formDateWords(DateWords variant, text::Date ddate, bool nominative
             return wordsOf(ddate.day,
                            nominative ? nominativeMonth(next.month) : print::genitiveMonth(next.month),
                            ddate.year);
+        case DateWords::ReportDate:
+            return wordsOf(ddate.day,
+                           nominative ? nominativeMonth(ddate.month) : print::genitiveMonth(ddate.month),
+                           ddate.year);
         case DateWords::NextDay:
             break;
     }
