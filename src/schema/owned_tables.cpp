@@ -371,7 +371,8 @@ TableDecl dod17() {
 TableDecl dod_18() {
     return keyed("dod_18",
                  {reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), amount("ssum"),
-                  textField("pidstava"), textField("vuna"), consolidated(), key(), computer(), C("uorg", 10)},
+                  textField("pidstava"), textField("vuna"), consolidated(), key(), computer(),
+                  C("uorg", 10)},
                  {"nstr"});
 }
 

@@ -9,6 +9,7 @@
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
 #include "platform/text/ini_file.h"
+#include "reports/annexes/ui/annex21_note_window.h"
 #include "reports/annexes/ui/register_window.h"
 #include "schema/reference_books.h"
 #include "support/recording_messages.h"
@@ -257,6 +258,39 @@ private slots:
         }
         QCOMPARE(text::ReadFileIni(ini, "savedod", "vidD").value_or("?"), std::string("Освіта"));
         shell::appState().lcfileini = saved;
+    }
+
+    void annex21NoteEditsItsOwnHeaderAndRows() {
+        Tree tree;
+        std::string key;
+        {
+            db::Container reports(tree.reportDb("A"));
+            db::Table headers = db::Table::stored(reports, "d_dovidka_y5");
+            headers.insert(db::FieldValues{{"datvz", db::DateText{"2010-12-31"}}});
+            key = std::string(
+                headers.get(headers.insert(db::FieldValues{{"datvz", db::DateText{"2010-12-31"}}}))
+                    ->
+                    operator[]("pkey")
+                    .text());
+        }
+        RegisterSession session;
+        std::unique_ptr<QWidget> window(
+            session.forms.open("dovidka5", {menu::text(key), menu::text("31/12/2010")}, nullptr));
+        auto* note = qobject_cast<reports::annexes::ui::Annex21NoteWindow*>(window.get());
+        QVERIFY2(note != nullptr, session.lastMessage().c_str());
+        QCOMPARE(note->windowTitle(), QStringLiteral("Додаток 21"));
+        note->addRow();
+        QCOMPARE(note->model().rowCount(), 1);
+        auto* second = note->findChild<QLineEdit*>("p3");
+        QVERIFY(second != nullptr);
+        second->setText(QStringLiteral("казначейства"));
+        emit second->editingFinished();
+        note->printNote();
+        QVERIFY(session.previewed.find("казначейства") != std::string::npos);
+        db::Container reports(tree.reportDb("A"));
+        const auto rows = db::Table::stored(reports, "d_dovidka_y5").fetch({.where = "p3 <> ''"});
+        QCOMPARE(rows.size(), std::size_t{1});
+        QCOMPARE(std::string(rows.front()["pkey"].text()), key);
     }
 };
 
