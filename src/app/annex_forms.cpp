@@ -24,7 +24,7 @@
 #include "reports/annexes/kpk/registers_by_kpk.h"
 #include "reports/annexes/registers.h"
 #include "reports/annexes/registers_form7.h"
-#include "reports/annexes/ui/annex21_note_window.h"
+#include "reports/annexes/ui/annex_notes.h"
 #include "reports/annexes/ui/form4_register_parts.h"
 #include "reports/annexes/ui/form7_register_parts.h"
 #include "reports/annexes/ui/register_window.h"
@@ -94,6 +94,28 @@ QWidget* openRegisterWindow(const framework::reg::RegisterDecl& decl, const shel
         parts.qvartal = state.qvartal;
         if (more) more(parts);
         auto* window = new annexes::ui::RegisterWindow(std::move(parts), wiring.dialogs, parent);
+        window->setToolbars(wiring.toolbars);
+        return window;
+    } catch (const framework::report::ReportOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
+QWidget* openNoteWindow(annexes::ui::NoteWindowDecl decl, const shell::menu::FormValues& values,
+                        QWidget* parent, const AnnexWiring& wiring) {
+    const auto key = annexes::kpk::noteOpening(values);
+    if (!key) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри довідки.");
+        return nullptr;
+    }
+    try {
+        auto host = std::make_unique<framework::report::ReportHost>(
+            decl.headerTable, framework::report::currentPlaces(shell::appState()));
+        if (!host->reports().hasTable(decl.rowsTable))
+            throw framework::report::ReportOpenError("Немає таблиці звітів " + decl.rowsTable + ".");
+        auto* window =
+            new annexes::ui::NoteWindow(std::move(decl), std::move(host), *key, wiring.dialogs, parent);
         window->setToolbars(wiring.toolbars);
         return window;
     } catch (const framework::report::ReportOpenError& e) {
@@ -223,29 +245,14 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
         return openAnnexWindow(annexes::kpk::annex30(), values, parent, *shared, {},
                                annexes::kpk::annex30Hooks());
     });
-    // One note of annex 21, opened by the note list with the header's key and date.
-    forms.registerForm(
-        "dovidka5", [shared](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
-            const auto key = annexes::kpk::noteOpening(values);
-            if (!key) {
-                shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри довідки.");
-                return nullptr;
-            }
-            const shell::AppState& state = shell::appState();
-            try {
-                auto host = std::make_unique<framework::report::ReportHost>(
-                    "d_dovidka_y5", framework::report::currentPlaces(state));
-                if (!host->reports().hasTable("d_dovidka_yg5"))
-                    throw framework::report::ReportOpenError("Немає таблиці звітів d_dovidka_yg5.");
-                auto* window = new annexes::ui::Annex21NoteWindow(
-                    std::move(host), *key, state.settingText("R_NAME"), shared->dialogs, parent);
-                window->setToolbars(shared->toolbars);
-                return window;
-            } catch (const framework::report::ReportOpenError& e) {
-                shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
-                return nullptr;
-            }
-        });
+    // The notes of annexes 15 and 21, opened by their note lists with a header's key and date.
+    forms.registerForm("dovidka5", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openNoteWindow(annexes::ui::annex21NoteWindow(shell::appState().settingText("R_NAME")), values,
+                              parent, *shared);
+    });
+    forms.registerForm("dod17", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openNoteWindow(annexes::ui::annex15NoteWindow(), values, parent, *shared);
+    });
     forms.registerForm("d_30y_n", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::kpk::annex16(id ? id->mk : 1), values, parent, *shared, {},

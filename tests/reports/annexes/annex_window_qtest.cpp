@@ -1,5 +1,6 @@
 // Annex 25 from the report parameter dialog to closing: typed, totalled, appended, printed, closed.
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -9,7 +10,7 @@
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
 #include "platform/text/ini_file.h"
-#include "reports/annexes/ui/annex21_note_window.h"
+#include "reports/annexes/ui/note_window.h"
 #include "reports/annexes/ui/register_window.h"
 #include "schema/reference_books.h"
 #include "support/recording_messages.h"
@@ -276,7 +277,7 @@ private slots:
         RegisterSession session;
         std::unique_ptr<QWidget> window(
             session.forms.open("dovidka5", {menu::text(key), menu::text("31/12/2010")}, nullptr));
-        auto* note = qobject_cast<reports::annexes::ui::Annex21NoteWindow*>(window.get());
+        auto* note = qobject_cast<reports::annexes::ui::NoteWindow*>(window.get());
         QVERIFY2(note != nullptr, session.lastMessage().c_str());
         QCOMPARE(note->windowTitle(), QStringLiteral("Додаток 21"));
         note->addRow();
@@ -291,6 +292,31 @@ private slots:
         const auto rows = db::Table::stored(reports, "d_dovidka_y5").fetch({.where = "p3 <> ''"});
         QCOMPARE(rows.size(), std::size_t{1});
         QCOMPARE(std::string(rows.front()["pkey"].text()), key);
+    }
+
+    void annex15NoteKeepsItsTextAndPrintsItsRows() {
+        Tree tree;
+        std::string key;
+        {
+            db::Container reports(tree.reportDb("A"));
+            db::Table notes = db::Table::stored(reports, "dod17_pre");
+            key = std::string(notes.get(notes.insert(db::FieldValues{{"datvz", db::DateText{"2010-06-30"}}}))
+                                  ->
+                                  operator[]("pkey")
+                                  .text());
+        }
+        RegisterSession session;
+        std::unique_ptr<QWidget> window(
+            session.forms.open("dod17", {menu::text(key), menu::text("30/06/2010")}, nullptr));
+        auto* note = qobject_cast<reports::annexes::ui::NoteWindow*>(window.get());
+        QVERIFY2(note != nullptr, session.lastMessage().c_str());
+        note->findChild<QPlainTextEdit*>("komment")->setPlainText(QStringLiteral("Пояснення"));
+        note->addRow();
+        QVERIFY(note->model().setData(note->model().index(0, 0), QStringLiteral("Навчання"), Qt::EditRole));
+        note->printNote();
+        QVERIFY(session.previewed.find("Пояснення") != std::string::npos);
+        QVERIFY(session.previewed.find("Навчання") != std::string::npos);
+        QVERIFY(session.previewed.find("Липня") != std::string::npos);
     }
 };
 

@@ -1,35 +1,17 @@
 #pragma once
 // The note of annex 21 (window dovidka5): a header in d_dovidka_y5 and its accounts in d_dovidka_yg5,
 // both found by the header's key and date; printed through the layout dovidka5.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/print/print_job.h"
-#include "platform/db/table.h"
-#include "platform/text/date.h"
-#include "shell/menu/menu_value.h"
+#include "reports/annexes/kpk/notes.h"
 
 namespace pelt::reports::annexes::kpk {
-
-struct NoteKey {
-    std::string pkey;
-    text::Date date;
-};
-
-// The note the list dialog opens: its key and its date (dd/mm/yyyy); none when either is missing.
-std::optional<NoteKey> noteOpening(const shell::menu::FormValues& values);
-
-// The condition of the note's header and of its rows.
-db::Query noteQuery(const NoteKey& key);
 
 // Opening: the header's client name becomes the organisation's name. False when the note has no
 // header (it was deleted meanwhile).
 bool openNote(db::Table& headers, const NoteKey& key, const std::string& orgName);
-// A blank account row of the note.
-void addNoteRow(db::Table& rows, const NoteKey& key);
-// Deletes every account row of the note, in one transaction; the header stays. Gives their number.
-int deleteNoteRows(db::Table& rows, const NoteKey& key);
 
 // The date words of the print: the day after the note's date (its day, year and quarter), the month
 // after the date's month (January after December), its number and the month of the day after.

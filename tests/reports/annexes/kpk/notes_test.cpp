@@ -1,3 +1,4 @@
+#include "reports/annexes/kpk/annex15_note.h"
 #include "reports/annexes/kpk/annex21_note.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,42 @@ TEST_F(Annex21Note, PrintsTheSecondBoxAsP2) {
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_NE(result.html.find("2541 Рахунок"), std::string::npos);
     EXPECT_NE(result.html.find("Січня 2011"), std::string::npos);
+}
+
+TEST(Annex15NoteDates, TakeTheNotesYearAndTheMonthOfTheDayAfter) {
+    struct Case {
+        text::Date date;
+        std::string year, month;
+        int mk;
+    };
+    for (const Case& c : {Case{{2010, 12, 31}, "2010", "Січня", 3}, Case{{2010, 6, 30}, "2010", "Липня", 1},
+                          Case{{2010, 6, 15}, "2010", "Червня", 1}}) {
+        const Annex15Words w = annex15Words(c.date);
+        EXPECT_EQ(w.MyYear + "|" + w.MyMonth, c.year + "|" + c.month);
+        EXPECT_EQ(w.m_k, c.mk);
+    }
+}
+
+TEST_F(Annex21Note, Annex15PrintsTheNotesTextAndRows) {
+    db::ensureTable(db, *schema::reportSchema().find("dod17_pre"));
+    db::ensureTable(db, *schema::reportSchema().find("dod17"));
+    db::Table notes(db, *schema::reportSchema().find("dod17_pre"));
+    db::Table activity(db, *schema::reportSchema().find("dod17"));
+    const auto recno =
+        notes.insert(db::FieldValues{{"datvz", db::DateText{"2010-12-31"}}, {"komment", "  Текст записки "}});
+    const NoteKey key{std::string(notes.get(recno)->operator[]("pkey").text()), {2010, 12, 31}};
+    addNoteRow(activity, key);
+    addNoteRow(activity, {"іншa", key.date});
+    activity.update(activity.fetch(noteQuery(key)).front().recno(), {{"opis", "Навчання"}, {"chisl", 12}});
+    const print::PrintJob job =
+        annex15NotePrint(notes.fetch(noteQuery(key)).front(), activity.fetch(noteQuery(key)), key, {});
+    EXPECT_EQ(job.layout, "poyas_17");
+    EXPECT_EQ(std::get<std::string>(job.tables.front().rows[0][2]), "Текст записки");
+    EXPECT_EQ(job.tables[1].rows.size(), 1u) << "only the note's own rows";
+    const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_NE(result.html.find("Навчання"), std::string::npos);
+    EXPECT_NE(result.html.find("Текст записки"), std::string::npos);
 }
 
 TEST(Annex21NoteOpening, NeedsAKeyAndAValidDate) {
