@@ -30,11 +30,12 @@ struct RegisterDecl {
     // window then sees only its own. Empty: every line of the date.
     std::string builtByField = {};
     // The grid: field, header and whether the user may edit it; a type column shows the name of the
-    // line's report type (adi_tp by uid) and is never edited.
+    // line's report type (adi_tp by uid) and is never edited; `shown`, where given, is the text shown.
     struct Column {
         std::string field, header;
         bool editable = true;
         bool typeName = false;
+        std::function<std::string(const db::Record&)> shown = {};
     };
     std::vector<Column> columns = {};
 };

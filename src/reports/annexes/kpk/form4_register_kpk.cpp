@@ -1,5 +1,6 @@
 #include "reports/annexes/kpk/form4_register_kpk.h"
 
+#include "framework/report/cells.h"
 #include "reports/annexes/registers.h"
 
 namespace pelt::reports::annexes::kpk {
@@ -15,7 +16,14 @@ framework::reg::RegisterDecl form4KpkRegister() {
         .roundFields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "fakt", "ostk"},
         .builtByField = "built_by",
         .columns = {{"nstr", "№ з/п"},
-                    {"kpk", "КПК", false},
+                    {.field = "kpk",
+                     .header = "КПК",
+                     .editable = false,
+                     .shown =
+                         [](const db::Record& row) {
+                             const std::int64_t kpk = framework::report::wholeOf(row["kpk"]);
+                             return kpk == -666 ? std::string("у т.ч. натур") : std::to_string(kpk);
+                         }},
                     {"zat", "Затвержено кошторисом на рік"},
                     {"zatvp", "Затверджено на відповідний період"},
                     {"ostn", "Залишок на початок року"},

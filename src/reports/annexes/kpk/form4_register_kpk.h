@@ -8,6 +8,7 @@
 
 namespace pelt::reports::annexes::kpk {
 
+// Its KPK column shows -666 as "у т.ч. натур".
 framework::reg::RegisterDecl form4KpkRegister();
 Form4Build form4KpkBuild(text::Date date, int materialKind);
 

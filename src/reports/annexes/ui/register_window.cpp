@@ -21,7 +21,7 @@ std::vector<framework::report::ui::GridColumn> gridColumns(const framework::reg:
     return columns;
 }
 
-// The grid's columns with the type column showing the name of the line's type in `types`.
+// The grid's columns, the type column showing the name of the line's type in `types`.
 std::vector<framework::GridColumnDecl> typedColumns(const framework::reg::RegisterDecl& decl,
                                                     const db::Table& types) {
     std::vector<framework::GridColumnDecl> columns;
@@ -30,6 +30,7 @@ std::vector<framework::GridColumnDecl> typedColumns(const framework::reg::Regist
             .field = c.field,
             .caption = QString::fromStdString(framework::report::gridHeaderText(c.header)),
             .editable = c.editable && !c.typeName};
+        if (c.shown) column.text = c.shown;
         if (c.typeName)
             column.text = [&types](const db::Record& row) {
                 const auto found =
@@ -59,7 +60,7 @@ RegisterWindow::RegisterWindow(RegisterParts parts, AnnexDialogs dialogs, QWidge
     connect(cmdAddList, &QPushButton::clicked, this, &RegisterWindow::build);
     connect(this, &ReportFormWindow::printRequested, this, &RegisterWindow::printReport);
     const auto& columns = form().registerDecl().columns;
-    if (std::ranges::any_of(columns, [](const auto& c) { return c.typeName; }) &&
+    if (std::ranges::any_of(columns, [](const auto& c) { return c.typeName || c.shown; }) &&
         parts_.host->reports().hasTable("adi_tp")) {
         types_ = std::make_unique<db::Table>(db::Table::stored(parts_.host->reports(), "adi_tp"));
         model().setColumns(typedColumns(form().registerDecl(), *types_));

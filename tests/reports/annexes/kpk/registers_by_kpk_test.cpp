@@ -143,6 +143,17 @@ TEST_F(RegistersByKpk, Form4CompletesEachReportFromItsOwnClosingRow) {
     EXPECT_TRUE(result.ok) << result.error;
 }
 
+TEST_F(RegistersByKpk, Form4ShowsKpkMinus666AsTheNaturalPart) {
+    table("r_form41").insert(db::FieldValues{{"kpk", -666}});
+    table("r_form41").insert(db::FieldValues{{"kpk", 1101}});
+    const framework::reg::RegisterDecl decl = form4KpkRegister();
+    const auto& shown = decl.columns.at(1).shown;
+    ASSERT_TRUE(shown);
+    const std::vector<db::Record> rows = table("r_form41").fetch();
+    EXPECT_EQ(shown(rows[0]), "у т.ч. натур");
+    EXPECT_EQ(shown(rows[1]), "1101");
+}
+
 TEST(Form4KpkDateWords, NameTheFirstTwoMonthsInTheGenitive) {
     const auto words = [](text::Date d) { return form4KpkDateWords(d)[2] + "|" + form4KpkDateWords(d)[3]; };
     EXPECT_EQ(words({2026, 2, 15}), "перший квартал|Лютого");
