@@ -18,17 +18,27 @@
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
 #include "reports/annexes/form4_register.h"
-#include "reports/annexes/kpk/annex24.h"
-#include "reports/annexes/kpk/annex29.h"
-#include "reports/annexes/kpk/annex31.h"
-#include "reports/annexes/kpk/fund_estimate_annex.h"
-#include "reports/annexes/kpk/list_annexes.h"
-#include "reports/annexes/notes.h"
-#include "reports/annexes/registers.h"
 #include "framework/print/requisites.h"
 #include "platform/db/db_error.h"
+#include "reports/annexes/kpk/activity_text.h"
+#include "reports/annexes/kpk/annex16.h"
+#include "reports/annexes/kpk/annex20.h"
+#include "reports/annexes/kpk/annex24.h"
+#include "reports/annexes/kpk/annex27.h"
+#include "reports/annexes/kpk/annex29.h"
+#include "reports/annexes/kpk/annex31.h"
+#include "reports/annexes/kpk/annexes14_30.h"
+#include "reports/annexes/kpk/form4_register_kpk.h"
+#include "reports/annexes/kpk/fund_estimate_annex.h"
+#include "reports/annexes/kpk/list_annexes.h"
+#include "reports/annexes/kpk/registers_by_kpk.h"
+#include "reports/annexes/notes.h"
+#include "reports/annexes/registers.h"
+#include "reports/annexes/registers_form7.h"
 #include "reports/annexes/ui/annex20_note_window.h"
+#include "reports/annexes/ui/annex_notes.h"
 #include "reports/annexes/ui/form4_register_parts.h"
+#include "reports/annexes/ui/form7_register_parts.h"
 #include "reports/annexes/ui/note_list_dialog.h"
 #include "reports/annexes/ui/register_window.h"
 #include "schema/report_schema.h"
@@ -160,6 +170,28 @@ QWidget* openAnnex20Note(const shell::menu::FormValues& values, QWidget* parent,
     }
 }
 
+QWidget* openNoteWindow(annexes::ui::NoteWindowDecl decl, const shell::menu::FormValues& values,
+                        QWidget* parent, const AnnexWiring& wiring) {
+    const auto key = annexes::kpk::noteOpening(values);
+    if (!key) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри довідки.");
+        return nullptr;
+    }
+    try {
+        auto host = std::make_unique<framework::report::ReportHost>(
+            decl.headerTable, framework::report::currentPlaces(shell::appState()));
+        if (!host->reports().hasTable(decl.rowsTable))
+            throw framework::report::ReportOpenError("Немає таблиці звітів " + decl.rowsTable + ".");
+        auto* window =
+            new annexes::ui::NoteWindow(std::move(decl), std::move(host), *key, wiring.dialogs, parent);
+        window->setToolbars(wiring.toolbars);
+        return window;
+    } catch (const framework::report::ReportOpenError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 bool isNoteKindAvailable(const FormRegistry& forms, std::string_view kind) {
@@ -223,9 +255,42 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                 annexes::ui::addForm4RegisterParts(parts, shell::appState().settingText("F4_MAT"));
             });
     });
+    forms.registerForm("r_f_4k", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openRegisterWindow(
+            annexes::kpk::form4KpkRegister(), values, parent, *shared, [](annexes::ui::RegisterParts& parts) {
+                annexes::ui::addForm4KpkRegisterParts(parts, shell::appState().settingText("F4_MAT"));
+            });
+    });
+    struct LinesRegister {
+        framework::reg::RegisterDecl decl;
+        annexes::ReportLines lines;
+        annexes::ui::LinesPrints prints;
+    };
+    const auto single = [](auto print) -> annexes::ui::LinesPrints {
+        return [print](const db::Table& reg, const db::Table& adiTp, const annexes::RegisterRun& run, bool,
+                       const print::PrintRequisites& requisites) {
+            return std::vector{print(reg, adiTp, run, requisites)};
+        };
+    };
+    for (LinesRegister r :
+         {LinesRegister{annexes::form7Register(), annexes::form7Lines(), single(annexes::form7RegisterPrint)},
+          LinesRegister{annexes::form71Register(), annexes::form71Lines(),
+                        single(annexes::form71RegisterPrint)},
+          LinesRegister{annexes::kpk::form7KpkRegister(), annexes::kpk::form7KpkLines(),
+                        annexes::kpk::form7KpkPrints},
+          LinesRegister{annexes::kpk::form71KpkRegister(), annexes::kpk::form71KpkLines(),
+                        annexes::kpk::form71KpkPrints}}) {
+        const std::string name = r.decl.formName;
+        forms.registerForm(name, [shared, r](const shell::menu::FormValues& values, QWidget* parent) {
+            return openRegisterWindow(r.decl, values, parent, *shared,
+                                      [&r](annexes::ui::RegisterParts& parts) {
+                                          annexes::ui::addReportLinesParts(parts, r.lines, r.prints);
+                                      });
+        });
+    }
     for (const framework::annex::AnnexDeclaration& annex :
          {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(), annexes::annex35(),
-          annexes::kpk::annex32(), annexes::kpk::annex17()}) {
+          annexes::kpk::annex32(), annexes::kpk::annex17(), annexes::kpk::annex27()}) {
         forms.registerForm(annex.form.formName,
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openAnnexWindow(annex, values, parent, *shared,
@@ -280,6 +345,39 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                            return openAnnexWindow(annexes::kpk::annex29(), values, parent, *shared, {},
                                                   annexes::kpk::annex29Hooks());
                        });
+    forms.registerForm("d_20k", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::kpk::annex20(shell::appState()._dk == 2 ? 2 : 1), values, parent,
+                               *shared);
+    });
+    // Annexes 14 and 30: registered, though no menu entry opens them.
+    forms.registerForm("d_31", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        const std::filesystem::path vuzIni = shell::appState().lcfileini;
+        annexes::ui::AnnexExtras extras;
+        extras.headerText = annexes::ui::AnnexExtras::HeaderText{
+            .label = "Вид діяльності",
+            .text = annexes::kpk::readActivityText(vuzIni),
+            .save = [vuzIni](const std::string& before, const std::string& now) {
+                return annexes::kpk::saveActivityText(vuzIni, before, now);
+            }};
+        return openAnnexWindow(annexes::kpk::annex14(), values, parent, *shared, std::move(extras));
+    });
+    forms.registerForm("d_30y", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::kpk::annex30(), values, parent, *shared, {},
+                               annexes::kpk::annex30Hooks());
+    });
+    // The notes of annexes 15 and 21, opened by their note lists with a header's key and date.
+    forms.registerForm("dovidka5", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openNoteWindow(annexes::ui::annex21NoteWindow(shell::appState().settingText("R_NAME")), values,
+                              parent, *shared);
+    });
+    forms.registerForm("dod17", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openNoteWindow(annexes::ui::annex15NoteWindow(), values, parent, *shared);
+    });
+    forms.registerForm("d_30y_n", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        const auto id = annexes::annexOpening(values);
+        return openAnnexWindow(annexes::kpk::annex16(id ? id->mk : 1), values, parent, *shared, {},
+                               annexes::kpk::annex16Hooks());
+    });
     forms.registerForm(annexes::kpk::annex31().form.formName,
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::kpk::annex31(), values, parent, *shared, {},

@@ -421,7 +421,8 @@ TableDecl dod17() {
 TableDecl dod_18() {
     return keyed("dod_18",
                  {reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), amount("ssum"),
-                  textField("pidstava"), textField("vuna"), consolidated(), key(), computer()},
+                  textField("pidstava"), textField("vuna"), consolidated(), key(), computer(),
+                  C("uorg", 10)},
                  {"nstr"});
 }
 
@@ -450,6 +451,41 @@ TableDecl d_17() {
                  {key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), N("n1", 10, 0), D("d1"),
                   textField("s1"), textField("s2"), amount("n2"), amount("n3"), kekvCode(), consolidated(),
                   computer(), C("uorg", 10)},
+                 {"nstr"});
+}
+
+// Annex 16: payables by KEKV; the total row's number is eighteen nines.
+TableDecl d_30y_n() {
+    return keyed("d_30y_n",
+                 {key(), reportDate(), kpkCode(), reportType(), kekvCode(), N("nstr", 18, 0), rowName(),
+                  amount("n1"), D("d1"), textField("c1"), amount("n2"), textField("c2"), amount("n3"),
+                  amount("n4"), amount("n4r"), consolidated()},
+                 {"nstr", "kekv"});
+}
+
+// Annexes 20 and 21 on one table, told apart by the debt kind dk.
+TableDecl d_21() {
+    return keyed("d_21",
+                 {key(), reportDate(), N("dk", 1, 0), kpkCode(), reportType(), kekvCode(), rowNumber(),
+                  amount("n1"), amount("n2"), amount("n3"), textField("s1"), rowName(), consolidated()},
+                 {"nstr"});
+}
+
+// Annex 14: payables by creditor, one list of every programme.
+TableDecl d_31() {
+    return keyed("d_31",
+                 {key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName(), reportType(),
+                  consolidated(), textField("c1"), amount("n1"), textField("c2"), textField("c3"), D("d1"),
+                  textField("c4"), C("uorg", 10)},
+                 {"nstr"});
+}
+
+// Annex 30: lending less repayment on the row book's lines.
+TableDecl form_dod30y() {
+    return keyed("form_dod30y",
+                 join({{key(), reportDate(), kpkCode(), kekvCode(), rowNumber(), rowName(), reportType(),
+                        consolidated()},
+                       amounts({"zf", "sf", "all", "v1", "v2", "v"})}),
                  {"nstr"});
 }
 
@@ -774,6 +810,10 @@ std::vector<TableDecl> ownedTables() {
     for (const char* header : {"vuz_4_head", "vuz_6_head"}) out.push_back(numberedNoteHeader(header));
     for (const char* rows : {"vuz_4", "vuz_6"}) out.push_back(numberedNoteRows(rows));
     for (TableDecl& page : reportFivePages()) out.push_back(std::move(page));
+    out.push_back(d_30y_n());
+    out.push_back(d_21());
+    out.push_back(d_31());
+    out.push_back(form_dod30y());
     for (auto name : kNameBooks) out.push_back(nameBook(std::string(name)));
     out.insert(out.end(),
                {g5_tp(),      g5_spr(),      f3_spr(),          f4_spr(),     d1s_spr(),  roz1_spr(),

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 
 #include "app/admin_forms.h"
 #include "app/command_handler.h"
@@ -100,9 +101,30 @@ private slots:
         QVERIFY((*messages_)->shown.empty());
     }
 
+    void explanatoryNoteWritesTheTableOrOpensTheNotes() {
+        std::vector<FormValues> lists;
+        forms_.registerForm("dod17_pre", [&](const FormValues& values, QWidget*) -> QWidget* {
+            lists.push_back(values);
+            return nullptr;
+        });
+        const FormValues quarterly = {shell::menu::text("SAB\\dod14.sab")};
+        (*messages_)->answers = {false};
+        run(shell::menu::procedures::print_explanatory_note, quarterly);
+        QCOMPARE(lists.size(), std::size_t{1});
+        QCOMPARE(std::get<std::string>(lists[0].at(0)), std::string("dod17"));
+        QCOMPARE(std::get<std::string>(lists[0].at(1)), std::string("Додаток 15"));
+
+        (*messages_)->answers = {true};
+        run(shell::menu::procedures::print_explanatory_note, quarterly);
+        QVERIFY(!std::filesystem::exists(*dir_ / "SAB" / "Rep.dbf"));
+        QVERIFY2(!(*messages_)->shown.empty(), "a missing SAB folder is said");
+        QCOMPARE(lists.size(), std::size_t{1});
+    }
+
 private:
-    void run(std::string_view procedure) {
-        commands_->run({.assign = {}, .run = shell::menu::RunProcedure{std::string(procedure), {}, {}}});
+    void run(std::string_view procedure, FormValues args = {}) {
+        commands_->run(
+            {.assign = {}, .run = shell::menu::RunProcedure{std::string(procedure), std::move(args), {}}});
     }
     bool energyBarEnabled(std::size_t i) const {
         const app::StateMenuContext context(shell::appState());

@@ -157,6 +157,8 @@ struct AnnexDeclaration {
     std::string caption;
     std::vector<std::string> readOnlyFields = {};  // grid columns the user cannot edit
     FilterKind filter = FilterKind::DateTypeKpk;
+    // Values every row of the report holds besides the filter's keys (two annexes sharing one table).
+    db::FieldValues fixedKey = {};
     // The row mode set on opening in place of the declared one (7: nothing of the base's).
     std::optional<report::RowMode> openingMode = {};
     OpeningOrder opening = OpeningOrder::BudgetThenPeriod;

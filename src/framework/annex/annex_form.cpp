@@ -41,11 +41,14 @@ void AnnexForm::open(const report::ReportIdentity& id) {
     if (annex_.budgetKindFromSetting) identity().dm = env().gOrMBud;
     identity().oderg = false;
     setUp();
-    setCondition(annexCondition(annex_.filter, identity()));
+    report::ReportCondition report = annexCondition(annex_.filter, identity());
+    for (const auto& [field, value] : annex_.fixedKey) report.add(field, value);
+    setCondition(report);
     if (annex_.seeds.onOpening) seed();
     l_uorg_sum = isList() ? holdsSubordinateRows(table(), condition(), listAppend())
                           : consolidation::is_uorg_sum(table(), condition());
     if (annex_.allKpkOpening && identity().nkpk == -1) init_sum_for_all_kpk();
+    if (hooks_.opened) hooks_.opened(*this);
 }
 
 void AnnexForm::DoSum() {
@@ -102,10 +105,12 @@ bool AnnexForm::insertRow(const report::RowPick& pick) {
             return insert_row(pick);
         case Insertion::Blank:
             values = {{"datvz", date}, {"p_adi_tp", identity().naditp}};
+            values.insert(values.end(), annex_.fixedKey.begin(), annex_.fixedKey.end());
             break;
         case Insertion::BlankKpkPeriod:
             values = {{"datvz", date}, {"p_adi_tp", identity().naditp}, {"kpk", identity().nkpk}};
             if (table().decl().find("m_k") != nullptr) values.emplace_back("m_k", identity().mk);
+            values.insert(values.end(), annex_.fixedKey.begin(), annex_.fixedKey.end());
             break;
         case Insertion::NextRowNumber: {
             std::int64_t last = 0;

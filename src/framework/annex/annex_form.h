@@ -25,6 +25,8 @@ struct AnnexHooks {
     std::function<bool(AnnexForm&, const consolidation::OrgTree&, int op)> consolidate;
     // "КПК+" in place of the row-number sum.
     std::function<void(AnnexForm&)> allKpk;
+    // The last opening step.
+    std::function<void(AnnexForm&)> opened;
 };
 
 class AnnexForm : public consolidation::ConsolidatingReportForm {

@@ -26,10 +26,14 @@ std::int64_t odergOf(const RegisterDecl& decl, const db::Record& row) {
 
 }  // namespace
 
-int buildRegister(db::Table& reg, const db::Table& source, const RegisterDecl& decl, text::Date date) {
-    if (reg.count(ofDate(date).toQuery(reg.decl())) > 0)
+void refuseSecondBuild(const db::Table& reg, const db::Query& lines, text::Date date) {
+    if (reg.count(lines) > 0)
         throw RegisterError("Реєстр на " + text::toDayMonthYear(date, '.') +
                             " вже сформовано. Щоб сформувати його знову, спершу видаліть усі його рядки.");
+}
+
+int buildRegister(db::Table& reg, const db::Table& source, const RegisterDecl& decl, text::Date date) {
+    refuseSecondBuild(reg, ofDate(date).toQuery(reg.decl()), date);
     std::vector<db::Record> rows;
     for (db::Record& row : source.fetch(ofDate(date).toQuery(source.decl()))) {
         const std::int64_t type = wholeOf(row["p_adi_tp"]);

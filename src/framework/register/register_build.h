@@ -18,6 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws RegisterError naming the date when `lines` (a register's lines of one date) are not empty.
+void refuseSecondBuild(const db::Table& reg, const db::Query& lines, text::Date date);
+
 // Appends the lines in one transaction and gives their number. A date whose register already holds lines
 // throws RegisterError and changes nothing: the user deletes them first.
 int buildRegister(db::Table& reg, const db::Table& source, const RegisterDecl& decl, text::Date date);

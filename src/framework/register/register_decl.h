@@ -29,10 +29,13 @@ struct RegisterDecl {
     // A field naming the form that built a line, where several windows keep lines in one table: each
     // window then sees only its own. Empty: every line of the date.
     std::string builtByField = {};
-    // The grid: field, header and whether the user may edit it.
+    // The grid: field, header and whether the user may edit it; a type column shows the name of the
+    // line's report type (adi_tp by uid) and is never edited; `shown`, where given, is the text shown.
     struct Column {
         std::string field, header;
         bool editable = true;
+        bool typeName = false;
+        std::function<std::string(const db::Record&)> shown = {};
     };
     std::vector<Column> columns = {};
 };

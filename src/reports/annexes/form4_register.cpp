@@ -25,7 +25,7 @@ const std::vector<std::string> kAmounts = {"zat",  "ostn", "pzal", "zal",   "ndo
 
 // The amounts of the print cursor, in its order.
 const std::vector<std::string> kPrintedAmounts = {"zat",  "pzal", "ndoch", "ostn",  "finans", "rasx",
-                                                  "fakt", "ostk", "kvpz",  "faktz", "zal"};
+                                                  "fakt", "ostk", "kvpz",  "faktz", "zal",    "zatvp"};
 
 // How one form's report becomes a line: its head fields from row 10, the rest by the maps.
 struct SourceForm {
@@ -151,7 +151,10 @@ std::vector<db::Record> listed(const SourceForm& form, const TypeBook& book, con
     std::vector<db::Record> rows;
     for (db::Record& row : form.table.fetch(date.toQuery(form.table.decl()))) {
         const std::int64_t nstr = wholeOf(row["nstr"]);
-        if (wholeOf(row["kpk"]) == -1 || book.typeClass(wholeOf(row["p_adi_tp"])) == 3) continue;
+        if (wholeOf(row["kpk"]) == -1 ||
+            std::ranges::find(build.leftOutClasses, book.typeClass(wholeOf(row["p_adi_tp"]))) !=
+                build.leftOutClasses.end())
+            continue;
         if (nstr != 10 && (form.completingRow == 0 || nstr != form.completingRow)) continue;
         if (form.byMaterialKind && wholeOf(row["tp"]) != build.materialKind) continue;
         rows.push_back(std::move(row));
@@ -166,9 +169,22 @@ std::vector<db::Record> listed(const SourceForm& form, const TypeBook& book, con
     return rows;
 }
 
-void complete(Line& line, const db::Record& row, const SourceForm& form) {
+std::int64_t wholeOrZero(const db::Record& row, std::string_view field) {
+    return row.layout().find(field) ? wholeOf(row[field]) : 0;
+}
+
+// The report a row belongs to, its form and date aside.
+auto reportOf(const db::Record& row) {
+    return std::tuple(wholeOf(row["p_adi_tp"]), wholeOf(row["kpk"]), row["oderg"].logical(),
+                      wholeOrZero(row, "d_m"), wholeOrZero(row, "m_k"), wholeOrZero(row, "tp"));
+}
+
+void complete(Line& line, const db::Record& row, const SourceForm& form, Form4Build::ClosingZat rule) {
     const db::Value* mainZat = line.get("zat");
-    if (form.zatFromCompleting && mainZat && !amountOf(*mainZat).isZero()) line.set("zat", row["zat"]);
+    const bool replaced = rule == Form4Build::ClosingZat::WhenMainNotZero
+                              ? mainZat && !amountOf(*mainZat).isZero()
+                              : form.frm == "Форма 4-1" && !amountOf(row["zat"]).isZero();
+    if (form.zatFromCompleting && replaced) line.set("zat", row["zat"]);
     mapInto(line, row, form.after, form);
 }
 
@@ -184,6 +200,7 @@ db::TableDecl r_form41() {
         C("frm", 10), C("tp_cname", 50), N("p_r_spr", 10, 0), periodClass(), C("built_by", 12)};
     for (const std::string& f : kAmounts) fields.push_back(amount(f));
     fields.push_back(consolidated());
+    fields.push_back(amount("zatvp"));
     return keyed("r_form41", fields, {"nstr", "p_adi_tp"});
 }
 
@@ -222,19 +239,16 @@ const std::vector<std::string>& form4RoundFields() {
 int form4MaterialKind(const std::string& f4Mat) { return f4Mat == "1" || f4Mat == "2" ? 3 : 1; }
 
 int buildForm4Register(db::Table& reg, const Form4Sources& sources, const Form4Build& build) {
-    if (reg.count(ofWindowDate(build).toQuery(reg.decl())) > 0)
-        throw framework::reg::RegisterError(
-            "Реєстр на " + text::toDayMonthYear(build.date, '.') +
-            " вже сформовано. Щоб сформувати його знову, спершу видаліть усі його рядки.");
+    framework::reg::refuseSecondBuild(reg, ofWindowDate(build).toQuery(reg.decl()), build.date);
     const TypeBook book(sources.adiTp);
     std::vector<Line> lines;
     for (const SourceForm& form : sourceForms(sources)) {
-        std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> lineOf;  // (type, kpk): its line
+        std::map<decltype(reportOf(std::declval<db::Record>())), std::size_t> lineOf;  // report: its line
         for (const db::Record& row : listed(form, book, build)) {
             const std::int64_t type = wholeOf(row["p_adi_tp"]), kpk = wholeOf(row["kpk"]);
             if (wholeOf(row["nstr"]) != 10) {
-                if (const auto made = lineOf.find({type, kpk}); made != lineOf.end())
-                    complete(lines[made->second], row, form);
+                if (const auto made = lineOf.find(reportOf(row)); made != lineOf.end())
+                    complete(lines[made->second], row, form, build.closingZat);
                 continue;
             }
             Line line{.values = {{"datvz", row["datvz"]},
@@ -248,7 +262,8 @@ int buildForm4Register(db::Table& reg, const Form4Sources& sources, const Form4B
                       .type = type,
                       .kpk = kpk};
             mapInto(line, row, form.main, form);
-            lineOf[{type, kpk}] = lines.size();
+            if (build.periodApproval && form.frm == "Форма 4-3") line.set("zatvp", row["lim"]);
+            lineOf[reportOf(row)] = lines.size();
             lines.push_back(std::move(line));
         }
     }
@@ -263,12 +278,13 @@ std::string form4RegisterLayout(const Form4PrintChoice& choice) {
     return choice.separated ? name : "_" + name;
 }
 
-print::PrintJob form4RegisterPrint(const db::Table& reg, const Form4Build& build,
-                                   const Form4PrintChoice& choice, print::PrintRequisites requisites) {
+namespace {
+
+print::PrintTable form4RegisterCursor(const db::Table& reg, const Form4Build& build,
+                                      const std::vector<std::string>& words) {
     std::vector<db::Record> rows = reg.fetch(ofWindowDate(build).toQuery(reg.decl()));
     const auto printedType = [](const db::Record& r) {
-        const std::int64_t kpk = wholeOf(r["kpk"]);
-        return kpk >= 3121000 && kpk < 3122000 ? std::string("Субвенції")
+        return isSubvention(wholeOf(r["kpk"])) ? std::string("Субвенції")
                                                : std::string(text::trimBlanks(r["tp_cname"].text()));
     };
     std::stable_sort(rows.begin(), rows.end(), [&printedType](const db::Record& a, const db::Record& b) {
@@ -292,7 +308,6 @@ print::PrintJob form4RegisterPrint(const db::Table& reg, const Form4Build& build
                                          {"frm", MemoryType::Text},
                                          {"tp_cname", MemoryType::Text},
                                          {"oderg", MemoryType::Logical}});
-    const std::vector<std::string> words = registerDateWords(build.date);
     for (const char* f : {"MyDay", "MyYear", "MyQuarter", "MyMonth"})
         tmp.fields.push_back({f, MemoryType::Text});
     tmp.fields.push_back({"gr", MemoryType::Integer});
@@ -309,6 +324,15 @@ print::PrintJob form4RegisterPrint(const db::Table& reg, const Form4Build& build
         values.emplace_back(std::int32_t{0});
         tmp.rows.push_back(std::move(values));
     }
+    return tmp;
+}
+
+}  // namespace
+
+print::PrintJob form4RegisterJob(const db::Table& reg, const Form4Build& build,
+                                 const std::vector<std::string>& words, std::string layout,
+                                 print::PrintRequisites requisites) {
+    print::PrintTable tmp = form4RegisterCursor(reg, build, words);
     const auto money = [](const char* field, const char* header, const char* number) {
         return print::PrintColumn{field, header, number, 10, "%14.2f", print::Align::Right};
     };
@@ -330,10 +354,19 @@ print::PrintJob form4RegisterPrint(const db::Table& reg, const Form4Build& build
          money("faktz", "Фактичні видатки на погашення заборгованості загального фонду", "14"),
          money("ostk", "Залишок на кінець року", "15")},
         ""};
-    return {form4RegisterLayout(choice),
-            {std::move(tmp), registerDateTable(build.date)},
+    if (build.periodApproval)
+        band.columns.insert(band.columns.begin() + 5,
+                            money("zatvp", "Затверджено на відповідний період", "5а"));
+    return {std::move(layout),
+            {std::move(tmp), registerDateTable(words)},
             {std::move(band)},
             std::move(requisites)};
+}
+
+print::PrintJob form4RegisterPrint(const db::Table& reg, const Form4Build& build,
+                                   const Form4PrintChoice& choice, print::PrintRequisites requisites) {
+    return form4RegisterJob(reg, build, registerDateWords(build.date), form4RegisterLayout(choice),
+                            std::move(requisites));
 }
 
 }  // namespace pelt::reports::annexes

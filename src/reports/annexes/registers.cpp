@@ -18,6 +18,8 @@ std::int32_t int32(std::int64_t v) { return static_cast<std::int32_t>(v); }
 
 }  // namespace
 
+bool isSubvention(std::int64_t kpk) { return kpk >= 3121000 && kpk < 3122000; }
+
 db::TableDecl r_form2() {
     using namespace db::fields;
     using namespace schema::report_fields;
@@ -34,14 +36,13 @@ std::vector<std::string> registerDateWords(text::Date date) {
             framework::annex::nominativeMonth(date.month)};
 }
 
-print::PrintTable registerDateTable(text::Date date) {
+print::PrintTable registerDateTable(const std::vector<std::string>& words) {
     print::PrintTable val{"val",
                           {{"MyDay", MemoryType::Text},
                            {"MyYear", MemoryType::Text},
                            {"MyQuarter", MemoryType::Text},
                            {"MyMonth", MemoryType::Text}},
                           {}};
-    const std::vector<std::string> words = registerDateWords(date);
     val.rows.push_back({words.begin(), words.end()});
     return val;
 }
@@ -62,8 +63,7 @@ framework::reg::RegisterDecl form2Register() {
                    {"sum_fak", "sum_fak"},
                    {"sum_ostk", "sum_ostkr"}},
         .oderg = [](const db::Record& row) -> std::int64_t {
-            const std::int64_t kpk = framework::report::wholeOf(row["kpk"]);
-            if (kpk >= 3121000 && kpk < 3122000) return 2;
+            if (isSubvention(framework::report::wholeOf(row["kpk"]))) return 2;
             return row["oderg"].logical() ? 1 : 0;
         },
         .roundFields = {"sum_zat", "sum_plan", "sum_fin", "sum_kas", "sum_fak", "sum_ostk"},
@@ -118,7 +118,7 @@ print::PrintJob form2RegisterPrint(const std::vector<framework::reg::RegisterLin
          {"sum_ostk", "Залишок на кінець звітного періоду", "10", 14, "%14.2f", print::Align::Right}},
         ""};
     const std::string layout = qvartal ? "r_f_2knew_2010" : separated ? "r_f_2" : "_r_f_2";
-    return {layout, {std::move(tmp1), registerDateTable(date)}, {std::move(band)}, std::move(requisites)};
+    return {layout, {std::move(tmp1), registerDateTable(words)}, {std::move(band)}, std::move(requisites)};
 }
 
 }  // namespace pelt::reports::annexes

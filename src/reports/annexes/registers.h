@@ -9,6 +9,9 @@
 
 namespace pelt::reports::annexes {
 
+// Subvention programmes: KPK 3121000 up to 3122000.
+bool isSubvention(std::int64_t kpk);
+
 // The register of Form 2 reports (form r_f_2) over r_form2.
 framework::reg::RegisterDecl form2Register();
 db::TableDecl r_form2();
@@ -16,7 +19,7 @@ db::TableDecl r_form2();
 // The date words of a register print: MyDay and MyYear right-aligned in 10 characters, MyQuarter ("год"
 // in the fourth quarter) and MyMonth (nominative); and the table "val" holding them once.
 std::vector<std::string> registerDateWords(text::Date date);
-print::PrintTable registerDateTable(text::Date date);
+print::PrintTable registerDateTable(const std::vector<std::string>& words);
 
 // The print of the Form 2 register: layout r_f_2knew_2010 when opened from a quarterly entry (`qvartal`
 // a number), else r_f_2 for MY_SEPARAT 1 and _r_f_2 otherwise; "tmp1" holds the lines with tp_name,

@@ -1,5 +1,6 @@
 // Annex 25 from the report parameter dialog to closing: typed, totalled, appended, printed, closed.
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -9,6 +10,8 @@
 #include "reports/annexes/annex_window_tree.h"
 #include "reports/annexes/ui/annex20_note_window.h"
 #include "reports/annexes/ui/note_list_dialog.h"
+#include "platform/text/ini_file.h"
+#include "reports/annexes/ui/note_window.h"
 #include "reports/annexes/ui/register_window.h"
 #include "support/recording_messages.h"
 
@@ -44,14 +47,18 @@ struct Tree : test::AnnexWindowTree {
 struct RegisterSession {
     test::ScopedMessages messages;
     std::string previewed;
+    int previews = 0;
     app::FormRegistry forms;
     std::unique_ptr<QWidget> opened;
 
     RegisterSession() {
-        app::registerAnnexForms(
-            forms,
-            {.toolbars = nullptr,
-             .dialogs = {.preview = [this](const std::string& html) { previewed = html; }, .askText = {}}});
+        app::registerAnnexForms(forms, {.toolbars = nullptr,
+                                        .dialogs = {.preview =
+                                                        [this](const std::string& html) {
+                                                            previewed = html;
+                                                            ++previews;
+                                                        },
+                                                    .askText = {}}});
     }
     reports::annexes::ui::RegisterWindow* open(const std::string& form, const std::string& date) {
         opened.reset(forms.open(
@@ -277,6 +284,115 @@ private slots:
         QVERIFY(session.previewed.find("Форма 4-4") != std::string::npos);
         QVERIFY(session.previewed.find("70.00") != std::string::npos);
         window->close();
+    }
+
+    void form7RegistersByKpkShowTypesReadOnlyAndPrintTwoDocuments() {
+        Tree tree;
+        {
+            db::Container reports(tree.reportDb("A"));
+            for (const char* form : {"form7kd", "form7km_1"})
+                for (const int nstr : {10, 20})
+                    db::Table::stored(reports, form)
+                        .insert(db::FieldValues{{"datvz", db::DateText{"2026-12-31"}},
+                                                {"kpk", 200},
+                                                {"p_adi_tp", 1},
+                                                {"nstr", nstr},
+                                                {"f1", db::Decimal(nstr)}});
+        }
+        for (const auto& [form, amounts] : {std::pair{"r_f_7k", "30.00"}, std::pair{"r_f_7_1k", "10.00"}}) {
+            RegisterSession session;
+            auto* window = session.open(form, "31/12/2026");
+            QVERIFY2(window != nullptr, session.lastMessage().c_str());
+            window->show();
+            window->cmdAddList->click();
+            QCOMPARE(window->model().rowCount(), 1);
+            const int type = window->model().columnCount() - 1;
+            QCOMPARE(window->model().data(window->model().index(0, type)).toString(), QString("Бюджет"));
+            QVERIFY(!(window->model().flags(window->model().index(0, type)) & Qt::ItemIsEditable));
+            QCOMPARE(window->model().data(window->model().index(0, 2)).toString(), QString(amounts));
+            window->cmdGetRep->click();
+            QCOMPARE(session.previews, 2);
+            QVERIFY(session.previewed.find("зобов'язання") != std::string::npos);
+            window->close();
+        }
+    }
+
+    void annex14KeepsTheActivityTextInVuzIni() {
+        Tree tree;
+        const std::filesystem::path ini = tree.dir / "vuz.ini";
+        const std::filesystem::path saved = shell::appState().lcfileini;
+        shell::appState().lcfileini = ini;
+        {
+            RegisterSession session;
+            std::unique_ptr<QWidget> window(session.forms.open(
+                "d_31", {menu::text("30/09/2026"), menu::number(-1), menu::number(1)}, nullptr));
+            QVERIFY2(window != nullptr, session.lastMessage().c_str());
+            auto* box = window->findChild<QLineEdit*>("headerText");
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->text(), QString());
+            box->setText(QStringLiteral("Освіта"));
+            emit box->editingFinished();
+        }
+        QCOMPARE(text::ReadFileIni(ini, "savedod", "vidD").value_or("?"), std::string("Освіта"));
+        shell::appState().lcfileini = saved;
+    }
+
+    void annex21NoteEditsItsOwnHeaderAndRows() {
+        Tree tree;
+        std::string key;
+        {
+            db::Container reports(tree.reportDb("A"));
+            db::Table headers = db::Table::stored(reports, "d_dovidka_y5");
+            headers.insert(db::FieldValues{{"datvz", db::DateText{"2010-12-31"}}});
+            key = std::string(
+                headers.get(headers.insert(db::FieldValues{{"datvz", db::DateText{"2010-12-31"}}}))
+                    ->
+                    operator[]("pkey")
+                    .text());
+        }
+        RegisterSession session;
+        std::unique_ptr<QWidget> window(
+            session.forms.open("dovidka5", {menu::text(key), menu::text("31/12/2010")}, nullptr));
+        auto* note = qobject_cast<reports::annexes::ui::NoteWindow*>(window.get());
+        QVERIFY2(note != nullptr, session.lastMessage().c_str());
+        QCOMPARE(note->windowTitle(), QStringLiteral("Додаток 21"));
+        note->addRow();
+        QCOMPARE(note->model().rowCount(), 1);
+        auto* second = note->findChild<QLineEdit*>("p3");
+        QVERIFY(second != nullptr);
+        second->setText(QStringLiteral("казначейства"));
+        emit second->editingFinished();
+        note->printNote();
+        QVERIFY(session.previewed.find("казначейства") != std::string::npos);
+        db::Container reports(tree.reportDb("A"));
+        const auto rows = db::Table::stored(reports, "d_dovidka_y5").fetch({.where = "p3 <> ''"});
+        QCOMPARE(rows.size(), std::size_t{1});
+        QCOMPARE(std::string(rows.front()["pkey"].text()), key);
+    }
+
+    void annex15NoteKeepsItsTextAndPrintsItsRows() {
+        Tree tree;
+        std::string key;
+        {
+            db::Container reports(tree.reportDb("A"));
+            db::Table notes = db::Table::stored(reports, "dod17_pre");
+            key = std::string(notes.get(notes.insert(db::FieldValues{{"datvz", db::DateText{"2010-06-30"}}}))
+                                  ->
+                                  operator[]("pkey")
+                                  .text());
+        }
+        RegisterSession session;
+        std::unique_ptr<QWidget> window(
+            session.forms.open("dod17", {menu::text(key), menu::text("30/06/2010")}, nullptr));
+        auto* note = qobject_cast<reports::annexes::ui::NoteWindow*>(window.get());
+        QVERIFY2(note != nullptr, session.lastMessage().c_str());
+        note->findChild<QPlainTextEdit*>("komment")->setPlainText(QStringLiteral("Пояснення"));
+        note->addRow();
+        QVERIFY(note->model().setData(note->model().index(0, 0), QStringLiteral("Навчання"), Qt::EditRole));
+        note->printNote();
+        QVERIFY(session.previewed.find("Пояснення") != std::string::npos);
+        QVERIFY(session.previewed.find("Навчання") != std::string::npos);
+        QVERIFY(session.previewed.find("Липня") != std::string::npos);
     }
 };
 

@@ -15,8 +15,17 @@ namespace {
 using framework::report::ReportCondition;
 using framework::report::wholeOf;
 
-std::int64_t kvkOf(const db::Record& row) { return wholeOf(row["kvk"]); }
 std::int64_t nstrOf(const db::Record& row) { return wholeOf(row["nstr"]); }
+
+bool isTotal(const db::Record& row, const KvkMerge& merge) {
+    return wholeOf(row[merge.totalField]) == merge.totalRow;
+}
+
+// A total row goes into the own total row only, any other row into the own rows of its code.
+bool matches(const db::Record& own, const db::Record& source, const KvkMerge& merge) {
+    if (isTotal(source, merge)) return isTotal(own, merge);
+    return !isTotal(own, merge) && wholeOf(own[merge.key]) == wholeOf(source[merge.key]);
+}
 
 // The report's rows in ascending row number, equal numbers in stored order.
 std::vector<db::Record> byRowNumber(const db::Table& table, const ReportCondition& report) {
@@ -27,7 +36,7 @@ std::vector<db::Record> byRowNumber(const db::Table& table, const ReportConditio
 
 // An own cell with a source cell added (sign 1) or taken away (sign -1).
 db::Value combined(const db::Value& own, const db::Value& source, int sign, const KvkMerge& merge) {
-    if (merge.rule.crossed(own)) return own;
+    if (merge.ownRule.value_or(merge.rule).crossed(own)) return own;
     const db::Decimal amount = merge.rule.counted(source);
     return framework::report::amountOf(own) + (sign > 0 ? amount : -amount);
 }
@@ -41,13 +50,16 @@ void addInto(db::Table& table, db::Record& own, const db::Record& source, int si
     table.update(own.recno(), changed);
 }
 
-// The row appended for `source`: the report's key, the source's number, name and kvk, and its amounts
-// as a sum takes them, negated for `sign` -1.
+// The row appended for `source`: the report's key, the source's number, name, code and total field, and
+// its amounts as a sum takes them, negated for `sign` -1.
 db::Record appendedRow(const db::Table& table, const db::Record& source, const db::FieldValues& key, int sign,
                        const KvkMerge& merge) {
     db::Record row = table.blank();
     for (const auto& [field, value] : key) row[field] = value;
-    for (const char* field : {"nstr", "cname", "kvk"}) row[field] = source[field];
+    row["nstr"] = source["nstr"];
+    if (merge.copiesName) row["cname"] = source["cname"];
+    row[merge.key] = source[merge.key];
+    row[merge.totalField] = source[merge.totalField];
     for (const std::string& f : merge.amounts) {
         const db::Decimal amount = merge.rule.counted(source[f]);
         row[f] = sign > 0 ? amount : -amount;
@@ -68,12 +80,12 @@ db::FieldValues reportKey(const ReportCondition& report) {
     return key;
 }
 
-// The report's rows other than the total row numbered step, 2*step, ... in ascending kvk (equal codes
+// The report's rows other than the total row numbered step, 2*step, ... in ascending code (equal codes
 // in stored order).
 void renumberByKvk(db::Table& table, const ReportCondition& report, const KvkMerge& merge) {
     std::vector<db::Record> rows = table.fetch(report.toQuery(table.decl()));
-    std::erase_if(rows, [&](const db::Record& row) { return nstrOf(row) == merge.totalRow; });
-    std::ranges::stable_sort(rows, {}, kvkOf);
+    std::erase_if(rows, [&](const db::Record& row) { return isTotal(row, merge); });
+    std::ranges::stable_sort(rows, {}, [&merge](const db::Record& row) { return wholeOf(row[merge.key]); });
     std::int64_t number = 0;
     for (const db::Record& row : rows) table.update(row.recno(), {{"nstr", number += merge.step}});
 }
@@ -87,29 +99,28 @@ public:
         for (std::size_t i = 0; i < rows_.size(); ++i) place(i);
     }
 
-    // A source row goes into the first own row of its kvk in row-number order (a total row into the own
-    // total row), or is appended negated when `sign` is -1.
+    // A source row goes into the first own row of its code in row-number order (a total row into the own
+    // total row), or is appended, negated when `sign` is -1.
     void add(const db::Record& source, int sign) {
-        const bool total = nstrOf(source) == merge_.totalRow;
-        const auto found = total ? (total_ ? std::optional(*total_) : std::nullopt) : rowOfKvk(kvkOf(source));
+        const auto found = isTotal(source, merge_) ? total_ : rowOfCode(codeOf(source));
         if (!found) {
             rows_.push_back({appendedRow(table_, source, key_, sign, merge_), true});
             place(rows_.size() - 1);
             return;
         }
-        Row& own = rows_[*found];
-        for (const std::string& f : merge_.amounts) own.record[f] = combined(own.record[f], source[f], sign, merge_);
+        db::Record& own = rows_[*found].record;
+        for (const std::string& f : merge_.amounts) own[f] = combined(own[f], source[f], sign, merge_);
     }
 
     // Every row's consolidated mark flipped and the rows other than the total numbered step, 2*step, ...
-    // in ascending kvk (equal codes in stored order, appended rows last); one write per row.
+    // in ascending code (equal codes in stored order, appended rows last); one write per row.
     void write() {
         std::vector<std::size_t> numbered;
         for (std::size_t i = 0; i < rows_.size(); ++i)
-            if (nstrOf(rows_[i].record) != merge_.totalRow) numbered.push_back(i);
+            if (!isTotal(rows_[i].record, merge_)) numbered.push_back(i);
         std::ranges::stable_sort(numbered, [&](std::size_t a, std::size_t b) {
             const Row &ra = rows_[a], &rb = rows_[b];
-            if (kvkOf(ra.record) != kvkOf(rb.record)) return kvkOf(ra.record) < kvkOf(rb.record);
+            if (codeOf(ra.record) != codeOf(rb.record)) return codeOf(ra.record) < codeOf(rb.record);
             if (ra.appended != rb.appended) return rb.appended;
             return !ra.appended && ra.record.recno() < rb.record.recno();
         });
@@ -133,24 +144,25 @@ private:
         bool appended;
     };
 
+    std::int64_t codeOf(const db::Record& row) const { return wholeOf(row[merge_.key]); }
     void place(std::size_t i) {
         const db::Record& row = rows_[i].record;
-        if (nstrOf(row) == merge_.totalRow) {
+        if (isTotal(row, merge_)) {
             if (!total_) total_ = i;
         } else {
-            byKvk_.emplace(kvkOf(row), i);
+            byCode_.emplace(codeOf(row), i);
         }
     }
-    std::optional<std::size_t> rowOfKvk(std::int64_t kvk) const {
-        const auto found = byKvk_.find(kvk);
-        return found == byKvk_.end() ? std::nullopt : std::optional(found->second);
+    std::optional<std::size_t> rowOfCode(std::int64_t code) const {
+        const auto found = byCode_.find(code);
+        return found == byCode_.end() ? std::nullopt : std::optional(found->second);
     }
 
     db::Table& table_;
     const KvkMerge& merge_;
     const db::FieldValues key_;
     std::vector<Row> rows_;  // in row-number order, appended rows after
-    std::map<std::int64_t, std::size_t> byKvk_;
+    std::map<std::int64_t, std::size_t> byCode_;
     std::optional<std::size_t> total_;
 };
 
@@ -175,10 +187,9 @@ void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& i
     ReportCondition report;
     report.add("datvz", date).add("p_adi_tp", id.naditp).add("kpk", -1);
     ReportCondition programmes;
-    programmes.add("datvz", date)
-        .add("p_adi_tp", id.naditp)
-        .add("kpk", 0, framework::report::CompareOp::Gt)
-        .add("nstr", merge.totalRow, framework::report::CompareOp::Ne);
+    programmes.add("datvz", date).add("p_adi_tp", id.naditp).add("kpk", 0, framework::report::CompareOp::Gt);
+    if (!merge.totalsTakePart)
+        programmes.add(merge.totalField, merge.totalRow, framework::report::CompareOp::Ne);
     std::vector<db::Record> sources = table.fetch(programmes.toQuery(table.decl()));
     std::ranges::stable_sort(sources, [](const db::Record& a, const db::Record& b) {
         const auto ka = wholeOf(a["kpk"]), kb = wholeOf(b["kpk"]);
@@ -190,7 +201,7 @@ void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& i
     for (db::Record& row : own) {
         db::FieldValues zeroed;
         for (const std::string& f : merge.amounts)
-            if (!merge.rule.crossed(row[f])) zeroed.emplace_back(f, db::Decimal(0));
+            if (!merge.ownRule.value_or(merge.rule).crossed(row[f])) zeroed.emplace_back(f, db::Decimal(0));
         if (!zeroed.empty()) table.update(row.recno(), zeroed);
     }
     own = table.fetch(report.toQuery(table.decl()));
@@ -198,7 +209,7 @@ void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& i
     for (const db::Record& source : sources) {
         bool found = false;
         for (db::Record& row : own) {
-            if (nstrOf(row) == merge.totalRow || kvkOf(row) != kvkOf(source)) continue;
+            if (!matches(row, source, merge)) continue;
             addInto(table, row, source, 1, merge);
             found = true;
         }

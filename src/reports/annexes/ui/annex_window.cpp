@@ -1,6 +1,10 @@
 #include "reports/annexes/ui/annex_window.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "framework/annex/annex_lines.h"
@@ -89,12 +93,33 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
             refresh();
         });
     }
+    if (extras_.headerText) addHeaderText();
     connect(this, &ReportFormWindow::printRequested, this, &AnnexWindow::printReport);
     connect(this, &ReportFormWindow::svTotalStrRequested, this, &AnnexWindow::printBySubordinate);
     connect(this, &ReportFormWindow::printKpkTotalStrRequested, this, &AnnexWindow::printByProgramme);
 }
 
 AnnexWindow::~AnnexWindow() = default;
+
+void AnnexWindow::addHeaderText() {
+    auto* frame = qobject_cast<QVBoxLayout*>(layout());
+    if (frame == nullptr) return;
+    auto* row = new QHBoxLayout;
+    auto* box = new QLineEdit(QString::fromStdString(extras_.headerText->text), this);
+    box->setObjectName("headerText");
+    row->addWidget(new QLabel(QString::fromStdString(extras_.headerText->label), this));
+    row->addWidget(box, 1);
+    frame->insertLayout(0, row);
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        auto& header = *extras_.headerText;
+        const std::string now = box->text().toStdString();
+        if (header.save(header.text, now))
+            header.text = now;
+        else
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка",
+                                   "Не вдалося записати \"" + header.label + "\" у файл налаштувань.");
+    });
+}
 
 void AnnexWindow::insertRow() {
     commitEdit();

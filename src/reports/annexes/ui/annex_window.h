@@ -31,6 +31,14 @@ struct AnnexExtras {
     std::function<void(AnnexReport&)> addList = {};  // "Додати списком" in place of the row book's lines
     // "Звіт" in place of the declared form print: the sheets it gives, shown in turn.
     std::function<std::vector<print::PrintJob>(AnnexReport&)> sheets = {};
+    // A text box above the grid: its label, the text it opens with, and what leaving it after a change
+    // does (false: the text could not be kept, which the window says).
+    struct HeaderText {
+        std::string label;
+        std::string text;
+        std::function<bool(const std::string& before, const std::string& now)> save;
+    };
+    std::optional<HeaderText> headerText = {};
 };
 
 class AnnexWindow : public framework::report::ui::ReportFormWindow {
@@ -57,6 +65,7 @@ protected:
 
 private:
     void insertRow();
+    void addHeaderText();
     void showPrint(const print::PrintJob& job);
 
     std::unique_ptr<AnnexReport> report_;

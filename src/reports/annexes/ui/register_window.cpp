@@ -5,6 +5,9 @@
 #include "framework/print/heading_words.h"
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
+#include "framework/report/cells.h"
+#include "framework/report/header_caption.h"
+#include "platform/text/trim.h"
 #include "reports/annexes/registers.h"
 #include "shell/core/messages.h"
 
@@ -15,6 +18,28 @@ std::vector<framework::report::ui::GridColumn> gridColumns(const framework::reg:
     std::vector<framework::report::ui::GridColumn> columns;
     for (const auto& c : decl.columns)
         columns.push_back({c.field, QString::fromStdString(c.header), c.editable});
+    return columns;
+}
+
+// The grid's columns, the type column showing the name of the line's type in `types`.
+std::vector<framework::GridColumnDecl> typedColumns(const framework::reg::RegisterDecl& decl,
+                                                    const db::Table& types) {
+    std::vector<framework::GridColumnDecl> columns;
+    for (const auto& c : decl.columns) {
+        framework::GridColumnDecl column{
+            .field = c.field,
+            .caption = QString::fromStdString(framework::report::gridHeaderText(c.header)),
+            .editable = c.editable && !c.typeName};
+        if (c.shown) column.text = c.shown;
+        if (c.typeName)
+            column.text = [&types](const db::Record& row) {
+                const auto found =
+                    types.fetch({.where = "uid = :uid", .params = {{"uid", row["p_adi_tp"], "uid"}}});
+                return found.empty() ? std::string()
+                                     : std::string(text::trimBlanks(found.front()["cname"].text()));
+            };
+        columns.push_back(std::move(column));
+    }
     return columns;
 }
 
@@ -34,6 +59,13 @@ RegisterWindow::RegisterWindow(RegisterParts parts, AnnexDialogs dialogs, QWidge
     disconnect(cmdAddList, &QPushButton::clicked, nullptr, nullptr);
     connect(cmdAddList, &QPushButton::clicked, this, &RegisterWindow::build);
     connect(this, &ReportFormWindow::printRequested, this, &RegisterWindow::printReport);
+    const auto& columns = form().registerDecl().columns;
+    if (std::ranges::any_of(columns, [](const auto& c) { return c.typeName || c.shown; }) &&
+        parts_.host->reports().hasTable("adi_tp")) {
+        types_ = std::make_unique<db::Table>(db::Table::stored(parts_.host->reports(), "adi_tp"));
+        model().setColumns(typedColumns(form().registerDecl(), *types_));
+        refresh();
+    }
 }
 
 RegisterWindow::~RegisterWindow() = default;
@@ -55,17 +87,20 @@ void RegisterWindow::printReport() {
     auto requisites = print::requisitesFromSettings(
         [this](std::string_view key) { return parts_.host->currentSetting(key); },
         print::reportPeriod(id.ddate, id.mk));
-    const auto job = [&]() {
+    const auto jobs = [&]() -> std::vector<print::PrintJob> {
         if (parts_.print) return parts_.print(std::move(requisites));
         const db::Table adiTp = db::Table::stored(parts_.host->reports(), "adi_tp");
-        return form2RegisterPrint(framework::reg::printedLines(form().table(), adiTp, id.ddate), id.ddate,
-                                  parts_.qvartal, parts_.host->settingIsOne("MY_SEPARAT"), requisites);
+        return {form2RegisterPrint(framework::reg::printedLines(form().table(), adiTp, id.ddate), id.ddate,
+                                   parts_.qvartal, parts_.host->settingIsOne("MY_SEPARAT"), requisites)};
     };
-    const print::PrintResult result = print::renderPrint(job(), print::programRepFolder());
-    if (!result.ok)
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
-    else if (dialogs_.preview)
-        dialogs_.preview(result.html);
+    for (const print::PrintJob& job : jobs()) {
+        const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
+        if (!result.ok) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
+            break;
+        }
+        if (dialogs_.preview) dialogs_.preview(result.html);
+    }
     refresh();
     grid().setFocus();
 }

@@ -22,7 +22,8 @@ struct RegisterParts {
     // A register listing several report tables keeps them here and builds and prints by its own hooks.
     std::vector<std::unique_ptr<db::Table>> moreSources = {};
     std::function<int()> build = {};
-    std::function<print::PrintJob(print::PrintRequisites)> print = {};
+    // The documents of one print, printed one after the other.
+    std::function<std::vector<print::PrintJob>(print::PrintRequisites)> print = {};
 };
 
 class RegisterWindow : public framework::report::ui::ReportFormWindow {
@@ -42,6 +43,7 @@ protected:
 private:
     RegisterParts parts_;
     AnnexDialogs dialogs_;
+    std::unique_ptr<db::Table> types_;  // adi_tp, for the type column
 };
 
 }  // namespace pelt::reports::annexes::ui

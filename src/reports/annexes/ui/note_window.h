@@ -1,0 +1,64 @@
+#pragma once
+// The window of one dated note (annexes 15 and 21): its header texts, the grid of its rows, adding and
+// deleting rows, and the print.
+#include <QTableView>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/base/ui/row_grid_model.h"
+#include "framework/base/ui/vq_form.h"
+#include "framework/print/print_job.h"
+#include "framework/report/report_host.h"
+#include "reports/annexes/kpk/notes.h"
+#include "reports/annexes/ui/annex_window.h"
+
+namespace pelt::reports::annexes::ui {
+
+struct NoteWindowDecl {
+    std::string formName, caption, headerTable, rowsTable;
+    struct Box {
+        std::string caption, field;
+        bool multiline = false;
+    };
+    std::vector<Box> boxes;  // the header's texts
+    std::vector<framework::GridColumnDecl> columns;
+    std::string addCaption;
+    std::string deleteAllTip, deleteAllTitle, deleteAllQuestion;
+    std::function<void(db::Table& headers, const kpk::NoteKey&)> opened = {};
+    std::function<print::PrintJob(const db::Record& header, const std::vector<db::Record>& rows,
+                                  const kpk::NoteKey&, print::PrintRequisites)>
+        print;
+};
+
+class NoteWindow : public framework::vqform {
+    Q_OBJECT
+
+public:
+    // `host` holds the report database with the declaration's two tables.
+    NoteWindow(NoteWindowDecl decl, std::unique_ptr<framework::report::ReportHost> host, kpk::NoteKey key,
+               AnnexDialogs dialogs, QWidget* parent = nullptr);
+    ~NoteWindow() override;
+
+    framework::RowGridModel& model() { return *model_; }
+    void addRow();
+    void deleteRow();
+    void deleteAll();
+    void printNote();
+
+private:
+    QWidget* headerBox(const NoteWindowDecl::Box& box);
+    void storeHeader(const std::string& field, const std::string& value);
+    bool hasRows() const;
+
+    NoteWindowDecl decl_;
+    std::unique_ptr<framework::report::ReportHost> host_;
+    std::unique_ptr<db::Table> headers_, rows_;
+    kpk::NoteKey key_;
+    AnnexDialogs dialogs_;
+    framework::RowGridModel* model_ = nullptr;
+    QTableView* grid_ = nullptr;
+};
+
+}  // namespace pelt::reports::annexes::ui
