@@ -88,7 +88,7 @@ private slots:
                                  .dialogs = {.preview = [&](const std::string& html) { previewed = html; }},
                                  .show = [&](QWidget* w) { shown.emplace_back(w); }});
         QVERIFY(app::isNoteKindAvailable(forms, "dovidka"));
-        QVERIFY(!app::isNoteKindAvailable(forms, "dovidka5"));
+        QVERIFY(app::isNoteKindAvailable(forms, "dovidka5"));
         QVERIFY(!app::isNoteKindAvailable(forms, "dovidka5_08"));
 
         std::unique_ptr<QWidget> opened(
