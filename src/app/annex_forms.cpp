@@ -240,9 +240,11 @@ annexes::ui::AnnexDialogs annexDialogs(QWidget* mainWindow) {
 
 void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     auto shared = std::make_shared<const AnnexWiring>(std::move(wiring));
-    forms.registerForm("dovidka_pre", [shared, &forms](const shell::menu::FormValues& values, QWidget* parent) {
-        return openNoteList(values, parent, forms, *shared);
-    });
+    // The note lists of annexes 20 and 21 and of annex 15.
+    for (const char* list : {"dovidka_pre", "dod17_pre"})
+        forms.registerForm(list, [shared, &forms](const shell::menu::FormValues& values, QWidget* parent) {
+            return openNoteList(values, parent, forms, *shared);
+        });
     forms.registerForm("dovidka", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnex20Note(values, parent, *shared);
     });

@@ -50,10 +50,15 @@ std::optional<NoteEntry> NoteList::find(std::string_view key) const {
 }
 
 NoteEntry NoteList::create(text::Date date) {
-    db::FieldValues values = {{"datvz", db::DateText{text::toStorageText(date)}}};
+    const db::DateText day{text::toStorageText(date)};
+    db::FieldValues values = {{"datvz", day}};
     if (kind_.number) values.emplace_back("n_vuz", *kind_.number);
-    const std::int64_t recno = header_.insert(values);
-    return entryOf(*header_.get(recno));
+    db::Transaction transaction(reports_);
+    const NoteEntry entry = entryOf(*header_.get(header_.insert(values)));
+    if (kind_.firstLine)
+        lines_.insert(db::FieldValues{{kind_.linesKey, entry.key}, {"datvz", day}, {"cname", std::string()}});
+    transaction.commit();
+    return entry;
 }
 
 bool NoteList::remove(std::string_view key) {

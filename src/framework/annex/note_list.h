@@ -22,6 +22,7 @@ struct NoteKind {
     std::string linesKey;                     // the field of a line holding its header's key
     std::string form;                         // the form that opens a note of the kind
     std::optional<std::int64_t> number = {};  // n_vuz: the kind's notes in a header table several share
+    bool firstLine = false;                   // a new note gets one empty line with its key and date
 };
 
 struct NoteEntry {
@@ -47,7 +48,8 @@ public:
     // Newest date first; notes of one date in the order they were made.
     std::vector<NoteEntry> notes() const;
     std::optional<NoteEntry> find(std::string_view key) const;
-    // A new header of that date (and the kind's number); no line is made.
+    // A new header of that date (and the kind's number), and its first line where the kind makes one;
+    // one transaction.
     NoteEntry create(text::Date date);
     // The note's lines, then its header, in one transaction; false when no note has the key.
     bool remove(std::string_view key);

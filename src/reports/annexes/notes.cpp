@@ -12,6 +12,7 @@ std::span<const framework::annex::NoteKind> referenceNoteKinds() {
         {"dovidka4_08", "vuz_4_head", "vuz_4", "vuz_head", "dovidka4_08", 4},
         {"dovidka5_08", "vuz_4_head", "vuz_4", "vuz_head", "dovidka4_08", 5},
         {"dovidka6_08", "vuz_6_head", "vuz_6", "vuz_head", "dovidka6_08", 6},
+        {"dod17", "dod17_pre", "dod17", "pkey", "dod17", std::nullopt, true},
     };
     return kinds;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The five kinds of reference note the list dialog "dovidka_pre" serves: annex 20 and 21 notes and the
-// annex 4, 5 and 6 notes.
+// The kinds of note the list dialogs serve: "dovidka_pre" the annex 20 and 21 notes and the annex 4, 5
+// and 6 notes, "dod17_pre" annex 15's explanatory notes.
 #include <span>
 #include <string_view>
 

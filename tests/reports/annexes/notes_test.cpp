@@ -19,7 +19,8 @@ class Notes : public ::testing::Test {
 protected:
     Notes() : reports(dir / "kazna.db", db::OpenMode::Create) {
         for (const db::TableDecl& decl : schema::ownedTables())
-            if (decl.name.starts_with("d_dovidka") || decl.name.starts_with("vuz_"))
+            if (decl.name.starts_with("d_dovidka") || decl.name.starts_with("vuz_") ||
+                decl.name.starts_with("dod17"))
                 db::ensureTable(reports, decl);
     }
     NoteList list(const char* kind) { return NoteList(reports, *referenceNoteKind(kind)); }
@@ -82,6 +83,21 @@ TEST_F(Notes, RemovingANoteTakesItsLinesAndNoOtherNotes) {
     EXPECT_TRUE(list("dovidka4_08").find(b.key).has_value());
     EXPECT_FALSE(list("dovidka4_08").remove(""));
     EXPECT_FALSE(list("dovidka4_08").remove(a.key));
+}
+
+// An explanatory note of annex 15 starts with one empty line of its key and date; removing it takes
+// its lines too.
+TEST_F(Notes, AnExplanatoryNoteStartsWithOneLine) {
+    NoteList notes = list("dod17");
+    const NoteEntry note = notes.create({2026, 12, 31});
+    const std::vector<db::Record> lines = table("dod17").fetch();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines.front()["pkey"].text(), note.key);
+    EXPECT_EQ(lines.front()["datvz"].toString(), db::Value(db::DateText{"2026-12-31"}).toString());
+    EXPECT_EQ(shown("dod17"), (std::vector<std::string>{"31/12/2026"}));
+    EXPECT_TRUE(notes.remove(note.key));
+    EXPECT_EQ(count("dod17"), 0);
+    EXPECT_EQ(count("dod17_pre"), 0);
 }
 
 TEST_F(Notes, TypedDates) {
