@@ -52,7 +52,9 @@ struct TreasuryPrints {
     bool consolidatedYearly = false;      // a yearly consolidated print says "(річна)"
     // The consolidated workbook's blocks: field and heading (empty: values and names only).
     std::vector<std::pair<std::string, std::string>> sheetBlocks;
-    bool ownSheet = false;                   // the consolidated workbook is the form's own template sheet
+    std::string sheetTitle = "Форма №2";  // the workbook's A1
+    bool sheetYearly = false;             // a yearly workbook says " (річна)" in C1
+    bool ownSheet = false;                // the consolidated workbook is the form's own template sheet
     bool waitWhileAskingEmptyLines = false;  // the wait window stays while "Печатать пустыe строки?" asks
 };
 
@@ -70,6 +72,8 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     TreasuryPrints prints;
     transfer::TransferLayout transfer;
     bool cashFile = false;  // EXP_KAS 1 sends the subordinates' cash file instead
+    std::optional<std::int64_t>
+        materialKind;  // the material kind the window keeps whatever it was opened with
     imports::VorlenRules vorlen;
     std::optional<imports::KaznaCells> kazna;  // "З Казни"; none: the form has no such import
     // The import from the accounting product reads the cost-code book's income groups too.
@@ -85,6 +89,8 @@ const TreasuryLayout& form41Layout();
 const TreasuryLayout& form7Layout();
 const TreasuryLayout& form42Layout();
 const TreasuryLayout& form71Layout();
+const TreasuryLayout& form44Layout();
+const TreasuryLayout& form45Layout();
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`
