@@ -54,7 +54,6 @@ struct TreasuryPrints {
     std::vector<std::pair<std::string, std::string>> sheetBlocks;
     std::string sheetTitle = "Форма №2";  // the workbook's A1
     bool sheetYearly = false;             // a yearly workbook says " (річна)" in C1
-    bool ownSheet = false;                // the consolidated workbook is the form's own template sheet
     bool waitWhileAskingEmptyLines = false;  // the wait window stays while "Печатать пустыe строки?" asks
 };
 

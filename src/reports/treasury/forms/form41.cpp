@@ -120,7 +120,6 @@ TreasuryLayout declaration() {
                    .consolidatedFields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "kvpz", "fakt",
                                           "faktz", "ostkr", "ostk", "zal"},
                    .consolidatedLayout = "a4_1kd",
-                   .ownSheet = true,
                    .waitWhileAskingEmptyLines = true};
     form.transfer = transferFile();
     form.vorlen = {.files = 3, .cash = "rasx", .actual = "fakt", .blankSubAccount00 = true};

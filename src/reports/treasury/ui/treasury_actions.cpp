@@ -24,8 +24,8 @@
 #include "reports/treasury/kpk_group_totals.h"
 #include "reports/treasury/prints/consolidated_print.h"
 #include "reports/treasury/prints/consolidated_sheet.h"
-#include "reports/treasury/prints/form41_sheet.h"
 #include "reports/treasury/prints/form_print_job.h"
+#include "reports/treasury/prints/generator_sheet.h"
 #include "reports/treasury/prints/heading_words.h"
 #include "reports/treasury/prints/replacement_print.h"
 #include "reports/treasury/totalled_copy.h"
@@ -201,11 +201,11 @@ public:
 
     void printsvexcel(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
-        if (f.layout().prints.ownSheet) {
+        if (const prints::GeneratorSheet* sheet = prints::generatorSheetOf(f.layout().formName)) {
             const db::Table kpk = storedTable(report.reports(), "kpk");
-            if (prints::writeForm41Data(prints::sabFolder(), f.table(), kpk, f.identity(),
-                                        settingLookup(report)))
-                d_.runRep(prints::sabFolder() / prints::kForm41Template);
+            if (prints::writeSheetData(*sheet, prints::sabFolder(), f.table(), kpk, f.identity(),
+                                       settingLookup(report)))
+                d_.runRep(prints::sabFolder() / sheet->templateName);
             else
                 shell::messages().show(MessageIcon::Information, prints::kNoRowsTitle,
                                        prints::kNoRowsMessage);
