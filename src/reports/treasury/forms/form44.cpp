@@ -142,7 +142,15 @@ TreasuryLayout declaration() {
                    .layout = "_4_4kd_n_2010",
                    .groupedLayout = "_4_4kd_n_2010",
                    .consolidatedFields = all,
-                   .consolidatedLayout = "a4_4kd"};
+                   .consolidatedLayout = "a4_4kd",
+                   .consolidatedCaptions = {{"f1", "Затверджено кошторисом на рік"},
+                                            {"f2", "Залишок на початок року"},
+                                            {"f3", "Перераховано залишок"},
+                                            {"f4", "Надійшло коштів"},
+                                            {"f5", "Касові видатки усього"},
+                                            {"f6", "Фактичні видатки усього"},
+                                            {"f7", "Залишок на кінець періоду"},
+                                            {"f7r", "Залишок на кінець звітного періоду"}}};
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     return form;
