@@ -75,8 +75,6 @@ struct TreasuryLayout : framework::report::FormDeclaration {
         materialKind;  // the material kind the window keeps whatever it was opened with
     imports::VorlenRules vorlen;
     std::optional<imports::KaznaCells> kazna;  // "З Казни"; none: the form has no such import
-    // The import from the accounting product reads the cost-code book's income groups too.
-    bool vorlenIncomeGroups = false;
     bool vorlenExpenses = true;  // the button "З Ворлен-Бухгалтерії" imports the expenses by `vorlen`
     std::optional<CarryOver> carryOver;  // "Проставить на начало"; none: the form has no such button
 };

@@ -122,9 +122,13 @@ TreasuryLayout declaration() {
                    .consolidatedLayout = "a4_1kd",
                    .waitWhileAskingEmptyLines = true};
     form.transfer = transferFile();
-    form.vorlen = {.files = 3, .cash = "rasx", .actual = "fakt", .blankSubAccount00 = true};
+    form.vorlen = {.files = 3,
+                   .cash = "rasx",
+                   .actual = "fakt",
+                   .blankSubAccount00 = true,
+                   .groupRowColumn = "rad41k",
+                   .transferredBalance = true};
     form.kazna = imports::KaznaCells{.financing = "finans", .cash = "rasx", .incomeRows = true};
-    form.vorlenIncomeGroups = true;
     return form;
 }
 

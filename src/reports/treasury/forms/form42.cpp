@@ -150,7 +150,12 @@ TreasuryLayout declaration() {
         .consolidatedFields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "fakt", "ostkr", "ostk"},
         .consolidatedLayout = "a4_2kd"};
     form.transfer = transferFile();
-    form.vorlenExpenses = false;
+    form.vorlen = {.files = 3,
+                   .cash = "rasx",
+                   .actual = "fakt",
+                   .blankSubAccount00 = true,
+                   .groupRowColumn = "rad42k",
+                   .groupsOfBookCodesOnly = true};
     return form;
 }
 

@@ -77,7 +77,8 @@ TreasuryLayout declaration() {
                    .sheetTitle = "Форма № 4-5",
                    .sheetYearly = true};
     form.transfer = transferFile();
-    form.vorlen = {.files = 3, .cash = "sum_kas", .actual = "sum_fak", .received = "sum_fin"};
+    form.vorlen = {
+        .files = 3, .cash = "sum_kas", .actual = "sum_fak", .received = "sum_fin", .keepsCrossedCells = true};
     return form;
 }
 

@@ -20,7 +20,7 @@
 #include "platform/office/default_program.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/imports/kazna_import.h"
-#include "reports/treasury/imports/vorlen41_import.h"
+#include "reports/treasury/imports/income_groups_import.h"
 #include "reports/treasury/kpk_group_totals.h"
 #include "reports/treasury/prints/consolidated_print.h"
 #include "reports/treasury/prints/consolidated_sheet.h"
@@ -307,13 +307,13 @@ public:
         rowsForImport(f);
         shell::WaitScope wait;
         const auto& id = f.identity();
-        if (f.layout().vorlenIncomeGroups) {
+        if (!form.groupRowColumn.empty()) {
             const imports::DbfColumns postings = imports::readColumns(paths->at(0));
             const imports::DbfColumns chart = imports::readColumns(paths->at(1));
             const imports::DbfColumns zachto = imports::readColumns(paths->at(2));
             const auto result =
-                imports::vorlen41Import(form, postings, chart, zachto, id.nkpk, id.ddate, values);
-            imports::writeVorlen41(f.table(), f.condition(), form, result, values);
+                imports::incomeGroupsImport(form, postings, chart, zachto, id.nkpk, id.ddate, values);
+            imports::writeIncomeGroups(f.table(), f.condition(), form, result, values);
             return;
         }
         // The postings are read record by record: only those of the window are kept.
