@@ -479,16 +479,37 @@ TEST(TreasuryAllKpk, Form41TakesItsMaterialKindAndRecipientsFlag) {
 // Form 4-2 likewise, with its second end balance summed and a crossed cell of the all-KPK row kept.
 TEST(TreasuryAllKpk, Form42TakesItsMaterialKindAndRecipientsFlag) {
     TreasuryDb db;
-    db.add(form42Layout(),
-           {{.type = 1, .nstr = 120, .cells = {{"ostk", "5"}, {"fakt", "2"}}},
-            {.type = 1, .nstr = 120, .cells = {{"ostk", "6"}}, .kpk = 1011020},
-            {.type = 1, .nstr = 120, .cells = {{"ostk", "7"}}, .tp = 2},
-            {.type = 1, .nstr = 120, .cells = {{"ostk", "9"}}, .oderg = true},
-            {.type = 1, .nstr = 120, .cells = {{"ostk", "100"}, {"fakt", "-1"}}, .kpk = -1}});
+    db.add(form42Layout(), {{.type = 1, .nstr = 120, .cells = {{"ostk", "5"}, {"fakt", "2"}}},
+                            {.type = 1, .nstr = 120, .cells = {{"ostk", "6"}}, .kpk = 1011020},
+                            {.type = 1, .nstr = 120, .cells = {{"ostk", "7"}}, .tp = 2},
+                            {.type = 1, .nstr = 120, .cells = {{"ostk", "9"}}, .oderg = true},
+                            {.type = 1, .nstr = 120, .cells = {{"ostk", "100"}, {"fakt", "-1"}}, .kpk = -1}});
     auto form = db.form(form42Layout(), 1, {}, -1);
     form->do_sum_for_all_kpk();
     EXPECT_EQ(db.cell(form42Layout(), {1, 120, "ostk", "", -1}), "11.00");
     EXPECT_EQ(db.cell(form42Layout(), {1, 120, "fakt", "", -1}), "-1.00");
+}
+
+// Form 4-4 takes its stored amount along and every recipients flag of its own; Form 4-5 the recipients
+// flag up to type 3 only.
+TEST(TreasuryAllKpk, Forms44And45TakeTheirRecipientsFlags) {
+    struct Case {
+        const TreasuryLayout& form;
+        std::int64_t type;
+        const char* field;
+        const char* sum;
+    };
+    for (const Case& c : {Case{form44Layout(), 5, "f7", "5.00"}, Case{form45Layout(), 5, "sum_fin", "14.00"},
+                          Case{form45Layout(), 1, "sum_fin", "5.00"}}) {
+        SCOPED_TRACE(c.form.formName + " " + std::to_string(c.type));
+        TreasuryDb db;
+        db.add(c.form, {{.type = c.type, .nstr = 50, .cells = {{c.field, "5"}}},
+                        {.type = c.type, .nstr = 50, .cells = {{c.field, "9"}}, .oderg = true},
+                        {.type = c.type, .nstr = 50, .cells = {{c.field, "100"}}, .kpk = -1}});
+        auto form = db.form(c.form, c.type, {}, -1);
+        form->do_sum_for_all_kpk();
+        EXPECT_EQ(db.cell(c.form, {c.type, 50, c.field, "", -1}), c.sum);
+    }
 }
 
 TEST(TreasuryMerge, SubordinateRowCases) {
