@@ -41,12 +41,7 @@ framework::report::ReportCondition reportKey() {
 
 // kekv -> sum_fin of the organisation's Form 2 report.
 std::map<std::int64_t, std::string> finByKekv(const std::filesystem::path& reportDb) {
-    db::Container reports(reportDb);
-    const db::Table form2(reports, reports::treasury::form2());
-    std::map<std::int64_t, std::string> out;
-    for (const db::Record& r : form2.fetch(reportKey().toQuery(form2.decl())))
-        out[r["kekv"].decimal().rescaled(0).mantissa()] = r["sum_fin"].decimal().toString();
-    return out;
+    return test::storedCells(reportDb, reports::treasury::form2(), reportKey(), "kekv", "sum_fin");
 }
 
 }  // namespace

@@ -34,17 +34,12 @@ void addForm44Rows(const std::filesystem::path& reportDb) {
 
 // nstr -> the cell `field` of the organisation's Form 4-4 report.
 std::map<std::int64_t, std::string> cellsOf(const std::filesystem::path& reportDb, const char* field) {
-    db::Container reports(reportDb);
-    const db::Table form44(reports, reports::treasury::form44());
     const auto key = framework::report::ReportCondition()
                          .add("datvz", db::DateText{"2026-09-30"})
                          .add("kpk", kKpk)
                          .add("p_adi_tp", 1)
                          .add("tp", 1);
-    std::map<std::int64_t, std::string> out;
-    for (const db::Record& r : form44.fetch(key.toQuery(form44.decl())))
-        out[r["nstr"].decimal().rescaled(0).mantissa()] = r[field].decimal().toString();
-    return out;
+    return test::storedCells(reportDb, reports::treasury::form44(), key, "nstr", field);
 }
 
 }  // namespace

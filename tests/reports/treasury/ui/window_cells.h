@@ -4,6 +4,9 @@
 #include <QtTest>
 #include <string>
 
+#include "framework/report/report_condition.h"
+#include "platform/db/container.h"
+#include "platform/db/table.h"
 #include "reports/treasury/ui/treasury_window.h"
 
 namespace pelt::test {
@@ -37,6 +40,19 @@ inline bool typeInto(TreasuryWindow& w, std::int64_t kekv, const std::string& fi
     editor->selectAll();
     QTest::keyClicks(editor, text);
     return true;
+}
+
+// `keyField` -> `field` of the rows of `condition` in the organisation's table `decl`.
+inline std::map<std::int64_t, std::string> storedCells(const std::filesystem::path& reportDb,
+                                                       const db::TableDecl& decl,
+                                                       const framework::report::ReportCondition& condition,
+                                                       const char* keyField, const char* field) {
+    db::Container reports(reportDb);
+    const db::Table table(reports, decl);
+    std::map<std::int64_t, std::string> out;
+    for (const db::Record& r : table.fetch(condition.toQuery(table.decl())))
+        out[r[keyField].decimal().rescaled(0).mantissa()] = r[field].decimal().toString();
+    return out;
 }
 
 }  // namespace pelt::test
