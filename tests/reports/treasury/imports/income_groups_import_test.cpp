@@ -137,6 +137,17 @@ TEST(TreasuryIncomeGroupsImport, Form42TakesTheBooksCodesOnlyAndNoBalance) {
     const IncomeGroupsImport accrued =
         files.run({.cLotOfBsNdoch = " 205/  ,"}, reports::treasury::form42Layout().vorlen);
     EXPECT_EQ(linesOf(accrued.ndoch), (Lines{{"20", "25010100 50.00"}, {"40", "2110 4.00"}}));
+
+    // Written into Form 4-2's rows: the receipts by row number, the cash by code; no pzal cell is asked.
+    ImportReport report(files.dir / "kazna.db", reports::treasury::form42());
+    report.add(20, 2, {{"finans", "1"}});
+    report.add(120, 2110, {{"rasx", "-1"}, {"finans", "3"}});
+    const VorlenValues values = {.cBs = "364", .cLotOfBs = "363/  ,"};
+    writeIncomeGroups(*report.table, report.window, reports::treasury::form42Layout().vorlen,
+                      files.run(values, reports::treasury::form42Layout().vorlen), values);
+    EXPECT_EQ(report.cell(20, "finans"), "117.00");
+    EXPECT_EQ(report.cell(120, "rasx"), "25.00");
+    EXPECT_EQ(report.cell(120, "finans"), "100.00");  // a four-digit code goes by code
 }
 
 TEST(TreasuryIncomeGroupsImport, WritingReplacesTheReachedCells) {
