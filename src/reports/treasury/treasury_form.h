@@ -75,7 +75,9 @@ struct TreasuryLayout : framework::report::FormDeclaration {
         materialKind;  // the material kind the window keeps whatever it was opened with
     imports::VorlenRules vorlen;
     std::optional<imports::KaznaCells> kazna;  // "З Казни"; none: the form has no such import
-    bool vorlenExpenses = true;  // the button "З Ворлен-Бухгалтерії" imports the expenses by `vorlen`
+    // The button "З Ворлен-Бухгалтерії" is shown: it imports by `vorlen`, or without its cells gives
+    // the message of a form without that import.
+    bool vorlenExpenses = true;
     std::optional<CarryOver> carryOver;  // "Проставить на начало"; none: the form has no such button
 };
 

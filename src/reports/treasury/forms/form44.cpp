@@ -152,7 +152,6 @@ TreasuryLayout declaration() {
                                             {"f7", "Залишок на кінець періоду"},
                                             {"f7r", "Залишок на кінець звітного періоду"}}};
     form.transfer = transferFile();
-    form.vorlenExpenses = false;
     return form;
 }
 

@@ -175,7 +175,7 @@ void TreasuryWindow::showFoundRow(const framework::SearchStop& stop) {
 }
 
 void TreasuryWindow::importData() {
-    if (!actions_.importVorlen) {
+    if (!actions_.importVorlen || form().layout().vorlen.cash.empty()) {
         ReportFormWindow::importData();
         return;
     }

@@ -84,6 +84,23 @@ private slots:
         }
     }
 
+    // Form 4-4 shows the accounting-product button without an import of its own: the message of a form
+    // without it, whatever import the window was given.
+    void form44ImportButtonGivesTheBaseMessage() {
+        bool imported = false;
+        TreeScope scope(
+            {.importVorlen = [&imported](reports::treasury::TreasuryReport&) { imported = true; }});
+        std::unique_ptr<QWidget> opened = scope.open("4_4_kd");
+        auto* window = qobject_cast<reports::treasury::ui::TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        QVERIFY(window->cmdImport->isVisibleTo(window));
+        window->cmdImport->click();
+        QVERIFY(!imported);
+        QCOMPARE(scope.messages->shown.size(), std::size_t{1});
+        QCOMPARE(scope.messages->shown.front().text,
+                 std::string("Для получения этой возможности обратитесь к руководству фирмы."));
+    }
+
     // Form 4-5 shows no opening balance; an edited KEKV row reaches its parents on "+".
     void form45TotalsItsTree() {
         TreeScope scope;
