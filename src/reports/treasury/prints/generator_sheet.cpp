@@ -95,10 +95,9 @@ std::string spendingUnitText(std::int64_t code, std::string_view name) {
 }
 
 std::string cname1Of(const FormPrintRow& row, std::int64_t partRow) {
-    if (row.nstr == partRow) {
-        const std::string name = trimmed(row.cname);
-        return name.substr(text::firstChars(name, 13).size());
-    }
+    const std::string name = trimmed(row.cname);
+    if (row.nstr == partRow && name.starts_with(kSubRowName))
+        return std::string(text::trimBlanks(std::string_view(name).substr(kSubRowName.size())));
     return row.lbold ? row.cname : std::string();
 }
 

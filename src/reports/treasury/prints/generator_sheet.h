@@ -51,7 +51,8 @@ std::string sheetAmountText(const db::Decimal& amount, int nl);
 std::string sheetKekvText(std::int64_t kekv);
 // The settings' CODE_SET and CODE_SET_NAME as the heading shows them ("05 Назва"; "0" for code 0).
 std::string spendingUnitText(std::int64_t code, std::string_view name);
-// cname1: the part of row `partRow`'s name after the words "у тому числі:", a bold row's name, else blank.
+// cname1: the part of row `partRow`'s name after the words "у тому числі:" where it begins with them,
+// a bold row's name, else blank.
 std::string cname1Of(const FormPrintRow& row, std::int64_t partRow);
 // `text` centred in `width` characters, the odd blank on the right.
 std::string centred(std::string_view text, std::size_t width);

@@ -134,6 +134,15 @@ TEST_F(Form41Data, RowsInOrderWithTheSubRowAndTheirTexts) {
     EXPECT_EQ(xml.find("не друкується"), std::string::npos);
 }
 
+// A row 80 whose name does not begin with the heading line's words keeps its whole name.
+TEST_F(Form41Data, RowEightyWithoutTheWordsKeepsItsName) {
+    add(80, 2000, "Поточні видатки", {{"lbold", true}});
+    ASSERT_TRUE(write(1));
+    const auto rec = records();
+    ASSERT_EQ(rec.size(), 2u);
+    EXPECT_EQ(rec[1].at("CNAME1"), "Поточні видатки");
+}
+
 TEST_F(Form41Data, LocalBudgetAndAnEmptyReport) {
     settings["ZVIT_PERIOD"] = "  за I квартал  ";
     settings["NL"] = "2";

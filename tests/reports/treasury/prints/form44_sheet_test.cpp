@@ -83,12 +83,22 @@ TEST_F(Form44Data, HeadingLineAndCentredTexts) {
 
 TEST_F(Form44Data, LocalBudgetHeadingAndTheTemplateRun) {
     db::Table& form44 = t.table(form44Layout());
-    for (const db::Record& r : form44.fetch()) form44.update(r.recno(), {{"d_m", 2}});
+    for (const db::Record& r : form44.fetch()) {
+        form44.update(r.recno(), {{"d_m", 2}});
+        // Row 50 names its part after the heading line's words; a bold row names itself.
+        if (r["nstr"].decimal() == db::Decimal(50))
+            form44.update(r.recno(), {{"cname", "у тому числі: Поточні видатки"}});
+        if (r["nstr"].decimal() == db::Decimal(10))
+            form44.update(r.recno(), {{"cname", "Надходження коштів - усього"}, {"lbold", true}});
+    }
     const auto rec = write(2, "1");
     EXPECT_EQ(rec[0].at("C2"), "№4-4д");
     EXPECT_EQ(rec[0].at("K3"), "05 Управління");
     EXPECT_EQ(rec[0].at("K4"), "1011010 Освіта");
     EXPECT_EQ(rec[0].at("F2"), "      0.00");
+    EXPECT_EQ(rec[0].at("CNAME1"), "Надходження коштів - усього");
+    EXPECT_EQ(rec[0].at("CNAME"), "");
+    EXPECT_EQ(rec[3].at("CNAME1"), "Поточні видатки");
 
     const std::string sbx = form44Sheet().templateName;
     std::filesystem::copy_file(sabFolder() / sbx, t.dir.path() / sbx);
