@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "platform/fs/program_folder.h"
-#include "reports/treasury/imports/kazna_import.h"
 #include "reports/treasury/imports/income_groups_import.h"
+#include "reports/treasury/imports/kazna_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
 #include "schema/demo_installation.h"
 #include "support/temp_dir.h"
