@@ -37,10 +37,10 @@ struct TreasuryPrints {
     std::vector<std::string> fields;  // the amount columns of the form's prints
     // The leading print fields the KEKV replacement moves; 0: all of them.
     std::size_t replacedFields = 0;
-    bool replacementLimitRule = false;    // the replacement keeps code 5000 of the period's limit apart
-    bool replacementByRow = false;        // replaced rows match by code and row number, not code alone
-    std::vector<std::string> keyFields;   // the report keys between the amounts and the heading words
-    std::string layout, groupedLayout;    // the form print's layouts with plain and grouped amounts
+    bool replacementLimitRule = false;   // the replacement keeps code 5000 of the period's limit apart
+    bool replacementByRow = false;       // replaced rows match by code and row number, not code alone
+    std::vector<std::string> keyFields;  // the report keys between the amounts and the heading words
+    std::string layout, groupedLayout;   // the form print's layouts with plain and grouped amounts
     // The KPK group print's layouts with grouped amounts, of an annual and of any other report; empty:
     // groupedLayout.
     std::string groupedKpkYearlyLayout = {}, groupedKpkLayout = {};
@@ -56,7 +56,8 @@ struct TreasuryPrints {
     bool consolidatedYearly = false;      // a yearly consolidated print says "(річна)"
     // The consolidated workbook's blocks: field and heading (empty: values and names only).
     std::vector<std::pair<std::string, std::string>> sheetBlocks;
-    bool ownSheet = false;                   // the consolidated workbook is the form's own template sheet
+    std::string sheetTitle = "Форма №2";  // the workbook's A1
+    bool sheetYearly = false;             // a yearly workbook says " (річна)" in C1
     bool waitWhileAskingEmptyLines = false;  // the wait window stays while "Печатать пустыe строки?" asks
 };
 
@@ -74,11 +75,13 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     TreasuryPrints prints;
     transfer::TransferLayout transfer;
     bool cashFile = false;  // EXP_KAS 1 sends the subordinates' cash file instead
+    std::optional<std::int64_t>
+        materialKind;  // the material kind the window keeps whatever it was opened with
     imports::VorlenRules vorlen;
     std::optional<imports::KaznaCells> kazna;  // "З Казни"; none: the form has no such import
-    // The import from the accounting product reads the cost-code book's income groups too.
-    bool vorlenIncomeGroups = false;
-    bool vorlenExpenses = true;  // the button "З Ворлен-Бухгалтерії" imports the expenses by `vorlen`
+    // The button "З Ворлен-Бухгалтерії" is shown: it imports by `vorlen`, or without its cells gives
+    // the message of a form without that import.
+    bool vorlenExpenses = true;
     std::optional<CarryOver> carryOver;  // "Проставить на начало"; none: the form has no such button
     // "З Ворлен-Бухгалтерії" fills the debt cells from the accounting product's balances.
     std::optional<imports::DebtRules> debts;
@@ -93,6 +96,8 @@ const TreasuryLayout& form42Layout();
 const TreasuryLayout& form71Layout();
 const TreasuryLayout& form7kd1Layout();  // the older window on Form 7.1's table
 const TreasuryLayout& form7kmLayout();   // Form 7 on the named-column table
+const TreasuryLayout& form44Layout();
+const TreasuryLayout& form45Layout();
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`

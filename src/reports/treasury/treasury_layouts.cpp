@@ -19,14 +19,8 @@ std::vector<TreasuryColumn> withLead(std::string_view nameCaption, std::string_v
 
 std::span<const TreasuryLayout* const> treasuryLayouts() {
     static const std::array all = {
-        &form2Layout(),
-        &form2vLayout(),
-        &form41Layout(),
-        &form7Layout(),
-        &form42Layout(),
-        &form71Layout(),
-        &form7kd1Layout(),
-        &form7kmLayout(),
+        &form2Layout(),  &form2vLayout(),   &form41Layout(),  &form7Layout(),  &form42Layout(),
+        &form71Layout(), &form7kd1Layout(), &form7kmLayout(), &form44Layout(), &form45Layout(),
     };
     return all;
 }

@@ -18,7 +18,7 @@ MemoryValue keyValue(std::string_view key, const framework::report::ReportIdenti
     if (key == "oderg") return id.oderg;
     if (key == "d_m") return int32(id.dm);
     if (key == "m_k") return int32(id.mk);
-    if (key == "tp") return int32(id.tp);
+    if (key == "tp" || key == "vuz_tp") return int32(id.tp);
     return int32(id.naditp);
 }
 

@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "platform/fs/program_folder.h"
+#include "reports/treasury/imports/income_groups_import.h"
 #include "reports/treasury/imports/kazna_import.h"
-#include "reports/treasury/imports/vorlen41_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
 #include "schema/demo_installation.h"
 #include "support/temp_dir.h"
@@ -64,7 +64,7 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
         EXPECT_EQ(totals.at({kTeaching, 2240}).cash.toString(2), "17100.00");  // less the refund
     }
     // Form 4-1 on the special fund: revenues accrued and received by the row of their income code.
-    const Vorlen41Import special = vorlen41Import(
+    const IncomeGroupsImport special = incomeGroupsImport(
         form41Layout().vorlen, accounting[0], accounting[1], accounting[2], kTeaching, kFirstQuarter,
         {.cBs = "321", .cSs = "2", .cBsZat = "802/ 1,", .cLotOfBsNdoch = "364/ 2,"});
     EXPECT_EQ(special.ndoch.at(20).sum.toString(2), "156000.00");

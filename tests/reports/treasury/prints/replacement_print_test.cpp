@@ -186,6 +186,62 @@ TEST(ReplacementCopy, Form41TakesTheCrossFromTheSameCodeAndRowNumber) {
     EXPECT_EQ(copy[1].amounts.at("zat").toString(2), "-1.00");
 }
 
+// A row of `formDecl` with the given amounts, the others 0.
+FormPrintRow cells(const TreasuryLayout& formDecl, std::int64_t nstr, std::int64_t kekv,
+                   const std::map<std::string, std::string>& amounts) {
+    FormPrintRow r{.nstr = nstr, .kpk = test::kKpk, .kekv = kekv};
+    for (const std::string& f : formDecl.prints.fields) r.amounts[f] = 0;
+    for (const auto& [f, v] : amounts) r.amounts[f] = *db::Decimal::parse(v);
+    return r;
+}
+
+// Form 4-5: a pair across branches moves the amounts between the groups; the limit column keeps only
+// the protected codes and prints row 10's limit less theirs under 5000.
+TEST(ReplacementCopy, Form45MovesAcrossBranchesWithItsLimitRule) {
+    const TreasuryLayout& f = form45Layout();
+    const std::vector<FormPrintRow> rows = {cells(f, 10, 0, {{"sum_kas", "15"}, {"sum_lim", "1000"}}),
+                                            cells(f, 20, 2000, {{"sum_kas", "15"}}),
+                                            cells(f, 50, 2111, {{"sum_lim", "300"}}),
+                                            cells(f, 80, 2200, {{"sum_kas", "10"}}),
+                                            cells(f, 90, 2210, {{"sum_kas", "10"}}),
+                                            cells(f, 230, 2281, {{"sum_lim", "20"}}),
+                                            cells(f, 240, 2282, {{"sum_lim", "30"}}),
+                                            cells(f, 370, 3000, {{"sum_kas", "5"}}),
+                                            cells(f, 380, 3100, {{"sum_kas", "5"}}),
+                                            cells(f, 390, 3110, {{"sum_kas", "5"}}),
+                                            cells(f, 650, 5000, {{"sum_lim", "-1"}})};
+    const std::vector<FormPrintRow> copy = replacementCopy(f, rows, {{2210, 3110}});
+    const std::map<std::int64_t, std::string> kas = {
+        {0, "15.00"},   {2000, "0.00"},  {2111, "0.00"},  {2200, "0.00"},  {2210, "0.00"}, {2281, "0.00"},
+        {2282, "0.00"}, {3000, "15.00"}, {3100, "15.00"}, {3110, "15.00"}, {5000, "0.00"}};
+    EXPECT_EQ(column(copy, "sum_kas"), kas);
+    const auto lim = column(copy, "sum_lim");
+    EXPECT_EQ(lim.at(2111), "0.00");
+    EXPECT_EQ(lim.at(2281), "20.00");
+    EXPECT_EQ(lim.at(2282), "30.00");
+    EXPECT_EQ(lim.at(5000), "950.00");
+}
+
+// Form 4-4: every amount moves, the stored one beside the grid's included; the rows with one-digit
+// codes keep what they hold.
+TEST(ReplacementCopy, Form44MovesEveryAmountAndKeepsItsTopRows) {
+    const TreasuryLayout& f = form44Layout();
+    const std::vector<FormPrintRow> rows = {cells(f, 10, 1, {{"f1", "50"}, {"f7r", "125"}}),
+                                            cells(f, 20, 2, {{"f4", "40"}}),
+                                            cells(f, 50, 2000, {{"f5", "11"}}),
+                                            cells(f, 110, 2200, {{"f5", "11"}}),
+                                            cells(f, 120, 2210, {{"f5", "10"}, {"f7", "3"}}),
+                                            cells(f, 150, 2240, {{"f5", "1"}})};
+    const std::vector<FormPrintRow> copy = replacementCopy(f, rows, {{2210, 2240}});
+    EXPECT_EQ(
+        column(copy, "f5"),
+        (std::map<std::int64_t, std::string>{
+            {1, "0.00"}, {2, "0.00"}, {2000, "11.00"}, {2200, "11.00"}, {2210, "0.00"}, {2240, "11.00"}}));
+    EXPECT_EQ(column(copy, "f7").at(2240), "3.00");
+    EXPECT_EQ(column(copy, "f7r").at(1), "125.00");
+    EXPECT_EQ(column(copy, "f4").at(2), "40.00");
+}
+
 TEST(KekvPairs, OnlyLivePairsOfTheReportsKpkInStoredOrder) {
     TreasuryDb t;
     db::ensureTable(t.db, schema::zam_kekv());

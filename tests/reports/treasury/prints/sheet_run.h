@@ -9,7 +9,7 @@
 #include "lotrix/core/host_recorder.h"
 #include "lotrix/engine/core/report_run.h"
 #include "lotrix/engine/core/run_flags.h"
-#include "reports/treasury/prints/form41_sheet.h"
+#include "reports/treasury/prints/generator_sheet.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::treasury::prints {
