@@ -85,6 +85,8 @@ const TreasuryLayout& form41Layout();
 const TreasuryLayout& form7Layout();
 const TreasuryLayout& form42Layout();
 const TreasuryLayout& form71Layout();
+const TreasuryLayout& form43Layout();
+const TreasuryLayout& form431Layout();
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`
@@ -125,6 +127,10 @@ public:
     void sumSummary(db::Table& t, const framework::report::ReportCondition& shown,
                     const framework::report::ReportCondition& gather,
                     const std::function<bool(int)>& takeClass, const std::vector<std::string>& columns);
+    // The summary report of the window's type (3, 4 or 5) over the period's reports of the classes it
+    // gathers, of either recipients flag.
+    void sumTypes(db::Table& t, const framework::report::ReportCondition& shown,
+                  const std::vector<std::string>& columns);
 
 protected:
     // The window's rows are those of its own report key, so the subordinates' KEKV pairs apply.

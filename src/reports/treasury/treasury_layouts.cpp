@@ -25,6 +25,8 @@ std::span<const TreasuryLayout* const> treasuryLayouts() {
         &form7Layout(),
         &form42Layout(),
         &form71Layout(),
+        &form43Layout(),
+        &form431Layout(),
     };
     return all;
 }

@@ -13,6 +13,8 @@ inline constexpr std::string_view kForm41 = "form41";
 inline constexpr std::string_view kForm7kd = "form7kd";
 inline constexpr std::string_view kForm42 = "form42";
 inline constexpr std::string_view kForm7km1 = "form7km_1";
+inline constexpr std::string_view kForm43 = "form43";
+inline constexpr std::string_view kForm431 = "form431";
 
 db::TableDecl form2();
 db::TableDecl form2_v();
@@ -20,6 +22,8 @@ db::TableDecl form41();
 db::TableDecl form7kd();    // declared with the schema's own tables
 db::TableDecl form42();     // likewise
 db::TableDecl form7km_1();  // likewise
+db::TableDecl form43();     // likewise
+db::TableDecl form431();    // likewise
 
 // Declares the tables and their zachto row-number columns.
 void addTreasuryTables(schema::ReportSchema& schema);

@@ -26,8 +26,7 @@ void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     std::vector<std::string> columns = f.layout().sumFields;
     if (f.env().planRepl == 1) std::erase(columns, std::string("sum_lim"));
     if (code >= 3 && code <= 5) {
-        f.sumSummary(
-            t, shown, f.periodOf(id.nkpk), [code](int cls) { return summaryClass(code, cls); }, columns);
+        f.sumTypes(t, shown, columns);
         return;
     }
     const TypeClasses types = f.classes();
@@ -59,6 +58,7 @@ transfer::TransferLayout transferFile() {
          {"sum_fak", "sum_fak", [](const db::Record&, const ReportIdentity& id) { return id.mk != 3; }},
          {"sum_ostk", "sum_ostkr"}});
     layout.thousandsAtStart = true;
+    layout.cashColumn = "sum_kas";
     return layout;
 }
 

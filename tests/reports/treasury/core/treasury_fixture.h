@@ -55,11 +55,11 @@ struct Cell {
 struct TreasuryDb {
     TreasuryDb() : db(dir / "kazna.db", db::OpenMode::Create) {
         db::TableDecl book = schema::zachto();
-        for (const char* c : {"rad2k", "rad2k_v", "rad41k", "rad42k"}) book.fields.push_back(db::fields::N(c, 6, 0));
+        for (const char* c : {"rad2k", "rad2k_v", "rad41k", "rad42k", "rad43k", "rad43kd1"})
+            book.fields.push_back(db::fields::N(c, 6, 0));
         for (const db::TableDecl& d :
              {reports::treasury::form2(), reports::treasury::form2_v(), reports::treasury::form41(),
-              reports::treasury::form42(), book,
-              schema::adi_tp(), schema::vuz_info(), schema::corr_for_x()})
+              reports::treasury::form42(), book, schema::adi_tp(), schema::vuz_info(), schema::corr_for_x()})
             db::ensureTable(db, d);
         form2 = std::make_unique<db::Table>(db, reports::treasury::form2());
         form2v = std::make_unique<db::Table>(db, reports::treasury::form2_v());
