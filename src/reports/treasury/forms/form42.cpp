@@ -162,7 +162,8 @@ TreasuryLayout declaration() {
         .layout = "_4_2km_n_2010",
         .groupedLayout = "_4_2km_n_2010",
         .consolidatedFields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "fakt", "ostkr", "ostk"},
-        .consolidatedLayout = "a4_2kd"};
+        .consolidatedLayout = "a4_2kd",
+        .consolidatedYearly = true};
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     return form;

@@ -112,7 +112,9 @@ TreasuryLayout declaration() {
                    .layout = "_4_3km_2010",
                    .groupedLayout = "_4_3km_2010",
                    .consolidatedFields = {"zat", "ostn", "pzal", "finans", "rasx", "fakt", "ostkr", "lim"},
-                   .consolidatedLayout = "a4_3kd"};
+                   .consolidatedLayout = "a4_3kd",
+                   .consolidatedCaptions = {{"lim", "Затверджено на відповідний період"}},
+                   .consolidatedYearly = true};
     form.transfer = transferFile();
     form.cashFile = true;
     form.vorlenExpenses = false;

@@ -51,6 +51,17 @@ void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     rollUpCopy(t, shown, columns, id.nkpk, f.env().planRepl);
 }
 
+// The statements' captions of the cells kept in both currencies and of the rate difference.
+std::map<std::string, std::string> currencyCaptions() {
+    return {{"ostn_c", "Залишок на початок року, ін. вал."},
+            {"pzal_c", "Перераховано залишок, ін. вал."},
+            {"finans_c", "Надійшло коштів, ін. вал."},
+            {"rate_odd", "Курсова різниця"},
+            {"rasx_c", "Касові видатки, ін. вал."},
+            {"fakt_c", "Фактичні видатки, ін. вал."},
+            {"ostk_c", "Залишок на кінець звітного періоду, ін. вал."}};
+}
+
 TreasuryLayout declaration() {
     const Fields all = {"zat",    "ostn_c", "ostn",   "pzal_c", "pzal",   "finans_c", "finans", "rate_odd",
                         "rasx_c", "rasx",   "fakt_c", "fakt",   "ostk_c", "ostk",     "ostkr"};
@@ -116,7 +127,9 @@ TreasuryLayout declaration() {
                    .layout = "_4_3kd_1_n2010",
                    .groupedLayout = "_4_3kd_1_n2010",
                    .consolidatedFields = all,
-                   .consolidatedLayout = "a4_3kd_1"};
+                   .consolidatedLayout = "a4_3kd_1",
+                   .consolidatedCaptions = currencyCaptions(),
+                   .consolidatedYearly = true};
     form.vorlenExpenses = false;
     return form;
 }

@@ -1,5 +1,6 @@
 #include "reports/treasury/prints/form_print_job.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "reports/treasury/prints/heading_words.h"
@@ -13,6 +14,11 @@ using lotrix::MemoryType;
 using lotrix::MemoryValue;
 
 std::int32_t int32(std::int64_t v) { return static_cast<std::int32_t>(v); }
+
+// A printed field that is no amount of the table, such as a currency code, prints as a whole number.
+bool isAmount(const TreasuryLayout& form, const std::string& field) {
+    return std::ranges::find(form.amountFields, field) != form.amountFields.end();
+}
 
 MemoryValue keyValue(std::string_view key, const framework::report::ReportIdentity& id) {
     if (key == "oderg") return id.oderg;
@@ -33,7 +39,8 @@ print::PrintTable recordSet(const TreasuryLayout& form, const std::vector<FormPr
                            {"ckpk", MemoryType::Text},
                            {"lbold", MemoryType::Logical}},
                           {}};
-    for (const std::string& f : form.prints.fields) tmp.fields.push_back({f, MemoryType::Number});
+    for (const std::string& f : form.prints.fields)
+        tmp.fields.push_back({f, isAmount(form, f) ? MemoryType::Number : MemoryType::Integer});
     for (const std::string& k : form.prints.keyFields)
         tmp.fields.push_back({k, k == "oderg" ? MemoryType::Logical : MemoryType::Integer});
     for (const char* w : {"MyDay", "MyYear", "MyMonth", "MyQuarter"})
@@ -46,7 +53,13 @@ print::PrintTable recordSet(const TreasuryLayout& form, const std::vector<FormPr
     for (const FormPrintRow& r : rows) {
         std::vector<MemoryValue> values = {r.cname, int32(r.nstr), int32(r.kpk), int32(r.kekv),
                                            date,    r.ckpk,        r.lbold};
-        for (const std::string& f : form.prints.fields) values.emplace_back(r.amounts.at(f));
+        for (const std::string& f : form.prints.fields) {
+            const db::Decimal& v = r.amounts.at(f);
+            if (isAmount(form, f))
+                values.emplace_back(v);
+            else
+                values.emplace_back(int32(v.rescaled(0).mantissa()));
+        }
         for (const std::string& k : form.prints.keyFields) values.push_back(keyValue(k, id));
         for (const std::string* w : {&words.MyDay, &words.MyYear, &words.MyMonth, &words.MyQuarter})
             values.emplace_back(*w);
