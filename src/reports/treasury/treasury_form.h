@@ -36,7 +36,8 @@ struct TreasuryPrints {
     std::vector<std::string> fields;  // the amount columns of the form's prints
     // The leading print fields the KEKV replacement moves; 0: all of them.
     std::size_t replacedFields = 0;
-    bool replacementLimitRule = false;    // the replacement keeps code 5000 of the period's limit apart
+    // The period's limit column whose code 5000 the replacement keeps apart; empty: no such rule.
+    std::string replacementLimit;
     bool replacementByRow = false;        // replaced rows match by code and row number, not code alone
     std::vector<std::string> keyFields;   // the report keys between the amounts and the heading words
     std::string layout, groupedLayout;    // the form print's layouts with plain and grouped amounts

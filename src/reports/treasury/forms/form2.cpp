@@ -110,7 +110,7 @@ TreasuryLayout declaration() {
                           .rowCodeOpen = openInListB,
                           .amountOpen = [](std::int64_t code, std::int64_t) { return openInListA(code); }});
     form.prints = {.fields = form2PrintFields(),
-                   .replacementLimitRule = true,
+                   .replacementLimit = "sum_lim",
                    .keyFields = {"d_m", "oderg", "m_k", "p_adi_tp"},
                    .layout = "_2km_2010",
                    .groupedLayout = "_2km_2010",

@@ -107,7 +107,7 @@ TreasuryLayout declaration() {
                           .rowCodeOpen = [](std::int64_t) { return false; },
                           .amountOpen = [](std::int64_t code, std::int64_t) { return openInListA(code); }});
     form.prints = {.fields = {"zat", "ostn", "pzal", "finans", "rasx", "fakt", "ostk", "ostkr", "lim"},
-                   .replacementByRow = true,
+                   .replacementLimit = "lim",
                    .keyFields = {"d_m", "m_k", "oderg", "p_adi_tp"},
                    .layout = "_4_3km_2010",
                    .groupedLayout = "_4_3km_2010",
