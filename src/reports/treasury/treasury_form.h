@@ -97,6 +97,10 @@ std::vector<TreasuryColumn> withLead(std::string_view nameCaption, std::string_v
 
 const TreasuryLayout* treasuryLayoutOf(std::string_view formName);
 
+// Whether the field is one of the form's amount cells; a printed field that is not, such as a currency
+// code, is a whole number that no sum takes.
+bool isAmountOf(const TreasuryLayout& form, std::string_view field);
+
 // The text of the Parus button's message.
 inline constexpr std::string_view kParusMessage = "Передача в парус...";
 

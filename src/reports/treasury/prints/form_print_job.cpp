@@ -1,6 +1,5 @@
 #include "reports/treasury/prints/form_print_job.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "reports/treasury/prints/heading_words.h"
@@ -14,11 +13,6 @@ using lotrix::MemoryType;
 using lotrix::MemoryValue;
 
 std::int32_t int32(std::int64_t v) { return static_cast<std::int32_t>(v); }
-
-// A printed field that is no amount of the table, such as a currency code, prints as a whole number.
-bool isAmount(const TreasuryLayout& form, const std::string& field) {
-    return std::ranges::find(form.amountFields, field) != form.amountFields.end();
-}
 
 MemoryValue keyValue(std::string_view key, const framework::report::ReportIdentity& id) {
     if (key == "oderg") return id.oderg;
@@ -40,7 +34,7 @@ print::PrintTable recordSet(const TreasuryLayout& form, const std::vector<FormPr
                            {"lbold", MemoryType::Logical}},
                           {}};
     for (const std::string& f : form.prints.fields)
-        tmp.fields.push_back({f, isAmount(form, f) ? MemoryType::Number : MemoryType::Integer});
+        tmp.fields.push_back({f, isAmountOf(form, f) ? MemoryType::Number : MemoryType::Integer});
     for (const std::string& k : form.prints.keyFields)
         tmp.fields.push_back({k, k == "oderg" ? MemoryType::Logical : MemoryType::Integer});
     for (const char* w : {"MyDay", "MyYear", "MyMonth", "MyQuarter"})
@@ -55,7 +49,7 @@ print::PrintTable recordSet(const TreasuryLayout& form, const std::vector<FormPr
                                            date,    r.ckpk,        r.lbold};
         for (const std::string& f : form.prints.fields) {
             const db::Decimal& v = r.amounts.at(f);
-            if (isAmount(form, f))
+            if (isAmountOf(form, f))
                 values.emplace_back(v);
             else
                 values.emplace_back(int32(v.rescaled(0).mantissa()));
