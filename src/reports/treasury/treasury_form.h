@@ -1,6 +1,7 @@
 #pragma once
 // The logic of the report windows of Form 2, Form 2 in currency and Form 4-1: what each form declares,
 // its totals, the all-KPK report, the merge of a subordinate's row and the column operations.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,6 +32,26 @@ using TreasuryColumn = framework::report::FormColumn;
 using TreasuryTotals =
     std::function<void(TreasuryForm&, db::Table& t, const framework::report::ReportCondition& shown)>;
 
+// The heading texts of a report-generator sheet's data table.
+struct SheetHeading {
+    std::string stateNumber, localNumber;  // "№4-2д", "№4-2м"
+    bool monthCaptionFromDate = true;  // a monthly report names its date, else ZVIT_PERIOD always
+    // The periodicity words p1 to p3 by period kind: quarter, month, year.
+    std::array<std::array<std::string_view, 3>, 3> periods = {};
+    bool wideBlankCodes = false;  // a blank k1 to k4 holds 254 blanks
+};
+
+// The report-generator print: rep.dbf of the SAB folder, which the form's template fills.
+struct ReportSheet {
+    std::string templateName;  // "4_2km.sbx"
+    SheetHeading heading;
+    std::int64_t subRow = 11;          // the sub-heading row "у тому числі:"
+    std::int64_t trimmedNameRow = 20;  // the row whose cname1 starts after the sub-heading's words
+    std::vector<std::string> fields;   // the amount fields, in file order
+    std::string limitField;            // shown only on the limit codes; empty: none
+    bool secondName = false;           // a row's cnamem, when not blank, is its name
+};
+
 // What the form's prints differ by.
 struct TreasuryPrints {
     std::vector<std::string> fields;  // the amount columns of the form's prints
@@ -55,6 +76,7 @@ struct TreasuryPrints {
     std::vector<std::pair<std::string, std::string>> sheetBlocks;
     bool ownSheet = false;                   // the consolidated workbook is the form's own template sheet
     bool waitWhileAskingEmptyLines = false;  // the wait window stays while "Печатать пустыe строки?" asks
+    std::optional<ReportSheet> sheet;  // "Сводная ведомость в Excel" fills the form's template
 };
 
 // A treasury form: its declaration with everything the treasury windows, prints, transfer files and

@@ -165,6 +165,18 @@ TreasuryLayout declaration() {
         .consolidatedLayout = "a4_2kd",
         .consolidatedYearly = true};
     form.transfer = transferFile();
+    form.prints.sheet =
+        ReportSheet{.templateName = "4_2km.sbx",
+                    .heading = {.stateNumber = "№4-2д",
+                                .localNumber = "№4-2м",
+                                .periods = {{{"квартальна", "річна", ""},
+                                             {"місячна", "", ""},
+                                             {"", "квартальна", "річна"}}},
+                                .wideBlankCodes = true},
+                    .subRow = 61,
+                    .trimmedNameRow = 70,
+                    .fields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "fakt", "ostkr"},
+                    .secondName = true};
     form.vorlenExpenses = false;
     return form;
 }

@@ -116,6 +116,16 @@ TreasuryLayout declaration() {
                    .consolidatedCaptions = {{"lim", "Затверджено на відповідний період"}},
                    .consolidatedYearly = true};
     form.transfer = transferFile();
+    form.prints.sheet =
+        ReportSheet{.templateName = "4_3km.sbx",
+                    .heading = {.stateNumber = "№4-3д",
+                                .localNumber = "№4-3м",
+                                .periods = {{{"квартальна", "річна", ""},
+                                             {"місячна", "", ""},
+                                             {"", "квартальна", "річна"}}},
+                                .wideBlankCodes = true},
+                    .fields = {"zat", "ostn", "pzal", "ostk", "finans", "rasx", "fakt", "ostkr", "lim"},
+                    .limitField = "lim"};
     form.cashFile = true;
     form.vorlenExpenses = false;
     return form;

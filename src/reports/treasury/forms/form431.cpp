@@ -131,6 +131,17 @@ TreasuryLayout declaration() {
                    .consolidatedCaptions = currencyCaptions(),
                    .consolidatedYearly = true};
     form.vorlenExpenses = false;
+    form.prints.sheet = ReportSheet{
+        .templateName = "4_3_1km.sbx",
+        .heading = {.stateNumber = "№4-3д.1",
+                    .localNumber = "№4-3м.1",
+                    .monthCaptionFromDate = false,
+                    .periods = {{{"місячна, ", "квартальна, ", "річна"},
+                                 {"", "місячна,", "квартальна, річна"},
+                                 {"місячна, квартальна, ", "річна", ""}}},
+                    .wideBlankCodes = true},
+        .fields = {"zat", "ostn", "ostn_c", "pzal", "pzal_c", "ostk", "ostk_c", "finans", "finans_c", "rasx",
+                   "rasx_c", "fakt", "fakt_c", "ostkr", "rate_odd", "nkodval"}};
     return form;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/report/report_form_decl.h"
 #include "platform/db/decimal.h"
 #include "platform/db/table.h"
+#include "reports/treasury/prints/sheet_heading.h"
 
 namespace pelt::reports::treasury::prints {
 
@@ -24,8 +25,6 @@ std::filesystem::path sabFolder();
 // The amount as the sheet shows it by NL: -1 "X"; NL 1: a zero "0.00"; a zero with NL 0, and every
 // amount of row 71, blank; a zero with NL 2 "---"; otherwise the plain number with two decimals.
 std::string form41AmountText(const db::Decimal& amount, int nl, std::int64_t nstr);
-// The settings' CODE_SET and CODE_SET_NAME as the heading shows them ("05 Назва"; "0" for code 0).
-std::string spendingUnitText(std::int64_t code, std::string_view name);
 
 // Deletes <folder>/rep.dbf and writes it anew from the report's rows of tens whose KPK the book holds,
 // plus the row 71 "у тому числі:", in row-number order. Gives whether the report had such rows: only

@@ -28,6 +28,7 @@
 #include "reports/treasury/prints/form_print_job.h"
 #include "reports/treasury/prints/heading_words.h"
 #include "reports/treasury/prints/replacement_print.h"
+#include "reports/treasury/prints/report_sheet.h"
 #include "reports/treasury/totalled_copy.h"
 #include "reports/treasury/transfer/cash_file.h"
 #include "reports/treasury/transfer/fund_file.h"
@@ -201,11 +202,16 @@ public:
 
     void printsvexcel(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
-        if (f.layout().prints.ownSheet) {
+        const TreasuryPrints& p = f.layout().prints;
+        if (p.ownSheet || p.sheet) {
             const db::Table kpk = storedTable(report.reports(), "kpk");
-            if (prints::writeForm41Data(prints::sabFolder(), f.table(), kpk, f.identity(),
-                                        settingLookup(report)))
-                d_.runRep(prints::sabFolder() / prints::kForm41Template);
+            const bool any = p.ownSheet ? prints::writeForm41Data(prints::sabFolder(), f.table(), kpk,
+                                                                  f.identity(), settingLookup(report))
+                                        : prints::writeReportSheet(prints::sabFolder(), f.layout(), f.table(),
+                                                                   kpk, f.identity(), settingLookup(report));
+            if (any)
+                d_.runRep(prints::sabFolder() /
+                          (p.ownSheet ? std::string(prints::kForm41Template) : p.sheet->templateName));
             else
                 shell::messages().show(MessageIcon::Information, prints::kNoRowsTitle,
                                        prints::kNoRowsMessage);
