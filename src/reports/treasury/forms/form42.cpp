@@ -178,6 +178,11 @@ TreasuryLayout declaration() {
                     .fields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "fakt", "ostkr"},
                     .secondName = true};
     form.vorlenExpenses = false;
+    form.kazna = imports::KaznaCells{.financing = "finans",
+                                     .cash = "rasx",
+                                     .incomeRows = true,
+                                     .incomeRowField = "form42k",
+                                     .incomeRowTakesCash = true};
     return form;
 }
 

@@ -128,6 +128,7 @@ TreasuryLayout declaration() {
                     .limitField = "lim"};
     form.cashFile = true;
     form.vorlenExpenses = false;
+    form.kazna = imports::KaznaCells{.financing = "finans", .cash = "rasx", .financingOnCode0 = true};
     return form;
 }
 

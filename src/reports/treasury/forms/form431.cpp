@@ -131,6 +131,8 @@ TreasuryLayout declaration() {
                    .consolidatedCaptions = currencyCaptions(),
                    .consolidatedYearly = true};
     form.vorlenExpenses = false;
+    form.kazna = imports::KaznaCells{
+        .financing = "finans", .cash = "rasx", .financingOnCode0 = true, .periodRange = true};
     form.prints.sheet = ReportSheet{
         .templateName = "4_3_1km.sbx",
         .heading = {.stateNumber = "№4-3д.1",
