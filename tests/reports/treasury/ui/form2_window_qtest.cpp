@@ -9,6 +9,7 @@
 #include "app/tables/all_report_tables.h"
 #include "app/treasury_forms.h"
 #include "framework/consolidation/tree_fixture.h"
+#include "grid_typing.h"
 #include "reports/treasury/treasury_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/startup/edition.h"
@@ -17,8 +18,12 @@
 
 using namespace pelt;
 using reports::treasury::ui::TreasuryWindow;
+using test::columnOf;
+using test::editorOf;
 using test::kKpk;
+using test::rowOf;
 using test::TreeScope;
+using test::typeInto;
 
 namespace {
 
@@ -42,35 +47,6 @@ std::map<std::int64_t, std::string> finByKekv(const std::filesystem::path& repor
     for (const db::Record& r : form2.fetch(reportKey().toQuery(form2.decl())))
         out[r["kekv"].decimal().rescaled(0).mantissa()] = r["sum_fin"].decimal().toString();
     return out;
-}
-
-int rowOf(TreasuryWindow& w, std::int64_t kekv) {
-    for (int i = 0; i < w.model().rowCount(); ++i)
-        if (w.model().recordAt(i)->operator[]("kekv").decimal() == db::Decimal(kekv)) return i;
-    return -1;
-}
-
-int columnOf(TreasuryWindow& w, const std::string& field) {
-    for (int c = 0; c < w.model().columnCount(); ++c)
-        if (w.model().column(c).field == field) return c;
-    return -1;
-}
-
-// The editor open on the cell; a closed editor may linger until it is deleted, so it is looked up by cell.
-QLineEdit* editorOf(TreasuryWindow& w, const QModelIndex& cell) {
-    return qobject_cast<QLineEdit*>(w.grid().indexWidget(cell));
-}
-
-// Types `text` into the cell of `field` in the row of `kekv`; false when the cell gave no editor.
-bool typeInto(TreasuryWindow& w, std::int64_t kekv, const std::string& field, const char* text) {
-    const QModelIndex cell = w.model().index(rowOf(w, kekv), columnOf(w, field));
-    w.grid().setCurrentIndex(cell);
-    w.grid().edit(cell);
-    QLineEdit* editor = editorOf(w, cell);
-    if (editor == nullptr) return false;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    return true;
 }
 
 }  // namespace
