@@ -6,6 +6,7 @@
 namespace pelt::test {
 namespace {
 
+using reports::treasury::form431Layout;
 using reports::treasury::form43Layout;
 using E = framework::report::CellEvent;
 
@@ -103,6 +104,50 @@ TEST(Form43CellRule, SameCodeListOnEveryAmountColumn) {
     EXPECT_FALSE(rowCode.totals);
     EXPECT_TRUE(form43Layout().cellRule.kekvShownAsX(0));
     EXPECT_FALSE(form43Layout().cellRule.kekvShownAsX(2));
+}
+
+// The merge of a subordinate's row, reached as the consolidation reaches it.
+struct MergingForm : reports::treasury::TreasuryForm {
+    using TreasuryForm::do_uorg_sum_repl;
+    using TreasuryForm::TreasuryForm;
+};
+
+// A subordinate's row adds to or subtracts from the row of its number; a crossed cell on either side
+// keeps the report's cell; the cells outside the form's merge stay.
+TEST(Form43Merge, SubordinateRowsAddAndSubtractAroundCrossMarks) {
+    struct Case {
+        const TreasuryLayout& form;
+        int op;
+        const char *field, *own, *sub, *result;
+    };
+    const Case cases[] = {
+        {form43Layout(), 0, "finans", "100", "30", "130.00"},
+        {form43Layout(), 1, "finans", "100", "30", "70.00"},
+        {form43Layout(), 0, "lim", "100", "-1", "100.00"},
+        {form43Layout(), 0, "rasx", "-1", "30", "-1.00"},
+        {form43Layout(), 0, "ostk", "100", "30", "100.00"},
+        {form431Layout(), 0, "ostn_c", "5", "2.5", "7.50"},
+        {form431Layout(), 1, "rate_odd", "5", "2", "3.00"},
+        {form431Layout(), 0, "nkodval", "840", "978", "840.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form.formName) + " " + c.field);
+        Form43Db db;
+        db.addTable(reports::treasury::form431());
+        db::Table& t = db.table(c.form);
+        MergingForm form(c.form, framework::report::ReportTables{.report = t, .zachto = *db.zachto}, {});
+        db::Record own = t.blank(), sub = t.blank();
+        for (db::Record* r : {&own, &sub}) {
+            (*r)["nstr"] = 50;
+            (*r)["kekv"] = 2111;
+        }
+        own[c.field] = *db::Decimal::parse(c.own);
+        sub[c.field] = *db::Decimal::parse(c.sub);
+        EXPECT_TRUE(form.do_uorg_sum_repl(*t.layout(), *t.layout())(own, sub, c.op));
+        EXPECT_EQ(framework::report::amountOf(own[c.field]).toString(2), c.result);
+        sub["nstr"] = 60;
+        EXPECT_FALSE(form.do_uorg_sum_repl(*t.layout(), *t.layout())(own, sub, c.op));
+    }
 }
 
 }  // namespace
