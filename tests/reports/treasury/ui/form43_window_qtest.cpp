@@ -1,5 +1,5 @@
-// The Form 4-3 window of a subordinate organisation opened through the form registry: typed cells,
-// "+" with every row's end remainder, and closing carries the report up to the root.
+// The Form 4-3 and 4-3.1 windows of a subordinate organisation opened through the form registry: typed
+// cells, "+" with every row's end remainder, and closing carries the report up to the root.
 #include <QtTest>
 #include <memory>
 
@@ -12,10 +12,11 @@ using namespace pelt;
 
 namespace {
 
-// kekv -> the field of the organisation's Form 4-3 report.
-std::map<std::int64_t, std::string> byKekv(const std::filesystem::path& reportDb, const char* field) {
+// kekv -> the field of the organisation's Form 4-3 (or 4-3.1) report.
+std::map<std::int64_t, std::string> byKekv(const std::filesystem::path& reportDb, const char* field,
+                                           const db::TableDecl& decl = reports::treasury::form43()) {
     db::Container reports(reportDb);
-    const db::Table form43(reports, reports::treasury::form43());
+    const db::Table form43(reports, decl);
     const auto key = framework::report::ReportCondition()
                          .add("datvz", db::DateText{"2026-09-30"})
                          .add("kpk", test::kKpk)
@@ -67,6 +68,33 @@ private slots:
         }
         QVERIFY2(scope.messages->shown.empty(),
                  scope.messages->shown.empty() ? "" : scope.messages->shown.front().text.c_str());
+    }
+
+    // Form 4-3.1: the currency code is typed into any row, the balances in both currencies total.
+    void currencyFormTotalsBothCurrencies() {
+        test::TreeScope scope;
+        std::unique_ptr<QWidget> opened = scope.open("4_3_kd_1");
+        auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Форма №4-3.1Д (квартальна)"));
+        QCOMPARE(window->model().columnCount(), 18);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->cmdAddList->click();
+        QVERIFY2(scope.messages->shown.empty(),
+                 scope.messages->shown.empty() ? "" : scope.messages->shown.front().text.c_str());
+        QCOMPARE(window->model().rowCount(), 5);
+        QVERIFY(test::typeInto(*window, 2000, "nkodval", "840"));
+        QVERIFY(!test::typeInto(*window, 2000, "ostn_c", "1"));
+        QVERIFY(test::typeInto(*window, 2111, "ostn_c", "100"));
+        QVERIFY(test::typeInto(*window, 2112, "finans_c", "25"));
+        window->cmdDoSum->click();
+        const auto balances = byKekv(scope.tree.reportDb("A1"), "ostk_c", reports::treasury::form431());
+        QCOMPARE(balances.at(2111), std::string("100.00"));
+        QCOMPARE(balances.at(2000), std::string("125.00"));
+        QCOMPARE(byKekv(scope.tree.reportDb("A1"), "nkodval", reports::treasury::form431()).at(2000),
+                 std::string("840"));
+        QVERIFY(window->close());
     }
 };
 

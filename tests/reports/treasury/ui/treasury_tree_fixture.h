@@ -12,7 +12,7 @@
 
 namespace pelt::test {
 
-// The row book of Forms 2 and 4-3 in every organisation: one branch of the KEKV tree.
+// The row book of Forms 2, 4-3 and 4-3.1 in every organisation: one branch of the KEKV tree.
 inline void fillRowBook(const std::filesystem::path& reportDb) {
     db::Container reports(reportDb);
     db::Table zachto = db::Table::stored(reports, "zachto");
@@ -25,6 +25,7 @@ inline void fillRowBook(const std::filesystem::path& reportDb) {
                        {"rad2k", row},
                        {"rad2k_v", row},
                        {"rad43k", row},
+                       {"rad43kd1", row},
                        {"cname", name},
                        {"lbold", kekv % 100 == 0}});
 }
