@@ -24,8 +24,7 @@ void form2Totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     std::vector<std::string> columns = f.layout().sumFields;
     if (f.env().planRepl == 1) std::erase(columns, std::string("sum_lim"));
     if (code >= 3 && code <= 5) {
-        f.sumSummary(
-            t, shown, f.periodOf(id.nkpk), [code](int cls) { return summaryClass(code, cls); }, columns);
+        f.sumTypes(t, shown, columns);
         return;
     }
     const TypeClasses types = f.classes();
@@ -64,6 +63,7 @@ transfer::TransferLayout transferFile() {
                                                                 {"sum_fak", "sum_fak", notYearly},
                                                                 {"sum_ostk", "sum_ostkr"}});
     layout.thousandsAtStart = true;
+    layout.cashColumn = "sum_kas";
     return layout;
 }
 
@@ -115,7 +115,7 @@ TreasuryLayout declaration() {
                           .rowCodeOpen = openInListB,
                           .amountOpen = [](std::int64_t code, std::int64_t) { return openInListA(code); }});
     form.prints = {.fields = form2PrintFields(),
-                   .replacementLimitRule = true,
+                   .replacementLimit = "sum_lim",
                    .keyFields = {"d_m", "oderg", "m_k", "p_adi_tp"},
                    .layout = "_2km_2010",
                    .groupedLayout = "_2km_2010",

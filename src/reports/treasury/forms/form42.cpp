@@ -148,7 +148,8 @@ TreasuryLayout declaration() {
         .layout = "_4_2km_n_2010",
         .groupedLayout = "_4_2km_n_2010",
         .consolidatedFields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "fakt", "ostkr", "ostk"},
-        .consolidatedLayout = "a4_2kd"};
+        .consolidatedLayout = "a4_2kd",
+        .consolidatedYearly = true};
     form.transfer = transferFile();
     form.vorlen = {.files = 3,
                    .cash = "rasx",
@@ -156,6 +157,11 @@ TreasuryLayout declaration() {
                    .blankSubAccount00 = true,
                    .groupRowColumn = "rad42k",
                    .groupsOfBookCodesOnly = true};
+    form.kazna = imports::KaznaCells{.financing = "finans",
+                                     .cash = "rasx",
+                                     .incomeRows = true,
+                                     .incomeRowField = "form42k",
+                                     .incomeRowTakesCash = true};
     return form;
 }
 

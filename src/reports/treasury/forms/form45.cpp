@@ -65,7 +65,7 @@ TreasuryLayout declaration() {
     std::vector<std::pair<std::string, std::string>> blocks = form2SheetBlocks();
     blocks.back().first = "sum_ostkr";
     form.prints = {.fields = six,
-                   .replacementLimitRule = true,
+                   .replacementLimit = "sum_lim",
                    .keyFields = {"d_m", "oderg", "m_k", "p_adi_tp"},
                    .layout = "_4_5km_2010",
                    .groupedLayout = "_4_5km_2010",

@@ -58,7 +58,8 @@ std::string kpkNameOf(const db::Table& kpkBook, std::int64_t kpk) {
 }  // namespace
 
 const GeneratorSheet* generatorSheetOf(std::string_view formName) {
-    static const std::array<const GeneratorSheet*, 3> all = {&form41Sheet(), &form44Sheet(), &form7Sheet()};
+    static const std::array all = {&form41Sheet(), &form44Sheet(), &form7Sheet(),
+                                   &form42Sheet(), &form43Sheet(), &form431Sheet()};
     for (const GeneratorSheet* s : all)
         if (s->form.formName == formName) return s;
     return nullptr;

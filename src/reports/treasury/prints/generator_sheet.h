@@ -45,19 +45,24 @@ struct SheetHeading {
 inline constexpr std::array<std::array<std::string_view, 3>, 3> kQuarterlyPeriods = {
     {{"квартальна", "річна", ""}, {"місячна", "", ""}, {"", "квартальна", "річна"}}};
 
+// A row's own fields and texts by NL; `sub` is the heading line.
+using SheetRowFields = std::function<SheetFields(const FormPrintRow& row, int nl, bool sub)>;
+
 struct GeneratorSheet {
     const TreasuryLayout& form;
     std::string templateName;  // in the SAB folder
     SheetHeading heading;
     std::int64_t subRow = 0;  // the row number the heading line "у тому числі:" takes
-    // A row's own fields and texts by NL; `sub` is the heading line.
-    std::function<SheetFields(const FormPrintRow& row, int nl, bool sub)> rowFields;
+    SheetRowFields rowFields;
 };
 
 // The forms printed this way.
 const GeneratorSheet& form41Sheet();
 const GeneratorSheet& form44Sheet();
 const GeneratorSheet& form7Sheet();
+const GeneratorSheet& form42Sheet();
+const GeneratorSheet& form43Sheet();
+const GeneratorSheet& form431Sheet();
 // The form's sheet; none: the form's workbook is its consolidated sheet.
 const GeneratorSheet* generatorSheetOf(std::string_view formName);
 

@@ -15,6 +15,7 @@
 #include "framework/report/cells.h"
 #include "framework/report/list_helpers.h"
 #include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/fs/unique_file.h"
 #include "platform/office/default_program.h"
@@ -352,7 +353,6 @@ public:
         TreasuryForm& f = report.form();
         if (!f.layout().kazna) return;
         f.DoSum();
-        rowsForImport(f);
         const auto paths = sourceFiles(imports::kaznaFiles(), report);
         if (!paths) return;
         std::vector<imports::DbfColumns> files;
@@ -365,8 +365,13 @@ public:
             const imports::KaznaTables tables{files[0], files[1], files[2], files[3],
                                               files[4], files[5], files[6]};
             const imports::KaznaCells& form = *f.layout().kazna;
-            imports::writeKaznaGroups(f.table(), f.condition(), form,
-                                      imports::kaznaGroups(form, tables, fundKey, id.nkpk, id.ddate));
+            const imports::KaznaGroups groups =
+                imports::kaznaGroups(form, tables, fundKey, id.nkpk, id.ddate, id.mk);
+            // Every file is read before the report changes: the row list and the cells in one go.
+            db::Transaction transaction(f.table().container());
+            rowsForImport(f);
+            imports::writeKaznaGroups(f.table(), f.condition(), form, groups);
+            transaction.commit();
         }
         f.DoSum();
     }

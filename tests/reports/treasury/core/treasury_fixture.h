@@ -57,7 +57,8 @@ struct Cell {
 struct TreasuryDb {
     TreasuryDb() : db(dir / "kazna.db", db::OpenMode::Create) {
         db::TableDecl book = schema::zachto();
-        for (const char* c : {"rad2k", "rad2k_v", "rad41k", "rad42k", "rad7km", "rad44k", "rad45k"})
+        for (const char* c :
+             {"rad2k", "rad2k_v", "rad41k", "rad42k", "rad7km", "rad44k", "rad45k", "rad43k", "rad43kd1"})
             book.fields.push_back(db::fields::N(c, 6, 0));
         for (const db::TableDecl& d :
              {reports::treasury::form2(), reports::treasury::form2_v(), reports::treasury::form41(),

@@ -77,10 +77,11 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     ASSERT_EQ(treasury.size(), 8u);
     const KaznaTables tables{treasury[0], treasury[1], treasury[2], treasury[3],
                              treasury[4], treasury[5], treasury[6]};
-    const KaznaGroups general2 = kaznaGroups(*form2Layout().kazna, tables, "F1", kTeaching, kFirstQuarter);
+    const KaznaGroups general2 = kaznaGroups(*form2Layout().kazna, tables, "F1", kTeaching, kFirstQuarter, 1);
     EXPECT_EQ(general2.at(2111).financing.toString(2), "360000.00");
     EXPECT_EQ(general2.at(2240).cash.toString(2), "16900.00");  // less the reversed financing
-    const KaznaGroups special41 = kaznaGroups(*form41Layout().kazna, tables, "F2", kTeaching, kFirstQuarter);
+    const KaznaGroups special41 =
+        kaznaGroups(*form41Layout().kazna, tables, "F2", kTeaching, kFirstQuarter, 1);
     EXPECT_EQ(special41.at(25010100).financing.toString(2), "150000.00");
     EXPECT_EQ(special41.at(25010100).rowCode, "20");
     EXPECT_EQ(special41.at(2210).cash.toString(2), "63000.00");
