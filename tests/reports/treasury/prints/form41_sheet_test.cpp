@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "platform/dbf/reader.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/core/treasury_fixture.h"
 #include "reports/treasury/prints/generator_sheet.h"
@@ -65,17 +64,10 @@ struct Form41Data : ::testing::Test {
         t.form41->insert(cells);
     }
     // Records of rep.dbf as field -> text, blanks trimmed.
-    std::vector<std::map<std::string, std::string>> records() {
-        dbf::Reader reader(t.dir.path() / "rep.dbf");
-        EXPECT_EQ(reader.codePageMark(), 0xC9);
-        std::vector<std::map<std::string, std::string>> out;
-        dbf::Row row;
-        while (reader.next(row)) {
-            auto& rec = out.emplace_back();
-            for (std::size_t i = 0; i < reader.fields().size(); ++i)
-                rec[reader.fields()[i].name] =
-                    std::string(text::trimBlanks(std::get<std::string>(row.values[i])));
-        }
+    SheetRecords records() {
+        SheetRecords out = sheetRecords(t.dir.path());
+        for (auto& rec : out)
+            for (auto& [field, text] : rec) text = std::string(text::trimBlanks(text));
         return out;
     }
 

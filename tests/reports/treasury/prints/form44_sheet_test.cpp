@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "platform/dbf/reader.h"
 #include "reports/treasury/core/treasury_fixture.h"
 #include "reports/treasury/prints/generator_sheet.h"
 #include "schema/reference_books.h"
@@ -32,15 +31,7 @@ struct Form44Data : ::testing::Test {
         EXPECT_TRUE(writeSheetData(
             form44Sheet(), t.dir.path(), t.table(form44Layout()), kpk, id,
             [this](std::string_view key) { return settings[std::string(key)]; }, 1));
-        dbf::Reader reader(t.dir.path() / "rep.dbf");
-        std::vector<std::map<std::string, std::string>> out;
-        dbf::Row row;
-        while (reader.next(row)) {
-            auto& rec = out.emplace_back();
-            for (std::size_t i = 0; i < reader.fields().size(); ++i)
-                rec[reader.fields()[i].name] = std::get<std::string>(row.values[i]);
-        }
-        return out;
+        return sheetRecords(t.dir.path());
     }
 
     TreasuryDb t;

@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "platform/dbf/reader.h"
 #include "reports/treasury/core/treasury_fixture.h"
 #include "reports/treasury/prints/generator_sheet.h"
 #include "schema/reference_books.h"
@@ -43,18 +42,7 @@ struct Form7Data : ::testing::Test {
         report.insert(cells);
     }
     // Records of rep.dbf as field -> text as the reader gives it (trailing blanks dropped).
-    std::vector<std::map<std::string, std::string>> records() {
-        dbf::Reader reader(t.dir.path() / "rep.dbf");
-        EXPECT_EQ(reader.codePageMark(), 0xC9);
-        std::vector<std::map<std::string, std::string>> out;
-        dbf::Row row;
-        while (reader.next(row)) {
-            auto& rec = out.emplace_back();
-            for (std::size_t i = 0; i < reader.fields().size(); ++i)
-                rec[reader.fields()[i].name] = std::get<std::string>(row.values[i]);
-        }
-        return out;
-    }
+    SheetRecords records() { return sheetRecords(t.dir.path()); }
 
     test::TreasuryDb t;
     db::Table report, kpk;
