@@ -6,10 +6,13 @@ namespace pelt::reports::treasury::prints {
 namespace {
 
 // Forms 4-2, 4-3 and 4-3.1: blank codes 254 blanks wide, the signatures after the row's fields.
-SheetHeading headingOf(std::string stateNumber, std::string localNumber) {
+SheetHeading headingOf(std::string stateNumber, std::string localNumber,
+                       SheetCaption caption = SheetCaption::monthDate,
+                       const std::array<std::array<std::string_view, 3>, 3>& periods = kQuarterlyPeriods) {
     return {.stateNumber = std::move(stateNumber),
             .localNumber = std::move(localNumber),
-            .periods = kQuarterlyPeriods,
+            .caption = caption,
+            .periods = periods,
             .wideBlankCodes = true,
             .signaturesAfterCells = true};
 }
@@ -47,24 +50,20 @@ const GeneratorSheet& form43Sheet() {
 }
 
 const GeneratorSheet& form431Sheet() {
-    static const GeneratorSheet sheet = [] {
-        GeneratorSheet s{
-            .form = form431Layout(),
-            .templateName = "4_3_1km.sbx",
-            .heading = headingOf("№4-3д.1", "№4-3м.1"),
-            .subRow = 11,
-            .rowFields = centredRowFields(
-                {.fields = {"zat", "ostn", "ostn_c", "pzal", "pzal_c", "ostk", "ostk_c", "finans", "finans_c",
-                            "rasx", "rasx_c", "fakt", "fakt_c", "ostkr", "rate_odd", "nkodval"},
-                 .partRow = 20,
-                 .form = &form431Layout(),
-                 .subZerosOnNl1 = true})};
-        s.heading.caption = SheetCaption::period;
-        s.heading.periods = {{{"місячна, ", "квартальна, ", "річна"},
-                              {"", "місячна,", "квартальна, річна"},
-                              {"місячна, квартальна, ", "річна", ""}}};
-        return s;
-    }();
+    static const GeneratorSheet sheet{
+        .form = form431Layout(),
+        .templateName = "4_3_1km.sbx",
+        .heading = headingOf("№4-3д.1", "№4-3м.1", SheetCaption::period,
+                             {{{"місячна, ", "квартальна, ", "річна"},
+                               {"", "місячна,", "квартальна, річна"},
+                               {"місячна, квартальна, ", "річна", ""}}}),
+        .subRow = 11,
+        .rowFields = centredRowFields(
+            {.fields = {"zat", "ostn", "ostn_c", "pzal", "pzal_c", "ostk", "ostk_c", "finans", "finans_c",
+                        "rasx", "rasx_c", "fakt", "fakt_c", "ostkr", "rate_odd", "nkodval"},
+             .partRow = 20,
+             .form = &form431Layout(),
+             .subZerosOnNl1 = true})};
     return sheet;
 }
 
