@@ -3,7 +3,7 @@
 #include "platform/db/decimal.h"
 #include "platform/dbf/dbf_error.h"
 #include "reports/treasury/imports/connector.h"
-#include "reports/treasury/imports/vorlen41_import.h"
+#include "reports/treasury/imports/income_groups_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
 #include "reports/treasury/treasury_form.h"
 
@@ -48,7 +48,7 @@ bool readTransferTable(std::string_view input) {
         const imports::VorlenValues values{.cBs = "", .cSs = "", .cBsZat = "801/  ,802/ 1"};
         for (const auto* form : {&reports::treasury::form2Layout(), &reports::treasury::form2vLayout()})
             imports::vorlenCodeTotals(form->vorlen, t, t, nkpk, ddate, values);
-        imports::vorlen41Import(reports::treasury::form41Layout().vorlen, t, t, t, nkpk, ddate, values);
+        imports::incomeGroupsImport(reports::treasury::form41Layout().vorlen, t, t, t, nkpk, ddate, values);
         return true;
     } catch (const dbf::DbfError&) {
         return false;  // not a table, or one without the fields the imports read

@@ -51,7 +51,12 @@ Groups sumGroups(const db::Table& report, const report::ReportCondition& conditi
         }
         auto [it, fresh] = groups.try_emplace(std::move(key), add);
         if (fresh) continue;
-        for (std::size_t i = 0; i < add.size(); ++i) it->second[i] += add[i];
+        for (std::size_t i = 0; i < add.size(); ++i) {
+            if (decl.amounts[i].lastRow)
+                it->second[i] = add[i];
+            else
+                it->second[i] += add[i];
+        }
     }
     return groups;
 }

@@ -29,7 +29,8 @@ struct TransferAmount {
     std::string source;  // empty: always 0
     // Whether a row's cell counts; none: every admitted row's does.
     std::function<bool(const db::Record&, const report::ReportIdentity&)> takes = {};
-    bool blank = false;  // the field stays blank rather than holding a zero
+    bool blank = false;    // the field stays blank rather than holding a zero
+    bool lastRow = false;  // the group's last row in storage order gives the cell, not the sum
 };
 
 using GroupKey = std::vector<std::int64_t>;  // the whole numbers of `groupKey`, in order

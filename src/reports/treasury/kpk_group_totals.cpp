@@ -69,8 +69,13 @@ std::vector<KpkGroupRow> kpkGroupRows(const TreasuryLayout& form, const db::Tabl
                    .kpk_kod = kpkGroup(kpk, 2),
                    .amounts = {}};
         }
-        // A crossed cell in any KPK of the group crosses the group's cell.
+        // A crossed cell in any KPK of the group crosses the group's cell; a currency code is the first
+        // row's.
         for (const std::string& f : columns) {
+            if (!isAmountOf(form, f)) {
+                if (added) row.amounts[f] = db::Decimal(wholeOf(r[f]));
+                continue;
+            }
             if (isCrossCell(r[f])) crossed.emplace(nstr, f);
             row.amounts[f] += summedAmountOf(r[f]);
         }

@@ -41,6 +41,13 @@ void TreasuryForm::sumSummary(db::Table& t, const ReportCondition& shown, const 
                                       false);
 }
 
+void TreasuryForm::sumTypes(db::Table& t, const ReportCondition& shown,
+                            const std::vector<std::string>& columns) {
+    const std::int64_t code = identity().naditp;
+    sumSummary(
+        t, shown, periodOf(identity().nkpk), [code](int cls) { return summaryClass(code, cls); }, columns);
+}
+
 std::map<std::int64_t, int> TreasuryForm::classes() const { return reportTypeClasses(adiTp_); }
 
 void TreasuryForm::do_send_to_parus() {

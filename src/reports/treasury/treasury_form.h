@@ -37,10 +37,11 @@ struct TreasuryPrints {
     std::vector<std::string> fields;  // the amount columns of the form's prints
     // The leading print fields the KEKV replacement moves; 0: all of them.
     std::size_t replacedFields = 0;
-    bool replacementLimitRule = false;    // the replacement keeps code 5000 of the period's limit apart
-    bool replacementByRow = false;        // replaced rows match by code and row number, not code alone
-    std::vector<std::string> keyFields;   // the report keys between the amounts and the heading words
-    std::string layout, groupedLayout;    // the form print's layouts with plain and grouped amounts
+    // The period's limit column whose code 5000 the replacement keeps apart; empty: no such rule.
+    std::string replacementLimit;
+    bool replacementByRow = false;       // replaced rows match by code and row number, not code alone
+    std::vector<std::string> keyFields;  // the report keys between the amounts and the heading words
+    std::string layout, groupedLayout;   // the form print's layouts with plain and grouped amounts
     // The KPK group print's layouts with grouped amounts, of an annual and of any other report; empty:
     // groupedLayout.
     std::string groupedKpkYearlyLayout = {}, groupedKpkLayout = {};
@@ -56,7 +57,8 @@ struct TreasuryPrints {
     bool consolidatedYearly = false;      // a yearly consolidated print says "(річна)"
     // The consolidated workbook's blocks: field and heading (empty: values and names only).
     std::vector<std::pair<std::string, std::string>> sheetBlocks;
-    bool ownSheet = false;                   // the consolidated workbook is the form's own template sheet
+    std::string sheetTitle = "Форма №2";  // the workbook's A1
+    bool sheetYearly = false;             // a yearly workbook says " (річна)" in C1
     bool waitWhileAskingEmptyLines = false;  // the wait window stays while "Печатать пустыe строки?" asks
 };
 
@@ -74,11 +76,13 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     TreasuryPrints prints;
     transfer::TransferLayout transfer;
     bool cashFile = false;  // EXP_KAS 1 sends the subordinates' cash file instead
+    std::optional<std::int64_t>
+        materialKind;  // the material kind the window keeps whatever it was opened with
     imports::VorlenRules vorlen;
     std::optional<imports::KaznaCells> kazna;  // "З Казни"; none: the form has no such import
-    // The import from the accounting product reads the cost-code book's income groups too.
-    bool vorlenIncomeGroups = false;
-    bool vorlenExpenses = true;  // the button "З Ворлен-Бухгалтерії" imports the expenses by `vorlen`
+    // The button "З Ворлен-Бухгалтерії" is shown: it imports by `vorlen`, or without its cells gives
+    // the message of a form without that import.
+    bool vorlenExpenses = true;
     std::optional<CarryOver> carryOver;  // "Проставить на начало"; none: the form has no such button
     // "З Ворлен-Бухгалтерії" fills the debt cells from the accounting product's balances.
     std::optional<imports::DebtRules> debts;
@@ -93,6 +97,10 @@ const TreasuryLayout& form42Layout();
 const TreasuryLayout& form71Layout();
 const TreasuryLayout& form7kd1Layout();  // the older window on Form 7.1's table
 const TreasuryLayout& form7kmLayout();   // Form 7 on the named-column table
+const TreasuryLayout& form44Layout();
+const TreasuryLayout& form45Layout();
+const TreasuryLayout& form43Layout();
+const TreasuryLayout& form431Layout();
 // Every treasury form.
 std::span<const TreasuryLayout* const> treasuryLayouts();
 // The three leading grid columns (name, code, row number) with their captions, then `amounts`
@@ -101,6 +109,10 @@ std::vector<TreasuryColumn> withLead(std::string_view nameCaption, std::string_v
                                      std::string_view rowCaption, std::vector<TreasuryColumn> amounts);
 
 const TreasuryLayout* treasuryLayoutOf(std::string_view formName);
+
+// Whether the field is one of the form's amount cells; a printed field that is not, such as a currency
+// code, is a whole number that no sum takes.
+bool isAmountOf(const TreasuryLayout& form, std::string_view field);
 
 // The text of the Parus button's message.
 inline constexpr std::string_view kParusMessage = "Передача в парус...";
@@ -138,6 +150,10 @@ public:
     void sumSummary(db::Table& t, const framework::report::ReportCondition& shown,
                     const framework::report::ReportCondition& gather,
                     const std::function<bool(int)>& takeClass, const std::vector<std::string>& columns);
+    // The summary report of the window's type (3, 4 or 5) over the period's reports of the classes it
+    // gathers, of either recipients flag.
+    void sumTypes(db::Table& t, const framework::report::ReportCondition& shown,
+                  const std::vector<std::string>& columns);
 
 protected:
     // The window's rows are those of its own report key, so the subordinates' KEKV pairs apply.

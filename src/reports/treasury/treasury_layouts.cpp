@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "reports/treasury/treasury_form.h"
@@ -19,14 +20,9 @@ std::vector<TreasuryColumn> withLead(std::string_view nameCaption, std::string_v
 
 std::span<const TreasuryLayout* const> treasuryLayouts() {
     static const std::array all = {
-        &form2Layout(),
-        &form2vLayout(),
-        &form41Layout(),
-        &form7Layout(),
-        &form42Layout(),
-        &form71Layout(),
-        &form7kd1Layout(),
-        &form7kmLayout(),
+        &form2Layout(),  &form2vLayout(), &form41Layout(),   &form7Layout(),
+        &form42Layout(), &form71Layout(), &form7kd1Layout(), &form7kmLayout(),
+        &form44Layout(), &form45Layout(), &form43Layout(),   &form431Layout(),
     };
     return all;
 }
@@ -35,6 +31,10 @@ const TreasuryLayout* treasuryLayoutOf(std::string_view formName) {
     for (const TreasuryLayout* l : treasuryLayouts())
         if (l->formName == formName) return l;
     return nullptr;
+}
+
+bool isAmountOf(const TreasuryLayout& form, std::string_view field) {
+    return std::ranges::find(form.amountFields, field) != form.amountFields.end();
 }
 
 }  // namespace pelt::reports::treasury

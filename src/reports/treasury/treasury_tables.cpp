@@ -50,6 +50,10 @@ db::TableDecl form7kd() { return ownedTable(kForm7kd); }
 db::TableDecl form42() { return ownedTable(kForm42); }
 db::TableDecl form7km_1() { return ownedTable(kForm7km1); }
 db::TableDecl form7km() { return ownedTable(kForm7km); }
+db::TableDecl form44() { return ownedTable(kForm44); }
+db::TableDecl form45() { return ownedTable(kForm45); }
+db::TableDecl form43() { return ownedTable(kForm43); }
+db::TableDecl form431() { return ownedTable(kForm431); }
 
 void addTreasuryTables(schema::ReportSchema& schema) {
     schema.add(form2());
@@ -60,6 +64,10 @@ void addTreasuryTables(schema::ReportSchema& schema) {
     schema.addField("zachto", N("rad42k", 6, 0));
     schema.addField("zachto", N("rad7km1", 6, 0));
     schema.addField("zachto", N("rad7km", 6, 0));
+    schema.addField("zachto", N("rad44k", 6, 0));
+    schema.addField("zachto", N("rad45k", 6, 0));
+    schema.addField("zachto", N("rad43k", 6, 0));
+    schema.addField("zachto", N("rad43kd1", 6, 0));
 }
 
 }  // namespace pelt::reports::treasury

@@ -80,6 +80,21 @@ void limitTotal(db::Table& table, const std::vector<db::Record>& sources, const 
     tx.commit();
 }
 
+std::vector<db::Record> rowsNumbered(const db::Table& table, const ReportCondition& shown,
+                                     std::int64_t nstr) {
+    ReportCondition row = shown;
+    row.add("nstr", nstr);
+    return table.fetch(row.toQuery(table.decl()));
+}
+
+void putBack(db::Table& table, const std::vector<db::Record>& rows, std::span<const std::string> columns) {
+    for (const db::Record& r : rows) {
+        db::FieldValues cells;
+        for (const std::string& c : columns) cells.emplace_back(c, r[c]);
+        table.update(r.recno(), cells);
+    }
+}
+
 void rollUpCopy(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
                 std::int64_t kpk, int planRepl) {
     std::vector<db::Record> rows = shownRows(table, shown);

@@ -32,6 +32,12 @@ std::vector<db::Record> rowsOfClasses(const db::Table& table,
 void limitTotal(db::Table& table, const std::vector<db::Record>& sources,
                 const framework::report::ReportCondition& targets);
 
+// The shown rows numbered `nstr`.
+std::vector<db::Record> rowsNumbered(const db::Table& table, const framework::report::ReportCondition& shown,
+                                     std::int64_t nstr);
+// Writes the `columns` of `rows` back into their table rows, so that they keep what a total overwrote.
+void putBack(db::Table& table, const std::vector<db::Record>& rows, std::span<const std::string> columns);
+
 // The KEKV roll-up of the shown rows on a copy, written back column by column.
 void rollUpCopy(db::Table& table, const framework::report::ReportCondition& shown,
                 std::span<const std::string> columns, std::int64_t kpk, int planRepl);

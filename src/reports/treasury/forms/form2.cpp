@@ -17,17 +17,14 @@ using framework::report::ReportCondition;
 using framework::report::ReportIdentity;
 using framework::report::wholeOf;
 
-namespace {
-
 // The totals; with plan replacement on, the limit is the limit total's and stays out of the roll-up.
-void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
+void form2Totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     const ReportIdentity& id = f.identity();
     const std::int64_t code = id.naditp;
     std::vector<std::string> columns = f.layout().sumFields;
     if (f.env().planRepl == 1) std::erase(columns, std::string("sum_lim"));
     if (code >= 3 && code <= 5) {
-        f.sumSummary(
-            t, shown, f.periodOf(id.nkpk), [code](int cls) { return summaryClass(code, cls); }, columns);
+        f.sumTypes(t, shown, columns);
         return;
     }
     const TypeClasses types = f.classes();
@@ -39,26 +36,34 @@ void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     rollUpCopy(t, shown, columns, id.nkpk, f.env().planRepl);
 }
 
-// The KEKV codes whose approved-for-the-period amount the transfer file hands over.
-constexpr std::array<std::int64_t, 10> kLimitKekv = {2110, 2120, 2220, 2230, 2270, 2281, 2282, 2700, 0, 5000};
+bool form2LimitKekv(const db::Record& r, const ReportIdentity&) {
+    // The KEKV codes whose approved-for-the-period amount the transfer file hands over.
+    constexpr std::array<std::int64_t, 10> kLimitKekv = {2110, 2120, 2220, 2230, 2270,
+                                                         2281, 2282, 2700, 0,    5000};
+    return std::ranges::find(kLimitKekv, wholeOf(r["kekv"])) != kLimitKekv.end();
+}
+
+bool notYearly(const db::Record&, const ReportIdentity& id) { return id.mk != 3; }
+
+std::vector<std::int64_t> form2ExportRows() {
+    return {50,  60,  70,  90,  100, 110, 120, 130, 140, 160, 170, 180, 190, 200, 220,
+            230, 250, 260, 280, 290, 300, 320, 330, 340, 350, 380, 400, 410, 430, 440,
+            460, 470, 480, 490, 500, 520, 530, 540, 550, 580, 590, 600, 620, 630, 640};
+}
+
+namespace {
 
 transfer::TransferLayout transferFile() {
-    transfer::TransferLayout layout = transfer::transferLayout(
-        "form2", {50,  60,  70,  90,  100, 110, 120, 130, 140, 160, 170, 180, 190, 200, 220,
-                  230, 250, 260, 280, 290, 300, 320, 330, 340, 350, 380, 400, 410, 430, 440,
-                  460, 470, 480, 490, 500, 520, 530, 540, 550, 580, 590, 600, 620, 630, 640},
-        "F",
-        {{"sum_zat", "sum_zat"},
-         {"sum_lim", "sum_lim",
-          [](const db::Record& r, const ReportIdentity&) {
-              return std::ranges::find(kLimitKekv, wholeOf(r["kekv"])) != kLimitKekv.end();
-          }},
-         {"sum_ostn", "sum_ostn"},
-         {"sum_fin", "sum_fin"},
-         {"sum_kas", "sum_kas"},
-         {"sum_fak", "sum_fak", [](const db::Record&, const ReportIdentity& id) { return id.mk != 3; }},
-         {"sum_ostk", "sum_ostkr"}});
+    transfer::TransferLayout layout = transfer::transferLayout("form2", form2ExportRows(), "F",
+                                                               {{"sum_zat", "sum_zat"},
+                                                                {"sum_lim", "sum_lim", form2LimitKekv},
+                                                                {"sum_ostn", "sum_ostn"},
+                                                                {"sum_fin", "sum_fin"},
+                                                                {"sum_kas", "sum_kas"},
+                                                                {"sum_fak", "sum_fak", notYearly},
+                                                                {"sum_ostk", "sum_ostkr"}});
     layout.thousandsAtStart = true;
+    layout.cashColumn = "sum_kas";
     return layout;
 }
 
@@ -104,13 +109,13 @@ TreasuryLayout declaration() {
     form.tableDecl = form2();
     form.windowName = "frm2kd";
     form.caption = "Форма № 2";
-    form.totals = totals;
+    form.totals = form2Totals;
     form.cellRule =
         treasuryCellRule({.kekvShownAsX = [](std::int64_t kekv) { return kekv == 0; },
                           .rowCodeOpen = openInListB,
                           .amountOpen = [](std::int64_t code, std::int64_t) { return openInListA(code); }});
     form.prints = {.fields = form2PrintFields(),
-                   .replacementLimitRule = true,
+                   .replacementLimit = "sum_lim",
                    .keyFields = {"d_m", "oderg", "m_k", "p_adi_tp"},
                    .layout = "_2km_2010",
                    .groupedLayout = "_2km_2010",

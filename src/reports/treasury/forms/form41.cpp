@@ -120,12 +120,15 @@ TreasuryLayout declaration() {
                    .consolidatedFields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "kvpz", "fakt",
                                           "faktz", "ostkr", "ostk", "zal"},
                    .consolidatedLayout = "a4_1kd",
-                   .ownSheet = true,
                    .waitWhileAskingEmptyLines = true};
     form.transfer = transferFile();
-    form.vorlen = {.files = 3, .cash = "rasx", .actual = "fakt", .blankSubAccount00 = true};
+    form.vorlen = {.files = 3,
+                   .cash = "rasx",
+                   .actual = "fakt",
+                   .blankSubAccount00 = true,
+                   .groupRowColumn = "rad41k",
+                   .transferredBalance = true};
     form.kazna = imports::KaznaCells{.financing = "finans", .cash = "rasx", .incomeRows = true};
-    form.vorlenIncomeGroups = true;
     return form;
 }
 

@@ -25,20 +25,6 @@ constexpr std::int64_t kOwnReceipts = 20;  // keeps its own cells through the ro
 constexpr std::int64_t kLastReceipt = 50;
 constexpr std::int64_t kExpenditure = 60;  // expenditure, total
 
-std::vector<db::Record> rowsNumbered(const db::Table& t, const ReportCondition& shown, std::int64_t nstr) {
-    ReportCondition row = shown;
-    row.add("nstr", nstr);
-    return t.fetch(row.toQuery(t.decl()));
-}
-
-void putBack(db::Table& t, const std::vector<db::Record>& rows, const Fields& columns) {
-    for (const db::Record& r : rows) {
-        db::FieldValues cells;
-        for (const std::string& c : columns) cells.emplace_back(c, r[c]);
-        t.update(r.recno(), cells);
-    }
-}
-
 // Row 10 takes each column's sum of rows 11 to 50 that is above 0 (crossed cells count as 0, row 10's
 // own cross marks are overwritten), and its end balance from row 60's cash expenditure.
 void receiptsTotal(db::Table& t, const ReportCondition& shown, const Fields& columns) {
@@ -162,9 +148,20 @@ TreasuryLayout declaration() {
         .layout = "_4_2km_n_2010",
         .groupedLayout = "_4_2km_n_2010",
         .consolidatedFields = {"zat", "ostn", "pzal", "ndoch", "finans", "rasx", "fakt", "ostkr", "ostk"},
-        .consolidatedLayout = "a4_2kd"};
+        .consolidatedLayout = "a4_2kd",
+        .consolidatedYearly = true};
     form.transfer = transferFile();
-    form.vorlenExpenses = false;
+    form.vorlen = {.files = 3,
+                   .cash = "rasx",
+                   .actual = "fakt",
+                   .blankSubAccount00 = true,
+                   .groupRowColumn = "rad42k",
+                   .groupsOfBookCodesOnly = true};
+    form.kazna = imports::KaznaCells{.financing = "finans",
+                                     .cash = "rasx",
+                                     .incomeRows = true,
+                                     .incomeRowField = "form42k",
+                                     .incomeRowTakesCash = true};
     return form;
 }
 

@@ -152,8 +152,7 @@ TreasuryLayout declaration() {
                    .consolidatedFields = {"f1", "f2r", "f3", "f4", "f5", "ff2", "f9r", "ff3", "f10", "f11",
                                           "f12", "f13", "f14"},
                    .consolidatedLayout = "a7kd",
-                   .consolidatedYearly = true,
-                   .ownSheet = true};
+                   .consolidatedYearly = true};
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     form.carryOver = CarryOver{.cells = {{"f1", "f2r"}, {"f5", "ff2"}}};

@@ -183,8 +183,9 @@ Rows statements(int year) {
 
 Rows codeBook() {
     Rows rows;
-    for (const CodeFlow& c : kGeneralFund) rows.push_back({num(c.code), false, ""});
-    for (const Revenue& r : kRevenues) rows.push_back({num(r.code), true, r.row});
+    for (const CodeFlow& c : kGeneralFund) rows.push_back({num(c.code), false, "", ""});
+    // The revenues' rows of Form 4-1 are those of Form 4-2 as well.
+    for (const Revenue& r : kRevenues) rows.push_back({num(r.code), true, r.row, r.row});
     return rows;
 }
 
@@ -226,7 +227,7 @@ void writeDemoSources(const std::filesystem::path& vuzIni, int year) {
          }},
         {"KAZNA_PATH_TO_ZACHTO",
          [](const auto& f) {
-             writeTable(f, {N("kekv", 8), L("lprofit"), C("form41k", 5)}, codeBook());
+             writeTable(f, {N("kekv", 8), L("lprofit"), C("form41k", 5), C("form42k", 4)}, codeBook());
          }},
         {"KAZNA_PATH_TO_BUDGET",
          [](const auto& f) {

@@ -199,18 +199,20 @@ void writeVorlenTotals(db::Table& report, const framework::report::ReportConditi
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
     for (const auto& [key, t] : totals) {
-        auto same = [&key = key](const db::Record& r) {
-            return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second;
+        auto put = [&rows, &key = key](const std::string& field, const db::Decimal& value, bool overCross) {
+            rows.set(
+                [&](const db::Record& r) {
+                    return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second &&
+                           (overCross || !isCrossed(r, field));
+                },
+                {{field, value}});
         };
-        if (form.received.empty())
-            rows.set(same, {{cash, t.cash}});
-        else
-            rows.set(same, {{form.received, t.received}, {cash, t.cash}});
+        if (!form.received.empty()) put(form.received, t.received, !form.keepsCrossedCells);
+        put(cash, t.cash, !form.keepsCrossedCells);
         if (form.currency)
-            rows.set(same, {{actual, t.actual}});
+            put(actual, t.actual, true);
         else if (!values.cBsZat.empty())
-            rows.set([&](const db::Record& r) { return same(r) && !isCrossed(r, actual); },
-                     {{actual, t.actual}});
+            put(actual, t.actual, false);
     }
     transaction.commit();
 }

@@ -28,6 +28,12 @@ struct VorlenRules {
     bool currency = false;           // codes above 9999 skipped, returns marked kateg1 1 and counted as cash,
                                      // the currency expense list, the actual cell written over cross marks
     bool blankSubAccount00 = false;  // a cSs of "00" becomes blank
+    // The cost-code book's column of the row numbers that the accrued income and the receipts go to by
+    // group; empty: the form takes the code totals alone.
+    std::string groupRowColumn;
+    bool transferredBalance = false;     // the receipts of row 10's own codes (op 0) give pzal too
+    bool groupsOfBookCodesOnly = false;  // the codes the cost-code book lacks give no receipts
+    bool keepsCrossedCells = false;      // a crossed cell keeps its cross mark, receipts and cash too
     std::optional<text::CodePage>
         expenseSubAccountPage;  // the page the expense sides' sub-accounts are read in
 };

@@ -42,9 +42,12 @@ void fillConsolidatedSheet(office::Worksheet& sheet, const TreasuryLayout& form,
                            const std::vector<SubordinateReport>& subordinates) {
     const int n = static_cast<int>(subordinates.size());
     const int w = n + 1;
-    sheet.setText(1, 1, "Форма №2");
+    sheet.setText(1, 1, form.prints.sheetTitle);
     sheet.setText(1, 2, budgetLetter(id.dm));
-    sheet.setText(1, 3, id.mk == 2 ? " (місячна)" : " (квартальна)");
+    sheet.setText(1, 3,
+                  id.mk == 2                              ? " (місячна)"
+                  : id.mk == 3 && form.prints.sheetYearly ? " (річна)"
+                                                          : " (квартальна)");
     sheet.setText(1, 4, "Дата: " + text::toDayMonthYear(id.ddate));
     sheet.setText(1, 5, "КПК: " + std::to_string(id.nkpk));
     sheet.updateRowFormat(1, [](office::Format& f) { f.bold = true; });

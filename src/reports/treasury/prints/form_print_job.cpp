@@ -18,7 +18,7 @@ MemoryValue keyValue(std::string_view key, const framework::report::ReportIdenti
     if (key == "oderg") return id.oderg;
     if (key == "d_m") return int32(id.dm);
     if (key == "m_k") return int32(id.mk);
-    if (key == "tp") return int32(id.tp);
+    if (key == "tp" || key == "vuz_tp") return int32(id.tp);
     return int32(id.naditp);
 }
 
@@ -33,7 +33,8 @@ print::PrintTable recordSet(const TreasuryLayout& form, const std::vector<FormPr
                            {"ckpk", MemoryType::Text},
                            {"lbold", MemoryType::Logical}},
                           {}};
-    for (const std::string& f : form.prints.fields) tmp.fields.push_back({f, MemoryType::Number});
+    for (const std::string& f : form.prints.fields)
+        tmp.fields.push_back({f, isAmountOf(form, f) ? MemoryType::Number : MemoryType::Integer});
     for (const std::string& k : form.prints.keyFields)
         tmp.fields.push_back({k, k == "oderg" ? MemoryType::Logical : MemoryType::Integer});
     for (const char* w : {"MyDay", "MyYear", "MyMonth", "MyQuarter"})
@@ -46,7 +47,13 @@ print::PrintTable recordSet(const TreasuryLayout& form, const std::vector<FormPr
     for (const FormPrintRow& r : rows) {
         std::vector<MemoryValue> values = {r.cname, int32(r.nstr), int32(r.kpk), int32(r.kekv),
                                            date,    r.ckpk,        r.lbold};
-        for (const std::string& f : form.prints.fields) values.emplace_back(r.amounts.at(f));
+        for (const std::string& f : form.prints.fields) {
+            const db::Decimal& v = r.amounts.at(f);
+            if (isAmountOf(form, f))
+                values.emplace_back(v);
+            else
+                values.emplace_back(int32(v.rescaled(0).mantissa()));
+        }
         for (const std::string& k : form.prints.keyFields) values.push_back(keyValue(k, id));
         for (const std::string* w : {&words.MyDay, &words.MyYear, &words.MyMonth, &words.MyQuarter})
             values.emplace_back(*w);

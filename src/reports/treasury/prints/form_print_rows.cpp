@@ -37,6 +37,7 @@ std::vector<FormPrintRow> reportRows(const TreasuryLayout& form, const db::Table
                          .amounts = {},
                          .gr = 0};
         for (const std::string& f : form.prints.fields) row.amounts[f] = amountOf(r[f]);
+        if (r.layout().find("cnamem")) row.cnamem = std::string(text::trimBlanks(r["cnamem"].text()));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -25,6 +25,7 @@ struct FormPrintRow {
     std::map<std::string, db::Decimal> amounts = {};  // -1 is the cross mark
     int gr = 0;                                       // 1: printed on the signatures page
     std::int64_t kpk_kod = 0;                         // group prints: two-digit group of a KPK of the group
+    std::string cnamem = {};                          // the second name, where the table has one
 };
 
 // The window's report: type, KPK, date, budget kind, period kind, recipients flag and, where the

@@ -48,17 +48,18 @@ void rollUp(std::vector<FormPrintRow>& rows, const std::vector<std::string>& fie
     }
 }
 
-// Form 2's limits: the single codes outside the list lose their limit; gives what code 5000 prints.
-db::Decimal limitRule(std::vector<FormPrintRow>& rows) {
+// The period's limits (`limit`): the single codes outside the list lose theirs; gives what code 5000
+// prints.
+db::Decimal limitRule(std::vector<FormPrintRow>& rows, const std::string& limit) {
     static const std::set<std::int64_t> kept = {2110, 2120, 2220, 2230, 2270, 2281, 2282, 2700};
     db::Decimal s;
     db::Decimal t;
     for (const FormPrintRow& row : rows) {
-        if (kept.contains(row.kekv)) s += summedAmountOf(row.amounts.at("sum_lim"));
-        if (row.nstr == 10) t += summedAmountOf(row.amounts.at("sum_lim"));
+        if (kept.contains(row.kekv)) s += summedAmountOf(row.amounts.at(limit));
+        if (row.nstr == 10) t += summedAmountOf(row.amounts.at(limit));
     }
     for (FormPrintRow& row : rows)
-        if (row.kekv >= 10 && row.kekv % 10 != 0 && !kept.contains(row.kekv)) row.amounts["sum_lim"] = 0;
+        if (row.kekv >= 10 && row.kekv % 10 != 0 && !kept.contains(row.kekv)) row.amounts[limit] = 0;
     return t - s;
 }
 
@@ -100,9 +101,10 @@ std::vector<FormPrintRow> replacementCopy(const TreasuryLayout& form, const std:
     rollUp(
         copy, fields, [](std::int64_t k) { return k % 100 == 0 && k % 1000 != 0; },
         [](std::int64_t k) { return k - k % 1000; });
+    const std::string& limit = form.prints.replacementLimit;
     std::optional<db::Decimal> limit5000;
-    if (form.prints.replacementLimitRule) limit5000 = limitRule(copy);
-    // Form 4-1 takes the cross mark from the stored row of the same code and row number.
+    if (!limit.empty()) limit5000 = limitRule(copy, limit);
+    // Forms 4-1, 4-2 and 4-3.1 take the cross mark from the stored row of the same code and row number.
     const auto sameRow = [&form](const FormPrintRow& a, const FormPrintRow& b) {
         return a.kekv == b.kekv && (!form.prints.replacementByRow || a.nstr == b.nstr);
     };
@@ -116,7 +118,7 @@ std::vector<FormPrintRow> replacementCopy(const TreasuryLayout& form, const std:
         }
     if (limit5000)
         for (FormPrintRow& row : copy)
-            if (row.kekv == 5000) row.amounts["sum_lim"] = *limit5000;
+            if (row.kekv == 5000) row.amounts[limit] = *limit5000;
     return copy;
 }
 

@@ -19,8 +19,8 @@ std::vector<KekvPair> kekvPairs(const db::Table& zamKekv, std::int64_t nkpk);
 
 // The replacement print's copy of `stored` (every row of the report, ordered by row number): codes
 // moved along the pairs in stored order, amounts regrouped on the stored codes, the tens, hundreds and
-// thousands rolled up, Form 2's limit rule applied and the stored cross marks restored where the copy
-// holds 0. Form 2 in currency moves only its hryvnia columns.
+// thousands rolled up, the limit rule of Forms 2 and 4-3 applied and the stored cross marks restored
+// where the copy holds 0. Form 2 in currency moves only its hryvnia columns.
 std::vector<FormPrintRow> replacementCopy(const TreasuryLayout& form, const std::vector<FormPrintRow>& stored,
                                           const std::vector<KekvPair>& pairs);
 

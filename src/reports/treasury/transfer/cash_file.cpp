@@ -45,7 +45,7 @@ framework::transfer::TransferDecl cashFile(const std::string& okpo,
                 return std::vector<dbf::Value>{cut(okpo, 8), cut(std::to_string(key[0]), 6), year, month,
                                                std::to_string(key[1])};
             },
-        .amounts = {{"SUM", "sum_kas"}},
+        .amounts = {{"SUM", layout.cashColumn}},
         .admit = [&rows = layout.rows](const db::Record& r) { return is_nstr_k(rows, wholeOf(r["nstr"])); },
         .skipZeroFirst = true};
 }
@@ -64,7 +64,7 @@ std::optional<std::filesystem::path> cashFilePath(std::string_view typed) {
 }
 
 bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource> subordinates,
-                   const framework::report::ReportIdentity& id, const TransferLayout& form2,
+                   const framework::report::ReportIdentity& id, const TransferLayout& layout,
                    std::optional<std::chrono::year_month_day> stamp) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (subordinates.empty()) return false;
@@ -77,11 +77,11 @@ bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource
     if (id.nkpk != -1) condition.add("kpk", id.nkpk);
 
     std::string okpo;
-    const framework::transfer::TransferDecl decl = cashFile(okpo, id, form2);
+    const framework::transfer::TransferDecl decl = cashFile(okpo, id, layout);
     framework::transfer::TransferWriter writer(file, decl, stamp);
     for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it) {
         okpo = it->okpo;
-        writer.append(framework::transfer::sumGroups(*it->form2, condition, decl, id));
+        writer.append(framework::transfer::sumGroups(*it->report, condition, decl, id));
     }
     writer.finish();
     return true;

@@ -1,6 +1,6 @@
 #pragma once
-// The subordinates' cash file of Form 2 (setting EXP_KAS 1): per direct subordinate, the cash
-// expenditure of its report per KPK and KEKV.
+// The subordinates' cash file (setting EXP_KAS 1): per direct subordinate, the cash expenditure of
+// its report per KPK and KEKV.
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -16,8 +16,8 @@ namespace pelt::reports::treasury::transfer {
 
 // One direct subordinate, in the record order of the hierarchy.
 struct CashSource {
-    std::string okpo;        // codtown of its org row; the first eight characters are written
-    const db::Table* form2;  // its copy of form2, read only
+    std::string okpo;         // codtown of its org row; the first eight characters are written
+    const db::Table* report;  // its copy of the report table, read only
 };
 
 // Whether the organisation's settings hold EXP_KAS 1 (the last such row wins; none counts as 0).
@@ -29,10 +29,10 @@ std::optional<std::filesystem::path> cashFilePath(std::string_view typed);
 
 // Creates the file's folder when missing; with no subordinate writes nothing and gives false. Otherwise
 // writes the file (replacing one), the subordinates from the last to the first, and gives true. With
-// the window's KPK -1 every KPK counts, else only that KPK; only the rows of Form 2's export list
-// (`form2`). Throws dbf::DbfError on a write failure.
+// the window's KPK -1 every KPK counts, else only that KPK; only the rows of the form's export list,
+// summing its cash column. Throws dbf::DbfError on a write failure.
 bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource> subordinates,
-                   const framework::report::ReportIdentity& id, const TransferLayout& form2,
+                   const framework::report::ReportIdentity& id, const TransferLayout& layout,
                    std::optional<std::chrono::year_month_day> stamp = std::nullopt);
 
 // The message shown after the file is written.

@@ -35,6 +35,7 @@ struct TransferLayout {
     bool byMaterial = false;                 // only the window's material kind (tp) is exported
     framework::transfer::TransferDecl file;  // admits the rows of `rows`
     std::optional<FundFile> fund;            // the file is of one fund, asked (see fund_file.h)
+    std::string cashColumn;                  // the cash expenditure the subordinates' cash file sums
 };
 
 // A form's transfer layout: `file` named by `prefix`, grouped by KPK and KEKV, admitting the rows of

@@ -15,18 +15,18 @@
 #include "framework/report/cells.h"
 #include "framework/report/list_helpers.h"
 #include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/fs/unique_file.h"
 #include "platform/office/default_program.h"
 #include "platform/text/trim.h"
+#include "reports/treasury/imports/income_groups_import.h"
 #include "reports/treasury/imports/kazna_import.h"
-#include "reports/treasury/imports/vorlen41_import.h"
 #include "reports/treasury/kpk_group_totals.h"
 #include "reports/treasury/prints/consolidated_print.h"
 #include "reports/treasury/prints/consolidated_sheet.h"
-#include "reports/treasury/prints/form41_sheet.h"
-#include "reports/treasury/prints/form7_sheet.h"
 #include "reports/treasury/prints/form_print_job.h"
+#include "reports/treasury/prints/generator_sheet.h"
 #include "reports/treasury/prints/heading_words.h"
 #include "reports/treasury/prints/replacement_print.h"
 #include "reports/treasury/totalled_copy.h"
@@ -209,12 +209,11 @@ public:
 
     void printsvexcel(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
-        if (f.layout().prints.ownSheet) {
+        if (const prints::GeneratorSheet* sheet = prints::generatorSheetOf(f.layout().formName)) {
             const db::Table kpk = storedTable(report.reports(), "kpk");
-            if (const auto sheet =
-                    prints::writeOwnSheetData(f.layout(), prints::sabFolder(), f.table(), kpk, f.identity(),
-                                              settingLookup(report), typeClass(f)))
-                d_.runRep(prints::sabFolder() / *sheet);
+            if (prints::writeSheetData(*sheet, prints::sabFolder(), f.table(), kpk, f.identity(),
+                                       settingLookup(report), typeClass(f)))
+                d_.runRep(prints::sabFolder() / sheet->templateName);
             else
                 shell::messages().show(MessageIcon::Information, prints::kNoRowsTitle,
                                        prints::kNoRowsMessage);
@@ -320,13 +319,13 @@ public:
         rowsForImport(f);
         shell::WaitScope wait;
         const auto& id = f.identity();
-        if (f.layout().vorlenIncomeGroups) {
+        if (!form.groupRowColumn.empty()) {
             const imports::DbfColumns postings = imports::readColumns(paths->at(0));
             const imports::DbfColumns chart = imports::readColumns(paths->at(1));
             const imports::DbfColumns zachto = imports::readColumns(paths->at(2));
             const auto result =
-                imports::vorlen41Import(form, postings, chart, zachto, id.nkpk, id.ddate, values);
-            imports::writeVorlen41(f.table(), f.condition(), form, result, values);
+                imports::incomeGroupsImport(form, postings, chart, zachto, id.nkpk, id.ddate, values);
+            imports::writeIncomeGroups(f.table(), f.condition(), form, result, values);
             return;
         }
         // The postings are read record by record: only those of the window are kept.
@@ -354,7 +353,6 @@ public:
         TreasuryForm& f = report.form();
         if (!f.layout().kazna) return;
         f.DoSum();
-        rowsForImport(f);
         const auto paths = sourceFiles(imports::kaznaFiles(), report);
         if (!paths) return;
         std::vector<imports::DbfColumns> files;
@@ -367,8 +365,13 @@ public:
             const imports::KaznaTables tables{files[0], files[1], files[2], files[3],
                                               files[4], files[5], files[6]};
             const imports::KaznaCells& form = *f.layout().kazna;
-            imports::writeKaznaGroups(f.table(), f.condition(), form,
-                                      imports::kaznaGroups(form, tables, fundKey, id.nkpk, id.ddate));
+            const imports::KaznaGroups groups =
+                imports::kaznaGroups(form, tables, fundKey, id.nkpk, id.ddate, id.mk);
+            // Every file is read before the report changes: the row list and the cells in one go.
+            db::Transaction transaction(f.table().container());
+            rowsForImport(f);
+            imports::writeKaznaGroups(f.table(), f.condition(), form, groups);
+            transaction.commit();
         }
         f.DoSum();
     }

@@ -21,6 +21,7 @@ TreasuryReport::TreasuryReport(const TreasuryLayout& layout, const framework::re
     : host_(layout.tableDecl, std::move(places)) {
     form_ = std::make_unique<TreasuryForm>(layout, host_.tables(), std::move(env));
     form_->identity() = id;
+    if (layout.materialKind) form_->identity().tp = *layout.materialKind;
     form_->setReportTypes(&host_.reportTypes());
     form_->setValutaIni(host_.places().vuzIni);
     form_->setSettings([this](std::string_view name) { return currentSetting(name); });

@@ -175,7 +175,8 @@ void TreasuryWindow::showFoundRow(const framework::SearchStop& stop) {
 }
 
 void TreasuryWindow::importData() {
-    if (!actions_.importVorlen) {
+    const TreasuryLayout& layout = form().layout();
+    if (!actions_.importVorlen || (layout.vorlen.cash.empty() && !layout.debts)) {
         ReportFormWindow::importData();
         return;
     }

@@ -41,6 +41,22 @@ TEST(TreasuryColumnOperations, RoundToHryvnias) {
          form2vLayout(),
          {{"sum_kur", "0.50"}, {"sum_ostk", "3.33"}, {"sum_ostkr", "4.44"}},
          {{"sum_kur", "1.00"}, {"sum_ostk", "3.33"}, {"sum_ostkr", "4.00"}}},
+        {"form44 leaves the stored amount and the end balance",
+         form44Layout(),
+         {{"f1", "1234.5"}, {"f6", "-2.5"}, {"f5", "-1"}, {"f7", "3.33"}, {"f7r", "4.44"}},
+         {{"f1", "1235.00"}, {"f6", "-3.00"}, {"f5", "-1.00"}, {"f7", "3.33"}, {"f7r", "4.44"}}},
+        {"form45 rounds its six columns, the end balance too",
+         form45Layout(),
+         {{"sum_zat", "1234.5"},
+          {"sum_lim", "-2.5"},
+          {"sum_kas", "-1"},
+          {"sum_ostkr", "4.44"},
+          {"sum_ostn", "3.33"}},
+         {{"sum_zat", "1235.00"},
+          {"sum_lim", "-3.00"},
+          {"sum_kas", "-1.00"},
+          {"sum_ostkr", "4.00"},
+          {"sum_ostn", "3.33"}}},
     };
     for (const OperationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,6 +81,14 @@ TEST(TreasuryColumnOperations, DivideByThousand) {
          form2vLayout(),
          {{"sum_ostk", "2000"}, {"sum_fak_v", "1500"}},
          {{"sum_ostk", "2.00"}, {"sum_fak_v", "1.50"}}},
+        {"form44 divides the stored amount and the end balance",
+         form44Layout(),
+         {{"f7", "2000"}, {"f7r", "1500"}, {"f2", "-1"}},
+         {{"f7", "2.00"}, {"f7r", "1.50"}, {"f2", "-1.00"}}},
+        {"form45 leaves the opening balance",
+         form45Layout(),
+         {{"sum_fak", "1500"}, {"sum_ostn", "2000"}},
+         {{"sum_fak", "1.50"}, {"sum_ostn", "2000.00"}}},
     };
     for (const OperationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,6 +122,14 @@ TEST(TreasuryColumnOperations, ZeroingMarksTheCrossesAgain) {
          form2vLayout(),
          {{"sum_ostkr", "7"}, {"sum_ostk", "3"}},
          {{"sum_ostkr", "7.00"}, {"sum_ostk", "0.00"}}},
+        {"form44 zeroes the stored amount and leaves the end balance",
+         form44Layout(),
+         {{"f1", "10"}, {"f7", "3"}, {"f7r", "7"}, {"f5", "5"}},
+         {{"f1", "0.00"}, {"f7", "0.00"}, {"f7r", "7.00"}}},
+        {"form45 zeroes its six columns and keeps the opening balance",
+         form45Layout(),
+         {{"sum_ostkr", "7"}, {"sum_ostn", "3"}, {"sum_fin", "-1"}},
+         {{"sum_ostkr", "0.00"}, {"sum_ostn", "3.00"}, {"sum_fin", "0.00"}}},
     };
     for (const OperationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +137,9 @@ TEST(TreasuryColumnOperations, ZeroingMarksTheCrossesAgain) {
         const std::string table = c.formDecl.table;
         const std::int64_t info = db.vuzInfo->insert({{"c_tbl_name", table}});
         const std::string infoKey(db.vuzInfo->get(info)->operator[]("pkey").text());
-        const char* crossed = &c.formDecl == &form41Layout() ? "rasx" : "sum_kas";
+        const char* crossed = &c.formDecl == &form41Layout()   ? "rasx"
+                              : &c.formDecl == &form44Layout() ? "f5"
+                                                               : "sum_kas";
         db.corrForX->insert(
             {{"p_vuz_info", infoKey}, {"c_col_n", crossed}, {"n_str_beg", 20}, {"n_str_end", 20}});
         db.add(c.formDecl, {{1, 20, 2111, c.before}});

@@ -99,3 +99,32 @@ TEST(KpkGroupTotals, HeadingDate) {
 
 }  // namespace
 }  // namespace pelt::test
+
+namespace pelt::test {
+namespace {
+
+// Form 4-3.1's group sums its currency cells and keeps one row's currency code.
+TEST(KpkGroupTotals, CurrencyCodeIsNoSum) {
+    TreasuryDb db;
+    db.addTable(reports::treasury::form431());
+    KpkBook book(db.db);
+    const TreasuryLayout& form = reports::treasury::form431Layout();
+    db.add(form, {{.type = 1,
+                   .nstr = 50,
+                   .kekv = 2111,
+                   .cells = {{"ostn_c", "10"}, {"nkodval", "840"}},
+                   .kpk = 1011010},
+                  {.type = 1,
+                   .nstr = 50,
+                   .kekv = 2111,
+                   .cells = {{"ostn_c", "5"}, {"nkodval", "840"}},
+                   .kpk = 1011020}});
+    framework::report::ReportIdentity id{.ddate = kDate, .nkpk = -1, .naditp = 1, .dm = 1, .mk = 1};
+    const auto rows = kpkGroupRows(form, db.table(form), *book.table, id, 1011000);
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].amounts.at("ostn_c").toString(2), "15.00");
+    EXPECT_EQ(rows[0].amounts.at("nkodval").toString(0), "840");
+}
+
+}  // namespace
+}  // namespace pelt::test

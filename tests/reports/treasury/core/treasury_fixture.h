@@ -24,6 +24,8 @@ using reports::treasury::form2Layout;
 using reports::treasury::form2vLayout;
 using reports::treasury::form41Layout;
 using reports::treasury::form42Layout;
+using reports::treasury::form44Layout;
+using reports::treasury::form45Layout;
 using reports::treasury::TreasuryLayout;
 
 inline constexpr std::int64_t kKpk = 1011010;
@@ -55,7 +57,8 @@ struct Cell {
 struct TreasuryDb {
     TreasuryDb() : db(dir / "kazna.db", db::OpenMode::Create) {
         db::TableDecl book = schema::zachto();
-        for (const char* c : {"rad2k", "rad2k_v", "rad41k", "rad42k", "rad7km"})
+        for (const char* c :
+             {"rad2k", "rad2k_v", "rad41k", "rad42k", "rad7km", "rad44k", "rad45k", "rad43k", "rad43kd1"})
             book.fields.push_back(db::fields::N(c, 6, 0));
         for (const db::TableDecl& d :
              {reports::treasury::form2(), reports::treasury::form2_v(), reports::treasury::form41(),
@@ -74,6 +77,8 @@ struct TreasuryDb {
         for (auto [uid, cls] :
              std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 0}, {7, 1}})
             adiTp->insert({{"uid", uid}, {"cname", "тип"}, {"tp", cls}});
+        addTable(reports::treasury::form44());
+        addTable(reports::treasury::form45());
     }
 
     // Another form's report table beside the three.

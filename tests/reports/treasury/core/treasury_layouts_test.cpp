@@ -35,14 +35,20 @@ TEST(TreasuryLayout, ListsMatchTheTables) {
                           layout.amountFields.end())
                     << f;
     }
-    EXPECT_EQ(reports::treasury::treasuryLayouts().size(), 8U);
+    EXPECT_EQ(reports::treasury::treasuryLayouts().size(), 12U);
+    EXPECT_EQ(reports::treasury::form431Layout().columns.size(), 18U);
     EXPECT_EQ(reports::treasury::form2Layout().columns.size(), 10U);
     EXPECT_EQ(reports::treasury::form41Layout().columns.size(), 14U);
     EXPECT_EQ(reports::treasury::form2vLayout().columns.size(), 17U);
     EXPECT_EQ(reports::treasury::form7Layout().columns.size(), 13U);
     EXPECT_EQ(reports::treasury::form42Layout().columns.size(), 11U);
+    EXPECT_EQ(reports::treasury::form44Layout().columns.size(), 10U);
+    EXPECT_EQ(reports::treasury::form45Layout().columns.size(), 9U);
+    EXPECT_TRUE(reports::treasury::form45Layout().reportForm().is_to_parus);
     EXPECT_EQ(reports::treasury::treasuryLayoutOf("4_2_kd"), &reports::treasury::form42Layout());
-    EXPECT_FALSE(reports::treasury::treasuryLayoutOf("4_3_kd"));
+    EXPECT_EQ(reports::treasury::form43Layout().columns.size(), 11U);
+    EXPECT_EQ(reports::treasury::treasuryLayoutOf("4_3_kd"), &reports::treasury::form43Layout());
+    EXPECT_FALSE(reports::treasury::treasuryLayoutOf("4_3_kd_2"));
     EXPECT_FALSE(reports::treasury::form41Layout().reportForm().is_to_parus);
     EXPECT_TRUE(reports::treasury::form2vLayout().reportForm().is_to_parus);
 }

@@ -250,6 +250,75 @@ const std::vector<TotalCase>& totalCases() {
           {.type = 1, .nstr = 10, .cells = {{"fakt", "80"}}, .tp = 2},
           {.type = 3, .nstr = 10}},
          {{3, 10, "fakt", "15.00"}}},
+        {"form44 row 10 takes rows 20 and 30 and its end balance, other end balances crossed",
+         form44Layout(),
+         1,
+         {{1, 10, 1, {{"f1", "999"}, {"f2", "100"}, {"f3", "10"}, {"f4", "-1"}, {"f7r", "5"}}},
+          {1, 20, 2, {{"f1", "50"}, {"f4", "40"}}},
+          {1, 30, 3, {{"f1", "-1"}, {"f4", "25"}}},
+          {1, 40, 0},
+          {1, 50, 2000},
+          {1, 60, 2100},
+          {1, 70, 2110},
+          {1, 80, 2111, {{"f5", "30"}, {"f6", "12"}, {"f7r", "7"}}}},
+         {{1, 10, "f1", "50.00"},
+          {1, 10, "f4", "65.00"},
+          {1, 10, "f7r", "125.00"},
+          {1, 30, "f1", "-1.00"},
+          {1, 40, "f4", "0.00"},
+          {1, 40, "f5", "30.00"},
+          {1, 50, "f6", "12.00"},
+          {1, 20, "f7r", "-1.00"},
+          {1, 80, "f7r", "-1.00"}}},
+        {"form44 sum of all types keeps row 20 and takes both recipients flags",
+         form44Layout(),
+         3,
+         {{.type = 1, .nstr = 20, .kekv = 2, .cells = {{"f4", "10"}}},
+          {.type = 2, .nstr = 20, .kekv = 2, .cells = {{"f4", "5"}}, .oderg = true},
+          {.type = 1, .nstr = 30, .kekv = 3, .cells = {{"f4", "7"}}},
+          {.type = 2, .nstr = 30, .kekv = 3, .cells = {{"f4", "3"}}, .oderg = true},
+          {.type = 6, .nstr = 30, .kekv = 3, .cells = {{"f4", "100"}}},
+          {.type = 3, .nstr = 10, .kekv = 1},
+          {.type = 3, .nstr = 20, .kekv = 2, .cells = {{"f4", "1"}}},
+          {.type = 3, .nstr = 30, .kekv = 3}},
+         {{3, 20, "f4", "1.00"}, {3, 30, "f4", "10.00"}, {3, 10, "f4", "11.00"}}},
+        {"form45 without plan replacement rolls the limit up; KEKV 5000 is row 10's less the protected",
+         form45Layout(),
+         1,
+         {{1, 10, 0},
+          {1, 20, 2000},
+          {1, 30, 2100},
+          {1, 40, 2110},
+          {1, 50, 2111, {{"sum_lim", "100"}, {"sum_fin", "500"}, {"sum_kas", "200"}}},
+          {1, 60, 2112, {{"sum_lim", "20"}, {"sum_kas", "-1"}}},
+          {1, 70, 2120, {{"sum_lim", "30"}}},
+          {1, 80, 2200},
+          {1, 90, 2210, {{"sum_lim", "40"}}},
+          {1, 650, 5000, {{"sum_lim", "999"}}}},
+         {{1, 50, "sum_ostkr", "300.00"},
+          {1, 60, "sum_ostkr", "0.00"},
+          {1, 20, "sum_lim", "190.00"},
+          {1, 10, "sum_lim", "190.00"},
+          {1, 10, "sum_ostkr", "300.00"},
+          {1, 650, "sum_lim", "40.00"}},
+         {.planRepl = 0}},
+        {"form45 with plan replacement: row 10's limit is every class report's other limits",
+         form45Layout(),
+         1,
+         {{1, 10, 0},
+          {1, 40, 2110, {{"sum_lim", "50"}}},
+          {1, 50, 2111, {{"sum_lim", "100"}}},
+          {.type = 2, .nstr = 50, .kekv = 2111, .cells = {{"sum_lim", "7"}}, .oderg = true},
+          {.type = 6, .nstr = 50, .kekv = 2111, .cells = {{"sum_lim", "1000"}}}},
+         {{1, 10, "sum_lim", "157.00"}, {1, 40, "sum_lim", "50.00"}},
+         {.planRepl = 1}},
+        {"form45 sum of all types adds the budget and the special-account reports",
+         form45Layout(),
+         3,
+         {{.type = 1, .nstr = 50, .kekv = 2111, .cells = {{"sum_fin", "10"}}},
+          {.type = 2, .nstr = 50, .kekv = 2111, .cells = {{"sum_fin", "5"}}, .oderg = true},
+          {.type = 3, .nstr = 50, .kekv = 2111}},
+         {{3, 50, "sum_fin", "15.00"}}},
         {"form42 total kind without currency",
          form42Layout(),
          1,
@@ -410,16 +479,37 @@ TEST(TreasuryAllKpk, Form41TakesItsMaterialKindAndRecipientsFlag) {
 // Form 4-2 likewise, with its second end balance summed and a crossed cell of the all-KPK row kept.
 TEST(TreasuryAllKpk, Form42TakesItsMaterialKindAndRecipientsFlag) {
     TreasuryDb db;
-    db.add(form42Layout(),
-           {{.type = 1, .nstr = 120, .cells = {{"ostk", "5"}, {"fakt", "2"}}},
-            {.type = 1, .nstr = 120, .cells = {{"ostk", "6"}}, .kpk = 1011020},
-            {.type = 1, .nstr = 120, .cells = {{"ostk", "7"}}, .tp = 2},
-            {.type = 1, .nstr = 120, .cells = {{"ostk", "9"}}, .oderg = true},
-            {.type = 1, .nstr = 120, .cells = {{"ostk", "100"}, {"fakt", "-1"}}, .kpk = -1}});
+    db.add(form42Layout(), {{.type = 1, .nstr = 120, .cells = {{"ostk", "5"}, {"fakt", "2"}}},
+                            {.type = 1, .nstr = 120, .cells = {{"ostk", "6"}}, .kpk = 1011020},
+                            {.type = 1, .nstr = 120, .cells = {{"ostk", "7"}}, .tp = 2},
+                            {.type = 1, .nstr = 120, .cells = {{"ostk", "9"}}, .oderg = true},
+                            {.type = 1, .nstr = 120, .cells = {{"ostk", "100"}, {"fakt", "-1"}}, .kpk = -1}});
     auto form = db.form(form42Layout(), 1, {}, -1);
     form->do_sum_for_all_kpk();
     EXPECT_EQ(db.cell(form42Layout(), {1, 120, "ostk", "", -1}), "11.00");
     EXPECT_EQ(db.cell(form42Layout(), {1, 120, "fakt", "", -1}), "-1.00");
+}
+
+// Form 4-4 takes its stored amount along and every recipients flag of its own; Form 4-5 the recipients
+// flag up to type 3 only.
+TEST(TreasuryAllKpk, Forms44And45TakeTheirRecipientsFlags) {
+    struct Case {
+        const TreasuryLayout& form;
+        std::int64_t type;
+        const char* field;
+        const char* sum;
+    };
+    for (const Case& c : {Case{form44Layout(), 5, "f7", "5.00"}, Case{form45Layout(), 5, "sum_fin", "14.00"},
+                          Case{form45Layout(), 1, "sum_fin", "5.00"}}) {
+        SCOPED_TRACE(c.form.formName + " " + std::to_string(c.type));
+        TreasuryDb db;
+        db.add(c.form, {{.type = c.type, .nstr = 50, .cells = {{c.field, "5"}}},
+                        {.type = c.type, .nstr = 50, .cells = {{c.field, "9"}}, .oderg = true},
+                        {.type = c.type, .nstr = 50, .cells = {{c.field, "100"}}, .kpk = -1}});
+        auto form = db.form(c.form, c.type, {}, -1);
+        form->do_sum_for_all_kpk();
+        EXPECT_EQ(db.cell(c.form, {c.type, 50, c.field, "", -1}), c.sum);
+    }
 }
 
 TEST(TreasuryMerge, SubordinateRowCases) {

@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "platform/fs/program_folder.h"
+#include "reports/treasury/imports/income_groups_import.h"
 #include "reports/treasury/imports/kazna_import.h"
-#include "reports/treasury/imports/vorlen41_import.h"
 #include "reports/treasury/imports/vorlen_import.h"
 #include "schema/demo_installation.h"
 #include "support/temp_dir.h"
@@ -64,7 +64,7 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
         EXPECT_EQ(totals.at({kTeaching, 2240}).cash.toString(2), "17100.00");  // less the refund
     }
     // Form 4-1 on the special fund: revenues accrued and received by the row of their income code.
-    const Vorlen41Import special = vorlen41Import(
+    const IncomeGroupsImport special = incomeGroupsImport(
         form41Layout().vorlen, accounting[0], accounting[1], accounting[2], kTeaching, kFirstQuarter,
         {.cBs = "321", .cSs = "2", .cBsZat = "802/ 1,", .cLotOfBsNdoch = "364/ 2,"});
     EXPECT_EQ(special.ndoch.at(20).sum.toString(2), "156000.00");
@@ -77,10 +77,11 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     ASSERT_EQ(treasury.size(), 8u);
     const KaznaTables tables{treasury[0], treasury[1], treasury[2], treasury[3],
                              treasury[4], treasury[5], treasury[6]};
-    const KaznaGroups general2 = kaznaGroups(*form2Layout().kazna, tables, "F1", kTeaching, kFirstQuarter);
+    const KaznaGroups general2 = kaznaGroups(*form2Layout().kazna, tables, "F1", kTeaching, kFirstQuarter, 1);
     EXPECT_EQ(general2.at(2111).financing.toString(2), "360000.00");
     EXPECT_EQ(general2.at(2240).cash.toString(2), "16900.00");  // less the reversed financing
-    const KaznaGroups special41 = kaznaGroups(*form41Layout().kazna, tables, "F2", kTeaching, kFirstQuarter);
+    const KaznaGroups special41 =
+        kaznaGroups(*form41Layout().kazna, tables, "F2", kTeaching, kFirstQuarter, 1);
     EXPECT_EQ(special41.at(25010100).financing.toString(2), "150000.00");
     EXPECT_EQ(special41.at(25010100).rowCode, "20");
     EXPECT_EQ(special41.at(2210).cash.toString(2), "63000.00");

@@ -11,6 +11,9 @@ namespace {
 using reports::treasury::form2Layout;
 using reports::treasury::form2vLayout;
 using reports::treasury::form41Layout;
+using reports::treasury::form42Layout;
+using reports::treasury::form431Layout;
+using reports::treasury::form43Layout;
 
 using namespace reports::treasury::imports;
 
@@ -40,13 +43,14 @@ struct KaznaFiles {
                                 {"K0", num("0")},
                                 {"K5", num("25010100")},
                                 {"K6", num("25010200")}})),
-          zachto(outsideTable(dir / "zachto.dbf", {N("kekv", 8), L("lprofit"), C("form41k", 5)},
-                              {{num("2110"), false, ""},
-                               {num("2210"), false, ""},
-                               {num("2240"), false, ""},
-                               {num("0"), false, ""},
-                               {num("25010100"), true, "30"},
-                               {num("25010200"), true, " 30"}})) {}
+          zachto(outsideTable(dir / "zachto.dbf",
+                              {N("kekv", 8), L("lprofit"), C("form41k", 5), C("form42k", 4)},
+                              {{num("2110"), false, "", ""},
+                               {num("2210"), false, "", ""},
+                               {num("2240"), false, "", ""},
+                               {num("0"), false, "", ""},
+                               {num("25010100"), true, "30", "30"},
+                               {num("25010200"), true, " 30", " 30"}})) {}
 
     DbfColumns docsTable(const std::vector<Doc>& documents) {
         writeDocuments(dir / "docs.dbf", documents);
@@ -96,7 +100,7 @@ TEST(TreasuryKaznaImport, Form2Groups) {
         SCOPED_TRACE(c.name);
         KaznaFiles files(kForm2Docs);
         const KaznaGroups groups =
-            kaznaGroups(*form2Layout().kazna, files.tables(), c.fund, c.nkpk, {2010, 3, 31});
+            kaznaGroups(*form2Layout().kazna, files.tables(), c.fund, c.nkpk, {2010, 3, 31}, 1);
         std::map<std::int64_t, std::pair<std::string, std::string>> got;
         for (const auto& [code, g] : groups) got[code] = {g.financing.toString(2), g.cash.toString(2)};
         EXPECT_EQ(got, c.expected);
@@ -113,7 +117,7 @@ TEST(TreasuryKaznaImport, Form2WritesTheWindowsRows) {
     report.add(60, 2110, {{"sum_fin", "3"}}, 2);  // another report
     writeKaznaGroups(*report.table, report.window, *form2Layout().kazna,
                      kaznaGroups(*form2Layout().kazna, files.tables(), fundKeyOf(" F1 #B1#0#2010"), 1011010,
-                                 {2010, 3, 31}));
+                                 {2010, 3, 31}, 1));
     const std::vector<std::tuple<std::int64_t, const char*, std::string, std::int64_t>> expected = {
         {60, "sum_fin", "98.00", 1}, {60, "sum_kas", "-10.00", 1}, {70, "sum_kas", "21.00", 1},
         {90, "sum_fin", "0.00", 1},  {90, "sum_kas", "0.00", 1},   {100, "sum_fin", "9.00", 1},
@@ -136,12 +140,100 @@ TEST(TreasuryKaznaImport, Form41RowCodes) {
     report.add(30, 2100, {{"finans", "2"}});
     report.add(40, 2110, {{"finans", "4"}, {"rasx", "-1"}});
     writeKaznaGroups(*report.table, report.window, *form41Layout().kazna,
-                     kaznaGroups(*form41Layout().kazna, files.tables(), "F1", 1011010, {2010, 3, 31}));
+                     kaznaGroups(*form41Layout().kazna, files.tables(), "F1", 1011010, {2010, 3, 31}, 1));
     EXPECT_EQ(report.cell(20, "finans"), "40.00");
     EXPECT_EQ(report.cell(20, "rasx"), "1.00");
     EXPECT_EQ(report.cell(30, "finans"), "30.00");
     EXPECT_EQ(report.cell(40, "rasx"), "15.00");
     EXPECT_EQ(report.cell(40, "finans"), "4.00");
+}
+
+// Code 0 and the KEKV codes of Forms 4-3 and 4-3.1: the receipts of code 0 into the KEKV 0 rows, the
+// cash expenditure into each code's rows.
+const std::vector<Doc> kForm43Docs = {
+    {"V1", 1, false, {{"100", "K0"}}},
+    {"V2", 10, false, {{"30", "K0"}}},  // Form 4-3: negated receipts; Form 4-3.1: in neither sum
+    {"V1", 5, false, {{"50", "K1"}}},
+    {"V1", 1, true, {{"20", "K1"}}},  // Form 4-3: a reversal lowers the cash; Form 4-3.1: receipts
+    {"V1", 1, false, {{"9", "K1"}}},  // receipts of an expense code are not written
+    {"V1", 3, false, {{"7", "K2"}}},
+    {"V3", 3, false, {{"1000", "K2"}}},  // after the report date
+};
+
+TEST(TreasuryKaznaImport, Forms43And431) {
+    struct Case {
+        const reports::treasury::TreasuryLayout& form;
+        std::vector<std::tuple<std::int64_t, const char*, const char*>> expected;
+    };
+    const Case cases[] = {
+        {form43Layout(),
+         {{10, "finans", "70.00"},
+          {10, "rasx", "5.00"},
+          {40, "rasx", "30.00"},
+          {40, "finans", "4.00"},
+          {90, "rasx", "7.00"},
+          {110, "rasx", "8.00"}}},
+        {form431Layout(),
+         {{10, "finans", "100.00"},
+          {40, "rasx", "50.00"},
+          {40, "finans", "4.00"},
+          {90, "rasx", "7.00"},
+          {40, "rasx_c", "3.00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.formName);
+        KaznaFiles files(kForm43Docs);
+        ImportReport report(files.dir / "kazna.db", c.form.tableDecl);
+        report.add(10, 0, {{"finans", "1"}, {"rasx", "5"}});
+        report.add(40, 2110,
+                   {{"finans", "4"}, {"rasx", "-1"}, {c.form.table == "form431" ? "rasx_c" : "lim", "3"}});
+        report.add(90, 2210, {});
+        report.add(110, 2240, {{"rasx", "8"}});  // no line: kept
+        const KaznaCells& cells = *c.form.kazna;
+        writeKaznaGroups(*report.table, report.window, cells,
+                         kaznaGroups(cells, files.tables(), "F1", 1011010, {2010, 3, 31}, 1));
+        for (const auto& [nstr, field, value] : c.expected)
+            EXPECT_EQ(report.cell(nstr, field), value) << nstr << field;
+    }
+}
+
+TEST(TreasuryKaznaImport, Form431TakesTheStatementsOfItsPeriod) {
+    struct Case {
+        text::Date ddate;
+        std::int64_t mk;
+        text::Date from;
+    };
+    for (const Case& c : {Case{{2010, 6, 30}, 1, {2010, 4, 1}}, Case{{2010, 5, 31}, 2, {2010, 5, 1}},
+                          Case{{2010, 12, 31}, 3, {2010, 1, 1}}, Case{{2010, 6, 30}, 7, {2010, 4, 1}}}) {
+        EXPECT_EQ(kaznaRange(*form431Layout().kazna, c.ddate, c.mk), std::pair(c.from, c.ddate)) << c.mk;
+        EXPECT_EQ(kaznaRange(*form43Layout().kazna, c.ddate, c.mk),
+                  std::pair(text::Date{2010, 1, 1}, c.ddate));
+    }
+    KaznaFiles files({{"V1", 5, false, {{"50", "K1"}}}, {"V2", 5, false, {{"7", "K1"}}}});
+    const KaznaGroups march =
+        kaznaGroups(*form431Layout().kazna, files.tables(), "F1", 1011010, {2010, 3, 31}, 2);
+    EXPECT_EQ(march.at(2110).cash.toString(2), "7.00");  // February's statement is outside the month
+}
+
+// Form 4-2: code 0 into row 20, an income code's cash into the row its code-book row names, the codes of
+// one row added up; every other code's cash into its KEKV rows.
+TEST(TreasuryKaznaImport, Form42IncomeRows) {
+    KaznaFiles files({
+        {"V1", 1, false, {{"40", "K0"}}},
+        {"V1", 5, false, {{"100", "25010100"}}},
+        {"V1", 5, false, {{"30", "25010200"}}},
+        {"V1", 5, false, {{"15", "K1"}}},
+    });
+    ImportReport report(files.dir / "kazna.db", reports::treasury::form42());
+    report.add(20, 2, {});
+    report.add(30, 3, {{"finans", "1"}});
+    report.add(120, 2110, {{"rasx", "-1"}});
+    const KaznaCells& cells = *form42Layout().kazna;
+    writeKaznaGroups(*report.table, report.window, cells,
+                     kaznaGroups(cells, files.tables(), "F1", 1011010, {2010, 3, 31}, 1));
+    EXPECT_EQ(report.cell(20, "finans"), "40.00");
+    EXPECT_EQ(report.cell(30, "finans"), "130.00");
+    EXPECT_EQ(report.cell(120, "rasx"), "15.00");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 using reports::treasury::form2Layout;
 using reports::treasury::form2vLayout;
 using reports::treasury::form41Layout;
+using reports::treasury::form45Layout;
 
 using namespace reports::treasury::imports;
 
@@ -146,6 +147,15 @@ TEST(TreasuryVorlenImport, WritingReplacesTheMatchedCells) {
          &form2Layout().vorlen,
          {.cBs = "363"},
          {{70, "sum_fak", "9.00"}, {70, "sum_fin", "-7.00"}, {80, "sum_fin", "5.00"}}},
+        {"form45 keeps every crossed cell",
+         &form45Layout().vorlen,
+         {.cBs = "363", .cBsZat = "801/  ,"},
+         {{60, "sum_fin", "-1.00"},
+          {60, "sum_kas", "25.00"},
+          {60, "sum_fak", "-1.00"},
+          {70, "sum_fin", "-7.00"},
+          {70, "sum_fak", "0.00"},
+          {80, "sum_fin", "0.00"}}},
         {"currency writes actual over the cross",
          &form2vLayout().vorlen,
          {.cBs = "363"},
@@ -154,9 +164,10 @@ TEST(TreasuryVorlenImport, WritingReplacesTheMatchedCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VorlenFiles files;
-        ImportReport report(files.dir / "kazna.db", c.form == &form2Layout().vorlen
-                                                        ? reports::treasury::form2()
-                                                        : reports::treasury::form2_v());
+        ImportReport report(files.dir / "kazna.db",
+                            c.form == &form2Layout().vorlen    ? reports::treasury::form2()
+                            : c.form == &form45Layout().vorlen ? reports::treasury::form45()
+                                                               : reports::treasury::form2_v());
         std::map<std::string, std::string> first = {{"sum_fin", "-1"}, {"sum_fak", "-1"}};
         if (c.form == &form2vLayout().vorlen) first["sum_fak_v"] = "3";
         report.add(60, 2110, first);

@@ -95,5 +95,37 @@ TEST_F(Sheet, CurrencyBlocksAndAnEmptyBook) {
     EXPECT_EQ(std::get<std::string>(sheet.value(4, 5)), "Школа А");
 }
 
+// Form 4-5: its own title, " (річна)" for a year, seven blocks of four columns for three subordinates,
+// the last holding the end balance.
+TEST_F(Sheet, Form45TitleYearAndBlocks) {
+    db::Table& form45 = t.table(form45Layout());
+    const std::vector<SubordinateReport> subs = {
+        {"A",
+         "Школа А",
+         1,
+         {reportRow(form45, 10, {{"sum_ostkr", db::Decimal(3)}, {"sum_ostk", db::Decimal(8)}})}},
+        {"B", "Школа Б", 2, {reportRow(form45, 10, {{"sum_ostkr", db::Decimal(4)}})}},
+        {"C", "Школа В", 3, {reportRow(form45, 10, {{"sum_zat", db::Decimal(1)}})}}};
+    id.mk = 3;
+    const auto file = t.dir.path() / "sheet45.xlsx";
+    consolidatedWorkbook(file, form45Layout(), id, book, subs).save();
+
+    const XlsxPackage xlsx(file);
+    const pugi::xml_document sheet = xlsx.xml("xl/worksheets/sheet1.xml");
+    auto text = [&](const std::string& cell) { return xlsx.sharedText(XlsxPackage::cell(sheet, cell)); };
+    auto number = [&](const std::string& cell) {
+        return std::string(XlsxPackage::cell(sheet, cell).child("v").text().as_string());
+    };
+    EXPECT_EQ(text("A1"), "Форма № 4-5");
+    EXPECT_EQ(text("C1"), " (річна)");
+    const char* const starts[] = {"D", "H", "L", "P", "T", "X", "AB"};
+    for (const char* column : starts) EXPECT_EQ(text(std::string(column) + "4"), "Всего") << column;
+    EXPECT_EQ(text("AB3"), "Залишок на кінець звітного періоду");
+    EXPECT_EQ(text("AC4"), "Школа В");
+    EXPECT_EQ(number("AD5"), "4");
+    EXPECT_EQ(number("AE5"), "3");
+    EXPECT_EQ(number("E5"), "1");
+}
+
 }  // namespace
 }  // namespace pelt::reports::treasury::prints

@@ -3,10 +3,9 @@
 
 #include <map>
 
-#include "platform/dbf/reader.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/core/treasury_fixture.h"
-#include "reports/treasury/prints/form41_sheet.h"
+#include "reports/treasury/prints/generator_sheet.h"
 #include "schema/reference_books.h"
 #include "sheet_run.h"
 
@@ -19,19 +18,16 @@ TEST(Form41Sheet, AmountTextsFollowNl) {
     struct Case {
         std::string amount;
         int nl;
-        std::int64_t nstr;
         std::string text;
     };
-    for (const Case& c : std::vector<Case>{{"-1", 0, 20, "X"},
-                                           {"0", 1, 20, "0.00"},
-                                           {"0", 1, 71, "0.00"},
-                                           {"0", 0, 20, ""},
-                                           {"0", 2, 71, ""},
-                                           {"0", 2, 20, "---"},
-                                           {"-25.5", 0, 20, "-25.50"},
-                                           {"1234.5", 2, 20, "1234.50"}})
-        EXPECT_EQ(form41AmountText(*db::Decimal::parse(c.amount), c.nl, c.nstr), c.text)
-            << c.amount << " " << c.nl;
+    for (const Case& c : std::vector<Case>{{"-1", 0, "X"},
+                                           {"-1", 2, "X"},
+                                           {"0", 1, "0.00"},
+                                           {"0", 0, ""},
+                                           {"0", 2, "---"},
+                                           {"-25.5", 0, "-25.50"},
+                                           {"1234.5", 2, "1234.50"}})
+        EXPECT_EQ(sheetAmountText(*db::Decimal::parse(c.amount), c.nl), c.text) << c.amount << " " << c.nl;
     EXPECT_EQ(spendingUnitText(5, "Управління "), "05 Управління");
     EXPECT_EQ(spendingUnitText(75, "Управління"), "75 Управління");
     EXPECT_EQ(spendingUnitText(0, "Управління"), "0");
@@ -50,8 +46,9 @@ struct Form41Data : ::testing::Test {
                                                    .mk = mk,
                                                    .tp = 1,
                                                    .oderg = false};
-        return writeForm41Data(t.dir.path(), *t.form41, kpk, id,
-                               [this](std::string_view key) { return settings[std::string(key)]; });
+        return writeSheetData(
+            form41Sheet(), t.dir.path(), *t.form41, kpk, id,
+            [this](std::string_view key) { return settings[std::string(key)]; }, 1);
     }
     // A monthly report row of the state budget.
     void add(std::int64_t nstr, std::int64_t kekv, const std::string& name, db::FieldValues cells = {}) {
@@ -67,17 +64,10 @@ struct Form41Data : ::testing::Test {
         t.form41->insert(cells);
     }
     // Records of rep.dbf as field -> text, blanks trimmed.
-    std::vector<std::map<std::string, std::string>> records() {
-        dbf::Reader reader(t.dir.path() / "rep.dbf");
-        EXPECT_EQ(reader.codePageMark(), 0xC9);
-        std::vector<std::map<std::string, std::string>> out;
-        dbf::Row row;
-        while (reader.next(row)) {
-            auto& rec = out.emplace_back();
-            for (std::size_t i = 0; i < reader.fields().size(); ++i)
-                rec[reader.fields()[i].name] =
-                    std::string(text::trimBlanks(std::get<std::string>(row.values[i])));
-        }
+    SheetRecords records() {
+        SheetRecords out = sheetRecords(t.dir.path());
+        for (auto& rec : out)
+            for (auto& [field, text] : rec) text = std::string(text::trimBlanks(text));
         return out;
     }
 
@@ -122,18 +112,29 @@ TEST_F(Form41Data, RowsInOrderWithTheSubRowAndTheirTexts) {
     }
 
     // The template fills a spreadsheet document beside itself.
-    const std::string xml = filledTemplate(t.dir.path(), kForm41Template);
+    const std::string xml = filledTemplate(t.dir.path(), form41Sheet().templateName);
     EXPECT_NE(xml.find("на 01 Лютого 2010 року"), std::string::npos);
     EXPECT_NE(xml.find("у тому числі: оплата праці"), std::string::npos);
     EXPECT_NE(xml.find(">12.00<"), std::string::npos);
     EXPECT_EQ(xml.find("не друкується"), std::string::npos);
 }
 
+// A row 80 whose name does not begin with the heading line's words keeps its whole name.
+TEST_F(Form41Data, RowEightyWithoutTheWordsKeepsItsName) {
+    add(80, 2000, "Поточні видатки", {{"lbold", true}});
+    ASSERT_TRUE(write(1));
+    const auto rec = records();
+    ASSERT_EQ(rec.size(), 2u);
+    EXPECT_EQ(rec[1].at("CNAME1"), "Поточні видатки");
+}
+
 TEST_F(Form41Data, LocalBudgetAndAnEmptyReport) {
     settings["ZVIT_PERIOD"] = "  за I квартал  ";
+    settings["NL"] = "2";
     ASSERT_FALSE(write(2, 1));  // nothing selected: only row 71, and no template run
     const auto rec = records();
     ASSERT_EQ(rec.size(), 1u);
+    EXPECT_EQ(rec[0].at("ZAT"), "");  // the heading line shows zeros only with NL 1
     EXPECT_EQ(rec[0].at("C1"), "");
     EXPECT_EQ(rec[0].at("C3"), "№4-1м");
     EXPECT_EQ(rec[0].at("K3"), "05 Управління");

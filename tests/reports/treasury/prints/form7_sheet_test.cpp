@@ -3,10 +3,8 @@
 
 #include <map>
 
-#include "platform/dbf/reader.h"
 #include "reports/treasury/core/treasury_fixture.h"
-#include "reports/treasury/prints/form41_sheet.h"
-#include "reports/treasury/prints/form7_sheet.h"
+#include "reports/treasury/prints/generator_sheet.h"
 #include "schema/reference_books.h"
 #include "sheet_run.h"
 
@@ -23,9 +21,13 @@ struct Form7Data : ::testing::Test {
     std::optional<std::string_view> write(std::int64_t dm, std::int64_t mk, int typeClass, text::Date ddate) {
         const framework::report::ReportIdentity id{
             .ddate = ddate, .nkpk = 12345, .naditp = 1, .dm = dm, .mk = mk, .oderg = false};
-        return writeOwnSheetData(
-            form7Layout(), t.dir.path(), report, kpk, id,
-            [this](std::string_view key) { return settings[std::string(key)]; }, typeClass);
+        const GeneratorSheet* sheet = generatorSheetOf(form7Layout().formName);
+        EXPECT_NE(sheet, nullptr);
+        if (!sheet || !writeSheetData(
+                          *sheet, t.dir.path(), report, kpk, id,
+                          [this](std::string_view key) { return settings[std::string(key)]; }, typeClass))
+            return std::nullopt;
+        return std::string_view(sheet->templateName);
     }
     void add(std::int64_t nstr, std::int64_t kekv, const std::string& name, db::FieldValues cells,
              const char* day, std::int64_t dm, std::int64_t mk) {
@@ -40,18 +42,7 @@ struct Form7Data : ::testing::Test {
         report.insert(cells);
     }
     // Records of rep.dbf as field -> text as the reader gives it (trailing blanks dropped).
-    std::vector<std::map<std::string, std::string>> records() {
-        dbf::Reader reader(t.dir.path() / "rep.dbf");
-        EXPECT_EQ(reader.codePageMark(), 0xC9);
-        std::vector<std::map<std::string, std::string>> out;
-        dbf::Row row;
-        while (reader.next(row)) {
-            auto& rec = out.emplace_back();
-            for (std::size_t i = 0; i < reader.fields().size(); ++i)
-                rec[reader.fields()[i].name] = std::get<std::string>(row.values[i]);
-        }
-        return out;
-    }
+    SheetRecords records() { return sheetRecords(t.dir.path()); }
 
     test::TreasuryDb t;
     db::Table report, kpk;
@@ -63,7 +54,7 @@ TEST_F(Form7Data, QuarterlyStateReportWithTheCaptionLine) {
         1, 1);
     add(20, 0, "Видатки - усього", {{"lbold", true}, {"f1", 0}}, "2011-03-31", 1, 1);
     add(25, 2000, "не друкується", {}, "2011-03-31", 1, 1);
-    ASSERT_EQ(write(1, 1, 1, {2011, 3, 31}), std::optional(kForm7Template));
+    ASSERT_EQ(write(1, 1, 1, {2011, 3, 31}), std::optional<std::string_view>("7km.sbx"));
     const auto rec = records();
     ASSERT_EQ(rec.size(), 3u);
     struct Expected {
@@ -95,7 +86,7 @@ TEST_F(Form7Data, QuarterlyStateReportWithTheCaptionLine) {
         EXPECT_EQ(r.at("BOSS"), "Іваненко");
     }
 
-    const std::string xml = filledTemplate(t.dir.path(), kForm7Template);
+    const std::string xml = filledTemplate(t.dir.path(), "7km.sbx");
     EXPECT_NE(xml.find("на 01 Квітня 2011 р."), std::string::npos);
     EXPECT_NE(xml.find("(за загальним, за спеціальним"), std::string::npos);
     EXPECT_NE(xml.find("12.00"), std::string::npos);

@@ -186,6 +186,62 @@ TEST(ReplacementCopy, Form41TakesTheCrossFromTheSameCodeAndRowNumber) {
     EXPECT_EQ(copy[1].amounts.at("zat").toString(2), "-1.00");
 }
 
+// A row of `formDecl` with every printed amount 0 but those given.
+FormPrintRow cells(const TreasuryLayout& formDecl, std::int64_t nstr, std::int64_t kekv,
+                   std::map<std::string, db::Decimal> given) {
+    FormPrintRow r{.nstr = nstr, .kpk = test::kKpk, .kekv = kekv};
+    for (const std::string& f : formDecl.prints.fields) r.amounts[f] = 0;
+    for (const auto& [f, v] : given) r.amounts[f] = v;
+    return r;
+}
+
+// Form 4-5: a pair across branches moves the amounts between the groups; the limit column keeps only
+// the protected codes and prints row 10's limit less theirs under 5000.
+TEST(ReplacementCopy, Form45MovesAcrossBranchesWithItsLimitRule) {
+    const TreasuryLayout& f = form45Layout();
+    const std::vector<FormPrintRow> rows = {cells(f, 10, 0, {{"sum_kas", 15}, {"sum_lim", 1000}}),
+                                            cells(f, 20, 2000, {{"sum_kas", 15}}),
+                                            cells(f, 50, 2111, {{"sum_lim", 300}}),
+                                            cells(f, 80, 2200, {{"sum_kas", 10}}),
+                                            cells(f, 90, 2210, {{"sum_kas", 10}}),
+                                            cells(f, 230, 2281, {{"sum_lim", 20}}),
+                                            cells(f, 240, 2282, {{"sum_lim", 30}}),
+                                            cells(f, 370, 3000, {{"sum_kas", 5}}),
+                                            cells(f, 380, 3100, {{"sum_kas", 5}}),
+                                            cells(f, 390, 3110, {{"sum_kas", 5}}),
+                                            cells(f, 650, 5000, {{"sum_lim", -1}})};
+    const std::vector<FormPrintRow> copy = replacementCopy(f, rows, {{2210, 3110}});
+    const std::map<std::int64_t, std::string> kas = {
+        {0, "15.00"},   {2000, "0.00"},  {2111, "0.00"},  {2200, "0.00"},  {2210, "0.00"}, {2281, "0.00"},
+        {2282, "0.00"}, {3000, "15.00"}, {3100, "15.00"}, {3110, "15.00"}, {5000, "0.00"}};
+    EXPECT_EQ(column(copy, "sum_kas"), kas);
+    const auto lim = column(copy, "sum_lim");
+    EXPECT_EQ(lim.at(2111), "0.00");
+    EXPECT_EQ(lim.at(2281), "20.00");
+    EXPECT_EQ(lim.at(2282), "30.00");
+    EXPECT_EQ(lim.at(5000), "950.00");
+}
+
+// Form 4-4: every amount moves, the stored one beside the grid's included; the rows with one-digit
+// codes keep what they hold.
+TEST(ReplacementCopy, Form44MovesEveryAmountAndKeepsItsTopRows) {
+    const TreasuryLayout& f = form44Layout();
+    const std::vector<FormPrintRow> rows = {cells(f, 10, 1, {{"f1", 50}, {"f7r", 125}}),
+                                            cells(f, 20, 2, {{"f4", 40}}),
+                                            cells(f, 50, 2000, {{"f5", 11}}),
+                                            cells(f, 110, 2200, {{"f5", 11}}),
+                                            cells(f, 120, 2210, {{"f5", 10}, {"f7", 3}}),
+                                            cells(f, 150, 2240, {{"f5", 1}})};
+    const std::vector<FormPrintRow> copy = replacementCopy(f, rows, {{2210, 2240}});
+    EXPECT_EQ(
+        column(copy, "f5"),
+        (std::map<std::int64_t, std::string>{
+            {1, "0.00"}, {2, "0.00"}, {2000, "11.00"}, {2200, "11.00"}, {2210, "0.00"}, {2240, "11.00"}}));
+    EXPECT_EQ(column(copy, "f7").at(2240), "3.00");
+    EXPECT_EQ(column(copy, "f7r").at(1), "125.00");
+    EXPECT_EQ(column(copy, "f4").at(2), "40.00");
+}
+
 TEST(KekvPairs, OnlyLivePairsOfTheReportsKpkInStoredOrder) {
     TreasuryDb t;
     db::ensureTable(t.db, schema::zam_kekv());
@@ -201,6 +257,51 @@ TEST(KekvPairs, OnlyLivePairsOfTheReportsKpkInStoredOrder) {
     EXPECT_EQ(found[0].chto_kekv, 2282);
     EXPECT_EQ(found[1].chto_kekv, 2281);
     EXPECT_EQ(found[1].nachto_kekv, 2210);
+}
+
+}  // namespace
+}  // namespace pelt::reports::treasury::prints
+
+namespace pelt::reports::treasury::prints {
+namespace {
+
+// Form 4-3 keeps its limit line apart and takes a cross mark from any stored row of the code; Form 4-2
+// prints a negative amount as it stands; Form 4-3.1 moves its currency cells with the rest.
+TEST(ReplacementCopy, Forms42To431) {
+    const std::vector<FormPrintRow> form43 = {
+        cells(form43Layout(), 10, 0, {{"lim", 900}}),
+        cells(form43Layout(), 20, 2000, {}),
+        cells(form43Layout(), 30, 2100, {}),
+        cells(form43Layout(), 40, 2110, {}),
+        cells(form43Layout(), 50, 2111, {{"lim", 300}, {"rasx", 0}}),
+        cells(form43Layout(), 55, 2111, {{"rasx", -1}}),  // the same code once more, crossed
+        cells(form43Layout(), 60, 2120, {{"lim", 100}}),
+        cells(form43Layout(), 230, 2281, {{"lim", 40}}),
+        cells(form43Layout(), 650, 5000, {{"lim", 7}})};
+    const auto lim = column(replacementCopy(form43Layout(), form43, {}), "lim");
+    // Both rows of 2111 print the code's total, and 2110 counts it once for each.
+    EXPECT_EQ(lim.at(2110), "600.00");
+    EXPECT_EQ(lim.at(5000), "160.00");  // 900 less 2110 (600), 2120 (100) and 2281 (40)
+    EXPECT_EQ(lim.at(2281), "40.00");
+    const std::vector<FormPrintRow> copy43 = replacementCopy(form43Layout(), form43, {});
+    EXPECT_EQ(copy43[4].amounts.at("lim").toString(2), "0.00");  // a unit code off the list
+    EXPECT_EQ(copy43[4].amounts.at("rasx").toString(2), "-1.00");
+
+    const std::vector<FormPrintRow> form42 = {cells(form42Layout(), 120, 2110, {}),
+                                              cells(form42Layout(), 130, 2111, {{"fakt", -250}}),
+                                              cells(form42Layout(), 140, 2112, {{"fakt", 50}})};
+    const auto fakt = column(replacementCopy(form42Layout(), form42, {{2112, 2111}}), "fakt");
+    EXPECT_EQ(fakt.at(2111), "-200.00");
+    EXPECT_EQ(fakt.at(2112), "0.00");
+    EXPECT_EQ(fakt.at(2110), "-200.00");
+
+    const std::vector<FormPrintRow> form431 = {
+        cells(form431Layout(), 40, 2110, {}), cells(form431Layout(), 50, 2111, {{"ostn_c", 10}}),
+        cells(form431Layout(), 60, 2112, {{"ostn_c", 5}, {"ostn", 2}})};
+    const std::vector<FormPrintRow> copy431 = replacementCopy(form431Layout(), form431, {{2112, 2111}});
+    EXPECT_EQ(column(copy431, "ostn_c").at(2111), "15.00");
+    EXPECT_EQ(column(copy431, "ostn").at(2111), "2.00");
+    EXPECT_EQ(column(copy431, "ostn_c").at(2112), "0.00");
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ struct ReportDb {
                                       {"p_adi_tp", r.type},
                                       {"d_m", 1},
                                       {"m_k", r.mk}};
-            if (t.decl().name == "form41" || t.decl().name == "form42") values.emplace_back("tp", r.tp);
+            if (t.decl().find("tp") != nullptr) values.emplace_back("tp", r.tp);
             for (const auto& [field, text] : r.cells) values.emplace_back(field, *db::Decimal::parse(text));
             t.insert(values);
         }

@@ -14,11 +14,16 @@
 #include "shell/startup/edition.h"
 #include "support/recording_messages.h"
 #include "treasury_tree_fixture.h"
+#include "window_cells.h"
 
 using namespace pelt;
 using reports::treasury::ui::TreasuryWindow;
+using test::columnOf;
+using test::editorOf;
 using test::kKpk;
+using test::rowOf;
 using test::TreeScope;
+using test::typeInto;
 
 namespace {
 
@@ -36,41 +41,7 @@ framework::report::ReportCondition reportKey() {
 
 // kekv -> sum_fin of the organisation's Form 2 report.
 std::map<std::int64_t, std::string> finByKekv(const std::filesystem::path& reportDb) {
-    db::Container reports(reportDb);
-    const db::Table form2(reports, reports::treasury::form2());
-    std::map<std::int64_t, std::string> out;
-    for (const db::Record& r : form2.fetch(reportKey().toQuery(form2.decl())))
-        out[r["kekv"].decimal().rescaled(0).mantissa()] = r["sum_fin"].decimal().toString();
-    return out;
-}
-
-int rowOf(TreasuryWindow& w, std::int64_t kekv) {
-    for (int i = 0; i < w.model().rowCount(); ++i)
-        if (w.model().recordAt(i)->operator[]("kekv").decimal() == db::Decimal(kekv)) return i;
-    return -1;
-}
-
-int columnOf(TreasuryWindow& w, const std::string& field) {
-    for (int c = 0; c < w.model().columnCount(); ++c)
-        if (w.model().column(c).field == field) return c;
-    return -1;
-}
-
-// The editor open on the cell; a closed editor may linger until it is deleted, so it is looked up by cell.
-QLineEdit* editorOf(TreasuryWindow& w, const QModelIndex& cell) {
-    return qobject_cast<QLineEdit*>(w.grid().indexWidget(cell));
-}
-
-// Types `text` into the cell of `field` in the row of `kekv`; false when the cell gave no editor.
-bool typeInto(TreasuryWindow& w, std::int64_t kekv, const std::string& field, const char* text) {
-    const QModelIndex cell = w.model().index(rowOf(w, kekv), columnOf(w, field));
-    w.grid().setCurrentIndex(cell);
-    w.grid().edit(cell);
-    QLineEdit* editor = editorOf(w, cell);
-    if (editor == nullptr) return false;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    return true;
+    return test::storedCells(reportDb, reports::treasury::form2(), reportKey(), "kekv", "sum_fin");
 }
 
 }  // namespace

@@ -327,11 +327,11 @@ private slots:
     void importStopsOnAMissingFile() {
         Desk desk;
         TreeScope scope(desk.actions());
-        // The treasury client's import adds the row list before it checks its files; the other after.
+        // Neither import adds the row list before every file has been found and read.
         using Button = QPushButton* (*)(TreasuryWindow&);
-        for (const auto& [button, first, rows] :
-             {std::tuple{Button([](TreasuryWindow& w) { return w.cmdImport; }), "balance.dbf", 0},
-              {Button([](TreasuryWindow& w) { return w.cmdKazna; }), "vipiska.dbf", 5}}) {
+        for (const auto& [button, first] :
+             {std::pair{Button([](TreasuryWindow& w) { return w.cmdImport; }), "balance.dbf"},
+              {Button([](TreasuryWindow& w) { return w.cmdKazna; }), "vipiska.dbf"}}) {
             const auto opened = scope.open("2_kd");
             TreasuryWindow* window = windowOf(opened);
             QVERIFY(window != nullptr);
@@ -341,7 +341,7 @@ private slots:
             QCOMPARE(scope.messages->shown.front().title, std::string("Импорт"));
             QVERIFY(scope.messages->shown.front().text.starts_with(std::string("Невозможно найти файл ") +
                                                                    first));
-            QCOMPARE(window->model().rowCount(), rows);
+            QCOMPARE(window->model().rowCount(), 0);
             window->close();
         }
     }

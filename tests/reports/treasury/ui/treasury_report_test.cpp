@@ -167,5 +167,49 @@ TEST_F(OpenTreasuryReport, Form7AllKpkAndAllTypesReportsLiveWhileTheirWindowIsOp
     EXPECT_EQ(f7.rows(kKpk1, 1).size(), 1U);
 }
 
+// Form 4-4 keeps material kind 1 whatever it is opened with; its sum of all types is built from the row
+// book on opening, keeps row 20 as entered and leaves on closing.
+TEST_F(OpenTreasuryReport, Form44AllTypesReportOnMaterialKindOne) {
+    {
+        db::Container reports(places.reportDb);
+        db::Table zachto = db::Table::stored(reports, "zachto");
+        for (auto [kekv, nstr] : std::vector<std::pair<int, int>>{{1, 10}, {2, 20}, {3, 30}, {0, 40}})
+            zachto.insert({{"kekv", kekv}, {"rad44k", nstr}, {"cname", "рядок"}});
+        db::Table types = db::Table::stored(reports, "adi_tp");
+        for (auto [uid, cls] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {6, 0}})
+            types.insert({{"uid", uid}, {"cname", "тип"}, {"tp", cls}});
+        db::Table form44 = db::Table::stored(reports, "form44");
+        for (auto [type, nstr, field, value] : std::vector<std::tuple<int, int, const char*, const char*>>{
+                 {1, 20, "f4", "10"}, {1, 30, "f4", "6"}, {2, 30, "f4", "1"}, {6, 30, "f4", "100"}})
+            form44.insert({{"datvz", kDate},
+                           {"kpk", 1},
+                           {"nstr", nstr},
+                           {"kekv", nstr / 10},
+                           {"p_adi_tp", type},
+                           {"d_m", 1},
+                           {"m_k", 1},
+                           {"oderg", type == 2},
+                           {"tp", 1},
+                           {field, *db::Decimal::parse(value)}});
+    }
+    const ReportIdentity id{.ddate = {2026, 9, 30}, .nkpk = 1, .naditp = 3, .dm = 1, .mk = 1, .tp = 3};
+    auto report =
+        std::make_unique<TreasuryReport>(form44Layout(), id, framework::report::ReportEnv{}, places);
+    report->open();
+    EXPECT_EQ(report->form().identity().tp, 1);
+    auto cells = [&] {
+        db::Container reports(places.reportDb);
+        const db::Table t = db::Table::stored(reports, "form44");
+        std::map<std::int64_t, std::string> out;
+        for (const db::Record& r : t.fetch(ReportCondition().add("p_adi_tp", 3).toQuery(t.decl())))
+            out[r["nstr"].decimal().rescaled(0).mantissa()] = r["f4"].decimal().toString();
+        return out;
+    };
+    EXPECT_EQ(cells(),
+              (std::map<std::int64_t, std::string>{{10, "7.00"}, {20, "0.00"}, {30, "7.00"}, {40, "0.00"}}));
+    report->finishClosing();
+    EXPECT_TRUE(cells().empty());
+}
+
 }  // namespace
 }  // namespace pelt::reports::treasury

@@ -1,5 +1,5 @@
 #pragma once
-// The organisation tree R > A > A1 of the treasury window tests, with the Form 2 row book in every
+// The organisation tree R > A > A1 of the treasury window tests, with the Forms' row book in every
 // organisation, A1 current and DCS_NOT 0 in vuz.ini; the treasury forms registered with `actions`.
 #include <fstream>
 #include <memory>
@@ -12,7 +12,7 @@
 
 namespace pelt::test {
 
-// The row book of Form 2 in every organisation: one branch of the KEKV tree.
+// The row book of Forms 2, 4-3 and 4-3.1 in every organisation: one branch of the KEKV tree.
 inline void fillRowBook(const std::filesystem::path& reportDb) {
     db::Container reports(reportDb);
     db::Table zachto = db::Table::stored(reports, "zachto");
@@ -21,8 +21,13 @@ inline void fillRowBook(const std::filesystem::path& reportDb) {
                                    {2110, 30, "Заробітна плата"},
                                    {2111, 40, "Заробітна плата штатних"},
                                    {2112, 50, "Грошове забезпечення"}})
-        zachto.insert(
-            {{"kekv", kekv}, {"rad2k", row}, {"rad2k_v", row}, {"cname", name}, {"lbold", kekv % 100 == 0}});
+        zachto.insert({{"kekv", kekv},
+                       {"rad2k", row},
+                       {"rad2k_v", row},
+                       {"rad43k", row},
+                       {"rad43kd1", row},
+                       {"cname", name},
+                       {"lbold", kekv % 100 == 0}});
 }
 
 // The organisation tree with `current` as the current organisation and DCS_NOT 0 in vuz.ini.

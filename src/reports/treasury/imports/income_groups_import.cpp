@@ -1,4 +1,4 @@
-#include "reports/treasury/imports/vorlen41_import.h"
+#include "reports/treasury/imports/income_groups_import.h"
 
 #include <algorithm>
 #include <string>
@@ -19,15 +19,16 @@ struct BookEntry {
     std::int64_t op;
 };
 
-std::unordered_map<std::int64_t, BookEntry> costCodes(const DbfColumns& zachto) {
-    const std::size_t spz = zachto.at("spz"), rad41k = zachto.at("rad41k"), op = zachto.at("op");
+std::unordered_map<std::int64_t, BookEntry> costCodes(const VorlenRules& form, const DbfColumns& zachto) {
+    const std::size_t spz = zachto.at("spz"), rad = zachto.at(form.groupRowColumn);
+    const std::optional<std::size_t> op =
+        form.transferredBalance ? std::optional(zachto.at("op")) : std::nullopt;
     std::unordered_map<std::int64_t, BookEntry> out;
     for (const dbf::Row& r : zachto.table().rows) {
         if (r.deleted) continue;
-        const std::string row = zachto.text(r, rad41k);
-        out.emplace(
-            zachto.whole(r, spz),
-            BookEntry{row.empty() ? zachto.whole(r, rad41k) : leadingNumber(row), zachto.whole(r, op)});
+        const std::string row = zachto.text(r, rad);
+        out.emplace(zachto.whole(r, spz), BookEntry{row.empty() ? zachto.whole(r, rad) : leadingNumber(row),
+                                                    op ? zachto.whole(r, *op) : 0});
     }
     return out;
 }
@@ -42,10 +43,10 @@ bool hasFourDigits(std::int64_t code) { return code >= 1000 && code <= 9999; }
 
 }  // namespace
 
-Vorlen41Import vorlen41Import(const VorlenRules& form, const DbfColumns& postings, const DbfColumns& chart,
-                              const DbfColumns& zachto, std::int64_t nkpk, text::Date ddate,
-                              const VorlenValues& values) {
-    Vorlen41Import result;
+IncomeGroupsImport incomeGroupsImport(const VorlenRules& form, const DbfColumns& postings,
+                                      const DbfColumns& chart, const DbfColumns& zachto, std::int64_t nkpk,
+                                      text::Date ddate, const VorlenValues& values) {
+    IncomeGroupsImport result;
     result.totals = vorlenCodeTotals(form, postings, chart, nkpk, ddate, values);
     const VorlenValues v = afterDialog(form, values);
     const std::string accrued = trim(v.cLotOfBsNdoch), listed = trim(v.cLotOfBs);
@@ -54,7 +55,7 @@ Vorlen41Import vorlen41Import(const VorlenRules& form, const DbfColumns& posting
         return (!listed.empty() && contains(listed, s.pair())) ||
                (!v.cBs.empty() && trim(s.bs) == v.cBs && trim(s.ss) == ss);
     };
-    const auto book = costCodes(zachto);
+    const auto book = costCodes(form, zachto);
     const Postings p(postings);
     for (const dbf::Row* r : p.ofYear(nkpk, ddate)) {
         const std::int64_t code = p.code(*r);
@@ -68,16 +69,17 @@ Vorlen41Import vorlen41Import(const VorlenRules& form, const DbfColumns& posting
             receipt = p.summe(*r);
         else if (p.isReturn(*r) && matches(p.credit(*r)))
             receipt = -p.summe(*r);
-        if (!receipt) continue;
+        if (!receipt || (form.groupsOfBookCodesOnly && !known)) continue;
         add(result.finans, row, code, *receipt);
-        if (known && entry->second.op == 0 && entry->second.row == kBalanceRow)
+        if (form.transferredBalance && known && entry->second.op == 0 && entry->second.row == kBalanceRow)
             add(result.pzal, row, code, *receipt);
     }
     return result;
 }
 
-void writeVorlen41(db::Table& report, const framework::report::ReportCondition& window,
-                   const VorlenRules& form, const Vorlen41Import& result, const VorlenValues& values) {
+void writeIncomeGroups(db::Table& report, const framework::report::ReportCondition& window,
+                       const VorlenRules& form, const IncomeGroupsImport& result,
+                       const VorlenValues& values) {
     db::Transaction transaction(report.container());
     writeVorlenTotals(report, window, form, result.totals, values);
     ReportCells rows(report, window);

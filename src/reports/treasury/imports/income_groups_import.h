@@ -1,7 +1,7 @@
 #pragma once
-// Form 4-1 from the accounting product: the code totals of cash and actual expenditure, and accrued
-// income, receipts and the transferred balance grouped by the row number that the cost-code book gives
-// each code.
+// Forms 4-1 and 4-2 from the accounting product: the code totals of cash and actual expenditure, and
+// accrued income, receipts and (Form 4-1) the transferred balance grouped by the row number that the
+// cost-code book gives each code.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -22,7 +22,7 @@ struct GroupLine {
 // By row number, ascending; nullopt gathers the codes that the cost-code book lacks.
 using GroupLines = std::map<std::optional<std::int64_t>, GroupLine>;
 
-struct Vorlen41Import {
+struct IncomeGroupsImport {
     CodeTotals totals;
     GroupLines ndoch;   // CurNdoch
     GroupLines finans;  // CurFin
@@ -31,13 +31,13 @@ struct Vorlen41Import {
 
 // Everything the import takes from the three files, read before the report is touched. `values` as
 // the dialog hands them back; `form` the form's reading rules.
-Vorlen41Import vorlen41Import(const VorlenRules& form, const DbfColumns& postings, const DbfColumns& chart,
-                              const DbfColumns& zachto, std::int64_t nkpk, text::Date ddate,
-                              const VorlenValues& values);
+IncomeGroupsImport incomeGroupsImport(const VorlenRules& form, const DbfColumns& postings,
+                                      const DbfColumns& chart, const DbfColumns& zachto, std::int64_t nkpk,
+                                      text::Date ddate, const VorlenValues& values);
 
 // Writes rasx and fakt from the code totals, then ndoch, finans and pzal line by line, replacing the
 // cells of the window's rows that are not crossed out; in one transaction.
-void writeVorlen41(db::Table& report, const framework::report::ReportCondition& window,
-                   const VorlenRules& form, const Vorlen41Import& result, const VorlenValues& values);
+void writeIncomeGroups(db::Table& report, const framework::report::ReportCondition& window,
+                       const VorlenRules& form, const IncomeGroupsImport& result, const VorlenValues& values);
 
 }  // namespace pelt::reports::treasury::imports

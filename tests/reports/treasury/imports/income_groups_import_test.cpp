@@ -1,4 +1,4 @@
-#include "reports/treasury/imports/vorlen41_import.h"
+#include "reports/treasury/imports/income_groups_import.h"
 #include "reports/treasury/treasury_form.h"
 
 #include <gtest/gtest.h>
@@ -39,20 +39,22 @@ const std::vector<Posting> kPostings = {
     {"1011020", "25010100", kFeb, "364", "  ", "711", "  ", "1000"},
 };
 
-struct Vorlen41Files {
-    Vorlen41Files()
+struct IncomeGroupFiles {
+    // The cost-code book with its row-number column `rows` (Form 4-1's by default).
+    explicit IncomeGroupFiles(const char* rows = "rad41k")
         : postings(postingsTable(dir / "balans.dbf", kPostings)),
           chart(outsideTable(dir / "ssb.dbf", {C("bs", 3), C("ss", 2), N("bank", 1)},
                              {{"363", "", num("1")}, {"363", " 2", num("1")}, {"364", "", num("0")}})),
-          zachto(outsideTable(dir / "zachto.dbf", {N("spz", 8), C("rad41k", 6), N("op", 1)},
+          zachto(outsideTable(dir / "zachto.dbf", {N("spz", 8), C(rows, 6), N("op", 1)},
                               {{num("2110"), " 40", num("0")},
                                {num("25010100"), "20", num("0")},
                                {num("25010200"), " 20 ", num("0")},
                                {num("41010000"), "10", num("0")},
                                {num("41020000"), "10", num("1")}})) {}
 
-    Vorlen41Import run(const VorlenValues& values) const {
-        return vorlen41Import(form41Layout().vorlen, postings, chart, zachto, 1011010, {2010, 3, 31}, values);
+    IncomeGroupsImport run(const VorlenValues& values,
+                           const VorlenRules& form = form41Layout().vorlen) const {
+        return incomeGroupsImport(form, postings, chart, zachto, 1011010, {2010, 3, 31}, values);
     }
 
     TempDir dir;
@@ -69,7 +71,7 @@ Lines linesOf(const GroupLines& lines) {
     return out;
 }
 
-TEST(TreasuryVorlen41Import, CodeTotals) {
+TEST(TreasuryIncomeGroupsImport, CodeTotals) {
     struct Case {
         const char* name;
         VorlenValues values;
@@ -88,7 +90,7 @@ TEST(TreasuryVorlen41Import, CodeTotals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Vorlen41Files files;
+        IncomeGroupFiles files;
         Totals got;
         for (const auto& [key, t] : files.run(c.values).totals)
             got[key.second] = t.received.toString(2) + " " + t.cash.toString(2) + " " + t.actual.toString(2);
@@ -96,7 +98,7 @@ TEST(TreasuryVorlen41Import, CodeTotals) {
     }
 }
 
-TEST(TreasuryVorlen41Import, GroupedByRowNumber) {
+TEST(TreasuryIncomeGroupsImport, GroupedByRowNumber) {
     const Lines receipts = {{"-", "2210 1.00"}, {"10", "41020000 10.00"}, {"20", "25010200 117.00"}};
     const Lines balance = {{"10", "41010000 8.00"}};
     struct Case {
@@ -117,16 +119,39 @@ TEST(TreasuryVorlen41Import, GroupedByRowNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Vorlen41Files files;
-        const Vorlen41Import result = files.run(c.values);
+        IncomeGroupFiles files;
+        const IncomeGroupsImport result = files.run(c.values);
         EXPECT_EQ(linesOf(result.ndoch), c.ndoch);
         EXPECT_EQ(linesOf(result.finans), c.finans);
         EXPECT_EQ(linesOf(result.pzal), c.pzal);
     }
 }
 
-TEST(TreasuryVorlen41Import, WritingReplacesTheReachedCells) {
-    Vorlen41Files files;
+// Form 4-2 reads its own column of the book, leaves the codes the book lacks out of the receipts and
+// has no transferred balance.
+TEST(TreasuryIncomeGroupsImport, Form42TakesTheBooksCodesOnlyAndNoBalance) {
+    IncomeGroupFiles files("rad42k");
+    const IncomeGroupsImport result = files.run({.cBs = "364"}, reports::treasury::form42Layout().vorlen);
+    EXPECT_EQ(linesOf(result.finans), (Lines{{"10", "41020000 10.00"}, {"20", "25010200 117.00"}}));
+    EXPECT_TRUE(result.pzal.empty());
+    const IncomeGroupsImport accrued =
+        files.run({.cLotOfBsNdoch = " 205/  ,"}, reports::treasury::form42Layout().vorlen);
+    EXPECT_EQ(linesOf(accrued.ndoch), (Lines{{"20", "25010100 50.00"}, {"40", "2110 4.00"}}));
+
+    // Written into Form 4-2's rows: the receipts by row number, the cash by code; no pzal cell is asked.
+    ImportReport report(files.dir / "kazna.db", reports::treasury::form42());
+    report.add(20, 2, {{"finans", "1"}});
+    report.add(120, 2110, {{"rasx", "-1"}, {"finans", "3"}});
+    const VorlenValues values = {.cBs = "364", .cLotOfBs = "363/  ,"};
+    writeIncomeGroups(*report.table, report.window, reports::treasury::form42Layout().vorlen,
+                      files.run(values, reports::treasury::form42Layout().vorlen), values);
+    EXPECT_EQ(report.cell(20, "finans"), "117.00");
+    EXPECT_EQ(report.cell(120, "rasx"), "25.00");
+    EXPECT_EQ(report.cell(120, "finans"), "100.00");  // a four-digit code goes by code
+}
+
+TEST(TreasuryIncomeGroupsImport, WritingReplacesTheReachedCells) {
+    IncomeGroupFiles files;
     ImportReport report(files.dir / "kazna.db", reports::treasury::form41());
     report.add(10, 0, {{"ndoch", "1"}, {"finans", "1"}, {"pzal", "1"}, {"rasx", "3"}});
     report.add(20, 2500, {{"ndoch", "2"}, {"finans", "-1"}});
@@ -135,7 +160,7 @@ TEST(TreasuryVorlen41Import, WritingReplacesTheReachedCells) {
     report.add(60, 2270, {{"rasx", "-1"}, {"fakt", "1"}});
     report.add(70, 2240, {{"rasx", "2"}, {"fakt", "2"}});
     const VorlenValues values = {.cBs = "364", .cBsZat = "801/  ,", .cLotOfBsNdoch = "205/  ,"};
-    writeVorlen41(*report.table, report.window, form41Layout().vorlen, files.run(values), values);
+    writeIncomeGroups(*report.table, report.window, form41Layout().vorlen, files.run(values), values);
     const std::vector<std::tuple<std::int64_t, const char*, std::string>> expected = {
         {10, "ndoch", "1.00"},  {10, "finans", "1.00"}, {10, "pzal", "8.00"},    {10, "rasx", "0.00"},
         {10, "fakt", "2.00"},   {20, "ndoch", "50.00"}, {20, "finans", "-1.00"}, {40, "ndoch", "-1.00"},

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "reports/treasury/treasury_form.h"
+#include "treasury_fixture.h"
+
+namespace pelt::test {
+namespace {
+
+using reports::treasury::form431Layout;
+using E = framework::report::CellEvent;
+
+struct Form431Db : TreasuryDb {
+    Form431Db() { addTable(reports::treasury::form431()); }
+    std::int64_t currency(std::int64_t nstr) {
+        db::Table& t = table(form431Layout());
+        return framework::report::wholeOf(
+            t.fetch({.where = "nstr = " + std::to_string(nstr)}).front()["nkodval"]);
+    }
+    void setCurrency(std::int64_t nstr, std::int64_t code) {
+        db::Table& t = table(form431Layout());
+        t.update(t.fetch({.where = "nstr = " + std::to_string(nstr)}).front().recno(), {{"nkodval", code}});
+    }
+};
+
+// The closing balances in both currencies come first, row by row, and then roll up with the rest; the
+// currency cells add up whatever their codes, and the codes stay.
+TEST(Form431Totals, BalancesInBothCurrenciesThenTheRollUp) {
+    Form431Db db;
+    db.add(form431Layout(), {{1, 10, 0},
+                             {1, 20, 2000},
+                             {1, 30, 2100},
+                             {1, 40, 2110},
+                             {1,
+                              50,
+                              2111,
+                              {{"ostn", "100"},
+                               {"finans", "50"},
+                               {"rasx", "30"},
+                               {"pzal", "20"},
+                               {"rate_odd", "9"},
+                               {"ostn_c", "100"},
+                               {"finans_c", "4"}}},
+                             {1, 60, 2112, {{"ostn_c", "50"}, {"pzal", "-1"}, {"ostkr", "7"}}},
+                             {1, 370, 3000},
+                             {1, 570, 4000},
+                             {1, 580, 4100},
+                             {1, 590, 4110, {{"zat", "20"}, {"ostn_c", "1"}}}});
+    db.setCurrency(50, 840);
+    db.setCurrency(60, 978);
+    db.setCurrency(40, 1);
+    db.form(form431Layout(), 1)->DoSum();
+    const std::vector<Cell> expected = {
+        {1, 50, "ostkr", "100.00"},  {1, 60, "ostkr", "7.00"},  // a crossed cell keeps the balance
+        {1, 50, "ostk_c", "104.00"}, {1, 60, "ostk_c", "50.00"}, {1, 40, "ostn_c", "150.00"},
+        {1, 40, "ostk_c", "154.00"}, {1, 40, "ostkr", "107.00"}, {1, 40, "rate_odd", "9.00"},
+        {1, 10, "zat", "40.00"},  // 4000 and, once more, 4100
+        {1, 10, "ostn_c", "152.00"}, {1, 10, "ostk_c", "156.00"}};
+    for (const Cell& e : expected) {
+        SCOPED_TRACE(e.field + " of row " + std::to_string(e.nstr));
+        EXPECT_EQ(db.cell(form431Layout(), e), e.value);
+    }
+    EXPECT_EQ(db.currency(40), 1);
+    EXPECT_EQ(db.currency(50), 840);
+}
+
+// The currency code is typed into every row, the total row included, unless crossed; the amounts
+// follow the code list.
+TEST(Form431CellRule, CurrencyCodeInEveryRowAmountsByCode) {
+    const auto open = [](const char* field, std::int64_t kekv, bool crossed) {
+        return form431Layout().cellRule.evaluate(field, {kekv, 50}, crossed, E::Click).open;
+    };
+    EXPECT_TRUE(open("nkodval", 0, false));
+    EXPECT_TRUE(open("nkodval", 2000, false));
+    EXPECT_FALSE(open("nkodval", 2111, true));
+    for (const char* field : {"zat", "ostn_c", "pzal", "rate_odd", "ostk_c", "ostkr"}) {
+        SCOPED_TRACE(field);
+        EXPECT_TRUE(open(field, 2111, false));
+        EXPECT_TRUE(open(field, 2120, false));
+        EXPECT_FALSE(open(field, 2110, false));
+        EXPECT_FALSE(open(field, 0, false));
+        EXPECT_FALSE(open(field, 2111, true));
+    }
+}
+
+}  // namespace
+}  // namespace pelt::test
