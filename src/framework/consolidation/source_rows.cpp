@@ -29,6 +29,7 @@ db::Query rowsOf(const OpenReport& open, const db::TableDecl& read) {
         param.value =
             valueOf(db::encode(param.value, full.field(param.field), scratch, {full.name, full.name}));
         param.field.clear();
+        param.asIs = true;
     }
     return query;
 }
@@ -43,9 +44,6 @@ db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry) {
     std::set<std::string> wanted = {"nstr", "kekv"};
     for (const auto* names : {&carry.key, &open.hookReads})
         for (const std::string& name : *names) wanted.insert(db::lowerName(name));
-    // The condition's own fields too: a parameter bound without its field would be read as the field
-    // named like the parameter (c0, c1, ...), which an amount column can be.
-    for (const auto& term : open.selection.condition.terms()) wanted.insert(db::lowerName(term.field));
     db::TableDecl read{.name = decl.name, .fields = {}};
     for (const db::FieldDecl& field : decl.fields)
         if (wanted.contains(db::lowerName(field.name))) read.fields.push_back(field);

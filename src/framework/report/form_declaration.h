@@ -41,6 +41,7 @@ struct FormDeclaration {
     bool alwaysRecipients = false;
     bool sendsToK = false;
     bool sendsToParus = false;
+    bool allKpkEveryView = false;  // the all-KPK summation ("КПК+") is enabled in every view
     std::optional<CarryUp> carryUp;  // how the ancestors' copies are rebuilt
     std::string printLayout;         // the form print's layout, rep/<printLayout>.txh
     CellRule cellRule;               // which grid cells accept typing; none: every amount cell
@@ -53,6 +54,7 @@ struct FormDeclaration {
                 .m = rowMode,
                 .c_koshto = estimateColumns,
                 .l_corr_for_x = crossMarks,
+                .l_sum_for_all_kpk = allKpkEveryView,
                 .l_set_null = !nullFields.empty(),
                 .is_send_to_k = sendsToK,
                 .is_to_parus = sendsToParus,

@@ -105,7 +105,8 @@ std::unique_ptr<Statement> Table::prepare(const std::string& sql, const Query& q
     for (const Param& param : query.params) {
         const int index = st->parameterIndex(":" + param.name);
         if (index == 0) st->fail(fmt::format("в умові немає параметра :{}", param.name));
-        const FieldDecl* field = decl_.find(param.field.empty() ? param.name : param.field);
+        const FieldDecl* field =
+            param.asIs ? nullptr : decl_.find(param.field.empty() ? param.name : param.field);
         if (field == nullptr && !param.field.empty()) st->fail(fmt::format("немає поля «{}»", param.field));
         if (field != nullptr) {
             const Stored stored = encode(param.value, *field, scratch, st->scope());

@@ -27,6 +27,9 @@ struct Param {
     std::string name;
     Value value;
     std::string field = {};
+    // Bound as it is, even when a field has the parameter's name (a value already stored as a field
+    // stores it).
+    bool asIs = false;
 };
 
 struct Query {

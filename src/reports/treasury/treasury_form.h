@@ -69,6 +69,7 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     std::string windowName;   // the window's object name
     std::string caption;      // the window title before the budget letter
     bool yearlyTitle = true;  // a yearly report is titled "(річний)", else "(квартальна)"
+    bool totalsOnClosing = true;  // closing the window totals the report
     // The currency option "З валютою"/"Без", kept in vuz.ini; every toolbar change totals the report.
     bool currencyOption = false;
     std::string valutaKey;  // the vuz.ini OTHER key keeping the currency option

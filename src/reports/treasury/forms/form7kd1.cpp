@@ -7,12 +7,15 @@ namespace pelt::reports::treasury {
 namespace {
 
 // The older window on Form 7.1's table: the live form's cells, totals, prints, import and carry-over,
-// with no cross marks of its own, every cell open that is not crossed, and ten rows in its Z1/S1 file.
+// with no cross marks of its own, every cell open that is not crossed, "КПК+" in every view, no totals
+// of its own accord on closing, and ten rows in its Z1/S1 file.
 TreasuryLayout declaration() {
     TreasuryLayout form = form71Layout();
     form.formName = "7_kd_1";
     form.windowName = "frm7km1";
     form.crossMarks = false;
+    form.allKpkEveryView = true;
+    form.totalsOnClosing = false;
     form.cellRule = treasuryCellRule({.kekvShownAsX = [](std::int64_t kekv) { return kekv == 0; },
                                       .rowCodeOpen = [](std::int64_t) { return false; },
                                       .amountOpen = [](std::int64_t, std::int64_t) { return true; }});

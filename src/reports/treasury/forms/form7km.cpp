@@ -103,6 +103,7 @@ transfer::TransferLayout transferFile() {
                                                                 {"kbdd", "discard_k"},
                                                                 {"kind", "unfit_k"}});
     layout.fund = transfer::form7Fund();
+    layout.fund->recordPerRow = false;
     return layout;
 }
 

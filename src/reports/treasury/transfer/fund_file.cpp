@@ -17,12 +17,13 @@ std::int64_t fileKekv(const FundFile& fund, std::int64_t nstr, std::int64_t kekv
     return fixed == fund.rowCodes.end() ? kekv : fixed->second;
 }
 
-// Groups keyed by KPK, file KEKV and row number, in the file's order.
+// Groups keyed by KPK, file KEKV and (where the file has a record per row) row number, in the file's
+// order.
 Groups byFileKekv(const FundFile& fund, const Groups& byRow) {
     Groups out;
     for (const auto& [key, sums] : byRow) {
         const std::int64_t kpk = key[0], kekv = key[1], nstr = key[2];
-        auto [it, fresh] = out.try_emplace({kpk, fileKekv(fund, nstr, kekv), nstr}, sums);
+        auto [it, fresh] = out.try_emplace({kpk, fileKekv(fund, nstr, kekv), fund.recordPerRow ? nstr : 0}, sums);
         if (fresh) continue;
         for (std::size_t i = 0; i < sums.size(); ++i) it->second[i] += sums[i];
     }

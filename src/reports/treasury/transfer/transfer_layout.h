@@ -25,6 +25,7 @@ struct FundFile {
     std::int64_t totalAfter = 0;                    // the KEKV whose record the KPK total follows
     std::int64_t totalCode = 0;                     // the KPK total record's KEKV
     std::vector<std::int64_t> totalGathers;         // the file KEKVs the KPK total adds up
+    bool recordPerRow = true;  // one record per row number; else one per KPK and file KEKV
 };
 
 struct TransferLayout {

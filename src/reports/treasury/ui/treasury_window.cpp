@@ -193,7 +193,11 @@ void TreasuryWindow::do_send_to_k() { run(actions_.sendToK); }
 void TreasuryWindow::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
-        is_changed();
+        if (form().layout().totalsOnClosing) {
+            is_changed();
+        } else {
+            commitEdit();
+        }
         ReportFormWindow::closeEvent(event);
         report_->finishClosing();
         return;

@@ -24,6 +24,7 @@ struct Form7kmReport {
             ReportDb::add(*table, {{10, 0, {{"begin_d", "1.5"}, {"now_d", "-1"}}, kKpk, day, type, 2},
                                    {20, 0, {{"begin_d", "7"}, {"ne_budget1_k", "50"}}, kKpk, day, type, 2},
                                    {100, 1111, {{"begin_d", "1"}}, kKpk, day, type, 2},
+                                   {110, 1111, {{"begin_d", "2"}}, kKpk, day, type, 2},
                                    {20, 0, {{"begin_d", "10"}, {"unfit_k", "3"}}, kOther, day, type, 2},
                                    {20, 0, {{"budget1_k", "2"}}, kOther, day, type, 2},
                                    {550, 3240, {{"begin_d", "2"}}, kOther, day, type, 2},
@@ -60,6 +61,7 @@ TEST(Form7kmTransferFile, SpecialFundFileBytes) {
     EXPECT_EQ(written.amount(0, 0), "            1.50");
     EXPECT_EQ(written.amount(0, 1), "            0.00");  // crossed
     EXPECT_EQ(written.amount(1, 0), "            7.00");
+    EXPECT_EQ(written.amount(2, 0), "            3.00") << "rows 100 and 110 of one KEKV are one record";
     EXPECT_EQ(written.amount(1, 6), std::string(16, ' ')) << "kzbd is not filled";
     EXPECT_EQ(written.amount(1, 7), std::string(16, ' ')) << "knbd is not filled";
     EXPECT_EQ(written.amount(3, 4), "            2.00");   // both rows 20 of the KPK
@@ -74,7 +76,7 @@ TEST(Form7kmTransferFile, GeneralFundLeavesRow10OutAndNamesTheQuarter) {
     const std::filesystem::path file = report.write(true, {2011, 12, 31});
     EXPECT_EQ(file.filename(), "F7512114.dbf");
     EXPECT_EQ(column(file, "dzalr"),
-              (std::vector<std::string>{"1011010/1=7.00", "1011010/1111=1.00", "1011020/1=10.00",
+              (std::vector<std::string>{"1011010/1=7.00", "1011010/1111=3.00", "1011020/1=10.00",
                                         "1011020/3240=2.00", "1011020/9999=10.00", "1011020/5000=4.00"}));
 }
 

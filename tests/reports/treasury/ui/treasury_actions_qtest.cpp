@@ -266,6 +266,8 @@ private slots:
             const auto opened = scope.open(name);
             TreasuryWindow* window = windowOf(opened);
             QVERIFY2(window != nullptr, name);
+            // The older Form 7.1 offers "КПК+" in the report of one programme too.
+            QCOMPARE(window->form().l_sum_for_all_kpk, std::string_view(name) == "7_kd_1");
 
             desk.confirmSource = false;
             window->cmdImport->click();
