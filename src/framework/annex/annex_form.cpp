@@ -88,11 +88,10 @@ void AnnexForm::seed() {
     if (table().decl().find("oderg") != nullptr) extra.emplace_back("oderg", false);
     // A report not told apart by period kind or type still records those its rows were made under.
     const db::FieldValues keys = reportValues(condition());
-    for (const auto& [field, value] :
-         db::FieldValues{{"m_k", identity().mk}, {"p_adi_tp", identity().naditp}})
-        if (table().decl().find(field) != nullptr &&
-            std::ranges::none_of(keys, [&](const auto& key) { return key.first == field; }))
-            extra.emplace_back(field, value);
+    for (const auto& made : db::FieldValues{{"m_k", identity().mk}, {"p_adi_tp", identity().naditp}})
+        if (table().decl().find(made.first) != nullptr &&
+            std::ranges::none_of(keys, [&](const auto& key) { return key.first == made.first; }))
+            extra.push_back(made);
     addSeedRows(table(), condition(), annex_.seeds.rows, extra, annex_.seeds.key);
     do_corr_for_x();
 }
