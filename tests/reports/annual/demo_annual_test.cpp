@@ -12,8 +12,11 @@
 
 #include "framework/imports/source_files.h"
 #include "framework/report/cells.h"
+#include "framework/rules/scan_err.h"
 #include "framework/two_part/two_part_session.h"
+#include "platform/db/schema_sync.h"
 #include "platform/dbf/reader.h"
+#include "platform/fs/program_folder.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
 #include "reports/balance/demo_balance.h"
@@ -104,6 +107,24 @@ TEST(DemoAnnualTest, FormsFiveAndSixImportedAndTotalledHoldTheDemoFigures) {
             EXPECT_EQ((cells[Cell{f.part, f.nstr, f.column}]), *db::Decimal::parse(f.amount))
                 << "part " << f.part + 1 << " row " << f.nstr << " " << f.column;
     }
+
+    // The installed year rules of both forms hold on what was imported and totalled.
+    db::Container installed(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
+    const db::Table installedRules = db::Table::stored(installed, "is_err_year");
+    db::Container scratch(dir / "rules.db", db::OpenMode::Create);
+    db::ensureTable(scratch, installedRules.decl());
+    db::Table rules(scratch, installedRules.decl());
+    for (const db::Record& rule : installedRules.fetch())
+        if (const auto expr = rule["expr1"].text(); expr.find("[form_dod14y") != std::string_view::npos ||
+                                                    expr.find("[form_dod15y") != std::string_view::npos)
+            rules.insert(rule);
+    ASSERT_EQ(rules.count(), 2);
+    db::Container reports(shell::reportDatabaseOf(state.DB_R_PATH));
+    std::string failures;
+    EXPECT_TRUE(framework::rules::DoScanErr(
+        failures, rules, reports,
+        {.date = {kYear, 12, 31}, .kpk = -1, .adiTp = 1, .isPer = framework::rules::kYearPeriod}, {}))
+        << failures;
 }
 
 // Every record of a table as text, field by field, with the names of its fields.
