@@ -1,5 +1,6 @@
 // The self-supporting forms reached as the menu reaches them: Forms 3, 4 and 4-n, annex 6, the headers of
-// annual report No. 5 and the books of its part 5, from the registered form to its window listed, typed, totalled and closed.
+// annual report No. 5 and the books of its part 5, from the registered form to its window listed, typed,
+// totalled and closed.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
