@@ -26,6 +26,8 @@
 #include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
+#include "reports/self_supporting/ui/part_five_book_window.h"
+#include "reports/self_supporting/ui/part_five_type_window.h"
 #include "reports/self_supporting/ui/report_five_dialog.h"
 #include "reports/self_supporting/ui/report_five_pages_window.h"
 #include "reports/self_supporting/ui/report_five_part_window.h"
@@ -67,7 +69,6 @@ constexpr BookForm kBooks[] = {
     {"g_4_3_spr", {"g4_3_spr", "IX. Дебіторська заборгованість"}},
     {"g_4_4_spr", {"g4_4_spr", "X. Нестачі і втрати від псування цінностей"}},
     {"g_4_5_spr", {"g4_5_spr", "Інші строки"}},
-    {"g5_spr", {"g5_spr", "Справочник пятой части отчета 5"}},
 };
 
 void showStop(const char* what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
@@ -302,6 +303,20 @@ QWidget* openReportFiveDialog(const shell::menu::FormValues& values, QWidget* pa
     }
 }
 
+// An editor of part 5's books over the current report database; a database that does not open is shown.
+template <class Editor>
+QWidget* openPartFiveBook(MainWindow& window) {
+    try {
+        auto* editor =
+            new Editor(std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH)));
+        editor->setToolbars(&window.toolbars());
+        return editor;
+    } catch (const db::DbError& error) {
+        showStop(error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
@@ -332,6 +347,12 @@ void registerSelfSupportingForms(FormRegistry& forms, MainWindow& window) {
             showStop(error.what());
             return nullptr;
         }
+    });
+    forms.registerForm("g5_tp", [&window](const auto&, QWidget*) {
+        return openPartFiveBook<self_supporting::ui::PartFiveTypeWindow>(window);
+    });
+    forms.registerForm("g5_spr", [&window](const auto&, QWidget*) {
+        return openPartFiveBook<self_supporting::ui::PartFiveBookWindow>(window);
     });
     for (const BookForm& form : kBooks)
         forms.registerForm(form.name, [&form, &window](const auto&, QWidget*) {

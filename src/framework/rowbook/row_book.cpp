@@ -23,14 +23,17 @@ std::optional<std::int64_t> rowNumberOf(std::string_view box) {
     return negative ? -number : number;
 }
 
-std::optional<std::int64_t> addBookRow(db::Table& book, std::string_view numberBox, std::string_view name) {
+std::optional<std::int64_t> addBookRow(db::Table& book, std::string_view numberBox, std::string_view name,
+                                       const db::FieldValues& extra) {
     const auto number = rowNumberOf(numberBox);
     if (!number) {
         shell::messages().show(shell::MessageIcon::Information, kInputTitle, kNoRowNumber);
         return std::nullopt;
     }
-    return book.insert(db::FieldValues{{"nstr", db::Value(db::Decimal(*number))},
-                                       {"cname", db::Value(text::trimBlanks(name))}});
+    db::FieldValues values{{"nstr", db::Value(db::Decimal(*number))},
+                           {"cname", db::Value(text::trimBlanks(name))}};
+    values.insert(values.end(), extra.begin(), extra.end());
+    return book.insert(values);
 }
 
 void toggleBookMark(db::Table& book, std::optional<std::int64_t> current) {

@@ -33,9 +33,11 @@ std::vector<db::Record> bookRows(const db::Table& book);
 // for a box that is empty or blank. Text after the digits is passed over, no digits read as 0.
 std::optional<std::int64_t> rowNumberOf(std::string_view box);
 
-// Appends a row numbered from the box with the trimmed name and empty formulas, whether or not the
-// number is there already. A blank box shows the message and adds nothing. Gives the new row.
-std::optional<std::int64_t> addBookRow(db::Table& book, std::string_view numberBox, std::string_view name);
+// Appends a row numbered from the box with the trimmed name, the `extra` fields and empty formulas,
+// whether or not the number is there already. A blank box shows the message and adds nothing. Gives
+// the new row.
+std::optional<std::int64_t> addBookRow(db::Table& book, std::string_view numberBox, std::string_view name,
+                                       const db::FieldValues& extra = {});
 
 // Marks the row `current`, or restores it when it is marked; nothing on a book without any row.
 void toggleBookMark(db::Table& book, std::optional<std::int64_t> current);

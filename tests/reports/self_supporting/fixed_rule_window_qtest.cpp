@@ -1,10 +1,12 @@
-// The self-supporting forms reached as the menu reaches them: Forms 3, 4 and 4-n, annex 6 and the headers of
-// annual report No. 5, from the registered form to its window listed, typed, totalled and closed.
+// The self-supporting forms reached as the menu reaches them: Forms 3, 4 and 4-n, annex 6, the headers of
+// annual report No. 5 and the books of its part 5, from the registered form to its window listed, typed,
+// totalled and closed.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "app/form_registry.h"
 #include "app/main_window.h"
@@ -12,6 +14,8 @@
 #include "framework/params/ui/pre_dialog.h"
 #include "reports/self_supporting/fixed_rules.h"
 #include "reports/self_supporting/ui/fixed_rule_window.h"
+#include "reports/self_supporting/ui/part_five_book_window.h"
+#include "reports/self_supporting/ui/part_five_type_window.h"
 #include "reports/self_supporting/ui/report_five_dialog.h"
 #include "reports/self_supporting/ui/report_five_pages_window.h"
 #include "reports/self_supporting/ui/report_five_part_window.h"
@@ -308,6 +312,72 @@ private slots:
         QVERIFY2(fifth != nullptr, tree.lastMessage());
         QCOMPARE(fifth->windowTitle(), QStringLiteral("Звіт №5 частина 5"));
         QCOMPARE(fifth->model().columnCount(), 4);
+    }
+
+    // Types entered in their editor reach the book's list and grid, and the report copies them from it.
+    void reportFivePartFiveTypesAndBookThroughTheirEditors() {
+        FixedRuleTree tree;
+        Registered app;
+        std::unique_ptr<self_supporting::ui::PartFiveTypeWindow> types(
+            qobject_cast<self_supporting::ui::PartFiveTypeWindow*>(app.forms.open("g5_tp", {}, nullptr)));
+        QVERIFY2(types != nullptr, tree.lastMessage());
+        QCOMPARE(types->windowTitle(), QStringLiteral("Типы формы 5 финансы, 5 части"));
+        types->nameBox().setText("Без коду");
+        types->addType();
+        QCOMPARE(tree.messages->shown.back().text, std::string("Вы не ввели код."));
+        QCOMPARE(types->model().rowCount(), 0);
+        for (const auto& [code, name] :
+             {std::pair{"20", "  Видатки "}, {"10", "Доходи"}, {"30", "Вилучений"}}) {
+            types->codeBox().setText(code);
+            types->nameBox().setText(name);
+            types->addType();
+        }
+        QCOMPARE(types->model().rowCount(), 3);
+        QCOMPARE(types->model().data(types->model().index(0, 0)).toString(), QStringLiteral("Видатки"));
+        types->grid().setCurrentIndex(types->model().index(2, 0));
+        types->toggleCurrentMark();
+        QCOMPARE(types->model().rowCount(), 3);  // the marked type stays listed
+
+        std::unique_ptr<self_supporting::ui::PartFiveBookWindow> book(
+            qobject_cast<self_supporting::ui::PartFiveBookWindow*>(app.forms.open("g5_spr", {}, nullptr)));
+        QVERIFY2(book != nullptr, tree.lastMessage());
+        QCOMPARE(book->windowTitle(), QStringLiteral("Справочник пятой части отчета 5"));
+        QCOMPARE(book->typeList().count(), 3);  // by code, the marked one included
+        QCOMPARE(book->typeList().currentText(), QStringLiteral("Доходи"));
+        QCOMPARE(book->typeList().itemText(2), QStringLiteral("Вилучений"));
+        book->nameBox().setText("Без номера");
+        book->addRow();
+        QCOMPARE(tree.messages->shown.back().text, std::string("Вы не ввели номер строки."));
+        QCOMPARE(book->model().rowCount(), 0);
+        // Two rows of one code: the report takes the first; a marked type reaches it as none.
+        for (const auto& [type, nstr, name] : {std::tuple{1, "20", " Оплата праці "},
+                                               {0, "10", "Послуги"},
+                                               {0, "20", "Повтор"},
+                                               {2, "30", "Інше"}}) {
+            book->typeList().setCurrentIndex(type);
+            book->numberBox().setText(nstr);
+            book->nameBox().setText(name);
+            book->addRow();
+        }
+        QCOMPARE(book->model().rowCount(), 4);
+        QCOMPARE(book->model().data(book->model().index(0, 0)).toString(), QStringLiteral("Видатки"));
+        QCOMPARE(book->model().data(book->model().index(0, 2)).toString(), QStringLiteral("Оплата праці"));
+        QCOMPARE(book->model().data(book->model().index(3, 0)).toString(), QStringLiteral("Вилучений"));
+
+        std::unique_ptr<self_supporting::ui::ReportFivePartWindow> report(
+            qobject_cast<self_supporting::ui::ReportFivePartWindow*>(app.forms.open(
+                "g5", {menu::text("H"), menu::text("31/12/2011"), menu::number(test::kStatement.nkpk)},
+                nullptr)));
+        QVERIFY2(report != nullptr, tree.lastMessage());
+        report->cmdAddList->click();
+        QCOMPARE(report->model().rowCount(), 3);
+        const auto cell = [&](int row, int column) {
+            return report->model().data(report->model().index(row, column)).toString();
+        };
+        QCOMPARE(cell(0, 0), QStringLiteral("Доходи"));
+        QCOMPARE(cell(1, 0), QStringLiteral("Видатки"));
+        QCOMPARE(cell(1, 1), QStringLiteral("Оплата праці"));
+        QCOMPARE(cell(2, 0), QString());
     }
 };
 
