@@ -54,10 +54,10 @@ void appendRows(const std::filesystem::path& file, const std::vector<dbf::Field>
     }
     for (const NamedRow& named : rows) {
         std::vector<dbf::Value> values(fields.size());
-        for (const auto& [name, value] : named) {
-            const auto field =
-                std::ranges::find_if(fields, [name](const dbf::Field& f) { return sameName(f.name, name); });
-            values[static_cast<std::size_t>(field - fields.begin())] = value;
+        for (const auto& cell : named) {
+            const auto field = std::ranges::find_if(
+                fields, [&cell](const dbf::Field& f) { return sameName(f.name, cell.first); });
+            values[static_cast<std::size_t>(field - fields.begin())] = cell.second;
         }
         writer.append(values);
     }
