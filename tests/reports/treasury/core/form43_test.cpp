@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/fs/program_folder.h"
 #include "reports/treasury/treasury_form.h"
 #include "treasury_fixture.h"
 
@@ -62,6 +63,28 @@ TEST(Form43Totals, RollUpCapitalAndLimitRulesThenEveryRowsRemainder) {
     check();
     form->DoSum();
     check();
+}
+
+// The whole installed row list: the capital line holds its own codes and the total adds the lending once.
+TEST(Form43Totals, InstalledRowListTotalsCapitalAndLendingApart) {
+    db::Container report(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
+    auto whole = [](const db::Value& v) { return v.decimal().rescaled(0).mantissa(); };
+    const std::map<std::int64_t, const char*> zat = {{2111, "100"}, {3110, "7"}, {4111, "20"}, {4210, "3"}};
+    std::map<std::int64_t, std::int64_t> nstr;
+    std::vector<Row> rows;
+    for (const db::Record& r : db::Table::stored(report, "zachto").fetch({.where = "rad43k <> 0"})) {
+        const std::int64_t kekv = whole(r["kekv"]);
+        nstr[kekv] = whole(r["rad43k"]);
+        rows.push_back({1, nstr[kekv], kekv});
+        if (zat.contains(kekv)) rows.back().cells = {{"zat", zat.at(kekv)}};
+    }
+    ASSERT_TRUE(nstr.contains(3000) && nstr.contains(4100));
+    Form43Db db;
+    db.add(form43Layout(), rows);
+    db.form(form43Layout(), 1)->DoSum();
+    EXPECT_EQ(db.cell(form43Layout(), {1, nstr[3000], "zat", ""}), "7.00");
+    EXPECT_EQ(db.cell(form43Layout(), {1, nstr[4100], "zat", ""}), "20.00");
+    EXPECT_EQ(db.cell(form43Layout(), {1, 10, "zat", ""}), "130.00");
 }
 
 // Type 3 sums the types of every class but 0 and 3, type 5 those of class 2, each of both recipients

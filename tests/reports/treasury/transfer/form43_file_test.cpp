@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/fs/program_folder.h"
 #include "reports/treasury/transfer/cash_file.h"
 #include "reports/treasury/transfer/transfer_file.h"
 #include "reports/treasury/treasury_form.h"
@@ -87,6 +90,40 @@ TEST(Form43TransferFile, CashFileSumsCashExpenditure) {
     const auto file = dir / "KAS.dbf";
     ASSERT_TRUE(writeCashFile(file, subordinates, id, form43Layout().transfer, kStamp));
     EXPECT_EQ(column(file, "SUM"), std::vector<std::string>{"12345678/310404=7.00"});
+}
+
+// The installed row book numbers Form 4-3 so that the roll-up meets the codes in KEKV order and every
+// row number of the SK list is carried, the protected codes 2110 and 5000 among them.
+TEST(Form43TransferFile, InstalledRowBookReachesEveryExportRow) {
+    db::Container report(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
+    auto whole = [](const db::Value& v) { return v.decimal().rescaled(0).mantissa(); };
+    auto rows = db::Table::stored(report, "zachto").fetch({.where = "rad43k <> 0"});
+    ASSERT_FALSE(rows.empty());
+    std::ranges::sort(rows, {}, [&](const db::Record& row) { return whole(row["rad43k"]); });
+
+    TempDir dir;
+    ReportDb db(dir / "kazna.db");
+    db::Table t = form43Table(db);
+    std::int64_t previousKekv = -1;
+    for (const auto& row : rows) {
+        const std::int64_t kekv = whole(row["kekv"]);
+        EXPECT_GT(kekv, previousKekv) << whole(row["rad43k"]);
+        previousKekv = kekv;
+        ReportDb::add(t, {{whole(row["rad43k"]), kekv, {{"lim", "1"}}, kKpk, "2011-06-30"}});
+    }
+    EXPECT_EQ(whole(rows.front()["rad43k"]), 10);
+    EXPECT_EQ(whole(rows.front()["kekv"]), 0);
+
+    const TransferRequest request{.layout = &form43Layout().transfer,
+                                  .id = {.ddate = {2011, 6, 30}, .nkpk = kKpk, .naditp = 1, .dm = 1, .mk = 1},
+                                  .codeSet = 102,
+                                  .stamp = kStamp};
+    const auto written = writeTransferFile(t, request, dir.path().string());
+    ASSERT_TRUE(written);
+    const auto zatvp = column(*written, "ZATVP");
+    EXPECT_EQ(zatvp.size(), form43Layout().transfer.rows.size());
+    for (const char* carried : {"1011010/2110=1.00", "1011010/5000=1.00", "1011010/2111=0.00"})
+        EXPECT_EQ(std::ranges::count(zatvp, carried), 1) << carried;
 }
 
 }  // namespace
