@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/check_setup.h"
 #include "app/form_registry.h"
@@ -87,11 +88,10 @@ void printStatement(self_supporting::StatementReport& report, MainWindow& window
     preview(self_supporting::renderStatementPrint(report, signatures, print::programRepFolder()), window);
 }
 
-// The report of the parameter dialog's values opened by `make`; bad values and a report that cannot be
-// opened are shown.
-QWidget* openReport(const shell::menu::FormValues& values,
-                    const std::function<QWidget*(const framework::report::ReportIdentity&)>& make) {
-    const auto id = reports::payroll::payIdentity(values);
+// The window `make` opens for `id`, the identity read from a dialog's values; bad values and a window that
+// cannot be opened are shown.
+template <class Identity>
+QWidget* openIdentified(const std::optional<Identity>& id, const std::function<QWidget*(const Identity&)>& make) {
     if (!id) {
         showStop("Невірні параметри звіту.");
         return nullptr;
@@ -104,6 +104,12 @@ QWidget* openReport(const shell::menu::FormValues& values,
         showStop(e.what());
     }
     return nullptr;
+}
+
+// The report of the parameter dialog's values opened by `make`.
+QWidget* openReport(const shell::menu::FormValues& values,
+                    const std::function<QWidget*(const framework::report::ReportIdentity&)>& make) {
+    return openIdentified(reports::payroll::payIdentity(values), make);
 }
 
 QWidget* openStatement(const self_supporting::StatementDecl& decl,
@@ -217,23 +223,10 @@ std::optional<self_supporting::PartIdentity> partIdentity(const shell::menu::For
     return self_supporting::PartIdentity{*key, {.ddate = *ddate, .nkpk = *kpk, .naditp = 2}};
 }
 
-// A part opened by `make` from the header dialog's values; bad values and a part that cannot be opened
-// are shown.
+// A part opened by `make` from the header dialog's values.
 QWidget* openPart(const shell::menu::FormValues& values,
                   const std::function<QWidget*(const self_supporting::PartIdentity&)>& make) {
-    const auto id = partIdentity(values);
-    if (!id) {
-        showStop("Невірні параметри звіту.");
-        return nullptr;
-    }
-    try {
-        return make(*id);
-    } catch (const framework::report::ReportOpenError& e) {
-        showStop(e.what());
-    } catch (const db::DbError& e) {
-        showStop(e.what());
-    }
-    return nullptr;
+    return openIdentified(partIdentity(values), make);
 }
 
 QWidget* openReportFivePart(const self_supporting::ReportFivePartDecl& decl,
