@@ -130,7 +130,8 @@ void seterest(db::Table& table, const ReportCondition& condition, std::string_vi
         bool crossed = false;
         for (const auto& [field, sign] : formula.terms) {
             crossed = crossed || (flag != 43 && isCrossCell(row[field]));
-            result += sign > 0 ? amountOf(row[field]) : -amountOf(row[field]);
+            const db::Decimal amount = summedAmountOf(row[field]);
+            result += sign > 0 ? amount : -amount;
         }
         if (!crossed) table.update(row.recno(), {{formula.target, result}});
     }

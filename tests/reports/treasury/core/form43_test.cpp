@@ -65,6 +65,17 @@ TEST(Form43Totals, RollUpCapitalAndLimitRulesThenEveryRowsRemainder) {
     check();
 }
 
+// A crossed addend of the end remainder counts nothing (not as -1).
+TEST(Form43Totals, CrossedAddendCountsNothingInTheRemainder) {
+    Form43Db db;
+    db.add(form43Layout(), {{1, 10, 0},
+                            {1, 50, 2111, {{"ostn", "10"}, {"finans", "5"}, {"rasx", "-1"}, {"pzal", "2"}}},
+                            {1, 60, 2112, {{"ostn", "-1"}, {"finans", "4"}}}});
+    db.form(form43Layout(), 1)->DoSum();
+    EXPECT_EQ(db.cell(form43Layout(), {1, 50, "ostkr", ""}), "13.00");
+    EXPECT_EQ(db.cell(form43Layout(), {1, 60, "ostkr", ""}), "4.00");
+}
+
 // The whole installed row list: the capital line holds its own codes and the total adds the lending once.
 TEST(Form43Totals, InstalledRowListTotalsCapitalAndLendingApart) {
     db::Container report(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
