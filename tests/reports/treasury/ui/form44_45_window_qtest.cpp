@@ -58,10 +58,14 @@ private slots:
         QVERIFY(window != nullptr);
         QCOMPARE(window->objectName(), QStringLiteral("frm44kd"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Форма №4-4Д (квартальна)"));
+        QVERIFY(window->cmdKazna != nullptr);  // the treasury-client import
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 9);
+        // The totals line's code 1 shows as "X" in the grid and in the label above it.
+        window->grid().setCurrentIndex(window->model().index(rowOf(*window, 1), 0));
+        QCOMPARE(window->infoLabels().code, std::string("X"));
 
         // 2110 ends in 0 and is not listed: its cash expenditure is closed, its opening balance open.
         const QModelIndex closed = window->model().index(rowOf(*window, 2110), columnOf(*window, "f5"));
