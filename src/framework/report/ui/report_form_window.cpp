@@ -171,6 +171,7 @@ void ReportFormWindow::set_for_is_plus() {
 void ReportFormWindow::setCellRule(const CellRule& rule) {
     cells_ = new ReportCellDelegate(form_, model_, rule, this);
     kekvShownAsX_ = rule.kekvShownAsX;
+    refreshInfo();
     QTableView& g = *grid_;
     g.setItemDelegate(cells_);
     g.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |

@@ -63,9 +63,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 9);
-        // The totals line's code 1 shows as "X" in the grid and in the label above it.
-        window->grid().setCurrentIndex(window->model().index(rowOf(*window, 1), 0));
-        QCOMPARE(window->infoLabels().code, std::string("X"));
 
         // 2110 ends in 0 and is not listed: its cash expenditure is closed, its opening balance open.
         const QModelIndex closed = window->model().index(rowOf(*window, 2110), columnOf(*window, "f5"));
@@ -86,6 +83,12 @@ private slots:
             QCOMPARE(cellsOf(scope.tree.reportDb(ancestor), "f4").at(10), std::string("40.00"));
             QCOMPARE(cellsOf(scope.tree.reportDb(ancestor), "f5").at(50), std::string("30.00"));
         }
+        // Opened again on its totals line: code 1 shows as "X" in the label as in the grid.
+        std::unique_ptr<QWidget> reopened = scope.open("4_4_kd");
+        auto* again = qobject_cast<reports::treasury::ui::TreasuryWindow*>(reopened.get());
+        QVERIFY(again != nullptr);
+        QCOMPARE(again->infoLabels().row, std::string("10"));
+        QCOMPARE(again->infoLabels().code, std::string("X"));
     }
 
     // Form 4-4 shows the accounting-product button without an import of its own: the message of a form
