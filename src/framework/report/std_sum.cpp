@@ -35,6 +35,11 @@ void rollUpLevel(int level, std::vector<db::Record>& rows, std::vector<Column>& 
     const std::int64_t unit = powerOf10(level);
     const bool isForm44 = rules.report == "form44";
     const bool isForm71 = rules.report == "form7km_1";
+    // A level starts from empty sums: children above its first parent reach no parent.
+    for (Column& c : cols) {
+        c.acc = db::Decimal(0);
+        c.touched = false;
+    }
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         db::Record& r = *row;
         if (wholeOf(r["kpk"]) != kpk) continue;

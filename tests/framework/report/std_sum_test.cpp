@@ -77,6 +77,23 @@ TEST(StdSum, ParentWhoseChildrenAreAllCrossedKeepsItsValue) {
     EXPECT_EQ(cell(rows, 2200, "sum_zat"), 42);
 }
 
+// Each level starts from empty sums: a child above every parent of its level (Form 4-4's totals line,
+// code 1) reaches no parent of a higher level.
+TEST(StdSum, SumsLeftAboveTheFirstParentDoNotCarryIntoTheNextLevel) {
+    auto rows = makeRows({{10, 1, {{"sum_zat", 672}}},
+                          {40, 0},
+                          {50, 2000},
+                          {60, 2100},
+                          {70, 2110},
+                          {80, 2111, {{"sum_zat", 500}}},
+                          {540, 3200},
+                          {550, 3210}});
+    DoStdSum(4, rows, kColumns, 100, {.report = "form44"});
+    EXPECT_EQ(cell(rows, 3200, "sum_zat"), 0);
+    EXPECT_EQ(cell(rows, 0, "sum_zat"), 500);
+    EXPECT_EQ(cell(rows, 1, "sum_zat"), 672);
+}
+
 TEST(StdSum, Form2KeepsHandEnteredPlanAndComputesLimitOf5000) {
     auto rows = makeRows({
         {10, 0},

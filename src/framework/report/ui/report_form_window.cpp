@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "framework/report/ui/report_cell_delegate.h"
 #include "platform/text/date.h"
@@ -148,7 +149,12 @@ void ReportFormWindow::commitEdit() {
 }
 
 void ReportFormWindow::refreshInfo() {
-    info_ = form_.refreshinfo(model_.recordAt(grid_->currentIndex().row()), info_);
+    const db::Record* current = model_.recordAt(grid_->currentIndex().row());
+    info_ = form_.refreshinfo(current, info_);
+    // The label shows the code as the grid's KEKV column does.
+    if (current != nullptr && kekvShownAsX_ && !info_.code.empty() && current->layout().find("kekv") &&
+        kekvShownAsX_(wholeOf((*current)["kekv"])))
+        info_.code = std::string(1, 'X');
     lblCode_->setText(QString::fromStdString(info_.code));
     lblKpk_->setText(QString::fromStdString(info_.kpk));
     lblcname_->setText(QString::fromStdString(info_.name));
@@ -164,6 +170,8 @@ void ReportFormWindow::set_for_is_plus() {
 
 void ReportFormWindow::setCellRule(const CellRule& rule) {
     cells_ = new ReportCellDelegate(form_, model_, rule, this);
+    kekvShownAsX_ = rule.kekvShownAsX;
+    refreshInfo();
     QTableView& g = *grid_;
     g.setItemDelegate(cells_);
     g.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |

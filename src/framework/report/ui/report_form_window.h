@@ -39,6 +39,8 @@ public:
     // The form's cell rule decides which cells accept typing and what a click, a key or leaving a cell
     // does; a rule asking for the totals runs DoSum.
     void setCellRule(const CellRule& rule);
+    // The labels above the grid, for the current row.
+    const InfoLabels& infoLabels() const { return info_; }
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
@@ -120,6 +122,7 @@ private:
     QLabel* lblRow_ = nullptr;
     InfoLabels info_;
     ReportCellDelegate* cells_ = nullptr;
+    std::function<bool(std::int64_t kekv)> kekvShownAsX_;  // the cell rule's, for the code label
 };
 
 }  // namespace pelt::framework::report::ui

@@ -152,6 +152,7 @@ TreasuryLayout declaration() {
                                             {"f7", "Залишок на кінець періоду"},
                                             {"f7r", "Залишок на кінець звітного періоду"}}};
     form.transfer = transferFile();
+    form.kazna = imports::KaznaCells{.financing = "f4", .cash = "f5", .receiptsOnRow20 = true};
     return form;
 }
 

@@ -57,6 +57,12 @@ struct Revenue {
 };
 constexpr Revenue kRevenues[] = {{"25010100", "52000", "50000", "20"}, {"25010300", "4000", "4000", "40"}};
 
+// The own revenues' account of Form 4-4 (fund F3): monthly receipts under code 0 and their payments.
+constexpr const char* kOwnReceipts = "52000";
+constexpr CodeFlow kOwnRevenueFund[] = {{"2111", "0", "30000", "30000", "661"},
+                                        {"2120", "0", "6600", "6600", "651"},
+                                        {"2240", "0", "12000", "12000", "675"}};
+
 bool quarterEnd(unsigned month) { return month % 3 == 0; }
 
 std::vector<Posting> postings(int year) {
@@ -124,7 +130,8 @@ struct Account {
     const char* fund;
     const char* kpk;
 };
-constexpr Account kAccounts[] = {{"A1", "F1", kTeaching}, {"A2", "F2", kTeaching}, {"A3", "F1", kResearch}};
+constexpr Account kAccounts[] = {
+    {"A1", "F1", kTeaching}, {"A2", "F2", kTeaching}, {"A3", "F1", kResearch}, {"A4", "F3", kTeaching}};
 
 std::string statementKey(const char* account, unsigned month) {
     return fmt::format("V{}{:02}", account, month);
@@ -141,6 +148,8 @@ Rows kekvLines() {
     for (const CodeFlow& c : kResearchFund) add("A3", c.code);
     for (const CodeFlow& c : kSpecialFund) add("A2", c.code);
     for (const Revenue& r : kRevenues) add("A2", r.code);
+    add("A4", "0");
+    for (const CodeFlow& c : kOwnRevenueFund) add("A4", c.code);
     return rows;
 }
 
@@ -167,6 +176,8 @@ std::vector<TreasuryDocument> documents() {
         TreasuryDocument revenues{statementKey("A2", month), 1, false, {}};
         for (const Revenue& r : kRevenues) revenues.lines.emplace_back(r.received, lineKey("A2", r.code));
         out.push_back(std::move(revenues));
+        out.push_back({statementKey("A4", month), 1, false, {{kOwnReceipts, lineKey("A4", "0")}}});
+        flows("A4", month, kOwnRevenueFund);
     }
     // A financing document reversed in February: its amount leaves the cash expenditure.
     out.push_back({statementKey("A1", 2), 1, true, {{"500", lineKey("A1", "2240")}}});
@@ -186,6 +197,7 @@ Rows codeBook() {
     for (const CodeFlow& c : kGeneralFund) rows.push_back({num(c.code), false, "", ""});
     // The revenues' rows of Form 4-1 are those of Form 4-2 as well.
     for (const Revenue& r : kRevenues) rows.push_back({num(r.code), true, r.row, r.row});
+    rows.push_back({num("0"), false, "", ""});  // receipts
     return rows;
 }
 
@@ -219,7 +231,9 @@ void writeDemoSources(const std::filesystem::path& vuzIni, int year) {
         {"KAZNA_PATH_TO_FOND",
          [](const auto& f) {
              writeTable(f, {C("pkey", 10), C("fond", 5), C("fondname", 60)},
-                        {{"F1", "1", "Загальний фонд"}, {"F2", "2", "Спеціальний фонд"}});
+                        {{"F1", "1", "Загальний фонд"},
+                         {"F2", "2", "Спеціальний фонд"},
+                         {"F3", "3", "Власні надходження"}});
          }},
         {"KAZNA_PATH_TO_KEKV_ACC",
          [](const auto& f) {

@@ -1,8 +1,8 @@
 #pragma once
 // Small tables of the accounting product and of the treasury client for the demo installation: a
 // university's postings, chart of accounts and cost codes, and its treasury statements and documents of
-// one year, general and special fund, so that every import of Forms 2, 2 in currency and 4-1 finds
-// figures.
+// one year, general and special fund and own revenues (fund F3), so that every import of Forms 2, 2 in
+// currency, 4-1 and 4-4 finds figures.
 #include <filesystem>
 #include <string_view>
 

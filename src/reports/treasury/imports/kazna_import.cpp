@@ -150,7 +150,7 @@ void writeKaznaGroups(db::Table& report, const framework::report::ReportConditio
             const auto cell =
                 code == 0 ? std::pair(form.financing, g.financing) : std::pair(form.cash, g.cash);
             rows.set([&code = code](const db::Record& r) { return wholeOf(r, "kekv") == code; }, {cell});
-        } else if (!form.incomeRows) {
+        } else if (!form.incomeRows && !form.receiptsOnRow20) {
             rows.set([&code = code](const db::Record& r) { return wholeOf(r, "kekv") == code; },
                      {{form.financing, g.financing}, {form.cash, g.cash}});
         } else if (code == 0) {

@@ -27,6 +27,8 @@ struct KaznaCells {
     bool incomeRowTakesCash = false;
     // The rows of code 0 take the financing, those of any other code the cash.
     bool financingOnCode0 = false;
+    // Code 0 gives row 20 its financing, every other code its rows' cash; no income codes are read.
+    bool receiptsOnRow20 = false;
     // The statements of the report's quarter, month or year; amounts as stored, reversals not read,
     // type 10 in neither sum. Otherwise from 1 January, types 10 and reversed 1 negated.
     bool periodRange = false;

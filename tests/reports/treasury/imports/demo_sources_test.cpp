@@ -23,6 +23,7 @@ namespace {
 using reports::treasury::form2Layout;
 using reports::treasury::form2vLayout;
 using reports::treasury::form41Layout;
+using reports::treasury::form44Layout;
 
 using namespace reports::treasury::imports;
 
@@ -85,6 +86,11 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     EXPECT_EQ(special41.at(25010100).financing.toString(2), "150000.00");
     EXPECT_EQ(special41.at(25010100).rowCode, "20");
     EXPECT_EQ(special41.at(2210).cash.toString(2), "63000.00");
+    // Form 4-4 on the own revenues: the receipts of code 0 and the payments of each code.
+    const KaznaGroups own44 = kaznaGroups(*form44Layout().kazna, tables, "F3", kTeaching, kFirstQuarter, 1);
+    EXPECT_EQ(own44.at(0).financing.toString(2), "156000.00");
+    EXPECT_EQ(own44.at(2111).cash.toString(2), "90000.00");
+    EXPECT_EQ(own44.at(2111).financing.toString(2), "0.00");
 }
 
 // With the balances of the balance demo, Form 7 of the year takes the debts on wages and to suppliers.

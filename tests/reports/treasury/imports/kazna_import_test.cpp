@@ -14,6 +14,7 @@ using reports::treasury::form41Layout;
 using reports::treasury::form42Layout;
 using reports::treasury::form431Layout;
 using reports::treasury::form43Layout;
+using reports::treasury::form44Layout;
 
 using namespace reports::treasury::imports;
 
@@ -234,6 +235,33 @@ TEST(TreasuryKaznaImport, Form42IncomeRows) {
     EXPECT_EQ(report.cell(20, "finans"), "40.00");
     EXPECT_EQ(report.cell(30, "finans"), "130.00");
     EXPECT_EQ(report.cell(120, "rasx"), "15.00");
+}
+
+// Form 4-4: the receipts of code 0 into row 20's funds received, crossed or not; each KEKV's cash into its
+// rows' cash expenditure. The code-0 row 40, row 30 and income codes get nothing.
+TEST(TreasuryKaznaImport, Form44ReceiptsOnRow20) {
+    KaznaFiles files({
+        {"V1", 1, false, {{"100", "K0"}, {"25", "K0"}}},
+        {"V2", 10, false, {{"30", "K0"}}},  // a return lowers the receipts
+        {"V1", 5, false, {{"60", "K0"}}},   // code 0's cash is not used
+        {"V1", 1, false, {{"500", "25010100"}}},
+        {"V1", 5, false, {{"15", "K1"}}},
+        {"V1", 1, false, {{"70", "K1"}}},  // receipts of an expense code are not written
+    });
+    ImportReport report(files.dir / "kazna.db", reports::treasury::form44());
+    report.add(10, 1, {{"f4", "9"}});
+    report.add(20, 2, {{"f4", "-1"}, {"f5", "-1"}});
+    report.add(30, 3, {{"f4", "8"}});
+    report.add(40, 0, {{"f4", "7"}, {"f5", "6"}});
+    report.add(80, 2110, {{"f4", "4"}, {"f5", "-1"}});
+    const KaznaCells& cells = *form44Layout().kazna;
+    writeKaznaGroups(*report.table, report.window, cells,
+                     kaznaGroups(cells, files.tables(), "F1", 1011010, {2010, 3, 31}, 1));
+    const std::vector<std::tuple<std::int64_t, const char*, const char*>> expected = {
+        {20, "f4", "95.00"}, {20, "f5", "-1.00"}, {10, "f4", "9.00"}, {30, "f4", "8.00"},
+        {40, "f4", "7.00"},  {40, "f5", "6.00"},  {80, "f5", "15.00"}, {80, "f4", "4.00"}};
+    for (const auto& [nstr, field, value] : expected)
+        EXPECT_EQ(report.cell(nstr, field), value) << nstr << " " << field;
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(FormPrints, FormPrintsThroughTheirLayoutsWithTheDayAfterTheReportDate) {
     EXPECT_EQ(firstValue(job, "tmp", "vuz_tp"), firstValue(job, "tmp", "tp"));
 }
 
-// The statements across subordinates: their own layouts; a yearly Form 4-5 statement says "(річна)".
+// The statements across subordinates: their own layouts; a yearly Form 4-5 statement says " (річна)".
 TEST_F(FormPrints, StatementsHaveTheirOwnLayoutsAndHeadings) {
     db::Record r = t.table(form45Layout()).blank();
     r["nstr"] = 50;
@@ -77,7 +77,7 @@ TEST_F(FormPrints, StatementsHaveTheirOwnLayoutsAndHeadings) {
         form45Layout(), linesBySubordinate(form45Layout(), subs, false), id, "Власний", {});
     EXPECT_EQ(job45.layout, "a4_5kd");
     const std::string html = render(job45);
-    EXPECT_NE(html.find("форма № 4-5Д(річна)"), std::string::npos);
+    EXPECT_NE(html.find("форма № 4-5Д (річна)"), std::string::npos);
     EXPECT_NE(html.find("Школа А"), std::string::npos);
     const print::PrintJob job44 = consolidatedPrintJob(form44Layout(), {}, id, "Власний", {});
     EXPECT_EQ(job44.layout, "a4_4kd");

@@ -58,6 +58,7 @@ private slots:
         QVERIFY(window != nullptr);
         QCOMPARE(window->objectName(), QStringLiteral("frm44kd"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Форма №4-4Д (квартальна)"));
+        QVERIFY(window->cmdKazna != nullptr);  // the treasury-client import
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->cmdAddList->click();
@@ -82,6 +83,12 @@ private slots:
             QCOMPARE(cellsOf(scope.tree.reportDb(ancestor), "f4").at(10), std::string("40.00"));
             QCOMPARE(cellsOf(scope.tree.reportDb(ancestor), "f5").at(50), std::string("30.00"));
         }
+        // Opened again on its totals line: code 1 shows as "X" in the label as in the grid.
+        std::unique_ptr<QWidget> reopened = scope.open("4_4_kd");
+        auto* again = qobject_cast<reports::treasury::ui::TreasuryWindow*>(reopened.get());
+        QVERIFY(again != nullptr);
+        QCOMPARE(again->infoLabels().row, std::string("10"));
+        QCOMPARE(again->infoLabels().code, std::string("X"));
     }
 
     // Form 4-4 shows the accounting-product button without an import of its own: the message of a form
