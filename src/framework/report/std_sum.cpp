@@ -35,6 +35,11 @@ void rollUpLevel(int level, std::vector<db::Record>& rows, std::vector<Column>& 
     const std::int64_t unit = powerOf10(level);
     const bool isForm44 = rules.report == "form44";
     const bool isForm71 = rules.report == "form7km_1";
+    // What the rows above the first closing row summed reaches no row of this level, nor of the next.
+    for (Column& c : cols) {
+        c.acc = db::Decimal(0);
+        c.touched = false;
+    }
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         db::Record& r = *row;
         if (wholeOf(r["kpk"]) != kpk) continue;
