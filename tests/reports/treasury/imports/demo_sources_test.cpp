@@ -23,6 +23,7 @@ namespace {
 using reports::treasury::form2Layout;
 using reports::treasury::form2vLayout;
 using reports::treasury::form41Layout;
+using reports::treasury::form43Layout;
 
 using namespace reports::treasury::imports;
 
@@ -53,8 +54,9 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     // The accounting product: general fund through the bank account 321/ 1 and the expense accounts.
     const auto accounting = opened(accountingFiles(), vuz);
     ASSERT_EQ(accounting.size(), 3u);
+    EXPECT_EQ(vorlenFiles(form43Layout().vorlen).size(), 2u) << "Form 4-3 reads no cost-code book";
     const VorlenValues general{.cBs = "321", .cSs = "1", .cBsZat = "801/ 1,802/ 1,"};
-    for (const VorlenRules* form : {&form2Layout().vorlen, &form2vLayout().vorlen}) {
+    for (const VorlenRules* form : {&form2Layout().vorlen, &form2vLayout().vorlen, &form43Layout().vorlen}) {
         const CodeTotals totals =
             vorlenCodeTotals(*form, accounting[0], accounting[1], kTeaching, kFirstQuarter, general);
         const CodeTotal& salary = totals.at({kTeaching, 2111});
