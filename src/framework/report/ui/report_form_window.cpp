@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "framework/report/ui/report_cell_delegate.h"
 #include "platform/text/date.h"
@@ -39,6 +40,7 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
     };
     label(0, "Дата:", lblDate_);
     label(1, "Код економічноЇ класифікаціЇ видатків:", lblCode_);
+    lblCode_->setObjectName(QStringLiteral("lblCode"));
     label(2, shown.kpkCaption.c_str(), lblKpk_);
     label(3, "", lblcname_);
     label(4, "Строка:", lblRow_);
@@ -148,7 +150,13 @@ void ReportFormWindow::commitEdit() {
 }
 
 void ReportFormWindow::refreshInfo() {
-    info_ = form_.refreshinfo(model_.recordAt(grid_->currentIndex().row()), info_);
+    const db::Record* current = model_.recordAt(grid_->currentIndex().row());
+    info_ = form_.refreshinfo(current, info_);
+    // The code label says "X" where the grid's code column does (Form 4-2's lines up to code 11).
+    if (current != nullptr && cells_ != nullptr && current->layout().find("kekv")) {
+        const std::int64_t kekv = wholeOf((*current)["kekv"]);
+        if (info_.code == std::to_string(kekv) && cells_->rule().kekvShownAsX(kekv)) info_.code = "X";
+    }
     lblCode_->setText(QString::fromStdString(info_.code));
     lblKpk_->setText(QString::fromStdString(info_.kpk));
     lblcname_->setText(QString::fromStdString(info_.name));

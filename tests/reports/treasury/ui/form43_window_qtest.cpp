@@ -96,6 +96,30 @@ private slots:
                  std::string("840"));
         QVERIFY(window->close());
     }
+
+    // Form 4-2's receipt lines (codes up to 11) show "X" in the code column and in the code label.
+    void form42CodeLabelShowsXLikeTheGrid() {
+        test::TreeScope scope;
+        {
+            db::Container reports(scope.tree.reportDb("A1"));
+            db::Table zachto = db::Table::stored(reports, "zachto");
+            zachto.insert({{"kekv", 1}, {"rad42k", 10}, {"cname", "Надходження коштів - усього"}});
+            zachto.insert({{"kekv", 2111}, {"rad42k", 130}, {"cname", "Заробітна плата"}});
+        }
+        std::unique_ptr<QWidget> opened = scope.open("4_2_kd");
+        auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->cmdAddList->click();
+        auto* code = window->findChild<QLabel*>(QStringLiteral("lblCode"));
+        QVERIFY(code != nullptr);
+        for (const auto& [kekv, shown] : {std::pair{1, "X"}, {2111, "2111"}}) {
+            window->grid().setCurrentIndex(window->model().index(test::rowOf(*window, kekv), 0));
+            QCOMPARE(code->text(), QString::fromUtf8(shown));
+        }
+        QVERIFY(window->close());
+    }
 };
 
 QTEST_MAIN(Form43WindowTest)
