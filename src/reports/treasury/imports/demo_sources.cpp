@@ -100,13 +100,15 @@ void writeChart(const std::filesystem::path& file) {
                 {"802", " 1", num("0"), "Видатки спеціального фонду"}});
 }
 
-// The cost codes with the row numbers of the forms (the accounting product keeps them as text).
+// The cost codes with the row numbers of the forms (the accounting product keeps them as text); the
+// revenues keep Form 4-1's receipt rows in Form 4-2.
 void writeCostCodes(const std::filesystem::path& file) {
     std::vector<dbf::Field> fields = {N("spz", 8), C("sodi", 100), N("op", 1)};
     for (const char* rad : {"rad7k", "rad8k", "rad7m", "rad8m", "rad2k", "rad41k", "rad42k", "rad43k"})
         fields.push_back(C(rad, 6));
     const auto entry = [](const char* code, const char* name, const char* rad2k, const char* rad41k) {
-        return std::vector<dbf::Value>{num(code), name, num("0"), "", "", "", "", rad2k, rad41k, "", ""};
+        const char* rad42k = std::string_view(rad2k).empty() ? rad41k : "";
+        return std::vector<dbf::Value>{num(code), name, num("0"), "", "", "", "", rad2k, rad41k, rad42k, ""};
     };
     writeTable(file, std::move(fields),
                {entry("2111", "Заробітна плата", "50", "110"),

@@ -23,6 +23,7 @@ namespace {
 using reports::treasury::form2Layout;
 using reports::treasury::form2vLayout;
 using reports::treasury::form41Layout;
+using reports::treasury::form42Layout;
 using reports::treasury::form43Layout;
 
 using namespace reports::treasury::imports;
@@ -73,6 +74,12 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     EXPECT_EQ(special.finans.at(20).sum.toString(2), "150000.00");
     EXPECT_EQ(special.finans.at(40).sum.toString(2), "12000.00");
     EXPECT_EQ(special.totals.at({kTeaching, 2210}).cash.toString(2), "63000.00");
+    // Form 4-2 takes the same revenues into its receipt rows.
+    const IncomeGroupsImport own = incomeGroupsImport(
+        form42Layout().vorlen, accounting[0], accounting[1], accounting[2], kTeaching, kFirstQuarter,
+        {.cBs = "321", .cSs = "2", .cBsZat = "802/ 1,", .cLotOfBsNdoch = "364/ 2,"});
+    EXPECT_EQ(own.ndoch.at(20).sum.toString(2), "156000.00");
+    EXPECT_EQ(own.finans.at(40).sum.toString(2), "12000.00");
 
     // The treasury client: the general fund of the teaching programme, then the special fund's revenues.
     const auto treasury = opened(kaznaFiles(), vuz);
