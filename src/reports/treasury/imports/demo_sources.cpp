@@ -166,9 +166,12 @@ std::vector<TreasuryDocument> documents() {
         flows("A1", month, kGeneralFund);
         if (quarterEnd(month)) flows("A3", month, kResearchFund);
         flows("A2", month, kSpecialFund);
-        TreasuryDocument revenues{statementKey("A2", month), 1, false, {}};
-        for (const Revenue& r : kRevenues) revenues.lines.emplace_back(r.received, lineKey("A2", r.code));
-        out.push_back(std::move(revenues));
+        // The revenues as financing (Form 4-1's receipts) and as credited cash (Form 4-2's).
+        for (const int type : {1, 4}) {
+            TreasuryDocument revenues{statementKey("A2", month), type, false, {}};
+            for (const Revenue& r : kRevenues) revenues.lines.emplace_back(r.received, lineKey("A2", r.code));
+            out.push_back(std::move(revenues));
+        }
     }
     // A financing document reversed in February: its amount leaves the cash expenditure.
     out.push_back({statementKey("A1", 2), 1, true, {{"500", lineKey("A1", "2240")}}});

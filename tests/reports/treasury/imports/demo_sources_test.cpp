@@ -94,6 +94,11 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     EXPECT_EQ(special41.at(25010100).financing.toString(2), "150000.00");
     EXPECT_EQ(special41.at(25010100).rowCode, "20");
     EXPECT_EQ(special41.at(2210).cash.toString(2), "63000.00");
+    // Form 4-2's receipt rows take the revenues credited as cash.
+    const KaznaGroups special42 =
+        kaznaGroups(*form42Layout().kazna, tables, "F2", kTeaching, kFirstQuarter, 1);
+    EXPECT_EQ(special42.at(25010100).cash.toString(2), "150000.00");
+    EXPECT_EQ(special42.at(25010100).rowCode, "20");
 }
 
 // With the balances of the balance demo, Form 7 of the year takes the debts on wages and to suppliers.
