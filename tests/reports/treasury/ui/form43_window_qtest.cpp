@@ -47,6 +47,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Форма №4-3Д (квартальна)"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->cmdImport->isVisible());  // "З Ворлен-Бухгалтерії"
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 5);
 
@@ -80,6 +81,7 @@ private slots:
         QCOMPARE(window->model().columnCount(), 18);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->cmdImport->isVisible());  // Form 4-3.1 has no accounting import
         window->cmdAddList->click();
         QVERIFY2(scope.messages->shown.empty(),
                  scope.messages->shown.empty() ? "" : scope.messages->shown.front().text.c_str());
