@@ -71,6 +71,22 @@ TEST(StdSum, FillsParentsLevelByLevelAndSkipsOtherProgrammesAndCrosses) {
     EXPECT_EQ(cell(rows, 2200, "sum_lim"), 4);
 }
 
+// Lines with codes of one digit above the first parent (the receipts of Form 4-2) are summed at the
+// units level by no row; the last parent of the next level does not take them either.
+TEST(StdSum, LinesAboveTheFirstParentReachNoParent) {
+    auto rows = makeRows({{10, 1, {{"sum_zat", 30}}},
+                          {20, 2, {{"sum_zat", 30}}},
+                          {60, 0},
+                          {100, 2000},
+                          {110, 2111, {{"sum_zat", 5}}},
+                          {740, 9000}});
+    DoStdSum(4, rows, kColumns, 100, {.report = "form42"});
+    EXPECT_EQ(cell(rows, 9000, "sum_zat"), 0);
+    EXPECT_EQ(cell(rows, 2000, "sum_zat"), 5);
+    EXPECT_EQ(cell(rows, 0, "sum_zat"), 5);
+    EXPECT_EQ(cell(rows, 1, "sum_zat"), 30);
+}
+
 TEST(StdSum, ParentWhoseChildrenAreAllCrossedKeepsItsValue) {
     auto rows = makeRows({{10, 2200, {{"sum_zat", 42}}}, {20, 2210, {{"sum_zat", -1}}}});
     DoStdSum(4, rows, kColumns, 100, {.report = "formx"});

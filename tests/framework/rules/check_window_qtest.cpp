@@ -57,6 +57,26 @@ private slots:
         QCOMPARE(progress, (QStringList{"Запись 1", "Запись 2", ""}));
     }
 
+    // In December the window opened by a quarterly report still checks the quarter's rules, and the
+    // one opened by a yearly report the annual rules in March.
+    void reportFormChecksByItsOwnPeriod() {
+        CheckDb fx;
+        fx.rule("[form2;sum_kas;1]", "[form2;sum_kas;2]", "quarter");
+        fx.rule("[form2;sum_kas;1]", "[form2;sum_kas;3]", "year", 0, "is_err_year");
+        fx.row("form2", {{"datvz", db::DateText{"2024-12-31"}},
+                         {"m_k", 3},
+                         {"nstr", 1},
+                         {"sum_kas", *db::Decimal::parse("7")}});
+        for (const auto& [curDate, reportDate, mk, failure] :
+             {std::tuple{text::Date{2024, 12, 31}, text::Date{2024, 3, 31}, 1, "quarter (10.00 <> 0.00) "},
+              {text::Date{2024, 3, 31}, text::Date{2024, 12, 31}, 3, "year (7.00 <> 0.00) "}}) {
+            CheckReportsWindow window(
+                fx.setup(curDate),
+                {.table = "form2", .date = reportDate, .kpk = 100, .adiTp = 1, .runAtOnce = true, .mk = mk});
+            QCOMPARE(window.lines(), (QStringList{"Были найдены следующие ошибки:", "", failure}));
+        }
+    }
+
     void serviceRunAsksClosesOthersAndDropsAllProgrammeRows() {
         CheckDb fx;
         fx.rule("[form2;sum_kas;1]", "[form2;sum_kas;2]", "a");

@@ -16,6 +16,8 @@ class ReportCellDelegate : public QStyledItemDelegate {
 public:
     ReportCellDelegate(ReportForm& form, ReportGridModel& model, CellRule rule, QObject* parent = nullptr);
 
+    const CellRule& rule() const { return rule_; }
+
     // The cell received the focus: with the rule's crossTestOnEnter it remembers whether it held the
     // cross mark.
     void enter(const QModelIndex& index);

@@ -40,6 +40,7 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
     };
     label(0, "Дата:", lblDate_);
     label(1, "Код економічноЇ класифікаціЇ видатків:", lblCode_);
+    lblCode_->setObjectName(QStringLiteral("lblCode"));
     label(2, shown.kpkCaption.c_str(), lblKpk_);
     label(3, "", lblcname_);
     label(4, "Строка:", lblRow_);
@@ -151,10 +152,11 @@ void ReportFormWindow::commitEdit() {
 void ReportFormWindow::refreshInfo() {
     const db::Record* current = model_.recordAt(grid_->currentIndex().row());
     info_ = form_.refreshinfo(current, info_);
-    // The label shows the code as the grid's KEKV column does.
-    if (current != nullptr && kekvShownAsX_ && !info_.code.empty() && current->layout().find("kekv") &&
-        kekvShownAsX_(wholeOf((*current)["kekv"])))
-        info_.code = std::string(1, 'X');
+    // The code label says "X" where the grid's code column does (Form 4-2's lines up to code 11).
+    if (current != nullptr && cells_ != nullptr && current->layout().find("kekv")) {
+        const std::int64_t kekv = wholeOf((*current)["kekv"]);
+        if (info_.code == std::to_string(kekv) && cells_->rule().kekvShownAsX(kekv)) info_.code = "X";
+    }
     lblCode_->setText(QString::fromStdString(info_.code));
     lblKpk_->setText(QString::fromStdString(info_.kpk));
     lblcname_->setText(QString::fromStdString(info_.name));
@@ -170,7 +172,6 @@ void ReportFormWindow::set_for_is_plus() {
 
 void ReportFormWindow::setCellRule(const CellRule& rule) {
     cells_ = new ReportCellDelegate(form_, model_, rule, this);
-    kekvShownAsX_ = rule.kekvShownAsX;
     refreshInfo();
     QTableView& g = *grid_;
     g.setItemDelegate(cells_);

@@ -122,7 +122,6 @@ private:
     QLabel* lblRow_ = nullptr;
     InfoLabels info_;
     ReportCellDelegate* cells_ = nullptr;
-    std::function<bool(std::int64_t kekv)> kekvShownAsX_;  // the cell rule's, for the code label
 };
 
 }  // namespace pelt::framework::report::ui

@@ -50,6 +50,7 @@ CheckReportsWindow::CheckReportsWindow(CheckWindowSetup setup, const ReportFormC
     const CheckPreset preset = reportFormPreset(form.table, form.kpk, form.adiTp, kpks);
     if (preset.kpk) kpk_->setValue(QString::number(*preset.kpk));
     if (preset.adiTp) type_->setValue(QString::number(*preset.adiTp));
+    if (form.mk == 1 || form.mk == 3) period_->setValue(form.mk == 3 ? 2 : 1);
     if (form.runAtOnce) check();
 }
 

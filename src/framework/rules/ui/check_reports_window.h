@@ -42,6 +42,9 @@ struct ReportFormCheck {
     std::int64_t kpk = 0;
     std::int64_t adiTp = 0;
     bool runAtOnce = false;
+    // The report's period kind: a yearly report (3) checks the annual rules, a quarterly one (1) the
+    // quarter's, whatever month CUR_DATE falls in; 0 leaves the choice by CUR_DATE.
+    std::int64_t mk = 0;
 };
 
 class CheckReportsWindow : public vqform {

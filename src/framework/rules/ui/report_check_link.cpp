@@ -11,7 +11,8 @@ ReportFormCheck reportFormCheck(const report::ReportForm& form, bool runAtOnce) 
             .date = id.ddate,
             .kpk = id.nkpk,
             .adiTp = id.naditp,
-            .runAtOnce = runAtOnce};
+            .runAtOnce = runAtOnce,
+            .mk = id.mk};
 }
 
 QMetaObject::Connection connectReportCheck(report::ui::ReportFormWindow& window,

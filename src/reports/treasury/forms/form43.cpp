@@ -117,7 +117,8 @@ TreasuryLayout declaration() {
                    .consolidatedYearly = true};
     form.transfer = transferFile();
     form.cashFile = true;
-    form.vorlenExpenses = false;
+    form.vorlen = {
+        .files = 2, .cash = "rasx", .actual = "fakt", .received = "finans", .uncodedGiveNoCash = true};
     form.kazna = imports::KaznaCells{.financing = "finans", .cash = "rasx", .financingOnCode0 = true};
     return form;
 }

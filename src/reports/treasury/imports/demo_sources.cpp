@@ -106,13 +106,15 @@ void writeChart(const std::filesystem::path& file) {
                 {"802", " 1", num("0"), "Видатки спеціального фонду"}});
 }
 
-// The cost codes with the row numbers of the forms (the accounting product keeps them as text).
+// The cost codes with the row numbers of the forms (the accounting product keeps them as text); the
+// revenues keep Form 4-1's receipt rows in Form 4-2.
 void writeCostCodes(const std::filesystem::path& file) {
     std::vector<dbf::Field> fields = {N("spz", 8), C("sodi", 100), N("op", 1)};
     for (const char* rad : {"rad7k", "rad8k", "rad7m", "rad8m", "rad2k", "rad41k", "rad42k", "rad43k"})
         fields.push_back(C(rad, 6));
     const auto entry = [](const char* code, const char* name, const char* rad2k, const char* rad41k) {
-        return std::vector<dbf::Value>{num(code), name, num("0"), "", "", "", "", rad2k, rad41k, "", ""};
+        const char* rad42k = std::string_view(rad2k).empty() ? rad41k : "";
+        return std::vector<dbf::Value>{num(code), name, num("0"), "", "", "", "", rad2k, rad41k, rad42k, ""};
     };
     writeTable(file, std::move(fields),
                {entry("2111", "Заробітна плата", "50", "110"),
@@ -173,9 +175,12 @@ std::vector<TreasuryDocument> documents() {
         flows("A1", month, kGeneralFund);
         if (quarterEnd(month)) flows("A3", month, kResearchFund);
         flows("A2", month, kSpecialFund);
-        TreasuryDocument revenues{statementKey("A2", month), 1, false, {}};
-        for (const Revenue& r : kRevenues) revenues.lines.emplace_back(r.received, lineKey("A2", r.code));
-        out.push_back(std::move(revenues));
+        // The revenues as financing (Form 4-1's receipts) and as credited cash (Form 4-2's).
+        for (const int type : {1, 4}) {
+            TreasuryDocument revenues{statementKey("A2", month), type, false, {}};
+            for (const Revenue& r : kRevenues) revenues.lines.emplace_back(r.received, lineKey("A2", r.code));
+            out.push_back(std::move(revenues));
+        }
         out.push_back({statementKey("A4", month), 1, false, {{kOwnReceipts, lineKey("A4", "0")}}});
         flows("A4", month, kOwnRevenueFund);
     }

@@ -108,21 +108,22 @@ private:
         return selected && banks_.contains(s.pair());
     }
 
+    bool givesNoCash(const WindowPosting& r) const {
+        return r.key.second == 0 && (form_.received.empty() || form_.uncodedGiveNoCash);
+    }
+
     void bankDebit(const WindowPosting& r) {
         if (!r.debit->bank) return;
         CodeTotal& t = total(r);
-        if (form_.received.empty()) {
-            if (r.isReturn() && r.key.second != 0) t.cash -= r.summe;
-        } else if (r.isReturn()) {
+        if (!r.isReturn()) {
+            if (!form_.received.empty()) t.received += r.summe;
+        } else if (!givesNoCash(r)) {
             t.cash -= r.summe;
-        } else {
-            t.received += r.summe;
         }
     }
 
     void bankCredit(const WindowPosting& r) {
-        if (!r.credit->bank) return;
-        if (form_.received.empty() && r.key.second == 0) return;
+        if (!r.credit->bank || givesNoCash(r)) return;
         CodeTotal& t = total(r);
         if (!r.isReturn() || form_.currency)
             t.cash += r.summe;

@@ -34,6 +34,9 @@ struct VorlenRules {
     bool transferredBalance = false;     // the receipts of row 10's own codes (op 0) give pzal too
     bool groupsOfBookCodesOnly = false;  // the codes the cost-code book lacks give no receipts
     bool keepsCrossedCells = false;      // a crossed cell keeps its cross mark, receipts and cash too
+    // Postings without a code (spz 0) give no cash: their returns in and their payments out count for
+    // nothing; a form without receipts always reads them so.
+    bool uncodedGiveNoCash = false;
     std::optional<text::CodePage>
         expenseSubAccountPage;  // the page the expense sides' sub-accounts are read in
 };

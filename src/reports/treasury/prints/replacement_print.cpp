@@ -1,6 +1,7 @@
 #include "reports/treasury/prints/replacement_print.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,11 +18,17 @@ namespace {
 
 using Sums = std::map<std::string, db::Decimal>;
 
-// The columns the replacement moves: Form 2 in currency keeps its currency cells as stored.
+// The amount columns the replacement moves: Form 2 in currency keeps its currency cells as stored, and a
+// printed code that is no amount (Form 4-3.1's currency code) stays the row's own.
 std::vector<std::string> movedFields(const TreasuryLayout& form) {
     const std::vector<std::string>& all = form.prints.fields;
-    if (form.prints.replacedFields == 0) return all;
-    return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(form.prints.replacedFields)};
+    const auto end = form.prints.replacedFields == 0
+                         ? all.end()
+                         : all.begin() + static_cast<std::ptrdiff_t>(form.prints.replacedFields);
+    std::vector<std::string> moved;
+    std::copy_if(all.begin(), end, std::back_inserter(moved),
+                 [&form](const std::string& f) { return isAmountOf(form, f); });
+    return moved;
 }
 
 // The code after every pair that applies, in stored order.

@@ -23,6 +23,8 @@ namespace {
 using reports::treasury::form2Layout;
 using reports::treasury::form2vLayout;
 using reports::treasury::form41Layout;
+using reports::treasury::form42Layout;
+using reports::treasury::form43Layout;
 using reports::treasury::form44Layout;
 
 using namespace reports::treasury::imports;
@@ -54,8 +56,9 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     // The accounting product: general fund through the bank account 321/ 1 and the expense accounts.
     const auto accounting = opened(accountingFiles(), vuz);
     ASSERT_EQ(accounting.size(), 3u);
+    EXPECT_EQ(vorlenFiles(form43Layout().vorlen).size(), 2u) << "Form 4-3 reads no cost-code book";
     const VorlenValues general{.cBs = "321", .cSs = "1", .cBsZat = "801/ 1,802/ 1,"};
-    for (const VorlenRules* form : {&form2Layout().vorlen, &form2vLayout().vorlen}) {
+    for (const VorlenRules* form : {&form2Layout().vorlen, &form2vLayout().vorlen, &form43Layout().vorlen}) {
         const CodeTotals totals =
             vorlenCodeTotals(*form, accounting[0], accounting[1], kTeaching, kFirstQuarter, general);
         const CodeTotal& salary = totals.at({kTeaching, 2111});
@@ -72,6 +75,12 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     EXPECT_EQ(special.finans.at(20).sum.toString(2), "150000.00");
     EXPECT_EQ(special.finans.at(40).sum.toString(2), "12000.00");
     EXPECT_EQ(special.totals.at({kTeaching, 2210}).cash.toString(2), "63000.00");
+    // Form 4-2 takes the same revenues into its receipt rows.
+    const IncomeGroupsImport own = incomeGroupsImport(
+        form42Layout().vorlen, accounting[0], accounting[1], accounting[2], kTeaching, kFirstQuarter,
+        {.cBs = "321", .cSs = "2", .cBsZat = "802/ 1,", .cLotOfBsNdoch = "364/ 2,"});
+    EXPECT_EQ(own.ndoch.at(20).sum.toString(2), "156000.00");
+    EXPECT_EQ(own.finans.at(40).sum.toString(2), "12000.00");
 
     // The treasury client: the general fund of the teaching programme, then the special fund's revenues.
     const auto treasury = opened(kaznaFiles(), vuz);
@@ -91,6 +100,11 @@ TEST(DemoSources, EveryImportTakesFiguresFromTheDemoFiles) {
     EXPECT_EQ(own44.at(0).financing.toString(2), "156000.00");
     EXPECT_EQ(own44.at(2111).cash.toString(2), "90000.00");
     EXPECT_EQ(own44.at(2111).financing.toString(2), "0.00");
+    // Form 4-2's receipt rows take the revenues credited as cash.
+    const KaznaGroups special42 =
+        kaznaGroups(*form42Layout().kazna, tables, "F2", kTeaching, kFirstQuarter, 1);
+    EXPECT_EQ(special42.at(25010100).cash.toString(2), "150000.00");
+    EXPECT_EQ(special42.at(25010100).rowCode, "20");
 }
 
 // With the balances of the balance demo, Form 7 of the year takes the debts on wages and to suppliers.

@@ -11,6 +11,7 @@ namespace {
 using reports::treasury::form2Layout;
 using reports::treasury::form2vLayout;
 using reports::treasury::form41Layout;
+using reports::treasury::form43Layout;
 using reports::treasury::form45Layout;
 
 using namespace reports::treasury::imports;
@@ -102,6 +103,26 @@ TEST(TreasuryVorlenImport, CodeTotals) {
         EXPECT_EQ(texts(vorlenCodeTotals(*c.form, files.dir / "balans.dbf", files.chart, 1011010,
                                          {2010, 3, 31}, c.values)),
                   c.expected);
+    }
+}
+
+// Postings without a code: Form 2 counts their money in and out, Form 4-3 only what comes in as
+// receipts, Form 4-1 neither.
+TEST(TreasuryVorlenImport, UncodedPostingsGiveCashOnlyInForm2) {
+    TempDir dir;
+    const DbfColumns postings =
+        postingsTable(dir / "balans.dbf", {{"1011010", "0", kFeb, "363", " 2", "701", " 2", "50"},
+                                           {"1011010", "0", kFeb, "801", "  ", "363", " 2", "20"},
+                                           {"1011010", "0", kFeb, "363", " 2", "801", "  ", "5", "-1"}});
+    const DbfColumns chart =
+        outsideTable(dir / "ssb.dbf", {C("bs", 3), C("ss", 2), N("bank", 1)}, {{"363", " 2", num("1")}});
+    for (const auto& [form, expected] : {std::pair{&form2Layout().vorlen, "50.00 15.00"},
+                                         {&form43Layout().vorlen, "50.00 0.00"},
+                                         {&form41Layout().vorlen, "0.00 0.00"}}) {
+        const CodeTotals totals =
+            vorlenCodeTotals(*form, postings, chart, 1011010, {2010, 3, 31}, {.cBs = "363", .cSs = "2"});
+        const CodeTotal& code0 = totals.at({1011010, 0});
+        EXPECT_EQ(code0.received.toString(2) + " " + code0.cash.toString(2), expected);
     }
 }
 

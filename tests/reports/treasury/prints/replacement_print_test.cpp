@@ -304,5 +304,17 @@ TEST(ReplacementCopy, Forms42To431) {
     EXPECT_EQ(column(copy431, "ostn_c").at(2112), "0.00");
 }
 
+// Form 4-3.1's currency code is printed as the row's own: neither moved by a pair nor summed upwards.
+TEST(ReplacementCopy, CurrencyCodeStaysOnItsRow) {
+    const std::vector<FormPrintRow> rows = {
+        cells(form431Layout(), 100, 2200, {}),
+        cells(form431Layout(), 110, 2210, {{"nkodval", 840}, {"rasx_c", 3}}),
+        cells(form431Layout(), 140, 2240, {{"nkodval", 978}, {"rasx_c", 4}})};
+    const std::vector<FormPrintRow> copy = replacementCopy(form431Layout(), rows, {{2240, 2210}});
+    EXPECT_EQ(column(copy, "nkodval"),
+              (std::map<std::int64_t, std::string>{{2200, "0.00"}, {2210, "840.00"}, {2240, "978.00"}}));
+    EXPECT_EQ(column(copy, "rasx_c").at(2210), "7.00");
+}
+
 }  // namespace
 }  // namespace pelt::reports::treasury::prints

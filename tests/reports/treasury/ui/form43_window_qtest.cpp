@@ -47,6 +47,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Форма №4-3Д (квартальна)"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->cmdImport->isVisible());  // "З Ворлен-Бухгалтерії"
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 5);
 
@@ -80,6 +81,7 @@ private slots:
         QCOMPARE(window->model().columnCount(), 18);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->cmdImport->isVisible());  // Form 4-3.1 has no accounting import
         window->cmdAddList->click();
         QVERIFY2(scope.messages->shown.empty(),
                  scope.messages->shown.empty() ? "" : scope.messages->shown.front().text.c_str());
@@ -94,6 +96,30 @@ private slots:
         QCOMPARE(balances.at(2000), std::string("125.00"));
         QCOMPARE(byKekv(scope.tree.reportDb("A1"), "nkodval", reports::treasury::form431()).at(2000),
                  std::string("840"));
+        QVERIFY(window->close());
+    }
+
+    // Form 4-2's receipt lines (codes up to 11) show "X" in the code column and in the code label.
+    void form42CodeLabelShowsXLikeTheGrid() {
+        test::TreeScope scope;
+        {
+            db::Container reports(scope.tree.reportDb("A1"));
+            db::Table zachto = db::Table::stored(reports, "zachto");
+            zachto.insert({{"kekv", 1}, {"rad42k", 10}, {"cname", "Надходження коштів - усього"}});
+            zachto.insert({{"kekv", 2111}, {"rad42k", 130}, {"cname", "Заробітна плата"}});
+        }
+        std::unique_ptr<QWidget> opened = scope.open("4_2_kd");
+        auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->cmdAddList->click();
+        auto* code = window->findChild<QLabel*>(QStringLiteral("lblCode"));
+        QVERIFY(code != nullptr);
+        for (const auto& [kekv, shown] : {std::pair{1, "X"}, {2111, "2111"}}) {
+            window->grid().setCurrentIndex(window->model().index(test::rowOf(*window, kekv), 0));
+            QCOMPARE(code->text(), QString::fromUtf8(shown));
+        }
         QVERIFY(window->close());
     }
 };
