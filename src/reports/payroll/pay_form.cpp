@@ -6,6 +6,7 @@
 
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/report/column_operations.h"
+#include "platform/text/trim.h"
 #include "reports/payroll/pay_rows.h"
 #include "shell/core/messages.h"
 
@@ -94,6 +95,14 @@ void PayForm::do_round(int decimals) {
 }
 
 void PayForm::do_div_1000() { report::divideColumnsBy1000(table(), condition(), declaration_.cells); }
+
+report::InfoLabels PayForm::refreshinfo(const db::Record* current, const report::InfoLabels&) const {
+    if (current == nullptr) return {};
+    return {.code = {},
+            .kpk = report::kpkLabel(identity().nkpk),
+            .name = std::string(text::trimBlanks((*current)["cname"].text())),
+            .row = std::to_string((*current)["nstr"].decimal().rescaled(0).mantissa())};
+}
 
 consolidation::RowMerge PayForm::do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const {
     consolidation::RowMerge sum = consolidation::SameRowSum(declaration_.cells)(target, source);

@@ -121,5 +121,21 @@ TEST_F(PayRows, CellsOpenByTheRowsSectionOrItsBookFormula) {
             << c.form << " " << c.field << " " << c.nstr;
 }
 
+// The labels name the report's KPK ("По всем" for every programme) and the current row.
+TEST_F(PayRows, LabelsShowTheKpkAndTheCurrentRow) {
+    row("A", "roz1", 50, {{"cname", " Оплата праці "}});
+    for (const auto& [kpk, shown] :
+         {std::pair{test::kPayReport.nkpk, std::string("6511010")}, {-1, "По всем"}}) {
+        PayForm& pay = form("raz1");
+        pay.identity().nkpk = kpk;
+        const db::Record current = tableOf("A", "roz1").fetch().front();
+        const framework::report::InfoLabels labels = pay.refreshinfo(&current, {});
+        EXPECT_EQ(labels.kpk, shown);
+        EXPECT_EQ(labels.name, "Оплата праці");
+        EXPECT_EQ(labels.row, "50");
+        EXPECT_EQ(pay.refreshinfo(nullptr, labels).row, "");
+    }
+}
+
 }  // namespace
 }  // namespace pelt::reports::payroll
