@@ -42,7 +42,7 @@ public:
     void do_corr_for_x_parent() override {}
     void do_round(int decimals) override;
     void do_div_1000() override;
-    // The report's KPK and the current row's name and number.
+    // The current row's name and number, and where the form shows them its KPK and the row's kod.
     framework::report::InfoLabels refreshinfo(const db::Record* current,
                                               const framework::report::InfoLabels& previous) const override;
 
