@@ -31,6 +31,17 @@ std::vector<TreeMember> wholeTree(db::Container& system, const std::filesystem::
     return members;
 }
 
+std::vector<TreeMember> wholeTree(const std::filesystem::path& systemDb,
+                                  const std::filesystem::path& dataRoot) {
+    db::Container system(systemDb);
+    return wholeTree(system, dataRoot);
+}
+
+report::ReportPlaces placesOf(const OrgLink& org, const std::filesystem::path& systemDb,
+                              const std::filesystem::path& vuzIni) {
+    return {.reportDb = org.reportDb, .systemDb = systemDb, .vuzIni = vuzIni, .currentOrg = org.key};
+}
+
 int demoShare(int depth) {
     int share = 100;
     for (int level = 0; level < depth; ++level) share /= 4;

@@ -15,8 +15,8 @@ namespace {
 
 // Report tables whose forms show the check button; Form 1-m's m_1 is checked as a balance.
 constexpr std::array<std::string_view, 13> kCheckedTables = {
-    "form2", "form2_v", "form41", "form42", "form43", "form44", "form45", "form431", "form7kd", "form7km",
-    "form7km_1", "balance", "m_1"};
+    "form2",   "form2_v", "form41",  "form42",    "form43",  "form44", "form45",
+    "form431", "form7kd", "form7km", "form7km_1", "balance", "m_1"};
 
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
 
@@ -85,6 +85,8 @@ void ReportForm::init_sum_for_all_kpk() {
     buttons_.correct = true;
 }
 
+std::string kpkLabel(std::int64_t kpk) { return kpk == -1 ? "По всем" : std::to_string(kpk); }
+
 InfoLabels ReportForm::refreshinfo(const db::Record* current, const InfoLabels& previous) const {
     if (current == nullptr) return {};
     InfoLabels out = previous;
@@ -95,7 +97,7 @@ InfoLabels ReportForm::refreshinfo(const db::Record* current, const InfoLabels& 
     const std::string name = has("cname") ? trimmed(r["cname"].text()) : std::string();
     const std::string row = has("nstr") ? codeOf(r["nstr"]) : std::string();
     const std::string code = kekv == 0 ? "X" : std::to_string(kekv);
-    const std::string kpkText = kpk == -1 ? "По всем" : std::to_string(kpk);
+    const std::string kpkText = kpkLabel(kpk);
     switch (decl_.m) {
         case RowMode::NumberedKekv:
         case RowMode::KekvOneKpk:

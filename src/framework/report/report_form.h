@@ -45,6 +45,9 @@ struct InfoLabels {
     std::string code = {}, kpk = {}, name = {}, row = {};
 };
 
+// The KPK label's text: "По всем" for -1.
+std::string kpkLabel(std::int64_t kpk);
+
 class ReportForm {
 public:
     ReportForm(ReportFormDecl decl, ReportTables tables, ReportEnv env);
@@ -76,7 +79,7 @@ public:
 
     // Labels of the current row (nullptr: the table shows no row); modes that leave a label
     // unchanged keep `previous`.
-    InfoLabels refreshinfo(const db::Record* current, const InfoLabels& previous) const;
+    virtual InfoLabels refreshinfo(const db::Record* current, const InfoLabels& previous) const;
 
     // Inserts the picked row-book row by the row mode. True when the picker was confirmed.
     bool insert_row(const RowPick& pick);

@@ -19,49 +19,11 @@ namespace pelt::reports::annual {
 
 namespace {
 
-using NamedRow = std::vector<std::pair<std::string_view, dbf::Value>>;
-
 bool sameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
         return upper(x) == upper(y);
     });
-}
-
-// The table rewritten with the fields of `wanted` it lacks added (blank in its own rows) and `rows`
-// appended, each value under its field's name; a table not there yet is made of `wanted` in 1251.
-void appendRows(const std::filesystem::path& file, const std::vector<dbf::Field>& wanted,
-                const std::vector<NamedRow>& rows) {
-    std::vector<dbf::Field> fields;
-    std::vector<dbf::Row> kept;
-    text::CodePage page = text::CodePage::Cp1251;
-    if (std::filesystem::exists(file)) {
-        dbf::Reader reader(file);
-        fields = reader.fields();
-        page = reader.codePage();
-        for (dbf::Row row; reader.next(row);) kept.push_back(row);
-    } else {
-        std::filesystem::create_directories(file.parent_path());
-    }
-    for (const dbf::Field& f : wanted)
-        if (std::ranges::none_of(fields, [&f](const dbf::Field& g) { return sameName(f.name, g.name); }))
-            fields.push_back(f);
-
-    dbf::Writer writer(file, fields, dbf::WriteOptions(page));
-    for (dbf::Row& row : kept) {
-        row.values.resize(fields.size());
-        writer.append(row.values, row.deleted);
-    }
-    for (const NamedRow& named : rows) {
-        std::vector<dbf::Value> values(fields.size());
-        for (const auto& cell : named) {
-            const auto field = std::ranges::find_if(
-                fields, [&cell](const dbf::Field& f) { return sameName(f.name, cell.first); });
-            values[static_cast<std::size_t>(field - fields.begin())] = cell.second;
-        }
-        writer.append(values);
-    }
-    writer.finish();
 }
 
 std::chrono::year_month_day date(int year, unsigned month, unsigned day) {
@@ -124,6 +86,40 @@ void storeDemoLists(const std::filesystem::path& vuzIni, std::string_view sectio
 }
 
 }  // namespace
+
+void appendRows(const std::filesystem::path& file, const std::vector<dbf::Field>& wanted,
+                const std::vector<NamedRow>& rows) {
+    std::vector<dbf::Field> fields;
+    std::vector<dbf::Row> kept;
+    text::CodePage page = text::CodePage::Cp1251;
+    if (std::filesystem::exists(file)) {
+        dbf::Reader reader(file);
+        fields = reader.fields();
+        page = reader.codePage();
+        for (dbf::Row row; reader.next(row);) kept.push_back(row);
+    } else {
+        std::filesystem::create_directories(file.parent_path());
+    }
+    for (const dbf::Field& f : wanted)
+        if (std::ranges::none_of(fields, [&f](const dbf::Field& g) { return sameName(f.name, g.name); }))
+            fields.push_back(f);
+
+    dbf::Writer writer(file, fields, dbf::WriteOptions(page));
+    for (dbf::Row& row : kept) {
+        row.values.resize(fields.size());
+        writer.append(row.values, row.deleted);
+    }
+    for (const NamedRow& named : rows) {
+        std::vector<dbf::Value> values(fields.size());
+        for (const auto& cell : named) {
+            const auto field = std::ranges::find_if(
+                fields, [&cell](const dbf::Field& f) { return sameName(f.name, cell.first); });
+            values[static_cast<std::size_t>(field - fields.begin())] = cell.second;
+        }
+        writer.append(values);
+    }
+    writer.finish();
+}
 
 void writeDemoAnnualSources(const std::filesystem::path& vuzIni, int year) {
     namespace imports = framework::imports;

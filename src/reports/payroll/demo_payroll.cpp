@@ -54,20 +54,12 @@ report::ReportIdentity demoPayReport(int year) {
 
 void writeDemoPayroll(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni, int year) {
     const std::filesystem::path systemDb = shell::systemDatabaseOf(dataRoot);
-    std::vector<consolidation::TreeMember> members;
-    {
-        db::Container system(systemDb);
-        members = consolidation::wholeTree(system, dataRoot);
-    }
     const report::ReportIdentity id = demoPayReport(year);
-    for (const consolidation::TreeMember& member : members) {
+    for (const consolidation::TreeMember& member : consolidation::wholeTree(systemDb, dataRoot)) {
         if (member.depth == 0) continue;  // the root adds its subordinates' reports itself
         for (const std::string& name : payFormNames()) {
             PayReport opened(payDeclaration(name), id, {},
-                             {.reportDb = member.link.reportDb,
-                              .systemDb = systemDb,
-                              .vuzIni = vuzIni,
-                              .currentOrg = member.link.key});
+                             consolidation::placesOf(member.link, systemDb, vuzIni));
             PayForm& form = opened.form();
             form.addList();
             fillInputCells(form, consolidation::demoShare(member.depth));

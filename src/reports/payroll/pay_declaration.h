@@ -64,6 +64,11 @@ struct PayDeclaration {
     // (none when the report is shorter).
     std::int64_t currentNumberAfterList = 0;
     int currentIndexAfterList = 0;
+    // The sum button leaves the last row current (otherwise the first).
+    bool lastRowAfterSum = false;
+    // The KPK label shows the form's KPK as a number and the code label the row's kod; otherwise both
+    // stay empty.
+    bool kpkAndCodeLabels = true;
     // The report generator's template of the word-processor document in the SAB folder; empty: none.
     std::string documentTemplate = {};
     // MyQuarter names the quarter ("перший квартал" ...) instead of its months.

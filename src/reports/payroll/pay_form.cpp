@@ -6,6 +6,7 @@
 
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/report/column_operations.h"
+#include "platform/text/trim.h"
 #include "reports/payroll/pay_rows.h"
 #include "shell/core/messages.h"
 
@@ -94,6 +95,20 @@ void PayForm::do_round(int decimals) {
 }
 
 void PayForm::do_div_1000() { report::divideColumnsBy1000(table(), condition(), declaration_.cells); }
+
+report::InfoLabels PayForm::refreshinfo(const db::Record* current, const report::InfoLabels&) const {
+    if (current == nullptr) return {};
+    report::InfoLabels labels{.code = {},
+                              .kpk = {},
+                              .name = std::string(text::trimBlanks((*current)["cname"].text())),
+                              .row = std::to_string((*current)["nstr"].decimal().rescaled(0).mantissa())};
+    if (declaration_.kpkAndCodeLabels) {
+        labels.kpk = std::to_string(identity().nkpk);
+        if (current->layout().find("kod"))
+            labels.code = std::string(text::trimBlanks((*current)["kod"].text()));
+    }
+    return labels;
+}
 
 consolidation::RowMerge PayForm::do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const {
     consolidation::RowMerge sum = consolidation::SameRowSum(declaration_.cells)(target, source);

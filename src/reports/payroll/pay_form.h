@@ -42,6 +42,9 @@ public:
     void do_corr_for_x_parent() override {}
     void do_round(int decimals) override;
     void do_div_1000() override;
+    // The current row's name and number, and where the form shows them its KPK and the row's kod.
+    framework::report::InfoLabels refreshinfo(const db::Record* current,
+                                              const framework::report::InfoLabels& previous) const override;
 
 protected:
     framework::consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,

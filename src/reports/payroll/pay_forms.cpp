@@ -218,6 +218,7 @@ PayDeclaration expenseReport(std::string formName, std::string table, std::strin
             .fixedRows = [](const text::Date&) { return std::vector<FixedRow>{}; },
             .sumPasses = 4,
             .svodCodes = {"kekv"},
+            .kpkAndCodeLabels = false,
             .quarterWords = true};
 }
 
@@ -261,6 +262,7 @@ PayDeclaration headcountAndPay() {
     d.svodLayout = "aa2";
     d.documentTemplate = "ch1.sab";
     d.currentIndexAfterList = 7;
+    d.lastRowAfterSum = true;
     return d;
 }
 

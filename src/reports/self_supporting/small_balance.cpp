@@ -5,7 +5,9 @@
 #include <set>
 
 #include "framework/report/column_operations.h"
+#include "framework/rowbook/grouped_book.h"
 #include "platform/db/transaction.h"
+#include "platform/text/trim.h"
 #include "reports/self_supporting/two_column_totals.h"
 #include "shell/core/messages.h"
 
@@ -33,8 +35,9 @@ bool isRowFormula(std::string_view formula) {
 
 bool m_1_nstr(std::int64_t nstr) { return nstr == 32 || nstr == 350; }
 
-SmallBalanceForm::SmallBalanceForm(report::ReportTables tables, report::ReportEnv env, const db::Table& book)
-    : ConsolidatingReportForm(formDecl(), tables, std::move(env)), book_(book) {}
+SmallBalanceForm::SmallBalanceForm(report::ReportTables tables, report::ReportEnv env, const db::Table& book,
+                                   const db::Table* groups)
+    : ConsolidatingReportForm(formDecl(), tables, std::move(env)), book_(book), groups_(groups) {}
 
 void SmallBalanceForm::open(const report::ReportIdentity& id) {
     setUp();
@@ -58,6 +61,44 @@ std::optional<db::Record> SmallBalanceForm::entryOf(std::string_view key) const 
          book_.fetch({.where = "pkey = :key", .params = {{"key", std::string(key), "pkey"}}}))
         return entry;
     return std::nullopt;
+}
+
+bool SmallBalanceForm::isHeading(const db::Record& row) const {
+    const std::optional<db::Record> entry = entryOf(row["p_bal_spr"].text());
+    return entry && (*entry)["is_group"].logical();
+}
+
+std::optional<db::Record> SmallBalanceForm::groupOf(std::string_view key) const {
+    if (groups_ != nullptr)
+        for (const db::Record& g :
+             groups_->fetch({.where = "pkey = :key", .params = {{"key", std::string(key), "pkey"}}}))
+            return g;
+    return std::nullopt;
+}
+
+SmallBalanceForm::EntryNames SmallBalanceForm::namesOf(const db::Record& row) const {
+    const std::optional<db::Record> entry = entryOf(row["p_bal_spr"].text());
+    if (!entry) return {};
+    EntryNames names{.side = framework::rowbook::sideCaption(1),
+                     .group = {},
+                     .name = std::string(text::trimBlanks((*entry)["cname"].text()))};
+    if (const std::optional<db::Record> g = groupOf((*entry)["p_bal_type"].text())) {
+        names.side =
+            framework::rowbook::sideCaption(static_cast<int>((*g)["a_p"].decimal().rescaled(0).mantissa()));
+        names.group = std::string(text::trimBlanks((*g)["ctype"].text()));
+    }
+    return names;
+}
+
+report::InfoLabels SmallBalanceForm::refreshinfo(const db::Record* current, const report::InfoLabels&) const {
+    if (current == nullptr) return {};
+    report::InfoLabels labels{.code = {}, .kpk = report::kpkLabel(identity().nkpk), .name = {}, .row = {}};
+    const std::optional<db::Record> entry = entryOf((*current)["p_bal_spr"].text());
+    if (!entry) return labels;
+    const EntryNames names = namesOf(*current);
+    labels.name = names.side + " :: " + names.group + " :: " + names.name;
+    if (!isHeading(*current)) labels.row = std::to_string((*entry)["nstr"].decimal().rescaled(0).mantissa());
+    return labels;
 }
 
 bool SmallBalanceForm::ispkeyinotc(std::string_view bookKey) const {

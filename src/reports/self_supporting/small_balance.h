@@ -21,9 +21,9 @@ bool m_1_nstr(std::int64_t nstr);
 
 class SmallBalanceForm : public framework::consolidation::ConsolidatingReportForm {
 public:
-    // `book` (m_1_spr) outlives the form.
+    // `book` (m_1_spr) and `groups` (bal_type; null when the database lacks it) outlive the form.
     SmallBalanceForm(framework::report::ReportTables tables, framework::report::ReportEnv env,
-                     const db::Table& book);
+                     const db::Table& book, const db::Table* groups);
 
     void open(const framework::report::ReportIdentity& id);
 
@@ -31,6 +31,19 @@ public:
     std::vector<db::Record> rows() const;
     // The unmarked book entry of the key; nullopt when there is none.
     std::optional<db::Record> entryOf(std::string_view key) const;
+    // Whether the row's entry is a group heading.
+    bool isHeading(const db::Record& row) const;
+    // The group of the key; nullopt when there is none.
+    std::optional<db::Record> groupOf(std::string_view key) const;
+    // The side ("Актив" for section 0, else "Пассив"), group and name of the row's entry; empty texts
+    // without an entry.
+    struct EntryNames {
+        std::string side, group, name;
+    };
+    EntryNames namesOf(const db::Record& row) const;
+    // The report's KPK, the entry's row code (none on a heading) and "side :: group :: name".
+    framework::report::InfoLabels refreshinfo(const db::Record* current,
+                                              const framework::report::InfoLabels& previous) const override;
     // True when the report holds a live row of that entry.
     bool ispkeyinotc(std::string_view bookKey) const;
 
@@ -60,6 +73,7 @@ public:
 
 private:
     const db::Table& book_;
+    const db::Table* groups_;
 };
 
 }  // namespace pelt::reports::self_supporting

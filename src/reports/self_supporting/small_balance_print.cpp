@@ -39,7 +39,7 @@ print::PrintJob smallBalancePrintJob(const SmallBalanceReport& report, print::Pr
     for (const db::Record& row : f.rows()) {
         const std::optional<db::Record> entry = f.entryOf(row["p_bal_spr"].text());
         if (!entry) continue;
-        const std::optional<db::Record> group = report.groupOf((*entry)["p_bal_type"].text());
+        const std::optional<db::Record> group = f.groupOf((*entry)["p_bal_type"].text());
         if (!group) continue;
         lines.push_back(
             {(*entry)["nstr"].decimal().rescaled(0).mantissa(),

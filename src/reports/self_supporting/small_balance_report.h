@@ -23,11 +23,6 @@ public:
 
     const SmallBalanceForm& form() const { return *form_; }
     const framework::report::ReportHost& host() const { return host_; }
-    // The group of the key; nullopt when there is none.
-    std::optional<db::Record> groupOf(std::string_view key) const;
-
-    // "Актив :: group :: name" of the row's entry (section 0 is the assets); empty without an entry.
-    std::string rowLabel(const db::Record& row) const;
 
 private:
     framework::report::ReportHost host_;

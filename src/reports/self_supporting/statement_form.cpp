@@ -8,6 +8,7 @@
 #include "framework/report/column_commands.h"
 #include "framework/report/column_operations.h"
 #include "platform/db/transaction.h"
+#include "platform/text/trim.h"
 #include "reports/self_supporting/report_tables.h"
 #include "reports/self_supporting/statement_totals.h"
 #include "shell/core/messages.h"
@@ -102,6 +103,17 @@ void StatementForm::do_sum_for_all_kpk() { report::_do_sum_for_all_kpk(*this, kA
 void StatementForm::do_round(int decimals) { report::roundColumns(table(), condition(), kAmounts, decimals); }
 
 void StatementForm::do_div_1000() { report::divideColumnsBy1000(table(), condition(), kAmounts); }
+
+report::InfoLabels StatementForm::refreshinfo(const db::Record* current, const report::InfoLabels&) const {
+    if (current == nullptr) return {};
+    std::string name(text::trimBlanks((*current)["cname"].text()));
+    if (!declaration_.typeBook.empty())
+        name = std::string(text::trimBlanks((*current)["tp"].text())) + " :: " + name;
+    return {.code = {},
+            .kpk = report::kpkLabel(identity().nkpk),
+            .name = std::move(name),
+            .row = std::to_string(rowCode(*current))};
+}
 
 std::vector<std::string> StatementForm::uorg_sum_fields() const { return {kNowField, kPreviousField}; }
 

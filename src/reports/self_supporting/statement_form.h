@@ -38,6 +38,9 @@ public:
     void do_sum_for_all_kpk() override;
     void do_round(int decimals) override;
     void do_div_1000() override;
+    // The report's KPK, the current row's code and its type and name joined by " :: " (Form 2).
+    framework::report::InfoLabels refreshinfo(const db::Record* current,
+                                              const framework::report::InfoLabels& previous) const override;
 
 protected:
     std::vector<std::string> uorg_sum_fields() const override;

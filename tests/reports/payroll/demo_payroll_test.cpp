@@ -30,17 +30,11 @@ TEST(DemoPayrollTest, TheRootAddsItsSubordinatesFilledReports) {
     auto& state = shell::appState();
     payroll::writeDemoPayroll(state.MAIN_DB_PATH, state.lcfileini, 2026);
 
-    std::vector<framework::consolidation::TreeMember> members;
-    {
-        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
-        members = framework::consolidation::wholeTree(system, state.MAIN_DB_PATH);
-    }
+    const auto systemDb = state.DB_SYS_PATH / shell::kSystemDatabase;
+    const auto members = framework::consolidation::wholeTree(systemDb, state.MAIN_DB_PATH);
     state.THIS_ORG = state.CURRENT_ORG = members.front().link.key;
     const auto places = [&](const framework::consolidation::OrgLink& org) {
-        return framework::report::ReportPlaces{.reportDb = org.reportDb,
-                                               .systemDb = state.DB_SYS_PATH / shell::kSystemDatabase,
-                                               .vuzIni = state.lcfileini,
-                                               .currentOrg = org.key};
+        return framework::consolidation::placesOf(org, systemDb, state.lcfileini);
     };
     const auto id = payroll::demoPayReport(2026);
     ScopedMessages messages;
@@ -53,7 +47,8 @@ TEST(DemoPayrollTest, TheRootAddsItsSubordinatesFilledReports) {
             const Figures own = figuresOf(child.form(), cell);
             EXPECT_FALSE(own.empty());
             for (const auto& [nstr, value] : own)
-                expected[nstr] = value == kCross || expected[nstr] == kCross ? kCross : expected[nstr] + value;
+                expected[nstr] =
+                    value == kCross || expected[nstr] == kCross ? kCross : expected[nstr] + value;
         }
         payroll::PayReport root(payroll::payDeclaration(form), id, {}, places(members.front().link));
         root.form().addList();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "reports/payroll/pay_cells.h"
 #include "reports/payroll/pay_fixture.h"
 
@@ -119,6 +121,30 @@ TEST_F(PayRows, CellsOpenByTheRowsSectionOrItsBookFormula) {
     for (const Case& c : cases)
         EXPECT_EQ(payCellOpen(form(c.form), c.field, c.nstr), c.open)
             << c.form << " " << c.field << " " << c.nstr;
+}
+
+// The labels name the current row; Annex 5 also the form's KPK as a number and the row's code, the
+// payroll breakdown neither.
+TEST_F(PayRows, LabelsShowTheCurrentRowAndWhereTheFormHasThemItsKpkAndCode) {
+    row("A", "roz1", 50, {{"cname", " Оплата праці "}});
+    row("A", "d_5", 1, {{"cname", "Оклади"}, {"kod", " 1.1 "}});
+    struct Case {
+        const char *form, *table;
+        std::int64_t kpk;
+        framework::report::InfoLabels shown;
+    };
+    for (const Case& c : {Case{"raz1", "roz1", test::kPayReport.nkpk, {"", "", "Оплата праці", "50"}},
+                          Case{"d_5", "d_5", test::kPayReport.nkpk, {"1.1", "6511010", "Оклади", "1"}},
+                          Case{"d_5", "d_5", -1, {"1.1", "-1", "Оклади", "1"}}}) {
+        SCOPED_TRACE(c.form);
+        PayForm& pay = form(c.form);
+        pay.identity().nkpk = c.kpk;
+        const db::Record current = tableOf("A", c.table).fetch().front();
+        const framework::report::InfoLabels labels = pay.refreshinfo(&current, {});
+        EXPECT_EQ(std::tie(labels.code, labels.kpk, labels.name, labels.row),
+                  std::tie(c.shown.code, c.shown.kpk, c.shown.name, c.shown.row));
+        EXPECT_EQ(pay.refreshinfo(nullptr, labels).row, "");
+    }
 }
 
 }  // namespace

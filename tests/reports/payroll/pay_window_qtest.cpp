@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "framework/params/ui/pre_dialog.h"
 #include "reports/payroll/pay_fixture.h"
@@ -140,6 +141,26 @@ private slots:
         window.cmdAddList->click();
         QCOMPARE(window.model().rowCount(), 3);
         QCOMPARE(window.grid().currentIndex().row(), 1);
+        QVERIFY(tree.messages->shown.empty());
+    }
+
+    // The sum button leaves the headcount report on its last row's total and the breakdown on its first row.
+    void theSumButtonLeavesHeadcountOnItsLastTotal() {
+        test::PayTree tree;
+        for (const char* book : {"ch1_spr", "roz1_spr"})
+            for (std::int64_t n : {1, 2, 3}) tree.bookRow("A", book, {{"nstr", n}, {"cname", "Рядок"}});
+        for (const auto& [form, row, column] : {std::tuple{"ch1", 2, 11}, {"raz1", 0, 0}}) {
+            payroll::ui::PayWindow window(
+                std::make_unique<payroll::PayReport>(payroll::payDeclaration(form), test::kPayReport,
+                                                     framework::report::ReportEnv{},
+                                                     framework::report::currentPlaces(shell::appState())),
+                payroll::ui::PayActions{});
+            window.show();
+            window.cmdAddList->click();
+            window.cmdDoSum->click();
+            QCOMPARE(window.grid().currentIndex().row(), row);
+            QCOMPARE(window.grid().currentIndex().column(), column);
+        }
         QVERIFY(tree.messages->shown.empty());
     }
 

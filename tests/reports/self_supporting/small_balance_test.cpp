@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "framework/consolidation/consolidation_error.h"
 #include "reports/self_supporting/small_balance.h"
@@ -48,7 +49,7 @@ struct SmallBalance : StatementTree {
     SmallBalanceForm& form(const framework::report::ReportIdentity& id = kStatement) {
         forms.push_back(std::make_unique<SmallBalanceForm>(
             framework::report::ReportTables{.report = tableOf("A", "m_1"), .zachto = tableOf("A", "zachto")},
-            framework::report::ReportEnv{}, tableOf("A", "m_1_spr")));
+            framework::report::ReportEnv{}, tableOf("A", "m_1_spr"), &tableOf("A", "bal_type")));
         forms.back()->open(id);
         return *forms.back();
     }
@@ -93,6 +94,33 @@ TEST(SmallBalanceTest, ListAddsTheEntriesOfTheReportTypeItLacks) {
     EXPECT_EQ(form.addList(), 1);
     EXPECT_EQ(t.amounts(), (Amounts{{10, "0.00|0.00"}, {20, "0.00|0.00"}}));
     EXPECT_TRUE(form.ispkeyinotc(kept));
+}
+
+// The labels carry the report's KPK, the entry's side, group and name, and its row code but on a heading.
+TEST(SmallBalanceTest, LabelsNameTheEntryOfTheCurrentRow) {
+    SmallBalance t;
+    t.tableOf("A", "bal_type")
+        .insert(db::FieldValues{{"pkey", "_OWN"}, {"a_p", 1}, {"ctype", "Власний капітал"}});
+    const auto named = [&](std::int64_t nstr, bool heading) {
+        const std::string key = t.entry(nstr, "", heading);
+        db::Table& book = t.tableOf("A", "m_1_spr");
+        const db::Record entry = book.fetch().back();
+        book.update(entry.recno(), {{"p_bal_type", "_OWN"}, {"cname", " Капітал "}});
+        return key;
+    };
+    t.row(named(300, true), 300, "0", "0");
+    t.row(named(310, false), 310, "0", "0");
+    auto& form = t.form();
+    const auto rows = form.rows();
+    ASSERT_EQ(rows.size(), 2U);
+    for (const auto& [row, expected] :
+         {std::pair{&rows[0],
+                    framework::report::InfoLabels{"", "110170", "Пассив :: Власний капітал :: Капітал", ""}},
+          {&rows[1], {"", "110170", "Пассив :: Власний капітал :: Капітал", "310"}}}) {
+        const framework::report::InfoLabels shown = form.refreshinfo(row, {});
+        EXPECT_EQ(std::tie(shown.code, shown.kpk, shown.name, shown.row),
+                  std::tie(expected.code, expected.kpk, expected.name, expected.row));
+    }
 }
 
 TEST(SmallBalanceTest, ShowsTheCheckButtonAsTheBalanceDoes) {

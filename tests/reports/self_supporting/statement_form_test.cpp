@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "reports/self_supporting/statement_decl.h"
 #include "statement_fixture.h"
 
@@ -88,6 +90,31 @@ TEST(StatementFormTest, RoundAndThousandsLeaveCrosses) {
     EXPECT_EQ(t.amounts("A", form2()).at(10), "1235.00|-1.00");
     form.do_div_1000();
     EXPECT_EQ(t.amounts("A", form2()).at(10), "1.24|-1.00");
+}
+
+// The labels name the report's KPK and the current row: Form 2 by its type and name, Form 2-m by its name.
+TEST(StatementFormTest, LabelsShowTheKpkAndTheCurrentRow) {
+    StatementTree t;
+    db::Table& types = t.tableOf("A", "f_2_tp");
+    const std::string income(
+        types.get(types.insert(db::FieldValues{{"cname", "Доходи"}}))->operator[]("pkey").text());
+    t.tableOf("A", "f_2_spr")
+        .insert(db::FieldValues{{"tp", income}, {"nstr", 10}, {"cname", " Дохід "}, {"formula", ""}});
+    t.book("A", form2m(), 30, "s10", "Чистий дохід");
+    for (const auto& [decl, kpk, expected] :
+         {std::tuple{&form2(), kStatement.nkpk,
+                     framework::report::InfoLabels{"", "110170", "Доходи :: Дохід", "10"}},
+          {&form2m(), std::int64_t{-1}, {"", "По всем", "Чистий дохід", "30"}}}) {
+        SCOPED_TRACE(decl->formName);
+        auto& form = t.form(*decl);
+        form.identity().nkpk = kpk;
+        EXPECT_EQ(form.refreshinfo(nullptr, {"1", "2", "3", "4"}).kpk, "");  // an empty report
+        form.addList();
+        const db::Record row = t.tableOf("A", decl->table).fetch().front();
+        const framework::report::InfoLabels shown = form.refreshinfo(&row, {});
+        EXPECT_EQ(std::tie(shown.code, shown.kpk, shown.name, shown.row),
+                  std::tie(expected.code, expected.kpk, expected.name, expected.row));
+    }
 }
 
 }  // namespace

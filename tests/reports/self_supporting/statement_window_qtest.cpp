@@ -153,13 +153,17 @@ private slots:
         window.cmdAddList->click();
         QCOMPARE(window.model().rowCount(), 4);
         QCOMPARE(tree.messages->shown.back().text, std::string("Вставить данные из справочника?"));
-        window.grid().setCurrentIndex(window.model().index(1, 0));
-        QCOMPARE(window.entryLabel().text(), QString("Актив :: Необоротні активи :: Основні засоби"));
-        QVERIFY(test::typeIntoCell(window.grid(), window.model().index(1, 1), "100"));
-        QVERIFY(test::typeIntoCell(window.grid(), window.model().index(2, 2), "7"));
+        // Each row shows its entry's side, group and name before the row code and both amounts.
+        QStringList shown;
+        for (int c = 0; c < 4; ++c) shown << window.model().data(window.model().index(1, c)).toString();
+        QCOMPARE(shown, (QStringList{"Актив", "Необоротні активи", "Основні засоби", "10"}));
+        constexpr int kBeg = 4, kEnd = 5;
+        QVERIFY(!test::typeIntoCell(window.grid(), window.model().index(0, kBeg), "9"));  // a heading
+        QVERIFY(test::typeIntoCell(window.grid(), window.model().index(1, kBeg), "100"));
+        QVERIFY(test::typeIntoCell(window.grid(), window.model().index(2, kEnd), "7"));
         window.cmdDoSum->click();
-        QCOMPARE(window.model().data(window.model().index(3, 1)).toString(), QString("100.00"));
-        QCOMPARE(window.model().data(window.model().index(3, 2)).toString(), QString("7.00"));
+        QCOMPARE(window.model().data(window.model().index(3, kBeg)).toString(), QString("100.00"));
+        QCOMPARE(window.model().data(window.model().index(3, kEnd)).toString(), QString("7.00"));
 
         QVERIFY(bars.click(B::cmdSendToK));
         const std::filesystem::path file = sent / "F111277.dbf";

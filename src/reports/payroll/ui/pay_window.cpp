@@ -61,7 +61,8 @@ constexpr Box kExplanations[] = {
 constexpr const char* kEstimateFields[] = {"sum1", "sum2", "sum3"};
 constexpr const char* kEstimateHeading =
     "Передбачено кошторисом КЕКВ 1112 на рік                                            на звітній період";
-constexpr const char* kUnspentLabel = "Залишок невикористаних кошторисних призначень на кінець звітного періоду";
+constexpr const char* kUnspentLabel =
+    "Залишок невикористаних кошторисних призначень на кінець звітного періоду";
 
 }  // namespace
 
@@ -100,7 +101,11 @@ PayWindow::PayWindow(std::unique_ptr<PayReport> report, PayActions actions, QWid
         commitEdit();
         form().sumButton();
         refresh();
-        if (model().rowCount() > 0) grid().setCurrentIndex(model().index(0, 0));
+        const int rows = model().rowCount();
+        // ch1's: the last row's total column; the others': the first row.
+        const bool last = form().declaration().lastRowAfterSum;
+        if (rows > 0)
+            grid().setCurrentIndex(model().index(last ? rows - 1 : 0, last ? model().columnCount() - 1 : 0));
     });
     connect(cmdInsert, &QPushButton::clicked, this, [this] {
         form().addEmpty();

@@ -1,7 +1,6 @@
 #include "reports/self_supporting/ui/small_balance_window.h"
 
-#include <QBoxLayout>
-
+#include "framework/report/header_caption.h"
 #include "platform/text/trim.h"
 #include "reports/self_supporting/small_balance_file.h"
 #include "shell/core/messages.h"
@@ -13,6 +12,23 @@ std::vector<framework::report::ui::GridColumn> gridColumns() {
     return {{"nord", "Код рядка\n----------\n2", false},
             {"beg", "За звітний період\n----------\n3", true},
             {"end", "За аналогічний період попереднього року\n----------\n4", true}};
+}
+
+// The entry's side, group and name before the report's own columns.
+std::vector<framework::GridColumnDecl> withEntryNames(const SmallBalanceForm& form,
+                                                      std::vector<framework::GridColumnDecl> columns) {
+    using Names = SmallBalanceForm::EntryNames;
+    const auto named = [&form](const char* caption, std::string Names::*part) {
+        return framework::GridColumnDecl{
+            .field = {},
+            .caption = QString::fromStdString(framework::report::gridHeaderText(caption)),
+            .width = 80,
+            .editable = false,
+            .text = [&form, part](const db::Record& row) { return form.namesOf(row).*part; }};
+    };
+    columns.insert(columns.begin(), {named("Актив / Пассив", &Names::side), named("Группа", &Names::group),
+                                     named("Наименование\n----------\n1", &Names::name)});
+    return columns;
 }
 
 }  // namespace
@@ -35,9 +51,14 @@ SmallBalanceWindow::SmallBalanceWindow(std::unique_ptr<SmallBalanceReport> repor
         commitEdit();
         actions_.print(*report_);
     });
-    entry_ = new QLabel(this);
-    entry_->setObjectName("lblEntry");
-    if (auto* outer = qobject_cast<QBoxLayout*>(layout())) outer->insertWidget(0, entry_);
+    model().setColumns(withEntryNames(form(), model().columns()));
+    // Both amounts are closed while a heading is the current row.
+    connect(grid().selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& at) {
+                const db::Record* row = model().recordAt(at.row());
+                const bool heading = row != nullptr && form().isHeading(*row);
+                model().setEditableTest([heading](const framework::GridColumnDecl&) { return !heading; });
+            });
     cmdAddList->disconnect(this);
     connect(cmdAddList, &QPushButton::clicked, this, [this] {
         commitEdit();
@@ -46,14 +67,7 @@ SmallBalanceWindow::SmallBalanceWindow(std::unique_ptr<SmallBalanceReport> repor
         refresh();
         grid().setFocus();
     });
-    connect(grid().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { showEntry(); });
     refresh();
-    showEntry();
-}
-
-void SmallBalanceWindow::showEntry() {
-    const db::Record* row = model().recordAt(grid().currentIndex().row());
-    entry_->setText(row == nullptr ? QString() : QString::fromStdString(report_->rowLabel(*row)));
 }
 
 void SmallBalanceWindow::do_send_to_k() {

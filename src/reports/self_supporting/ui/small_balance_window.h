@@ -1,8 +1,7 @@
 #pragma once
-// The window of Form 1-m: the report frame over the row codes and both amounts, a label with the
-// current row's section, group and name, the list fill after its question, and "Передати...", which
+// The window of Form 1-m: the report frame over each row's side, group and name (read from its book
+// entry), its row code and both amounts, the list fill after its question, and "Передати...", which
 // writes the treasury file F1 into the folder the user picks.
-#include <QLabel>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,16 +28,12 @@ public:
 
     SmallBalanceReport& report() { return *report_; }
     SmallBalanceForm& form() { return report_->form(); }
-    QLabel& entryLabel() { return *entry_; }
 
     void do_send_to_k() override;
 
 private:
-    void showEntry();
-
     std::unique_ptr<SmallBalanceReport> report_;
     SmallBalanceActions actions_;
-    QLabel* entry_ = nullptr;
 };
 
 }  // namespace pelt::reports::self_supporting::ui
