@@ -113,8 +113,14 @@ private slots:
             reports::annual::ui::openAnnualForm(reports::annual::form15(), kReport, wiring, nullptr));
         auto* shortages = dynamic_cast<AnnualFormWindow*>(fifteen.get());
         QVERIFY(shortages != nullptr);
+        shortages->show();
         QCOMPARE(shortages->cmdInsert->text(), QString("Взять. формул."));
         QVERIFY(shortages->fundName() == nullptr);
+        // Neither form carries anything in at the start, and "Коректувати" is shown for all programmes
+        // without an operation.
+        QCOMPARE(shortages->cmdE->text(), QString("Еще"));
+        QVERIFY(!shortages->cmdE->isEnabled());
+        QVERIFY(shortages->cmdCorrect->isVisible() && !shortages->cmdCorrect->isEnabled());
 
         std::unique_ptr<QWidget> fourteen(
             reports::annual::ui::openAnnualForm(reports::annual::form14(), kReport, wiring, nullptr));

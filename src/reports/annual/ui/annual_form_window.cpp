@@ -57,7 +57,8 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
         session_->takeFormulas();
         refresh();
     });
-    cmdE->setText(QStringLiteral("Проставить на начало"));
+    // The spare button keeps its caption "Еще" where the form carries nothing in at the start.
+    if (decl.opening) cmdE->setText(QStringLiteral("Проставить на начало"));
     cmdE->setEnabled(static_cast<bool>(decl.opening));
     connect(this, &ReportFormWindow::moreRequested, this, [this] {
         commitEdit();
@@ -82,6 +83,8 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
         });
     }
     if (decl.greyRows) model().setGreyRows(decl.greyRows);
+    // Shown for the report of all programmes, as the base shows it, but it has no rows to add here.
+    cmdCorrect->setVisible(session_->form().identity().nkpk == -1);
     cmdCorrect->setEnabled(false);
     cmduv->setVisible(decl.checks && static_cast<bool>(wiring_.check));
     connect(this, &ReportFormWindow::checkRequested, this, [this](bool runAtOnce) {
