@@ -140,6 +140,23 @@ private slots:
         QVERIFY(previews[0].find(">Фонд охорони природи<") != std::string::npos);
     }
 
+    // The amount column, sized while it held only zeros, grows to a typed amount.
+    void typedAmountWidensItsColumn() {
+        std::unique_ptr<QWidget> opened(
+            reports::annual::ui::openAnnualForm(reports::annual::form15(), kReport, {}, nullptr));
+        auto* window = dynamic_cast<AnnualFormWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        window->cmdAddList->click();
+        const int column = columnOf(*window, "sumr");
+        const int narrow = window->grid().columnWidth(column);
+        QVERIFY(test::typeIntoCell(window->grid(), window->model().index(rowOf(*window, 20), column),
+                                   "123456789.25"));
+        QVERIFY(window->grid().columnWidth(column) > narrow);
+        QVERIFY(window->grid().columnWidth(column) >
+                window->grid().fontMetrics().horizontalAdvance(QString("123456789.25")));
+    }
+
 private:
     std::unique_ptr<test::TempDir> dir_;
 };
