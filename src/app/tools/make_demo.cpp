@@ -8,6 +8,7 @@
 #include "app/tables/all_report_tables.h"
 #include "platform/fs/program_folder.h"
 #include "reports/annual/demo_annual.h"
+#include "reports/annual/demo_annual_late.h"
 #include "reports/balance/demo_balance.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
                                                  folder / "vuz.ini", year);
         imports::addDemoDebtFields(folder / "vuz.ini");
         pelt::reports::annual::writeDemoAnnualSources(folder / "vuz.ini", year);
+        pelt::reports::annual::writeDemoAnnualReports(std::filesystem::absolute(folder) / "data",
+                                                      folder / "vuz.ini", year);
         pelt::reports::treasury::writeDemoTreasury(std::filesystem::absolute(folder) / "data",
                                                    folder / "vuz.ini", year);
         pelt::reports::self_supporting::writeDemoStatements(std::filesystem::absolute(folder) / "data",

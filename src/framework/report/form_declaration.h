@@ -41,10 +41,11 @@ struct FormDeclaration {
     bool alwaysRecipients = false;
     bool sendsToK = false;
     bool sendsToParus = false;
-    bool allKpkEveryView = false;  // the all-KPK summation ("КПК+") is enabled in every view
-    std::optional<CarryUp> carryUp;  // how the ancestors' copies are rebuilt
-    std::string printLayout;         // the form print's layout, rep/<printLayout>.txh
-    CellRule cellRule;               // which grid cells accept typing; none: every amount cell
+    bool allKpkEveryView = false;     // the all-KPK summation ("КПК+") is enabled in every view
+    std::optional<CarryUp> carryUp;   // how the ancestors' copies are rebuilt
+    std::string printLayout;          // the form print's layout, rep/<printLayout>.txh
+    CellRule cellRule;                // which grid cells accept typing; none: every amount cell
+    std::string nameLabel = "cname";  // the field the information line shows as the row's name
 
     // The declaration the base report form reads.
     ReportFormDecl reportForm() const {
@@ -58,7 +59,8 @@ struct FormDeclaration {
                 .l_set_null = !nullFields.empty(),
                 .is_send_to_k = sendsToK,
                 .is_to_parus = sendsToParus,
-                .carryUp = carryUp};
+                .carryUp = carryUp,
+                .nameLabel = nameLabel};
     }
 };
 

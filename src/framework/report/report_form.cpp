@@ -94,7 +94,7 @@ InfoLabels ReportForm::refreshinfo(const db::Record* current, const InfoLabels& 
     const auto has = [&](std::string_view f) { return r.layout().find(f).has_value(); };
     const std::int64_t kekv = has("kekv") ? wholeOf(r["kekv"]) : 0;
     const std::int64_t kpk = has("kpk") ? wholeOf(r["kpk"]) : 0;
-    const std::string name = has("cname") ? trimmed(r["cname"].text()) : std::string();
+    const std::string name = has(decl_.nameLabel) ? trimmed(r[decl_.nameLabel].text()) : std::string();
     const std::string row = has("nstr") ? codeOf(r["nstr"]) : std::string();
     const std::string code = kekv == 0 ? "X" : std::to_string(kekv);
     const std::string kpkText = kpkLabel(kpk);

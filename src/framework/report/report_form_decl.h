@@ -57,6 +57,7 @@ struct ReportFormDecl {
     bool is_plus = false;
     // What the carry-up and the adding of subordinates take as one row; unset: the row mode's.
     std::optional<CarryUp> carryUp = {};
+    std::string nameLabel = "cname";  // the field the information line shows as the row's name
 };
 
 struct ReportIdentity {

@@ -4,6 +4,7 @@
 #include "framework/two_part/two_part_report.h"
 #include "framework/two_part/two_part_session.h"
 #include "platform/db/transaction.h"
+#include "platform/text/trim.h"
 #include "reports/annual/annual_two_part.h"
 #include "reports/annual/formula_totals.h"
 #include "shell/core/messages.h"
@@ -50,7 +51,12 @@ void AnnualFormSession::open(report::ReportIdentity id) {
     if (decl_.byBudgetKind) id.dm = form_.env().gOrMBud;
     form_.identity() = id;
     form_.setUp();
+    if (decl_.checks) form_.showuv();
     form_.l_sum_for_all_kpk = false;
+}
+
+void AnnualFormSession::is_changed() {
+    if (decl_.totalsOnClosing && text::trimBlanks(form_.env().dcsNot) != "1") DoSum();
 }
 
 void AnnualFormSession::DoSum() {

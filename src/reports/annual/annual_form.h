@@ -54,7 +54,10 @@ struct AnnualFormDecl {
     std::function<void(db::Table& report, const framework::report::ReportCondition& shown,
                        const std::filesystem::path& vuzIni)>
         importData = {};
-    bool checks = true;  // "Ув'язки" is offered
+    bool checks = true;            // "Ув'язки" is offered, and closing checks under FormUv
+    bool totalsOnClosing = false;  // closing totals first unless DCS_NOT is "1"
+    bool fundName = false;         // the box "Назва фонду", printed as nazFond
+    std::string formulasCaption = "Взять. Формул.";  // the insert button's
     // The row numbers the grid draws grey; none: every row white.
     std::function<bool(std::int64_t nstr)> greyRows = {};
 };
@@ -74,6 +77,8 @@ public:
     const db::Table& book() const { return book_; }
     // Totals and shows, in one message, the rows not computed.
     void DoSum();
+    // The closing's own step, before the base's: the totals where the form asks for them.
+    void is_changed();
     // The book's formulas copied into the report, then the message.
     void takeFormulas();
     // "Додати списком" of a form listed from its book: the book rows of its range the report lacks.

@@ -102,6 +102,16 @@ AnnualPrintWords annexPrintWords(text::Date ddate) {
             print::rightAligned10(ddate.year + 1)};
 }
 
+void addHeaderTexts(print::PrintJob& job, const PrintTexts& texts) {
+    for (print::PrintTable& table : job.tables) {
+        if (table.name != "val") continue;
+        for (const auto& [field, value] : texts) {
+            table.fields.push_back({field, MemoryType::Text});
+            for (auto& row : table.rows) row.emplace_back(value);
+        }
+    }
+}
+
 print::PrintJob partPrintJob(const report::FormDeclaration& form, const PartPrintDecl& part,
                              std::vector<db::Record> rows, const report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/print/consolidated_lines.h"
@@ -45,6 +46,10 @@ print::PrintJob partPrintJob(const framework::report::FormDeclaration& form, con
                              std::vector<db::Record> rows, const framework::report::ReportIdentity& id,
                              const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
                              print::PrintRequisites requisites);
+
+// Texts a window adds to the header table "val" of a print (the fund's name of Form 14), by field name.
+using PrintTexts = std::vector<std::pair<std::string, std::string>>;
+void addHeaderTexts(print::PrintJob& job, const PrintTexts& texts);
 
 // The report print of an annex: its layout, the printed fields (the band's columns) and their amounts.
 struct AnnexPrintDecl {

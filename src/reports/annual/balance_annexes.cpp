@@ -60,6 +60,7 @@ AnnexDeclaration annex22() {
         "Додаток 22 (Про залишки коштів загального та спеціального фондів державного бюджету "
         "реєстраційних  та поточних рахунках установ)",
         kAccountAmount, "d_3y");
+    annex.form.nameLabel = "cname_kaz";
     // The total is made by the hook, which leaves an empty report alone.
     annex.totals = totalRow(kAccountAmount, "cname_kaz");
     annex.totals.kind = TotalKind::Hook;

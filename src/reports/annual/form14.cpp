@@ -36,7 +36,9 @@ AnnualFormDecl form14() {
             .table = tables.find(kForm14Table),
             .book = tables.find(kForm14Book),
             .totals = form14Totals,
-            .print = {.reportLayout = "d_26y_n", .sheetLayout = "ad_26y_n", .sheetWords = true}};
+            .print = {.reportLayout = "d_26y_n", .sheetLayout = "ad_26y_n", .sheetWords = true},
+            .fundName = true,
+            .greyRows = [](std::int64_t nstr) { return nstr == 99 || nstr == 399 || nstr % 300 == 0; }};
 }
 
 }  // namespace pelt::reports::annual

@@ -38,16 +38,19 @@ AnnualFilePart form15FilePart(const db::Table& report, const report::ReportCondi
 
 AnnualFormDecl form15() {
     const schema::ReportSchema& tables = schema::reportSchema();
-    return {
-        .caption = std::string(kForm15Caption),
-        .form = form15Declaration(),
-        .table = tables.find(kForm15Table),
-        .book = tables.find(kForm15Book),
-        .totals = form15Totals,
-        .file = form15File(),
-        .filePart = form15FilePart,
-        .print = {
-            .reportLayout = "d_2y", .sheetLayout = "d_2y_svod", .sheetWords = true, .genitiveSheet = true}};
+    return {.caption = std::string(kForm15Caption),
+            .form = form15Declaration(),
+            .table = tables.find(kForm15Table),
+            .book = tables.find(kForm15Book),
+            .totals = form15Totals,
+            .file = form15File(),
+            .filePart = form15FilePart,
+            .print = {.reportLayout = "d_2y",
+                      .sheetLayout = "d_2y_svod",
+                      .sheetWords = true,
+                      .genitiveSheet = true},
+            .totalsOnClosing = true,
+            .formulasCaption = "Взять. формул."};
 }
 
 }  // namespace pelt::reports::annual

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
@@ -257,6 +258,21 @@ TEST_F(AnnualAnnexes, Annex23RebuildsFromSubordinatesByEitherButton) {
     ASSERT_TRUE(leaf->insertRow());
     ASSERT_TRUE(leaf->insertRow());
     EXPECT_EQ(institutions("A1"), "1  0.00/0.00; 2  0.00/0.00; 9999  0.00/0.00");
+}
+
+// The information line names annex 22's row by its bank and annex 23's by its institution.
+TEST_F(AnnualAnnexes, InformationLineNamesTheCurrentRow) {
+    account("A", 1, "26001", "  Ощадбанк ", "5");
+    institution("A", 1, "Школа", "10");
+    for (auto [annex, table, name] :
+         {std::tuple{annex22(), "form_dod3y", "Ощадбанк"}, std::tuple{annex23(), "form_dod4y", "Школа"}}) {
+        auto form = open(annex, {});
+        const db::Record row =
+            this->table("A", table).fetch(condition(1).toQuery(this->table("A", table).decl())).at(0);
+        const report::InfoLabels labels = form->refreshinfo(&row, {});
+        EXPECT_EQ(labels.name, name) << table;
+        EXPECT_EQ(labels.row, "1") << table;
+    }
 }
 
 TEST_F(AnnualAnnexes, ConsolidationStopsOnAnUnreadableSubordinate) {

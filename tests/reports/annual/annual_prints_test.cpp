@@ -4,6 +4,7 @@
 
 #include "framework/print/print_service.h"
 #include "framework/two_part/two_part_fixture.h"
+#include "reports/annual/balance_annexes.h"
 #include "reports/annual/form14.h"
 #include "reports/annual/form15.h"
 #include "reports/annual/form5.h"
@@ -205,6 +206,43 @@ TEST(AnnualSheet, OneTableFormsPrintTheirRowsInTheirLayouts) {
             ASSERT_TRUE(result.ok) << printed.layout << ": " << result.error;
             EXPECT_NE(result.html.find("Рядок десять"), std::string::npos) << printed.layout;
         }
+    }
+}
+
+// The generator trims the period text, so the titles keep the blank before it themselves; Form 14 prints
+// the fund named in its window.
+TEST(AnnualReportPrint, TitlesSetTheAnnualPeriodApartAndForm14NamesItsFund) {
+    test::TempDir dir;
+    db::Container db(dir / "kazna.db", db::OpenMode::Create);
+    const framework::report::ReportIdentity id{.ddate = {2010, 12, 31}, .nkpk = -1, .naditp = 1};
+    const auto jobOf = [&](const AnnualFormDecl& decl) {
+        db::ensureTable(db, test::ownedTable(decl.form.table));
+        db::Table table(db, test::ownedTable(decl.form.table));
+        table.insert(
+            db::FieldValues{{"datvz", db::DateText{"2010-12-31"}}, {"nstr", 10}, {"cname", "Рядок"}});
+        print::PrintJob job = partPrintJob(decl.form, decl.print, table.fetch(), id, {}, 0, {});
+        if (decl.fundName) addHeaderTexts(job, {{"nazFond", "Фонд охорони природи"}});
+        const std::vector<SheetLine> lines = sheetLines(decl.form, {{"1", "Школа", 1, table.fetch()}});
+        return std::pair{job, sheetPrintJob(decl.form, decl.print, lines, id, {})};
+    };
+    const auto [form14Report, form14Sheet] = jobOf(form14());
+    const auto [form15Report, form15Sheet] = jobOf(form15());
+    const struct {
+        print::PrintJob job;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {form14Report, {"(додаток 14) (річна)", "Фонд охорони природи"}},
+        {form14Sheet, {"(додаток 14) (річна)"}},
+        {form15Report, {"(форма №15) (річна)"}},
+        {form15Sheet, {"(форма №15) (річна)"}},
+        {annexPrintJob(gridPrint(annex22()), {}, id, {}, 0, {}), {"(додаток 22) (річна)"}},
+        {annexPrintJob(gridPrint(annex23()), {}, id, {}, 0, {}), {"(додаток 23) (річна)"}},
+    };
+    for (const auto& c : cases) {
+        const print::PrintResult result = print::renderPrint(c.job, print::programRepFolder());
+        ASSERT_TRUE(result.ok) << c.job.layout << ": " << result.error;
+        for (const std::string& text : c.shown)
+            EXPECT_NE(result.html.find(text), std::string::npos) << c.job.layout << ": " << text;
     }
 }
 

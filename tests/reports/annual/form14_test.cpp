@@ -69,5 +69,19 @@ TEST_F(Form14Test, TotalsUseTheFormulasTheRowsHoldThenTheAllTypesSums) {
     EXPECT_EQ(cells(3), "10:5.00 20:-1.00");
 }
 
+TEST(Form14Grid, GreyRowsAreNinetyNineThreeNinetyNineAndEveryThreeHundredth) {
+    const AnnualFormDecl decl = form14();
+    ASSERT_TRUE(decl.greyRows);
+    for (auto [nstr, grey] : {std::pair{99, true},
+                              {399, true},
+                              {300, true},
+                              {600, true},
+                              {100, false},
+                              {190, false},
+                              {900, true},
+                              {301, false}})
+        EXPECT_EQ(decl.greyRows(nstr), grey) << nstr;
+}
+
 }  // namespace
 }  // namespace pelt::reports::annual

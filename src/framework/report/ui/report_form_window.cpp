@@ -1,5 +1,7 @@
 #include "framework/report/ui/report_form_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,7 +53,10 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
     grid_->setModel(&model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refreshInfo(); });
     // A cell written from the grid changes the report, so the closing carries it up.
-    connect(&model_, &ReportGridModel::dataChanged, this, [this] { form_.is_save = true; });
+    connect(&model_, &ReportGridModel::dataChanged, this, [this] {
+        form_.is_save = true;
+        widenToValues();
+    });
     connect(&model_, &ReportGridModel::editRefused, this, [this](const QString& message) {
         QMessageBox::warning(this, QStringLiteral("Ввод данных"), message);
     });
@@ -124,17 +129,29 @@ shell::menu::ToolbarSwitches& ReportFormWindow::switches() {
     return bars_ != nullptr ? bars_->switches() : ownSwitches_;
 }
 
+namespace {
+constexpr int kWidest = 320;  // a caption column wraps beyond this
+}  // namespace
+
 void ReportFormWindow::refresh() {
     model_.reload(form_.condition(), form_.decl().m == RowMode::Grouped);
     if (model_.rowCount() > 0 && !grid_->currentIndex().isValid()) {
         // The columns take the width of their headers and values once the report has rows.
         grid_->resizeColumnsToContents();
-        constexpr int kWidest = 320;  // a caption column wraps beyond this
         for (int c = 0; c < model_.columnCount(); ++c)
             if (grid_->columnWidth(c) > kWidest) grid_->setColumnWidth(c, kWidest);
         grid_->setCurrentIndex(model_.index(0, 0));
     }
+    widenToValues();
     refreshInfo();
+}
+
+void ReportFormWindow::widenToValues() {
+    for (int c = 0; c < model_.columnCount(); ++c) {
+        const int was = grid_->columnWidth(c);
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(was, std::min(grid_->columnWidth(c), kWidest)));
+    }
 }
 
 void ReportFormWindow::commitEdit() {

@@ -99,6 +99,8 @@ protected:
 
 private:
     void refreshInfo();
+    // A column narrower than its values (typed or totalled since it was sized) grows to them.
+    void widenToValues();
     void insertRows();
     void addList();
     void correct();

@@ -1,5 +1,9 @@
 #include "reports/annual/ui/annual_form_window.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include "framework/base/ui/qt_text.h"
 #include "reports/annual/ui/annual_print_actions.h"
 #include "shell/core/app_state.h"
@@ -29,22 +33,32 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
     const bool prints = wiring_.preview && !decl.print.reportLayout.empty();
     cmdGetRep->setEnabled(prints);
     cmdSvTotalStr->setEnabled(prints && !decl.print.sheetLayout.empty());
+    if (decl.fundName) {
+        fundName_ = new QLineEdit(this);
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("Назва фонду"), this));
+        row->addWidget(fundName_, 1);
+        if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->insertLayout(1, row);
+    }
     connect(this, &ReportFormWindow::printRequested, this, [this, &decl] {
         commitEdit();
-        printReports({{&session_->form(), &decl.print}}, session_->host(), wiring_);
+        PrintTexts texts;
+        if (fundName_ != nullptr) texts.emplace_back("nazFond", fundName_->text().trimmed().toStdString());
+        printReports({{&session_->form(), &decl.print}}, session_->host(), wiring_, texts);
         refresh();
     });
     connect(this, &ReportFormWindow::svTotalStrRequested, this, [this, &decl] {
         commitEdit();
         printSheets({{&session_->form(), &decl.print}}, session_->host(), wiring_);
     });
-    cmdInsert->setText(QStringLiteral("Взять. Формул."));
+    cmdInsert->setText(framework::qText(decl.formulasCaption));
     cmdInsert->setToolTip({});
     connect(cmdInsert, &QPushButton::clicked, this, [this] {
         session_->takeFormulas();
         refresh();
     });
-    cmdE->setText(QStringLiteral("Проставить на начало"));
+    // The spare button keeps its caption "Еще" where the form carries nothing in at the start.
+    if (decl.opening) cmdE->setText(QStringLiteral("Проставить на начало"));
     cmdE->setEnabled(static_cast<bool>(decl.opening));
     connect(this, &ReportFormWindow::moreRequested, this, [this] {
         commitEdit();
@@ -69,12 +83,23 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
         });
     }
     if (decl.greyRows) model().setGreyRows(decl.greyRows);
+    // Shown for the report of all programmes, as the base shows it, but it has no rows to add here.
+    cmdCorrect->setVisible(session_->form().identity().nkpk == -1);
     cmdCorrect->setEnabled(false);
     cmduv->setVisible(decl.checks && static_cast<bool>(wiring_.check));
     connect(this, &ReportFormWindow::checkRequested, this, [this](bool runAtOnce) {
         if (wiring_.check) wiring_.check(session_->form(), runAtOnce);
     });
     setToolbars(wiring_.toolbars);
+}
+
+void AnnualFormWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        closing_ = true;
+        commitEdit();
+        session_->is_changed();
+    }
+    ReportFormWindow::closeEvent(event);
 }
 
 void AnnualFormWindow::do_send_to_k() {

@@ -1,6 +1,7 @@
 #pragma once
 // The window of an annual one-table form: the report frame with the book's formulas on its insert
 // button, last year's closing on its spare button and the treasury file on the toolbar.
+#include <QLineEdit>
 #include <memory>
 
 #include "framework/report/ui/report_form_window.h"
@@ -17,10 +18,17 @@ public:
 
     AnnualFormSession& session() { return *session_; }
     void do_send_to_k() override;
+    // The box "Назва фонду" of a form that prints it; null elsewhere.
+    QLineEdit* fundName() const { return fundName_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<AnnualFormSession> session_;
     AnnualWiring wiring_;
+    QLineEdit* fundName_ = nullptr;
+    bool closing_ = false;
 };
 
 // The window over the report `id`, its book read under PATH_MAIN_DB; nullptr, after the message, when

@@ -29,11 +29,13 @@ print::PrintRequisites requisites(const framework::report::ReportHost& host,
 }  // namespace
 
 void printReports(const std::vector<PrintedPart>& parts, const framework::report::ReportHost& host,
-                  const AnnualWiring& wiring) {
-    for (const PrintedPart& part : parts)
-        showPrint(partReportPrint(*part.form, *part.print, wiring.signatureRows(),
-                                  requisites(host, part.form->identity())),
-                  wiring);
+                  const AnnualWiring& wiring, const PrintTexts& texts) {
+    for (const PrintedPart& part : parts) {
+        print::PrintJob job = partReportPrint(*part.form, *part.print, wiring.signatureRows(),
+                                              requisites(host, part.form->identity()));
+        addHeaderTexts(job, texts);
+        showPrint(job, wiring);
+    }
 }
 
 void printSheets(const std::vector<PrintedPart>& parts, framework::report::ReportHost& host,

@@ -14,9 +14,10 @@ struct PrintedPart {
     const PartPrintDecl* print;
 };
 
-// The report print of every part, each after its signatures-page question.
+// The report print of every part, each after its signatures-page question; `texts` go into the header
+// table "val" beside the report's own values.
 void printReports(const std::vector<PrintedPart>& parts, const framework::report::ReportHost& host,
-                  const AnnualWiring& wiring);
+                  const AnnualWiring& wiring, const PrintTexts& texts = {});
 // The subordinates' sheet of every part; "Нет данных" without subordinates, and none is printed.
 void printSheets(const std::vector<PrintedPart>& parts, framework::report::ReportHost& host,
                  const AnnualWiring& wiring);
