@@ -8,6 +8,7 @@
 #include "app/tables/all_report_tables.h"
 #include "platform/fs/program_folder.h"
 #include "reports/annual/demo_annual.h"
+#include "reports/annual/demo_annual_reports.h"
 #include "reports/balance/demo_balance.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
@@ -36,6 +37,8 @@ int main(int argc, char* argv[]) {
                                                  folder / "vuz.ini", year);
         imports::addDemoDebtFields(folder / "vuz.ini");
         pelt::reports::annual::writeDemoAnnualSources(folder / "vuz.ini", year);
+        pelt::reports::annual::writeDemoAnnualReports(std::filesystem::absolute(folder) / "data",
+                                                      folder / "vuz.ini", year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {
