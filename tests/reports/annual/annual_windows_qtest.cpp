@@ -112,7 +112,8 @@ private slots:
 
         window->cmdGetRep->click();  // both parts, in preview
         QCOMPARE(previews.size(), std::size_t{2});
-        QVERIFY(previews[0].find("(річна)") != std::string::npos);
+        QVERIFY(previews[0].find("(форма №5) (річна)") != std::string::npos);
+        QVERIFY(previews[0].find("на 1 Січня 2027 року") != std::string::npos);
         QVERIFY(previews[1].find("125.50") != std::string::npos);
         window->cmdSvTotalStr->click();  // the demo subordinates' sheet of both parts, empty rows left out
         QCOMPARE(previews.size(), std::size_t{4});
@@ -166,7 +167,7 @@ private slots:
         QVERIFY(window != nullptr);
         window->show();
         window->cmdAddList->click();
-        QCOMPARE(window->model().rowCount(), 17);
+        QCOMPARE(window->model().rowCount(), 22);
         const auto column = [&](const char* field) {
             for (int c = 0; c < window->model().columnCount(); ++c)
                 if (window->model().column(c).field == field) return c;
@@ -187,6 +188,7 @@ private slots:
         QCOMPARE(now(100), QString("15.00"));
         QCOMPARE(now(410), QString("7.00"));
         QCOMPARE(now(400), QString("10.00"));
+        QCOMPARE(now(900), QString("5.00"));  // the year's closing balance: 90 + 100 - 400
         QVERIFY(messages->shown.empty());
 
         window->cmdGetRep->click();
