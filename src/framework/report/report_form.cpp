@@ -15,8 +15,8 @@ namespace {
 
 // Report tables whose forms show the check button; Form 1-m's m_1 is checked as a balance.
 constexpr std::array<std::string_view, 13> kCheckedTables = {
-    "form2", "form2_v", "form41", "form42", "form43", "form44", "form45", "form431", "form7kd", "form7km",
-    "form7km_1", "balance", "m_1"};
+    "form2",   "form2_v", "form41",  "form42",    "form43",  "form44", "form45",
+    "form431", "form7kd", "form7km", "form7km_1", "balance", "m_1"};
 
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
 
@@ -73,8 +73,8 @@ void ReportForm::setUp() {
         case RowMode::SetByForm:
             break;
     }
-    buttons_.uv = std::any_of(kCheckedTables.begin(), kCheckedTables.end(),
-                              [&](std::string_view name) { return isTable(name); });
+    buttons_.uv = decl_.checks || std::any_of(kCheckedTables.begin(), kCheckedTables.end(),
+                                              [&](std::string_view name) { return isTable(name); });
     if (decl_.l_corr_for_x && tables_.vuzInfo != nullptr && tables_.corrForX != nullptr)
         crossRules_ = CrossMarkRules::load(*tables_.vuzInfo, *tables_.corrForX, trimmed(decl_.vuz_name));
 }

@@ -29,9 +29,11 @@ namespace {
 
 // The part whose range holds the book rows "Додати списком" takes: those above `listedAbove`, or none.
 framework::two_part::PartDecl listedPart(const AnnualFormDecl& decl) {
-    if (!decl.listedAbove) return {.page = decl.caption, .form = decl.form, .firstRow = 1, .lastRow = 0};
+    framework::report::FormDeclaration form = decl.form;
+    form.checks = decl.checks;
+    if (!decl.listedAbove) return {.page = decl.caption, .form = form, .firstRow = 1, .lastRow = 0};
     return {.page = decl.caption,
-            .form = decl.form,
+            .form = form,
             .firstRow = *decl.listedAbove + 1,
             .lastRow = std::numeric_limits<std::int64_t>::max()};
 }

@@ -139,13 +139,17 @@ void writeDemoAnnualReports(const std::filesystem::path& dataRoot, const std::fi
         db::Container system(systemDb);
         members = consolidation::wholeTree(system, dataRoot);
     }
+    // The root keeps last year's reports only, with its direct subordinates' added in as it sent them:
+    // this year's it lists, imports and adds up itself.
+    int consolidated = consolidation::demoShare(0);
+    for (const consolidation::TreeMember& member : members)
+        if (member.depth == 1) consolidated += consolidation::demoShare(1);
     const ScopedDemoImportSink messages;
     for (const consolidation::TreeMember& member : members) {
         const report::ReportPlaces places = placesOf(member, systemDb, vuzIni);
-        // The root keeps last year's reports only: this year's it lists, imports and adds up itself.
         const bool root = member.depth == 0;
         const report::ReportIdentity id = demoAnnualReport(root ? year - 1 : year);
-        const int share = consolidation::demoShare(member.depth);
+        const int share = root ? consolidated : consolidation::demoShare(member.depth);
         importTwoPart(form5(), places, dataRoot, id, share);
         importTwoPart(form6(), places, dataRoot, id, share);
         enterForm9(places, dataRoot, id, share);

@@ -70,7 +70,12 @@ private slots:
         test::ScopedMessages messages;
         const reports::annual::AnnualTwoPartDecl decl = reports::annual::form5();
         std::vector<std::string> previews;
+        std::vector<std::string> checked;  // the tables the check window was opened for at once
         const reports::annual::ui::AnnualWiring wiring{
+            .check =
+                [&checked](const framework::report::ReportForm& form, bool runAtOnce) {
+                    if (runAtOnce) checked.push_back(form.decl().vuz_name);
+                },
             .preview = [&previews](const std::string& html) { previews.push_back(html); }};
         std::unique_ptr<QWidget> opened;
         std::unique_ptr<QDialog> dialog(framework::params::openPreForm(
@@ -122,7 +127,8 @@ private slots:
         QVERIFY(previews[3].find("частина 2") != std::string::npos);
         messages->shown.clear();
 
-        QVERIFY(window->close());
+        QVERIFY(window->close());  // the demo's vuz.ini asks for the check on closing
+        QCOMPARE(checked, std::vector<std::string>{"form_dod14y_1"});
         opened.reset();
         db::Container reports(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
         const db::Table second(reports, *schema::reportSchema().find("form_dod14y_2"));
@@ -159,7 +165,12 @@ private slots:
         test::ScopedMessages messages;
         const reports::annual::AnnualFormDecl decl = reports::annual::form9();
         std::vector<std::string> previews;
+        std::vector<std::string> checked;
         const reports::annual::ui::AnnualWiring wiring{
+            .check =
+                [&checked](const framework::report::ReportForm& form, bool runAtOnce) {
+                    if (runAtOnce) checked.push_back(form.decl().vuz_name);
+                },
             .preview = [&previews](const std::string& html) { previews.push_back(html); }};
         std::unique_ptr<QWidget> opened(reports::annual::ui::openAnnualForm(
             decl, {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1}, wiring, nullptr));
@@ -196,6 +207,8 @@ private slots:
         QVERIFY(previews[0].find("Грудень") != std::string::npos);
         QVERIFY(previews[0].find("15.00") != std::string::npos);
         QVERIFY(window->cmdSvTotalStr->isEnabled());
+        QVERIFY(window->close());
+        QCOMPARE(checked, std::vector<std::string>{"form_dod22y"});
     }
 
     // Form 5's part 2 alone: its rows listed from the installed book, totalled over part 2 only.

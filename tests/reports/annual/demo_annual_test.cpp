@@ -147,8 +147,8 @@ db::Decimal cellOf(const framework::two_part::PartForm& part, std::int64_t nstr,
     return {};
 }
 
-// The root of the demo adds its three faculties' reports (a quarter of its own figures each) and carries
-// last year's closing amounts into this year's opening column.
+// The root of the demo adds its three subordinates' reports (a quarter of its own figures each) and
+// carries last year's closing amounts, its subordinates' included, into this year's opening column.
 TEST(DemoAnnualTest, TheRootAddsItsSubordinatesAndCarriesLastYear) {
     addAnnualTables(schema::reportSchema());  // Form 9 lists its rows by its zachto column
     test::TempDir dir;
@@ -179,8 +179,12 @@ TEST(DemoAnnualTest, TheRootAddsItsSubordinatesAndCarriesLastYear) {
     five.doSumUorg(0);
     EXPECT_EQ(cellOf(five.part(0), 10, "sum_b"), *db::Decimal::parse("2502500"));  // 1430000 + 3 x 357500
     EXPECT_EQ(cellOf(five.part(1), 611, "sum"), *db::Decimal::parse("84875"));     // 48500 + 3 x 12125
-    carryOpening(fifth, five);
-    EXPECT_EQ(cellOf(five.part(0), 10, "sum_b"), *db::Decimal::parse("1430000"));  // last year's closing
+    auto& first = five.part(0);
+    for (const db::Record& r : first.table().fetch(first.condition().toQuery(first.table().decl())))
+        first.table().update(r.recno(), {{"sum_b", db::Decimal()}});
+    carryOpening(fifth, five);  // last year's closing of the root with its subordinates: the sums above
+    EXPECT_EQ(cellOf(first, 10, "sum_b"), *db::Decimal::parse("2502500"));
+    EXPECT_EQ(cellOf(first, 40, "sum_b"), *db::Decimal::parse("52500"));
 
     const AnnualFormDecl ninth = form9();
     AnnualFormSession nine(ninth, framework::report::currentPlaces(state), state.PATH_MAIN_DB,
@@ -193,8 +197,8 @@ TEST(DemoAnnualTest, TheRootAddsItsSubordinatesAndCarriesLastYear) {
     for (const auto& [nstr, column, amount] : {std::tuple{110, "now_y", "45000"},
                                                {110, "pred_y", "40500"},
                                                {900, "now_y", "35250"},
-                                               {90, "pred_y", "40000"},
-                                               {900, "pred_y", "47000"}})
+                                               {90, "pred_y", "70000"},
+                                               {900, "pred_y", "82250"}})
         EXPECT_EQ(cellOf(nine.form(), nstr, column), *db::Decimal::parse(amount)) << nstr << " " << column;
     for (const auto& shown : messages->shown) ADD_FAILURE() << shown.title << ": " << shown.text;
 }
