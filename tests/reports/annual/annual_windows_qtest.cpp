@@ -179,6 +179,18 @@ private slots:
         window->show();
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 22);
+        const auto shown = [&](std::int64_t nstr, const char* field) {
+            for (int r = 0; r < window->model().rowCount(); ++r)
+                if (framework::report::wholeOf((*window->model().recordAt(r))["nstr"]) == nstr)
+                    for (int c = 0; c < window->model().columnCount(); ++c)
+                        if (window->model().column(c).field == field)
+                            return window->model().index(r, c).data().toString();
+            return QString("(none)");
+        };
+        QCOMPARE(shown(99, "nstr"), QString());  // the heading rows show no code
+        QCOMPARE(shown(399, "nstr"), QString());
+        QCOMPARE(shown(100, "nstr"), QString("100"));
+        QCOMPARE(shown(100, "cname"), QString("Доходи за рахунок власних надходжень - усього"));
         const auto column = [&](const char* field) {
             for (int c = 0; c < window->model().columnCount(); ++c)
                 if (window->model().column(c).field == field) return c;

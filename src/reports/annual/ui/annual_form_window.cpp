@@ -69,6 +69,7 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
         });
     }
     if (decl.greyRows) model().setGreyRows(decl.greyRows);
+    if (decl.blankCodes) model().setBlankCodes(decl.blankCodes);
     cmdCorrect->setEnabled(false);
     cmduv->setVisible(decl.checks && static_cast<bool>(wiring_.check));
     connect(this, &ReportFormWindow::checkRequested, this, [this](bool runAtOnce) {
