@@ -1,6 +1,7 @@
 // The annual windows over the demo installation: Form 5 opened through the parameter dialog, both parts
 // listed from the installed book, an amount typed on the second page, totalled, printed and stored when
 // closed; Form 9 listed from zachto for the organisation's budget kind, totalled by its book and printed.
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -142,6 +143,11 @@ private slots:
         {
             OperationListsDialog dialog(reports::annual::form5Lists(), ini);
             QCOMPARE(dialog.boxes().size(), std::size_t{13});
+            QStringList items;  // the part's item numbers tell the three lists "( по ОС)" apart
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->text().contains('.') && label->text().size() == 3) items << label->text();
+            QCOMPARE(items, (QStringList{"1.1", "1.2", "1.3", "1.5", "1.6", "1.7", "2.1", "2.2", "2.3", "2.5",
+                                         "1.9"}));
             dialog.boxes()[0]->setText("12,15");
             dialog.reject();  // Esc: nothing stored, the section stays absent
         }
