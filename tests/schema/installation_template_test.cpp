@@ -28,7 +28,7 @@ TEST(InstallationTemplate, ReportTemplateHoldsTheReferenceBooks) {
     db::Container report(templateFolder() / "my" / "kazna.db", db::OpenMode::ReadOnly);
     // 74 codes, 56 annex lines, 17 lines of annual Form 15 and the older deposit annex, 10 off-balance
     // lines, the total line of the named-column Form 7
-    EXPECT_EQ(db::Table(report, zachto()).count(), 158);
+    EXPECT_EQ(db::Table(report, zachto()).count(), 164);
     EXPECT_EQ(kekvName(report, 2111), "Заробітна плата");
     EXPECT_NE(kekvName(report, 2210).find("Предмети, матеріали"), std::string::npos);
     EXPECT_NE(kekvName(report, 2800).find("Інші поточні видатки"), std::string::npos);

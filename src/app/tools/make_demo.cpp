@@ -9,6 +9,7 @@
 #include "platform/fs/program_folder.h"
 #include "reports/annual/demo_annual.h"
 #include "reports/annual/demo_annual_late.h"
+#include "reports/annual/demo_annual_reports.h"
 #include "reports/balance/demo_balance.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
         pelt::reports::annual::writeDemoAnnualSources(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualReports(std::filesystem::absolute(folder) / "data",
                                                       folder / "vuz.ini", year);
+        pelt::reports::annual::writeDemoLateAnnualReports(std::filesystem::absolute(folder) / "data",
+                                                          folder / "vuz.ini", year);
         pelt::reports::treasury::writeDemoTreasury(std::filesystem::absolute(folder) / "data",
                                                    folder / "vuz.ini", year);
         pelt::reports::self_supporting::writeDemoStatements(std::filesystem::absolute(folder) / "data",

@@ -42,6 +42,7 @@ struct FormDeclaration {
     bool sendsToK = false;
     bool sendsToParus = false;
     bool allKpkEveryView = false;     // the all-KPK summation ("КПК+") is enabled in every view
+    bool checks = false;              // "Ув'язки" and the check on closing
     std::optional<CarryUp> carryUp;   // how the ancestors' copies are rebuilt
     std::string printLayout;          // the form print's layout, rep/<printLayout>.txh
     CellRule cellRule;                // which grid cells accept typing; none: every amount cell
@@ -59,6 +60,7 @@ struct FormDeclaration {
                 .l_set_null = !nullFields.empty(),
                 .is_send_to_k = sendsToK,
                 .is_to_parus = sendsToParus,
+                .checks = checks,
                 .carryUp = carryUp,
                 .nameLabel = nameLabel};
     }

@@ -73,8 +73,8 @@ void ReportForm::setUp() {
         case RowMode::SetByForm:
             break;
     }
-    buttons_.uv = std::any_of(kCheckedTables.begin(), kCheckedTables.end(),
-                              [&](std::string_view name) { return isTable(name); });
+    buttons_.uv = decl_.checks || std::any_of(kCheckedTables.begin(), kCheckedTables.end(),
+                                              [&](std::string_view name) { return isTable(name); });
     if (decl_.l_corr_for_x && tables_.vuzInfo != nullptr && tables_.corrForX != nullptr)
         crossRules_ = CrossMarkRules::load(*tables_.vuzInfo, *tables_.corrForX, trimmed(decl_.vuz_name));
 }

@@ -72,8 +72,6 @@ public:
     void setUp();
     const BaseButtons& buttons() const { return buttons_; }
     bool visibleuv() const { return buttons_.uv; }
-    // A form whose table the base does not check shows "Ув'язки" itself: closing then totals and checks.
-    void showuv() { buttons_.uv = true; }
 
     // Makes the window a report of all programmes: the all-KPK total is offered and "+" and
     // "Коректувати" are shown.

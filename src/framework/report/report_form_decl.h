@@ -55,6 +55,7 @@ struct ReportFormDecl {
     bool is_send_to_k = false;
     bool is_to_parus = false;
     bool is_plus = false;
+    bool checks = false;  // "Ув'язки" and the check on closing, beside the tables the base checks itself
     // What the carry-up and the adding of subordinates take as one row; unset: the row mode's.
     std::optional<CarryUp> carryUp = {};
     std::string nameLabel = "cname";  // the field the information line shows as the row's name

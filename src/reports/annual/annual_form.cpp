@@ -30,9 +30,11 @@ namespace {
 
 // The part whose range holds the book rows "Додати списком" takes: those above `listedAbove`, or none.
 framework::two_part::PartDecl listedPart(const AnnualFormDecl& decl) {
-    if (!decl.listedAbove) return {.page = decl.caption, .form = decl.form, .firstRow = 1, .lastRow = 0};
+    framework::report::FormDeclaration form = decl.form;
+    form.checks = decl.checks;
+    if (!decl.listedAbove) return {.page = decl.caption, .form = form, .firstRow = 1, .lastRow = 0};
     return {.page = decl.caption,
-            .form = decl.form,
+            .form = form,
             .firstRow = *decl.listedAbove + 1,
             .lastRow = std::numeric_limits<std::int64_t>::max()};
 }
@@ -51,7 +53,6 @@ void AnnualFormSession::open(report::ReportIdentity id) {
     if (decl_.byBudgetKind) id.dm = form_.env().gOrMBud;
     form_.identity() = id;
     form_.setUp();
-    if (decl_.checks) form_.showuv();
     form_.l_sum_for_all_kpk = false;
 }
 

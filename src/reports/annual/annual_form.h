@@ -60,6 +60,8 @@ struct AnnualFormDecl {
     std::string formulasCaption = "Взять. Формул.";  // the insert button's
     // The row numbers the grid draws grey; none: every row white.
     std::function<bool(std::int64_t nstr)> greyRows = {};
+    // The heading rows whose code the grid shows empty; none: every code shown.
+    std::function<bool(std::int64_t nstr)> blankCodes = {};
 };
 
 class AnnualFormSession {

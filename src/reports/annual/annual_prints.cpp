@@ -88,7 +88,7 @@ bool holdsNothing(const SheetLine& line) {
 
 AnnualPrintWords reportPrintWords(text::Date ddate) {
     const bool december = ddate.month == 12;
-    return {print::rightAligned10(ddate.day), print::genitiveMonth(december ? 1 : ddate.month),
+    return {print::rightAligned10(december ? 1 : ddate.day), print::genitiveMonth(december ? 1 : ddate.month),
             print::rightAligned10(ddate.year + (december ? 1 : 0))};
 }
 

@@ -1,5 +1,7 @@
 #include "reports/annual/annual_two_part.h"
 
+#include <limits>
+
 #include "shell/core/messages.h"
 
 namespace pelt::reports::annual {
@@ -21,6 +23,19 @@ report::FormDeclaration annualPart(std::string_view formName, std::string table,
     form.sendsToK = true;
     form.carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = {"nstr"}};
     return form;
+}
+
+framework::two_part::PartDecl annualSecondPart(std::string_view formName, std::string table,
+                                               std::string rowColumn, std::int64_t firstPartLast) {
+    const std::vector<std::string> amounts = {"sum"};
+    return {.page = "Вторая часть",
+            .form = annualPart(formName, std::move(table), std::move(rowColumn),
+                               {{"cname", "Показники", 1, 40},
+                                {"nstr", "Код рядка", 2, 6},
+                                {"sum", "Сума (необоротні активи)", 3, 16}},
+                               amounts, amounts),
+            .firstRow = firstPartLast + 1,
+            .lastRow = std::numeric_limits<std::int64_t>::max()};
 }
 
 framework::formula::PartBinder partBinder(const framework::two_part::PartForm& part,

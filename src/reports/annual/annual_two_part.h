@@ -48,6 +48,10 @@ framework::report::FormDeclaration annualPart(std::string_view formName, std::st
                                               const std::vector<std::string>& amounts,
                                               const std::vector<std::string>& rounded);
 
+// The second part of Form 5 or 6: the book's rows above `firstPartLast`, each with one amount `sum`.
+framework::two_part::PartDecl annualSecondPart(std::string_view formName, std::string table,
+                                               std::string rowColumn, std::int64_t firstPartLast);
+
 // The formula binder of one part: the report's rows in ascending row number (in stored order with
 // `storedOrder`).
 framework::formula::PartBinder partBinder(const framework::two_part::PartForm& part,

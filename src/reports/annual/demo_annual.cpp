@@ -73,6 +73,12 @@ constexpr DemoPosting kPostings[] = {
     {10, "801", "237", "s", 40, 41, "Израсходованы материалы", "2000"},
 };
 
+// Food used last December, still in the postings file: row 180 of Form 6 counts every posting of its
+// codes, the year's turnover of row 100 only this year's, so the import warns about rows 100 and 180 and
+// the year's check of Form 6 fails.
+constexpr DemoPosting kLastYearsPosting = {
+    12, "801", "231", "s", 40, 41, "Израсходованы продукты (декабрь)", "1500"};
+
 std::vector<std::string> lists(int count, std::vector<std::pair<int, std::string>> given) {
     std::vector<std::string> out(static_cast<std::size_t>(count));
     for (auto& [number, codes] : given) out[static_cast<std::size_t>(number - 1)] = std::move(codes);
@@ -139,8 +145,8 @@ void writeDemoAnnualSources(const std::filesystem::path& vuzIni, int year) {
                balances);
 
     std::vector<NamedRow> postings;
-    for (const DemoPosting& p : kPostings)
-        postings.push_back({{"DATA", date(year, p.month, 15)},
+    const auto post = [&postings](const DemoPosting& p, int postedYear) {
+        postings.push_back({{"DATA", date(postedYear, p.month, 15)},
                             {"BSDEB", std::string(p.debit)},
                             {"BSKRE", std::string(p.credit)},
                             {"SUMME", amount(p.sum)},
@@ -148,6 +154,9 @@ void writeDemoAnnualSources(const std::filesystem::path& vuzIni, int year) {
                             {"OP", db::Decimal(p.op)},
                             {"VIDO", db::Decimal(p.vido)},
                             {"WHAT", std::string(p.what)}});
+    };
+    for (const DemoPosting& p : kPostings) post(p, year);
+    post(kLastYearsPosting, year - 1);
     appendRows(imports::configuredPath(vuzIni, "VORLEN_PATH_TO_BALANS"),
                {{"DATA", dbf::FieldType::Date},
                 {"BSDEB", dbf::FieldType::Character, 3},

@@ -12,6 +12,7 @@
 #include "framework/rowbook/book_formulas.h"
 #include "platform/db/container.h"
 #include "platform/db/transaction.h"
+#include "reports/annual/demo_annual_reports.h"
 #include "reports/annual/form14.h"
 #include "reports/annual/form15.h"
 #include "reports/annual/formula_totals.h"
@@ -122,12 +123,8 @@ std::vector<DemoRow> demoInstitution(const std::string& name, int share) {
 
 }  // namespace
 
-report::ReportIdentity demoAnnualReport(int year) {
-    return {.ddate = {year, 12, 31}, .nkpk = -1, .naditp = 1};
-}
-
-void writeDemoAnnualReports(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
-                            int year) {
+void writeDemoLateAnnualReports(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
+                                int year) {
     const std::filesystem::path systemDb = shell::systemDatabaseOf(dataRoot);
     std::vector<consolidation::TreeMember> members;
     {

@@ -5,15 +5,10 @@
 // sheets and rebuilds annex 23 from them.
 #include <filesystem>
 
-#include "framework/report/report_form_decl.h"
-
 namespace pelt::reports::annual {
 
-// The report the demo fills: 31 December of `year`, all programmes, report type 1.
-framework::report::ReportIdentity demoAnnualReport(int year);
-
-// `dataRoot` holds the root organisation's folder and the system database.
-void writeDemoAnnualReports(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
-                            int year);
+// The report filled is demoAnnualReport(year). `dataRoot` holds the root organisation's folder and the system database.
+void writeDemoLateAnnualReports(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
+                                int year);
 
 }  // namespace pelt::reports::annual

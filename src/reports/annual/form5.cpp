@@ -25,23 +25,18 @@ const std::vector<std::string> kSecondAmounts = {"sum"};
 }  // namespace
 
 std::array<PartDecl, 2> form5Parts() {
-    return {PartDecl{.page = "Первая часть",
-                     .form = annualPart(kForm5Name, "form_dod14y_1", "rad_dod14y1",
-                                        {{"cname", "Показники", 1, 40},
-                                         {"nstr", "Код рядка", 2, 6},
-                                         {"sum_b", "Наявність на початок року", 3, 16},
-                                         {"sum_er", "Наявність на кінець року", 4, 16}},
-                                        kFirstAmounts, kFirstRounded),
-                     .firstRow = std::numeric_limits<std::int64_t>::min(),
-                     .lastRow = kForm5FirstPartLast},
-            PartDecl{.page = "Вторая часть",
-                     .form = annualPart(kForm5Name, "form_dod14y_2", "rad_dod14y2",
-                                        {{"cname", "Показники", 1, 40},
-                                         {"nstr", "Код рядка", 2, 6},
-                                         {"sum", "Сума (необоротні активи)", 3, 16}},
-                                        kSecondAmounts, kSecondAmounts),
-                     .firstRow = kForm5FirstPartLast + 1,
-                     .lastRow = std::numeric_limits<std::int64_t>::max()}};
+    PartDecl first{.page = "Первая часть",
+                   .form = annualPart(kForm5Name, "form_dod14y_1", "rad_dod14y1",
+                                      {{"cname", "Показники", 1, 40},
+                                       {"nstr", "Код рядка", 2, 6},
+                                       {"sum_b", "Наявність на початок року", 3, 16},
+                                       {"sum_er", "Наявність на кінець року", 4, 16}},
+                                      kFirstAmounts, kFirstRounded),
+                   .firstRow = std::numeric_limits<std::int64_t>::min(),
+                   .lastRow = kForm5FirstPartLast};
+    first.form.checks = true;  // the first part is the report the checks and the closing read
+    return {std::move(first),
+            annualSecondPart(kForm5Name, "form_dod14y_2", "rad_dod14y2", kForm5FirstPartLast)};
 }
 
 bool holdsTerm(std::string_view formula) {

@@ -16,7 +16,6 @@ namespace {
 
 const std::vector<std::string> kFirstAmounts = {"zal_b", "zal_e", "vitr", "zal_er", "zal_e_gr"};
 const std::vector<std::string> kFirstRounded = {"zal_b", "vitr", "zal_e_gr", "zal_er"};
-const std::vector<std::string> kSecondAmounts = {"sum"};
 
 }  // namespace
 
@@ -32,14 +31,9 @@ std::array<PartDecl, 2> form6Parts() {
                    .firstRow = std::numeric_limits<std::int64_t>::min(),
                    .lastRow = kForm6FirstPartLast};
     first.form.estimateColumns[3] = "zal_b";
-    return {std::move(first), PartDecl{.page = "Вторая часть",
-                                       .form = annualPart(kForm6Name, "form_dod15y_2", "rad_dod15y2",
-                                                          {{"cname", "Показники", 1, 40},
-                                                           {"nstr", "Код рядка", 2, 6},
-                                                           {"sum", "Сума (необоротні активи)", 3, 16}},
-                                                          kSecondAmounts, kSecondAmounts),
-                                       .firstRow = kForm6FirstPartLast + 1,
-                                       .lastRow = std::numeric_limits<std::int64_t>::max()}};
+    first.form.checks = true;  // the first part is the report the checks and the closing read
+    return {std::move(first),
+            annualSecondPart(kForm6Name, "form_dod15y_2", "rad_dod15y2", kForm6FirstPartLast)};
 }
 
 formula::RunResult form6Totals(TwoPartReport& report, const db::Table&) {

@@ -21,15 +21,12 @@ namespace report = framework::report;
 
 namespace {
 
-constexpr int kLists = 17;
+constexpr int kLists = static_cast<int>(kForm6ListRows.size());
 constexpr std::int64_t kNoSpentRow = 41;
 constexpr std::int64_t kFormulaRows = 140;
 constexpr std::int64_t kSpentTotal = 100;
 constexpr std::size_t kSpentList = 8;  // edit9, row 180
 
-// Rows of edit1 .. edit17; the first eight are receipts (debit, op 20), the others disposals (credit, op 40).
-constexpr std::array<std::int64_t, kLists> kListRows{120, 130, 131, 132, 140, 141, 150, 160, 180,
-                                                     190, 191, 192, 200, 201, 210, 220, 230};
 constexpr std::size_t kReceipts = 8;
 
 bool materialAccount(const std::string& account) {
@@ -91,7 +88,7 @@ std::optional<imports::ImportStop> importForm6(framework::two_part::TwoPartRepor
         const db::Decimal sum = listSum(list, codes, postings);
         if (list == kSpentList && sum != spentTotal.value_or(db::Decimal())) rowsDiffer = true;
         for (const db::Record& r : rows)
-            if (report::wholeOf(r["nstr"]) == kListRows[list])
+            if (report::wholeOf(r["nstr"]) == kForm6ListRows[list])
                 second.table().update(r.recno(), {{"sum", sum}});
     }
     tx.commit();

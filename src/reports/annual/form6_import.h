@@ -4,6 +4,8 @@
 // rows 120 to 230, from the postings of the material accounts 231 to 239 by the operation-code lists of
 // section form6 of vuz.ini. Both files are checked and the code dialog runs before anything is written;
 // everything is written in one transaction.
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -11,6 +13,10 @@
 #include "framework/two_part/two_part_report.h"
 
 namespace pelt::reports::annual {
+
+// Rows of edit1 .. edit17; the first eight are receipts (debit, op 20), the others disposals (credit, op 40).
+inline constexpr std::array<std::int64_t, 17> kForm6ListRows{120, 130, 131, 132, 140, 141, 150, 160, 180,
+                                                             190, 191, 192, 200, 201, 210, 220, 230};
 
 inline constexpr std::string_view kRows100And180 =
     "Неправильные данные!\rСтрока 100 в первой части далжна быть равна строке 180 второй части!";

@@ -15,6 +15,10 @@ namespace {
 
 const std::vector<std::string> kAmounts = {"pred_y", "now_y"};
 
+bool isForm9Heading(std::int64_t nstr) {
+    return std::ranges::find(kForm9Headings, nstr) != kForm9Headings.end();
+}
+
 }  // namespace
 
 report::FormDeclaration form9Declaration() {
@@ -64,10 +68,8 @@ AnnualFormDecl form9() {
         .filePart = form9FilePart,
         .byBudgetKind = true,
         .print = {.reportLayout = "d_22y", .sheetLayout = "ad_22y", .sheetWords = true, .signedThrough = 90},
-        .greyRows =
-            [](std::int64_t nstr) {
-                return nstr % 300 == 0 || std::ranges::find(kForm9Headings, nstr) != kForm9Headings.end();
-            }};
+        .greyRows = [](std::int64_t nstr) { return nstr % 300 == 0 || isForm9Heading(nstr); },
+        .blankCodes = isForm9Heading};
 }
 
 }  // namespace pelt::reports::annual

@@ -22,11 +22,13 @@ std::vector<std::string> storedLists(const std::filesystem::path& vuzIni, std::s
 bool storeLists(const std::filesystem::path& vuzIni, std::string_view section,
                 const std::vector<std::string>& lists);
 
-// A code-list dialog: its title, its vuz.ini section and the caption of each box edit1, edit2, ...
+// A code-list dialog: its title, its vuz.ini section, the caption of each box edit1, edit2, ... and the
+// item number of the form's part shown before it (none where the list is shorter or the text empty).
 struct OperationListsDecl {
     std::string title;
     std::string section;
     std::vector<std::string> captions;
+    std::vector<std::string> items = {};
 };
 
 // The Form 5 import's lists ("Форма №5", section form5, 13 boxes).

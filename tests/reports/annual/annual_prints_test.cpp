@@ -23,7 +23,7 @@ TEST(AnnualPrintWords, DecemberPrintsJanuaryOfTheNextYearAndTheSheetKeepsTheDate
         AnnualPrintWords report, sheet;
     };
     const Case cases[] = {
-        {{2010, 12, 31}, {"        31", "Січня", "      2011"}, {"        31", "Грудень", "      2010"}},
+        {{2010, 12, 31}, {"         1", "Січня", "      2011"}, {"        31", "Грудень", "      2010"}},
         {{2011, 6, 30}, {"        30", "Червня", "      2011"}, {"        30", "Червень", "      2011"}},
         {{2011, 1, 5}, {"         5", "Січня", "      2011"}, {"         5", "Січень", "      2011"}},
     };

@@ -1,6 +1,7 @@
 // The annual windows over the demo installation: Form 5 opened through the parameter dialog, both parts
 // listed from the installed book, an amount typed on the second page, totalled, printed and stored when
 // closed; Form 9 listed from zachto for the organisation's budget kind, totalled by its book and printed.
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -70,7 +71,12 @@ private slots:
         test::ScopedMessages messages;
         const reports::annual::AnnualTwoPartDecl decl = reports::annual::form5();
         std::vector<std::string> previews;
+        std::vector<std::string> checked;  // the tables the check window was opened for at once
         const reports::annual::ui::AnnualWiring wiring{
+            .check =
+                [&checked](const framework::report::ReportForm& form, bool runAtOnce) {
+                    if (runAtOnce) checked.push_back(form.decl().vuz_name);
+                },
             .preview = [&previews](const std::string& html) { previews.push_back(html); }};
         std::unique_ptr<QWidget> opened;
         std::unique_ptr<QDialog> dialog(framework::params::openPreForm(
@@ -112,7 +118,8 @@ private slots:
 
         window->cmdGetRep->click();  // both parts, in preview
         QCOMPARE(previews.size(), std::size_t{2});
-        QVERIFY(previews[0].find("(річна)") != std::string::npos);
+        QVERIFY(previews[0].find("(форма №5) (річна)") != std::string::npos);
+        QVERIFY(previews[0].find("на 1 Січня 2027 року") != std::string::npos);
         QVERIFY(previews[1].find("125.50") != std::string::npos);
         window->cmdSvTotalStr->click();  // the demo subordinates' sheet of both parts, empty rows left out
         QCOMPARE(previews.size(), std::size_t{4});
@@ -121,7 +128,8 @@ private slots:
         QVERIFY(previews[3].find("частина 2") != std::string::npos);
         messages->shown.clear();
 
-        QVERIFY(window->close());
+        QVERIFY(window->close());  // the demo's vuz.ini asks for the check on closing
+        QCOMPARE(checked, std::vector<std::string>{"form_dod14y_1"});
         opened.reset();
         db::Container reports(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
         const db::Table second(reports, *schema::reportSchema().find("form_dod14y_2"));
@@ -135,6 +143,11 @@ private slots:
         {
             OperationListsDialog dialog(reports::annual::form5Lists(), ini);
             QCOMPARE(dialog.boxes().size(), std::size_t{13});
+            QStringList items;  // the part's item numbers tell the three lists "( по ОС)" apart
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->text().contains('.') && label->text().size() == 3) items << label->text();
+            QCOMPARE(items, (QStringList{"1.1", "1.2", "1.3", "1.5", "1.6", "1.7", "2.1", "2.2", "2.3", "2.5",
+                                         "1.9"}));
             dialog.boxes()[0]->setText("12,15");
             dialog.reject();  // Esc: nothing stored, the section stays absent
         }
@@ -158,7 +171,12 @@ private slots:
         test::ScopedMessages messages;
         const reports::annual::AnnualFormDecl decl = reports::annual::form9();
         std::vector<std::string> previews;
+        std::vector<std::string> checked;
         const reports::annual::ui::AnnualWiring wiring{
+            .check =
+                [&checked](const framework::report::ReportForm& form, bool runAtOnce) {
+                    if (runAtOnce) checked.push_back(form.decl().vuz_name);
+                },
             .preview = [&previews](const std::string& html) { previews.push_back(html); }};
         std::unique_ptr<QWidget> opened(reports::annual::ui::openAnnualForm(
             decl, {.ddate = {2026, 12, 31}, .nkpk = -1, .naditp = 1}, wiring, nullptr));
@@ -166,7 +184,19 @@ private slots:
         QVERIFY(window != nullptr);
         window->show();
         window->cmdAddList->click();
-        QCOMPARE(window->model().rowCount(), 17);
+        QCOMPARE(window->model().rowCount(), 22);
+        const auto shown = [&](std::int64_t nstr, const char* field) {
+            for (int r = 0; r < window->model().rowCount(); ++r)
+                if (framework::report::wholeOf((*window->model().recordAt(r))["nstr"]) == nstr)
+                    for (int c = 0; c < window->model().columnCount(); ++c)
+                        if (window->model().column(c).field == field)
+                            return window->model().index(r, c).data().toString();
+            return QString("(none)");
+        };
+        QCOMPARE(shown(99, "nstr"), QString());  // the heading rows show no code
+        QCOMPARE(shown(399, "nstr"), QString());
+        QCOMPARE(shown(100, "nstr"), QString("100"));
+        QCOMPARE(shown(100, "cname"), QString("Доходи за рахунок власних надходжень - усього"));
         const auto column = [&](const char* field) {
             for (int c = 0; c < window->model().columnCount(); ++c)
                 if (window->model().column(c).field == field) return c;
@@ -187,6 +217,7 @@ private slots:
         QCOMPARE(now(100), QString("15.00"));
         QCOMPARE(now(410), QString("7.00"));
         QCOMPARE(now(400), QString("10.00"));
+        QCOMPARE(now(900), QString("5.00"));  // the year's closing balance: 90 + 100 - 400
         QVERIFY(messages->shown.empty());
 
         window->cmdGetRep->click();
@@ -194,6 +225,8 @@ private slots:
         QVERIFY(previews[0].find("Грудень") != std::string::npos);
         QVERIFY(previews[0].find("15.00") != std::string::npos);
         QVERIFY(window->cmdSvTotalStr->isEnabled());
+        QVERIFY(window->close());
+        QCOMPARE(checked, std::vector<std::string>{"form_dod22y"});
     }
 
     // Form 5's part 2 alone: its rows listed from the installed book, totalled over part 2 only.

@@ -2,6 +2,7 @@
 // 15 and annex 22 by account, rebuilds annex 23 from them, and the installed rules hold on the sums until
 // a cell is changed by hand.
 #include "reports/annual/demo_annual_late.h"
+#include "reports/annual/demo_annual_reports.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST(DemoAnnualLateTest, TheRootAddsUpItsSubordinatesReports) {
         state.THIS_ORG = state.CURRENT_ORG =
             framework::consolidation::wholeTree(system, state.MAIN_DB_PATH).front().link.key;
     }
-    writeDemoAnnualReports(state.MAIN_DB_PATH, state.lcfileini, kYear);
+    writeDemoLateAnnualReports(state.MAIN_DB_PATH, state.lcfileini, kYear);
     const report::ReportIdentity id = demoAnnualReport(kYear);
     test::ScopedMessages messages;
 

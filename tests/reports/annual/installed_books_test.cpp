@@ -3,6 +3,7 @@
 // binds.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "platform/fs/program_folder.h"
+#include "platform/text/trim.h"
+#include "reports/annual/form6_import.h"
 #include "schema/report_schema.h"
 #include "support/temp_dir.h"
 
@@ -53,6 +56,27 @@ TEST(InstalledAnnualBooks, FormulasNameListedRowsWithBoundPrefixes) {
             }
         }
     }
+}
+
+std::map<std::int64_t, std::string> namesOf(const db::Table& table, const std::string& column) {
+    std::map<std::int64_t, std::string> names;
+    for (const db::Record& r : table.fetch())
+        if (const std::int64_t n = framework::report::wholeOf(r[column]); n != 0)
+            names[n] = std::string(text::trimBlanks(r["cname"].text()));
+    return names;
+}
+
+// The rows the forms name are installed: Form 6's book holds every row its import's lists fill; Form 9's
+// zachto rows, its balance and heading rows among them, are its book's rows under the book's names (the
+// structure repair keeps only the rows of the book).
+TEST(InstalledAnnualBooks, HoldTheRowsTheFormsName) {
+    db::Container book(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
+    const std::set<std::int64_t> sixth = numbers(db::Table::stored(book, "d_15y_spr"), "nstr");
+    for (const std::int64_t nstr : kForm6ListRows) EXPECT_TRUE(sixth.contains(nstr)) << nstr;
+
+    const auto listed = namesOf(db::Table::stored(book, "zachto"), "rad_dod22y");
+    EXPECT_EQ(listed, namesOf(db::Table::stored(book, "d_22y_spr"), "nstr"));
+    for (const std::int64_t nstr : {52, 90, 99, 399, 900}) EXPECT_TRUE(listed.contains(nstr)) << nstr;
 }
 
 // The installed year rules of Forms 5 and 15 hold on consistent reports and name a planted failure.

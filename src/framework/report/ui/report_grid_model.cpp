@@ -48,6 +48,11 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
         if (own.isNull() && row != nullptr && grey_(wholeOf((*row)["nstr"]))) return QColor(233, 233, 233);
         return own;
     }
+    if (role == Qt::DisplayRole && blank_ && checkIndex(index, CheckIndexOption::IndexIsValid) &&
+        column(index.column()).field == "nstr") {
+        const db::Record* row = rowAt(index.row());
+        if (row != nullptr && blank_(wholeOf((*row)["nstr"]))) return QString();
+    }
     return RowGridModel::data(index, role);
 }
 

@@ -1,6 +1,6 @@
 #include "reports/annual/ui/operation_lists_dialog.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,14 +16,17 @@ OperationListsDialog::OperationListsDialog(const OperationListsDecl& decl, std::
     : QDialog(parent), decl_(decl), vuzIni_(std::move(vuzIni)) {
     setWindowTitle(framework::qText(decl.title));
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
+    auto* form = new QGridLayout;
     const std::vector<std::string> stored =
         storedLists(vuzIni_, decl.section, static_cast<int>(decl.captions.size()));
     for (std::size_t i = 0; i < decl.captions.size(); ++i) {
+        const int row = static_cast<int>(i);
+        if (i < decl.items.size()) form->addWidget(new QLabel(framework::qText(decl.items[i]), this), row, 0);
+        form->addWidget(new QLabel(framework::qText(decl.captions[i]), this), row, 1);
         auto* box = new framework::vqtextbox(this);
         box->setObjectName(QStringLiteral("edit%1").arg(i + 1));
         box->setText(framework::qText(stored[i]));
-        form->addRow(framework::qText(decl.captions[i]), box);
+        form->addWidget(box, row, 2);
         boxes_.push_back(box);
     }
     layout->addLayout(form);
