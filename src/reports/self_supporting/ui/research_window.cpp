@@ -47,7 +47,7 @@ ResearchWindow::ResearchWindow(std::unique_ptr<ResearchReport> report, ResearchP
     cmdAddList->disconnect(this);
     connect(cmdAddList, &QPushButton::clicked, this, [this] {
         commitEdit();
-        form().insertList();
+        form().insert_list();
         refreshBoth();
         grid().setFocus();
     });
