@@ -34,7 +34,7 @@ struct NameBook {
     std::vector<BookRow> rows;  // the last one the total
 };
 
-// The row books of report No. 5; a row number stands once in the pages of a part.
+// The row books of report No. 5's parts 1 to 4; a row number stands once in the pages of a part.
 const std::vector<NameBook>& reportFiveBooks() {
     static const std::vector<NameBook> books = {
         {"g_1_spr",
@@ -60,6 +60,19 @@ const std::vector<NameBook>& reportFiveBooks() {
         {"g4_5_spr", {{1010, "Інші показники"}, {1090, "Разом"}}},
     };
     return books;
+}
+
+// Part 5's row types and its typed rows: type, row number, name.
+struct TypedRow {
+    std::int64_t tp;
+    std::int64_t nstr;
+    const char* cname;
+};
+const std::vector<TypedRow>& partFiveBook() {
+    static const std::vector<TypedRow> rows = {{1, 10, "Дохід від надання послуг"},
+                                               {1, 20, "Інші операційні доходи"},
+                                               {2, 30, "Матеріальні витрати"}};
+    return rows;
 }
 
 struct AnnexSixRow {
@@ -109,6 +122,15 @@ void writeBooks(db::Container& reports, bool withAnnexSix) {
         if (table.count() > 0) continue;
         for (const BookRow& row : book.rows) table.insert({{"nstr", row.nstr}, {"cname", row.cname}});
     }
+    db::Table types = db::Table::stored(reports, "g5_tp");
+    if (types.count() == 0) {
+        types.insert({{"id", 1}, {"cname", "Доходи"}});
+        types.insert({{"id", 2}, {"cname", "Витрати"}});
+    }
+    db::Table typed = db::Table::stored(reports, "g5_spr");
+    if (typed.count() == 0)
+        for (const TypedRow& row : partFiveBook())
+            typed.insert({{"tp", row.tp}, {"nstr", row.nstr}, {"cname", row.cname}});
     if (withAnnexSix) {
         db::Table book = db::Table::stored(reports, "d1s_spr");
         if (book.count() == 0)
@@ -153,7 +175,8 @@ void writeReportFive(const report::ReportPlaces& places, const report::ReportIde
         key = header->key;
     }
     const PartIdentity part{.header = key, .report = id};
-    for (const ReportFivePartDecl* decl : {&reportFivePartOne(), &reportFivePartTwo()}) {
+    for (const ReportFivePartDecl* decl :
+         {&reportFivePartOne(), &reportFivePartTwo(), &reportFivePartFive()}) {
         ReportFivePartReport opened(*decl, part, {}, places);
         ReportFivePartForm& form = opened.form();
         form.addList();
@@ -174,7 +197,7 @@ void writeReportFive(const report::ReportPlaces& places, const report::ReportIde
 }  // namespace
 
 report::ReportIdentity demoStatementReport(int year) {
-    return {.ddate = {year - 1, 12, 31}, .nkpk = schema::kDemoProgramme, .naditp = 2};
+    return {.ddate = {year, 12, 31}, .nkpk = schema::kDemoProgramme, .naditp = 2};
 }
 
 void writeDemoSelfSupporting(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,

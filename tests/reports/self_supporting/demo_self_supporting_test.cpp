@@ -68,7 +68,7 @@ TEST(DemoSelfSupportingTest, TheRootAddsItsSubordinatesFilledReports) {
             db::Container reports(at.reportDb);
             db::Table headers = db::Table::stored(reports, "g_vuz");
             const auto own = self_supporting::listHeaders(headers);
-            key = own.empty() ? self_supporting::createHeader(headers, "31/12/2026", id.nkpk)->key
+            key = own.empty() ? self_supporting::createHeader(headers, "31/12/2027", id.nkpk)->key
                               : own.front().key;
         }
         self_supporting::ReportFivePartReport opened(self_supporting::reportFivePartOne(),

@@ -215,6 +215,10 @@ private slots:
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 10);
         QCOMPARE(window->staffModel().rowCount(), 3);
+        // The wrapped fund headings leave the volumes' rows in sight.
+        QApplication::processEvents();
+        QVERIFY(window->grid().rowHeight(0) > 0);
+        QVERIFY(window->grid().viewport()->height() >= 3 * window->grid().rowHeight(0));
         type(*window, 0, 2, "100");
         type(*window, 0, 4, "50");
         window->cmdDoSum->click();

@@ -152,7 +152,8 @@ TEST(ResearchFormTest, TheDecemberPrintIsDatedTheFirstOfJanuaryWithTheStaffAsVal
     const print::PrintResult printed =
         reports::self_supporting::renderResearchPrint(report, 0, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
-    for (const char* text : {"Незакінчене виробництво на початок року", "кандидата наук", "090", "Наука"})
+    for (const char* text :
+         {"Незакінчене виробництво на початок року", "кандидата наук", "090", "Наука", "1 Січня 2012"})
         EXPECT_NE(printed.html.find(text), std::string::npos) << text;
 }
 
