@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
 #include <tuple>
@@ -382,6 +383,27 @@ private slots:
         QCOMPARE(cell(1, 0), QStringLiteral("Видатки"));
         QCOMPARE(cell(1, 1), QStringLiteral("Оплата праці"));
         QCOMPARE(cell(2, 0), QString());
+    }
+
+    // Forms 3 and 4 show their books' second formula alone; annex 6 each row's part and formula.
+    void bookEditorsHeadTheirColumns() {
+        FixedRuleTree tree;
+        shell::appState().PATH_MAIN_DB = tree.folders.at("R");
+        Registered app;
+        const QStringList statement = {"Код рядка", "Наименование", "Формула"};
+        for (const auto& [name, headings] :
+             {std::pair{"f3_spr", statement},
+              {"f4_spr", statement},
+              {"d1s_spr", QStringList{"Код рядка", "Наименование", "Частина", "Формула 2"}}}) {
+            std::unique_ptr<QWidget> editor(app.forms.open(name, {}, nullptr));
+            QVERIFY2(editor != nullptr, tree.lastMessage());
+            const auto* grid = editor->findChild<QTableView*>(QStringLiteral("grid"));
+            QVERIFY(grid != nullptr);
+            QStringList shown;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+            QCOMPARE(shown, headings);
+        }
     }
 };
 
