@@ -246,6 +246,8 @@ private slots:
         auto* dialog = qobject_cast<self_supporting::ui::ReportFiveDialog*>(opened.get());
         QVERIFY2(dialog != nullptr, tree.lastMessage());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Отчет"));
+        // Without its picture the delete button shows a caption.
+        QCOMPARE(dialog->cmdDelete->text(), QStringLiteral("X"));
         dialog->txtDate->setText("31/12/2011");
         dialog->cmdCreate->click();
         QCOMPARE(std::string(tree.lastMessage()), std::string("Оберіть КПК!"));
