@@ -52,12 +52,16 @@ struct BookForm {
     RowBookDecl book;
 };
 
+// Forms 3 and 4 show their books' formula2 alone.
+constexpr std::string_view kStatementHint =
+    "Заполнение формулы: формат формулы sНОМЕРСТРОКИ+/-..., например s100+s200-s300";
+
 constexpr BookForm kBooks[] = {
     {"2_f_spr", {"f_2_spr", "Справочник - форма 2 финансы"}},
     {"m_2_spr", {"m_2_spr", "Справочник - форма 2-м"}},
-    {"f3_spr", {"f3_spr", "Справочник - форма №3"}},
-    {"f4_spr", {"f4_spr", "Справочник - форма №4"}},
-    {"d1s_spr", {"d1s_spr", "Справочник - додаток до річної фінансової звітності"}},
+    {"f3_spr", {"f3_spr", "Справочник - форма №3", "", "Формула", kStatementHint}},
+    {"f4_spr", {"f4_spr", "Справочник - форма №4", "", "Формула", kStatementHint}},
+    {"d1s_spr", {"d1s_spr", "Справочник - додаток до річної фінансової звітності", "Частина"}},
     {"g_1_spr", {"g_1_spr", "Довідник :: Звіт №5 частина 1"}},
     {"g_2_spr", {"g_2_spr", "Довідник :: Звіт №5 частина 2"}},
     {"g_3_1_spr", {"g3_1_spr", "III. Капітальні інвестіції"}},
@@ -91,7 +95,8 @@ void printStatement(self_supporting::StatementReport& report, MainWindow& window
 // The window `make` opens for `id`, the identity read from a dialog's values; bad values and a window that
 // cannot be opened are shown.
 template <class Identity>
-QWidget* openIdentified(const std::optional<Identity>& id, const std::function<QWidget*(const Identity&)>& make) {
+QWidget* openIdentified(const std::optional<Identity>& id,
+                        const std::function<QWidget*(const Identity&)>& make) {
     if (!id) {
         showStop("Невірні параметри звіту.");
         return nullptr;

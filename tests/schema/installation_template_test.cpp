@@ -27,8 +27,8 @@ std::string kekvName(db::Container& report, int kekv) {
 TEST(InstallationTemplate, ReportTemplateHoldsTheReferenceBooks) {
     db::Container report(templateFolder() / "my" / "kazna.db", db::OpenMode::ReadOnly);
     // 74 codes, 56 annex lines, 17 lines of annual Form 15 and the older deposit annex, 10 off-balance
-    // lines, the total line of the named-column Form 7
-    EXPECT_EQ(db::Table(report, zachto()).count(), 164);
+    // lines, the total line of the named-column Form 7, 6 more lines of Form 9, the 10 lines of Form 4-n
+    EXPECT_EQ(db::Table(report, zachto()).count(), 174);
     EXPECT_EQ(kekvName(report, 2111), "Заробітна плата");
     EXPECT_NE(kekvName(report, 2210).find("Предмети, матеріали"), std::string::npos);
     EXPECT_NE(kekvName(report, 2800).find("Інші поточні видатки"), std::string::npos);

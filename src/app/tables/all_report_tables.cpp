@@ -5,6 +5,7 @@
 #include "reports/annual/annual_tables.h"
 #include "reports/balance/balance_tables.h"
 #include "reports/estimate/request_tables.h"
+#include "reports/self_supporting/self_supporting_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
 
@@ -18,6 +19,7 @@ void registerAllReportTables() {
         reports::annexes::addAnnexTables(schema::reportSchema());
         reports::annual::addAnnualTables(schema::reportSchema());
         reports::balance::addBalanceTables(schema::reportSchema());
+        reports::self_supporting::addSelfSupportingTables(schema::reportSchema());
         return true;
     }();
     (void)registered;

@@ -13,6 +13,7 @@
 #include "reports/balance/demo_balance.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
+#include "reports/self_supporting/demo_self_supporting.h"
 #include "reports/self_supporting/demo_statements.h"
 #include "reports/treasury/demo_treasury43.h"
 #include "reports/treasury/imports/demo_debts.h"
@@ -48,6 +49,8 @@ int main(int argc, char* argv[]) {
                                                    folder / "vuz.ini", year);
         pelt::reports::self_supporting::writeDemoStatements(std::filesystem::absolute(folder) / "data",
                                                             folder / "vuz.ini", year);
+        pelt::reports::self_supporting::writeDemoSelfSupporting(std::filesystem::absolute(folder) / "data",
+                                                                folder / "vuz.ini", year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {

@@ -65,7 +65,7 @@ std::vector<db::Record> fromBook(const NewRows& made) {
     std::vector<db::Record> rows;
     const AncestorReport& report = made.report();
     const RowBooks& books = report.books;
-    if (books.zachto == nullptr) return rows;
+    if (books.zachto == nullptr || books.c_str_name.empty()) return rows;
     const report::ReportIdentity& id = report.identity;
     const db::Layout& bookLayout = *books.zachto->layout();
     const std::size_t number = bookLayout.at(books.c_str_name), name = bookLayout.at("cname"),
@@ -156,6 +156,11 @@ report::CarryUp carryUpOf(RowMode m, const std::optional<report::CarryUp>& decla
 
 bool isList(const report::CarryUp& carry) {
     return carry.policy == report::CarryPolicy::Append || carry.policy == report::CarryPolicy::Copy;
+}
+
+bool makesKeyRows(const report::CarryUp& carry) {
+    if (isList(carry)) return false;
+    return carry.rowsForNewKeys || (carry.policy == report::CarryPolicy::Merge && carry.seed.empty());
 }
 
 std::vector<db::Record> startingRows(const db::Table& target, const AncestorReport& report) {

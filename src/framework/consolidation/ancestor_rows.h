@@ -19,6 +19,8 @@ namespace pelt::framework::consolidation {
 report::CarryUp carryUpOf(report::RowMode m, const std::optional<report::CarryUp>& declared);
 // Append and Copy: the children's rows are appended, not merged.
 bool isList(const report::CarryUp& carry);
+// A child's row of a key the ancestor's starting rows lack gets a row of its own (keyRow).
+bool makesKeyRows(const report::CarryUp& carry);
 
 // The books the current organisation's window has open.
 struct RowBooks {

@@ -18,7 +18,6 @@ namespace pelt::framework::consolidation {
 namespace {
 
 namespace fs = std::filesystem;
-using report::CarryPolicy;
 
 // The main file plus the files SQLite lets one connection attach.
 constexpr std::size_t kMaxFilesPerTransaction = 11;
@@ -215,7 +214,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             db::Table target(*container, decl, attached.schemaOf(level));
             target.markDeleted(condition.toQuery(decl));
             RowPlacement placement(target, startingRows(target, made), carry, hook, 0);
-            if (carry.policy == CarryPolicy::Merge && carry.seed.empty())
+            if (makesKeyRows(carry))
                 placement.makeMissingRows(
                     [&](const db::Record& child) { return keyRow(target, child, made); });
             placement.appendAs(true, 0);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/consolidation/ancestor_rows.h"
 #include "platform/db/db_error.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/names.h"
@@ -38,9 +39,7 @@ db::Query rowsOf(const OpenReport& open, const db::TableDecl& read) {
 
 db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry) {
     const db::TableDecl& decl = open.report.decl();
-    if (open.hookReads.empty() || isList(carry) ||
-        (carry.policy == report::CarryPolicy::Merge && carry.seed.empty()))
-        return decl;
+    if (open.hookReads.empty() || isList(carry) || makesKeyRows(carry)) return decl;
     std::set<std::string> wanted = {"nstr", "kekv"};
     for (const auto* names : {&carry.key, &open.hookReads})
         for (const std::string& name : *names) wanted.insert(db::lowerName(name));

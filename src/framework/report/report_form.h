@@ -83,8 +83,9 @@ public:
 
     // Inserts the picked row-book row by the row mode. True when the picker was confirmed.
     bool insert_row(const RowPick& pick);
-    // The whole list into an empty report; the cross marks are placed in every case.
-    void insert_list();
+    // The whole list into an empty report; the cross marks are placed in every case. Also run on the
+    // empty report of an organisation with a parent before its carry-up.
+    virtual void insert_list();
     // Largest nstr among the table's unmarked rows; 0 when there are none.
     std::int64_t getmaxstr() const;
     // Places the cross marks when the form carries them.

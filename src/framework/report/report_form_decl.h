@@ -38,6 +38,9 @@ struct CarryUp {
     std::vector<std::string> key = {};
     // Merge: the ancestor's fixed rows (key fields, caption); a child's row of another key is not added.
     std::vector<db::FieldValues> seed = {};
+    // Rebuild, and Merge with a seed: a child's row of a key the starting rows lack gets a row of its
+    // own, as Merge without a seed always does.
+    bool rowsForNewKeys = false;
     // Append and Copy: row numbers of the children that are not carried (total rows the totals make).
     std::vector<std::int64_t> leftOut = {};
 };

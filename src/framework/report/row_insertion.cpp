@@ -88,8 +88,9 @@ void ReportForm::insert_list() {
                         t.decl(),
                         {{"kekv", r["kekv"]}, {"kpk", r["kpk"]}, {"datvz", date}, {"p_adi_tp", id_.naditp}}));
             }
-        } else if (decl_.m == RowMode::NumberedKekv || decl_.m == RowMode::Numbered ||
-                   decl_.m == RowMode::NumberedOneKpk) {
+        } else if (!decl_.c_str_name.empty() &&
+                   (decl_.m == RowMode::NumberedKekv || decl_.m == RowMode::Numbered ||
+                    decl_.m == RowMode::NumberedOneKpk)) {
             ReportCondition numbered;
             numbered.add(decl_.c_str_name, 0, CompareOp::Ne);
             for (const db::Record& book : tables_.zachto.fetch(numbered.toQuery(tables_.zachto.decl()))) {

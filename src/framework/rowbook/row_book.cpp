@@ -9,7 +9,10 @@ namespace pelt::framework::rowbook {
 
 db::Query bookListing() { return {.order = "nstr", .withDeleted = true}; }
 
-std::vector<db::Record> bookRows(const db::Table& book) { return book.fetch(bookListing()); }
+std::vector<db::Record> bookRows(const db::Table& book) {
+    if (book.decl().findTag("nstr") == nullptr) return book.fetch({.withDeleted = true});
+    return book.fetch(bookListing());
+}
 
 std::optional<std::int64_t> rowNumberOf(std::string_view box) {
     box = text::trimBlanks(box);

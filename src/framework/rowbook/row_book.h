@@ -19,14 +19,19 @@ inline constexpr std::string_view kFormulaHint =
 // The row-number box takes this many characters.
 inline constexpr int kNumberWidth = 3;
 
-// What a book window shows: its caption and the table it edits.
+// What a book window shows: its caption, the table it edits, the headings of its formula columns (an
+// empty one leaves its column out) and the hint on the formulas.
 struct RowBookDecl {
     std::string_view table;
     std::string_view caption;
+    std::string_view formulaHeading = "Формула";
+    std::string_view formula2Heading = "Формула 2";
+    std::string_view hint = kFormulaHint;
 };
 
 // Every row, marked ones included, in ascending `nstr`.
 db::Query bookListing();
+// The same, in stored order for a book without a row-number tag.
 std::vector<db::Record> bookRows(const db::Table& book);
 
 // The number a row-number box holds: its leading sign and digits, blanks before them ignored; nullopt

@@ -6,6 +6,7 @@
 #include "framework/report/column_commands.h"
 #include "platform/text/trim.h"
 #include "reports/self_supporting/report_tables.h"
+#include "reports/self_supporting/self_supporting_tables.h"
 
 namespace pelt::reports::self_supporting {
 namespace {
@@ -42,7 +43,8 @@ const FixedRuleForm& annexSix() {
                                     .rowTotal = {},
                                     .listThrough = 390,
                                     .formulasThrough = 140,
-                                    .amountPrefix = "n"};
+                                    .amountPrefix = "n",
+                                    .bookColumn = kAnnexSixBookColumn};
     return form;
 }
 

@@ -17,10 +17,16 @@ namespace report = framework::report;
 namespace consolidation = framework::consolidation;
 
 report::ReportFormDecl formDecl(const FixedRuleForm& d) {
+    const report::CarryUp carry =
+        d.bookColumn.empty()
+            ? report::CarryUp{.policy = report::CarryPolicy::Merge, .key = {"nstr"}}
+            : report::CarryUp{
+                  .policy = report::CarryPolicy::Rebuild, .key = {"nstr"}, .rowsForNewKeys = true};
     return {.formName = d.formName,
             .vuz_name = d.table,
+            .c_str_name = d.bookColumn,
             .m = report::RowMode::NumberedOneKpk,
-            .carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = {"nstr"}}};
+            .carryUp = carry};
 }
 
 }  // namespace

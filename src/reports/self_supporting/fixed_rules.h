@@ -50,6 +50,9 @@ struct FixedRuleForm {
     std::int64_t listThrough = std::numeric_limits<std::int64_t>::max();
     std::int64_t formulasThrough = std::numeric_limits<std::int64_t>::max();
     std::string amountPrefix = "f";
+    // The row book's column of the rows a parent's copy is rebuilt from, the children's other rows
+    // added; empty: the copy holds the children's rows.
+    std::string bookColumn = {};
 };
 
 const FixedRuleForm& form3();

@@ -4,6 +4,7 @@
 #include "framework/report/column_operations.h"
 #include "platform/db/transaction.h"
 #include "platform/text/date.h"
+#include "reports/self_supporting/self_supporting_tables.h"
 
 namespace pelt::reports::self_supporting {
 namespace {
@@ -18,14 +19,14 @@ std::vector<std::string> columnsThrough(int last) {
 
 db::FieldValues seedOf(const FixedRow& row) { return {{"nstr", row.nstr}, {"cname", row.cname}}; }
 
+// A parent's copy is rebuilt from the row book's lines of the form.
 report::ReportFormDecl formDecl() {
-    report::CarryUp carry{.policy = report::CarryPolicy::Merge, .key = {"nstr"}};
-    for (const FixedRow& row : researchVolumeRows()) carry.seed.push_back(seedOf(row));
     return {.formName = "d_4_n",
             .vuz_name = researchVolumes().table,
+            .c_str_name = kResearchBookColumn,
             .m = report::RowMode::NumberedKekv,
             .l_corr_for_x = true,
-            .carryUp = std::move(carry)};
+            .carryUp = report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = {"nstr"}}};
 }
 
 // The report's rows: its KPK and date.
@@ -120,7 +121,7 @@ void ResearchForm::open(const report::ReportIdentity& id) {
     l_uorg_sum = framework::consolidation::is_uorg_sum(table(), condition());
 }
 
-void ResearchForm::insertList() {
+void ResearchForm::insert_list() {
     const report::ReportIdentity& id = identity();
     const db::DateText date{text::toStorageText(id.ddate)};
     db::Transaction tx(table().container());

@@ -30,9 +30,9 @@ public:
     void open(const framework::report::ReportIdentity& id);
     db::Table& staff() { return staff_; }
 
-    // "Додати списком": both tables' rows of the report marked deleted and the fixed rows inserted, in
-    // one transaction.
-    void insertList();
+    // "Додати списком", and the refill of an empty report before its carry-up: both tables' rows of
+    // the report marked deleted and the fixed rows inserted, in one transaction.
+    void insert_list() override;
     // "Видалити все": after the question when the volumes have rows; then, on Yes or when nothing was
     // asked, both tables' rows of the report marked deleted. The report counts as changed. True when
     // rows went.

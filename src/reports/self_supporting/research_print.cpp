@@ -96,9 +96,15 @@ print::PrintJob researchPrintJob(std::vector<db::Record> volumes, const std::vec
     }
     print::PrintTable val = staffValues(staff);
     const auto programme = kpkNames.find(id.nkpk);
-    val.fields.insert(val.fields.end(), {{"kpk", MemoryType::Integer}, {"ckpk", MemoryType::Text}});
-    val.rows[0].insert(val.rows[0].end(), {static_cast<std::int32_t>(id.nkpk),
-                                           programme == kpkNames.end() ? std::string() : programme->second});
+    val.fields.insert(val.fields.end(), {{"kpk", MemoryType::Integer},
+                                         {"ckpk", MemoryType::Text},
+                                         {"MyDay", MemoryType::Text},
+                                         {"MyMonth", MemoryType::Text},
+                                         {"MyYear", MemoryType::Text}});
+    val.rows[0].insert(
+        val.rows[0].end(),
+        {static_cast<std::int32_t>(id.nkpk), programme == kpkNames.end() ? std::string() : programme->second,
+         std::string("1"), print::genitiveMonth(printed.month), std::to_string(printed.year)});
     return {
         "d_4n", {std::move(tmp), std::move(val)}, {headingBand(researchVolumes())}, std::move(requisites)};
 }

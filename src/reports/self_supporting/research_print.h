@@ -4,7 +4,8 @@
 // KPK the KPK book names, in row-code order, then MyDay ("1"), MyYear (right-aligned in ten
 // characters), MyMonth (genitive), gr (1 on the last rows moved onto the page of signatures) and ckpk.
 // Table "val": the staff rows in stored order as cname1.., nstr1.. (three digits, "090") and n11..n33,
-// empty texts and zeros for rows the report lacks, then the report's kpk and ckpk.
+// empty texts and zeros for rows the report lacks, then the report's kpk and ckpk and the printed date's
+// MyDay, MyMonth and MyYear, for the layout's heading.
 #include <cstdint>
 #include <filesystem>
 #include <map>

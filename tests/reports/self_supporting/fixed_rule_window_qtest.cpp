@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
 #include <tuple>
@@ -215,6 +216,10 @@ private slots:
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 10);
         QCOMPARE(window->staffModel().rowCount(), 3);
+        // The wrapped fund headings leave the volumes' rows in sight.
+        QApplication::processEvents();
+        QVERIFY(window->grid().rowHeight(0) > 0);
+        QVERIFY(window->grid().viewport()->height() >= 3 * window->grid().rowHeight(0));
         type(*window, 0, 2, "100");
         type(*window, 0, 4, "50");
         window->cmdDoSum->click();
@@ -241,6 +246,8 @@ private slots:
         auto* dialog = qobject_cast<self_supporting::ui::ReportFiveDialog*>(opened.get());
         QVERIFY2(dialog != nullptr, tree.lastMessage());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Отчет"));
+        // Without its picture the delete button shows a caption.
+        QCOMPARE(dialog->cmdDelete->text(), QStringLiteral("X"));
         dialog->txtDate->setText("31/12/2011");
         dialog->cmdCreate->click();
         QCOMPARE(std::string(tree.lastMessage()), std::string("Оберіть КПК!"));
@@ -378,6 +385,27 @@ private slots:
         QCOMPARE(cell(1, 0), QStringLiteral("Видатки"));
         QCOMPARE(cell(1, 1), QStringLiteral("Оплата праці"));
         QCOMPARE(cell(2, 0), QString());
+    }
+
+    // Forms 3 and 4 show their books' second formula alone; annex 6 each row's part and formula.
+    void bookEditorsHeadTheirColumns() {
+        FixedRuleTree tree;
+        shell::appState().PATH_MAIN_DB = tree.folders.at("R");
+        Registered app;
+        const QStringList statement = {"Код рядка", "Наименование", "Формула"};
+        for (const auto& [name, headings] :
+             {std::pair{"f3_spr", statement},
+              {"f4_spr", statement},
+              {"d1s_spr", QStringList{"Код рядка", "Наименование", "Частина", "Формула 2"}}}) {
+            std::unique_ptr<QWidget> editor(app.forms.open(name, {}, nullptr));
+            QVERIFY2(editor != nullptr, tree.lastMessage());
+            const auto* grid = editor->findChild<QTableView*>(QStringLiteral("grid"));
+            QVERIFY(grid != nullptr);
+            QStringList shown;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+            QCOMPARE(shown, headings);
+        }
     }
 };
 

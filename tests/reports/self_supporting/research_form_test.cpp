@@ -56,8 +56,8 @@ TEST(ResearchFormTest, TheListRebuildsBothTablesWhateverTheReportType) {
     t.staff(90, {"3"});
     t.volume(10, {"1"}, kStatement.nkpk + 1);  // another programme keeps its rows
     auto& form = t.open({.ddate = kStatement.ddate, .nkpk = kStatement.nkpk, .naditp = 9}).form();
-    form.insertList();
-    form.insertList();
+    form.insert_list();
+    form.insert_list();
     EXPECT_EQ(t.rows("form_d4n", 1), "10:0 20:0 25:0 30:0 40:0 50:0 51:0 60:0 70:0 80:0");
     EXPECT_EQ(t.rows("form_d4n2", 1), "90:0 100:0 110:0");
     EXPECT_EQ(t.rows("form_d4n", 1, kStatement.nkpk + 1), "10:1");
@@ -124,7 +124,7 @@ TEST(ResearchFormTest, TheDecemberPrintIsDatedTheFirstOfJanuaryWithTheStaffAsVal
     const framework::report::ReportIdentity december{
         .ddate = {2011, 12, 31}, .nkpk = kStatement.nkpk, .naditp = 2};
     auto& report = t.open(december);
-    report.form().insertList();
+    report.form().insert_list();
     db::Table& staff = t.tableOf("A", "form_d4n2");
     for (const db::Record& r : staff.fetch()) staff.update(r.recno(), {{"n2", r["nstr"].decimal()}});
     const auto job = reports::self_supporting::researchPrintJob(
@@ -152,7 +152,8 @@ TEST(ResearchFormTest, TheDecemberPrintIsDatedTheFirstOfJanuaryWithTheStaffAsVal
     const print::PrintResult printed =
         reports::self_supporting::renderResearchPrint(report, 0, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
-    for (const char* text : {"Незакінчене виробництво на початок року", "кандидата наук", "090", "Наука"})
+    for (const char* text :
+         {"Незакінчене виробництво на початок року", "кандидата наук", "090", "Наука", "1 Січня 2012"})
         EXPECT_NE(printed.html.find(text), std::string::npos) << text;
 }
 

@@ -18,11 +18,13 @@ namespace pelt::framework::rowbook {
 
 namespace {
 
-std::vector<GridColumnDecl> bookColumns() {
-    return {{"nstr", QStringLiteral("Код рядка"), 70},
-            {"cname", QStringLiteral("Наименование"), 300},
-            {"formula", QStringLiteral("Формула"), 160},
-            {"formula2", QStringLiteral("Формула 2"), 160}};
+std::vector<GridColumnDecl> bookColumns(const RowBookDecl& book) {
+    std::vector<GridColumnDecl> columns = {{"nstr", QStringLiteral("Код рядка"), 70},
+                                           {"cname", QStringLiteral("Наименование"), 300}};
+    for (const auto& [field, heading] :
+         {std::pair{"formula", book.formulaHeading}, {"formula2", book.formula2Heading}})
+        if (!heading.empty()) columns.push_back({field, qText(heading), 160});
+    return columns;
 }
 
 QLabel* label(const QString& text, QWidget* parent) {
@@ -38,7 +40,7 @@ RowBookWindow::RowBookWindow(std::shared_ptr<db::Container> reports, const db::T
     : vqform(parent),
       reports_(std::move(reports)),
       table_(*reports_, decl),
-      model_(table_, bookColumns(), [this] { return bookRows(table_); }) {
+      model_(table_, bookColumns(book), [this] { return bookRows(table_); }) {
     buildControls(book);
     model_.reload();
 }
@@ -65,7 +67,7 @@ void RowBookWindow::buildControls(const RowBookDecl& book) {
     boxes->addWidget(add, 1, 2);
     boxes->setColumnStretch(1, 1);
     layout->addLayout(boxes);
-    layout->addWidget(label(qText(kFormulaHint), this));
+    layout->addWidget(label(qText(book.hint), this));
 
     auto* listing = new QHBoxLayout;
     grid_ = new vqgrid(this);

@@ -4,6 +4,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "framework/params/pre_lists.h"
@@ -40,11 +42,12 @@ ReportFiveDialog::ReportFiveDialog(std::shared_ptr<db::Container> reports, OpenP
     cmdRefresh = new QPushButton(QStringLiteral("Обновить"), this);
     cmdDelete = new QPushButton(this);
     cmdDelete->setToolTip(QStringLiteral("Удалить отчет"));
-    const QIcon picture(QStringLiteral("res/delete.bmp"));
+    // An icon of a missing file is not null; the picture loaded says whether there is one.
+    const QPixmap picture(QStringLiteral("res/delete.bmp"));
     if (picture.isNull())
         cmdDelete->setText(QStringLiteral("X"));
     else
-        cmdDelete->setIcon(picture);
+        cmdDelete->setIcon(QIcon(picture));
 
     auto* created = new QGroupBox(QStringLiteral("Создание нового"), this);
     auto* form = new QFormLayout(created);

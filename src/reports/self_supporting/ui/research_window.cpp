@@ -1,6 +1,8 @@
 #include "reports/self_supporting/ui/research_window.h"
 
+#include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "reports/self_supporting/ui/row_code_frame.h"
 
@@ -34,6 +36,13 @@ ResearchWindow::ResearchWindow(std::unique_ptr<ResearchReport> report, ResearchP
     ResearchForm& f = form();
     frameByRowCode(*this, f, researchVolumes().formName, researchVolumes().caption);
     grid().setWordWrap(true);
+    // The volumes' header keeps to the lines of its wide columns and the window has room for rows of
+    // both grids under it.
+    constexpr int kHeadingLines = 7, kHeight = 660;
+    grid().horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    grid().horizontalHeader()->setMaximumHeight(grid().fontMetrics().lineSpacing() * kHeadingLines + 8);
+    resize(width(), std::max(height(), kHeight));
     staffModel_ = new framework::report::ui::ReportGridModel(f.staff(), staffColumns(), this);
     staffGrid_ = new QTableView(this);
     staffGrid_->setObjectName(QStringLiteral("staffGrid"));
@@ -47,7 +56,7 @@ ResearchWindow::ResearchWindow(std::unique_ptr<ResearchReport> report, ResearchP
     cmdAddList->disconnect(this);
     connect(cmdAddList, &QPushButton::clicked, this, [this] {
         commitEdit();
-        form().insertList();
+        form().insert_list();
         refreshBoth();
         grid().setFocus();
     });
@@ -63,6 +72,10 @@ void ResearchWindow::deleteAll() {
 
 void ResearchWindow::refreshBoth() {
     refresh();
+    // The long fund headings wrap into a few lines in wide columns.
+    constexpr int kAmountWidth = 200;
+    for (int c = 2; c < model().columnCount(); ++c)
+        grid().setColumnWidth(c, std::max(grid().columnWidth(c), kAmountWidth));
     staffModel_->reload(form().condition());
     if (staffModel_->rowCount() > 0) staffGrid_->setCurrentIndex(staffModel_->index(0, 0));
 }

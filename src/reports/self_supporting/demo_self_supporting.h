@@ -1,0 +1,19 @@
+#pragma once
+// The self-supporting statements of a demo installation: every organisation has the row books of
+// report No. 5, and every organisation below the root has, for 31 December of the year, Forms 3
+// and 4, Form 4-n, annex 6 (with rows in its own book) and report No. 5 (a header and its five parts)
+// listed, filled and totalled, so that the root adds up real figures.
+#include <filesystem>
+
+#include "framework/report/report_form_decl.h"
+
+namespace pelt::reports::self_supporting {
+
+// The report the demo fills: 31 December of `year`, the demo's programme, the special fund.
+framework::report::ReportIdentity demoStatementReport(int year);
+
+// `dataRoot` holds the root organisation's folder and the system database.
+void writeDemoSelfSupporting(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
+                             int year);
+
+}  // namespace pelt::reports::self_supporting
