@@ -9,6 +9,7 @@
 #include "platform/db/container.h"
 #include "platform/db/transaction.h"
 #include "reports/self_supporting/annex_six.h"
+#include "reports/self_supporting/demo_statements.h"
 #include "reports/self_supporting/fixed_rule_report.h"
 #include "reports/self_supporting/report_five_headers.h"
 #include "reports/self_supporting/report_five_pages.h"
@@ -195,10 +196,6 @@ void writeReportFive(const report::ReportPlaces& places, const report::ReportIde
 }
 
 }  // namespace
-
-report::ReportIdentity demoStatementReport(int year) {
-    return {.ddate = {year, 12, 31}, .nkpk = schema::kDemoProgramme, .naditp = 2};
-}
 
 void writeDemoSelfSupporting(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
                              int year) {

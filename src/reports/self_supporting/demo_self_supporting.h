@@ -5,14 +5,10 @@
 // listed, filled and totalled, so that the root adds up real figures.
 #include <filesystem>
 
-#include "framework/report/report_form_decl.h"
-
 namespace pelt::reports::self_supporting {
 
-// The report the demo fills: 31 December of `year`, the demo's programme, the special fund.
-framework::report::ReportIdentity demoStatementReport(int year);
-
-// `dataRoot` holds the root organisation's folder and the system database.
+// The reports filled are demoStatementReport(year)'s. `dataRoot` holds the root organisation's folder
+// and the system database.
 void writeDemoSelfSupporting(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
                              int year);
 

@@ -6,6 +6,7 @@
 #include "framework/consolidation/tree_walk.h"
 #include "framework/report/cells.h"
 #include "reports/self_supporting/demo_self_supporting.h"
+#include "reports/self_supporting/demo_statements.h"
 #include "reports/self_supporting/fixed_rule_report.h"
 #include "reports/self_supporting/report_five_headers.h"
 #include "reports/self_supporting/report_five_part_report.h"
