@@ -109,8 +109,10 @@ private slots:
         std::vector<std::string> previews;
         const reports::annual::ui::AnnualWiring wiring{
             .preview = [&previews](const std::string& html) { previews.push_back(html); }};
-        std::unique_ptr<QWidget> fifteen(
-            reports::annual::ui::openAnnualForm(reports::annual::form15(), kReport, wiring, nullptr));
+        // A window reads its declaration for as long as it is open.
+        const reports::annual::AnnualFormDecl form15 = reports::annual::form15();
+        const reports::annual::AnnualFormDecl form14 = reports::annual::form14();
+        std::unique_ptr<QWidget> fifteen(reports::annual::ui::openAnnualForm(form15, kReport, wiring, nullptr));
         auto* shortages = dynamic_cast<AnnualFormWindow*>(fifteen.get());
         QVERIFY(shortages != nullptr);
         shortages->show();
@@ -122,8 +124,7 @@ private slots:
         QVERIFY(!shortages->cmdE->isEnabled());
         QVERIFY(shortages->cmdCorrect->isVisible() && !shortages->cmdCorrect->isEnabled());
 
-        std::unique_ptr<QWidget> fourteen(
-            reports::annual::ui::openAnnualForm(reports::annual::form14(), kReport, wiring, nullptr));
+        std::unique_ptr<QWidget> fourteen(reports::annual::ui::openAnnualForm(form14, kReport, wiring, nullptr));
         auto* spending = dynamic_cast<AnnualFormWindow*>(fourteen.get());
         QVERIFY(spending != nullptr);
         spending->show();
@@ -142,8 +143,8 @@ private slots:
 
     // The amount column, sized while it held only zeros, grows to a typed amount.
     void typedAmountWidensItsColumn() {
-        std::unique_ptr<QWidget> opened(
-            reports::annual::ui::openAnnualForm(reports::annual::form15(), kReport, {}, nullptr));
+        const reports::annual::AnnualFormDecl form15 = reports::annual::form15();
+        std::unique_ptr<QWidget> opened(reports::annual::ui::openAnnualForm(form15, kReport, {}, nullptr));
         auto* window = dynamic_cast<AnnualFormWindow*>(opened.get());
         QVERIFY(window != nullptr);
         window->show();
