@@ -31,9 +31,9 @@ struct Line {
 const std::vector<Line> kForm42 = {
     {20, {{"zat", "600000"}, {"ostn", "12000"}, {"ndoch", "468000"}, {"finans", "450000"}}},
     {40, {{"zat", "48000"}, {"ndoch", "36000"}, {"finans", "36000"}}},
-    {170, {{"zat", "420000"}, {"rasx", "315000"}, {"fakt", "307500"}}},
-    {200, {{"zat", "180000"}, {"rasx", "135000"}, {"fakt", "135000"}}},
-    {260, {{"zat", "48000"}, {"rasx", "36000"}, {"fakt", "36400"}}},
+    {140, {{"zat", "420000"}, {"rasx", "315000"}, {"fakt", "307500"}}},
+    {170, {{"zat", "180000"}, {"rasx", "135000"}, {"fakt", "135000"}}},
+    {240, {{"zat", "48000"}, {"rasx", "36000"}, {"fakt", "36400"}}},
 };
 // The special fund's grants by KEKV (Form 4-3's row numbers).
 const std::vector<Line> kForm43 = {
