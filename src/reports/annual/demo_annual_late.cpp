@@ -126,11 +126,7 @@ std::vector<DemoRow> demoInstitution(const std::string& name, int share) {
 void writeDemoLateAnnualReports(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
                                 int year) {
     const std::filesystem::path systemDb = shell::systemDatabaseOf(dataRoot);
-    std::vector<consolidation::TreeMember> members;
-    {
-        db::Container system(systemDb);
-        members = consolidation::wholeTree(system, dataRoot);
-    }
+    const std::vector<consolidation::TreeMember> members = consolidation::wholeTree(systemDb, dataRoot);
     const report::ReportIdentity id = demoAnnualReport(year);
     const AnnualFormDecl shortages = form15(), spending = form14();
     for (std::size_t i = 0; i < members.size(); ++i) {

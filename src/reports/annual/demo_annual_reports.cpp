@@ -134,11 +134,7 @@ report::ReportIdentity demoAnnualReport(int year) {
 void writeDemoAnnualReports(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
                             int year) {
     const std::filesystem::path systemDb = shell::systemDatabaseOf(dataRoot);
-    std::vector<consolidation::TreeMember> members;
-    {
-        db::Container system(systemDb);
-        members = consolidation::wholeTree(system, dataRoot);
-    }
+    const std::vector<consolidation::TreeMember> members = consolidation::wholeTree(systemDb, dataRoot);
     // The root keeps last year's reports only, with its direct subordinates' added in as it sent them:
     // this year's it lists, imports and adds up itself.
     int consolidated = consolidation::demoShare(0);

@@ -200,11 +200,7 @@ void writeReportFive(const report::ReportPlaces& places, const report::ReportIde
 void writeDemoSelfSupporting(const std::filesystem::path& dataRoot, const std::filesystem::path& vuzIni,
                              int year) {
     const std::filesystem::path systemDb = shell::systemDatabaseOf(dataRoot);
-    std::vector<consolidation::TreeMember> members;
-    {
-        db::Container system(systemDb);
-        members = consolidation::wholeTree(system, dataRoot);
-    }
+    const std::vector<consolidation::TreeMember> members = consolidation::wholeTree(systemDb, dataRoot);
     const report::ReportIdentity id = demoStatementReport(year);
     for (const consolidation::TreeMember& member : members) {
         const bool subordinate = member.depth > 0;  // the root adds its subordinates' reports itself

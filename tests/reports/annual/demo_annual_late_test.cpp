@@ -8,7 +8,6 @@
 
 #include <map>
 
-#include "framework/consolidation/tree_walk.h"
 #include "framework/report/cells.h"
 #include "framework/rules/scan_err.h"
 #include "platform/db/schema_sync.h"
@@ -19,6 +18,7 @@
 #include "reports/annual/form15.h"
 #include "schema/report_schema.h"
 #include "support/demo_state.h"
+#include "support/demo_tree.h"
 #include "support/recording_messages.h"
 
 namespace pelt::reports::annual {
@@ -63,11 +63,7 @@ TEST(DemoAnnualLateTest, TheRootAddsUpItsSubordinatesReports) {
     test::openDemoInstallation(dir.path());
     auto& state = shell::appState();
     state.PATH_MAIN_DB = state.MAIN_DB_PATH;
-    {
-        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
-        state.THIS_ORG = state.CURRENT_ORG =
-            framework::consolidation::wholeTree(system, state.MAIN_DB_PATH).front().link.key;
-    }
+    test::enterDemoRoot();
     writeDemoLateAnnualReports(state.MAIN_DB_PATH, state.lcfileini, kYear);
     const report::ReportIdentity id = demoAnnualReport(kYear);
     test::ScopedMessages messages;

@@ -13,7 +13,6 @@
 #include <type_traits>
 #include <variant>
 
-#include "framework/consolidation/tree_walk.h"
 #include "framework/imports/source_files.h"
 #include "framework/report/cells.h"
 #include "framework/rules/scan_err.h"
@@ -30,6 +29,7 @@
 #include "reports/treasury/imports/demo_debts.h"
 #include "reports/treasury/imports/demo_sources.h"
 #include "support/demo_state.h"
+#include "support/demo_tree.h"
 #include "support/recording_messages.h"
 
 namespace pelt::reports::annual {
@@ -157,10 +157,7 @@ TEST(DemoAnnualTest, TheRootAddsItsSubordinatesAndCarriesLastYear) {
     state.PATH_MAIN_DB = state.MAIN_DB_PATH;
     writeDemoTables(true);
     writeDemoAnnualReports(state.MAIN_DB_PATH, state.lcfileini, kYear);
-    {
-        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
-        state.CURRENT_ORG = framework::consolidation::wholeTree(system, state.MAIN_DB_PATH).front().link.key;
-    }
+    test::enterDemoRoot();
     test::ScopedMessages messages;
     const framework::report::ReportIdentity id = demoAnnualReport(kYear);
 

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "framework/consolidation/tree_walk.h"
 #include "reports/payroll/demo_payroll.h"
 #include "reports/payroll/pay_report.h"
 #include "support/demo_state.h"
+#include "support/demo_tree.h"
 #include "support/recording_messages.h"
 
 namespace pelt::test {
@@ -30,12 +30,8 @@ TEST(DemoPayrollTest, TheRootAddsItsSubordinatesFilledReports) {
     auto& state = shell::appState();
     payroll::writeDemoPayroll(state.MAIN_DB_PATH, state.lcfileini, 2026);
 
-    const auto systemDb = state.DB_SYS_PATH / shell::kSystemDatabase;
-    const auto members = framework::consolidation::wholeTree(systemDb, state.MAIN_DB_PATH);
-    state.THIS_ORG = state.CURRENT_ORG = members.front().link.key;
-    const auto places = [&](const framework::consolidation::OrgLink& org) {
-        return framework::consolidation::placesOf(org, systemDb, state.lcfileini);
-    };
+    const DemoTree tree = enterDemoRoot();
+    const auto& members = tree.members;
     const auto id = payroll::demoPayReport(2026);
     ScopedMessages messages;
     for (const auto& [form, cell] : {std::pair{"d_5", "n2"}, {"d_5_1", "n1"}, {"ch1", "f1"}}) {
@@ -43,14 +39,14 @@ TEST(DemoPayrollTest, TheRootAddsItsSubordinatesFilledReports) {
         Figures expected;
         for (const auto& member : members) {
             if (member.depth != 1) continue;
-            payroll::PayReport child(payroll::payDeclaration(form), id, {}, places(member.link));
+            payroll::PayReport child(payroll::payDeclaration(form), id, {}, tree.places(member.link));
             const Figures own = figuresOf(child.form(), cell);
             EXPECT_FALSE(own.empty());
             for (const auto& [nstr, value] : own)
                 expected[nstr] =
                     value == kCross || expected[nstr] == kCross ? kCross : expected[nstr] + value;
         }
-        payroll::PayReport root(payroll::payDeclaration(form), id, {}, places(members.front().link));
+        payroll::PayReport root(payroll::payDeclaration(form), id, {}, tree.places(members.front().link));
         root.form().addList();
         root.form().do_sum_uorg(0);
         const Figures added = figuresOf(root.form(), cell);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 
-#include "framework/consolidation/tree_walk.h"
 #include "framework/report/cells.h"
 #include "reports/self_supporting/demo_self_supporting.h"
 #include "reports/self_supporting/demo_statements.h"
@@ -12,6 +11,7 @@
 #include "reports/self_supporting/report_five_part_report.h"
 #include "reports/self_supporting/research_report.h"
 #include "support/demo_state.h"
+#include "support/demo_tree.h"
 #include "support/recording_messages.h"
 
 namespace pelt::test {
@@ -40,18 +40,8 @@ TEST(DemoSelfSupportingTest, TheRootAddsItsSubordinatesFilledReports) {
     auto& state = shell::appState();
     self_supporting::writeDemoSelfSupporting(state.MAIN_DB_PATH, state.lcfileini, 2027);
 
-    std::vector<framework::consolidation::TreeMember> members;
-    {
-        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
-        members = framework::consolidation::wholeTree(system, state.MAIN_DB_PATH);
-    }
-    state.THIS_ORG = state.CURRENT_ORG = members.front().link.key;
-    const auto places = [&](const framework::consolidation::OrgLink& org) {
-        return report::ReportPlaces{.reportDb = org.reportDb,
-                                    .systemDb = state.DB_SYS_PATH / shell::kSystemDatabase,
-                                    .vuzIni = state.lcfileini,
-                                    .currentOrg = org.key};
-    };
+    const DemoTree tree = enterDemoRoot();
+    const auto& members = tree.members;
     const report::ReportIdentity id = self_supporting::demoStatementReport(2027);
     const OpenForm cashFlow = [&](const report::ReportPlaces& at, bool list, const auto& step) {
         self_supporting::FixedRuleReport opened(self_supporting::form3(), id, {}, at);
@@ -91,13 +81,13 @@ TEST(DemoSelfSupportingTest, TheRootAddsItsSubordinatesFilledReports) {
         Figures expected;
         for (const auto& member : members) {
             if (member.depth != 1) continue;
-            open(places(member.link), false, [&](report::ReportForm& child) {
+            open(tree.places(member.link), false, [&](report::ReportForm& child) {
                 const Figures own = figuresOf(child, cell);
                 EXPECT_FALSE(own.empty());
                 for (const auto& [nstr, value] : own) expected[nstr] += value;
             });
         }
-        open(places(members.front().link), true, [&](report::ReportForm& root) {
+        open(tree.places(members.front().link), true, [&](report::ReportForm& root) {
             root.do_sum_uorg(0);
             EXPECT_EQ(figuresOf(root, cell), expected);
         });

@@ -3,11 +3,11 @@
 #include <map>
 #include <variant>
 
-#include "framework/consolidation/tree_walk.h"
 #include "reports/self_supporting/demo_statements.h"
 #include "reports/self_supporting/statement_import.h"
 #include "reports/self_supporting/statement_report.h"
 #include "support/demo_state.h"
+#include "support/demo_tree.h"
 #include "support/recording_messages.h"
 
 namespace pelt::test {
@@ -32,18 +32,14 @@ TEST(DemoStatementsTest, TheRootImportsItsSalesAndAddsItsSubordinates) {
     auto& state = shell::appState();
     self_supporting::writeDemoStatements(state.MAIN_DB_PATH, state.lcfileini, 2026);
 
-    const auto systemDb = state.DB_SYS_PATH / shell::kSystemDatabase;
-    const auto members = framework::consolidation::wholeTree(systemDb, state.MAIN_DB_PATH);
-    state.THIS_ORG = state.CURRENT_ORG = members.front().link.key;
-    const auto places = [&](const framework::consolidation::OrgLink& org) {
-        return framework::consolidation::placesOf(org, systemDb, state.lcfileini);
-    };
+    const DemoTree tree = enterDemoRoot();
+    const auto& members = tree.members;
     const auto id = self_supporting::demoStatementReport(2026);
     ScopedMessages messages;
     Figures children;
     for (const auto& member : members) {
         if (member.depth != 1) continue;
-        self_supporting::StatementReport child(self_supporting::form2(), id, {}, places(member.link));
+        self_supporting::StatementReport child(self_supporting::form2(), id, {}, tree.places(member.link));
         const Figures own = figuresOf(child.form());
         EXPECT_TRUE(own.at(100).first.isZero());
         EXPECT_GT(own.at(105).first, db::Decimal(0));
@@ -52,7 +48,8 @@ TEST(DemoStatementsTest, TheRootImportsItsSalesAndAddsItsSubordinates) {
     }
     ASSERT_FALSE(children.empty());
 
-    self_supporting::StatementReport root(self_supporting::form2(), id, {}, places(members.front().link));
+    self_supporting::StatementReport root(self_supporting::form2(), id, {},
+                                          tree.places(members.front().link));
     auto& form = root.form();
     form.addList();
     const auto imported = self_supporting::importPostings(form, state.lcfileini);

@@ -12,6 +12,7 @@
 #include "framework/consolidation/tree_walk.h"
 #include "reports/treasury/ui/treasury_report.h"
 #include "support/demo_state.h"
+#include "support/demo_tree.h"
 #include "support/recording_messages.h"
 
 namespace pelt::test {
@@ -34,15 +35,11 @@ TEST(DemoTreasury43Test, TheRootAddsItsSubordinatesTotalledReports) {
     auto& state = shell::appState();
     treasury::writeDemoTreasury(state.MAIN_DB_PATH, state.lcfileini, 2026);
 
-    std::vector<framework::consolidation::TreeMember> members;
-    {
-        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
-        members = framework::consolidation::wholeTree(system, state.MAIN_DB_PATH);
-    }
-    state.THIS_ORG = state.CURRENT_ORG = members.front().link.key;
+    const DemoTree tree = enterDemoRoot();
+    const auto& members = tree.members;
     const auto places = [&](const framework::consolidation::OrgLink& org) {
         return treasury::TreasuryPlaces{.reportDb = org.reportDb,
-                                        .systemDb = state.DB_SYS_PATH / shell::kSystemDatabase,
+                                        .systemDb = tree.systemDb,
                                         .vuzIni = state.lcfileini,
                                         .currentOrg = org.key};
     };
