@@ -16,8 +16,8 @@ namespace pelt::framework::report {
 // and a width in characters.
 struct FormColumn {
     std::string field, caption;
-    int number;
-    int width;
+    int number = 0;
+    int width = 0;
 };
 
 struct FormDeclaration {

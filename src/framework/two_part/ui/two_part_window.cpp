@@ -9,6 +9,7 @@
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/report/column_commands.h"
+#include "framework/report/report_form.h"
 #include "platform/text/date.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -42,8 +43,7 @@ TwoPartWindow::TwoPartWindow(std::shared_ptr<void> owner, TwoPartReport& report,
     label(2, QStringLiteral("Строка:"), lblRow_);
     label(3, QString(), lblcname_);
     info->setColumnStretch(1, 1);
-    const std::int64_t kpk = report_.identity().nkpk;
-    lblKpk_->setText(kpk == -1 ? QStringLiteral("По всем") : QString::number(kpk));
+    lblKpk_->setText(qText(report::kpkLabel(report_.identity().nkpk)));
     lblDate_->setText(qText(text::toDayMonthYear(report_.identity().ddate)));
 
     auto* layout = new QVBoxLayout(this);

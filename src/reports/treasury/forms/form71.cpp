@@ -41,8 +41,6 @@ transfer::TransferLayout transferFile() {
     return layout;
 }
 
-TreasuryColumn column(const char* field, const char* caption) { return {field, caption, 0, 0}; }
-
 TreasuryLayout declaration() {
     const Fields all = cells();
     TreasuryLayout form{{
@@ -50,13 +48,13 @@ TreasuryLayout declaration() {
         .table = std::string(kForm7km1),
         .c_str_name = "rad7km1",
         .columns = withLead("Показники 1", "КЕКВ 2", "Код рядка 3",
-                            {column("f1", "Дебіторська заборгованність ---------- на початок року 4"),
-                             column("f2r", "Дебіторська заборгованність(коп) ---------- на звітну дату 5"),
-                             column("f3", "Кредиторська заборгованість ---------- на початок року 6"),
-                             column("f4r", "Кредиторська заборгованість ---------- на звітну дату 7"),
-                             column("f5",
-                                    "Зареєстровані фінансові зобов'язання на кінець звітного періоду "
-                                    "---------- усього 8")}),
+                            {{"f1", "Дебіторська заборгованність ---------- на початок року 4"},
+                             {"f2r", "Дебіторська заборгованність(коп) ---------- на звітну дату 5"},
+                             {"f3", "Кредиторська заборгованість ---------- на початок року 6"},
+                             {"f4r", "Кредиторська заборгованість ---------- на звітну дату 7"},
+                             {"f5",
+                              "Зареєстровані фінансові зобов'язання на кінець звітного періоду "
+                              "---------- усього 8"}}),
         .amountFields = framework::report::amountFields(form7km_1()),
         .sumFields = all,
         .allKpkFields = all,
