@@ -22,58 +22,73 @@ bool takesCapitalSum(std::string_view report) {
     return isOneOf(report, {"form2", "form45", "form43", "form431"});
 }
 
+// The codes whose amounts the report's row 10 takes once more when the roll-up did not bring them
+// there: lending (4100, 4200), which KEKV 3000 gives back, and three codes of form7km_1.
+bool isSetApart(std::string_view report, std::int64_t code) {
+    if (takesCapitalSum(report)) return code == 4100 || code == 4200;
+    if (report == "form7km_1") return code == 2240 || code == 2280 || code == 3150;
+    return false;
+}
+
 struct Column {
     std::string name;
     db::Decimal acc;
     bool touched = false;
-    db::Decimal capital;  // codes 4100 and 4200, never reset
-    db::Decimal form71;   // codes 2280, 2240 and 3150 of form7km_1, never reset
+    db::Decimal apartInAcc;  // the set-apart amounts inside acc
+    db::Decimal apartTotal;  // every set-apart amount added as a child, never reset
 };
 
-void rollUpLevel(int level, std::vector<db::Record>& rows, std::vector<Column>& cols, std::int64_t kpk,
-                 const SumRules& rules) {
+// `apart[i][c]`: how much of row i's cell c is set-apart amounts, carried up with the cell.
+using ApartShares = std::vector<std::vector<db::Decimal>>;
+
+void rollUpLevel(int level, std::vector<db::Record>& rows, ApartShares& apart, std::vector<Column>& cols,
+                 std::int64_t kpk, const SumRules& rules) {
     const std::int64_t unit = powerOf10(level);
     const bool isForm44 = rules.report == "form44";
     const bool isForm71 = rules.report == "form7km_1";
     // A level starts from empty sums: children above its first parent reach no parent.
     for (Column& c : cols) {
-        c.acc = db::Decimal(0);
+        c.acc = c.apartInAcc = db::Decimal(0);
         c.touched = false;
     }
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        db::Record& r = *row;
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        db::Record& r = rows[i];
         if (wholeOf(r["kpk"]) != kpk) continue;
         const std::int64_t code = wholeOf(r["kekv"]);
         const std::int64_t nstr = wholeOf(r["nstr"]);
         const bool closing = code % (unit * 10) == 0;
         const bool child = !closing && code % unit == 0 && !(isForm44 && (nstr == 20 || nstr == 30));
+        const bool setApart = !isForm44 && isSetApart(rules.report, code);
         if (child) {
-            for (Column& c : cols) {
+            for (std::size_t k = 0; k < cols.size(); ++k) {
+                Column& c = cols[k];
                 const db::Value& cell = r[c.name];
                 if (isCrossCell(cell) || !CheckSpecific_NOTSUM(rules.report, c.name, code)) continue;
                 const db::Decimal v = amountOf(cell);
                 c.acc += v;
                 c.touched = true;
-                if (isForm44) continue;
-                if (code == 4100 || code == 4200) c.capital += v;
-                if (isForm71 && (code == 2280 || code == 2240 || code == 3150)) c.form71 += v;
+                c.apartInAcc += setApart ? v : apart[i][k];
+                if (setApart) c.apartTotal += v;
             }
         } else if (closing) {
-            for (Column& c : cols) {
+            for (std::size_t k = 0; k < cols.size(); ++k) {
+                Column& c = cols[k];
                 db::Value& cell = r[c.name];
                 if (c.touched && !isCrossCell(cell) && CheckSpecific(rules, c.name, code)) {
-                    if (isForm44) {
-                        cell = c.acc;
-                    } else if (nstr == 10) {
-                        cell = takesCapitalSum(rules.report) ? c.acc + c.capital
-                                                             : (isForm71 ? c.acc + c.form71 : c.acc);
+                    // Each set-apart amount enters row 10 once; KEKV 3000 gives back only the
+                    // lending inside its own group.
+                    if (!isForm44 && nstr == 10) {
+                        cell = c.acc + c.apartTotal - c.apartInAcc;
+                        apart[i][k] = c.apartTotal;
                     } else if (code == 3000 && takesCapitalSum(rules.report)) {
-                        cell = c.acc - c.capital;
+                        cell = c.acc - c.apartInAcc;
+                        apart[i][k] = db::Decimal(0);
                     } else if (!(code == 2800 && isForm71)) {
                         cell = c.acc;
+                        apart[i][k] = c.apartInAcc;
                     }
                 }
-                c.acc = db::Decimal(0);
+                c.acc = c.apartInAcc = db::Decimal(0);
                 c.touched = false;
             }
         }
@@ -118,7 +133,8 @@ void DoStdSum(int digits, std::vector<db::Record>& rows, std::span<const std::st
         cols.emplace_back();
         cols.back().name = name;
     }
-    for (int level = 0; level < digits; ++level) rollUpLevel(level, rows, cols, kpk, rules);
+    ApartShares apart(rows.size(), std::vector<db::Decimal>(cols.size()));
+    for (int level = 0; level < digits; ++level) rollUpLevel(level, rows, apart, cols, kpk, rules);
     code5000Step(rows, rules.report);
 }
 

@@ -11,6 +11,7 @@
 
 namespace pelt::reports::treasury {
 
+using framework::report::CompareOp;
 using framework::report::ReportCondition;
 
 TreasuryForm::TreasuryForm(const TreasuryLayout& layout, framework::report::ReportTables tables,
@@ -24,14 +25,31 @@ TreasuryForm::TreasuryForm(const TreasuryLayout& layout, framework::report::Repo
       layout_(layout),
       vuzIni_(shell::appState().lcfileini) {}
 
-ReportCondition TreasuryForm::periodOf(std::int64_t kpk) const {
-    const framework::report::ReportIdentity& id = identity();
+namespace {
+
+ReportCondition periodWith(const framework::report::ReportIdentity& id, std::int64_t kpk, CompareOp op) {
     ReportCondition c;
-    c.add("kpk", kpk)
+    c.add("kpk", kpk, op)
         .add("datvz", db::DateText{text::toStorageText(id.ddate)})
         .add("d_m", id.dm)
         .add("m_k", id.mk);
     return c;
+}
+
+}  // namespace
+
+ReportCondition TreasuryForm::periodOf(std::int64_t kpk) const {
+    return periodWith(identity(), kpk, CompareOp::Eq);
+}
+
+ReportCondition TreasuryForm::typesPeriod() const {
+    const framework::report::ReportIdentity& id = identity();
+    if (id.nkpk == -1 && id.naditp == 3) return periodWith(id, 0, CompareOp::Gt);
+    return periodOf(id.nkpk);
+}
+
+void TreasuryForm::do_sum_for_all_kpk() {
+    if (identity().nkpk == -1) ConsolidatingReportForm::do_sum_for_all_kpk();
 }
 
 void TreasuryForm::sumSummary(db::Table& t, const ReportCondition& shown, const ReportCondition& gather,

@@ -65,10 +65,10 @@ struct TreasuryPrints {
 // A treasury form: its declaration with everything the treasury windows, prints, transfer files and
 // imports read of it.
 struct TreasuryLayout : framework::report::FormDeclaration {
-    db::TableDecl tableDecl;  // the report table's fields
-    std::string windowName;   // the window's object name
-    std::string caption;      // the window title before the budget letter
-    bool yearlyTitle = true;  // a yearly report is titled "(річний)", else "(квартальна)"
+    db::TableDecl tableDecl;      // the report table's fields
+    std::string windowName;       // the window's object name
+    std::string caption;          // the window title before the budget letter
+    bool yearlyTitle = true;      // a yearly report is titled "(річний)", else "(квартальна)"
     bool totalsOnClosing = true;  // closing the window totals the report
     // The currency option "З валютою"/"Без", kept in vuz.ini; every toolbar change totals the report.
     bool currencyOption = false;
@@ -141,9 +141,14 @@ public:
     std::string setting(std::string_view name) const { return settings_ ? settings_(name) : std::string(); }
 
     void do_send_to_parus() override;
+    // "КПК+" builds the all-KPK rows only in the all-KPK view; a report of one KPK keeps its cells.
+    void do_sum_for_all_kpk() override;
 
     // The rows of `kpk`, the window's date, budget kind and period kind, any type or flag.
     framework::report::ReportCondition periodOf(std::int64_t kpk) const;
+    // The rows the window's type-3 report gathers from: its KPK's, or in the all-KPK view those of
+    // every KPK (other windows' all-KPK rows aside), any type or flag.
+    framework::report::ReportCondition typesPeriod() const;
     // The classes of the report types (see setReportTypes).
     std::map<std::int64_t, int> classes() const;
     // The summary total over `columns`: the rows of `shown` take the sums of the rows of `gather`

@@ -68,15 +68,13 @@ std::vector<db::Record> rowsOfClasses(const db::Table& table, const ReportCondit
     return rows;
 }
 
-void limitTotal(db::Table& table, const std::vector<db::Record>& sources, const ReportCondition& targets) {
+void limitTotal(db::Table& table, const std::vector<db::Record>& reports) {
     db::Decimal total;
-    for (const db::Record& s : sources)
+    for (const db::Record& s : reports)
         if (wholeOf(s["nstr"]) != 10) total += summedAmountOf(s["sum_lim"]);
-    ReportCondition rows10 = targets;
-    rows10.add("nstr", 10);
     db::Transaction tx(table.container());
-    for (const db::Record& row : table.fetch(rows10.toQuery(table.decl())))
-        table.update(row.recno(), {{"sum_lim", total}});
+    for (const db::Record& row : reports)
+        if (wholeOf(row["nstr"]) == 10) table.update(row.recno(), {{"sum_lim", total}});
     tx.commit();
 }
 

@@ -27,10 +27,9 @@ std::vector<db::Record> rowsOfClasses(const db::Table& table,
                                       const framework::report::ReportCondition& condition,
                                       const TypeClasses& classes, const std::function<bool(int)>& takeClass);
 
-// Form 2's limit total: the sum_lim of the rows other than 10 of `sources` goes into sum_lim of every
-// row 10 of `targets`, crossed or not.
-void limitTotal(db::Table& table, const std::vector<db::Record>& sources,
-                const framework::report::ReportCondition& targets);
+// Form 2's limit total: the sum_lim of the rows other than 10 of `reports` goes into sum_lim of their
+// rows 10, crossed or not; no other report is written.
+void limitTotal(db::Table& table, const std::vector<db::Record>& reports);
 
 // The shown rows numbered `nstr`.
 std::vector<db::Record> rowsNumbered(const db::Table& table, const framework::report::ReportCondition& shown,

@@ -136,7 +136,8 @@ TEST(StdSum, Form2KeepsHandEnteredPlanAndComputesLimitOf5000) {
 }
 
 TEST(StdSum, ReportSpecificRows) {
-    // form7km_1: row 10 adds 2280, 2240 and 3150 to the total; 2800 is never filled.
+    // form7km_1: row 10 takes 2280, 2240 and 3150 once, through their parents or else on their own;
+    // 2800 is never filled.
     auto f71 = makeRows({{10, 0},
                          {20, 2000},
                          {25, 2200},
@@ -146,7 +147,14 @@ TEST(StdSum, ReportSpecificRows) {
     DoStdSum(4, f71, kColumns, 100, {.report = "form7km_1"});
     EXPECT_EQ(cell(f71, 2800, "sum_zat"), 9);
     EXPECT_EQ(cell(f71, 2000, "sum_zat"), 12);
-    EXPECT_EQ(cell(f71, 0, "sum_zat"), 12 + 3);
+    EXPECT_EQ(cell(f71, 0, "sum_zat"), 12);  // 2240 reached row 10 through 2200 and 2000 already
+    auto crossedParent = makeRows({{10, 0},
+                                   {20, 2000},
+                                   {25, 2200, {{"sum_zat", -1}}},
+                                   {30, 2210, {{"sum_zat", 1}}},
+                                   {35, 2240, {{"sum_zat", 3}}}});
+    DoStdSum(4, crossedParent, kColumns, 100, {.report = "form7km_1"});
+    EXPECT_EQ(cell(crossedParent, 0, "sum_zat"), 3);  // the crossed 2200 stops 2210; 2240 comes on its own
     // form44: rows 20 and 30 stay out of every total.
     auto f44 = makeRows({{10, 0},
                          {20, 2210, {{"sum_zat", 100}}},
@@ -154,7 +162,7 @@ TEST(StdSum, ReportSpecificRows) {
                          {40, 2230, {{"sum_zat", 5}}}});
     DoStdSum(4, f44, kColumns, 100, {.report = "form44"});
     EXPECT_EQ(cell(f44, 0, "sum_zat"), 5);
-    // form2: row 10 adds 4100 and 4200 once more, code 3000 subtracts them.
+    // form2: code 3000 gives back the 4100 and 4200 inside it, and row 10 takes them once.
     auto f2 = makeRows({{10, 0},
                         {20, 3000},
                         {30, 3100, {{"sum_zat", 10}}},
@@ -164,6 +172,17 @@ TEST(StdSum, ReportSpecificRows) {
     // 4100 and 4200 stand below 3000: counted into it, then taken out again.
     EXPECT_EQ(cell(f2, 3000, "sum_zat"), 10);
     EXPECT_EQ(cell(f2, 0, "sum_zat"), 10 + 3);
+    // Under their own 4000, 3000 keeps what it holds and row 10 takes the lending through 4000 alone.
+    auto lending = makeRows({{10, 0},
+                             {20, 3000},
+                             {30, 3100, {{"sum_zat", 10}}},
+                             {40, 4000},
+                             {50, 4100, {{"sum_zat", 1}}},
+                             {60, 4200, {{"sum_zat", 2}}}});
+    DoStdSum(4, lending, kColumns, 100, {.report = "form45"});
+    EXPECT_EQ(cell(lending, 3000, "sum_zat"), 10);
+    EXPECT_EQ(cell(lending, 4000, "sum_zat"), 3);
+    EXPECT_EQ(cell(lending, 0, "sum_zat"), 13);
 }
 
 TEST(StdSum, RollUpTableWritesBackOnlyTheReportsRows) {

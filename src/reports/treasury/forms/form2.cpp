@@ -29,9 +29,8 @@ void form2Totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     }
     const TypeClasses types = f.classes();
     if (f.env().planRepl == 1 && summaryClass(3, classOf(types, code)))
-        limitTotal(t,
-                   rowsOfClasses(t, f.periodOf(id.nkpk), types, [](int cls) { return summaryClass(3, cls); }),
-                   f.periodOf(id.nkpk));
+        limitTotal(
+            t, rowsOfClasses(t, f.periodOf(id.nkpk), types, [](int cls) { return summaryClass(3, cls); }));
     framework::report::seterest(t, shown, "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
     rollUpCopy(t, shown, columns, id.nkpk, f.env().planRepl);
 }

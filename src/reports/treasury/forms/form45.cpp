@@ -77,8 +77,7 @@ TreasuryLayout declaration() {
                    .sheetTitle = "Форма № 4-5",
                    .sheetYearly = true};
     form.transfer = transferFile();
-    form.vorlen = {
-        .files = 3, .cash = "sum_kas", .actual = "sum_fak", .received = "sum_fin", .keepsCrossedCells = true};
+    form.vorlen = {.files = 3, .cash = "sum_kas", .actual = "sum_fak", .received = "sum_fin"};
     return form;
 }
 

@@ -20,9 +20,9 @@ Fields cells() {
             "f11", "f12", "f13", "f14", "f15", "ff1", "ff2", "ff3", "f2r", "f9r"};
 }
 
-// Type 3 gathers the budget and special-account reports of the window's recipients flag, type 4 the
-// budget ones and type 5 the special-account ones with and without it; a summary type never takes
-// rows of its own type. The other types roll up.
+// Type 3 gathers the budget and special-account reports of the window's recipients flag (in the
+// all-KPK view those of every KPK), type 4 the budget ones and type 5 the special-account ones with and
+// without it; a summary type never takes rows of its own type. The other types roll up.
 void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     const ReportIdentity& id = f.identity();
     const std::int64_t code = id.naditp;
@@ -31,7 +31,7 @@ void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
         rollUpCopy(t, shown, columns, id.nkpk, 0);
         return;
     }
-    ReportCondition gather = f.periodOf(id.nkpk).add("p_adi_tp", code, CompareOp::Ne);
+    ReportCondition gather = f.typesPeriod().add("p_adi_tp", code, CompareOp::Ne);
     if (code == 3) gather.add("oderg", id.oderg);
     f.sumSummary(
         t, shown, gather, [code](int cls) { return code == 3 ? cls == 1 || cls == 2 : cls == code - 3; },

@@ -19,16 +19,18 @@ Fields cells() { return {"f1", "f2", "f2r", "f3", "f4", "f4r", "f5", "f6"}; }
 // The cells of the printed form; f2 and f4 are older cells the prints, the file and rounding leave.
 Fields printedCells() { return {"f1", "f2r", "f3", "f4r", "f5", "f6"}; }
 
-// The KEKV roll-up (row 10 also takes codes 2240, 2280 and 3150; the 2800 row keeps what was typed),
-// then a report of type 3 takes per row number the sums of the KPK's general- and special-fund rows
-// of both recipients flags.
+// The KEKV roll-up (row 10 takes codes 2240, 2280 and 3150 that did not reach it; the 2800 row keeps
+// what was typed), then a report of type 3 takes per row number the sums of the KPK's general- and
+// special-fund rows of both recipients flags; in the all-KPK view those of every KPK, of the window's
+// recipients flag.
 void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     const framework::report::ReportIdentity& id = f.identity();
     const Fields& columns = f.layout().sumFields;
     rollUpCopy(t, shown, columns, id.nkpk, 0);
     if (id.naditp != 3) return;
     ReportCondition funds =
-        f.periodOf(id.nkpk).add("p_adi_tp", 1, CompareOp::Ge).add("p_adi_tp", 2, CompareOp::Le);
+        f.typesPeriod().add("p_adi_tp", 1, CompareOp::Ge).add("p_adi_tp", 2, CompareOp::Le);
+    if (id.nkpk == -1) funds.add("oderg", id.oderg);
     framework::report::sumByRowNumber(t, shown, t.fetch(funds.toQuery(t.decl())), columns, false);
 }
 
@@ -95,12 +97,9 @@ TreasuryLayout declaration() {
     form.transfer = transferFile();
     form.vorlenExpenses = false;
     form.carryOver = CarryOver{.cells = {{"f1", "f2r"}, {"f3", "f4r"}}, .periodKinds = {3, 1, 2}};
-    // Every programme's balances of the fund, replacing the cells; no code book and no income row.
-    form.debts = imports::DebtRules{.cells = {"f1", "f3", "f2r", "f4r"},
-                                    .codeBook = false,
-                                    .sameKpk = false,
-                                    .adds = false,
-                                    .incomeRow = false};
+    // The KPK's balances of the fund; no code book and no income row.
+    form.debts =
+        imports::DebtRules{.cells = {"f1", "f3", "f2r", "f4r"}, .codeBook = false, .incomeRow = false};
     return form;
 }
 

@@ -59,16 +59,17 @@ void totalRow(db::Table& t, const ReportCondition& shown, const Fields& columns)
     }
 }
 
-// Types 3, 4 and 5 gather per row number the rows of the KPK of the types of every class but 0 and 3,
-// of class 1, of class 2, whatever their recipients flag; a summary type never takes rows of its own
-// type. The other types roll up, then take the sums of the payables' parts and row 630.
+// Types 3, 4 and 5 gather per row number the rows of the KPK (type 3 in the all-KPK view: of every
+// KPK) of the types of every class but 0 and 3, of class 1, of class 2, whatever their recipients flag;
+// a summary type never takes rows of its own type. The other types roll up, then take the sums of the
+// payables' parts and row 630.
 void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     const ReportIdentity& id = f.identity();
     const Fields& columns = f.layout().sumFields;
     const std::int64_t code = id.naditp;
     if (code >= 3 && code <= 5) {
         f.sumSummary(
-            t, shown, f.periodOf(id.nkpk).add("p_adi_tp", code, CompareOp::Ne),
+            t, shown, f.typesPeriod().add("p_adi_tp", code, CompareOp::Ne),
             [code](int cls) { return code == 3 ? cls != 0 && cls != 3 : cls == code - 3; }, columns);
         return;
     }
@@ -188,11 +189,10 @@ TreasuryLayout declaration() {
     form.carryOver = CarryOver{.cells = {{"begin_d", "f2r"}, {"budget1_k", "f9r"}},
                                .periodKinds = {3, 1, 2},
                                .sourceTable = "form7kd"};
-    // Every programme's balances of the fund, added to a report listed afresh; a special-fund report's
-    // opening payables go to ne_budget1_k; row 10 takes the income codes.
+    // The KPK's balances of the fund, into a report listed afresh; a special-fund report's opening
+    // payables go to ne_budget1_k; row 10 takes the income codes.
     form.debts = imports::DebtRules{.cells = {"begin_d", "budget1_k", "now_d", "total2_k"},
                                     .specialOpeningCredit = "ne_budget1_k",
-                                    .sameKpk = false,
                                     .clearsReport = true};
     return form;
 }

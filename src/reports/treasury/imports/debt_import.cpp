@@ -41,12 +41,12 @@ std::set<std::string> form7Accounts(const DbfColumns& ssb) {
     return accounts;
 }
 
-std::set<std::int64_t> sourcesOf(const DebtRules& rules, const DbfColumns& ist, const DebtQuery& q) {
+// The fund's sources of the KPK (or the one asked for).
+std::set<std::int64_t> sourcesOf(const DbfColumns& ist, const DebtQuery& q) {
     const std::size_t kist = ist.at("kist"), kfk = ist.at("kfk"), fond = ist.at("fond");
     std::set<std::int64_t> sources;
     for (const dbf::Row& r : ist.table().rows) {
-        if (r.deleted || codeOf(ist, r, fond) != q.fund) continue;
-        if (rules.sameKpk && codeOf(ist, r, kfk) != q.kpk) continue;
+        if (r.deleted || codeOf(ist, r, fond) != q.fund || codeOf(ist, r, kfk) != q.kpk) continue;
         const std::int64_t source = codeOf(ist, r, kist);
         if (q.source == 0 || source == q.source) sources.insert(source);
     }
@@ -81,7 +81,7 @@ DebtBalances debtBalances(const DebtRules& rules, std::span<const std::filesyste
                           const DebtQuery& q) {
     const DbfColumns ist = readAccountingTable(AccountingTable::Ist, files[1]);
     const DbfColumns ssb = readAccountingTable(AccountingTable::Ssb, files[2]);
-    const std::set<std::int64_t> sources = sourcesOf(rules, ist, q);
+    const std::set<std::int64_t> sources = sourcesOf(ist, q);
     const std::set<std::string> accounts = form7Accounts(ssb);
     std::optional<std::unordered_map<std::int64_t, bool>> kinds;
     if (rules.codeBook) kinds = codeKinds(readAccountingTable(AccountingTable::Zachto, files[3]));
@@ -121,7 +121,6 @@ DebtBalances debtBalances(const DebtRules& rules, std::span<const std::filesyste
 
 void writeDebts(framework::report::ReportForm& form, const DebtRules& rules, const DebtBalances& balances,
                 int fund) {
-    using framework::report::amountOf;
     using framework::report::isCrossCell;
     using framework::report::wholeOf;
     db::Table& t = form.table();
@@ -134,22 +133,21 @@ void writeDebts(framework::report::ReportForm& form, const DebtRules& rules, con
         fund == 1 && !rules.specialOpeningCredit.empty() ? rules.specialOpeningCredit : c.openingCredit;
     for (const db::Record& r : t.fetch(form.condition().toQuery(t.decl()))) {
         db::FieldValues changed;
-        const auto put = [&](const std::string& cell, const db::Decimal& value, bool adds) {
-            if (!isCrossCell(r[cell])) changed.emplace_back(cell, adds ? amountOf(r[cell]) + value : value);
+        const auto put = [&](const std::string& cell, const db::Decimal& value) {
+            if (!isCrossCell(r[cell])) changed.emplace_back(cell, value);
         };
-        const auto putBoth = [&](const DebitCredit& at, const std::string& debit, const std::string& credit,
-                                 bool adds) {
-            put(debit, at.debit, adds);
-            put(credit, at.credit, adds);
+        const auto putBoth = [&](const DebitCredit& at, const std::string& debit, const std::string& credit) {
+            put(debit, at.debit);
+            put(credit, at.credit);
         };
         if (const std::int64_t kekv = wholeOf(r["kekv"]); kekv != 0) {
             if (const auto o = balances.opening.find(kekv); o != balances.opening.end())
-                putBoth(o->second, c.openingDebit, openingCredit, rules.adds);
+                putBoth(o->second, c.openingDebit, openingCredit);
             if (const auto e = balances.closing.find(kekv); e != balances.closing.end())
-                putBoth(e->second, c.closingDebit, c.closingCredit, rules.adds);
+                putBoth(e->second, c.closingDebit, c.closingCredit);
         } else if (rules.incomeRow && wholeOf(r["nstr"]) == kIncomeRow) {
-            putBoth(balances.incomeOpening, c.openingDebit, openingCredit, false);
-            putBoth(balances.incomeClosing, c.closingDebit, c.closingCredit, false);
+            putBoth(balances.incomeOpening, c.openingDebit, openingCredit);
+            putBoth(balances.incomeClosing, c.closingDebit, c.closingCredit);
         }
         if (!changed.empty()) t.update(r.recno(), changed);
     }

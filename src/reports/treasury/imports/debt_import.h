@@ -29,8 +29,6 @@ struct DebtRules {
     // The opening credit's cell of a special-fund report; empty: the same as the general fund's.
     std::string specialOpeningCredit = {};
     bool codeBook = true;       // zachto read: expenses are its codes of a kind other than 20
-    bool sameKpk = true;        // only the sources whose programme is the window's KPK
-    bool adds = true;           // the balances are added to the cells; else they replace them
     bool incomeRow = true;      // row 10 takes the totals of the income codes (kind 20)
     bool clearsReport = false;  // the report's rows are deleted and listed afresh before the writing
 };
@@ -62,8 +60,9 @@ DebtBalances debtBalances(const DebtRules& rules, std::span<const std::filesyste
                           const DebtQuery& query);
 
 // Lists the report's rows from the row book when it has none (with clearsReport: always, after
-// deleting them), then writes the balances into the rows whose KEKV is not 0 and, with incomeRow, the
-// income totals into row 10; crossed cells are left as they are. One transaction.
+// deleting them), then puts the balances into the rows whose KEKV is not 0 and, with incomeRow, the
+// income totals into row 10, replacing what the cells held; crossed cells are left as they are. One
+// transaction.
 void writeDebts(framework::report::ReportForm& form, const DebtRules& rules, const DebtBalances& balances,
                 int fund);
 

@@ -89,7 +89,7 @@ void writeIncomeGroups(db::Table& report, const framework::report::ReportConditi
             if (!hasFourDigits(line.code) && !row) continue;
             rows.set(
                 [&field = field, &line = line, &row = row](const db::Record& r) {
-                    if (wholeOf(r, "kekv") == 0 || isCrossed(r, field)) return false;
+                    if (wholeOf(r, "kekv") == 0) return false;
                     return hasFourDigits(line.code) ? wholeOf(r, "kekv") == line.code
                                                     : wholeOf(r, "nstr") == *row;
                 },
@@ -97,9 +97,8 @@ void writeIncomeGroups(db::Table& report, const framework::report::ReportConditi
         }
     }
     for (const auto& [row, line] : result.pzal)
-        rows.set(
-            [&row = row](const db::Record& r) { return wholeOf(r, "nstr") == *row && !isCrossed(r, "pzal"); },
-            {{"pzal", line.sum}});
+        rows.set([&row = row](const db::Record& r) { return wholeOf(r, "nstr") == *row; },
+                 {{"pzal", line.sum}});
     transaction.commit();
 }
 

@@ -21,10 +21,11 @@ void ReportCells::set(const std::function<bool(const db::Record&)>& pick,
         if (!pick(r)) continue;
         db::FieldValues changes;
         for (const auto& [field, value] : values) {
+            if (isCrossed(r, field)) continue;
             r[field] = value;
             changes.emplace_back(field, value);
         }
-        report_.update(r.recno(), changes);
+        if (!changes.empty()) report_.update(r.recno(), changes);
     }
 }
 

@@ -20,7 +20,8 @@ class ReportCells {
 public:
     ReportCells(db::Table& report, const framework::report::ReportCondition& window);
 
-    // Writes the values into every row that `pick` chooses, in the table and in the rows held here.
+    // Writes the values into every row that `pick` chooses, in the table and in the rows held here; a
+    // crossed cell keeps its cross.
     void set(const std::function<bool(const db::Record&)>& pick,
              const std::vector<std::pair<std::string, db::Decimal>>& values);
 

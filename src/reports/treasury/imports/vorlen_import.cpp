@@ -200,20 +200,16 @@ void writeVorlenTotals(db::Table& report, const framework::report::ReportConditi
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
     for (const auto& [key, t] : totals) {
-        auto put = [&rows, &key = key](const std::string& field, const db::Decimal& value, bool overCross) {
+        auto put = [&rows, &key = key](const std::string& field, const db::Decimal& value) {
             rows.set(
                 [&](const db::Record& r) {
-                    return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second &&
-                           (overCross || !isCrossed(r, field));
+                    return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second;
                 },
                 {{field, value}});
         };
-        if (!form.received.empty()) put(form.received, t.received, !form.keepsCrossedCells);
-        put(cash, t.cash, !form.keepsCrossedCells);
-        if (form.currency)
-            put(actual, t.actual, true);
-        else if (!values.cBsZat.empty())
-            put(actual, t.actual, false);
+        if (!form.received.empty()) put(form.received, t.received);
+        put(cash, t.cash);
+        if (form.currency || !values.cBsZat.empty()) put(actual, t.actual);
     }
     transaction.commit();
 }

@@ -26,14 +26,13 @@ struct VorlenRules {
     std::string cash, actual;        // the cells of the cash and the actual expenditure
     std::string received;            // the cell of the receipts; empty: the form has none and code 0 no cash
     bool currency = false;           // codes above 9999 skipped, returns marked kateg1 1 and counted as cash,
-                                     // the currency expense list, the actual cell written over cross marks
+                                     // the currency expense list, the actual cell always written
     bool blankSubAccount00 = false;  // a cSs of "00" becomes blank
     // The cost-code book's column of the row numbers that the accrued income and the receipts go to by
     // group; empty: the form takes the code totals alone.
     std::string groupRowColumn;
     bool transferredBalance = false;     // the receipts of row 10's own codes (op 0) give pzal too
     bool groupsOfBookCodesOnly = false;  // the codes the cost-code book lacks give no receipts
-    bool keepsCrossedCells = false;      // a crossed cell keeps its cross mark, receipts and cash too
     // Postings without a code (spz 0) give no cash: their returns in and their payments out count for
     // nothing; a form without receipts always reads them so.
     bool uncodedGiveNoCash = false;

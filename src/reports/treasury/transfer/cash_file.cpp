@@ -8,6 +8,7 @@
 #include "framework/report/cells.h"
 #include "framework/report/org_settings_rows.h"
 #include "framework/transfer/transfer_writer.h"
+#include "platform/text/codepage.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/transfer/transfer_layout.h"
 
@@ -25,8 +26,9 @@ std::string upper(std::string s) {
     return s;
 }
 
-// A text field keeps the first characters of a longer value, as a fixed-width field does.
-std::string cut(std::string s, std::size_t width) { return s.substr(0, std::min(width, s.size())); }
+// A text field keeps the first characters of a longer value, as a fixed-width field does; the file's
+// code page gives one byte a character.
+std::string cut(std::string_view s, std::size_t width) { return std::string(text::firstChars(s, width)); }
 
 // The cash expenditure per KPK and KEKV of one subordinate, whose code `okpo` points at.
 framework::transfer::TransferDecl cashFile(const std::string& okpo,
@@ -43,7 +45,7 @@ framework::transfer::TransferDecl cashFile(const std::string& okpo,
             [&okpo, year = std::to_string(id.ddate.year),
              month = std::to_string(id.ddate.month)](const framework::transfer::GroupKey& key) {
                 return std::vector<dbf::Value>{cut(okpo, 8), cut(std::to_string(key[0]), 6), year, month,
-                                               std::to_string(key[1])};
+                                               cut(std::to_string(key[1]), 4)};
             },
         .amounts = {{"SUM", layout.cashColumn}},
         .admit = [&rows = layout.rows](const db::Record& r) { return is_nstr_k(rows, wholeOf(r["nstr"])); },

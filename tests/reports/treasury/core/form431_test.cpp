@@ -53,8 +53,8 @@ TEST(Form431Totals, BalancesInBothCurrenciesThenTheRollUp) {
         {1, 50, "ostkr", "100.00"},  {1, 60, "ostkr", "7.00"},  // a crossed cell keeps the balance
         {1, 50, "ostk_c", "104.00"}, {1, 60, "ostk_c", "50.00"}, {1, 40, "ostn_c", "150.00"},
         {1, 40, "ostk_c", "154.00"}, {1, 40, "ostkr", "107.00"}, {1, 40, "rate_odd", "9.00"},
-        {1, 10, "zat", "40.00"},  // 4000 and, once more, 4100
-        {1, 10, "ostn_c", "152.00"}, {1, 10, "ostk_c", "156.00"}};
+        {1, 10, "zat", "20.00"},  // 4100 reaches row 10 through 4000 alone
+        {1, 10, "ostn_c", "151.00"}, {1, 10, "ostk_c", "155.00"}};
     for (const Cell& e : expected) {
         SCOPED_TRACE(e.field + " of row " + std::to_string(e.nstr));
         EXPECT_EQ(db.cell(form431Layout(), e), e.value);

@@ -48,8 +48,8 @@ TEST(Form43Totals, RollUpCapitalAndLimitRulesThenEveryRowsRemainder) {
     auto form = db.form(form43Layout(), 1);
     form->DoSum();
     const std::vector<Cell> expected = {
-        {1, 20, "zat", "100.00"},  {1, 370, "zat", "-13.00"},   // 3000 less the 4100 after it
-        {1, 570, "zat", "20.00"},  {1, 10, "zat", "127.00"},    // row 10 plus 4100 and 4200
+        {1, 20, "zat", "100.00"},  {1, 370, "zat", "7.00"},     // 3000 holds no lending of its own
+        {1, 570, "zat", "20.00"},  {1, 10, "zat", "127.00"},    // row 10 takes the lending once
         {1, 60, "lim", "-1.00"},   {1, 30, "lim", "75.00"},     // a crossed lim adds nothing
         {1, 10, "lim", "100.00"},  {1, 650, "lim", "25.00"},    // 5000: row 10 less the listed codes
         {1, 50, "ostkr", "25.00"}, {1, 120, "ostkr", "0.00"},   // typed remainder replaced

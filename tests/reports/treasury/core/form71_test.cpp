@@ -33,15 +33,15 @@ std::vector<Row> lines() {
 
 const std::vector<TotalCase>& totalCases() {
     static const std::vector<TotalCase> cases = {
-        {"row 10 adds codes 2240, 2280 and 3150 again; the 2800 row keeps what was typed",
+        {"row 10 counts codes 2240, 2280 and 3150 once; the 2800 row keeps what was typed",
          1,
          lines(),
          {{1, 40, "f1", "8.00"},
           {1, 20, "f1", "108.00"},
           {1, 150, "f1", "11.00"},
           {1, 140, "f1", "100.00"},
-          {1, 10, "f1", "138.00"},
-          {1, 10, "f6", "4.00"},
+          {1, 10, "f1", "119.00"},
+          {1, 10, "f6", "2.00"},
           {1, 80, "f6", "-1.00"}}},
         {"type 3 takes the general and special funds of its KPK with both recipients flags",
          3,

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/db/raw_sql.h"
+#include "platform/fs/program_folder.h"
 #include "platform/text/ini_file.h"
 #include "reports/treasury/treasury_form.h"
 #include "treasury_fixture.h"
@@ -63,7 +64,7 @@ const std::vector<TotalCase>& totalCases() {
          1,
          form2Chain(1, {{"sum_plan", "5"}}, {}, {{"sum_plan", "77"}}),
          {{1, 40, "sum_plan", "5.00"}}},
-        {"form2 limit total over the budget and special reports",
+        {"form2 limit total over the budget and special reports, written into theirs alone",
          form2Layout(),
          1,
          {{1, 10, 0, {{"sum_lim", "5"}}},
@@ -71,13 +72,15 @@ const std::vector<TotalCase>& totalCases() {
           {2, 10, 0},
           {2, 20, 2000, {{"sum_lim", "20"}}},
           {2, 30, 2100, {{"sum_lim", "-1"}}},
-          {6, 10, 0},
+          {6, 10, 0, {{"sum_lim", "3"}}},
           {6, 20, 2000, {{"sum_lim", "40"}}},
+          {4, 10, 0, {{"sum_lim", "8"}}},  // a stored summary
           {.type = 1, .nstr = 20, .kekv = 2000, .cells = {{"sum_lim", "100"}}, .oderg = true},
           {.type = 1, .nstr = 10, .kekv = 0, .cells = {}, .kpk = 1011020}},
          {{1, 10, "sum_lim", "130.00"},
           {2, 10, "sum_lim", "130.00"},
-          {6, 10, "sum_lim", "130.00"},
+          {6, 10, "sum_lim", "3.00"},
+          {4, 10, "sum_lim", "8.00"},
           {1, 10, "sum_lim", "0.00", 1011020}}},
         {"form2 no limit total from an unspecified type",
          form2Layout(),
@@ -309,8 +312,13 @@ const std::vector<TotalCase>& totalCases() {
           {1, 40, 2110, {{"sum_lim", "50"}}},
           {1, 50, 2111, {{"sum_lim", "100"}}},
           {.type = 2, .nstr = 50, .kekv = 2111, .cells = {{"sum_lim", "7"}}, .oderg = true},
-          {.type = 6, .nstr = 50, .kekv = 2111, .cells = {{"sum_lim", "1000"}}}},
-         {{1, 10, "sum_lim", "157.00"}, {1, 40, "sum_lim", "50.00"}},
+          {.type = 6, .nstr = 10, .kekv = 0, .cells = {{"sum_lim", "2"}}},
+          {.type = 6, .nstr = 50, .kekv = 2111, .cells = {{"sum_lim", "1000"}}},
+          {.type = 5, .nstr = 10, .kekv = 0, .cells = {{"sum_lim", "9"}}}},
+         {{1, 10, "sum_lim", "157.00"},
+          {1, 40, "sum_lim", "50.00"},
+          {6, 10, "sum_lim", "2.00"},
+          {5, 10, "sum_lim", "9.00"}},
          {.planRepl = 1}},
         {"form45 sum of all types adds the budget and the special-account reports",
          form45Layout(),
@@ -346,6 +354,56 @@ TEST(TreasuryTotals, CasesOfEachForm) {
             SCOPED_TRACE(e.field + " of row " + std::to_string(e.nstr));
             EXPECT_EQ(db.cell(c.formDecl, e), e.value);
         }
+    }
+}
+
+// The installed row book of each form: every amount reaches row 10 once, and KEKV 3000 holds only
+// the codes the book puts inside it (the lending has its own 4000 line in Forms 2 and 4-5).
+TEST(TreasuryTotals, InstalledBooksCountEachAmountOnce) {
+    struct Case {
+        const TreasuryLayout& form;
+        const char* bookColumn;
+        const char* cell;
+        std::map<std::int64_t, const char*> typed;     // KEKV: amount
+        std::map<std::int64_t, const char*> expected;  // KEKV (0: row 10): total
+    };
+    const Case cases[] = {
+        {reports::treasury::form71Layout(),
+         "rad7km1",
+         "f1",
+         {{2210, "1"}, {2240, "100"}, {2280, "20"}, {3150, "3"}},
+         {{2200, "121.00"}, {2000, "121.00"}, {3000, "3.00"}, {0, "124.00"}}},
+        {form45Layout(),
+         "rad45k",
+         "sum_kas",
+         {{3110, "7"}, {4111, "20"}},
+         {{3000, "7.00"}, {4000, "20.00"}, {0, "27.00"}}},
+        {form2Layout(),
+         "rad2k",
+         "sum_kas",
+         {{3110, "7"}, {4111, "20"}},
+         {{3000, "7.00"}, {4000, "20.00"}, {0, "27.00"}}},
+    };
+    db::Container installed(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.formName);
+        std::map<std::int64_t, std::int64_t> nstr;  // KEKV: its row
+        std::vector<Row> rows;
+        for (const db::Record& r :
+             db::Table::stored(installed, "zachto").fetch({.where = std::string(c.bookColumn) + " <> 0"})) {
+            const std::int64_t kekv = framework::report::wholeOf(r["kekv"]);
+            const std::int64_t row = framework::report::wholeOf(r[c.bookColumn]);
+            if (nstr.contains(kekv)) continue;
+            nstr[kekv] = row;
+            rows.push_back({1, row, kekv});
+            if (c.typed.contains(kekv)) rows.back().cells = {{c.cell, c.typed.at(kekv)}};
+        }
+        TreasuryDb db;
+        if (&c.form == &reports::treasury::form71Layout()) db.addTable(reports::treasury::form7km_1());
+        db.add(c.form, rows);
+        db.form(c.form, 1, {.planRepl = 1})->DoSum();
+        for (const auto& [kekv, total] : c.expected)
+            EXPECT_EQ(db.cell(c.form, {1, kekv == 0 ? 10 : nstr.at(kekv), c.cell, ""}), total) << kekv;
     }
 }
 

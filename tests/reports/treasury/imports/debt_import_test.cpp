@@ -135,10 +135,10 @@ TEST(DebtImport, BalancesBySourceFundProgrammeAndDate) {
          &form7,
          {.kpk = kKpk, .ddate = {2010, 12, 31}},
          "2111 3.00/0.00; 2210 10.00/1.00; | 2210 8.00/9.00; | 11.00/12.00 0.00/0.00"},
-        {"Form 7.1: every programme, no code book, income codes taken as codes",
+        {"Form 7.1: the KPK's sources, no code book, income codes taken as codes",
          &form71,
          {.kpk = kKpk, .ddate = {2010, 3, 31}},
-         "2111 3.00/0.00; 2210 10.00/1.00; 25010100 11.00/12.00; | 2210 4025.00/452.00; 2800 6.00/0.00; "
+         "2111 3.00/0.00; 2210 10.00/1.00; 25010100 11.00/12.00; | 2210 25.00/52.00; 2800 6.00/0.00; "
          "25010100 13.00/14.00; | 0.00/0.00 0.00/0.00"},
     };
     for (const Case& c : cases) {
@@ -212,7 +212,7 @@ DebtBalances someBalances() {
     return b;
 }
 
-TEST(DebtImport, Form7ListsAnEmptyReportAddsExpensesAndReplacesTheIncomeRow) {
+TEST(DebtImport, Form7ListsAnEmptyReportAndReplacesItsCells) {
     DebtReport r;
     db::Table form7(r.db, reports::treasury::form7kd());
     auto f = r.form(form7Layout(), form7);
@@ -222,14 +222,13 @@ TEST(DebtImport, Form7ListsAnEmptyReportAddsExpensesAndReplacesTheIncomeRow) {
     EXPECT_EQ(DebtReport::cells(*f, cells), "10: 11 12 13 14; 40: 3 4 0 0; 100: 10 1 20 2; 200: 0 0 7 8; ")
         << "the rows come from the row book";
 
-    // A crossed cell stays crossed; the expenses add up, row 10 is replaced.
+    // A crossed cell stays crossed; a second import gives what the first gave.
     framework::report::ReportCondition row2210 = f->condition();
     row2210.add("nstr", 100);
     const db::Record cell = form7.fetch(row2210.toQuery(form7.decl())).at(0);
     form7.update(cell.recno(), {{"f5", db::Decimal(-1)}});
     writeDebts(*f, rules, someBalances(), 0);
-    EXPECT_EQ(DebtReport::cells(*f, cells),
-              "10: 11 12 13 14; 40: 6 8 0 0; 100: 20 -1 40 4; 200: 0 0 14 16; ");
+    EXPECT_EQ(DebtReport::cells(*f, cells), "10: 11 12 13 14; 40: 3 4 0 0; 100: 10 -1 20 2; 200: 0 0 7 8; ");
 }
 
 TEST(DebtImport, Form71ReplacesWithoutAnIncomeRow) {
@@ -355,8 +354,8 @@ TEST(DebtImport, NamedColumnFormListsItsReportAfreshOnceTheDialogIsConfirmed) {
     EXPECT_FALSE(
         importDebts(*f, rules, files.dir / "vuz.ini", 0, [] { return std::optional<std::int64_t>(0); }));
     EXPECT_EQ(DebtReport::cells(*f, cells),
-              "10: 11 12 0 13 14; 40: 3 0 0 0 0; 100: 10 1 0 4025 452; 200: 0 0 0 0 0; ")
-        << "every programme's sources; the rows listed afresh";
+              "10: 11 12 0 13 14; 40: 3 0 0 0 0; 100: 10 1 0 25 52; 200: 0 0 0 0 0; ")
+        << "the KPK's sources; the rows listed afresh";
 }
 
 }  // namespace

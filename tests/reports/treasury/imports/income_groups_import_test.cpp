@@ -146,7 +146,7 @@ TEST(TreasuryIncomeGroupsImport, Form42TakesTheBooksCodesOnlyAndNoBalance) {
     writeIncomeGroups(*report.table, report.window, reports::treasury::form42Layout().vorlen,
                       files.run(values, reports::treasury::form42Layout().vorlen), values);
     EXPECT_EQ(report.cell(20, "finans"), "117.00");
-    EXPECT_EQ(report.cell(120, "rasx"), "25.00");
+    EXPECT_EQ(report.cell(120, "rasx"), "-1.00");     // crossed: kept
     EXPECT_EQ(report.cell(120, "finans"), "100.00");  // a four-digit code goes by code
 }
 
@@ -165,7 +165,7 @@ TEST(TreasuryIncomeGroupsImport, WritingReplacesTheReachedCells) {
         {10, "ndoch", "1.00"},  {10, "finans", "1.00"}, {10, "pzal", "8.00"},    {10, "rasx", "0.00"},
         {10, "fakt", "2.00"},   {20, "ndoch", "50.00"}, {20, "finans", "-1.00"}, {40, "ndoch", "-1.00"},
         {40, "finans", "7.00"}, {40, "rasx", "0.00"},   {40, "fakt", "-1.00"},   {50, "finans", "1.00"},
-        {50, "rasx", "6.00"},   {60, "rasx", "0.00"},   {60, "fakt", "34.00"},   {70, "rasx", "0.00"},
+        {50, "rasx", "6.00"},   {60, "rasx", "-1.00"},  {60, "fakt", "34.00"},   {70, "rasx", "0.00"},
         {70, "fakt", "-50.00"}};
     for (const auto& [nstr, field, value] : expected)
         EXPECT_EQ(report.cell(nstr, field), value) << nstr << field;

@@ -120,7 +120,7 @@ TEST(TreasuryKaznaImport, Form2WritesTheWindowsRows) {
                      kaznaGroups(*form2Layout().kazna, files.tables(), fundKeyOf(" F1 #B1#0#2010"), 1011010,
                                  {2010, 3, 31}, 1));
     const std::vector<std::tuple<std::int64_t, const char*, std::string, std::int64_t>> expected = {
-        {60, "sum_fin", "98.00", 1}, {60, "sum_kas", "-10.00", 1}, {70, "sum_kas", "21.00", 1},
+        {60, "sum_fin", "-1.00", 1}, {60, "sum_kas", "-10.00", 1}, {70, "sum_kas", "21.00", 1},
         {90, "sum_fin", "0.00", 1},  {90, "sum_kas", "0.00", 1},   {100, "sum_fin", "9.00", 1},
         {60, "sum_fin", "3.00", 2}};
     for (const auto& [nstr, field, value, type] : expected)
@@ -145,7 +145,7 @@ TEST(TreasuryKaznaImport, Form41RowCodes) {
     EXPECT_EQ(report.cell(20, "finans"), "40.00");
     EXPECT_EQ(report.cell(20, "rasx"), "1.00");
     EXPECT_EQ(report.cell(30, "finans"), "30.00");
-    EXPECT_EQ(report.cell(40, "rasx"), "15.00");
+    EXPECT_EQ(report.cell(40, "rasx"), "-1.00");  // a crossed cell stays crossed
     EXPECT_EQ(report.cell(40, "finans"), "4.00");
 }
 
@@ -170,13 +170,13 @@ TEST(TreasuryKaznaImport, Forms43And431) {
         {form43Layout(),
          {{10, "finans", "70.00"},
           {10, "rasx", "5.00"},
-          {40, "rasx", "30.00"},
+          {40, "rasx", "-1.00"},  // crossed
           {40, "finans", "4.00"},
           {90, "rasx", "7.00"},
           {110, "rasx", "8.00"}}},
         {form431Layout(),
          {{10, "finans", "100.00"},
-          {40, "rasx", "50.00"},
+          {40, "rasx", "-1.00"},
           {40, "finans", "4.00"},
           {90, "rasx", "7.00"},
           {40, "rasx_c", "3.00"}}},
@@ -234,11 +234,11 @@ TEST(TreasuryKaznaImport, Form42IncomeRows) {
                      kaznaGroups(cells, files.tables(), "F1", 1011010, {2010, 3, 31}, 1));
     EXPECT_EQ(report.cell(20, "finans"), "40.00");
     EXPECT_EQ(report.cell(30, "finans"), "130.00");
-    EXPECT_EQ(report.cell(120, "rasx"), "15.00");
+    EXPECT_EQ(report.cell(120, "rasx"), "-1.00");  // crossed
 }
 
-// Form 4-4: the receipts of code 0 into row 20's funds received, crossed or not; each KEKV's cash into its
-// rows' cash expenditure. The code-0 row 40, row 30 and income codes get nothing.
+// Form 4-4: the receipts of code 0 into row 20's funds received; each KEKV's cash into its rows' cash
+// expenditure; crossed cells stay crossed. The code-0 row 40, row 30 and income codes get nothing.
 TEST(TreasuryKaznaImport, Form44ReceiptsOnRow20) {
     KaznaFiles files({
         {"V1", 1, false, {{"100", "K0"}, {"25", "K0"}}},
@@ -250,7 +250,7 @@ TEST(TreasuryKaznaImport, Form44ReceiptsOnRow20) {
     });
     ImportReport report(files.dir / "kazna.db", reports::treasury::form44());
     report.add(10, 1, {{"f4", "9"}});
-    report.add(20, 2, {{"f4", "-1"}, {"f5", "-1"}});
+    report.add(20, 2, {{"f5", "-1"}});
     report.add(30, 3, {{"f4", "8"}});
     report.add(40, 0, {{"f4", "7"}, {"f5", "6"}});
     report.add(80, 2110, {{"f4", "4"}, {"f5", "-1"}});
@@ -258,8 +258,8 @@ TEST(TreasuryKaznaImport, Form44ReceiptsOnRow20) {
     writeKaznaGroups(*report.table, report.window, cells,
                      kaznaGroups(cells, files.tables(), "F1", 1011010, {2010, 3, 31}, 1));
     const std::vector<std::tuple<std::int64_t, const char*, const char*>> expected = {
-        {20, "f4", "95.00"}, {20, "f5", "-1.00"}, {10, "f4", "9.00"}, {30, "f4", "8.00"},
-        {40, "f4", "7.00"},  {40, "f5", "6.00"},  {80, "f5", "15.00"}, {80, "f4", "4.00"}};
+        {20, "f4", "95.00"}, {20, "f5", "-1.00"}, {10, "f4", "9.00"},  {30, "f4", "8.00"},
+        {40, "f4", "7.00"},  {40, "f5", "6.00"},  {80, "f5", "-1.00"}, {80, "f4", "4.00"}};
     for (const auto& [nstr, field, value] : expected)
         EXPECT_EQ(report.cell(nstr, field), value) << nstr << " " << field;
 }

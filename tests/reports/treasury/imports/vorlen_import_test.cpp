@@ -155,10 +155,10 @@ TEST(TreasuryVorlenImport, WritingReplacesTheMatchedCells) {
         VorlenValues values;
         std::vector<std::tuple<std::int64_t, const char*, std::string>> expected;
     } cases[] = {
-        {"form2 keeps a crossed actual cell",
+        {"form2 keeps its crossed cells",
          &form2Layout().vorlen,
          {.cBs = "363", .cBsZat = "801/  ,"},
-         {{60, "sum_fin", "100.00"},
+         {{60, "sum_fin", "-1.00"},
           {60, "sum_kas", "25.00"},
           {60, "sum_fak", "-1.00"},
           {70, "sum_fak", "0.00"},
@@ -177,10 +177,10 @@ TEST(TreasuryVorlenImport, WritingReplacesTheMatchedCells) {
           {70, "sum_fin", "-7.00"},
           {70, "sum_fak", "0.00"},
           {80, "sum_fin", "0.00"}}},
-        {"currency writes actual over the cross",
+        {"currency keeps a crossed actual cell",
          &form2vLayout().vorlen,
          {.cBs = "363"},
-         {{60, "sum_fak", "135.00"}, {60, "sum_fak_v", "3.00"}, {70, "sum_kas", "7.00"}}},
+         {{60, "sum_fak", "-1.00"}, {60, "sum_fak_v", "3.00"}, {70, "sum_kas", "7.00"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -84,6 +84,30 @@ TEST(TreasuryCashFile, SubordinatesFromLastToFirst) {
     }
 }
 
+// OKPO holds the first eight characters of the code, whatever their script; the file keeps them in
+// Windows 1251, one byte each.
+TEST(TreasuryCashFile, CodesCutByCharacters) {
+    struct Case {
+        const char* okpo;
+        const char* written;
+    } cases[] = {
+        {"ХарківАБ", "ХарківАБ"},    // eight Cyrillic letters fill the field
+        {"ДніпроБудЦ", "ДніпроБу"},  // ten are cut to eight
+        {"Київ", "Київ"},            // a shorter one stays whole
+        {"1234567Б9", "1234567Б"},   // a letter at the cut
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.okpo);
+        CashFixture f;
+        const CashSource subordinates[] = {{c.okpo, &f.b}};
+        const auto file = f.dir / "KAS.dbf";
+        ASSERT_TRUE(writeCashFile(file, subordinates, septemberReport(), form2Layout().transfer, kStamp));
+        EXPECT_EQ(records(file),
+                  std::vector<std::string>{std::string(c.written) + "|101101|2010|9|2240|4.00"});
+        EXPECT_EQ(dbf::Reader(file).codePageMark(), 0xC9);
+    }
+}
+
 TEST(TreasuryCashFile, NoSubordinateMakesOnlyTheFolder) {
     TempDir dir;
     const auto file = dir / "out" / "KAS.DBF";
