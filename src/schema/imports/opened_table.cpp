@@ -1,7 +1,9 @@
 #include "schema/imports/opened_table.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <set>
 
 #include "platform/db/db_error.h"
 #include "platform/db/names.h"
@@ -126,26 +128,73 @@ void mergeRows(db::Table& target, const db::Table& source, const std::vector<std
     transaction.commit();
 }
 
-const std::vector<std::string>* userRowsKey(std::string_view table) {
-    static const std::map<std::string, std::vector<std::string>, std::less<>> keys = {
-        {"kpk", {"kpk"}},
-        {"is_err_month", {"expr1", "expr2"}},
-        {"is_err_year", {"expr1", "expr2"}},
-        {"s1", {"pkey"}},
-        {"s2", {"pkey", "col"}},
-    };
-    const auto found = keys.find(db::lowerName(table));
-    return found == keys.end() ? nullptr : &found->second;
+namespace {
+
+// Rows of one identity, in stored order, for the template rows to take in turn.
+using RowsByKey = std::map<std::string, std::deque<db::Record>>;
+
+db::Record* takeFirst(RowsByKey& rows, const std::string& key) {
+    const auto found = rows.find(key);
+    return found == rows.end() || found->second.empty() ? nullptr : &found->second.front();
 }
 
-void importTemplateRows(OpenedTable& target, const OpenedTable& source, bool fromSecond) {
+void replaceByKey(db::Table& target, const db::Table& source, const BookKey& key) {
+    requireKey(target, key.fields);
+    requireKey(source, key.fields);
+    const std::string& generated = target.decl().generatedKey;
+    const bool generatedIsKey = std::any_of(key.fields.begin(), key.fields.end(),
+                                            [&](const std::string& f) { return db::sameName(f, generated); });
+    const auto freshKey = [&](const std::string& field) {
+        return !generated.empty() && !generatedIsKey && db::sameName(field, generated);
+    };
+    const auto templateRows = source.fetch({.withDeleted = true});
+    std::set<std::string> identities;
+    for (const auto& row : templateRows) identities.insert(keyOf(row, key.fields));
+    // The rows of a template identity, and by their former identity the rows that carry none.
+    RowsByKey byKey;
+    RowsByKey byFormer;
+    for (auto& row : target.fetch({.withDeleted = true})) {
+        auto identity = keyOf(row, key.fields);
+        if (identities.contains(identity))
+            byKey[identity].push_back(std::move(row));
+        else if (!key.former.empty())
+            byFormer[keyOf(row, key.former)].push_back(std::move(row));
+    }
+    db::Transaction transaction(target.container());
+    for (const auto& from : templateRows) {
+        const auto identity = keyOf(from, key.fields);
+        RowsByKey* pool = &byKey;
+        std::string found = identity;
+        db::Record* row = takeFirst(byKey, identity);
+        if (!row && !key.former.empty()) {
+            found = keyOf(from, key.former);
+            pool = &byFormer;
+            row = takeFirst(byFormer, found);
+        }
+        if (!row) {
+            auto fresh = target.blank();
+            copyFields(fresh, from, 0, freshKey);
+            target.insert(fresh);
+            continue;
+        }
+        copyFields(*row, from, 0, freshKey);
+        target.update(*row);
+        if (row->deleted()) target.recall(row->recno());
+        (*pool)[found].pop_front();
+    }
+    transaction.commit();
+}
+
+}  // namespace
+
+void importTemplateRows(OpenedTable& target, const OpenedTable& source, const BookKey& key, bool fromSecond) {
     if (source.table().count({.withDeleted = true}) == 0) {
         return;
     }
-    if (const auto* key = userRowsKey(target.table().decl().name)) {
-        mergeRows(target.table(), source.table(), *key);
-    } else {
+    if (key.fields.empty()) {
         replaceRows(target, source, fromSecond);
+    } else {
+        replaceByKey(target.table(), source.table(), key);
     }
 }
 
