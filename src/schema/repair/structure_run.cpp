@@ -50,8 +50,8 @@ struct RunReport {
     std::string failure;  // what failed and what to do, when the run did not go through
 };
 
-// vuz.ini keeps the archive of an unattended repair until the repair has gone through, so that a start
-// that repeats it writes no second archive of the tree.
+// vuz.ini keeps the archive of the repair after an update until the repair has gone through, so that a
+// start that repeats it writes no second archive of the tree.
 constexpr std::string_view kPendingArchive = "repair_archive";
 constexpr std::string_view kPendingFolder = "repair_folder";
 
@@ -73,17 +73,20 @@ void keepPending(const stdfs::path& archive, const stdfs::path& folder) {
     text::WriteFileIni(ini, "CONF", kPendingFolder, folder.string());
 }
 
-// Steps 1 to 6 common to both repairs: the first question, the windows, the checked backup. An unattended
-// run goes on from the archive of the same unfinished repair when there is one.
-std::optional<RunReport> beginRun(bool unattended, const RepairHooks& hooks, Backup& backup) {
-    if (!unattended &&
+// How a run was started: by the administrator, unattended (after a database was received), or by start-up
+// after an update, which goes on from the archive of the same unfinished repair when there is one.
+enum class Start { Asked, Unattended, AfterUpdate };
+
+// Steps 1 to 6 common to both repairs: the first question, the windows, the checked backup.
+std::optional<RunReport> beginRun(Start start, const RepairHooks& hooks, Backup& backup) {
+    if (start == Start::Asked &&
         !askYes(
             kRepairTitle,
             "Для исправления структур БД программа должна закрыть все окна и завершить работу. Продолжить?"))
         return RunReport{.outcome = RepairOutcome::Declined, .failure = {}};
     if (hooks.closeWindows) hooks.closeWindows();
     const auto& state = shell::appState();
-    if (auto pending = unattended ? pendingBackup() : std::nullopt) {
+    if (auto pending = start == Start::AfterUpdate ? pendingBackup() : std::nullopt) {
         backup = *pending;
         return std::nullopt;
     }
@@ -93,10 +96,12 @@ std::optional<RunReport> beginRun(bool unattended, const RepairHooks& hooks, Bac
                                     backup.result.error +
                                     "\nЗвільніть місце на диску й перевірте право запису до каталогу " +
                                     (state.PROJ_PATH / kBackupFolder).string() + ".";
-        if (!unattended) shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, failure);
+        // Start-up tells the user itself.
+        if (start != Start::AfterUpdate)
+            shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, failure);
         return RunReport{.outcome = RepairOutcome::Refused, .failure = failure};
     }
-    if (unattended && backup.result.status == BackupResult::Status::Made)
+    if (start == Start::AfterUpdate && backup.result.status == BackupResult::Status::Made)
         keepPending(backup.result.archive, backup.folder);
     return std::nullopt;
 }
@@ -177,9 +182,10 @@ std::string failureAdvice(const Backup& backup) {
     return text + ".";
 }
 
-RunReport run(bool unattended, const RepairHooks& hooks, bool branch) {
+RunReport run(Start start, const RepairHooks& hooks, bool branch) {
+    const bool unattended = start != Start::Asked;
     Backup backup;
-    if (auto stop = beginRun(unattended, hooks, backup)) return *stop;
+    if (auto stop = beginRun(start, hooks, backup)) return *stop;
     std::string failed;  // a line per organisation that could not be repaired
     try {
         const Plan plan = makePlan(unattended, branch);
@@ -203,13 +209,14 @@ RunReport run(bool unattended, const RepairHooks& hooks, bool branch) {
         }
         check_and_add_settings();
     } catch (const std::exception& error) {
-        if (!unattended) shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, error.what());
+        if (start != Start::AfterUpdate)
+            shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, error.what());
         return {.outcome = RepairOutcome::Failed, .failure = error.what() + ("\n" + failureAdvice(backup))};
     }
     if (!failed.empty())
         return {.outcome = RepairOutcome::Failed,
                 .failure = "Не виправлено бази даних організацій:" + failed + "\n" + failureAdvice(backup)};
-    keepPending({}, {});
+    if (start == Start::AfterUpdate) keepPending({}, {});
     return {};
 }
 
@@ -236,11 +243,11 @@ std::vector<std::string> clean_db(const stdfs::path& reportFolder,
 }
 
 RepairOutcome updatestru(bool unattended, const RepairHooks& hooks) {
-    return run(unattended, hooks, false).outcome;
+    return run(unattended ? Start::Unattended : Start::Asked, hooks, false).outcome;
 }
 
 RepairOutcome updateotrstru(bool unattended, const RepairHooks& hooks) {
-    return run(unattended, hooks, true).outcome;
+    return run(unattended ? Start::Unattended : Start::Asked, hooks, true).outcome;
 }
 
 RepairOutcome updatesysstru(const RepairHooks& hooks) {
@@ -264,7 +271,7 @@ shell::StructureRepair startupRepair(RepairHooks hooks) {
         // Start-up gives the folder with its final separator.
         state.DB_R_PATH = request.folder.lexically_normal();
         if (!state.DB_R_PATH.has_filename()) state.DB_R_PATH = state.DB_R_PATH.parent_path();
-        const auto report = run(true, hooks, request.branch);
+        const auto report = run(Start::AfterUpdate, hooks, request.branch);
         state.DB_R_PATH = current;
         if (report.outcome == RepairOutcome::Refused)
             text::WriteFileIni(state.lcfileini, "CONF", "is_update", "1");
