@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/db/db_error.h"
@@ -92,18 +93,25 @@ void requireKey(const db::Table& table, const std::vector<std::string>& key) {
     }
 }
 
+// Whether a field is the table's generated key outside `key`: a replaced row keeps its own, an appended
+// row gets a new one.
+std::function<bool(const std::string&)> generatedOutside(const db::Table& target,
+                                                         const std::vector<std::string>& key) {
+    const std::string generated = target.decl().generatedKey;
+    const bool inKey =
+        std::any_of(key.begin(), key.end(), [&](const std::string& f) { return db::sameName(f, generated); });
+    return [generated, inKey](const std::string& field) {
+        return !generated.empty() && !inKey && db::sameName(field, generated);
+    };
+}
+
 }  // namespace
 
 void mergeRows(db::Table& target, const db::Table& source, const std::vector<std::string>& key,
                const std::function<bool(const std::string&)>& keep) {
     requireKey(target, key);
     requireKey(source, key);
-    const std::string& generated = target.decl().generatedKey;
-    const bool generatedIsKey =
-        std::any_of(key.begin(), key.end(), [&](const std::string& f) { return db::sameName(f, generated); });
-    const auto freshKey = [&](const std::string& field) {
-        return !generated.empty() && !generatedIsKey && db::sameName(field, generated);
-    };
+    const auto freshKey = generatedOutside(target, key);
     db::Transaction transaction(target.container());
     std::multimap<std::string, db::Record> existing;
     for (auto& row : target.fetch({.withDeleted = true})) {
@@ -133,20 +141,20 @@ namespace {
 // Rows of one identity, in stored order, for the template rows to take in turn.
 using RowsByKey = std::map<std::string, std::deque<db::Record>>;
 
-db::Record* takeFirst(RowsByKey& rows, const std::string& key) {
+std::optional<db::Record> takeFirst(RowsByKey& rows, const std::string& key) {
     const auto found = rows.find(key);
-    return found == rows.end() || found->second.empty() ? nullptr : &found->second.front();
+    if (found == rows.end() || found->second.empty()) return std::nullopt;
+    auto row = std::move(found->second.front());
+    found->second.pop_front();
+    return row;
 }
 
 void replaceByKey(db::Table& target, const db::Table& source, const BookKey& key) {
-    requireKey(target, key.fields);
-    requireKey(source, key.fields);
-    const std::string& generated = target.decl().generatedKey;
-    const bool generatedIsKey = std::any_of(key.fields.begin(), key.fields.end(),
-                                            [&](const std::string& f) { return db::sameName(f, generated); });
-    const auto freshKey = [&](const std::string& field) {
-        return !generated.empty() && !generatedIsKey && db::sameName(field, generated);
-    };
+    for (const auto* fields : {&key.fields, &key.former}) {
+        requireKey(target, *fields);
+        requireKey(source, *fields);
+    }
+    const auto freshKey = generatedOutside(target, key.fields);
     const auto templateRows = source.fetch({.withDeleted = true});
     std::set<std::string> identities;
     for (const auto& row : templateRows) identities.insert(keyOf(row, key.fields));
@@ -162,15 +170,8 @@ void replaceByKey(db::Table& target, const db::Table& source, const BookKey& key
     }
     db::Transaction transaction(target.container());
     for (const auto& from : templateRows) {
-        const auto identity = keyOf(from, key.fields);
-        RowsByKey* pool = &byKey;
-        std::string found = identity;
-        db::Record* row = takeFirst(byKey, identity);
-        if (!row && !key.former.empty()) {
-            found = keyOf(from, key.former);
-            pool = &byFormer;
-            row = takeFirst(byFormer, found);
-        }
+        auto row = takeFirst(byKey, keyOf(from, key.fields));
+        if (!row && !key.former.empty()) row = takeFirst(byFormer, keyOf(from, key.former));
         if (!row) {
             auto fresh = target.blank();
             copyFields(fresh, from, 0, freshKey);
@@ -180,7 +181,6 @@ void replaceByKey(db::Table& target, const db::Table& source, const BookKey& key
         copyFields(*row, from, 0, freshKey);
         target.update(*row);
         if (row->deleted()) target.recall(row->recno());
-        (*pool)[found].pop_front();
     }
     transaction.commit();
 }
