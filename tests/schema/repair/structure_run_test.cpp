@@ -201,10 +201,14 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
             auto table = db::Table::stored(report, book.table);
             const auto templateRows = db::Table::stored(templ, book.table).fetch();
             if (!templateRows.empty()) {
-                // The user changed the first template row.
+                // The user changed the book's row of the first template row.
+                int edited = 0;
                 for (const auto& row : table.fetch({.withDeleted = true}))
-                    if (identityOf(row, book) == identityOf(templateRows.front(), book))
+                    if (edited == 0 && identityOf(row, book) == identityOf(templateRows.front(), book)) {
                         table.update(row.recno(), {{book.edited, "змінено"}});
+                        ++edited;
+                    }
+                EXPECT_EQ(edited, 1) << book.table;
             }
             table.insert(book.added);
         }
