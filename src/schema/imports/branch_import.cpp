@@ -28,7 +28,7 @@ bool runBranchMember(const MemberDecl& member, const ImportContext& ctx) {
     if (!confirmDanger(ctx)) {
         return false;
     }
-    const auto& table = member.tables.front();
+    const auto& table = member.tables.front().name;
     const auto target = tableFile(targetFolder(member.place, ctx), table);
     auto source = tableFile(templateFolder(member.place, ctx), table);
     if (!ctx.p) {

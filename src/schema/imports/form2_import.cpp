@@ -30,8 +30,8 @@ bool do_make_2f_spr_all(const MemberDecl& member, const ImportContext& ctx) {
     const auto source = templateFolder(member.place, ctx);
     std::vector<OpenedTable> templates;
     for (const auto& table : member.tables) {
-        auto opened = accessible(tableFile(source, table))
-                          ? OpenedTable::open(tableFile(source, table), false)
+        auto opened = accessible(tableFile(source, table.name))
+                          ? OpenedTable::open(tableFile(source, table.name), false)
                           : std::nullopt;
         if (!opened) {
             showDenied(kNoTemplateFolder, folderText(source));
@@ -49,7 +49,7 @@ bool do_make_2f_spr_all(const MemberDecl& member, const ImportContext& ctx) {
     for (const auto& folder : folders) {
         std::vector<OpenedTable> targets;
         for (const auto& table : member.tables) {
-            const auto file = tableFile(folder, table);
+            const auto file = tableFile(folder, table.name);
             auto target = accessible(file) ? OpenedTable::open(file, true) : std::nullopt;
             if (!target) {
                 break;
@@ -62,9 +62,9 @@ bool do_make_2f_spr_all(const MemberDecl& member, const ImportContext& ctx) {
         }
         for (std::size_t i = 0; i < targets.size(); ++i) {
             try {
-                importTemplateRows(targets[i], templates[i]);
+                importTemplateRows(targets[i], templates[i], member.tables[i].key);
             } catch (const db::DbError& error) {
-                showCopyFailure(member.tables[i], error.what());
+                showCopyFailure(member.tables[i].name, error.what());
             }
         }
     }

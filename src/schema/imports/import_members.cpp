@@ -19,35 +19,48 @@ namespace {
 using enum Convention;
 using enum Place;
 
-MemberDecl branch(std::string_view name, std::string table, std::string_view item = {},
+MemberDecl branch(std::string_view name, const char* table, std::string_view item = {},
                   std::string_view title = {}) {
     return {.name = name,
             .item = item,
-            .tables = {std::move(table)},
+            .tables = {table},
             .convention = File,
             .title = title,
             .place = Branch,
             .run = runBranchMember};
 }
 
+// The identities of the books: the template's own key where other books or the reports name it, the row
+// number (with its section where the book has sections) in the row books, the code in the KEKV book. A
+// rule carries the template's key; rules imported before the template gave them one are found by their
+// two expressions.
+const BookKey kOwnKey{.fields = {"pkey"}};
+const BookKey kRowKey{.fields = {"nstr"}};
+const BookKey kRuleKey{.fields = {"pkey"}, .former = {"expr1", "expr2"}};
+const std::vector<BookDecl> kForm2Books = {{"f_2_tp", kOwnKey}, {"f_2_spr", {{"tp", "nstr"}}}};
+
 std::vector<MemberDecl> declare() {
     std::vector<MemberDecl> all = {
         {.name = "do_make_kpk",
          .item = "Импорт справочника КПК",
-         .tables = {"kpk"},
+         .tables = {{"kpk", {{"kpk"}}}},
          .convention = File,
          .title = "Импорт справочника КПК",
          .asks = false},
         {.name = "do_make_zachto",
          .item = "Импорт справочника Кекв-рядки (zachto.dbf)",
-         .tables = {"zachto", "zam_kekv"},
+         .tables = {{"zachto", {{"kekv"}}}, "zam_kekv"},
          .convention = File,
          .title = "Импорт справочника Кекв-Строки",
          .fromSecond = true,
          .run = do_make_zachto},
         {.name = "do_make_iserr",
          .item = "Импорт правил проверки на ошибки",
-         .tables = {"is_err", "s1", "s2", "is_err_year", "is_err_month"},
+         .tables = {"is_err",
+                    {"s1", {{"pkey"}}},
+                    {"s2", {{"pkey", "col"}}},
+                    {"is_err_year", kRuleKey},
+                    {"is_err_month", kRuleKey}},
          .convention = File,
          .title = "Импорт правил проверки на ошибки",
          .run = do_make_iserr},
@@ -59,20 +72,20 @@ std::vector<MemberDecl> declare() {
          .place = System},
         {.name = "do_make_bal",
          .item = "Импорт справочника БАЛАНС",
-         .tables = {"bal_type", "bal_spr"},
+         .tables = {{"bal_type", kOwnKey}, {"bal_spr", kOwnKey}},
          .convention = Pair,
          .title = "Импорт справочника БАЛАНС"},
         {.name = "do_make_2f_spr",
          .item = "Импорт справочной информации для формы 2Ф",
-         .tables = {"f_2_tp", "f_2_spr"},
+         .tables = kForm2Books,
          .title = "Импорт справочной информации для формы 2Ф"},
         {.name = "do_make_2f_spr_all",
-         .tables = {"f_2_tp", "f_2_spr"},
+         .tables = kForm2Books,
          .title = "Импорт справочной информации для формы 2Ф",
          .run = do_make_2f_spr_all},
         {.name = "do_make_2m_spr",
          .item = "Импорт справочной информации для формы 2-М",
-         .tables = {"m_2_spr"},
+         .tables = {{"m_2_spr", kRowKey}},
          .title = "Импорт справочной информации для формы 2-М"},
         {.name = "do_make_1m_spr",
          .item = "Импорт справочной информации для формы 1-М",
@@ -85,27 +98,27 @@ std::vector<MemberDecl> declare() {
          .title = "Импорт справочной информации для годовой формы №5 (спецсчет)"},
         {.name = "do_make_5g_spr",
          .item = "Импорт справочной информации для годовой формы №5",
-         .tables = {"d_14y_spr"},
+         .tables = {{"d_14y_spr", kRowKey}},
          .title = "Импорт справочной информации для формы 5"},
         {.name = "do_make_6g_spr",
          .item = "Импорт справочной информации для годовой формы №6",
-         .tables = {"d_15y_spr"},
+         .tables = {{"d_15y_spr", kRowKey}},
          .title = "Импорт справочной информации для годовой формы №6"},
         {.name = "do_make_f3",
          .item = "Импорт справочной информации для годовой формы №3",
-         .tables = {"f3_spr"},
+         .tables = {{"f3_spr", kRowKey}},
          .title = "Импорт справочной информации для формы №3"},
         {.name = "do_make_f4",
          .item = "Импорт справочной информации для годовой формы №4",
-         .tables = {"f4_spr"},
+         .tables = {{"f4_spr", kRowKey}},
          .title = "Импорт справочной информации для формы №4"},
         {.name = "do_make_raz1",
          .item = "Импорт справочника РОЗШИФРОВКА видатків по оплаті праці та грошовому забезпеченню",
-         .tables = {"roz1_spr"},
+         .tables = {{"roz1_spr", kRowKey}},
          .title = "Импорт справочника РОЗШИФРОВКА видатків по оплаті праці та грошовому забезпеченню"},
         {.name = "do_make_ch1",
          .item = "Импорт справочника Чисельність і грошове утримання",
-         .tables = {"ch1_spr"},
+         .tables = {{"ch1_spr", kRowKey}},
          .title = "Импорт справочника Чисельність і грошове утримання"},
         {.name = "make_all_zar",
          .item = "Импорт справочной информации для отчетов по зарплате",
@@ -117,19 +130,21 @@ std::vector<MemberDecl> declare() {
          .tables = {"pen_tp", "pen_spr", "spr_koef"},
          .title = "Импорт справочной информации для пенсионного отчета",
          .run = do_make_pen_item},
-        {.name = "do_make_15_9", .tables = {"d_22y_spr", "d_2y_spr"}, .convention = File},
+        {.name = "do_make_15_9",
+         .tables = {{"d_22y_spr", kRowKey}, {"d_2y_spr", kRowKey}},
+         .convention = File},
         {.name = "do_make_d1s", .tables = {"d1s_spr"}, .convention = File, .fromSecond = true},
-        {.name = "do_make_d26", .tables = {"d_26y_n_spr"}},
-        {.name = "do_make_d_5_spr", .tables = {"d_5_spr"}},
-        {.name = "do_make_d_5_1_spr", .tables = {"d_5_1_spr"}},
-        {.name = "do_make_dr_5_1_spr", .tables = {"dr_5_1_spr"}},
-        {.name = "do_make_d_6", .tables = {"d_6_spr"}},
-        {.name = "do_make_dr_6_spr", .tables = {"dr_6_spr"}},
+        {.name = "do_make_d26", .tables = {{"d_26y_n_spr", kRowKey}}},
+        {.name = "do_make_d_5_spr", .tables = {{"d_5_spr", {{"type_id", "nstr"}}}}},
+        {.name = "do_make_d_5_1_spr", .tables = {{"d_5_1_spr", kRowKey}}},
+        {.name = "do_make_dr_5_1_spr", .tables = {{"dr_5_1_spr", kRowKey}}},
+        {.name = "do_make_d_6", .tables = {{"d_6_spr", kRowKey}}},
+        {.name = "do_make_dr_6_spr", .tables = {{"dr_6_spr", kRowKey}}},
         {.name = "do_make_energo_spr", .tables = {"energo_spr"}},
         {.name = "do_make_ndsf_spr", .tables = {"ndsf_spr"}},
         {.name = "do_make_bol_spr", .tables = {"bol_spr"}},
     };
-    for (const auto& [name, table] : std::initializer_list<std::pair<std::string_view, std::string>>{
+    for (const auto& [name, table] : std::initializer_list<std::pair<std::string_view, const char*>>{
              {"do_make_marka_spr", "marka_spr"},
              {"do_make_tep_spr", "tep_spr"},
              {"do_make_work_spr", "work_spr"},
@@ -172,6 +187,15 @@ const std::vector<MemberDecl>& members() {
     return all;
 }
 
+BookKey bookKey(const MemberDecl& member, std::string_view table) {
+    for (const auto& book : member.tables) {
+        if (book.name == table) {
+            return book.key;
+        }
+    }
+    return {};
+}
+
 const MemberDecl* findMember(std::string_view name) {
     for (const auto& member : members()) {
         if (member.name == name) {
@@ -203,7 +227,7 @@ bool templateLacksTable(const MemberDecl& member, const ImportContext& ctx) {
     try {
         const SessionContainer container(file, db::OpenMode::ReadOnly);
         return std::any_of(member.tables.begin(), member.tables.end(),
-                           [&](const std::string& table) { return !container->hasTable(table); });
+                           [&](const BookDecl& table) { return !container->hasTable(table.name); });
     } catch (const db::DbError&) {
         return false;  // the member reports the template it cannot read
     }
@@ -211,8 +235,8 @@ bool templateLacksTable(const MemberDecl& member, const ImportContext& ctx) {
 
 std::optional<std::string> unavailableReason(const MemberDecl& member, const ImportContext& ctx) {
     for (const auto& table : member.tables) {
-        if (!db::locateTable(tableFile(templateFolder(member.place, ctx), table))) {
-            return fmt::format("Таблицю {} ще не оголошено в шаблонній базі", table);
+        if (!db::locateTable(tableFile(templateFolder(member.place, ctx), table.name))) {
+            return fmt::format("Таблицю {} ще не оголошено в шаблонній базі", table.name);
         }
     }
     return std::nullopt;
@@ -232,7 +256,8 @@ bool runCommonSteps(const MemberDecl& member, const ImportContext& ctx) {
     } else {
         std::vector<FileStep> steps;
         for (const auto& table : member.tables) {
-            steps.push_back({tableFile(target, table), tableFile(source, table), member.fromSecond});
+            steps.push_back(
+                {tableFile(target, table.name), tableFile(source, table.name), member.fromSecond, table.key});
         }
         const std::size_t group = member.convention == Pair ? steps.size() : 1;
         for (std::size_t first = 0; first < steps.size(); first += group) {

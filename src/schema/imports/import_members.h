@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schema/imports/import_context.h"
+#include "schema/imports/opened_table.h"
 
 namespace pelt::schema::imports {
 
@@ -25,7 +26,7 @@ using MemberRun = bool (*)(const MemberDecl&, const ImportContext&);
 struct MemberDecl {
     std::string_view name = {};
     std::string_view item = {};  // text of the administrator item; empty for members only the repair runs
-    std::vector<std::string> tables = {};
+    std::vector<BookDecl> tables = {};  // each with the identity its rows keep over an import
     Convention convention = Convention::Folder;
     std::string_view title = {};
     Place place = Place::Report;
@@ -36,6 +37,8 @@ struct MemberDecl {
 
 const std::vector<MemberDecl>& members();
 const MemberDecl* findMember(std::string_view name);
+// The identity the member declares for `table`; none when it declares the table without one.
+BookKey bookKey(const MemberDecl& member, std::string_view table);
 
 // The folders a member works on: the target by the silent flag, the template under the program folder.
 std::filesystem::path targetFolder(Place place, const ImportContext& ctx);

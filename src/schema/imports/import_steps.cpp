@@ -46,7 +46,7 @@ std::optional<std::vector<CopyPair>> openPairs(const std::vector<FileStep>& step
                               : (targetFailed ? step.target : step.source).string());
             return std::nullopt;
         }
-        pairs.push_back({std::move(*target), std::move(*source), step.fromSecond});
+        pairs.push_back({std::move(*target), std::move(*source), step.fromSecond, step.key});
     }
     return pairs;
 }
@@ -76,14 +76,15 @@ std::optional<std::vector<CopyPair>> prepareFiles(const ImportContext& ctx, std:
 std::optional<std::vector<CopyPair>> prepareFolder(const ImportContext& ctx, std::string_view title,
                                                    const std::filesystem::path& targetFolder,
                                                    const std::filesystem::path& templateFolder,
-                                                   const std::vector<std::string>& tables) {
+                                                   const std::vector<BookDecl>& tables) {
     const std::filesystem::path source =
         ctx.p ? templateFolder
               : std::filesystem::path(
                     ctx.ask(title, "Введите путь к каталогу шаблонной БД", folderText(templateFolder)));
     std::vector<FileStep> steps;
     for (const auto& table : tables) {
-        steps.push_back({tableFile(targetFolder, table), tableFile(source, table)});
+        steps.push_back(
+            {tableFile(targetFolder, table.name), tableFile(source, table.name), false, table.key});
     }
     for (const bool target : {true, false}) {
         for (const auto& step : steps) {
@@ -100,7 +101,7 @@ std::optional<std::vector<CopyPair>> prepareFolder(const ImportContext& ctx, std
 bool copyAll(std::vector<CopyPair>& pairs) {
     for (auto& pair : pairs) {
         try {
-            importTemplateRows(pair.target, pair.source, pair.fromSecond);
+            importTemplateRows(pair.target, pair.source, pair.key, pair.fromSecond);
         } catch (const db::DbError& error) {
             showCopyFailure(pair.target.table().decl().name, error.what());
             return false;

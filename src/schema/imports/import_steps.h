@@ -24,12 +24,13 @@ void showDenied(std::string_view what, std::string_view path);
 // A copy that the table layer refused; the table stays as it was.
 void showCopyFailure(std::string_view table, std::string_view why);
 
-// One table of a file step: the target file, the proposed template file and whether the copy starts
-// from the second field.
+// One table of a file step: the target file, the proposed template file, whether the copy starts from
+// the second field and the book's identity.
 struct FileStep {
     std::filesystem::path target;
     std::filesystem::path source;
     bool fromSecond = false;
+    BookKey key = {};
 };
 
 // Tables opened for a copy: target exclusively, template shared.
@@ -37,6 +38,7 @@ struct CopyPair {
     OpenedTable target;
     OpenedTable source;
     bool fromSecond = false;
+    BookKey key = {};
 };
 
 // File convention over steps treated together: every prompt first (interactively), then the tests of
@@ -49,7 +51,7 @@ std::optional<std::vector<CopyPair>> prepareFiles(const ImportContext& ctx, std:
 std::optional<std::vector<CopyPair>> prepareFolder(const ImportContext& ctx, std::string_view title,
                                                    const std::filesystem::path& targetFolder,
                                                    const std::filesystem::path& templateFolder,
-                                                   const std::vector<std::string>& tables);
+                                                   const std::vector<BookDecl>& tables);
 
 // Imports every pair in order (importTemplateRows); false after the message of a failed copy.
 bool copyAll(std::vector<CopyPair>& pairs);

@@ -1,7 +1,10 @@
 #include "schema/imports/opened_table.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "platform/db/db_error.h"
 #include "platform/db/names.h"
@@ -90,18 +93,25 @@ void requireKey(const db::Table& table, const std::vector<std::string>& key) {
     }
 }
 
+// Whether a field is the table's generated key outside `key`: a replaced row keeps its own, an appended
+// row gets a new one.
+std::function<bool(const std::string&)> generatedOutside(const db::Table& target,
+                                                         const std::vector<std::string>& key) {
+    const std::string generated = target.decl().generatedKey;
+    const bool inKey =
+        std::any_of(key.begin(), key.end(), [&](const std::string& f) { return db::sameName(f, generated); });
+    return [generated, inKey](const std::string& field) {
+        return !generated.empty() && !inKey && db::sameName(field, generated);
+    };
+}
+
 }  // namespace
 
 void mergeRows(db::Table& target, const db::Table& source, const std::vector<std::string>& key,
                const std::function<bool(const std::string&)>& keep) {
     requireKey(target, key);
     requireKey(source, key);
-    const std::string& generated = target.decl().generatedKey;
-    const bool generatedIsKey =
-        std::any_of(key.begin(), key.end(), [&](const std::string& f) { return db::sameName(f, generated); });
-    const auto freshKey = [&](const std::string& field) {
-        return !generated.empty() && !generatedIsKey && db::sameName(field, generated);
-    };
+    const auto freshKey = generatedOutside(target, key);
     db::Transaction transaction(target.container());
     std::multimap<std::string, db::Record> existing;
     for (auto& row : target.fetch({.withDeleted = true})) {
@@ -126,26 +136,65 @@ void mergeRows(db::Table& target, const db::Table& source, const std::vector<std
     transaction.commit();
 }
 
-const std::vector<std::string>* userRowsKey(std::string_view table) {
-    static const std::map<std::string, std::vector<std::string>, std::less<>> keys = {
-        {"kpk", {"kpk"}},
-        {"is_err_month", {"expr1", "expr2"}},
-        {"is_err_year", {"expr1", "expr2"}},
-        {"s1", {"pkey"}},
-        {"s2", {"pkey", "col"}},
-    };
-    const auto found = keys.find(db::lowerName(table));
-    return found == keys.end() ? nullptr : &found->second;
+namespace {
+
+// Rows of one identity, in stored order, for the template rows to take in turn.
+using RowsByKey = std::map<std::string, std::deque<db::Record>>;
+
+std::optional<db::Record> takeFirst(RowsByKey& rows, const std::string& key) {
+    const auto found = rows.find(key);
+    if (found == rows.end() || found->second.empty()) return std::nullopt;
+    auto row = std::move(found->second.front());
+    found->second.pop_front();
+    return row;
 }
 
-void importTemplateRows(OpenedTable& target, const OpenedTable& source, bool fromSecond) {
+void replaceByKey(db::Table& target, const db::Table& source, const BookKey& key) {
+    for (const auto* fields : {&key.fields, &key.former}) {
+        requireKey(target, *fields);
+        requireKey(source, *fields);
+    }
+    const auto freshKey = generatedOutside(target, key.fields);
+    const auto templateRows = source.fetch({.withDeleted = true});
+    std::set<std::string> identities;
+    for (const auto& row : templateRows) identities.insert(keyOf(row, key.fields));
+    // The rows of a template identity, and by their former identity the rows that carry none.
+    RowsByKey byKey;
+    RowsByKey byFormer;
+    for (auto& row : target.fetch({.withDeleted = true})) {
+        auto identity = keyOf(row, key.fields);
+        if (identities.contains(identity))
+            byKey[identity].push_back(std::move(row));
+        else if (!key.former.empty())
+            byFormer[keyOf(row, key.former)].push_back(std::move(row));
+    }
+    db::Transaction transaction(target.container());
+    for (const auto& from : templateRows) {
+        auto row = takeFirst(byKey, keyOf(from, key.fields));
+        if (!row && !key.former.empty()) row = takeFirst(byFormer, keyOf(from, key.former));
+        if (!row) {
+            auto fresh = target.blank();
+            copyFields(fresh, from, 0, freshKey);
+            target.insert(fresh);
+            continue;
+        }
+        copyFields(*row, from, 0, freshKey);
+        target.update(*row);
+        if (row->deleted()) target.recall(row->recno());
+    }
+    transaction.commit();
+}
+
+}  // namespace
+
+void importTemplateRows(OpenedTable& target, const OpenedTable& source, const BookKey& key, bool fromSecond) {
     if (source.table().count({.withDeleted = true}) == 0) {
         return;
     }
-    if (const auto* key = userRowsKey(target.table().decl().name)) {
-        mergeRows(target.table(), source.table(), *key);
-    } else {
+    if (key.fields.empty()) {
         replaceRows(target, source, fromSecond);
+    } else {
+        replaceByKey(target.table(), source.table(), key);
     }
 }
 

@@ -57,13 +57,31 @@ void replaceRows(db::Table& target, const db::Table& source, bool fromSecond = f
 void mergeRows(db::Table& target, const db::Table& source, const std::vector<std::string>& key,
                const std::function<bool(const std::string&)>& keep = {});
 
-// The key fields of a book that users add rows to, which a template import keeps; nullptr for a book that
-// the template holds whole.
-const std::vector<std::string>* userRowsKey(std::string_view table);
+// The identity by which a template import finds the row of a book that a template row replaces.
+struct BookKey {
+    std::vector<std::string> fields = {};  // none: the template holds the book whole
+    // Finds a row that carries no identity of the template yet (one imported before the template gave
+    // its rows an identity of their own).
+    std::vector<std::string> former = {};
+};
 
-// A template import of one book: a template without rows changes nothing; a book that users add rows to
-// is merged by its key; any other book is replaced.
-void importTemplateRows(OpenedTable& target, const OpenedTable& source, bool fromSecond = false);
+// A table a template import fills, with its identity.
+struct BookDecl {
+    BookDecl(const char* table) : name(table) {}  // NOLINT(google-explicit-constructor)
+    BookDecl(std::string table, BookKey identity) : name(std::move(table)), key(std::move(identity)) {}
+
+    std::string name;
+    BookKey key;
+};
+
+// A template import of one book: a template without rows changes nothing. A book with an identity keeps
+// its rows: each template row replaces the row of its identity (rows of one identity are paired in stored
+// order; the replaced row loses a deletion mark), a template row without one is appended, every other row
+// stays. The table's generated key is kept on replacing and made afresh on appending, unless it is part of
+// the identity. A book without an identity is replaced whole. One transaction: a failure leaves the
+// target as it was and throws.
+void importTemplateRows(OpenedTable& target, const OpenedTable& source, const BookKey& key,
+                        bool fromSecond = false);
 
 // Copies the fields of `source` that `target` has into `target`, except those `keep` says to keep.
 template <typename Keep>

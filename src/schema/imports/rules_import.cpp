@@ -32,10 +32,10 @@ bool do_make_iserr(const MemberDecl& member, const ImportContext& ctx) {
     const auto source = templateFolder(member.place, ctx);
     const char* working = ctx.CUR_DATE.month == 12 ? "is_err_year" : "is_err_month";
     for (const auto& step : kRuleSteps) {
-        auto pairs =
-            prepareFiles(ctx, member.title,
-                         {{tableFile(target, step.target),
-                           tableFile(source, step.source ? step.source : working), step.fromSecond}});
+        auto pairs = prepareFiles(
+            ctx, member.title,
+            {{tableFile(target, step.target), tableFile(source, step.source ? step.source : working),
+              step.fromSecond, bookKey(member, step.target)}});
         if (!pairs || !copyAll(*pairs)) {
             return false;
         }

@@ -41,9 +41,10 @@ bool do_make_zachto(const MemberDecl& member, const ImportContext& ctx) {
         return false;
     }
     const auto target = targetFolder(member.place, ctx);
-    auto pairs = prepareFiles(
-        ctx, member.title,
-        {{tableFile(target, "zachto"), tableFile(templateFolder(member.place, ctx), "zachto"), true}});
+    auto pairs =
+        prepareFiles(ctx, member.title,
+                     {{tableFile(target, "zachto"), tableFile(templateFolder(member.place, ctx), "zachto"),
+                       true, bookKey(member, "zachto")}});
     if (!pairs || !copyAll(*pairs)) {
         return false;
     }

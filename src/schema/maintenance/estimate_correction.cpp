@@ -11,6 +11,10 @@
 
 namespace pelt::schema::maintenance {
 
+namespace {
+constexpr std::string_view kTitle = "Корректировка сметы";
+}  // namespace
+
 EstimateLinks estimateLinks(db::Container& system) {
     EstimateLinks links;
     for (const auto& row : db::Table(system, schema::vuz_info()).fetch({.withDeleted = true})) {
@@ -40,13 +44,14 @@ void korrekt_smeta(const std::filesystem::path& dataRoot,
                    const std::function<void(std::string_view)>& progress) {
     auto& state = shell::appState();
     const auto remembered = state.DB_R_PATH;
+    repair::RefusedOrgs refused;
     try {
         EstimateLinks links;
         {
             db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
             links = estimateLinks(system);
         }
-        for (const auto& target : treeFolders(dataRoot)) {
+        for (const auto& target : treeFolders(dataRoot, refused.collect())) {
             if (progress) progress(target.name);
             state.DB_R_PATH = target.folder;
             const auto file = shell::reportDatabaseOf(target.folder);
@@ -56,12 +61,12 @@ void korrekt_smeta(const std::filesystem::path& dataRoot,
         }
     } catch (const std::exception& error) {
         state.DB_R_PATH = remembered;
-        shell::messages().show(shell::MessageIcon::Stop, "Корректировка сметы", error.what());
+        shell::messages().show(shell::MessageIcon::Stop, kTitle, error.what());
         return;
     }
     state.DB_R_PATH = remembered;
-    shell::messages().show(shell::MessageIcon::Information, "Сообщение",
-                           "Корректировка сметы по всем организациям завершена!");
+    refused.showClosing(kTitle, "Корректировка сметы по всем организациям завершена!",
+                        "Кошторис виправлено не в усіх організаціях.");
 }
 
 }  // namespace pelt::schema::maintenance

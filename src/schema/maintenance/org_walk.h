@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "schema/repair/org_list.h"
+
 namespace pelt::schema::maintenance {
 
 struct OrgFolder {
@@ -12,7 +14,10 @@ struct OrgFolder {
     std::string name;
 };
 
-// From the system database of DB_SYS_PATH; `dataRoot` is the root of the data folders.
-std::vector<OrgFolder> treeFolders(const std::filesystem::path& dataRoot);
+// From the system database of DB_SYS_PATH; `dataRoot` is the root of the data folders. An organisation
+// whose folder name is unsafe is left out and given to `refuse`; without `refuse` it stops the walk
+// (shell::OrgFolderError).
+std::vector<OrgFolder> treeFolders(const std::filesystem::path& dataRoot,
+                                   const repair::RefuseOrg& refuse = {});
 
 }  // namespace pelt::schema::maintenance

@@ -84,8 +84,9 @@ bool packAllOrganisations(const std::filesystem::path& dataRoot, const CloseWind
     if (closeWindows) closeWindows();
     auto& state = shell::appState();
     const auto remembered = state.DB_R_PATH;
+    repair::RefusedOrgs refused;
     try {
-        const auto targets = treeFolders(dataRoot);
+        const auto targets = treeFolders(dataRoot, refused.collect());
         for (const auto& target : targets) {
             if (progress) progress(target.name);
             state.DB_R_PATH = target.folder;
@@ -99,8 +100,8 @@ bool packAllOrganisations(const std::filesystem::path& dataRoot, const CloseWind
     }
     state.DB_R_PATH = remembered;
     wait.end();
-    shell::messages().show(shell::MessageIcon::Information, "Сообщение",
-                           "Упаковка БД по всем организациям завершена!");
+    refused.showClosing(kPackTitle, "Упаковка БД по всем организациям завершена!",
+                        "Упаковка БД завершена не в усіх організаціях.");
     return true;
 }
 

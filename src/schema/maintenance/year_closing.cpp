@@ -156,9 +156,11 @@ bool _zakr_god(const YearClosingHooks& hooks) {
     if (hooks.closeWindows) hooks.closeWindows();
     const auto& state = shell::appState();
     std::vector<repair::OrgEntry> orgs;
+    repair::RefusedOrgs refused;
     Archives archives;
     try {
-        orgs = repair::organisationList(state.DB_SYS_PATH, state.MAIN_DB_PATH, state.THIS_ORG);
+        orgs = repair::organisationList(state.DB_SYS_PATH, state.MAIN_DB_PATH, state.THIS_ORG,
+                                        refused.collect());
         archives = archiveTree(orgs);
     } catch (const std::exception& error) {
         wait.end();
@@ -167,12 +169,12 @@ bool _zakr_god(const YearClosingHooks& hooks) {
     }
     const auto closing = closeEach(orgs, archives.folders, {year, 12, 31}, hooks.progress);
     wait.end();
-    if (closing.skipped.empty() && closing.failed.empty()) {
+    if (closing.skipped.empty() && closing.failed.empty() && refused.lines.empty()) {
         messages.show(shell::MessageIcon::Information, "Сообщение",
                       "Закрытие года по всем организациям завершено!\n" + archives.lines);
         return true;
     }
-    std::string text = "Рік закрито не в усіх організаціях.";
+    std::string text = "Рік закрито не в усіх організаціях." + refused.paragraph();
     if (!closing.skipped.empty()) text += "\n\nНемає доступу до бази, рік не закрито:" + closing.skipped;
     if (!closing.failed.empty()) text += "\n\nНе вдалося закрити рік:" + closing.failed;
     messages.show(shell::MessageIcon::Exclamation, kTitle,

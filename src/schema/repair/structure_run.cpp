@@ -39,21 +39,70 @@ struct Plan {
     bool realign = false;
 };
 
+// The checked archive a run stands on and the folder it holds.
+struct Backup {
+    BackupResult result;
+    stdfs::path folder;
+};
+
+struct RunReport {
+    RepairOutcome outcome = RepairOutcome::Done;
+    std::string failure;  // what failed and what to do, when the run did not go through
+};
+
+// vuz.ini keeps the archive of the repair after an update until the repair has gone through, so that a
+// start that repeats it writes no second archive of the tree.
+constexpr std::string_view kPendingArchive = "repair_archive";
+constexpr std::string_view kPendingFolder = "repair_folder";
+
+std::optional<Backup> pendingBackup() {
+    const auto& state = shell::appState();
+    const auto archive = text::ReadFileIni(state.lcfileini, "CONF", kPendingArchive);
+    const auto folder = text::ReadFileIni(state.lcfileini, "CONF", kPendingFolder);
+    if (!archive || !folder || archive->empty() || folder->empty()) return std::nullopt;
+    std::error_code ec;
+    if (!stdfs::is_regular_file(*archive, ec) || !isInsideFolder(state.DB_R_PATH, *folder))
+        return std::nullopt;
+    return Backup{.result = {.status = BackupResult::Status::Made, .archive = *archive, .error = {}},
+                  .folder = *folder};
+}
+
+void keepPending(const stdfs::path& archive, const stdfs::path& folder) {
+    const auto& ini = shell::appState().lcfileini;
+    text::WriteFileIni(ini, "CONF", kPendingArchive, archive.string());
+    text::WriteFileIni(ini, "CONF", kPendingFolder, folder.string());
+}
+
+// How a run was started: by the administrator, unattended (after a database was received), or by start-up
+// after an update, which goes on from the archive of the same unfinished repair when there is one.
+enum class Start { Asked, Unattended, AfterUpdate };
+
 // Steps 1 to 6 common to both repairs: the first question, the windows, the checked backup.
-std::optional<RepairOutcome> beginRun(bool unattended, const RepairHooks& hooks, BackupResult& backup) {
-    if (!unattended &&
+std::optional<RunReport> beginRun(Start start, const RepairHooks& hooks, Backup& backup) {
+    if (start == Start::Asked &&
         !askYes(
             kRepairTitle,
             "Для исправления структур БД программа должна закрыть все окна и завершить работу. Продолжить?"))
-        return RepairOutcome::Declined;
+        return RunReport{.outcome = RepairOutcome::Declined, .failure = {}};
     if (hooks.closeWindows) hooks.closeWindows();
     const auto& state = shell::appState();
-    backup = makeBackup(state.PROJ_PATH, state.DB_R_PATH, localNow());
-    if (backup.status == BackupResult::Status::Failed) {
-        shell::messages().show(shell::MessageIcon::Stop, kRepairTitle,
-                               "Архів бази не створено, структури БД не змінено.\n" + backup.error);
-        return RepairOutcome::Refused;
+    if (auto pending = start == Start::AfterUpdate ? pendingBackup() : std::nullopt) {
+        backup = *pending;
+        return std::nullopt;
     }
+    backup = {.result = makeBackup(state.PROJ_PATH, state.DB_R_PATH, localNow()), .folder = state.DB_R_PATH};
+    if (backup.result.status == BackupResult::Status::Failed) {
+        const std::string failure = "Архів бази не створено, структури БД не змінено.\n" +
+                                    backup.result.error +
+                                    "\nЗвільніть місце на диску й перевірте право запису до каталогу " +
+                                    (state.PROJ_PATH / kBackupFolder).string() + ".";
+        // Start-up tells the user itself.
+        if (start != Start::AfterUpdate)
+            shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, failure);
+        return RunReport{.outcome = RepairOutcome::Refused, .failure = failure};
+    }
+    if (start == Start::AfterUpdate && backup.result.status == BackupResult::Status::Made)
+        keepPending(backup.result.archive, backup.folder);
     return std::nullopt;
 }
 
@@ -95,8 +144,7 @@ db::Container& take(imports::WriteSession& session, const stdfs::path& file) {
 // The builders, the imports and the clean-up of one organisation in one write session: each of its
 // database files ends wholly repaired or, after a kill or a failure, wholly as it was. Tables are dropped
 // only inside the folder the backup holds. The realignment follows on the committed files.
-void repairReport(const OrgEntry& target, const Plan& plan, const BackupResult& backup,
-                  const RepairHooks& hooks) {
+void repairReport(const OrgEntry& target, const Plan& plan, const Backup& backup, const RepairHooks& hooks) {
     const stdfs::path report = target.folder / shell::kReportFolder;
     {
         imports::WriteSession session;
@@ -108,8 +156,8 @@ void repairReport(const OrgEntry& target, const Plan& plan, const BackupResult& 
             imports::make_all_imports(importContext(report));
             imports::do_king(report, shell::appState().lcfileini);
         }
-        if (backup.status == BackupResult::Status::Made &&
-            isInsideFolder(target.folder, shell::appState().DB_R_PATH))
+        if (backup.result.status == BackupResult::Status::Made &&
+            isInsideFolder(target.folder, backup.folder))
             clean_db(report,
                      do_read_template(shell::appState().PROJ_PATH / kTemplateFolder / shell::kReportFolder));
         session.commit();
@@ -125,10 +173,20 @@ void repairBranch(const OrgEntry& target, const Plan& plan) {
     session.commit();
 }
 
-RepairOutcome run(bool unattended, const RepairHooks& hooks, bool branch) {
-    BackupResult backup;
-    if (auto stop = beginRun(unattended, hooks, backup)) return *stop;
-    bool failed = false;
+// What the user does about databases that could not be repaired.
+std::string failureAdvice(const Backup& backup) {
+    std::string text =
+        "Закрийте ці бази в інших програмах, звільніть місце на диску, перевірте право запису до їхніх "
+        "каталогів, а пошкоджену базу відновіть з архіву";
+    if (backup.result.status == BackupResult::Status::Made) text += " " + backup.result.archive.string();
+    return text + ".";
+}
+
+RunReport run(Start start, const RepairHooks& hooks, bool branch) {
+    const bool unattended = start != Start::Asked;
+    Backup backup;
+    if (auto stop = beginRun(start, hooks, backup)) return *stop;
+    std::string failed;  // a line per organisation that could not be repaired
     try {
         const Plan plan = makePlan(unattended, branch);
         if (plan.realign && !hooks.realign)
@@ -136,24 +194,30 @@ RepairOutcome run(bool unattended, const RepairHooks& hooks, bool branch) {
                                    "Вирівнювання рядків звітів у цій версії недоступне, його пропущено.");
         for (const auto& target : plan.targets) {
             if (hooks.progress) hooks.progress(target.name);
-            // One organisation that cannot be repaired does not stop the others.
+            // An organisation that cannot be repaired is left as it was; the others go on.
             try {
                 if (branch)
                     repairBranch(target, plan);
                 else
                     repairReport(target, plan, backup, hooks);
             } catch (const std::exception& error) {
-                failed = true;
-                shell::messages().show(shell::MessageIcon::Stop, kRepairTitle,
-                                       target.name + ": " + error.what());
+                const std::string line = target.name + " (" + target.folder.string() + "): " + error.what();
+                failed += "\n" + line;
+                shell::messages().show(shell::MessageIcon::Exclamation, kRepairTitle,
+                                       line + "\nЇї бази даних не виправлено.");
             }
         }
         check_and_add_settings();
     } catch (const std::exception& error) {
-        failed = true;
-        shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, error.what());
+        if (start != Start::AfterUpdate)
+            shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, error.what());
+        return {.outcome = RepairOutcome::Failed, .failure = error.what() + ("\n" + failureAdvice(backup))};
     }
-    return failed ? RepairOutcome::Failed : RepairOutcome::Done;
+    if (!failed.empty())
+        return {.outcome = RepairOutcome::Failed,
+                .failure = "Не виправлено бази даних організацій:" + failed + "\n" + failureAdvice(backup)};
+    if (start == Start::AfterUpdate) keepPending({}, {});
+    return {};
 }
 
 }  // namespace
@@ -178,10 +242,12 @@ std::vector<std::string> clean_db(const stdfs::path& reportFolder,
     return dropped;
 }
 
-RepairOutcome updatestru(bool unattended, const RepairHooks& hooks) { return run(unattended, hooks, false); }
+RepairOutcome updatestru(bool unattended, const RepairHooks& hooks) {
+    return run(unattended ? Start::Unattended : Start::Asked, hooks, false).outcome;
+}
 
 RepairOutcome updateotrstru(bool unattended, const RepairHooks& hooks) {
-    return run(unattended, hooks, true);
+    return run(unattended ? Start::Unattended : Start::Asked, hooks, true).outcome;
 }
 
 RepairOutcome updatesysstru(const RepairHooks& hooks) {
@@ -201,12 +267,16 @@ RepairOutcome updatesysstru(const RepairHooks& hooks) {
 shell::StructureRepair startupRepair(RepairHooks hooks) {
     return [hooks = std::move(hooks)](const shell::StructureRepairRequest& request) {
         auto& state = shell::appState();
+        const auto current = state.DB_R_PATH;
         // Start-up gives the folder with its final separator.
         state.DB_R_PATH = request.folder.lexically_normal();
         if (!state.DB_R_PATH.has_filename()) state.DB_R_PATH = state.DB_R_PATH.parent_path();
-        const auto outcome = request.branch ? updateotrstru(true, hooks) : updatestru(true, hooks);
-        if (outcome == RepairOutcome::Refused) text::WriteFileIni(state.lcfileini, "CONF", "is_update", "1");
-        return outcome == RepairOutcome::Done;
+        const auto report = run(Start::AfterUpdate, hooks, request.branch);
+        state.DB_R_PATH = current;
+        if (report.outcome == RepairOutcome::Refused)
+            text::WriteFileIni(state.lcfileini, "CONF", "is_update", "1");
+        return shell::StructureRepairResult{.done = report.outcome == RepairOutcome::Done,
+                                            .failure = report.failure};
     };
 }
 

@@ -26,7 +26,7 @@ enum class RepairOutcome {
     Declined,  // the first question was answered No: nothing changed, the program goes on
     Refused,   // the backup failed: nothing changed, the user was told why
     Done,      // the caller ends the program
-    Failed,    // a step failed and was reported: the caller ends the program all the same
+    Failed,    // an organisation or a step failed and was reported; the others were repaired
 };
 
 // The report-database repair of appState() (DB_R_PATH, DB_SYS_PATH, MAIN_DB_PATH, PROJ_PATH).
@@ -44,8 +44,10 @@ std::vector<std::string> do_read_template(const std::filesystem::path& templateR
 std::vector<std::string> clean_db(const std::filesystem::path& reportFolder,
                                   const std::vector<std::string>& templateTables);
 
-// The unattended run that start-up calls after an update, for StartupOptions::repair: true when it is
-// Done. When it refuses, is_update 1 goes back into vuz.ini so that the next start tries again.
+// The unattended run that start-up calls after an update, for StartupOptions::repair: done when it is
+// Done, otherwise with what failed and what to do. When it refuses, is_update 1 goes back into vuz.ini so
+// that the next start tries again. The archive it writes is kept in vuz.ini (CONF repair_archive and
+// repair_folder) until a run has gone through, and the runs until then go on from it.
 shell::StructureRepair startupRepair(RepairHooks hooks);
 
 }  // namespace pelt::schema::repair

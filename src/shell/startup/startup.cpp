@@ -179,17 +179,24 @@ bool Startup::repairAfterUpdate() {
     }
     closeDatabases();
     // The update is cleared only after the whole run, so that a run that failed or was killed is
-    // started again by the next start.
-    if (options_.repair &&
-        options_.repair({.folder = state.DB_R_PATH / "", .branch = isBranchEdition(state)})) {
+    // started again by the next start. A failed run does not lock the installation out.
+    StructureRepairResult result;
+    try {
+        if (options_.repair)
+            result = options_.repair({.folder = state.DB_R_PATH / "", .branch = isBranchEdition(state)});
+    } catch (const std::exception& error) {
+        result.failure = error.what();
+    }
+    if (result.done) {
         writeProgramStamp(vuzIni_, stampFile, running);
         text::WriteFileIni(vuzIni_, "CONF", "is_update", "0");
-    } else {
-        messages().show(MessageIcon::Stop, "Исправление структур БД",
-                        "Виправлення структур не завершено. Його буде повторено під час наступного запуску "
-                        "програми.");
+        return true;
     }
-    return true;
+    messages().show(
+        MessageIcon::Exclamation, "Исправление структур БД",
+        "Виправлення структур БД не завершено." + (result.failure.empty() ? "" : "\n" + result.failure) +
+            "\nПрограма працюватиме далі, а виправлення буде повторено під час наступного запуску.");
+    return false;
 }
 
 void Startup::closeDatabases() {

@@ -20,7 +20,7 @@ enum class StartupEnd { EventLoop, ProgramEnds };
 struct StartupOptions {
     std::filesystem::path startFolder;  // the folder of vuz.ini: the current folder of the process
     std::filesystem::path executable;   // the running program, whose last change makes the stamp
-    StructureRepair repair;  // required whenever a program update can be found
+    StructureRepair repair;             // required whenever a program update can be found
 };
 
 class Startup {
@@ -32,8 +32,9 @@ public:
 
     // Runs the sequence up to the event loop, starting the process-wide state afresh. A condition that
     // makes the start impossible shows its message and gives ProgramEnds, as do a cancelled login and
-    // the structure repair; nothing is written to vuz.ini or dataexe.ini before the login succeeded, and
-    // after a program update the stamp and is_update change only once the repair has gone through.
+    // a structure repair that went through; nothing is written to vuz.ini or dataexe.ini before the login
+    // succeeded, and after a program update the stamp and is_update change only once the repair has gone
+    // through. A repair that did not go through is reported and the start goes on.
     StartupEnd run();
 
 private:
@@ -44,6 +45,7 @@ private:
     bool openDatabases();
     void ensureRoot();
     bool login();
+    // Runs the structure repair when it is due; true when the program ends after it.
     bool repairAfterUpdate();
     void closeDatabases();
 

@@ -3,6 +3,7 @@
 // supplies it.
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace pelt::shell {
 
@@ -11,8 +12,13 @@ struct StructureRepairRequest {
     bool branch = false;           // the branch edition (gOtr and gOsn both on)
 };
 
-// Repairs the databases of the tree; true when the whole run went through. Start-up ends after it
-// whatever it gives, and only a run that went through clears the update for the next start.
-using StructureRepair = std::function<bool(const StructureRepairRequest& request)>;
+struct StructureRepairResult {
+    bool done = false;    // the whole run went through
+    std::string failure;  // otherwise what failed and what to do about it
+};
+
+// Repairs the databases of the tree. A run that went through clears the update and ends the program;
+// after any other the start goes on with the update still due, telling the user the failure.
+using StructureRepair = std::function<StructureRepairResult(const StructureRepairRequest& request)>;
 
 }  // namespace pelt::shell

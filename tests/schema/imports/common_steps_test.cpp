@@ -25,19 +25,22 @@ struct Fixture : ImportFixture, ::testing::Test {
         // the second template row arrives even though it is marked for deletion
         db::Container c(containerOf(program / "db_template", "my"));
         db::Table(c, book(name, true)).markDeleted(2);
-        table(false, "my", book(name, false), {{{"nstr", 1}, {"cname", "старе"}, {"only_org", "keep"}}});
+        // a row of the user's own, and the template's row 10 as an earlier version had it
+        table(false, "my", book(name, false),
+              {{{"nstr", 1}, {"cname", "старе"}, {"only_org", "keep"}},
+               {{"nstr", 10}, {"cname", "застаріле"}, {"only_org", "own"}}});
     }
 };
 
-TEST_F(Fixture, SilentFolderMemberReplacesRowsByFieldName) {
+TEST_F(Fixture, SilentFolderMemberReplacesTheRowsOfTheTemplatesKeysByFieldName) {
     prepare("m_2_spr");
     ScopedMessages messages;
     EXPECT_TRUE(runMember("do_make_2m_spr", context(true)));
     const auto rows = this->rows("my", "m_2_spr");
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(texts(rows, "cname"), (std::vector<std::string>{"нове", "друге"}));
-    EXPECT_FALSE(rows[1].deleted());
-    EXPECT_EQ(texts(rows, "only_org"), (std::vector<std::string>{"", ""}));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(texts(rows, "cname"), (std::vector<std::string>{"старе", "нове", "друге"}));
+    EXPECT_FALSE(rows[2].deleted());
+    EXPECT_EQ(texts(rows, "only_org"), (std::vector<std::string>{"keep", "own", ""}));
     EXPECT_TRUE(messages->shown.empty());
 }
 
@@ -48,14 +51,14 @@ TEST_F(Fixture, InteractiveMemberConfirmsAndReports) {
         EXPECT_FALSE(runMember("do_make_2m_spr", context(false)));
         ASSERT_EQ(messages->shown.size(), 1u);
         EXPECT_EQ(messages->shown[0].title, "Опасная функция");
-        EXPECT_EQ(texts(rows("my", "m_2_spr"), "cname"), (std::vector<std::string>{"старе"}));
+        EXPECT_EQ(texts(rows("my", "m_2_spr"), "cname"), (std::vector<std::string>{"старе", "застаріле"}));
     }
     ScopedMessages messages;
     messages->answers = {true};
     EXPECT_TRUE(runMember("do_make_2m_spr", context(false)));
     ASSERT_EQ(messages->shown.size(), 2u);
     EXPECT_EQ(messages->shown[1].text, "Операция импорта прошла успешно!");
-    EXPECT_EQ(rows("my", "m_2_spr").size(), 2u);
+    EXPECT_EQ(rows("my", "m_2_spr").size(), 3u);
 }
 
 TEST_F(Fixture, KpkAsksNothingKeepsTheUsersCodesAndACancelledPromptChangesNothing) {

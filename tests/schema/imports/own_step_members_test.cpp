@@ -17,7 +17,7 @@ using schema::imports::runMember;
 
 struct Members : ImportFixture, ::testing::Test {};
 
-TEST_F(Members, ZachtoGetsNewKeysAndThePairsFollowIt) {
+TEST_F(Members, ZachtoKeepsTheKeysOfItsCodesAndThePairsFollowIt) {
     const db::TableDecl zachto{
         .name = "zachto", .fields = {C("pkey", 10), N("kekv", 6, 0), C("cname", 20)}, .generatedKey = "pkey"};
     const db::TableDecl pairs{
@@ -35,7 +35,9 @@ TEST_F(Members, ZachtoGetsNewKeysAndThePairsFollowIt) {
     ASSERT_TRUE(runMember("do_make_zachto", context(true)));
     const auto book = rows("my", "zachto");
     ASSERT_EQ(book.size(), 3u);
-    for (const auto& row : book) EXPECT_EQ(row["pkey"].text().substr(0, 1), "_");
+    // The row of code 2111 keeps its key; the rows the template adds get new ones.
+    EXPECT_EQ(book[0]["pkey"], db::Value("OLD"));
+    for (const auto& row : {book[1], book[2]}) EXPECT_EQ(row["pkey"].text().substr(0, 1), "_");
     const auto replaced = rows("my", "zam_kekv");
     EXPECT_EQ(replaced[0]["chto"], book[0]["pkey"]);
     EXPECT_EQ(replaced[0]["nachto"], book[2]["pkey"]);  // the last of two rows with the code
@@ -88,14 +90,25 @@ TEST_F(Members, RulesAndTheRuleEditorsBooksKeepWhatUsersEntered) {
     ScopedMessages messages;
     ASSERT_TRUE(runMember("do_make_iserr", context(true)));
 
-    // The template's rows replace those with the same key, which keep their own row keys.
+    // A rule from before the template named its rules is found by its two expressions and takes the
+    // template's key; the other rows stay.
     const auto month = rows("my", "is_err_month");
     EXPECT_EQ(texts(month, "desc"), (std::vector<std::string>{"нове", "своє"}));
-    EXPECT_EQ(texts(month, "pkey"), (std::vector<std::string>{"OLD1", "OWN1"}));
+    EXPECT_EQ(texts(month, "pkey"), (std::vector<std::string>{"TPL1", "OWN1"}));
     EXPECT_EQ(texts(rows("my", "is_err_year"), "desc"), (std::vector<std::string>{"своє річне"}));
     EXPECT_EQ(texts(rows("my", "s1"), "desc"), (std::vector<std::string>{"форма 2", "моя"}));
     EXPECT_EQ(texts(rows("my", "s2"), "desc"), (std::vector<std::string>{"залишок", ""}));
     EXPECT_TRUE(messages->shown.empty());
+
+    // The user corrects the rule; the next import finds it by its key and adds no original beside it.
+    {
+        db::Container c(containerOf(org, "my"));
+        db::Table(c, ruleTable("is_err_month")).update(1, {{"expr2", "[form2;b;20]"}});
+    }
+    ASSERT_TRUE(runMember("do_make_iserr", context(true)));
+    const auto again = rows("my", "is_err_month");
+    EXPECT_EQ(texts(again, "pkey"), (std::vector<std::string>{"TPL1", "OWN1"}));
+    EXPECT_EQ(texts(again, "expr2"), (std::vector<std::string>{"[form2;b;10]", ""}));
 }
 
 struct Pension : Members {
@@ -194,8 +207,8 @@ TEST_F(Members, ReportCatalogueLivesBesideTheReportFolder) {
 }
 
 TEST_F(Members, FormTwoForTheWholeTreeSkipsAnOrganisationItCannotReach) {
-    const db::TableDecl tp{.name = "f_2_tp", .fields = {C("name", 10)}};
-    const db::TableDecl spr{.name = "f_2_spr", .fields = {C("name", 10)}};
+    const db::TableDecl tp{.name = "f_2_tp", .fields = {C("pkey", 10), C("name", 10)}};
+    const db::TableDecl spr{.name = "f_2_spr", .fields = {C("tp", 10), N("nstr", 3, 0), C("name", 10)}};
     const auto main = dir / "main";
     auto system = [&](const db::TableDecl& decl, const std::vector<db::FieldValues>& rows) {
         db::Container c(containerOf(main, "data_sys"), db::OpenMode::OpenOrCreate);
@@ -209,8 +222,8 @@ TEST_F(Members, FormTwoForTheWholeTreeSkipsAnOrganisationItCannotReach) {
     system({.name = "settings", .fields = {C("p_child", 10), C("c_name", 20), C("c_val", 20)}},
            {{{"p_child", "A"}, {"c_name", "U_ORG_DIR"}, {"c_val", "a"}},
             {{"p_child", "B"}, {"c_name", "U_ORG_DIR"}, {"c_val", "b"}}});
-    table(true, "my", tp, {{{"name", "тип"}}});
-    table(true, "my", spr, {{{"name", "рядок"}}});
+    table(true, "my", tp, {{{"pkey", "_T1"}, {"name", "тип"}}});
+    table(true, "my", spr, {{{"tp", "_T1"}, {"nstr", 10}, {"name", "рядок"}}});
     for (const char* folder : {"", "b"}) {
         db::Container c(containerOf(main / folder, "my"), db::OpenMode::OpenOrCreate);
         db::ensureTable(c, tp);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "maintenance_fixture.h"
+#include "schema/maintenance/estimate_correction.h"
 #include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -95,24 +96,29 @@ TEST_F(PackDb, MissingDatabaseStopsWithItsName) {
     EXPECT_NE(messages->shown.back().text.find("data_sys.db"), std::string::npos);
 }
 
+// The tree R, A below R, B below A, each with its folder name (U_ORG_DIR), and `more` below R.
+void makeTree(const fs::path& systemFolder, const std::vector<std::array<const char*, 3>>& more = {}) {
+    db::Container system(systemFolder / shell::kSystemDatabase);
+    db::ensureTable(system, schema::org());
+    db::ensureTable(system, schema::hierarchy());
+    db::ensureTable(system, schema::settings());
+    db::ensureTable(system, schema::vuz_info());
+    db::Table org(system, schema::org());
+    db::Table tree(system, schema::hierarchy());
+    db::Table settings(system, schema::settings());
+    std::vector<std::array<const char*, 3>> rows{{"R", "", ""}, {"A", "R", "a"}, {"B", "A", "b"}};
+    rows.insert(rows.end(), more.begin(), more.end());
+    for (const auto& [key, parent, folder] : rows) {
+        org.insert(db::FieldValues{{"pkey", key}, {"napos", std::string("Орг ") + key}});
+        settings.insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder}});
+        tree.insert(db::FieldValues{{"p_parent", parent}, {"p_child", key}});
+    }
+    shell::appState().THIS_ORG = "R";
+}
+
 TEST_F(PackDb, AllOrganisationsPacksEachFolderAndRestoresCurrent) {
     auto& state = shell::appState();
-    {
-        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
-        db::ensureTable(system, schema::org());
-        db::ensureTable(system, schema::hierarchy());
-        db::ensureTable(system, schema::settings());
-        db::Table org(system, schema::org());
-        db::Table tree(system, schema::hierarchy());
-        db::Table settings(system, schema::settings());
-        for (const auto& [key, parent, folder] :
-             std::vector<std::array<const char*, 3>>{{"R", "", ""}, {"A", "R", "a"}, {"B", "A", "b"}}) {
-            org.insert(db::FieldValues{{"pkey", key}, {"napos", std::string("Орг ") + key}});
-            settings.insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder}});
-            tree.insert(db::FieldValues{{"p_parent", parent}, {"p_child", key}});
-        }
-        state.THIS_ORG = "R";
-    }
+    makeTree(state.DB_SYS_PATH);
     makeDatabase(shell::reportDatabaseOf(dir / "root" / "a"));
     makeDatabase(shell::reportDatabaseOf(dir / "root" / "a" / "b"));
     const fs::path current = state.DB_R_PATH;
@@ -133,6 +139,41 @@ TEST_F(PackDb, AllOrganisationsPacksEachFolderAndRestoresCurrent) {
     EXPECT_EQ(state.DB_R_PATH, dir / "root");
     EXPECT_NE(current, state.DB_R_PATH);
     EXPECT_EQ(messages->shown.back().text, "Упаковка БД по всем организациям завершена!");
+}
+
+TEST_F(PackDb, AnUnsafeFolderNameLeavesOnlyThatOrganisationOut) {
+    auto& state = shell::appState();
+    // "Орг C" names a folder outside the tree, "Орг D" sorts after it and is packed all the same.
+    makeTree(state.DB_SYS_PATH, {{"C", "R", "../outside"}, {"D", "R", "d"}});
+    state.DB_R_PATH = dir / "root";
+    for (const auto& folder :
+         {dir / "root", dir / "root" / "a", dir / "root" / "a" / "b", dir / "root" / "d", dir / "outside"})
+        makeDatabase(shell::reportDatabaseOf(folder));
+    messages->answers = {true};
+    std::vector<std::string> shown;
+    EXPECT_TRUE(
+        packAllOrganisations(dir / "root", {}, [&](std::string_view name) { shown.emplace_back(name); }));
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"Орг A", "Орг B", "Орг D", "Орг R"}));
+    for (const auto& folder :
+         {dir / "root", dir / "root" / "a", dir / "root" / "a" / "b", dir / "root" / "d"})
+        EXPECT_EQ(allRows(shell::reportDatabaseOf(folder)), 1) << folder;
+    EXPECT_EQ(allRows(shell::reportDatabaseOf(dir / "outside")), 2);
+    EXPECT_EQ(state.DB_R_PATH, dir / "root");
+    // One message at the end, naming the organisation left out.
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(messages->shown.back().icon, shell::MessageIcon::Exclamation);
+    EXPECT_NE(messages->shown.back().text.find("Орг C"), std::string::npos);
+    EXPECT_EQ(messages->shown.back().text.find("Орг D"), std::string::npos);
+
+    // The estimate correction walks the same tree: it goes to its end and names the same organisation.
+    messages->shown.clear();
+    shown.clear();
+    korrekt_smeta(dir / "root", [&](std::string_view name) { shown.emplace_back(name); });
+    EXPECT_EQ(shown, (std::vector<std::string>{"Орг A", "Орг B", "Орг D", "Орг R"}));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown.back().icon, shell::MessageIcon::Exclamation);
+    EXPECT_NE(messages->shown.back().text.find("Орг C"), std::string::npos);
 }
 
 }  // namespace

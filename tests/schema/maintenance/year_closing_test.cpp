@@ -157,6 +157,23 @@ TEST_F(YearClosing, ARunCutShortIsCompletedByRunningItAgain) {
     EXPECT_EQ(messages->shown.back().text.rfind("Закрытие года по всем организациям завершено!", 0), 0u);
 }
 
+TEST_F(YearClosing, AnUnsafeFolderNameLeavesOnlyThatOrganisationOpen) {
+    // An organisation below the root whose folder name points outside the tree, at a report database.
+    const auto outside = dir / "outside";
+    fillReportFolder(outside / shell::kReportFolder);
+    addChild("Чужа", "../../outside");
+    messages->answers = {true};
+    ASSERT_TRUE(_zakr_god(hooks("2023")));
+
+    EXPECT_EQ(reportRows(), std::vector<std::size_t>(orgs.size(), 2));
+    EXPECT_EQ(progress.size(), orgs.size());
+    EXPECT_EQ(column(outside / shell::kReportFolder, kReport, "datvz").size(), 5u);
+    // The question, then one message naming the organisation left out.
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(messages->shown.back().icon, shell::MessageIcon::Exclamation);
+    EXPECT_NE(messages->shown.back().text.find("Чужа"), std::string::npos);
+}
+
 TEST_F(YearClosing, NothingChangesWithoutAYearOrWhenTheBackupFails) {
     for (const auto& answer : {std::optional<std::string>{"0"}, std::optional<std::string>{}}) {
         EXPECT_FALSE(_zakr_god(hooks(answer)));

@@ -8,11 +8,13 @@
 
 #include "app/tables/all_report_tables.h"
 #include "platform/db/container.h"
+#include "platform/db/table.h"
 #include "platform/fs/dir_tree.h"
 #include "platform/fs/program_folder.h"
 #include "schema/demo_installation.h"
 #include "schema/installation_template.h"
 #include "schema/settings_template.h"
+#include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/org_tree.h"
@@ -67,6 +69,17 @@ struct RepairFixture : ::testing::Test {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(program / "db_deleted"))
             if (entry.is_regular_file()) files.push_back(entry.path());
         return files;
+    }
+    // An organisation below the root with the folder name `folder` (U_ORG_DIR).
+    void addChild(const std::string& name, const std::string& folder) {
+        db::Container system(shell::systemDatabaseOf(root));
+        db::Table org(system, schema::org());
+        const std::string key(
+            org.get(org.insert(db::FieldValues{{"napos", name}}))->operator[]("pkey").text());
+        db::Table(system, schema::hierarchy())
+            .insert(db::FieldValues{{"p_parent", shell::appState().THIS_ORG}, {"p_child", key}});
+        db::Table(system, schema::settings())
+            .insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder}});
     }
     bool asked(std::string_view text) {
         for (const auto& shown : messages->shown)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include "platform/db/schema_sync.h"
@@ -10,6 +12,7 @@
 #include "platform/fs/archiver.h"
 #include "platform/text/ini_file.h"
 #include "repair_fixture.h"
+#include "schema/imports/import_members.h"
 #include "schema/report_schema.h"
 #include "schema/system_tables.h"
 
@@ -68,7 +71,8 @@ TEST_F(OldStructures, UnattendedRunBringsTheWholeTreeToTheTemplateAfterACheckedB
     messages->answers = {false};  // no reports of the previous period
     std::vector<std::string> progress;
     EXPECT_TRUE(startupRepair({.progress = [&](std::string_view name) { progress.emplace_back(name); }})(
-        {.folder = root / "", .branch = false}));
+                    {.folder = root / "", .branch = false})
+                    .done);
 
     EXPECT_FALSE(
         asked("Для исправления структур БД программа должна закрыть все окна и завершить работу. "
@@ -135,30 +139,122 @@ TEST_F(OwnRows, UnattendedRunKeepsTheOrganisationsOwnCodesRulesAndRuleEditorBook
     }
 }
 
+struct TemplateBooks : test::RepairFixture {};
+
+// Every book the template fills keeps the rows users added, and its rows of the template's identities
+// take the template's values again; a template book without rows changes nothing.
+TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValues) {
+    struct Book {
+        const char* table;
+        std::vector<std::string> identity;  // as the template's rows are told apart
+        const char* edited;                 // the field a user changes in a template row
+        db::FieldValues added;              // a row of the user's own
+    };
+    const Book books[] = {
+        {"zachto", {"kekv"}, "cname", {{"kekv", 7777}, {"cname", "власний"}}},
+        {"kpk", {"kpk"}, "ckpk", {{"kpk", 7777777}, {"ckpk", "власний"}}},
+        {"bal_type", {"pkey"}, "ctype", {{"pkey", "_OWNROW001"}, {"a_p", 0}, {"ctype", "власний"}}},
+        {"bal_spr",
+         {"pkey"},
+         "cname",
+         {{"pkey", "_OWNROW001"}, {"nstr", 997}, {"p_adi_tp", 1}, {"cname", "власний"}}},
+        {"f_2_tp", {"pkey"}, "cname", {{"pkey", "_OWNROW001"}, {"cname", "власний"}}},
+        {"f_2_spr", {"tp", "nstr"}, "cname", {{"tp", "_F2TCOSTS"}, {"nstr", 997}, {"cname", "власний"}}},
+        {"d_5_spr", {"type_id", "nstr"}, "cname", {{"type_id", 1}, {"nstr", 997}, {"cname", "власний"}}},
+        // A corrected copy of a rule is the same rule: the original is not added beside it.
+        {"is_err_month",
+         {"pkey"},
+         "expr2",
+         {{"pkey", "_OWNROW001"}, {"expr1", "[form2;f;10]"}, {"desc", "власний"}}},
+        {"is_err_year",
+         {"pkey"},
+         "expr2",
+         {{"pkey", "_OWNROW001"}, {"expr1", "[form2;f;10]"}, {"desc", "власний"}}},
+        {"s1", {"pkey"}, "desc", {{"pkey", "_OWNROW001"}, {"cname", "form2"}, {"desc", "власний"}}},
+        {"s2", {"pkey", "col"}, "desc", {{"pkey", "_OWNROW001"}, {"col", "f"}, {"desc", "власний"}}},
+    };
+    std::vector<Book> all(std::begin(books), std::end(books));
+    for (const char* table :
+         {"d_14y_spr", "d_15y_spr", "d_22y_spr", "d_26y_n_spr", "d_2y_spr", "m_2_spr", "f3_spr", "f4_spr",
+          "roz1_spr", "ch1_spr", "d_5_1_spr", "dr_5_1_spr", "d_6_spr", "dr_6_spr"})
+        all.push_back({table, {"nstr"}, "cname", {{"nstr", 997}, {"cname", "власний"}}});
+
+    db::Container templ(program / kTemplateFolder / "my" / shell::kReportDatabase, db::OpenMode::ReadOnly);
+    // Every book of the template with rows that an import fills is in the table above.
+    std::set<std::string> covered;
+    for (const auto& book : all) covered.insert(book.table);
+    for (const auto& member : imports::members())
+        for (const auto& book : member.tables)
+            if (member.place == imports::Place::Report && templ.hasTable(book.name) &&
+                book.name != "is_err" && db::Table::stored(templ, book.name).count() > 0)
+                EXPECT_TRUE(covered.contains(book.name)) << book.name;
+
+    const auto identityOf = [](const db::Record& row, const Book& book) {
+        std::vector<db::Value> values;
+        for (const auto& field : book.identity) values.push_back(row[field]);
+        return values;
+    };
+    const auto org = folders()[1];
+    {
+        db::Container report(shell::reportDatabaseOf(org));
+        for (const auto& book : all) {
+            auto table = db::Table::stored(report, book.table);
+            const auto templateRows = db::Table::stored(templ, book.table).fetch();
+            if (!templateRows.empty()) {
+                // The user changed the book's row of the first template row.
+                int edited = 0;
+                for (const auto& row : table.fetch({.withDeleted = true}))
+                    if (edited == 0 && identityOf(row, book) == identityOf(templateRows.front(), book)) {
+                        table.update(row.recno(), {{book.edited, "змінено"}});
+                        ++edited;
+                    }
+                EXPECT_EQ(edited, 1) << book.table;
+            }
+            table.insert(book.added);
+        }
+    }
+    messages->answers = {false};
+    ASSERT_TRUE(startupRepair({})({.folder = root / "", .branch = false}).done);
+
+    db::Container report(shell::reportDatabaseOf(org), db::OpenMode::ReadOnly);
+    for (const auto& book : all) {
+        SCOPED_TRACE(book.table);
+        std::multiset<std::string> expected;
+        for (const auto& row : db::Table::stored(templ, book.table).fetch())
+            expected.insert(row[book.edited].toString());
+        const auto named =
+            std::ranges::find(book.added, db::Value("власний"), &db::FieldValues::value_type::second);
+        ASSERT_NE(named, book.added.end());
+        std::multiset<std::string> found;
+        std::size_t own = 0;
+        for (const auto& row : db::Table::stored(report, book.table).fetch()) {
+            if (row[named->first] == db::Value("власний"))
+                ++own;
+            else
+                found.insert(row[book.edited].toString());
+        }
+        EXPECT_EQ(own, 1u);
+        EXPECT_EQ(found, expected);
+    }
+}
+
 TEST_F(OldStructures, AFailedBackupDropsNothingAndLeavesTheUpdateDue) {
     test::writeBytes(program / "db_deleted", "not a folder");
-    startupRepair({})({.folder = root, .branch = false});
+    const auto result = startupRepair({})({.folder = root, .branch = false});
 
     EXPECT_TRUE(hasTable(orgs[2], kObsolete.name));
     EXPECT_FALSE(hasTable(orgs[0], missing));
     EXPECT_EQ(text::ReadFileIni(shell::appState().lcfileini, "CONF", "is_update"), "1");
-    ASSERT_FALSE(messages->shown.empty());
-    EXPECT_EQ(messages->shown.back().icon, shell::MessageIcon::Stop);
+    // Start-up tells the user what failed and what to do.
+    EXPECT_FALSE(result.done);
+    EXPECT_NE(result.failure.find("Архів бази не створено"), std::string::npos) << result.failure;
+    EXPECT_NE(result.failure.find((program / "db_deleted").string()), std::string::npos) << result.failure;
 }
 
 TEST_F(OldStructures, AFailedStepIsNoSuccessWhileAnUnsafeFolderIsOnlyLeftOut) {
-    {
-        db::Container system(shell::systemDatabaseOf(root));
-        db::Table org(system, schema::org());
-        const std::string key(
-            org.get(org.insert(db::FieldValues{{"napos", "Чужа"}}))->operator[]("pkey").text());
-        db::Table(system, schema::hierarchy())
-            .insert(db::FieldValues{{"p_parent", shell::appState().THIS_ORG}, {"p_child", key}});
-        db::Table(system, schema::settings())
-            .insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", "../outside"}});
-    }
+    addChild("Чужа", "../outside");
     messages->answers = {false};
-    EXPECT_TRUE(startupRepair({})({.folder = root / "", .branch = false}));
+    EXPECT_TRUE(startupRepair({})({.folder = root / "", .branch = false}).done);
     EXPECT_TRUE(hasTable(orgs[0], missing));
     const auto refused = std::ranges::find_if(
         messages->shown, [](const auto& shown) { return shown.text.find("Чужа") != std::string::npos; });
@@ -172,7 +268,7 @@ TEST_F(OldStructures, AFailedStepIsNoSuccessWhileAnUnsafeFolderIsOnlyLeftOut) {
         ++realigned;
         throw std::runtime_error("realign failed");
     };
-    EXPECT_FALSE(startupRepair({.realign = failing})({.folder = root / "", .branch = false}));
+    EXPECT_FALSE(startupRepair({.realign = failing})({.folder = root / "", .branch = false}).done);
     EXPECT_EQ(realigned, static_cast<int>(orgs.size()));
     messages->answers = {true};
     EXPECT_EQ(updatestru(true, {.realign = failing}), RepairOutcome::Failed);

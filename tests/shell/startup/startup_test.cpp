@@ -43,7 +43,7 @@ protected:
         if (!repair)
             repair = [this](const StructureRepairRequest& request) {
                 repairs.push_back(request);
-                return true;
+                return StructureRepairResult{.done = true, .failure = {}};
             };
         inst.closeSystem();
         Startup startup(ui, {.startFolder = inst.start(), .executable = inst.executable(), .repair = repair});
@@ -115,7 +115,7 @@ TEST(Startup, ConditionsThatStopOrWarnInTheirOrder) {
                              .executable = inst.executable(),
                              .repair = [](const StructureRepairRequest&) {
                                  ADD_FAILURE() << "no repair";
-                                 return false;
+                                 return StructureRepairResult{};
                              }});
         EXPECT_EQ(startup.run(), c.end);
         EXPECT_EQ(shownBy(messages), c.shown);
@@ -218,7 +218,7 @@ TEST(Startup, StampDecidesTheStructureRepair) {
             request = r;
             atRepair = {inst.get(inst.vuzIni(), "CONF", "is_update"),
                         inst.get(inst.vuzIni(), "CONF", "dataexe"), inst.get(stampFile, "CONF", "dataexe")};
-            return true;
+            return StructureRepairResult{.done = true, .failure = {}};
         };
         Startup startup(ui, {.startFolder = inst.start(), .executable = inst.executable(), .repair = repair});
 
@@ -274,19 +274,27 @@ TEST_F(StartupTest, BlankAndUnsafeFolderNamesLeaveTheStartToTheOtherOrganisation
     EXPECT_EQ(inst.setting(bad, "DB_R_PATH"), "/stale/");
 }
 
-TEST(Startup, ARepairThatFailsLeavesTheUpdateDueUntilOneGoesThrough) {
+TEST(Startup, ARepairThatFailsLeavesTheUpdateDueAndTheStartGoesOn) {
     struct Case {
         const char* name;
         const char* stored;
         const char* isUpdate;
         StructureRepair repair;
+        const char* named;  // in the message
     };
     const Case cases[] = {
         {"repair reports a failure", "08/02/15 07:05", "0",
-         [](const StructureRepairRequest&) { return false; }},
+         [](const StructureRepairRequest&) {
+             return StructureRepairResult{.done = false,
+                                          .failure = "Не виправлено бази даних організацій: Б"};
+         },
+         "Не виправлено бази даних організацій: Б"},
         {"repair throws", "09/02/15 07:05", "1",
-         [](const StructureRepairRequest&) -> bool { throw std::runtime_error("disk full"); }},
-        {"no repair to run", "08/02/15 07:05", "0", {}},
+         [](const StructureRepairRequest&) -> StructureRepairResult {
+             throw std::runtime_error("disk full");
+         },
+         "disk full"},
+        {"no repair to run", "08/02/15 07:05", "0", {}, "не завершено"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,21 +305,34 @@ TEST(Startup, ARepairThatFailsLeavesTheUpdateDueUntilOneGoesThrough) {
         const auto stampFile = inst.data() / kStampFile;
         test::ScopedMessages messages;
         int repairs = 0;
+        std::vector<std::string> steps;
         const auto start = [&](const StructureRepair& repair) {
             test::FakeStartupUi ui;
             Startup startup(ui,
                             {.startFolder = inst.start(), .executable = inst.executable(), .repair = repair});
-            return startup.run();
+            const auto end = startup.run();
+            steps = ui.steps;
+            return end;
         };
 
-        EXPECT_EQ(start(c.repair), StartupEnd::ProgramEnds);
-        EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "dataexe"), c.stored);
-        EXPECT_EQ(inst.get(stampFile, "CONF", "dataexe"), c.stored);
-        EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "is_update"), c.isUpdate);
-        ASSERT_FALSE(messages->shown.empty());
-        EXPECT_EQ(messages->shown.back().icon, MessageIcon::Stop);
+        // Twice: each start goes on into the program, the update still due.
+        for (int round = 0; round < 2; ++round) {
+            messages->shown.clear();
+            EXPECT_EQ(start(c.repair), StartupEnd::EventLoop);
+            EXPECT_EQ(steps.back(), "shutdown handler");
+            EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "dataexe"), c.stored);
+            EXPECT_EQ(inst.get(stampFile, "CONF", "dataexe"), c.stored);
+            EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "is_update"), c.isUpdate);
+            ASSERT_EQ(messages->shown.size(), 2u);  // the announcement, then the failure
+            EXPECT_EQ(messages->shown.back().icon, MessageIcon::Exclamation);
+            EXPECT_NE(messages->shown.back().text.find(c.named), std::string::npos)
+                << messages->shown.back().text;
+            EXPECT_NE(messages->shown.back().text.find("наступного запуску"), std::string::npos);
+        }
 
-        const auto succeeds = [&](const StructureRepairRequest&) { return ++repairs > 0; };
+        const auto succeeds = [&](const StructureRepairRequest&) {
+            return StructureRepairResult{.done = ++repairs > 0, .failure = {}};
+        };
         EXPECT_EQ(start(succeeds), StartupEnd::ProgramEnds);
         EXPECT_EQ(repairs, 1);
         EXPECT_EQ(inst.get(inst.vuzIni(), "CONF", "dataexe"), Installation::kStamp);
@@ -336,7 +357,7 @@ TEST_F(StartupTest, ARepairKilledHalfWayRunsAgainAtTheNextStart) {
         run([](const StructureRepairRequest& request) {
             test::writeBytes(request.folder / "half", "repaired");
             ::kill(::getpid(), SIGKILL);
-            return true;
+            return StructureRepairResult{.done = true, .failure = {}};
         });
         ::_exit(0);
     }
