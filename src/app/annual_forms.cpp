@@ -36,7 +36,7 @@ namespace {
 using framework::rowbook::RowBookDecl;
 
 constexpr std::array<RowBookDecl, 5> kRowBooks{{
-    {"d_14y_spr", "Справочник - форма №5"},
+    {"d_14y_spr", "Справочник - форма №5", "Формула", "Формула 2", reports::annual::kForm5BookHint},
     {"d_15y_spr", "Справочник - форма №6"},
     {"d_22y_spr", "Справочник - форма №9"},
     {"d_26y_n_spr", "Довідник - форма №14"},

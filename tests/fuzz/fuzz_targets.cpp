@@ -8,6 +8,7 @@ std::span<const Target> targets() {
         {"ini", readIni},
         {"template", parseTemplate},
         {"rule_formula", parseRuleFormula},
+        {"row_formula", evaluateRowFormula},
         {"archive", readArchive},
         {"transfer", readTransferTable},
     };

@@ -16,6 +16,9 @@ bool readIni(std::string_view input);
 bool parseTemplate(std::string_view input);
 // A side of a consistency rule.
 bool parseRuleFormula(std::string_view input);
+// A row formula, evaluated over cells that read, by row number, 0, -7, the least and the extreme exact
+// numbers and 1 000 000.
+bool evaluateRowFormula(std::string_view input);
 // A ZIP or RAR archive, listed and read entry by entry.
 bool readArchive(std::string_view input);
 // An accounting product's table as the treasury imports read it: postings, chart and cost-code book.

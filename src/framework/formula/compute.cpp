@@ -11,6 +11,7 @@
 #include "framework/formula/evaluate.h"
 #include "framework/formula/messages.h"
 #include "framework/formula/run.h"
+#include "framework/formula/stored_amount.h"
 #include "framework/formula/term_index.h"
 
 namespace pelt::framework::formula {
@@ -69,23 +70,6 @@ std::int64_t rowNumberOf(const db::Value& value) { return value.decimal().rescal
 
 Target targetOf(const db::FieldDecl& field, std::size_t index) {
     return {index, field.isScaled() ? field.decimals : 0, field.isScaled() ? field.width : 0};
-}
-
-// The amount as the field stores it, or FormulaError when it is wider than the field.
-db::Decimal storedAmount(const Exact& value, const Target& target, std::string_view field) {
-    const db::Decimal amount = value.toDecimal(target.decimals);
-    if (target.width > 0) {
-        const int digits = target.width - (target.decimals > 0 ? target.decimals + 1 : 0) -
-                           (amount.mantissa() < 0 ? 1 : 0) + target.decimals;
-        std::uint64_t limit = 1;
-        for (int i = 0; i < digits && i < 19; ++i) limit *= 10;
-        const std::uint64_t magnitude = amount.mantissa() < 0
-                                            ? 0 - static_cast<std::uint64_t>(amount.mantissa())
-                                            : static_cast<std::uint64_t>(amount.mantissa());
-        if (digits < 19 && magnitude >= limit)
-            throw FormulaError(fmt::format("{} {}", messages::kFieldTooNarrow, field));
-    }
-    return amount;
 }
 
 class Run {
@@ -266,7 +250,8 @@ private:
                     const Exact result = valueOf(f);
                     db::Value& cell = row.record->at(f.target->index);
                     if (write && !cell.decimal().isCross())
-                        cell = storedAmount(result, *f.target, row.record->nameAt(f.target->index));
+                        cell = storedAmount(result, f.target->decimals, f.target->width,
+                                            row.record->nameAt(f.target->index));
                     terms_[static_cast<std::size_t>(f.term)] = result;
                     f.lastError.clear();
                 } catch (const FormulaError& e) {

@@ -25,12 +25,21 @@ Wide pow10(int n) {
     return r;
 }
 
+__extension__ typedef unsigned __int128 Magnitude;
+constexpr Wide kLowest = Wide(Magnitude(1) << 127);
+
+Magnitude magnitude(Wide v) { return v < 0 ? Magnitude(0) - Magnitude(v) : Magnitude(v); }
+
+// The one quotient of two mantissas that does not fit: the lowest divided by -1.
+void requireQuotientFits(Wide num, Wide den) {
+    if (num == kLowest && den == -1) throw FormulaError(messages::kOverflow);
+}
+
 // num / den rounded half away from zero; den is not zero.
 Wide roundedQuotient(Wide num, Wide den) {
+    requireQuotientFits(num, den);
     Wide q = num / den;
-    const Wide r = num % den;
-    const Wide absR = r < 0 ? -r : r;
-    const Wide absD = den < 0 ? -den : den;
+    const Magnitude absR = magnitude(num % den), absD = magnitude(den);
     // absR < absD, so absR >= absD - absR compares halves without overflow.
     if (absR >= absD - absR) q += ((num < 0) != (den < 0)) ? -1 : 1;
     return q;
@@ -76,6 +85,7 @@ Exact operator*(Exact a, Exact b) {
 Exact Exact::divide(Exact a, Exact b) {
     if (b.m_ == 0) throw FormulaError(messages::kDivisionByZero);
     // a/b = q + r/b; the fraction r/b is below one, so r*10^12 / b needs r*10^12 to fit.
+    requireQuotientFits(a.m_, b.m_);
     const Wide q = a.m_ / b.m_, r = a.m_ % b.m_;
     const Wide whole = checkedMul(q, kOne);
     Wide fraction;

@@ -4,6 +4,7 @@
 
 #include "framework/report/cells.h"
 #include "framework/transfer/transfer_writer.h"
+#include "platform/text/trim.h"
 
 namespace pelt::reports::annexes {
 namespace {
@@ -18,6 +19,11 @@ transfer::TransferDecl fileDecl(Fund fund, const Annex13File& options, text::Dat
         .prefix = fund == Fund::General ? "od" : "op",
         .suffix = fund == Fund::General ? "p" : "",
         .groupKey = {"nstr"},
+        // Every report row a record of its own, in row-number order.
+        .keyOf =
+            [](const db::Record& r) {
+                return transfer::GroupKey{framework::report::wholeOf(r["nstr"]), r.recno()};
+            },
         .keyFields = {{"kvk", dbf::FieldType::Numeric, 8, 0},
                       {"dat", dbf::FieldType::Character, 3, 0},
                       {"kodr", dbf::FieldType::Numeric, 3, 0}},
@@ -31,6 +37,14 @@ transfer::TransferDecl fileDecl(Fund fund, const Annex13File& options, text::Dat
 }
 
 }  // namespace
+
+std::int64_t annex13Code(std::string_view codeSet) {
+    const auto code = db::Decimal::parse(text::trimBlanks(codeSet));
+    if (!code || *code < db::Decimal() || code->rescaled(0) != *code)
+        throw Annex13FileError(
+            fmt::format("Код розпорядника CODE_SET «{}» не є цілим числом. Файл не записано.", codeSet));
+    return code->rescaled(0).mantissa();
+}
 
 std::string annex13FileName(Fund fund, std::int64_t code, text::Date ddate) {
     return transfer::quarterFileName(fileDecl(fund, {.code = code}, ddate), code, ddate);

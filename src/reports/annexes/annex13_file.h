@@ -1,12 +1,13 @@
 #pragma once
 // Annex 13 as its treasury transfer file: "od" + code + year + quarter + "p" for the general fund (the
 // rows of report type 1) or "op" + code + year + quarter for the special fund (report type 2), one file
-// row per report row of the date, whatever its KPK.
+// row per report row of the date, whatever its KPK, rows of one number not merged.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/db/table.h"
 #include "platform/text/date.h"
@@ -26,6 +27,9 @@ struct Annex13File {
     bool thousands = true;  // "Округлять до 1000": amounts / 1000 to three decimals
     std::optional<std::chrono::year_month_day> stamp = {};  // the file's date; none: today
 };
+
+// The setting CODE_SET as the file's code; Annex13FileError when it is empty or not a whole number.
+std::int64_t annex13Code(std::string_view codeSet);
 
 std::string annex13FileName(Fund fund, std::int64_t code, text::Date ddate);
 

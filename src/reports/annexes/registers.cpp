@@ -75,7 +75,8 @@ framework::reg::RegisterDecl form2Register() {
                     {"sum_fin", "Надійшло коштів за звітний період"},
                     {"sum_kas", "Касові видатки"},
                     {"sum_fak", "Фактичні видатки"},
-                    {"sum_ostk", "Залишок на кінець звітного періоду"}}};
+                    {"sum_ostk", "Залишок на кінець звітного періоду"},
+                    {"", "Тип", false, true}}};
 }
 
 print::PrintJob form2RegisterPrint(const std::vector<framework::reg::RegisterLine>& lines, text::Date date,

@@ -54,17 +54,31 @@ db::Decimal accountsSum(const std::vector<AccountTerm>& terms, const std::map<st
 std::map<std::string, Balance> readBalances(const std::filesystem::path& file, int year) {
     const auto opening = imports::ymd({year, 1, 1});
     const auto closing = imports::ymd({year + 1, 1, 1});
-    std::map<std::string, Balance> balances;
+    // Debit minus credit at each date, and each side's amount over both dates.
+    struct Sides {
+        db::Decimal opening, closing, debit, credit;
+    };
+    std::map<std::string, Sides> sides;
     imports::OutsideRows rows(file);
     const imports::DbfColumns& h = rows.header();
-    const std::size_t bs = h.at("bs"), datareg = h.at("datareg"), debit = h.at("summedeb");
+    const std::size_t bs = h.at("bs"), datareg = h.at("datareg"), debit = h.at("summedeb"),
+                      credit = h.at("summekre");
     dbf::Row row;
     while (rows.next(row)) {
         if (row.deleted) continue;
         const auto day = h.date(row, datareg);
         if (!day || (*day != opening && *day != closing)) continue;
-        Balance& b = balances[imports::trim(h.text(row, bs))];
-        (*day == opening ? b.opening : b.closing) += h.amount(row, debit);
+        Sides& s = sides[imports::trim(h.text(row, bs))];
+        const db::Decimal d = h.amount(row, debit), c = h.amount(row, credit);
+        (*day == opening ? s.opening : s.closing) += d - c;
+        s.debit += d;
+        s.credit += c;
+    }
+    std::map<std::string, Balance> balances;
+    for (const auto& [account, s] : sides) {
+        const bool creditSide = s.credit > s.debit;
+        balances[account] =
+            creditSide ? Balance{-s.opening, -s.closing, {}} : Balance{s.opening, s.closing, {}};
     }
     return balances;
 }

@@ -16,8 +16,8 @@
 
 namespace pelt::reports::annual {
 
-// Debit balances of an account on 1 January of the year and of the next, and its credit turnover
-// (postings of source "s" and operation type 40 dated in the year).
+// Balances of an account on 1 January of the year and of the next, on the account's side (credit for
+// wear, 131), and its credit turnover (postings of source "s" and operation type 40 dated in the year).
 struct Balance {
     db::Decimal opening, closing, spent;
 };
@@ -48,7 +48,8 @@ db::Decimal accountsSum(const std::vector<AccountTerm>& terms, const std::map<st
 // The balances file ostatok and the postings file balans, checked in this order before an import reads.
 std::span<const framework::imports::SourceFile> accountingSources();
 
-// The balances file `ostatok` (bs, datareg, summedeb) by account for the year.
+// The balances file `ostatok` (bs, datareg, summedeb, summekre) by account for the year. An account's
+// side is the one holding more over both dates; its balance is that side less the other.
 std::map<std::string, Balance> readBalances(const std::filesystem::path& file, int year);
 // The postings file `balans` (data, summe, bsdeb, bskre, auto, op, vido, and what `withText`).
 std::vector<Posting> readPostings(const std::filesystem::path& file, bool withText);

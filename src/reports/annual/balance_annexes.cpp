@@ -1,8 +1,8 @@
 #include "reports/annual/balance_annexes.h"
 
 #include "framework/annex/annex_totals.h"
+#include "framework/report/all_types_sum.h"
 #include "reports/annual/account_merge.h"
-#include "reports/annual/all_types.h"
 
 namespace pelt::reports::annual {
 namespace {
@@ -77,7 +77,8 @@ AnnexHooks annex22Hooks() {
                                 form.crossRule());
                     if (form.identity().naditp != 3) return;
                     const db::Table adiTp = db::Table::stored(table.container(), "adi_tp");
-                    sumAllTypes(table, form.condition(), adiTp, form.identity(), kAccountAmount);
+                    framework::report::sumAllTypes(table, form.condition(), adiTp, form.identity(),
+                                                   kAccountAmount);
                 },
             .consolidate =
                 [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {

@@ -1,6 +1,6 @@
 #include "reports/annual/form14.h"
 
-#include "reports/annual/all_types.h"
+#include "framework/report/all_types_sum.h"
 #include "reports/annual/formula_totals.h"
 #include "schema/report_schema.h"
 
@@ -25,7 +25,8 @@ formula::RunResult form14Totals(db::Table& report, const report::ReportCondition
                                 const db::Table& adiTp, const report::ReportIdentity& id) {
     return totalByBook(report, shown, nullptr, "n1", {.cycles = 3, .passes = 2},
                        formula::FormulaRowStart::Stored, [&] {
-                           if (id.naditp == 3) sumAllTypes(report, shown, adiTp, id, kAmounts);
+                           if (id.naditp == 3)
+                               framework::report::sumAllTypes(report, shown, adiTp, id, kAmounts);
                        });
 }
 

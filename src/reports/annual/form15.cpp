@@ -1,6 +1,6 @@
 #include "reports/annual/form15.h"
 
-#include "reports/annual/all_types.h"
+#include "framework/report/all_types_sum.h"
 #include "reports/annual/formula_totals.h"
 #include "schema/report_schema.h"
 
@@ -26,7 +26,8 @@ formula::RunResult form15Totals(db::Table& report, const report::ReportCondition
                                 const report::ReportIdentity& id) {
     return totalByBook(report, shown, &book, "sumr", {.cycles = 1, .passes = 2},
                        formula::FormulaRowStart::Zero, [&] {
-                           if (id.naditp == 3) sumAllTypes(report, shown, adiTp, id, kAmounts);
+                           if (id.naditp == 3)
+                               framework::report::sumAllTypes(report, shown, adiTp, id, kAmounts);
                        });
 }
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <limits>
 
-#include "reports/annual/all_types.h"
+#include "framework/report/all_types_sum.h"
 #include "reports/annual/form5_import.h"
 #include "reports/annual/formula_totals.h"
 #include "schema/report_schema.h"
@@ -58,8 +58,10 @@ formula::RunResult form5Totals(TwoPartReport& report, const db::Table& adiTp) {
     };
     return totalByFormulas(binder, onlyTerms, [&] {
         const report::ReportIdentity& id = report.identity();
-        if (id.naditp == 4) sumAllTypes(first.table(), first.condition(), adiTp, id, kFirstAmounts);
-        if (id.naditp == 3) sumAllTypes(second.table(), second.condition(), adiTp, id, kSecondAmounts);
+        if (id.naditp == 4)
+            framework::report::sumAllTypes(first.table(), first.condition(), adiTp, id, kFirstAmounts);
+        if (id.naditp == 3)
+            framework::report::sumAllTypes(second.table(), second.condition(), adiTp, id, kSecondAmounts);
     });
 }
 

@@ -18,6 +18,16 @@ inline constexpr std::string_view kForm5Caption = "про рух необоро�
 inline constexpr std::string_view kForm5Book = "d_14y_spr";
 inline constexpr std::int64_t kForm5FirstPartLast = 600;
 
+// The book editor's hint with the letters each formula of the book reads, and its examples.
+inline constexpr std::string_view kForm5OpeningExample = "s100+s200-s300";
+inline constexpr std::string_view kForm5ClosingExample = "fr100+fr200-fr300";
+inline constexpr std::string_view kForm5SecondPartExample = "s611+s612-s620";
+inline constexpr std::string_view kForm5BookHint =
+    "Строки до 600: формула - счета (+101+104-131+) или sНОМЕРСТРОКИ+/-... (на начало года), например "
+    "s100+s200-s300;\n"
+    "формула 2 - frНОМЕРСТРОКИ+/-... (на конец года), например fr100+fr200-fr300.\n"
+    "Строки после 600: формула 2 - sНОМЕРСТРОКИ+/-..., например s611+s612-s620";
+
 std::array<framework::two_part::PartDecl, 2> form5Parts();
 
 // Whether a part-1 `formula` is a row formula: it names a row term (an account list is the import's).

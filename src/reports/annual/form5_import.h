@@ -1,9 +1,10 @@
 #pragma once
-// The import of Form 5 from the accounting product: part 1 from the balances file `ostatok` (the debit
-// balances of each row's accounts on 1 January of the report year and of the next), part 2 from the
-// postings file `balans` (the posting formulas of its rows, then rows 611 to 750 by the operation-code
-// lists of section form5 of vuz.ini). Both files are checked before anything is read, the code dialog
-// runs between reading and the lists, and every row is written in one transaction.
+// The import of Form 5 from the accounting product: part 1 from the balances file `ostatok` (the
+// balances of each row's accounts, each on its account's side, on 1 January of the report year and of
+// the next), part 2 from the postings file `balans` (the posting formulas of its rows, then rows 611 to
+// 750 by the operation-code lists of section form5 of vuz.ini). Both files are checked before anything
+// is read, the code dialog runs between reading and the lists, and every row is written in one
+// transaction.
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -4,9 +4,9 @@
 
 #include "framework/annex/annex_filter.h"
 #include "framework/annex/annex_totals.h"
+#include "framework/report/all_types_sum.h"
 #include "framework/report/cells.h"
 #include "reports/annual/account_merge.h"
-#include "reports/annual/all_types.h"
 
 namespace pelt::reports::annual {
 namespace {
@@ -44,7 +44,7 @@ void totalDeposits(AnnexForm& form) {
     applyTotals(table, form.condition(), last, form.crossRule());
     if (form.identity().naditp != 3) return;
     const db::Table adiTp = db::Table::stored(table.container(), "adi_tp");
-    sumAllTypes(table, form.condition(), adiTp, form.identity(), kDeposits);
+    framework::report::sumAllTypes(table, form.condition(), adiTp, form.identity(), kDeposits);
 }
 
 framework::report::FormDeclaration amountsOf(framework::report::FormDeclaration form,

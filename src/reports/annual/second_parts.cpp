@@ -1,10 +1,10 @@
 #include "reports/annual/second_parts.h"
 
+#include "framework/report/all_types_sum.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
 #include "reports/annual/accounting_files.h"
-#include "reports/annual/all_types.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
 #include "reports/annual/formula_totals.h"
@@ -51,7 +51,7 @@ formula::RunResult secondPartTotals(const SecondPartPlan& plan, db::Table& secon
             row[plan.closing] = db::Decimal(0);
     };
     return totalByFormulas(binder, formulaRowsZero, [&] {
-        if (id.naditp == 3) sumAllTypes(second, shown, adiTp, id, kSum);
+        if (id.naditp == 3) framework::report::sumAllTypes(second, shown, adiTp, id, kSum);
     });
 }
 

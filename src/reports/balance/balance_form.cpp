@@ -80,8 +80,9 @@ BalanceLabels BalanceForm::refreshinfo(const db::Record* current) const {
     if (current == nullptr) return labels;
     const BookRow* book = bookRowOf(*current);
     const BookGroup* group = groupOf(*current);
-    labels.row = fmt::format("{} :: {} :: {}", framework::rowbook::sideCaption(group == nullptr ? 0 : group->kind),
-                             group == nullptr ? "" : group->name, book == nullptr ? "" : book->name);
+    labels.row =
+        fmt::format("{} :: {} :: {}", framework::rowbook::sideCaption(group == nullptr ? 0 : group->kind),
+                    group == nullptr ? "" : group->name, book == nullptr ? "" : book->name);
     if (book != nullptr && !book->isGroup) labels.number = std::to_string(book->nstr);
     return labels;
 }
@@ -146,7 +147,7 @@ void BalanceForm::store(const std::vector<db::Record>& changed) const {
 
 framework::formula::RunResult BalanceForm::dosum() {
     std::vector<db::Record> shown = rows();
-    framework::formula::RunResult result = balanceTotals(shown, books_);
+    framework::formula::RunResult result = balanceTotals(shown, books_, table().decl());
     store(shown);
     return result;
 }
@@ -160,7 +161,7 @@ void BalanceForm::DoSum() {
 bool BalanceForm::is_changed() const {
     const std::vector<db::Record> shown = rows();
     std::vector<db::Record> copy = shown;
-    balanceTotals(copy, books_);
+    balanceTotals(copy, books_, table().decl());
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (const char* field : {"beg", "endr"})
             if (amountOf(shown[i][field]) != amountOf(copy[i][field])) return true;

@@ -8,6 +8,7 @@
 #include "framework/formula/evaluate.h"
 #include "framework/formula/messages.h"
 #include "framework/formula/parser.h"
+#include "framework/formula/stored_amount.h"
 #include "framework/report/cells.h"
 
 namespace pelt::reports::balance {
@@ -58,7 +59,8 @@ Values evaluateRow(const formula::Formula& parsed, const std::map<std::int64_t, 
 
 }  // namespace
 
-formula::RunResult balanceTotals(std::vector<db::Record>& rows, const BalanceBooks& books) {
+formula::RunResult balanceTotals(std::vector<db::Record>& rows, const BalanceBooks& books,
+                                 const db::TableDecl& decl) {
     formula::RunResult result;
     std::vector<TotalRow> order;
     std::map<std::int64_t, Values> terms;
@@ -91,7 +93,8 @@ formula::RunResult balanceTotals(std::vector<db::Record>& rows, const BalanceBoo
         try {
             const Values results = evaluateRow(*row.parsed, terms);
             std::array<db::Decimal, kAmountFields.size()> stored;
-            for (std::size_t c = 0; c < kAmountFields.size(); ++c) stored[c] = results[c].toDecimal(2);
+            for (std::size_t c = 0; c < kAmountFields.size(); ++c)
+                stored[c] = formula::storedAmount(results[c], decl.field(kAmountFields[c]));
             Values lent;
             for (std::size_t c = 0; c < kAmountFields.size(); ++c) {
                 (*row.record)[kAmountFields[c]] = stored[c];

@@ -48,7 +48,8 @@ std::vector<ColumnHeading> form4Headings() {
 
 }  // namespace
 
-// a: inflow (f1), b: outflow (f2) of the reporting period.
+// a: inflow (f1), b: outflow (f2) of the reporting period. A total's inflow is its rows' inflows less
+// their outflows, its outflow the outflows less the inflows.
 const FixedRuleForm& form3() {
     static const FixedRuleForm form{.formName = "f3",
                                     .table = "f3",
@@ -58,10 +59,10 @@ const FixedRuleForm& form3() {
                                     .headings = form3Headings(),
                                     .rules = {
                                         {70, "f1", "a10+a20+a30+a40+a50+a60-b30-b40-b50"},
-                                        {70, "f2", "b10+b30+b40+b50-a20-b30-b40-b50-b60"},
+                                        {70, "f2", "b30+b40+b50-a10-a20-a30-a40-a50-a60"},
                                         {120, "f1", "a70+a80+a90+a100+a110-b80-b90-b100-b110"},
                                         {120, "f2", "b70+b80+b90+b100+b110-a80-a90-a100-a110"},
-                                        {150, "f1", "a120-b130-a140"},
+                                        {150, "f1", "a120-b120-b130-b140"},
                                         {150, "f2", "b120+b130+b140-a120"},
                                         {170, "f1", "a150+a160"},
                                         {170, "f2", "b150+b160"},
@@ -70,7 +71,7 @@ const FixedRuleForm& form3() {
                                         {300, "f1", "a280+a290"},
                                         {300, "f2", "b280+b290"},
                                         {370, "f1", "a310+a320+a330-b340-b350-b360"},
-                                        {370, "f2", "b340+b350+b360-a310-b320-b330"},
+                                        {370, "f2", "b340+b350+b360-a310-a320-a330"},
                                         {390, "f1", "a370+a380"},
                                         {390, "f2", "b370+b380"},
                                         {400, "f1", "a170+a300+a390"},

@@ -1,6 +1,7 @@
 #include "reports/self_supporting/small_balance_file.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <vector>
 
@@ -27,9 +28,15 @@ std::filesystem::path writeSmallBalanceFile(const SmallBalanceForm& form, const 
                                             std::int64_t codeSet,
                                             std::optional<std::chrono::year_month_day> stamp) {
     std::vector<std::vector<dbf::Value>> records;
+    std::vector<std::string> orphans;
     for (const db::Record& row : form.rows()) {
         const std::optional<db::Record> entry = form.entryOf(row["p_bal_spr"].text());
-        if (!entry || (*entry)["is_group"].logical()) continue;
+        if (!entry) {
+            orphans.push_back(fmt::format("{} ({}; {})", row["nord"].decimal().rescaled(0).toString(),
+                                          row["beg"].decimal().toString(), row["end"].decimal().toString()));
+            continue;
+        }
+        if ((*entry)["is_group"].logical()) continue;
         const std::int64_t code = (*entry)["nstr"].decimal().rescaled(0).mantissa();
         if (code > kLastRowCode || code < 0)
             throw SmallBalanceFileError(
@@ -37,6 +44,10 @@ std::filesystem::path writeSmallBalanceFile(const SmallBalanceForm& form, const 
         records.push_back(
             {db::Decimal(code), uncrossed(row["beg"]).rescaled(3), uncrossed(row["end"]).rescaled(3)});
     }
+    if (!orphans.empty())
+        throw SmallBalanceFileError(fmt::format(
+            "Рядки звіту без запису довідника (порядковий номер; початок; кінець): {}. Файл не записано.",
+            fmt::join(orphans, ", ")));
     const std::filesystem::path file = folder / smallBalanceFileName(form.identity().ddate, codeSet);
     dbf::Writer writer(file,
                        {{"STROKA", dbf::FieldType::Numeric, 3, 0},

@@ -16,7 +16,8 @@ namespace pelt::reports::self_supporting {
 
 class SmallBalanceForm;
 
-// A report that cannot be written: a row code the file's field cannot hold.
+// A report that cannot be written: a row code the file's field cannot hold, or rows whose book entry is
+// gone (listed by order number and amounts).
 class SmallBalanceFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "formula_eval.h"
 #include "framework/formula/messages.h"
 
@@ -139,6 +141,31 @@ TEST(FormulaEvaluator, ZeroDivisorAndOverflowAreErrors) {
         {"99999999999999*99999999999999*99", messages::kOverflow},
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text, kCells), message) << text;
+}
+
+// The lowest exact number, -2^127 units of 10^-12: -0.000000000001 doubled 127 times. Quotients are
+// compared exactly, to the last unit.
+TEST(FormulaEvaluator, TheLowestNumberDividesWithoutOverflowingTheQuotient) {
+    const std::string lowest = "((-0.000000000001)*576460752303423488*576460752303423488*512)";
+    const struct {
+        std::string text;
+        std::optional<Exact> value;  // none: an overflow
+    } cases[] = {
+        {lowest + "/(-0.000000000001)", std::nullopt},  // 2^127 units: one beyond the highest
+        {lowest + "/" + lowest, Exact::fromInteger(1)},
+        {"0/" + lowest, Exact()},
+    };
+    for (const auto& c : cases) {
+        const Formula f = parseFormula(c.text);
+        try {
+            const Exact value = evaluate(f, {}, {});
+            ASSERT_TRUE(c.value.has_value()) << c.text;
+            EXPECT_TRUE(value == *c.value) << c.text;
+        } catch (const FormulaError& e) {
+            EXPECT_FALSE(c.value.has_value()) << c.text;
+            EXPECT_STREQ(e.what(), messages::kOverflow) << c.text;
+        }
+    }
 }
 
 }  // namespace

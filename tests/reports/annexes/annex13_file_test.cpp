@@ -8,6 +8,7 @@
 
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
+#include "platform/text/trim.h"
 #include "schema/owned_tables.h"
 #include "support/temp_dir.h"
 
@@ -115,6 +116,41 @@ TEST_F(Annex13FileTest, QuarterFourAndARowCodeTooWideForTheFile) {
     EXPECT_THROW(writeAnnex13File(*table, {2010, 12, 31}, Fund::General, {.code = 5}, dir.path()),
                  Annex13FileError);
     EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written";
+}
+
+TEST_F(Annex13FileTest, TheCodeSettingMustBeAWholeNumber) {
+    const std::pair<const char*, std::int64_t> taken[] = {
+        {"123", 123}, {" 45 ", 45}, {"220.00", 220}, {"0", 0}};
+    for (const auto& [text, code] : taken) EXPECT_EQ(annex13Code(text), code) << text;
+    for (const char* text : {"", "  ", "abc", "12a", "-5", "1.5"}) {
+        try {
+            annex13Code(text);
+            ADD_FAILURE() << "taken: «" << text << "»";
+        } catch (const Annex13FileError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Код розпорядника CODE_SET «") + text +
+                                                 "» не є цілим числом. Файл не записано.");
+        }
+    }
+}
+
+// Rows of one number under two programmes are two records, each with its own amounts (not 1 + 2 = 3).
+TEST_F(Annex13FileTest, RowsOfOneNumberStayRecordsOfTheirOwn) {
+    row("2021-06-30", 1, 1234567, 130, "1", "0", "0", "0");
+    row("2021-06-30", 1, 7654321, 130, "2", "0", "0", "0");
+    row("2021-06-30", 1, -1, 120, "4", "0", "0", "0");
+    const std::filesystem::path file =
+        writeAnnex13File(*table, {2021, 6, 30}, Fund::General, {.code = 1, .thousands = false}, dir.path());
+    const std::string bytes = bytesOf(file);
+    ASSERT_EQ(static_cast<unsigned char>(bytes[4]), 3);
+    const std::size_t header =
+        static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+    constexpr std::size_t kRecord = 1 + 8 + 3 + 3 + 4 * 16;
+    std::string rows;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string record = bytes.substr(header + i * kRecord, kRecord);
+        rows += record.substr(12, 3) + ":" + std::string(text::trimBlanks(record.substr(15, 16))) + " ";
+    }
+    EXPECT_EQ(rows, "120:4.000 130:1.000 130:2.000 ");
 }
 
 TEST_F(Annex13FileTest, AnUnwritableFolderLeavesTheOldFile) {

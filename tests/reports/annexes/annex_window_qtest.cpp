@@ -7,10 +7,10 @@
 #include "app/annex_forms.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
+#include "platform/text/ini_file.h"
 #include "reports/annexes/annex_window_tree.h"
 #include "reports/annexes/ui/annex20_note_window.h"
 #include "reports/annexes/ui/note_list_dialog.h"
-#include "platform/text/ini_file.h"
 #include "reports/annexes/ui/note_window.h"
 #include "reports/annexes/ui/register_window.h"
 #include "support/recording_messages.h"
@@ -241,6 +241,11 @@ private slots:
         QVERIFY(!window->cmdInsert->isVisible());
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 2);
+        // Column 10 names the line's report type and is not edited.
+        QCOMPARE(window->model().columnCount(), 10);
+        QCOMPARE(window->model().headerData(9, Qt::Horizontal).toString(), QString("Тип"));
+        QCOMPARE(window->model().data(window->model().index(0, 9)).toString(), QString("Бюджет"));
+        QVERIFY(!(window->model().flags(window->model().index(0, 9)) & Qt::ItemIsEditable));
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 2);
         QVERIFY(!session.messages->shown.empty());

@@ -20,6 +20,7 @@ struct BalanceRow {
     const char* bs;
     std::chrono::year_month_day date;
     const char* debit;
+    const char* credit = "0";
 };
 
 struct PostingRow {
@@ -48,11 +49,13 @@ struct AccountingFiles {
     void balances(const std::vector<BalanceRow>& rows) const {
         std::vector<std::vector<dbf::Value>> values;
         for (const BalanceRow& b : rows)
-            values.push_back({std::string(b.bs), b.date, *db::Decimal::parse(b.debit)});
+            values.push_back(
+                {std::string(b.bs), b.date, *db::Decimal::parse(b.debit), *db::Decimal::parse(b.credit)});
         writeTable(folder / "ostatok.dbf",
                    {{"BS", dbf::FieldType::Character, 3},
                     {"DATAREG", dbf::FieldType::Date},
-                    {"SUMMEDEB", dbf::FieldType::Numeric, 15, 2}},
+                    {"SUMMEDEB", dbf::FieldType::Numeric, 15, 2},
+                    {"SUMMEKRE", dbf::FieldType::Numeric, 15, 2}},
                    values);
     }
 

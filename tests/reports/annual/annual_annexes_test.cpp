@@ -166,8 +166,8 @@ TEST_F(AnnualAnnexes, Annex22TotalCountsPositiveAmountsOnly) {
     }
 }
 
-// The report of all types takes, row by row, the other types' amounts of class 1 or 2, negatives and -1
-// included; its total row becomes the sum of their totals.
+// The report of all types takes, row by row, the other types' amounts of class 1 or 2, negatives
+// included and a crossed -1 adding nothing; its total row becomes the sum of their totals.
 TEST_F(AnnualAnnexes, Annex22AllTypesReportSumsTheOtherTypes) {
     db::Table& types = table("A", "adi_tp");
     types.zap();
@@ -184,7 +184,8 @@ TEST_F(AnnualAnnexes, Annex22AllTypesReportSumsTheOtherTypes) {
     account("A", 2, "2602", "Банк", "-1", 3);
     auto form = open(annex22(), annex22Hooks(), 3);
     form->DoSum();
-    EXPECT_EQ(accounts("A", 3), "1 2601 Банк 9.00; 2 2602 Банк -1.00; 9999   13.00");
+    // Row 1: 10 of type 1, type 2's cross adds nothing; row 2 keeps its own cross; 9999: 10 + 3.
+    EXPECT_EQ(accounts("A", 3), "1 2601 Банк 10.00; 2 2602 Банк -1.00; 9999   13.00");
 }
 
 TEST_F(AnnualAnnexes, Annex22MergesSubordinatesByAccountNumber) {

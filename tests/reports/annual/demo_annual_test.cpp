@@ -69,7 +69,12 @@ TEST(DemoAnnualTest, FormsFiveAndSixImportedAndTotalledHoldTheDemoFigures) {
           {0, 40, "sum_er", "37000"},
           {0, 100, "sum_b", "1492000"},
           {0, 100, "sum_e", "1578500"},
-          {0, 200, "sum_er", "1578500"},
+          // Wear (131) is a credit balance: 250 000 at the start, 290 000 at the end. Row 200 is
+          // 1 492 000 - 250 000 = 1 242 000 and 1 578 500 - 290 000 = 1 288 500.
+          {0, 110, "sum_b", "250000"},
+          {0, 110, "sum_er", "290000"},
+          {0, 200, "sum_b", "1242000"},
+          {0, 200, "sum_er", "1288500"},
           {1, 611, "sum", "48500"},
           {1, 630, "sum", "25000"},
           {1, 680, "sum", "5000"},

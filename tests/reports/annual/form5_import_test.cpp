@@ -86,6 +86,47 @@ TEST_F(Form5ImportTest, BalancesAndPostingsFillBothParts) {
               "601:4.00 611:12.50 630:0.00 640:4.00 680:6.00 690:0.00 740:8.00 799:0.00");
 }
 
+// Row 20 is +101+104-131+: each account counts on its own side, wear (131) on the credit one.
+TEST_F(Form5ImportTest, EachAccountCountsOnItsBalanceSide) {
+    const struct {
+        const char* what;
+        std::vector<test::BalanceRow> balances;
+        const char *opening, *closing;  // rows 10 and 20
+    } cases[] = {
+        // 100 - 30 = 70, 150 - 40 = 110
+        {"wear as a credit balance",
+         {{"101", day(2011, 1, 1), "100"},
+          {"101", day(2012, 1, 1), "150"},
+          {"131", day(2011, 1, 1), "0", "30"},
+          {"131", day(2012, 1, 1), "0", "40"}},
+         "10:100.00 20:70.00 30:0.00 40:0.00",
+         "10:150.00 20:110.00 30:0.00 40:0.00"},
+        // 101 holds 100 + 150 on the debit side against 20 on the credit one: 100 - 20 = 80, and 150
+        {"a debit account with a credit sub-account",
+         {{"101", day(2011, 1, 1), "100"},
+          {"101", day(2011, 1, 1), "0", "20"},
+          {"101", day(2012, 1, 1), "150"}},
+         "10:80.00 20:80.00 30:0.00 40:0.00",
+         "10:150.00 20:150.00 30:0.00 40:0.00"},
+        // wear with a debit correction on its credit side: 30 - 5 = 25 subtracted, 40 subtracted
+        {"wear with a debit amount",
+         {{"101", day(2011, 1, 1), "100"},
+          {"131", day(2011, 1, 1), "0", "30"},
+          {"131", day(2011, 1, 1), "5"},
+          {"131", day(2012, 1, 1), "0", "40"}},
+         "10:100.00 20:75.00 30:0.00 40:0.00",
+         "10:0.00 20:-40.00 30:0.00 40:0.00"},
+    };
+    files.postings({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        files.balances(c.balances);
+        importForm5(report, vuzIni, {});
+        EXPECT_EQ(data.cells(0, "sum_b"), c.opening);
+        EXPECT_EQ(data.cells(0, "sum_e"), c.closing);
+    }
+}
+
 TEST_F(Form5ImportTest, Row630FallsBackOnlyWhenItsListMatchesNothing) {
     files.balances({});
     files.postings({{"141", "110", "v", 30, 0, "", "3"}, {"141", "112", "v", 30, 0, "", "4"}});

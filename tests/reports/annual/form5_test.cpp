@@ -79,6 +79,34 @@ TEST_F(Form5Test, TotalsRunBothPartsInTwoPasses) {
     EXPECT_EQ(cells(1, "sum"), "601:14.00");
 }
 
+// Each example of the book's hint, typed where the hint says, totals the column it names: rows 100,
+// 200 and 300 open with 1, 3, 1 and close with 10, 30, 10, so the opening example gives 1 + 3 - 1 =
+// 3.00 and the closing one 10 + 30 - 10 = 30.00; part 2's 5 + 7 - 2 = 10.00.
+TEST_F(Form5Test, TheBookHintsExamplesTotalTheColumnsTheyName) {
+    const struct {
+        std::string_view example;
+        std::size_t part;
+        std::int64_t nstr;
+        const char *slot, *column, *total;
+    } cases[] = {
+        {kForm5OpeningExample, 0, 400, "formula", "sum_b", "3.00"},
+        {kForm5ClosingExample, 0, 400, "formula2", "sum_er", "30.00"},
+        {kForm5SecondPartExample, 1, 700, "formula2", "sum", "10.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        EXPECT_NE(kForm5BookHint.find(c.example), std::string_view::npos);
+        for (const std::size_t part : {0, 1}) data.parts[part]->zap();
+        for (auto [nstr, opening, closing] : {std::tuple{100, "1", "10"}, {200, "3", "30"}, {300, "1", "10"}})
+            row(0, nstr, {{"sum_b", opening}, {"sum_er", closing}});
+        for (auto [nstr, sum] : {std::pair{611, "5"}, {612, "7"}, {620, "2"}}) row(1, nstr, {{"sum", sum}});
+        row(c.part, c.nstr, {{c.slot, std::string(c.example)}});
+        open(1)->DoSum();
+        EXPECT_EQ(cells(c.part, c.column).substr(cells(c.part, c.column).rfind(' ') + 1),
+                  std::to_string(c.nstr) + ":" + c.total);
+    }
+}
+
 TEST_F(Form5Test, FailingFormulasAreListedAndChangeNothing) {
     row(0, 100, {{"sum_b", "5"}, {"formula", "s200/s300"}});
     row(0, 200, {{"sum_b", "6"}, {"formula", "s100+"}});

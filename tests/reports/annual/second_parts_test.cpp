@@ -92,7 +92,8 @@ TEST(SecondParts, AllTypesReportReplacesFormulaResultsButNotCrosses) {
     data.row(1, 630, "sum", "-1", "", 3);
     for (std::int64_t type : {4, 3})
         form5SecondPartTotals(*data.parts[1], shownOf(3), *data.types, idOf(type));
-    EXPECT_EQ(data.sums(3), "610:3.00 630:-1.00");
+    // 610: type 1's 4, type 2's cross adding nothing; 630 keeps its own cross.
+    EXPECT_EQ(data.sums(3), "610:4.00 630:-1.00");
 }
 
 class SecondPartImport : public ::testing::Test {

@@ -68,6 +68,40 @@ TEST(BalanceTotalsTest, AFormulaThatFailsKeepsItsRowAndIsListed) {
     EXPECT_EQ(db.cell(after, "endr"), money("2"));  // the failed row lends 0
 }
 
+// An amount holds 16 characters with two decimals: 9 999 999 999 999.99 at most, -999 999 999 999.99
+// at least. A wider result is refused: its row keeps 5 and 6 and is listed with the field.
+TEST(BalanceTotalsTest, AResultWiderThanItsFieldIsRefused) {
+    const struct {
+        const char* formula;
+        const char *beg, *endr;  // the total's cells after totalling
+    } cases[] = {
+        {"s10*100", "5", "6"},  // 999 999 999 999 990.00
+        {"s10+s11", "5", "6"},  // 10 999 999 999 999.90
+        {"s10+s12", "9999999999999.99", "2"},
+        {"s12-s11-s11", "5", "6"},  // -1 999 999 999 999.91
+        {"s12-s11", "-999999999999.91", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        BalanceDb db;
+        db.reportRow(db.bookRow(10), 10, "9999999999999.9", "1");
+        db.reportRow(db.bookRow(11), 11, "1000000000000", "1");
+        db.reportRow(db.bookRow(12), 12, "0.09", "1");
+        const auto total = db.reportRow(db.bookRow(20, c.formula), 20, "5", "6");
+        const auto result = db.form()->dosum();
+        EXPECT_EQ(db.cell(total, "beg"), money(c.beg));
+        EXPECT_EQ(db.cell(total, "endr"), money(c.endr));
+        if (std::string_view(c.beg) == "5") {
+            ASSERT_EQ(result.failures.size(), 1U);
+            EXPECT_EQ(result.failures[0].row, 20);
+            EXPECT_EQ(result.failures[0].reason, "результат не вміщується в поле beg");
+            EXPECT_NE(result.message().find(c.formula), std::string::npos) << result.message();
+        } else {
+            EXPECT_TRUE(result.failures.empty()) << result.message();
+        }
+    }
+}
+
 TEST(BalanceTotalsTest, ClosingRemindsOnlyWhileTotalsAreDue) {
     BalanceDb db;
     const auto data = db.reportRow(db.bookRow(10), 10, "1", "2");

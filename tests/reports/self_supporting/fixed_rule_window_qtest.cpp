@@ -135,10 +135,10 @@ private slots:
         type(*window, 2, 3, "30");
         type(*window, 2, 4, "11");  // the previous period is never computed
         window->cmdDoSum->click();
-        // Row 70: inflows 10, 20, 40 less outflow 40, its outflow 10 less inflow 20; row 420 takes row 40
-        // crosswise.
+        // Row 70: inflows 10, 20, 40 less outflow 40 (127 - 30 = 97), its outflow the other way round
+        // (30 - 127 = -97); row 420 takes row 40 crosswise.
         QCOMPARE(column(*window, 2), (QStringList{"100.00", "20.00", "7.00", "97.00", "30.00"}));
-        QCOMPARE(column(*window, 3).mid(3), (QStringList{"-20.00", "7.00"}));
+        QCOMPARE(column(*window, 3).mid(3), (QStringList{"-97.00", "7.00"}));
         QCOMPARE(column(*window, 4).mid(2, 1), (QStringList{"11.00"}));
 
         QVERIFY(app.main.toolbars().click(B::cmdSumAll));

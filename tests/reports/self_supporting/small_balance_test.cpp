@@ -222,6 +222,29 @@ TEST(SmallBalanceTest, ARowCodeAboveTheFieldWritesNothing) {
     EXPECT_EQ(bytesOf(earlier), "earlier");
 }
 
+// A row whose entry is marked deleted, or whose key no entry has, has no row code for the file: the
+// file is refused, those rows listed by order number and amounts.
+TEST(SmallBalanceTest, RowsWithoutTheirBookEntryAreListedAndWriteNothing) {
+    SmallBalance t;
+    t.row(t.entry(10, ""), 10, "1", "2");
+    const std::string dropped = t.entry(20, "");
+    t.row(dropped, 20, "5", "6.5");
+    t.row("nokey", 30, "-1", "7");
+    t.tableOf("A", "m_1_spr").markDeleted(2);
+    const std::filesystem::path earlier =
+        t.dir / reports::self_supporting::smallBalanceFileName(kStatement.ddate, 7);
+    std::ofstream(earlier) << "earlier";
+    try {
+        reports::self_supporting::writeSmallBalanceFile(t.form(), t.dir.path(), 7);
+        ADD_FAILURE() << "written";
+    } catch (const reports::self_supporting::SmallBalanceFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Рядки звіту без запису довідника (порядковий номер; початок; кінець): 20 (5.00; 6.50), "
+                  "30 (-1.00; 7.00). Файл не записано.");
+    }
+    EXPECT_EQ(bytesOf(earlier), "earlier");
+}
+
 TEST(SmallBalanceTest, RowCodesMarkedForThePrint) {
     for (const std::int64_t code : {0, 31, 32, 33, 349, 350, 351})
         EXPECT_EQ(reports::self_supporting::m_1_nstr(code), code == 32 || code == 350) << code;

@@ -22,7 +22,7 @@ struct NoteRequisites {
 std::vector<std::string> explanatoryNoteValues(const NoteRequisites& r);
 
 // Writes the table, replacing an earlier one only once written whole; throws dbf::DbfError naming the
-// file when it cannot.
+// file when it cannot. Each value reaches the document as typed, the generator's own marker included.
 void writeExplanatoryNoteTable(const std::filesystem::path& file, const NoteRequisites& r);
 
 }  // namespace pelt::reports::annexes::kpk

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "lotrix/engine/sources/dbf_source.h"
 #include "platform/text/codepage.h"
 #include "support/temp_dir.h"
 
@@ -32,8 +33,8 @@ TEST(ExplanatoryNoteFile, TheBudgetCodeLineFollowsTheBudgetKind) {
         std::string state, local;
     };
     for (const Case& c : {Case{0, "220", "220 Міністерство освіти", ""}, Case{0, "0", "", ""},
-                          Case{1, "5", "", "05 Міністерство освіти"}, Case{1, "12", "", "12 Міністерство освіти"},
-                          Case{1, "0", "", "0"}}) {
+                          Case{1, "5", "", "05 Міністерство освіти"},
+                          Case{1, "12", "", "12 Міністерство освіти"}, Case{1, "0", "", "0"}}) {
         const std::vector<std::string> v = explanatoryNoteValues(requisites(c.gOrMBud, c.code));
         ASSERT_EQ(v.size(), 9u);
         EXPECT_EQ(v[0], "I квартал 2026 р.");
@@ -52,18 +53,46 @@ TEST(ExplanatoryNoteFile, WritesOneRecordOfNineFieldsInCodePage1251AnewEachTime)
     ASSERT_GT(bytes.size(), 32u * 10);
     EXPECT_EQ(static_cast<unsigned char>(bytes[29]), 0xC9) << "code page 1251";
     EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 1) << "one record";
-    const std::pair<const char*, int> fields[] = {{"DATE", 254},     {"COKPO", 10},  {"CKOATUU", 20},
-                                                  {"CKOPFG", 20},    {"CUSTANOVA", 254}, {"CTER", 254},
-                                                  {"CPRAVO", 254},   {"CKODDERG", 254},  {"CKODMISZ", 254}};
+    const std::pair<const char*, int> fields[] = {{"DATE", 254},   {"COKPO", 10},      {"CKOATUU", 20},
+                                                  {"CKOPFG", 20},  {"CUSTANOVA", 254}, {"CTER", 254},
+                                                  {"CPRAVO", 254}, {"CKODDERG", 254},  {"CKODMISZ", 254}};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         const std::string descriptor = bytes.substr(32 + 32 * i, 32);
         EXPECT_EQ(std::string(descriptor.c_str()), fields[i].first);
         EXPECT_EQ(descriptor[11], 'C');
         EXPECT_EQ(static_cast<unsigned char>(descriptor[16]), fields[i].second);
     }
-    const std::size_t header = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+    const std::size_t header =
+        static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
     EXPECT_EQ(bytes.substr(header + 1, 19), text::toCp1251("I квартал 2026 р.") + "  ");
     EXPECT_NE(bytes.find(text::toCp1251("Школа №1")), std::string::npos);
+}
+
+// The values as the report generator hands them to the note's RTF template: typed braces, backslashes
+// and the generator's own marker "{bsl}" all show as typed (the marker's brace as \'7b, "{"), never as
+// an RTF control.
+TEST(ExplanatoryNoteFile, TypedValuesReachTheDocumentAsText) {
+    const struct {
+        const char* typed;
+        const char* rtf;
+    } cases[] = {
+        {"{bsl}b Школа", "\\'7bbsl\\}b Школа"},
+        {"a{bsl}{bsl}par", "a\\'7bbsl\\}\\'7bbsl\\}par"},
+        {"{x} \\b", "\\{x\\} \\\\b"},
+        {"{BSL}", "\\{BSL\\}"},
+    };
+    pelt::test::TempDir dir;
+    for (const auto& c : cases) {
+        NoteRequisites r = requisites(0, "220");
+        r.ustanova = c.typed;
+        writeExplanatoryNoteTable(dir / "Rep.dbf", r);
+        lotrix::DbfSource source;
+        source.SetEscaping(lotrix::ValueEscaping::Rtf);
+        ASSERT_TRUE(source.Open(dir / "Rep.dbf")) << source.OpenError();
+        std::string out;
+        source.GetValue("CUSTANOVA", out, {});
+        EXPECT_EQ(out, text::toCp1251(c.rtf)) << c.typed;
+    }
 }
 
 }  // namespace
