@@ -113,28 +113,34 @@ TEST(EstimateConsolidation, ApprovedAndChangeRowsOfOneCodePairWithTheirOwnInEith
     const Row subApproved{.summe = "20.00"};
     const Row subMarch{.summe = "5.00", .zminflag = 1, .cnum = "1", .dataiz = "2026-03-01"};
     const Row subJune{.summe = "1.00", .zminflag = 1, .cnum = "2", .dataiz = "2026-06-01"};
-    for (const bool changesFirst : {false, true}) {
-        EstimateTree t;
-        std::vector<std::int64_t> rows;
-        const std::vector<Row> own =
-            changesFirst ? std::vector{june, march, approved} : std::vector{approved, march, june};
-        for (const Row& r : own) rows.push_back(t.row("A", r));
-        for (const Row& r : changesFirst ? std::vector{subJune, subMarch, subApproved}
-                                         : std::vector{subApproved, subMarch, subJune})
-            t.row("A1", r);
-        const auto before = t.cellsOfA();
-        t.sum(0);
-        // approved 100 + 20, March 10 + 5, June 4 + 1, each whatever the stored order
-        std::map<std::int64_t, std::string> expected;
-        for (std::size_t i = 0; i < own.size(); ++i) {
-            const std::string summe = own[i].zminflag == 0              ? "120.00"
-                                      : own[i].cnum == std::string("1") ? "15.00"
-                                                                        : "5.00";
-            expected[rows[i]] = summe + " 0.00 0.00 sum";
+    const std::vector<Row> approvedFirst = {approved, march, june}, changesFirst = {june, march, approved};
+    const std::vector<Row> subApprovedFirst = {subApproved, subMarch, subJune},
+                           subChangesFirst = {subJune, subMarch, subApproved};
+    // The editor's and the subordinate's rows each stored approved first or changes first.
+    for (const bool ownChangesFirst : {false, true}) {
+        for (const bool subChangesFirstToo : {false, true}) {
+            SCOPED_TRACE(
+                std::string(ownChangesFirst ? "own changes first" : "own approved first") +
+                (subChangesFirstToo ? ", subordinate's changes first" : ", subordinate's approved first"));
+            EstimateTree t;
+            std::vector<std::int64_t> rows;
+            const std::vector<Row>& own = ownChangesFirst ? changesFirst : approvedFirst;
+            for (const Row& r : own) rows.push_back(t.row("A", r));
+            for (const Row& r : subChangesFirstToo ? subChangesFirst : subApprovedFirst) t.row("A1", r);
+            const auto before = t.cellsOfA();
+            t.sum(0);
+            // approved 100 + 20, March 10 + 5, June 4 + 1, each whatever the stored order
+            std::map<std::int64_t, std::string> expected;
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                const std::string summe = own[i].zminflag == 0              ? "120.00"
+                                          : own[i].cnum == std::string("1") ? "15.00"
+                                                                            : "5.00";
+                expected[rows[i]] = summe + " 0.00 0.00 sum";
+            }
+            EXPECT_EQ(t.cellsOfA(), expected);
+            t.sum(1);
+            EXPECT_EQ(t.cellsOfA(), before);
         }
-        EXPECT_EQ(t.cellsOfA(), expected) << "changes first " << changesFirst;
-        t.sum(1);
-        EXPECT_EQ(t.cellsOfA(), before) << "changes first " << changesFirst;
     }
 }
 
