@@ -578,8 +578,11 @@ TEST_F(Annexes, Annex34KeepsTheSubordinatesNumbersAndPrintsBySubAccount) {
 }
 
 // Annex 38 as a user runs it: A adds its subordinates, A1 closes and carries up, A reopens, takes them
-// out and adds them again; A's and the root's own rows stay throughout.
-TEST_F(Annexes, Annex38KeepsTheOwnRowsThroughAddingCarryingUpAndAddingAgain) {
+// out and adds them again; A's and the root's own rows stay throughout, whichever child A lists first.
+class Annex38RoundTrip : public Annexes, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Annex38RoundTrip, KeepsTheOwnRowsThroughAddingCarryingUpAndAddingAgain) {
+    if (GetParam()) reverseChildren("A");
     const auto service = [&](const std::string& org, std::int64_t nstr, std::int64_t kekv, const char* narah,
                              const char* fakt) {
         table(org, "dod_38")
@@ -631,6 +634,11 @@ TEST_F(Annexes, Annex38KeepsTheOwnRowsThroughAddingCarryingUpAndAddingAgain) {
     a->do_sum_uorg(0);
     EXPECT_EQ(services("A"), added);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, Annex38RoundTrip, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "A2ListedFirst" : "A1ListedFirst";
+                         });
 
 void branchRow(db::Table& t, std::int64_t kpk, std::int64_t kekv, const char* c1, const char* c5 = "0") {
     t.insert(db::FieldValues{{"datvz", kDate},
