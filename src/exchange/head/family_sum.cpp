@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/consolidation/subordinate_reader.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/names.h"
@@ -132,14 +133,10 @@ private:
             if (index > 0 && child->key == levels[index - 1].link.key) {
                 rows = db::Table::stored(main, member_.table, levels[index - 1].schema).fetch(dateQuery());
             } else {
-                if (!std::filesystem::exists(child->reportDb))
-                    throw std::runtime_error(
-                        fmt::format("Не знайдено базу звітів організації «{}».", child->name));
-                db::Container db(child->reportDb, db::OpenMode::ReadOnly);
-                if (!db.hasTable(member_.table))
-                    throw std::runtime_error(
-                        fmt::format("У базі організації «{}» немає таблиці {}.", child->name, member_.table));
-                rows = db::Table::stored(db, member_.table).fetch(dateQuery());
+                framework::consolidation::readOrgReports(*child, [&](db::Container& db) {
+                    framework::consolidation::requireOrgTable(*child, db, member_.table);
+                    rows = db::Table::stored(db, member_.table).fetch(dateQuery());
+                });
             }
             for (auto& row : rows) all.push_back(std::move(row));
         }

@@ -15,12 +15,18 @@
 namespace pelt::framework::annex {
 namespace {
 
+bool isListKind(ConsolidationKind kind) {
+    return kind == ConsolidationKind::ListRenumbered || kind == ConsolidationKind::ListKept;
+}
+
 report::FormDeclaration baseDecl(const AnnexDeclaration& annex) {
     report::FormDeclaration decl = annex.form;
     if (annex.openingMode) decl.rowMode = *annex.openingMode;
-    if (annex.pushUp)
+    if (annex.pushUp) {
         decl.carryUp = annex.pushUp->carry;
-    else if (annex.consolidation.kind == ConsolidationKind::MergeFirst)
+        // A list's push-up records where each carried row came from, as its adding does.
+        if (isListKind(annex.consolidation.kind)) decl.carryUp->fromOrg = annex.consolidation.fromOrg;
+    } else if (annex.consolidation.kind == ConsolidationKind::MergeFirst)
         decl.carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = annex.consolidation.key};
     return decl;
 }
@@ -140,10 +146,7 @@ bool AnnexForm::deleteAllRows() {
     return deleted;
 }
 
-bool AnnexForm::isList() const {
-    return annex_.consolidation.kind == ConsolidationKind::ListRenumbered ||
-           annex_.consolidation.kind == ConsolidationKind::ListKept;
-}
+bool AnnexForm::isList() const { return isListKind(annex_.consolidation.kind); }
 
 ListAppend AnnexForm::listAppend() const {
     return {.fromOrg = annex_.consolidation.fromOrg,
@@ -238,7 +241,7 @@ consolidation::RowMerge AnnexForm::do_uorg_sum_repl(const db::Layout&, const db:
             if (report::compareValues(target[f], source[f]) != 0) return false;
         db::Record aligned = source;
         aligned["nstr"] = target["nstr"];
-        return report::mergeRows(target, aligned, fields, op, report::MergeRule::KeepCrossed);
+        return report::mergeRows(target, aligned, fields, op);
     };
 }
 

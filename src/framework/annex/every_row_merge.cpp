@@ -17,8 +17,7 @@ bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report
     std::vector<db::Record> own = report.fetch(condition.toQuery(report.decl()));
     for (const SubordinateRows& t : taken)
         for (const db::Record& row : t.rows)
-            for (db::Record& target : own)
-                report::mergeRows(target, row, columns, op, report::MergeRule::KeepCrossed);
+            for (db::Record& target : own) report::mergeRows(target, row, columns, op);
     db::Transaction tx(report.container());
     for (const db::Record& row : own) {
         db::FieldValues values = {{"is_sum", !row["is_sum"].logical()}};

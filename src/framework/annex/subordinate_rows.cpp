@@ -1,35 +1,21 @@
 #include "framework/annex/subordinate_rows.h"
 
-#include <filesystem>
-
-#include <fmt/format.h>
-
-#include "framework/consolidation/consolidation_error.h"
-#include "platform/db/container.h"
-#include "platform/db/db_error.h"
+#include "framework/consolidation/subordinate_reader.h"
 #include "platform/db/table.h"
-#include "platform/db/transaction.h"
 
 namespace pelt::framework::annex {
 namespace {
 
-using consolidation::failFor;
 using consolidation::OrgLink;
 
 std::vector<db::Record> rowsOf(const OrgLink& org, const db::TableDecl& read,
                                const report::ReportCondition& condition) {
-    if (!std::filesystem::exists(org.reportDb))
-        failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
-    try {
-        db::Container container(org.reportDb, db::OpenMode::ReadOnly);
-        db::Transaction reading(container);
-        if (!container.hasTable(read.name)) failFor(org, fmt::format("немає таблиці звіту «{}»", read.name));
-        std::vector<db::Record> rows = db::Table(container, read).fetch(condition.toQuery(read));
-        reading.commit();
-        return rows;
-    } catch (const db::DbError& e) {
-        failFor(org, e.what());
-    }
+    std::vector<db::Record> rows;
+    consolidation::readOrgReports(org, [&](db::Container& container) {
+        consolidation::requireOrgTable(org, container, read.name);
+        rows = db::Table(container, read).fetch(condition.toQuery(read));
+    });
+    return rows;
 }
 
 }  // namespace

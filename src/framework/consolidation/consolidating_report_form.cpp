@@ -26,8 +26,8 @@ ConsolidatingReportForm::ConsolidatingReportForm(report::FormDeclaration declara
                                                  report::ReportTables tables, report::ReportEnv env)
     : DeclaredReportForm(std::move(declaration), std::move(hooks), tables, std::move(env)) {}
 
-ConsolidatingReportForm::ConsolidatingReportForm(const report::ReportFormDecl& flags, report::ReportTables tables,
-                                                 report::ReportEnv env)
+ConsolidatingReportForm::ConsolidatingReportForm(const report::ReportFormDecl& flags,
+                                                 report::ReportTables tables, report::ReportEnv env)
     : ConsolidatingReportForm(report::FormDeclaration{.formName = flags.formName,
                                                       .table = flags.vuz_name,
                                                       .c_str_name = flags.c_str_name,
@@ -43,8 +43,7 @@ ConsolidatingReportForm::ConsolidatingReportForm(const report::ReportFormDecl& f
 }
 
 RowMerge ConsolidatingReportForm::do_uorg_sum_repl(const db::Layout& target, const db::Layout& source) const {
-    return SameRowSum(uorg_sum_fields(), carryUpOf(decl().m, decl().carryUp).key, declaration().mergeRule)(
-        target, source);
+    return SameRowSum(uorg_sum_fields(), carryUpOf(decl().m, decl().carryUp).key)(target, source);
 }
 
 std::vector<std::string> ConsolidatingReportForm::uorg_sum_fields() const {
@@ -52,22 +51,21 @@ std::vector<std::string> ConsolidatingReportForm::uorg_sum_fields() const {
     return report::amountFields(table().decl());
 }
 
-void ConsolidatingReportForm::withTree(const std::function<void(const OrgTree&)>& step) {
+bool ConsolidatingReportForm::withTree(const std::function<void(const OrgTree&)>& step) {
     const shell::AppState& state = shell::appState();
     const std::filesystem::path file = state.DB_SYS_PATH / shell::kSystemDatabase;
     try {
         if (!std::filesystem::exists(file))
             throw ConsolidationError(fmt::format("Не знайдено системну базу даних «{}».", file.string()));
         db::Container system(file, db::OpenMode::ReadOnly);
-        step(OrgTree{.system = system,
-                     .root = state.MAIN_DB_PATH,
-                     .thisOrg = state.THIS_ORG,
-                     .currentOrg = state.CURRENT_ORG});
+        step(currentOrgTree(system));
+        return true;
     } catch (const ConsolidationError& e) {
         shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
     } catch (const db::DbError& e) {
         shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
     }
+    return false;
 }
 
 ConsolidationResult ConsolidatingReportForm::consolidate(
@@ -78,7 +76,10 @@ ConsolidationResult ConsolidatingReportForm::consolidate(
     OpenReport open{
         .report = table(),
         .zamKekv = pairs ? &*pairs : nullptr,
-        .selection = {.condition = condition(), .withPairs = uorg_with_pairs(), .nkpk = identity().nkpk},
+        .selection = {.condition = condition(),
+                      .theirs = uorg_condition(),
+                      .withPairs = uorg_with_pairs(),
+                      .nkpk = identity().nkpk},
         .m = decl().m,
         .carryUp = decl().carryUp,
         .identity = identity(),
@@ -90,19 +91,21 @@ ConsolidationResult ConsolidatingReportForm::consolidate(
         return do_uorg_sum_repl(target, source);
     };
     const ConsolidationResult result = run(open, hook);
-    if (const std::string text = result.message(); !text.empty())
+    if (const std::string text = result.message(); !text.empty() && uorg_steps().listsUnmatched)
         shell::messages().show(shell::MessageIcon::Exclamation, kTitle, text);
     return result;
 }
 
-void ConsolidatingReportForm::do_sum_uorg(int op) {
-    withTree([&](const OrgTree& tree) {
-        const ConsolidationResult result = consolidate([&](OpenReport& open, const RowHook& hook) {
-            return consolidation::do_sum_uorg(tree, open, hook, op);
-        });
-        l_uorg_sum = is_uorg_sum(table(), condition());
-        if (result.changed) DoSum();
+void ConsolidatingReportForm::sumSubordinates(const OrgTree& tree, int op) {
+    const ConsolidationResult result = consolidate([&](OpenReport& open, const RowHook& hook) {
+        return consolidation::do_sum_uorg(tree, open, hook, op);
     });
+    l_uorg_sum = is_uorg_sum(table(), condition());
+    if (result.changed && uorg_steps().totals) DoSum();
+}
+
+void ConsolidatingReportForm::do_sum_uorg(int op) {
+    withTree([&](const OrgTree& tree) { sumSubordinates(tree, op); });
 }
 
 void ConsolidatingReportForm::do_sum_org_all() {

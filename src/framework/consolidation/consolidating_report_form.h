@@ -23,6 +23,12 @@ public:
     void do_sum_org_all() override;
     void do_corr_for_x_parent() override;
 
+    // Adds (op 0) or subtracts the direct subordinates of `tree` and re-totals; a subordinate that cannot
+    // be read throws ConsolidationError naming it, with nothing written.
+    void sumSubordinates(const OrgTree& tree, int op);
+    // Runs `step` over the tree of the current organisation; a failure is shown and gives false.
+    bool withTree(const std::function<void(const OrgTree&)>& step);
+
 protected:
     // do_uorg_sum_repl for rows of these layouts: combines a subordinate's row into the report row it
     // belongs to (op 0 adds, any other value subtracts); by default rows of the same carry-up key are
@@ -34,9 +40,15 @@ protected:
     // True when the form selects its rows by a condition of its own: the subordinates' replacement
     // pairs then apply.
     virtual bool uorg_with_pairs() const { return false; }
-
-    // Runs `step` over the tree of the current organisation; a failure is shown and changes nothing.
-    void withTree(const std::function<void(const OrgTree&)>& step);
+    // The rows read from the subordinates' copies; unset: those of the form's condition.
+    virtual std::optional<report::ReportCondition> uorg_condition() const { return std::nullopt; }
+    // What adding or subtracting the subordinates does after the merge: re-total the report; show the
+    // subordinates' rows no report row took (carrying up too).
+    struct UorgSteps {
+        bool totals = true;
+        bool listsUnmatched = true;
+    };
+    virtual UorgSteps uorg_steps() const { return {}; }
 
 private:
     // Runs `run` over the open report with the form's row hook and shows the rows it could not place.

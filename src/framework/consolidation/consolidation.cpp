@@ -12,6 +12,7 @@
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
+#include "platform/text/trim.h"
 
 namespace pelt::framework::consolidation {
 
@@ -57,6 +58,25 @@ void writeMerged(db::Table& report, const std::vector<db::Record>& rows,
             if (f != isSum && !(row.at(f) == before[i].at(f))) changed.emplace_back(row.nameAt(f), row.at(f));
         report.update(row.recno(), changed);
     }
+}
+
+// A list's rows that came from other organisations are marked deleted (every row when the list records
+// no origin); the report's own rows are returned.
+std::vector<db::Record> takeOutCarried(db::Table& report, const db::Query& query,
+                                       const report::CarryUp& carry) {
+    std::vector<db::Record> own;
+    for (db::Record& row : report.fetch(query)) {
+        if (carry.fromOrg.empty() || !text::trimBlanks(row[carry.fromOrg].text()).empty())
+            report.markDeleted(row.recno());
+        else
+            own.push_back(std::move(row));
+    }
+    return own;
+}
+
+void setSum(db::Table& report, const std::vector<db::Record>& rows, bool value) {
+    for (const db::Record& row : rows)
+        if (row["is_sum"].logical() != value) report.update(row.recno(), {{"is_sum", value}});
 }
 
 // The ancestors from the parent up to the root.
@@ -159,23 +179,24 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
     requireOwnFolders(subordinates, orgs.linkOf(tree.currentOrg));
 
     db::Transaction tx(report.container());
-    std::vector<db::Record> own = report.fetch(query);
-    if (isList(carry) && op != 0) {
-        report.markDeleted(query);
+    if (isList(carry)) {
+        // The rows a former adding brought are replaced; the report's own rows stay.
+        const std::vector<db::Record> own = takeOutCarried(report, query, carry);
+        if (op == 0) {
+            RowPlacement placement(report, {}, carry, hook, op);
+            placement.appendAs(true, lastNumber(own, carry));
+            const db::TableDecl read = sourceDecl(open, carry);
+            for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
+                placeOrg(*it, open, read, placement);
+        }
+        setSum(report, own, op == 0);
     } else {
-        const bool wasSum = !own.empty() && own.front()["is_sum"].logical();
-        const std::int64_t last = lastNumber(own, carry);
-        if (isList(carry)) own.clear();
+        std::vector<db::Record> own = report.fetch(query);
         const std::vector<db::Record> before = own;
         RowPlacement placement(report, std::move(own), carry, hook, op);
-        placement.appendAs(wasSum, last);
         const db::TableDecl read = sourceDecl(open, carry);
         for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
             placeOrg(*it, open, read, placement);
-        if (isList(carry)) {
-            for (const db::Record& row : report.fetch(query))
-                report.update(row.recno(), {{"is_sum", !row["is_sum"].logical()}});
-        }
         writeMerged(report, placement.rows(), before);
         result.unmatched = placement.unmatched();
     }
@@ -212,12 +233,18 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             if (!container->hasTable(decl.name, attached.schemaOf(level)))
                 failFor(ancestor, fmt::format("немає таблиці звіту «{}»", decl.name));
             db::Table target(*container, decl, attached.schemaOf(level));
-            target.markDeleted(condition.toQuery(decl));
+            // A list keeps the ancestor's own rows; any other report is rebuilt from its children.
+            std::vector<db::Record> own;
+            if (isList(carry))
+                own = takeOutCarried(target, condition.toQuery(decl), carry);
+            else
+                target.markDeleted(condition.toQuery(decl));
             RowPlacement placement(target, startingRows(target, made), carry, hook, 0);
             if (makesKeyRows(carry))
                 placement.makeMissingRows(
                     [&](const db::Record& child) { return keyRow(target, child, made); });
-            placement.appendAs(true, 0);
+            placement.appendAs(true, lastNumber(own, carry));
+            setSum(target, own, true);
             const std::vector<OrgLink>& children = levels[level].children;
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
                 if (it->key == tree.currentOrg)

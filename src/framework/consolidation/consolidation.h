@@ -47,8 +47,10 @@ struct ConsolidationResult {
 };
 
 // Adds (op 0) or subtracts the direct subordinates' rows into the open report and toggles is_sum on
-// its rows; a list form (Append, Copy) appends them, or on subtracting deletes the report's rows.
-// Without a subordinate, or with an empty report that is no list, nothing is read or written.
+// its rows. A list form (Append, Copy) takes out the rows that came from subordinates (by the carry's
+// fromOrg) and, adding, appends the subordinates' rows afresh; its own rows stay, is_sum set on adding
+// and cleared on subtracting. Without a subordinate, or with an empty report that is no list, nothing is
+// read or written.
 ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const RowHook& hook, int op);
 
 // is_sum of the first row of the report; false when it has none.
@@ -56,7 +58,8 @@ bool is_uorg_sum(const db::Table& report, const report::ReportCondition& conditi
 
 // Rebuilds the report of the parent and of every further ancestor from its children's: the
 // ancestor's rows of the report are replaced by its starting rows with the children's rows placed
-// into them, is_sum set; then its cross marks and the form's totals.
+// into them, is_sum set; then its cross marks and the form's totals. A list keeps the ancestor's own
+// rows and replaces only those that came from its children.
 ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const RowHook& hook);
 
 }  // namespace pelt::framework::consolidation

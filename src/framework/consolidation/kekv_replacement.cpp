@@ -148,13 +148,4 @@ void is_zam_kekr_sv(std::vector<db::Record>& rows, const db::Table& zamKekv,
                  .clearThousands = true});
 }
 
-void is_zam_kekr_sv(std::vector<db::Record>& rows, const std::filesystem::path& reportDb,
-                    std::span<const std::string> amountColumns) {
-    if (!std::filesystem::exists(reportDb))
-        throw ConsolidationError(
-            fmt::format("Не знайдено базу даних підзвітної організації «{}».", reportDb.string()));
-    db::Container container(reportDb, db::OpenMode::ReadOnly);
-    is_zam_kekr_sv(rows, db::Table::stored(container, "zam_kekv"), amountColumns);
-}
-
 }  // namespace pelt::framework::consolidation

@@ -2,7 +2,6 @@
 // KEKV replacement: rows re-keyed by replacement pairs (kpk read as a number, in table order, a later pair
 // moving a new code again), then the tens, hundreds and thousands re-totalled from the codes below, cross
 // marks put back where the rebuilt cell is 0. Only amounts move; the rows and their codes stay.
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,10 +29,6 @@ void replaceKekv(std::vector<db::Record>& rows, const db::Table& zamKekv, const 
 // is_zam_kekr_sv: one subordinate's rows for the summary prints by subordinate (key kpk, datvz,
 // p_adi_tp; thousands cleared first).
 void is_zam_kekr_sv(std::vector<db::Record>& rows, const db::Table& zamKekv,
-                    std::span<const std::string> amountColumns);
-
-// The same with the pairs of the subordinate's report database `reportDb`.
-void is_zam_kekr_sv(std::vector<db::Record>& rows, const std::filesystem::path& reportDb,
                     std::span<const std::string> amountColumns);
 
 }  // namespace pelt::framework::consolidation

@@ -5,10 +5,19 @@
 #include "framework/report/org_settings_rows.h"
 #include "platform/db/table.h"
 #include "platform/text/trim.h"
+#include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/system_tables_use.h"
 
 namespace pelt::framework::consolidation {
+
+OrgTree currentOrgTree(db::Container& system) {
+    const shell::AppState& state = shell::appState();
+    return {.system = system,
+            .root = state.MAIN_DB_PATH,
+            .thisOrg = state.THIS_ORG,
+            .currentOrg = state.CURRENT_ORG};
+}
 
 OrgDirectory::OrgDirectory(const OrgTree& tree) : tree_(tree), hierarchy_(shell::readHierarchy(tree.system)) {
     const db::Table orgTable = shell::orgTable(tree.system);

@@ -22,6 +22,9 @@ struct OrgTree {
     std::string currentOrg;      // CURRENT_ORG
 };
 
+// The tree of the installation's root with the application's current organisation.
+OrgTree currentOrgTree(db::Container& system);
+
 struct OrgLink {
     std::string key;
     std::string name;                // napos, or the key when the organisation has no row

@@ -3,6 +3,7 @@
 // condition, re-keyed by its replacement pairs of the report's KPK when its ZAM_K switch is on.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "framework/report/report_condition.h"
 #include "platform/db/record.h"
@@ -12,6 +13,8 @@ namespace pelt::framework::consolidation {
 
 struct RowSelection {
     report::ReportCondition condition;
+    // The rows read from the other organisations' copies; unset: those of `condition`.
+    std::optional<report::ReportCondition> theirs = {};
     bool withPairs = false;  // the form has its own row condition: ZAM_K applies
     std::int64_t nkpk = 0;
 };

@@ -18,9 +18,10 @@ std::optional<db::Decimal> numberOf(const db::Value& value) {
     return std::nullopt;
 }
 
-// An empty cell, a 0 and blank text read alike, as the blank of the field.
+// An empty cell, a 0, blank text and a blank date read alike, as the blank of the field.
 bool isBlank(const db::Value& value) {
     if (value.isEmpty()) return true;
+    if (const auto* date = std::get_if<db::DateText>(&value.variant())) return date->text.empty();
     if (const auto number = numberOf(value)) return number->isZero();
     const auto* text = std::get_if<std::string>(&value.variant());
     return text != nullptr && text::trimBlanks(*text).empty();

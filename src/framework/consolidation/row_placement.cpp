@@ -38,6 +38,7 @@ void RowPlacement::beginSource(const db::Layout& layout, const OrgLink& org) {
         pkeyAt_ = target.find("pkey");
         isSumAt_ = target.find("is_sum");
         targetNstrAt_ = target.find("nstr");
+        if (!carry_.fromOrg.empty()) fromOrgAt_ = target.at(carry_.fromOrg);
         return;
     }
     sourceKey_ = key_.bind(layout);
@@ -72,6 +73,7 @@ void RowPlacement::append(const db::Record& row) {
     for (const auto& [from, to] : copied_) copy.at(to) = row.at(from);
     if (pkeyAt_) copy.at(*pkeyAt_) = db::Value{};
     if (isSumAt_) copy.at(*isSumAt_) = appendedSum_;
+    if (fromOrgAt_) copy.at(*fromOrgAt_) = org_->key;
     if (carry_.policy == report::CarryPolicy::Copy && targetNstrAt_) copy.at(*targetNstrAt_) = ++lastNumber_;
     table_.insert(copy);
 }

@@ -69,7 +69,7 @@ private:
     const OrgLink* org_ = nullptr;
     std::vector<std::pair<std::size_t, std::size_t>> copied_;  // source -> target position, Append and Copy
     std::optional<db::Record> appended_;                       // in the target's layout
-    std::optional<std::size_t> pkeyAt_, isSumAt_, targetNstrAt_;
+    std::optional<std::size_t> pkeyAt_, isSumAt_, targetNstrAt_, fromOrgAt_;
     std::optional<RowKey::Bound> sourceKey_;
     RowMerge merge_;
     std::optional<std::size_t> nstrAt_, kekvAt_;

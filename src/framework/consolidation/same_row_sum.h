@@ -1,7 +1,7 @@
 #pragma once
 // The usual do_uorg_sum_repl: rows of the same key (nstr unless told) are the same row; each amount
-// cell of the source merges into the target's by the form's rule for the cross mark (by default a
-// cross-marked cell on either side is left); a column that either table lacks is left.
+// cell of the source merges into the target's, a cross-marked cell on either side left; a column that
+// either table lacks is left.
 #include <string>
 #include <vector>
 
@@ -10,18 +10,20 @@
 
 namespace pelt::framework::consolidation {
 
+// The merge prepared for one source table, taking at most one of its rows into each report row: a report
+// row it merged into already refuses the source's further rows.
+RowMerge onePerReportRow(RowMerge merge);
+
 class SameRowSum {
 public:
-    explicit SameRowSum(std::vector<std::string> columns, std::vector<std::string> key = {"nstr"},
-                        report::MergeRule rule = report::MergeRule::KeepCrossed)
-        : columns_(std::move(columns)), key_(std::move(key)), rule_(rule) {}
+    explicit SameRowSum(std::vector<std::string> columns, std::vector<std::string> key = {"nstr"})
+        : columns_(std::move(columns)), key_(std::move(key)) {}
     // The merge for records of these layouts (a RowHook).
     RowMerge operator()(const db::Layout& target, const db::Layout& source) const;
 
 private:
     std::vector<std::string> columns_;
     std::vector<std::string> key_;
-    report::MergeRule rule_;
 };
 
 }  // namespace pelt::framework::consolidation

@@ -1,17 +1,13 @@
 #include "framework/consolidation/source_rows.h"
 
-#include <filesystem>
 #include <optional>
 #include <set>
 
-#include <fmt/format.h>
-
 #include "framework/consolidation/ancestor_rows.h"
-#include "platform/db/db_error.h"
+#include "framework/consolidation/subordinate_reader.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/names.h"
 #include "platform/db/table.h"
-#include "platform/db/transaction.h"
 
 namespace pelt::framework::consolidation {
 
@@ -23,7 +19,7 @@ db::Value valueOf(const db::Stored& stored) { return db::storedAs<db::Value>(sto
 // read is compared with the value as the report's table stores it.
 db::Query rowsOf(const OpenReport& open, const db::TableDecl& read) {
     const db::TableDecl& full = open.report.decl();
-    db::Query query = open.selection.condition.toQuery(full);
+    db::Query query = open.selection.theirs.value_or(open.selection.condition).toQuery(full);
     for (db::Param& param : query.params) {
         if (read.find(param.field) != nullptr) continue;
         std::string scratch;
@@ -63,16 +59,9 @@ void placeRows(db::Container& container, const std::string& schema, const OrgLin
 
 void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& read,
               RowPlacement& placement) {
-    if (!std::filesystem::exists(org.reportDb))
-        failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
-    try {
-        db::Container container(org.reportDb, db::OpenMode::ReadOnly);
-        db::Transaction reading(container);  // one read lock for all the statements
+    readOrgReports(org, [&](db::Container& container) {
         placeRows(container, std::string(db::kMainSchema), org, open, read, placement);
-        reading.commit();
-    } catch (const db::DbError& e) {
-        failFor(org, e.what());
-    }
+    });
 }
 
 void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement) {

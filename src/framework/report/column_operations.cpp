@@ -20,12 +20,11 @@ void changeCells(db::Table& table, const ReportCondition& shown, std::span<const
 
 }  // namespace
 
-bool mergeRows(db::Record& target, const db::Record& source, std::span<const std::string> columns, int op,
-               MergeRule rule) {
+bool mergeRows(db::Record& target, const db::Record& source, std::span<const std::string> columns, int op) {
     if (wholeOf(target["nstr"]) != wholeOf(source["nstr"])) return false;
     for (const std::string& c : columns) {
         if (!target.layout().find(c) || !source.layout().find(c)) continue;
-        if (const auto merged = mergedCell(target[c], source[c], op, rule)) target[c] = *merged;
+        if (const auto merged = mergedCell(target[c], source[c], op)) target[c] = *merged;
     }
     return true;
 }

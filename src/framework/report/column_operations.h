@@ -14,8 +14,7 @@ namespace pelt::framework::report {
 
 // Merges `source` into `target` over `columns` (op 0 adds, any other value subtracts); columns either
 // row lacks are skipped. False, changing nothing, when their row numbers differ.
-bool mergeRows(db::Record& target, const db::Record& source, std::span<const std::string> columns, int op,
-               MergeRule rule);
+bool mergeRows(db::Record& target, const db::Record& source, std::span<const std::string> columns, int op);
 
 // Every uncrossed cell of `columns` in the rows of `shown`, rounded to `decimals` and kept with two
 // decimals; one transaction. Without `keepCrossed` -1 is an amount like any other.

@@ -64,7 +64,7 @@ void DeclaredReportForm::set_null() {
 bool DeclaredReportForm::mergeRow(db::Record& target, const db::Record& source, int op) const {
     // Each material kind is a report of its own.
     if (declaration_.byMaterial && wholeOf(target["tp"]) != wholeOf(source["tp"])) return false;
-    return mergeRows(target, source, declaration_.mergeFields, op, declaration_.mergeRule);
+    return mergeRows(target, source, declaration_.mergeFields, op);
 }
 
 }  // namespace pelt::framework::report

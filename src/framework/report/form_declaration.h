@@ -32,7 +32,6 @@ struct FormDeclaration {
     std::vector<std::string> allKpkFields;  // all-KPK report
     std::vector<std::string> mergeFields;   // merge of a subordinate's row
     std::vector<std::string> roundFields, div1000Fields, nullFields;
-    MergeRule mergeRule = MergeRule::KeepCrossed;
     // Report columns of the four estimate commands; empty = command not offered.
     std::array<std::string, 4> estimateColumns{};
     bool crossMarks = false;  // the cross marks of corr_for_x are placed

@@ -43,6 +43,10 @@ struct CarryUp {
     bool rowsForNewKeys = false;
     // Append and Copy: row numbers of the children that are not carried (total rows the totals make).
     std::vector<std::int64_t> leftOut = {};
+    // Append and Copy: the field recording the organisation each carried row came from, so the report's
+    // own rows stay when the children's are taken out or carried again; empty: the report is its
+    // children's rows alone, replaced as a whole.
+    std::string fromOrg = {};
 };
 
 struct ReportFormDecl {

@@ -30,8 +30,8 @@ AnnexDeclaration annex38() {
     annex.totals = {
         .kind = TotalKind::ByNumber, .fields = amounts, .name = "Разом", .row = 9999, .insertMissing = true};
     annex.consolidation = {.kind = ConsolidationKind::ListKept, .fromOrg = "uorg"};
-    // The ancestors' reports: one row per programme and revenue code that the children hold.
-    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge, .key = {"kpk", "kekv"}}};
+    // The ancestors' reports keep their own rows and hold their children's as adding them does.
+    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Append, .leftOut = {9999}}};
     annex.insertion = Insertion::BlankKpkPeriod;
     annex.formPrint = {.layout = "d_38", .words = DateWords::DecemberRollover};
     annex.subordinatePrint = LinePrint{.layout = "ad_38", .amounts = amounts};

@@ -38,8 +38,7 @@ std::int64_t lastRowNumber(const std::vector<db::Record>& own) {
 
 void mergeInto(db::Table& table, db::Record& own, const db::Record& source, int op) {
     db::FieldValues changed = {{"cname_kaz", trimmedText(source["cname_kaz"])}};
-    if (const auto sum =
-            report::mergedCell(own["sum_z"], source["sum_z"], op, report::MergeRule::KeepCrossed)) {
+    if (const auto sum = report::mergedCell(own["sum_z"], source["sum_z"], op)) {
         own["sum_z"] = *sum;
         changed.emplace_back("sum_z", *sum);
     }
@@ -133,8 +132,7 @@ bool mergeSubordinatesByRowNumber(const framework::consolidation::OrgTree& tree,
             if (match == own.end()) continue;
             db::FieldValues changed;
             for (const std::string& f : amounts)
-                if (const auto sum =
-                        report::mergedCell((*match)[f], source[f], op, report::MergeRule::KeepCrossed)) {
+                if (const auto sum = report::mergedCell((*match)[f], source[f], op)) {
                     (*match)[f] = *sum;
                     changed.emplace_back(f, *sum);
                 }

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 
-#include "framework/consolidation/consolidation_error.h"
+#include "framework/consolidation/subordinate_reader.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
-#include "platform/db/transaction.h"
 #include "reports/balance/balance_totals.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
@@ -23,22 +23,15 @@ namespace consolidation = framework::consolidation;
 
 SubordinateBalance readOne(const consolidation::OrgLink& org,
                            const framework::report::ReportCondition& report) {
-    if (!std::filesystem::exists(org.reportDb))
-        consolidation::failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()));
-    try {
-        db::Container container(org.reportDb, db::OpenMode::ReadOnly);
-        for (const char* name : {"balance", "bal_spr"})
-            if (!container.hasTable(name)) consolidation::failFor(org, fmt::format("немає таблиці {}", name));
-        db::Transaction reading(container);
+    std::optional<SubordinateBalance> sub;
+    consolidation::readOrgReports(org, [&](db::Container& container) {
+        for (const char* name : {"balance", "bal_spr"}) consolidation::requireOrgTable(org, container, name);
         const db::Table rows(container, *schema::reportSchema().find("balance"));
         const db::Table book(container, *schema::reportSchema().find("bal_spr"));
-        SubordinateBalance sub{org, BalanceBooks::read(book, nullptr),
-                               rows.fetch(report.toQuery(rows.decl(), "nord"))};
-        reading.commit();
-        return sub;
-    } catch (const db::DbError& e) {
-        consolidation::failFor(org, e.what());
-    }
+        sub.emplace(SubordinateBalance{org, BalanceBooks::read(book, nullptr),
+                                       rows.fetch(report.toQuery(rows.decl(), "nord"))});
+    });
+    return std::move(*sub);
 }
 
 }  // namespace
@@ -60,10 +53,7 @@ void withCurrentTree(std::string_view title, const std::function<void(const cons
             throw consolidation::ConsolidationError(
                 fmt::format("Не знайдено системну базу даних «{}».", file.string()));
         db::Container system(file, db::OpenMode::ReadOnly);
-        step({.system = system,
-              .root = state.MAIN_DB_PATH,
-              .thisOrg = state.THIS_ORG,
-              .currentOrg = state.CURRENT_ORG});
+        step(consolidation::currentOrgTree(system));
     } catch (const consolidation::ConsolidationError& e) {
         shell::messages().show(shell::MessageIcon::Stop, title, e.what());
     } catch (const db::DbError& e) {

@@ -1,8 +1,5 @@
 #include "reports/estimate/estimate_consolidation.h"
 
-#include <memory>
-#include <set>
-
 #include "framework/consolidation/same_row_sum.h"
 
 namespace pelt::reports::estimate {
@@ -22,7 +19,10 @@ const std::vector<std::string>& estimateAmounts() {
 }
 
 framework::report::CarryUp estimateCarryUp() {
-    return {.policy = framework::report::CarryPolicy::Merge, .key = {"myear", "kpk", "kekv", "num"}};
+    // An approved row and the change rows of one code are rows of their own: the change mark and the
+    // change's identity (set, date, number, reason) tell them apart.
+    return {.policy = framework::report::CarryPolicy::Merge,
+            .key = {"myear", "kpk", "kekv", "num", "zminflag", "kode_set", "dataiz", "cnum", "pidstava"}};
 }
 
 fc::ConsolidationResult sumSubordinates(const fc::OrgTree& tree, const EstimateEditor& editor, int op) {
@@ -32,12 +32,7 @@ fc::ConsolidationResult sumSubordinates(const fc::OrgTree& tree, const EstimateE
     // Prepared once per subordinate's table: a row of the estimate takes only the first of its rows.
     const fc::RowHook hook = [sum = fc::SameRowSum(estimateAmounts(), carry.key)](const db::Layout& target,
                                                                                   const db::Layout& source) {
-        return [merge = sum(target, source), taken = std::make_shared<std::set<std::int64_t>>()](
-                   db::Record& to, const db::Record& from, int sign) {
-            if (taken->contains(to.recno()) || !merge(to, from, sign)) return false;
-            taken->insert(to.recno());
-            return true;
-        };
+        return fc::onePerReportRow(sum(target, source));
     };
     fc::OpenReport open{.report = editor.table(),
                         .selection = {.condition = condition},

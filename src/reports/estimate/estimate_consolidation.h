@@ -1,7 +1,8 @@
 #pragma once
 // Adding the direct subordinates' estimates into the editor's estimate and taking them out again:
-// a row pairs with the subordinate's row of the same year, KPK, KEKV and consolidation number, and
-// takes at most one row of each subordinate; every amount is combined, cross-marked cells (-1) left.
+// a row pairs with the subordinate's row of the same year, KPK, KEKV, consolidation number, change mark
+// and change identity, and takes at most one row of each subordinate; every amount is combined,
+// cross-marked cells (-1) left.
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace pelt::reports::estimate {
 // The 51 amounts combined: summe, summel, summep and their fields 1 to 16.
 const std::vector<std::string>& estimateAmounts();
 
-// The estimate's rows are one row by myear, kpk, kekv and num.
+// The estimate's rows are one row by myear, kpk, kekv, num, zminflag and the change's identity.
 framework::report::CarryUp estimateCarryUp();
 
 // Adds (op 0) or subtracts the subordinates' rows and inverts is_sum of the estimate's rows. Adding into

@@ -2,9 +2,9 @@
 
 #include <tuple>
 
+#include "framework/consolidation/subordinate_reader.h"
 #include "framework/params/table_values.h"
 #include "platform/db/container.h"
-#include "platform/db/db_error.h"
 #include "platform/text/trim.h"
 #include "reports/estimate/print_values.h"
 
@@ -249,21 +249,24 @@ print::PrintJob planPrintJob(const std::vector<PlanLine>& lines, bool general, c
             .bands = {{.source = "_qRepEnd", .columns = std::move(columns)}}};
 }
 
-std::vector<PlanSource> subordinatePlanSources(const framework::consolidation::OrgTree& tree,
-                                               bool withDeleted, std::vector<std::string>& skipped) {
+std::vector<PlanSource> subordinatePlanSources(db::Container& system, bool withDeleted,
+                                               std::vector<std::string>& skipped) {
     std::vector<PlanSource> sources;
+    const framework::consolidation::OrgTree tree = framework::consolidation::currentOrgTree(system);
     const framework::consolidation::OrgDirectory directory(tree);
     for (const auto& link : directory.childrenOf(tree.currentOrg)) {
         try {
-            db::Container reports(link.reportDb, db::OpenMode::ReadOnly);
-            const db::Table koshto = db::Table::stored(reports, "koshto");
-            std::string folder = link.folder.lexically_normal().string();
-            while (!folder.empty() && folder.back() == '/') folder.pop_back();
-            sources.push_back({.orgKey = link.key,
-                               .orgCode = folder.size() > 5 ? folder.substr(folder.size() - 5) : folder,
-                               .orgName = link.name,
-                               .rows = koshto.fetch({.withDeleted = withDeleted})});
-        } catch (const db::DbError&) {
+            framework::consolidation::readOrgReports(link, [&](db::Container& reports) {
+                framework::consolidation::requireOrgTable(link, reports, "koshto");
+                const db::Table koshto = db::Table::stored(reports, "koshto");
+                std::string folder = link.folder.lexically_normal().string();
+                while (!folder.empty() && folder.back() == '/') folder.pop_back();
+                sources.push_back({.orgKey = link.key,
+                                   .orgCode = folder.size() > 5 ? folder.substr(folder.size() - 5) : folder,
+                                   .orgName = link.name,
+                                   .rows = koshto.fetch({.withDeleted = withDeleted})});
+            });
+        } catch (const framework::consolidation::ConsolidationError&) {
             skipped.push_back(link.name);
         }
     }

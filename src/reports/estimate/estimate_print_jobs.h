@@ -35,9 +35,9 @@ print::PrintJob planPrintJob(const std::vector<PlanLine>& lines, bool general, c
                              std::int64_t selKpk, int selYear, const text::Date& changeDate,
                              std::int64_t type);
 
-// The estimate tables of the direct subordinates, read whole; a subordinate whose table is missing or
-// cannot be read is skipped and named in `skipped`.
-std::vector<PlanSource> subordinatePlanSources(const framework::consolidation::OrgTree& tree,
-                                               bool withDeleted, std::vector<std::string>& skipped);
+// The estimate tables of the current organisation's direct subordinates in the installation's tree,
+// read whole; a subordinate whose table is missing or cannot be read is skipped and named in `skipped`.
+std::vector<PlanSource> subordinatePlanSources(db::Container& system, bool withDeleted,
+                                               std::vector<std::string>& skipped);
 
 }  // namespace pelt::reports::estimate

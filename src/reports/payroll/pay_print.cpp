@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/consolidation/subordinate_reader.h"
 #include "framework/print/heading_words.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
@@ -164,11 +165,12 @@ std::vector<SubordinateRows> subordinateRows(const framework::consolidation::Org
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<SubordinateRows> out;
-    for (const auto& [iord, link] : ordered) {
-        db::Container reports(link.reportDb, db::OpenMode::ReadOnly);
-        const db::Table t = db::Table::stored(reports, table);
-        out.push_back({link.name, t.fetch(condition.toQuery(t.decl(), "nstr"))});
-    }
+    for (const auto& [iord, link] : ordered)
+        framework::consolidation::readOrgReports(link, [&](db::Container& reports) {
+            framework::consolidation::requireOrgTable(link, reports, table);
+            const db::Table t = db::Table::stored(reports, table);
+            out.push_back({link.name, t.fetch(condition.toQuery(t.decl(), "nstr"))});
+        });
     return out;
 }
 

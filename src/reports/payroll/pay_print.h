@@ -39,7 +39,8 @@ struct SubordinateRows {
 };
 
 // The direct subordinates of the current organisation in ascending iord, each with its rows of the
-// report (ascending nstr) read from its own report database; db::DbError when one cannot be read.
+// report (ascending nstr) read from its own report database; a ConsolidationError naming the one that
+// cannot be read.
 std::vector<SubordinateRows> subordinateRows(const framework::consolidation::OrgTree& tree,
                                              const std::string& table,
                                              const framework::report::ReportCondition& condition);

@@ -1,5 +1,6 @@
 #include "reports/payroll/pay_print_actions.h"
 
+#include "framework/consolidation/consolidation_error.h"
 #include "framework/print/heading_words.h"
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
@@ -71,6 +72,9 @@ void printSubordinates(PayReport& report, const PrintDialogs& dialogs,
     std::vector<SubordinateRows> subordinates;
     try {
         subordinates = subordinateRows(tree, f.declaration().table, f.condition());
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
+        return;
     } catch (const db::DbError& e) {
         shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
         return;

@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
+#include "framework/consolidation/consolidation.h"
 #include "framework/report/cells.h"
+#include "platform/db/transaction.h"
 #include "reports/self_supporting/print_line.h"
 #include "reports/self_supporting/report_tables.h"
 #include "shell/core/messages.h"
@@ -12,6 +14,7 @@ namespace pelt::reports::self_supporting {
 namespace {
 
 namespace report = framework::report;
+namespace consolidation = framework::consolidation;
 using lotrix::MemoryType;
 
 ReportFivePartDecl page(const std::string& table, const char* caption, std::vector<std::string> amounts,
@@ -109,7 +112,15 @@ void ReportFivePages::doSumUorg(int op) {
         if (form.table().count(form.condition().toQuery(form.table().decl())) == 0) addList(i);
         if (form.table().count(form.condition().toQuery(form.table().decl())) == 0) return;
     }
-    for (auto& form : pages_) form->do_sum_uorg(op);
+    {
+        // One transaction for every page: a subordinate that cannot be read leaves them all as they were.
+        db::Transaction tx(host_.reports());
+        if (page(0).withTree([&](const consolidation::OrgTree& tree) {
+                for (auto& form : pages_) form->sumSubordinates(tree, op);
+            }))
+            tx.commit();
+    }
+    for (auto& form : pages_) form->l_uorg_sum = consolidation::is_uorg_sum(form->table(), form->condition());
 }
 
 void ReportFivePages::doSumForAllKpk() {

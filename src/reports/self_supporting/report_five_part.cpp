@@ -1,14 +1,12 @@
 #include "reports/self_supporting/report_five_part.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 #include <map>
 #include <set>
 
 #include "framework/consolidation/consolidation.h"
-#include "framework/consolidation/consolidation_error.h"
-#include "framework/report/cell_merge.h"
+#include "framework/consolidation/same_row_sum.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "framework/report/column_operations.h"
@@ -187,43 +185,16 @@ void ReportFivePartForm::do_div_1000() {
 
 void ReportFivePartForm::do_sum_uorg(int op) {
     if (table().count(condition().toQuery(table().decl())) == 0) addList();
-    if (table().count(condition().toQuery(table().decl())) == 0) return;
-    withTree([&](const consolidation::OrgTree& tree) {
-        const std::vector<consolidation::OrgLink> children =
-            consolidation::OrgDirectory(tree).childrenOf(tree.currentOrg);
-        if (children.empty()) return;
-        std::vector<std::vector<db::Record>> theirs;
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (!std::filesystem::exists(child->reportDb))
-                throw consolidation::ConsolidationError("Не знайдено базу звітів «" + child->name + "».");
-            db::Container reports(child->reportDb, db::OpenMode::ReadOnly);
-            if (!reports.hasTable(declaration_.table))
-                throw consolidation::ConsolidationError("У базі звітів «" + child->name +
-                                                        "» немає таблиці «" + declaration_.table + "».");
-            const db::Table part = db::Table::stored(reports, declaration_.table);
-            theirs.push_back(part.fetch(dateAndKpk(identity()).toQuery(part.decl())));
-        }
-        std::vector<db::Record> own = table().fetch(condition().toQuery(table().decl()));
-        report::sortByRowNumber(own);
-        const std::vector<std::string> columns = partAmounts(declaration_);
-        db::Transaction tx(table().container());
-        for (db::Record& row : own) {
-            for (const std::vector<db::Record>& rows : theirs) {
-                const auto match = std::ranges::find_if(
-                    rows, [&](const db::Record& r) { return rowCode(r) == rowCode(row); });
-                if (match == rows.end()) continue;
-                for (const std::string& column : columns)
-                    if (const auto merged = report::mergedCell(row[column], (*match)[column], op,
-                                                               report::MergeRule::KeepCrossed))
-                        row[column] = *merged;
-            }
-            db::FieldValues values{{"is_sum", !row["is_sum"].logical()}};
-            for (const std::string& column : columns) values.emplace_back(column, row[column]);
-            table().update(row.recno(), values);
-        }
-        tx.commit();
-        l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
-    });
+    ConsolidatingReportForm::do_sum_uorg(op);
+}
+
+std::optional<report::ReportCondition> ReportFivePartForm::uorg_condition() const {
+    return dateAndKpk(identity());
+}
+
+consolidation::RowMerge ReportFivePartForm::do_uorg_sum_repl(const db::Layout& target,
+                                                             const db::Layout& source) const {
+    return consolidation::onePerReportRow(ConsolidatingReportForm::do_uorg_sum_repl(target, source));
 }
 
 std::vector<std::string> ReportFivePartForm::uorg_sum_fields() const { return partAmounts(declaration_); }

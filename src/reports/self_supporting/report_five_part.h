@@ -3,6 +3,7 @@
 // part's row book, totalled into the row of the highest number, summed over every KPK of the date and
 // merged with the direct subordinates' rows of the same date and KPK whatever their header.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,13 +69,19 @@ public:
     void do_sum_for_all_kpk() override;
     void do_round(int decimals) override;
     void do_div_1000() override;
-    // The report listed first when empty; each subordinate's first row of a number merged into the
-    // report's row of that number (a cell crossed on either side keeps the report's), then is_sum
-    // flipped. Every subordinate is read before anything is written.
+    // The report listed first when empty; each subordinate's first row of a number, of the date and KPK
+    // whatever its header, merged into the report's row of that number (a cell crossed on either side
+    // keeps the report's), then is_sum flipped; one transaction, nothing written when a subordinate
+    // cannot be read.
     void do_sum_uorg(int op) override;
 
 protected:
     std::vector<std::string> uorg_sum_fields() const override;
+    std::optional<framework::report::ReportCondition> uorg_condition() const override;
+    // No totals after the merge; a subordinate's row of a number the report lacks is left out silently.
+    UorgSteps uorg_steps() const override { return {.totals = false, .listsUnmatched = false}; }
+    framework::consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
+                                                        const db::Layout& source) const override;
 
 private:
     const ReportFivePartDecl& declaration_;

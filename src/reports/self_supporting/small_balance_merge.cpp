@@ -1,11 +1,8 @@
-#include <fmt/format.h>
-
 #include <map>
 #include <optional>
 
-#include "framework/consolidation/consolidation_error.h"
+#include "framework/consolidation/subordinate_reader.h"
 #include "framework/report/cell_merge.h"
-#include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 #include "reports/self_supporting/small_balance.h"
 
@@ -44,17 +41,15 @@ struct Subordinate {
 
 Subordinate readSubordinate(const consolidation::OrgLink& org,
                             const framework::report::ReportCondition& condition) {
-    if (!std::filesystem::exists(org.reportDb)) consolidation::failFor(org, "немає бази звітів");
-    try {
-        db::Container reports(org.reportDb, db::OpenMode::ReadOnly);
+    Subordinate read;
+    consolidation::readOrgReports(org, [&](db::Container& reports) {
         for (const char* name : {kSmallBalanceBook, kSmallBalanceTable})
-            if (!reports.hasTable(name)) consolidation::failFor(org, fmt::format("немає таблиці {}", name));
+            consolidation::requireOrgTable(org, reports, name);
         const db::Table book = db::Table::stored(reports, kSmallBalanceBook);
         const db::Table report = db::Table::stored(reports, kSmallBalanceTable);
-        return {bookOf(book), report.fetch(condition.toQuery(report.decl()))};
-    } catch (const db::DbError& e) {
-        consolidation::failFor(org, e.what());
-    }
+        read = {bookOf(book), report.fetch(condition.toQuery(report.decl()))};
+    });
+    return read;
 }
 
 }  // namespace
@@ -76,8 +71,7 @@ bool SmallBalanceForm::sumSubordinates(const consolidation::OrgTree& tree, int o
             for (const db::Record& theirs : s.rows) {
                 if (pairCode(theirs, s.book) != code) continue;
                 for (const char* cell : {"beg", "end"})
-                    if (const auto merged = framework::report::mergedCell(
-                            row[cell], theirs[cell], op, framework::report::MergeRule::KeepCrossed))
+                    if (const auto merged = framework::report::mergedCell(row[cell], theirs[cell], op))
                         row[cell] = *merged;
                 break;
             }

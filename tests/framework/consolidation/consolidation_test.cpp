@@ -517,6 +517,72 @@ const std::vector<CarryCase>& carryCases() {
 
 class CarryUp : public ::testing::TestWithParam<CarryCase>, protected Tree {};
 
+// The list of fillList under A listing A1 or A2 first, with A's own row 20.
+void fillListWithOwnRow(Tree& t, bool a2First) {
+    if (a2First) t.reverseChildren("A");
+    fillList(t);
+    t.row("A", {.nstr = 20, .s1 = "3", .cname = "Своя A"});
+}
+
+// A list recording each carried row's organisation: A's and R's own rows stay through adding, taking
+// out, carrying up and adding again, whichever child the hierarchy lists first.
+TEST(ListWithOrigins, OwnRowsStayThroughAddSubtractCarryAndAddAgainInBothOrders) {
+    const Lines ownA = {"20 0 «Своя A» false 3.00 0.00 false"};
+    const Lines addedA = {"10 0 «Банк 1» false 5.00 -1.00 true", "10 0 «Банк 2» false 7.00 0.00 true",
+                          "20 0 «Своя A» false 3.00 0.00 true"};
+    // 5 + 7 + 3 in A's total, 5 + 7 + 3 + 1 + 100 in R's.
+    const Lines carriedA = {"10 0 «Банк 1» false 5.00 -1.00 true", "10 0 «Банк 2» false 7.00 0.00 true",
+                            "20 0 «Своя A» false 3.00 0.00 true", "9999 0 «Усього» false 15.00 0.00 true"};
+    const Lines carriedR = {"10 0 «Банк 1» false 5.00 -1.00 true",  "10 0 «Банк 2» false 7.00 0.00 true",
+                            "10 0 «Банк 3» false 1.00 0.00 true",   "20 0 «Своя A» false 3.00 0.00 true",
+                            "30 0 «Своя R» false 100.00 0.00 true", "9999 0 «Усього» false 116.00 0.00 true"};
+    const report::CarryUp carry{.policy = CarryPolicy::Append, .leftOut = {9999}, .fromOrg = "uorg"};
+    for (const bool a2First : {false, true}) {
+        SCOPED_TRACE(a2First ? "A2 listed first" : "A1 listed first");
+        Tree t;
+        fillListWithOwnRow(t, a2First);
+        t.row("R", {.nstr = 30, .s1 = "100", .cname = "Своя R"});
+        t.sumAt("A", 0, RowMode::SetByForm, carry);
+        EXPECT_EQ(t.lines("A"), addedA);
+        t.sumAt("A", 1, RowMode::SetByForm, carry);
+        EXPECT_EQ(t.lines("A"), ownA);
+        t.sumAt("A", 0, RowMode::SetByForm, carry);
+        EXPECT_EQ(t.lines("A"), addedA);
+
+        t.carryFrom("A1", RowMode::SetByForm, carry);
+        EXPECT_EQ(t.lines("A"), carriedA);
+        EXPECT_EQ(t.lines("R"), carriedR);
+        EXPECT_TRUE(is_uorg_sum(t.reportOf("A"), test::OrgTreeFixture::condition()));
+        t.sumAt("A", 1, RowMode::SetByForm, carry);
+        EXPECT_EQ(t.lines("A"),
+                  (Lines{"20 0 «Своя A» false 3.00 0.00 false", "9999 0 «Усього» false 15.00 0.00 false"}));
+        t.sumAt("A", 0, RowMode::SetByForm, carry);
+        EXPECT_EQ(t.lines("A"), carriedA);
+        t.sumAt("R", 1, RowMode::SetByForm, carry);
+        EXPECT_EQ(t.lines("R"), (Lines{"30 0 «Своя R» false 100.00 0.00 false",
+                                       "9999 0 «Усього» false 116.00 0.00 false"}));
+    }
+}
+
+// A copy numbers the added rows on from the report's own, in the order the subordinates are read.
+TEST(ListWithOrigins, ACopyNumbersTheAddedRowsAfterTheOwnInBothOrders) {
+    const report::CarryUp carry{.policy = CarryPolicy::Copy, .leftOut = {9999}, .fromOrg = "uorg"};
+    for (const bool a2First : {false, true}) {
+        SCOPED_TRACE(a2First ? "A2 listed first" : "A1 listed first");
+        Tree t;
+        fillListWithOwnRow(t, a2First);
+        // The subordinates are read from the last listed to the first.
+        const Lines added = {
+            a2First ? "21 0 «Банк 1» false 5.00 -1.00 true" : "21 0 «Банк 2» false 7.00 0.00 true",
+            a2First ? "22 0 «Банк 2» false 7.00 0.00 true" : "22 0 «Банк 1» false 5.00 -1.00 true",
+            "20 0 «Своя A» false 3.00 0.00 true"};
+        Lines sorted = added;
+        std::sort(sorted.begin(), sorted.end());
+        for (int op : {0, 1, 0}) t.sumAt("A", op, RowMode::SetByForm, carry);
+        EXPECT_EQ(t.lines("A"), sorted);
+    }
+}
+
 TEST_P(CarryUp, RebuildsTheAncestorsAndTwiceEqualsOnce) {
     const CarryCase& c = GetParam();
     c.fill(*this);

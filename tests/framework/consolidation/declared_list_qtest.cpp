@@ -1,6 +1,7 @@
 // A list annex declared here alone (free numbered rows, the total in row 9999, the subordinates'
 // rows appended) run by the framework: opened from the parameter dialog, its rows taken from the row
-// book and typed in, totalled, its subordinates added, carried up to the root on closing, and printed.
+// book and typed in, totalled, its subordinates added, taken out and added again, carried up to the
+// root on closing, and printed.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,32 +33,32 @@ constexpr std::int64_t kTotalRow = 9999;
 constexpr int kName = 0, kRow = 1, kPlan = 2;
 
 report::FormDeclaration listAnnex() {
-    return {.formName = "d_list",
-            .table = "form7",
-            .c_str_name = test::kBookColumn,
-            .rowMode = report::RowMode::NumberedOneKpk,
-            .columns = {{"cname", "Найменування", 1, 40},
-                        {"nstr", "Рядок", 2, 6},
-                        {"s1", "План", 3, 14},
-                        {"s2", "Факт", 4, 14}},
-            .amountFields = {"s1", "s2"},
-            .sumFields = {"s1", "s2"},
-            .mergeFields = {"s1", "s2"},
-            .mergeRule = report::MergeRule::CrossedSourceZeroes,
-            .carryUp = report::CarryUp{.policy = report::CarryPolicy::Append, .leftOut = {kTotalRow}},
-            .printLayout = "d_list",
-            .cellRule = {.evaluate =
-                             [](std::string_view field, const report::GridRowKeys& row, bool crossed,
-                                report::CellEvent event) {
-                                 // Amounts are typed, except in the total row.
-                                 const bool open =
-                                     (field == "s1" || field == "s2") && row.nstr != kTotalRow && !crossed;
-                                 return report::CellVerdict{
-                                     .open = open,
-                                     .marksSaved = open,
-                                     .stores = open && event == report::CellEvent::Leave};
-                             },
-                         .crossTestOnEnter = true}};
+    return {
+        .formName = "d_list",
+        .table = "form7",
+        .c_str_name = test::kBookColumn,
+        .rowMode = report::RowMode::NumberedOneKpk,
+        .columns = {{"cname", "Найменування", 1, 40},
+                    {"nstr", "Рядок", 2, 6},
+                    {"s1", "План", 3, 14},
+                    {"s2", "Факт", 4, 14}},
+        .amountFields = {"s1", "s2"},
+        .sumFields = {"s1", "s2"},
+        .mergeFields = {"s1", "s2"},
+        .carryUp =
+            report::CarryUp{.policy = report::CarryPolicy::Append, .leftOut = {kTotalRow}, .fromOrg = "uorg"},
+        .printLayout = "d_list",
+        .cellRule = {.evaluate =
+                         [](std::string_view field, const report::GridRowKeys& row, bool crossed,
+                            report::CellEvent event) {
+                             // Amounts are typed, except in the total row.
+                             const bool open =
+                                 (field == "s1" || field == "s2") && row.nstr != kTotalRow && !crossed;
+                             return report::CellVerdict{.open = open,
+                                                        .marksSaved = open,
+                                                        .stores = open && event == report::CellEvent::Leave};
+                         },
+                     .crossTestOnEnter = true}};
 }
 
 // The annex's own arithmetic: row 9999 holds the sums of the other rows, made where it is missing.
@@ -179,6 +180,15 @@ private slots:
         QCOMPARE(grid.column(kPlan), (QStringList{"12.50", "X", "12.50"}));
 
         // The subordinates' rows are appended as they are, their total rows left out, and totalled.
+        QVERIFY(bars.click(menu::ToolbarButton::cmdSumAll));
+        QCOMPARE(grid.column(kName),
+                 (QStringList{"Рахунок у банку", "Банк А2", "Банк А1", "Каса", "Усього"}));
+        QCOMPARE(grid.column(kPlan), (QStringList{"12.50", "X", "5.00", "X", "17.50"}));
+
+        // Taking them out leaves the typed rows; adding again gives what the first adding gave.
+        QVERIFY(bars.click(menu::ToolbarButton::cmdMinusAll));
+        QCOMPARE(grid.column(kName), (QStringList{"Рахунок у банку", "Каса", "Усього"}));
+        QCOMPARE(grid.column(kPlan), (QStringList{"12.50", "X", "12.50"}));
         QVERIFY(bars.click(menu::ToolbarButton::cmdSumAll));
         QCOMPARE(grid.column(kName),
                  (QStringList{"Рахунок у банку", "Банк А2", "Банк А1", "Каса", "Усього"}));

@@ -27,7 +27,7 @@ inline db::TableDecl smallReport() {
     return {.name = "form7",
             .fields = {C("pkey", 10), D("datvz"), N("kpk", 8, 0), N("kekv", 6, 0), N("nstr", 6, 0),
                        N("p_adi_tp", 5, 0), L("is_sum"), C("cname", 60), L("lbold"), N("s1", 16, 2),
-                       N("s2", 16, 2)},
+                       N("s2", 16, 2), C("uorg", 10)},
             .primaryTag = db::TagDecl("pkey"),
             .tags = {"nstr"},
             .generatedKey = "pkey"};
@@ -88,6 +88,18 @@ struct OrgTreeFixture {
         db::ensureTable(reports, book);
         db::Table(reports, book)
             .insert(db::FieldValues{{"kekv", kekv}, {kBookColumn, nstr}, {"cname", name}, {"lbold", bold}});
+    }
+
+    // Lists the children of `parent` in the hierarchy in the reverse order.
+    void reverseChildren(const std::string& parent) {
+        db::Table hierarchy(*system, schema::hierarchy());
+        std::vector<db::Record> children;
+        for (db::Record& row : hierarchy.fetch(db::Query{}))
+            if (row["p_parent"].text() == keys.at(parent)) children.push_back(std::move(row));
+        for (const db::Record& row : children) hierarchy.markDeleted(row.recno());
+        hierarchy.pack();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            hierarchy.insert(db::FieldValues{{"p_parent", keys.at(parent)}, {"p_child", (*it)["p_child"]}});
     }
 
     void setting(const std::string& org, const std::string& name, const std::string& value) {

@@ -11,8 +11,6 @@
 namespace pelt::test {
 namespace {
 
-using framework::report::MergeRule;
-
 db::Record row(std::int64_t nstr, const char* a, const char* b) {
     static const auto layout =
         std::make_shared<const db::Layout>("t", std::vector<std::string>{"nstr", "a", "b"});
@@ -28,28 +26,25 @@ std::string cells(const db::Record& r) {
            framework::report::amountOf(r["b"]).toString(0);
 }
 
-TEST(ColumnOperations, MergeRuleDecidesWhatACrossDoes) {
+TEST(ColumnOperations, ACrossedCellOnEitherSideKeepsTheTargets) {
     const std::vector<std::string> columns = {"a", "b"};
     const struct {
-        MergeRule rule;
         const char *targetA, *targetB, *sourceA, *sourceB;
         int op;
         const char* merged;
     } cases[] = {
-        {MergeRule::KeepCrossed, "5", "-1", "-1", "3", 0, "5 -1"},
-        {MergeRule::KeepCrossed, "5", "7", "2", "3", 1, "3 4"},
-        {MergeRule::CrossedSourceZeroes, "5", "-1", "-1", "3", 0, "0 -1"},
-        {MergeRule::CrossedSourceZeroes, "5", "7", "2", "-1", 0, "7 0"},
+        {"5", "-1", "-1", "3", 0, "5 -1"},
+        {"5", "7", "2", "3", 1, "3 4"},
+        {"5", "7", "2", "-1", 0, "7 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.merged);
         db::Record target = row(10, c.targetA, c.targetB);
-        ASSERT_TRUE(
-            framework::report::mergeRows(target, row(10, c.sourceA, c.sourceB), columns, c.op, c.rule));
+        ASSERT_TRUE(framework::report::mergeRows(target, row(10, c.sourceA, c.sourceB), columns, c.op));
         EXPECT_EQ(cells(target), c.merged);
     }
     db::Record target = row(10, "5", "7");
-    EXPECT_FALSE(framework::report::mergeRows(target, row(20, "1", "1"), columns, 0, MergeRule::KeepCrossed));
+    EXPECT_FALSE(framework::report::mergeRows(target, row(20, "1", "1"), columns, 0));
     EXPECT_EQ(cells(target), "5 7");
 }
 

@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::int64_t kTotalRow = 9999;
 
-// A list annex declared here alone: free numbered rows, the total in row 9999, a crossed source
-// cell zeroing the target when a subordinate's row merges in.
+// A list annex declared here alone: free numbered rows, the total in row 9999.
 FormDeclaration listAnnex() {
     const std::vector<std::string> amounts = {"sum_zat", "sum_kas"};
     return {.formName = "d_list",
@@ -32,8 +31,7 @@ FormDeclaration listAnnex() {
             .mergeFields = amounts,
             .roundFields = amounts,
             .div1000Fields = amounts,
-            .nullFields = {"sum_kas"},
-            .mergeRule = MergeRule::CrossedSourceZeroes};
+            .nullFields = {"sum_kas"}};
 }
 
 // The annex's own arithmetic: row 9999 holds the sums of the other rows (a crossed cell adds 0).
@@ -101,7 +99,7 @@ TEST_F(DeclaredFormTest, TotalsAndColumnOperationsFollowTheDeclaration) {
     EXPECT_EQ(cells(kTotalRow), "1.51 0.00");
 }
 
-TEST_F(DeclaredFormTest, ACrossedSourceTurnsTheTargetIntoZero) {
+TEST_F(DeclaredFormTest, ACrossedSourceCellLeavesTheTargetsAmount) {
     std::vector<db::Record> rows = data.report->fetch({.order = "nstr"});
     db::Record target = rows[0];
     ASSERT_TRUE(form.mergeRow(target, rows[0], 0));
@@ -109,7 +107,7 @@ TEST_F(DeclaredFormTest, ACrossedSourceTurnsTheTargetIntoZero) {
     db::Record source = rows[2];
     source["nstr"] = db::Decimal(1);
     ASSERT_TRUE(form.mergeRow(target, source, 0));
-    EXPECT_EQ(amountOf(target["sum_kas"]).toString(2), "0.00");
+    EXPECT_EQ(amountOf(target["sum_kas"]).toString(2), "400.00");
     EXPECT_FALSE(form.mergeRow(target, rows[1], 0));
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "framework/annex/annex_filter.h"
@@ -576,7 +577,12 @@ TEST_F(Annexes, Annex34KeepsTheSubordinatesNumbersAndPrintsBySubAccount) {
     EXPECT_EQ(rows(), "0:631:0.00/0.00 9999:Разом:0.00/0.00 ");
 }
 
-TEST_F(Annexes, Annex38CarriesUpOneRowPerProgrammeAndRevenueCode) {
+// Annex 38 as a user runs it: A adds its subordinates, A1 closes and carries up, A reopens, takes them
+// out and adds them again; A's and the root's own rows stay throughout, whichever child A lists first.
+class Annex38RoundTrip : public Annexes, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Annex38RoundTrip, KeepsTheOwnRowsThroughAddingCarryingUpAndAddingAgain) {
+    if (GetParam()) reverseChildren("A");
     const auto service = [&](const std::string& org, std::int64_t nstr, std::int64_t kekv, const char* narah,
                              const char* fakt) {
         table(org, "dod_38")
@@ -588,27 +594,51 @@ TEST_F(Annexes, Annex38CarriesUpOneRowPerProgrammeAndRevenueCode) {
                                     {"sum_narah", *db::Decimal::parse(narah)},
                                     {"sum_fakt", *db::Decimal::parse(fakt)}});
     };
+    service("A", 1, 22010300, "100", "90");
     service("A1", 0, 22010300, "5", "4");
     service("A1", 3, 22010300, "1", "1");
     service("A2", 7, 22012500, "2", "2");
     service("B", 1, 22010300, "10", "10");
     service("R", 1, 99, "777", "777");
+    using Services = std::map<std::int64_t, std::multiset<std::string>>;  // kekv -> "narah/fakt"
     const auto services = [&](const std::string& org) {
-        std::map<std::int64_t, std::string> out;
+        Services out;
         for (const db::Record& r : table(org, "dod_38").fetch())
-            out[framework::report::wholeOf(r["kekv"])] +=
+            out[framework::report::wholeOf(r["kekv"])].insert(
                 framework::report::amountOf(r["sum_narah"]).toString(2) + "/" +
-                framework::report::amountOf(r["sum_fakt"]).toString(2) + " ";
+                framework::report::amountOf(r["sum_fakt"]).toString(2));
         return out;
     };
+    // The total row (code 0): 100 + 5 + 1 + 2 and 90 + 4 + 1 + 2.
+    const Services added = {{0, {"108.00/97.00"}},
+                            {22010300, {"100.00/90.00", "5.00/4.00", "1.00/1.00"}},
+                            {22012500, {"2.00/2.00"}}};
+    auto a = open(annex38());
+    a->do_sum_uorg(0);
+    EXPECT_EQ(services("A"), added);
+    a.reset();
+
     open(annex38(), kReport, "A1")->do_sum_org_all();
-    EXPECT_EQ(services("A"), (std::map<std::int64_t, std::string>{
-                                 {0, "8.00/7.00 "}, {22010300, "6.00/5.00 "}, {22012500, "2.00/2.00 "}}))
-        << "the two rows of one code are one row; the ancestor is totalled";
-    EXPECT_EQ(services("R"), (std::map<std::int64_t, std::string>{
-                                 {0, "18.00/17.00 "}, {22010300, "16.00/15.00 "}, {22012500, "2.00/2.00 "}}))
-        << "the root's old rows are replaced";
+    EXPECT_EQ(services("A"), added) << "carrying up gives what adding gave";
+    // The root keeps its own row and takes A's and B's: 777 + 10 + 100 + 5 + 1 + 2, 777 + 10 + 90 + 4 + 1
+    // + 2.
+    EXPECT_EQ(services("R"), (Services{{0, {"895.00/884.00"}},
+                                       {99, {"777.00/777.00"}},
+                                       {22010300, {"10.00/10.00", "100.00/90.00", "5.00/4.00", "1.00/1.00"}},
+                                       {22012500, {"2.00/2.00"}}}));
+
+    a = open(annex38());
+    EXPECT_TRUE(a->l_uorg_sum) << "the carried rows count as added";
+    a->do_sum_uorg(1);
+    EXPECT_EQ(services("A"), (Services{{0, {"100.00/90.00"}}, {22010300, {"100.00/90.00"}}}));
+    a->do_sum_uorg(0);
+    EXPECT_EQ(services("A"), added);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, Annex38RoundTrip, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "A2ListedFirst" : "A1ListedFirst";
+                         });
 
 void branchRow(db::Table& t, std::int64_t kpk, std::int64_t kekv, const char* c1, const char* c5 = "0") {
     t.insert(db::FieldValues{{"datvz", kDate},

@@ -11,6 +11,7 @@
 
 #include "framework/consolidation/consolidation_error.h"
 #include "framework/consolidation/tree_fixture.h"
+#include "reports/estimate/estimate_print_jobs.h"
 
 namespace pelt::reports::estimate {
 namespace {
@@ -27,6 +28,9 @@ struct Row {
     const char* summe1 = "0";
     const char* summel = "0";
     int year = 2026;
+    int zminflag = 0;
+    const char* cnum = "";
+    const char* dataiz = "";
 };
 
 struct EstimateTree : test::OrgTreeFixture {
@@ -47,7 +51,10 @@ struct EstimateTree : test::OrgTreeFixture {
                                                     {"num", r.num},
                                                     {"summe", *db::Decimal::parse(r.summe)},
                                                     {"summe1", *db::Decimal::parse(r.summe1)},
-                                                    {"summel", *db::Decimal::parse(r.summel)}});
+                                                    {"summel", *db::Decimal::parse(r.summel)},
+                                                    {"zminflag", r.zminflag},
+                                                    {"cnum", std::string(r.cnum)},
+                                                    {"dataiz", db::DateText{r.dataiz}}});
     }
     // recno -> "summe summe1 summel is_sum" of A's rows.
     std::map<std::int64_t, std::string> cellsOfA() {
@@ -97,6 +104,77 @@ TEST(EstimateConsolidation, PairsByYearKpkKekvAndNumberKeepsCrossesAndSubtractsB
     EXPECT_TRUE(t.sum(1).changed);
     EXPECT_EQ(t.cellsOfA(), before);
     EXPECT_FALSE(t.sum(1).changed);
+}
+
+TEST(EstimateConsolidation, ApprovedAndChangeRowsOfOneCodePairWithTheirOwnInEitherStoredOrder) {
+    const Row approved{.summe = "100.00"};
+    const Row march{.summe = "10.00", .zminflag = 1, .cnum = "1", .dataiz = "2026-03-01"};
+    const Row june{.summe = "4.00", .zminflag = 1, .cnum = "2", .dataiz = "2026-06-01"};
+    const Row subApproved{.summe = "20.00"};
+    const Row subMarch{.summe = "5.00", .zminflag = 1, .cnum = "1", .dataiz = "2026-03-01"};
+    const Row subJune{.summe = "1.00", .zminflag = 1, .cnum = "2", .dataiz = "2026-06-01"};
+    const std::vector<Row> approvedFirst = {approved, march, june}, changesFirst = {june, march, approved};
+    const std::vector<Row> subApprovedFirst = {subApproved, subMarch, subJune},
+                           subChangesFirst = {subJune, subMarch, subApproved};
+    // The editor's and the subordinate's rows each stored approved first or changes first.
+    for (const bool ownChangesFirst : {false, true}) {
+        for (const bool subChangesFirstToo : {false, true}) {
+            SCOPED_TRACE(
+                std::string(ownChangesFirst ? "own changes first" : "own approved first") +
+                (subChangesFirstToo ? ", subordinate's changes first" : ", subordinate's approved first"));
+            EstimateTree t;
+            std::vector<std::int64_t> rows;
+            const std::vector<Row>& own = ownChangesFirst ? changesFirst : approvedFirst;
+            for (const Row& r : own) rows.push_back(t.row("A", r));
+            for (const Row& r : subChangesFirstToo ? subChangesFirst : subApprovedFirst) t.row("A1", r);
+            const auto before = t.cellsOfA();
+            t.sum(0);
+            // approved 100 + 20, March 10 + 5, June 4 + 1, each whatever the stored order
+            std::map<std::int64_t, std::string> expected;
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                const std::string summe = own[i].zminflag == 0              ? "120.00"
+                                          : own[i].cnum == std::string("1") ? "15.00"
+                                                                            : "5.00";
+                expected[rows[i]] = summe + " 0.00 0.00 sum";
+            }
+            EXPECT_EQ(t.cellsOfA(), expected);
+            t.sum(1);
+            EXPECT_EQ(t.cellsOfA(), before);
+        }
+    }
+}
+
+TEST(AllocationPlans, GeneralAndChangesPlansFromAMiddleOrganisationReadItsSubordinates) {
+    EstimateTree t;
+    t.row("R", {.kekv = 2210, .summe1 = "1000.00"});
+    t.row("A", {.kekv = 2210, .summe1 = "100.00"});
+    t.row("A1", {.kekv = 2210, .summe1 = "10.00"});
+    t.row("A2", {.kekv = 2210, .summe1 = "7.00"});
+    t.row("A2", {.kekv = 2210, .summe1 = "3.00", .zminflag = 1, .cnum = "1", .dataiz = "2026-02-01"});
+    t.open_.clear();
+    t.makeCurrent("A");
+    std::vector<std::string> skipped;
+    const std::vector<PlanSource> sources = subordinatePlanSources(*t.system, false, skipped);
+    EXPECT_TRUE(skipped.empty());
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0].orgName, "A1");
+    EXPECT_EQ(sources[1].orgName, "A2");
+    const std::map<std::int64_t, std::string> names = {{2210, "Предмети"}};
+    struct Case {
+        bool changesOnly;  // kind 6; kind 5 takes every row
+        std::map<std::string, std::string> januaryByOrg;
+    };
+    for (const Case& c : {Case{false, {{"A1", "10"}, {"A2", "10"}}}, Case{true, {{"A2", "3"}}}}) {
+        std::map<std::string, db::Decimal> january;
+        for (const PlanLine& line : planLines(
+                 sources,
+                 {.type = 1, .kpk = 110170, .year = 2026, .changeDate = {}, .changesOnly = c.changesOnly},
+                 names))
+            january[line.orgName] = january[line.orgName] + line.s[0];
+        std::map<std::string, std::string> shown;
+        for (const auto& [org, sum] : january) shown[org] = sum.toString(0);
+        EXPECT_EQ(shown, c.januaryByOrg) << "changes only " << c.changesOnly;
+    }
 }
 
 TEST(EstimateConsolidation, AMissingDamagedOrLockedSubordinateStopsItNamedWithNothingWritten) {

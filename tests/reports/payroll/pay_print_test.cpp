@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "framework/print/print_service.h"
 #include "reports/payroll/pay_fixture.h"
 #include "reports/payroll/pay_print_actions.h"
@@ -90,6 +93,23 @@ TEST_F(PayPrints, TheConsolidatedListHasALinePerSubordinateAndRowInListOrder) {
     printSubordinates(*report, capture(), print::programRepFolder());
     ASSERT_EQ(printed.size(), 1u) << (messages->shown.empty() ? "" : messages->shown.front().text);
     EXPECT_NE(printed[0].find("Чисельність"), std::string::npos);
+}
+
+// A subordinate that cannot be read stops the consolidated print with one message naming it.
+TEST_F(PayPrints, AnUnreadableSubordinateStopsTheConsolidatedPrintNamingIt) {
+    row("A1", "d_5", 2, {{"type_id", 1}, {"n1", 3}, {"n2", 100}, {"cname", "Оклади"}});
+    auto report = open("d_5");
+    const std::function<void()> faults[] = {[&] { db::Container(reportDb("A2")).dropTable("d_5"); },
+                                            [&] { std::filesystem::remove(reportDb("A2")); }};
+    for (const auto& fault : faults) {
+        fault();
+        messages->shown.clear();
+        printSubordinates(*report, capture(), print::programRepFolder());
+        EXPECT_TRUE(printed.empty());
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_NE(messages->shown.front().text.find("«A2»"), std::string::npos)
+            << messages->shown.front().text;
+    }
 }
 
 TEST_F(PayPrints, TheBreakdownAsksForTheDocumentAndPrintsThroughItsLayoutOtherwise) {

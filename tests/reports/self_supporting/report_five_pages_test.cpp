@@ -92,6 +92,32 @@ TEST(ReportFivePagesTest, SubordinatesWaitForEveryPageAndMergeByNumber) {
     EXPECT_TRUE(report.l_uorg_sum());
 }
 
+// One press adds every page or none: a subordinate lacking page 3's table, read before or after the
+// other, leaves pages 1 and 4 as they were too, and the message names it.
+TEST(ReportFivePagesTest, ASubordinateLackingOnePagesTableLeavesEveryPageAsItWas) {
+    for (const char* lacking : {"A1", "A2"}) {
+        SCOPED_TRACE(lacking);
+        PagesTree t;
+        for (int page = 1; page <= 5; ++page) t.book(page, page * 10);
+        t.row(1, 10, {{"r", amount("7")}}, "A1", "OTHER");
+        t.row(4, 40, {{"k", amount("3")}}, "A1", "OTHER");
+        t.row(1, 10, {{"r", amount("2")}}, "A2", "OTHER");
+        t.tableOf(lacking, "g3_3").container().dropTable("g3_3");
+        auto& report = t.open();
+        report.doSumUorg(0);
+        EXPECT_EQ(t.rows(1, {"r"}), "10:0");
+        EXPECT_EQ(t.rows(4, {"k"}), "40:0");
+        EXPECT_FALSE(report.l_uorg_sum());
+        for (std::size_t page = 0; page < self_supporting::kPartPages; ++page)
+            EXPECT_FALSE(framework::consolidation::is_uorg_sum(report.page(page).table(),
+                                                               report.page(page).condition()))
+                << "page " << page + 1;
+        ASSERT_FALSE(t.messages->shown.empty());
+        EXPECT_NE(t.messages->shown.back().text.find(std::string("«") + lacking + "»"), std::string::npos)
+            << t.messages->shown.back().text;
+    }
+}
+
 TEST(ReportFivePagesTest, ThePrintIsOneRecordOfNamedCells) {
     PagesTree t;
     t.row(4, 10, {{"k", amount("3.5")}});

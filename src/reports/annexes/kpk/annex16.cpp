@@ -58,8 +58,10 @@ void insertBuilt(db::Table& table, const db::FieldValues& head, std::int64_t cod
     table.insert(values);
 }
 
-// Parents rebuilt from their children for the units, tens and hundreds in turn.
-void rollUp(db::Table& table, const ReportCondition& report, const db::FieldValues& head) {
+// The amounts of the parents recomputed from their children for the units, tens and hundreds in turn.
+// A parent's first row keeps its typed texts and takes the sums (further rows of its code go); a parent
+// without a row gets one.
+void rollUp(db::Table& table, const ReportCondition& report, const db::FieldValues& head, bool consolidated) {
     for (const std::int64_t level : {10, 100, 1000}) {
         const std::vector<db::Record> rows = rowsOf(table, report);
         std::map<std::int64_t, Sums> parents;
@@ -68,8 +70,17 @@ void rollUp(db::Table& table, const ReportCondition& report, const db::FieldValu
             if (code % (level / 10) == 0 && code % level != 0) parents[code - code % level].add(row);
         }
         for (const auto& [parent, sums] : parents) {
-            deleteRows(table, rows, parent);
-            insertBuilt(table, head, parent, sums);
+            const auto kept =
+                std::ranges::find_if(rows, [&](const db::Record& row) { return codeOf(row) == parent; });
+            if (kept == rows.end()) {
+                insertBuilt(table, head, parent, sums);
+                continue;
+            }
+            for (auto other = std::next(kept); other != rows.end(); ++other)
+                if (codeOf(*other) == parent) table.markDeleted(other->recno());
+            db::FieldValues values = {{"is_sum", consolidated}};
+            sums.into(values, kAmounts);
+            table.update(kept->recno(), values);
         }
     }
 }
@@ -122,7 +133,8 @@ void totalAnnex16(db::Table& table, const ReportCondition& report,
                   const framework::report::ReportIdentity& id) {
     db::Transaction tx(table.container());
     db::FieldValues head = reportValues(report);
-    head.emplace_back("is_sum", framework::consolidation::is_uorg_sum(table, report));
+    const bool consolidated = framework::consolidation::is_uorg_sum(table, report);
+    head.emplace_back("is_sum", consolidated);
     const std::vector<db::Record> typed = rowsOf(table, report);
     deleteRows(table, typed, kTotalCode);
     std::optional<Sums> total;
@@ -130,7 +142,7 @@ void totalAnnex16(db::Table& table, const ReportCondition& report,
         total = combineTypes(table, report, head, id);
     } else {
         const std::size_t typedRows = rowsOf(table, report).size();
-        rollUp(table, report, head);
+        rollUp(table, report, head, consolidated);
         const std::vector<db::Record> rows = rowsOf(table, report);
         total = programmeTotal(rows, typedRows);
         for (const db::Record& row : rows)

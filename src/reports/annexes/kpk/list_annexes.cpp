@@ -45,7 +45,7 @@ AnnexDeclaration annex32() {
                       "Додаток 32");
     annex.buttons = {.addList = false, .svTotalStr = true};
     annex.insertion = Insertion::BlankKpkPeriod;
-    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge, .key = {"c2", "d1"}}};
+    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Append}};
     annex.formPrint.layout = "_d_29y_n_2010";
     annex.subordinatePrint = LinePrint{
         .layout = "ad_29y_n_2010", .amounts = amounts, .texts = {"d1", "c2", "c3", "c4"}, .orderText = "d1"};

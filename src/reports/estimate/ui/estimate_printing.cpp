@@ -48,9 +48,7 @@ void printPlan(EstimateWindow& window, bool general, std::int64_t selKpk, int se
                 : books.koshto->fetch({.order = "kpk_kekv", .withDeleted = window.editor().showsDeleted()});
     sources.push_back(std::move(own));
     std::vector<std::string> skipped;
-    const framework::consolidation::OrgTree tree{*books.system, state.DB_R_PATH, state.THIS_ORG,
-                                                 state.CURRENT_ORG};
-    for (auto& s : subordinatePlanSources(tree, window.editor().showsDeleted(), skipped))
+    for (auto& s : subordinatePlanSources(*books.system, window.editor().showsDeleted(), skipped))
         sources.push_back(std::move(s));
     if (!skipped.empty()) {
         std::string names;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/consolidation/kekv_replacement.h"
+#include "framework/consolidation/subordinate_reader.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
@@ -28,17 +29,21 @@ std::vector<SubordinateReport> subordinateReports(const framework::consolidation
     for (const framework::consolidation::OrgLink& link : directory.childrenOf(tree.currentOrg)) {
         const auto iord = iords.find(link.key);
         if (iord == iords.end()) continue;
-        db::Container container(link.reportDb, db::OpenMode::ReadOnly);
-        const db::Table report(container, decl);
-        std::vector<db::Record> rows =
-            shown ? shown(report, condition) : report.fetch(condition.toQuery(decl));
-        const auto number = [](const db::Record& r) { return framework::report::wholeOf(r["nstr"]); };
-        const auto kpk = [](const db::Record& r) { return framework::report::wholeOf(r["kpk"]); };
-        std::stable_sort(rows.begin(), rows.end(), [&](const db::Record& a, const db::Record& b) {
-            if (byKpk && kpk(a) != kpk(b)) return kpk(a) < kpk(b);
-            return number(a) < number(b);
+        std::vector<db::Record> rows;
+        framework::consolidation::readOrgReports(link, [&](db::Container& container) {
+            framework::consolidation::requireOrgTable(link, container, decl.name);
+            const db::Table report(container, decl);
+            rows = shown ? shown(report, condition) : report.fetch(condition.toQuery(decl));
+            const auto number = [](const db::Record& r) { return framework::report::wholeOf(r["nstr"]); };
+            const auto kpk = [](const db::Record& r) { return framework::report::wholeOf(r["kpk"]); };
+            std::stable_sort(rows.begin(), rows.end(), [&](const db::Record& a, const db::Record& b) {
+                if (byKpk && kpk(a) != kpk(b)) return kpk(a) < kpk(b);
+                return number(a) < number(b);
+            });
+            if (replace)
+                framework::consolidation::is_zam_kekr_sv(rows, db::Table::stored(container, "zam_kekv"),
+                                                         amounts);
         });
-        if (replace) framework::consolidation::is_zam_kekr_sv(rows, link.reportDb, amounts);
         reports.push_back({link.key, link.name, iord->second, std::move(rows)});
     }
     return reports;

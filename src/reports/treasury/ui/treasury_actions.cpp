@@ -6,6 +6,7 @@
 
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/consolidation/org_links.h"
+#include "framework/consolidation/subordinate_reader.h"
 #include "framework/params/programme_groups.h"
 #include "framework/params/ui/programme_group_dialog.h"
 #include "framework/print/print_service.h"
@@ -267,13 +268,17 @@ public:
         const auto tree = orgTree(report);
         const db::Table org = storedTable(report.system(), "org");
         std::vector<std::unique_ptr<db::Container>> containers;
+        std::vector<std::unique_ptr<db::Transaction>> reading;  // ends before its container closes
         std::vector<db::Table> tables;
         std::vector<std::string> okpo;
         const auto children = framework::consolidation::OrgDirectory(tree).childrenOf(tree.currentOrg);
         tables.reserve(children.size());
         for (const auto& child : children) {
-            containers.push_back(std::make_unique<db::Container>(child.reportDb, db::OpenMode::ReadOnly));
-            tables.push_back(storedTable(*containers.back(), report.form().layout().table.c_str()));
+            containers.push_back(framework::consolidation::openOrgReports(child));
+            reading.push_back(std::make_unique<db::Transaction>(*containers.back()));
+            const std::string& table = report.form().layout().table;
+            framework::consolidation::requireOrgTable(child, *containers.back(), table);
+            tables.push_back(storedTable(*containers.back(), table.c_str()));
             std::string code;
             for (const db::Record& r : org.fetch())
                 if (r["pkey"].text() == child.key) code = r["codtown"].text();

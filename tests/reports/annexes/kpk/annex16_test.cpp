@@ -89,6 +89,25 @@ TEST_F(Annex16, TotalsRollTheCodesUpAndCloseWithTheProgrammeTotal) {
     EXPECT_EQ(framework::report::wholeOf(first["nstr"]), kKpk * 1000 + 2000);
 }
 
+TEST_F(Annex16, AParentRowKeepsItsTypedTextsWhenTheTotalsRebuildItsAmounts) {
+    row(2111, 10);
+    row(2112, 5);
+    row(2110, 99);
+    const std::int64_t parent = table("A").fetch({.where = "kekv = 2110"}).front().recno();
+    table("A").update(parent, {{"d1", db::DateText{"2026-03-01"}}, {"c1", "договір 7"}, {"c2", "акт 12"}});
+    auto form = open();
+    for (int pass = 0; pass < 2; ++pass) {
+        form->DoSum();
+        EXPECT_EQ(rows(), "2000:15 2100:15 2110:15 2111:10 2112:5 9999:15T ") << "pass " << pass;
+        const auto kept = table("A").fetch({.where = "kekv = 2110"});
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept.front()["d1"].date(), "2026-03-01");
+        EXPECT_EQ(kept.front()["c1"].text(), "договір 7");
+        EXPECT_EQ(kept.front()["c2"].text(), "акт 12");
+        EXPECT_EQ(kept.front()["cname"].text(), "рядок 2110");
+    }
+}
+
 TEST_F(Annex16, AnEmptyReportOpensWithOneBlankRowAndTotalsToNothing) {
     auto form = open();
     EXPECT_EQ(rows(), "0:0 ");

@@ -58,7 +58,8 @@ TEST_F(Annex32, SubordinatesListsAppendAndComeBackOutLeavingOwnRows) {
     EXPECT_FALSE(form->l_uorg_sum);
 }
 
-TEST_F(Annex32, CarriedUpByAgreementNumberAndDate) {
+TEST_F(Annex32, CarriedUpAsAddingAppendsThemAndTheParentsOwnRowsStay) {
+    grant("A", "OWN", "9");
     grant("A2", "G1", "3");
     grant("A2", "G2", "4", db::DateText{"2026-04-01"});
     auto form = open("A1");
@@ -66,8 +67,14 @@ TEST_F(Annex32, CarriedUpByAgreementNumberAndDate) {
     grant("A1", "G1", "5");
     grant("A1", "G2", "1");
     form->do_sum_org_all();
-    // One row per agreement and date: G2 of another date stays a row of its own.
-    EXPECT_EQ(rows("A"), "A2:G1=8.00 A2:G2=4.00 A1:G2=1.00 ");
+    const std::string carried = "A:OWN=9.00 A2:G1=3.00 A2:G2=4.00 A1:G1=5.00 A1:G2=1.00 ";
+    EXPECT_EQ(rows("A"), carried);
+    form = open("A");
+    EXPECT_TRUE(form->l_uorg_sum);
+    form->do_sum_uorg(1);
+    EXPECT_EQ(rows("A"), "A:OWN=9.00 ");
+    form->do_sum_uorg(0);
+    EXPECT_EQ(rows("A"), carried);
 }
 
 TEST_F(KpkAnnexFixture, Annex17InsertsABlankLoanRowOfItsProgramme) {
