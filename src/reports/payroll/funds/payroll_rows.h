@@ -1,0 +1,87 @@
+#pragma once
+// The rows of the accounting product's tables that the fund imports read, taken out of the files once
+// (records marked for deletion left out), with the department, list and operation rules the imports
+// share.
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/imports/outside_table.h"
+#include "platform/db/decimal.h"
+#include "platform/text/date.h"
+
+namespace pelt::reports::payroll::funds {
+
+using Day = std::chrono::sys_days;
+
+struct Posting {
+    std::int64_t ndoc = 0;
+    std::optional<Day> data;     // posting date
+    std::optional<Day> datareg;  // first day of the registration month
+    db::Decimal kol, cena, summe;
+    std::string bsdeb, ssdeb, bskre, sskre;  // trimmed
+    std::int64_t kdodeb = 0, kdokre = 0, grupend = 0, grupenk = 0;
+};
+
+struct BalanceRow {
+    std::string bs, ss;  // trimmed
+    std::int64_t kdo = 0;
+    std::optional<Day> datareg;
+    db::Decimal summedeb, summekre;
+};
+
+struct Operation {
+    std::int64_t op = 0;
+    std::string bsdeb, bskre, ssdeb, sskre;  // trimmed
+};
+
+std::vector<Posting> readPostings(const framework::imports::DbfColumns& balans);
+std::vector<BalanceRow> readBalances(const framework::imports::DbfColumns& ostatok);
+std::vector<Operation> readOperations(const framework::imports::DbfColumns& oper);
+// Department code -> group (the first row of a code counts).
+std::map<std::int64_t, std::int64_t> readGroups(const framework::imports::DbfColumns& sotd);
+
+// The quarter that starts on the report's date: S to the day before the same day three months later.
+struct Quarter {
+    Day first;
+    Day last;
+    explicit Quarter(const text::Date& start);
+    bool holds(const std::optional<Day>& day) const { return day && *day >= first && *day <= last; }
+};
+
+Day dayOf(const text::Date& date);
+// 1 to 12.
+int monthOf(Day day);
+// The month's place in its quarter: 1, 2 or 3.
+int positionOf(Day day);
+
+bool listed(std::span<const std::int64_t> list, std::int64_t code);
+
+// Whether the posting's accounts are those of one of the operations whose code is listed; `subaccounts`
+// compares the subaccounts too.
+bool fitsOperation(const Posting& p, std::span<const Operation> operations,
+                   std::span<const std::int64_t> codes, bool subaccounts);
+
+// The department group setting: without a group everything counts.
+class DepartmentRule {
+public:
+    DepartmentRule(std::optional<std::int64_t> group, std::map<std::int64_t, std::int64_t> groups);
+    // Debit and credit department are one department of the group.
+    bool posting(const Posting& p) const;
+    // The balance row's department is of the group.
+    bool balance(const BalanceRow& b) const;
+    // The group codes of both sides name one department of the group.
+    bool groupCodes(const Posting& p) const;
+
+private:
+    bool ofGroup(std::int64_t department) const;
+
+    std::optional<std::int64_t> group_;
+    std::map<std::int64_t, std::int64_t> groups_;
+};
+
+}  // namespace pelt::reports::payroll::funds
