@@ -113,4 +113,14 @@ print::PrintTable printCopy(const db::Table& table, const db::Record& record) {
     return copy;
 }
 
+std::vector<print::PrintResult> renderRecord(const db::Table& table, const db::Record& record,
+                                             const std::vector<std::string>& layouts,
+                                             const std::filesystem::path& repFolder) {
+    std::vector<print::PrintResult> pages;
+    for (const std::string& layout : layouts)
+        pages.push_back(
+            print::renderPrint({.layout = layout, .tables = {printCopy(table, record)}}, repFolder));
+    return pages;
+}
+
 }  // namespace pelt::framework::record_set

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/print/print_job.h"
+#include "framework/print/print_service.h"
 #include "framework/record_set/record_set_decl.h"
 #include "platform/db/table.h"
 #include "platform/text/date.h"
@@ -63,5 +64,10 @@ text::Date recordDate(const db::Record& record);
 // The one-record copy a print runs on: table `tmp1` with every field of the record (numbers as amounts,
 // dates as day.month.year, the rest as text) and `Monthi`, the period words of its quarter.
 print::PrintTable printCopy(const db::Table& table, const db::Record& record);
+
+// Each layout filled with the record's print copy, in order.
+std::vector<print::PrintResult> renderRecord(const db::Table& table, const db::Record& record,
+                                             const std::vector<std::string>& layouts,
+                                             const std::filesystem::path& repFolder);
 
 }  // namespace pelt::framework::record_set

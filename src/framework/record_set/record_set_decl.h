@@ -30,6 +30,13 @@ struct Carry {
     std::string from;
 };
 
+// What an import hands back to its settings window: done hides the window; a message is shown when set.
+struct ImportReply {
+    bool done = false;
+    std::string title = {};
+    std::string message = {};
+};
+
 struct RecordSetDecl {
     std::string table;
     std::string listCaption = "Отчет";

@@ -26,6 +26,12 @@ FundImportResult runFundImport(db::Table& table, std::int64_t recno, const FundI
     return {std::nullopt, framework::params::storeIniSection(settings, values, vuzIni)};
 }
 
+framework::record_set::ImportReply replyOf(const FundImportResult& result) {
+    if (result.stop) return {false, result.stop->title, result.stop->text};
+    if (!result.settingsStored) return {true, "Импорт", framework::params::kIniWriteFailed};
+    return {true};
+}
+
 framework::imports::ImportStop listStop(const std::exception& e) { return {"Импорт", e.what()}; }
 
 std::string boxName(const framework::params::IniBox& box) {

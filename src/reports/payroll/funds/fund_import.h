@@ -12,6 +12,7 @@
 
 #include "framework/imports/payroll_tables.h"
 #include "framework/params/ini_section.h"
+#include "framework/record_set/record_set_decl.h"
 #include "platform/db/table.h"
 
 namespace pelt::reports::payroll::funds {
@@ -38,6 +39,9 @@ struct FundImport {
 FundImportResult runFundImport(db::Table& table, std::int64_t recno, const FundImport& import,
                                const framework::params::IniSectionDecl& settings,
                                const std::vector<std::string>& values, const std::filesystem::path& vuzIni);
+
+// What the settings window shows of the result: a stop keeps it open, a failed vuz.ini write is told.
+framework::record_set::ImportReply replyOf(const FundImportResult& result);
 
 // A stop for a settings box whose list cannot be read.
 framework::imports::ImportStop listStop(const std::exception& e);

@@ -1,0 +1,123 @@
+// The accident-insurance report reached through the registry as the pad's bar reaches it: created,
+// typed, imported from the accounting product's tables, totalled, closed and opened again with its values.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "app/form_registry.h"
+#include "app/fund_forms.h"
+#include "app/main_window.h"
+#include "app/tables/all_report_tables.h"
+#include "framework/imports/payroll_files.h"
+#include "framework/record_set/ui/part_window.h"
+#include "framework/record_set/ui/record_set_windows.h"
+#include "framework/record_set/ui/settings_window.h"
+#include "platform/text/ini_file.h"
+#include "support/demo_state.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+using framework::record_set::RecordSetWindows;
+
+namespace {
+
+dbf::Value day(int y, unsigned m, unsigned d) {
+    return std::chrono::year_month_day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+}
+
+void type(QLineEdit* box, const char* text) {
+    QVERIFY(box != nullptr);
+    box->setFocus();
+    box->setText(QString::fromUtf8(text));
+    box->setModified(true);
+    emit box->editingFinished();
+}
+
+}  // namespace
+
+class FundFormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void straxFromTheRegistryToReopening() {
+        app::registerAllReportTables();
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        const auto vorlen = dir / "vorlen";
+        std::filesystem::create_directories(vorlen);
+        namespace imports = framework::imports;
+        imports::writePayrollPaths(shell::appState().lcfileini, vorlen);
+        const auto num = [](const char* t) { return dbf::Value(*db::Decimal::parse(t)); };
+        imports::writePayrollTable(imports::payrollFile(vorlen, "balans"), "balans",
+                                   {{{{"ndoc", num("99993")},
+                                      {"data", day(2026, 2, 3)},
+                                      {"datareg", day(2026, 2, 1)},
+                                      {"kol", num("4000")},
+                                      {"summe", num("40")}}}});
+        imports::writePayrollTable(imports::payrollFile(vorlen, "snu"), "snu", {{{{"p12", num("0.8")}}}});
+        for (const char* alias : {"ostatok", "oper", "sotd", "nak"})
+            imports::writePayrollTable(imports::payrollFile(vorlen, alias), alias, {});
+        test::ScopedMessages messages;
+
+        app::MainWindow main;
+        main.show();
+        app::FormRegistry forms;
+        app::registerFundForms(forms, main);
+        QVERIFY(forms.isRegistered("strax"));
+        RecordSetWindows* set = RecordSetWindows::of(forms.open("strax", {}, nullptr));
+        QVERIFY(set != nullptr);
+        QCOMPARE(set->szpCV->value(), 1);
+        QCOMPARE(set->lstRepList->count(), 0);
+
+        set->txtDate->setText("2026");
+        set->cmdCreate->click();
+        QCOMPARE(set->lstRepList->count(), 1);
+        QCOMPARE(set->lstRepList->item(0)->text(), QString("01/01/2026"));
+        auto* part1 = set->part(0);
+        QVERIFY(part1->isVisible());
+        type(part1->box("sum1"), "1000");
+        type(part1->box("codnalog"), "77-15");
+        type(part1->box("rad3_1"), "abc");  // refused with a message, nothing written
+        QCOMPARE(messages->shown.back().text, std::string("Невірне значення: abc"));
+        QCOMPARE(part1->box("rad3_1")->text(), QString("0.00"));
+
+        part1->cmdImport->click();
+        auto* settings = set->settingsWindow();
+        QVERIFY(settings->isVisible());
+        settings->box("ndoc2")->setText("7,y");
+        settings->cmdClose->click();  // a bad list item: the window stays, nothing imported
+        QVERIFY(settings->isVisible());
+        QCOMPARE(part1->box("sum2")->text(), QString("0.00"));
+        settings->box("ndoc2")->setText("7");
+        settings->cmdClose->click();
+        QVERIFY(!settings->isVisible());
+        QCOMPARE(part1->box("sum2")->text(), QString("4000.00"));
+        QCOMPARE(part1->box("p12")->text(), QString("0.80"));
+        QCOMPARE(text::ReadFileIni(shell::appState().lcfileini, "strax", "ndoc2"),
+                 std::optional<std::string>("7"));
+
+        part1->cmdSum->click();
+        QCOMPARE(part1->box("sum_all_1")->text(), QString("5000.00"));
+        QCOMPARE(part1->box("rad3")->text(), QString("40.00"));
+        QCOMPARE(part1->box("rad29")->text(), QString("40.00"));
+
+        QPointer<RecordSetWindows> ended = set;
+        set->listWindow()->close();
+        QTRY_VERIFY(ended.isNull());
+
+        set = RecordSetWindows::of(forms.open("strax", {}, nullptr));
+        QCOMPARE(set->lstRepList->count(), 1);
+        set->lstRepList->setCurrentRow(0);
+        set->cmdEdit->click();
+        part1 = set->part(0);
+        QCOMPARE(part1->box("sum1")->text(), QString("1000.00"));
+        QCOMPARE(part1->box("codnalog")->text(), QString("77-15"));
+        QCOMPARE(part1->box("vsum_all_1")->text(), QString("5000.00"));
+        QCOMPARE(set->settingsWindow()->box("ndoc2")->text(), QString("7"));
+        set->listWindow()->close();
+    }
+};
+
+QTEST_MAIN(FundFormsTest)
+#include "fund_forms_qtest.moc"
