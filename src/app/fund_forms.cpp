@@ -11,6 +11,8 @@
 #include "platform/db/db_error.h"
 #include "reports/payroll/funds/strax_import.h"
 #include "reports/payroll/funds/strax_report.h"
+#include "reports/payroll/funds/straxx_import.h"
+#include "reports/payroll/funds/straxx_report.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -65,6 +67,7 @@ QWidget* openFundSet(const FundForm& form, MainWindow& window) {
 
 const FundForm kFunds[] = {
     {"strax", funds::straxDecl, funds::straxSettings, funds::importStrax},
+    {"straxx", funds::straxxDecl, funds::straxxSettings, funds::importStraxx},
 };
 
 }  // namespace

@@ -117,6 +117,35 @@ private slots:
         QCOMPARE(set->settingsWindow()->box("ndoc2")->text(), QString("7"));
         set->listWindow()->close();
     }
+
+    void straxxTellsTheRowTwentyOneMismatchAndStoresTheTotals() {
+        app::registerAllReportTables();
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        test::ScopedMessages messages;
+        app::MainWindow main;
+        main.show();
+        app::FormRegistry forms;
+        app::registerFundForms(forms, main);
+        RecordSetWindows* set = RecordSetWindows::of(forms.open("straxx", {}, nullptr));
+        QVERIFY(set != nullptr);
+        set->txtDate->setText("2026");
+        set->szpCV->setValue(3);
+        set->cmdCreate->click();
+        QCOMPARE(set->lstRepList->item(0)->text(), QString("01/07/2026"));
+        auto* part2 = set->part(1);
+        set->part(0)->cmdNext->click();
+        QVERIFY(part2->isVisible());
+        QVERIFY(!set->part(0)->isVisible());
+        type(set->part(0)->box("rad1"), "70");
+        type(part2->box("rad13_1"), "30");
+        part2->cmdSum->click();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Строка 21 и сумма строк 22+23+24+25+26 - не равны"));
+        QCOMPARE(part2->box("rad13")->text(), QString("100.00"));
+        QVERIFY(!forms.isRegistered("strrax_new"));
+        set->listWindow()->close();
+    }
 };
 
 QTEST_MAIN(FundFormsTest)

@@ -9,7 +9,8 @@ namespace pelt::framework::params {
 std::vector<std::string> loadIniSection(const IniSectionDecl& decl, const std::filesystem::path& vuzIni) {
     std::vector<std::string> values;
     for (const IniBox& box : decl.boxes)
-        values.push_back(text::ReadFileIni(vuzIni, decl.section, box.key).value_or(box.fallback));
+        values.push_back(box.stored ? text::ReadFileIni(vuzIni, decl.section, box.key).value_or(box.fallback)
+                                    : box.fallback);
     return values;
 }
 
@@ -18,7 +19,7 @@ bool storeIniSection(const IniSectionDecl& decl, const std::vector<std::string>&
     try {
         text::IniFile file = text::IniFile::load(vuzIni);
         for (std::size_t i = 0; i < decl.boxes.size() && i < values.size(); ++i)
-            file.setValue(decl.section, decl.boxes[i].key, values[i]);
+            if (decl.boxes[i].stored) file.setValue(decl.section, decl.boxes[i].key, values[i]);
         file.save(vuzIni);
         return true;
     } catch (const std::exception&) {

@@ -12,6 +12,7 @@ struct IniBox {
     std::string caption;        // label beside the box; empty for none
     std::string fallback = {};  // value of a missing entry
     bool enabled = true;        // a disabled box shows its entry and is not typed into
+    bool stored = true;         // false: the box starts at its default and is never written
 };
 
 struct IniSectionDecl {
@@ -22,8 +23,8 @@ struct IniSectionDecl {
 // The stored value of every box, in the order of the declaration.
 std::vector<std::string> loadIniSection(const IniSectionDecl& decl, const std::filesystem::path& vuzIni);
 
-// Writes every box's value under its entry in one write of the file; false, the file unchanged, when it
-// cannot be written.
+// Writes every stored box's value under its entry in one write of the file; false, the file unchanged, when
+// it cannot be written.
 bool storeIniSection(const IniSectionDecl& decl, const std::vector<std::string>& values,
                      const std::filesystem::path& vuzIni);
 

@@ -68,15 +68,16 @@ std::optional<db::Record> RecordSet::previousQuarter(const db::Record& current) 
     return cursor.record();
 }
 
-void RecordSet::total(std::int64_t recno, const RecordSetDecl& decl) {
+std::string RecordSet::total(std::int64_t recno, const RecordSetDecl& decl) {
     db::Record current = record(recno);
     if (const auto previous = previousQuarter(current); previous && decl.carried)
         for (const Carry& c : decl.carried(quarterOf(recordDate(current))))
             current[c.to] = (*previous)[c.from];
-    if (decl.totals) decl.totals(current);
+    const std::string check = decl.totals ? decl.totals(current) : std::string();
     db::Transaction transaction(table_->container());
     table_->update(current);
     transaction.commit();
+    return check;
 }
 
 void RecordSet::round(std::int64_t recno) {

@@ -46,8 +46,8 @@ public:
     std::optional<db::Record> previousQuarter(const db::Record& current) const;
 
     // Copies the carried cells of the previous quarter's record into the record, computes its totals and
-    // writes it in one step.
-    void total(std::int64_t recno, const RecordSetDecl& decl);
+    // writes it in one step; gives the totals' check message, empty when there is none.
+    std::string total(std::int64_t recno, const RecordSetDecl& decl);
     // Every numeric field of the record rounded to whole units, halves away from zero; nothing
     // recomputed.
     void round(std::int64_t recno);

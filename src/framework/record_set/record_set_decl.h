@@ -44,8 +44,9 @@ struct RecordSetDecl {
     std::vector<PartDecl> parts;
     // The cells carried into a record of quarter 2, 3 or 4.
     std::function<std::vector<Carry>(int quarter)> carried;
-    // Computes the totals of the record in place, after the carry-over.
-    std::function<void(db::Record& record)> totals;
+    // Computes the totals of the record in place, after the carry-over; gives the text of a check that
+    // failed (the totals are stored all the same), empty when none did.
+    std::function<std::string(db::Record& record)> totals;
     std::vector<std::string> layouts;  // print layouts, run one after the other
 };
 

@@ -33,7 +33,11 @@ struct Fund : ::testing::Test {
                            [](int) {
                                return std::vector<Carry>{{"b", "a"}, {"codnalog", "codnalog"}};
                            },
-                       .totals = [](db::Record& r) { r["t"] = r["a"].decimal() + r["b"].decimal(); }};
+                       .totals =
+                           [](db::Record& r) {
+                               r["t"] = r["a"].decimal() + r["b"].decimal();
+                               return std::string();
+                           }};
 
     std::int64_t report(int year, int quarter, const char* a, const char* codnalog = "") {
         const std::int64_t recno = *set.create(year, quarter);

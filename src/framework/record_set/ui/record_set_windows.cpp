@@ -152,7 +152,8 @@ void RecordSetWindows::remove() {
 void RecordSetWindows::dosum() {
     if (!current_) return;
     try {
-        set_->total(*current_, decl_);
+        const std::string check = set_->total(*current_, decl_);
+        if (!check.empty()) say("", check, shell::MessageIcon::None);
     } catch (const db::DbError& e) {
         say("Сообщение", e.what(), shell::MessageIcon::Stop);
     }
@@ -201,10 +202,7 @@ void RecordSetWindows::showOnly(std::size_t index) {
 void RecordSetWindows::showWindow(QWidget* window) {
     if (std::find(placed_.begin(), placed_.end(), window) == placed_.end()) {
         placed_.push_back(window);
-        if (hooks_.place) {
-            hooks_.place(window);
-            return;
-        }
+        if (hooks_.place) hooks_.place(window);
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) frame->show();
     window->show();

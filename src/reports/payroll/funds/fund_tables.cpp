@@ -56,6 +56,40 @@ db::TableDecl straxTable() {
     return fundTable("strax", {C("zpsrok", 20)}, std::move(f));
 }
 
-void addFundTables(schema::ReportSchema& schema) { schema.add(straxTable()); }
+db::TableDecl straxxTable() {
+    std::vector<db::FieldDecl> f;
+    cells(f, {"kr661", "rad12"});
+    numbered(f, "rsum", 1, 24);
+    numbered(f, "ssum", 1, 12);
+    numbered(f, "tsum", 1, 19);
+    numbered(f, "vrsum", 1, 6);
+    numbered(f, "vssum", 1, 3);
+    numbered(f, "rtd", 1, 12);
+    numbered(f, "srtd", 1, 5);
+    numbered(f, "ssrtd", 1, 3);
+    cells(f, {"srn", "ssn", "srp", "ssp"});
+    for (const char* stem : {"rn", "sn", "rp", "sp"}) numbered(f, stem, 1, 3);
+    cells(f, {"krn", "ksn", "krp", "ksp"});
+    for (int m = 1; m <= 3; ++m) f.push_back(C("mon" + std::to_string(m), 10));
+    for (int m = 1; m <= 3; ++m) f.push_back(C("mon_" + std::to_string(m), 10));
+    cells(f, {"rad1",  "rad2",  "rad3",  "rad4",    "rad4_1",  "rad4_2",  "rad4_3",  "rad8_1",  "rad5",
+              "rad6",  "rad7",  "rad8",  "rad9",    "rad10",   "rad11",   "rad11_1", "rad11_2", "rad11_3",
+              "rad19", "rad20", "rad13", "rad13_1", "rad13_2", "rad13_3", "rad14",   "rad15"});
+    for (const char* digit : {"1", "2", "3", "4"})
+        for (int n = 1; n <= 4; ++n) {
+            std::string name = "f";
+            for (int i = 0; i < n; ++i) name += digit;
+            f.push_back(N(name, 15, 2));
+        }
+    cells(f, {"f0", "f00", "f000", "f0000", "f00000"});
+    numbered(f, "s", 1, 4);
+    numbered(f, "d", 1, 4);
+    return fundTable("straxx", {C("gardes", 254)}, std::move(f));
+}
+
+void addFundTables(schema::ReportSchema& schema) {
+    schema.add(straxTable());
+    schema.add(straxxTable());
+}
 
 }  // namespace pelt::reports::payroll::funds

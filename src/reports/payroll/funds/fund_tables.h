@@ -11,6 +11,7 @@ class ReportSchema;
 namespace pelt::reports::payroll::funds {
 
 db::TableDecl straxTable();
+db::TableDecl straxxTable();
 
 // Declares the fund tables in the report schema.
 void addFundTables(schema::ReportSchema& schema);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/case_fold.h"
+
 namespace pelt::reports::payroll::funds {
 namespace {
 
@@ -20,7 +22,7 @@ std::vector<Posting> readPostings(const DbfColumns& t) {
                       cena = t.at("cena"), summe = t.at("summe"), bsdeb = t.at("bsdeb"),
                       ssdeb = t.at("ssdeb"), bskre = t.at("bskre"), sskre = t.at("sskre"),
                       kdodeb = t.at("kdodeb"), kdokre = t.at("kdokre"), grupend = t.at("grupend"),
-                      grupenk = t.at("grupenk");
+                      grupenk = t.at("grupenk"), spz = t.at("spz"), what = t.at("what");
     std::vector<Posting> rows;
     rows.reserve(t.table().rows.size());
     for (const dbf::Row& r : t.table().rows) {
@@ -28,9 +30,46 @@ std::vector<Posting> readPostings(const DbfColumns& t) {
         rows.push_back({t.whole(r, ndoc), dayAt(t, r, data), dayAt(t, r, datareg), t.amount(r, kol),
                         t.amount(r, cena), t.amount(r, summe), trim(t.text(r, bsdeb)), trim(t.text(r, ssdeb)),
                         trim(t.text(r, bskre)), trim(t.text(r, sskre)), t.whole(r, kdodeb),
-                        t.whole(r, kdokre), t.whole(r, grupend), t.whole(r, grupenk)});
+                        t.whole(r, kdokre), t.whole(r, grupend), t.whole(r, grupenk), t.whole(r, spz),
+                        trim(t.text(r, what))});
     }
     return rows;
+}
+
+std::vector<Card> readCards(const DbfColumns& t) {
+    const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), nadosoc = t.at("nadosoc"), petna = t.at("petna"),
+                      vidr = t.at("vidr"), ktsz = t.at("ktsz"), datasoce = t.at("datasoce"),
+                      datap = t.at("datap");
+    std::optional<std::size_t> datay;
+    for (std::size_t i = 0; i < t.table().fields.size(); ++i)
+        if (text::equalsIgnoreCase(t.table().fields[i].name, "datay")) datay = i;
+    std::vector<Card> cards;
+    for (const dbf::Row& r : t.table().rows)
+        if (!r.deleted)
+            cards.push_back({t.whole(r, kdo), t.whole(r, tbn), t.whole(r, nadosoc), t.whole(r, petna),
+                             t.whole(r, vidr), trim(t.text(r, ktsz)), dayAt(t, r, datasoce),
+                             dayAt(t, r, datap), datay ? dayAt(t, r, *datay) : std::nullopt});
+    return cards;
+}
+
+std::vector<PayRow> readPayRows(const DbfColumns& t) {
+    const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), kdnu = t.at("kdnu"), smp = t.at("smp"),
+                      datvz = t.at("datvz");
+    std::vector<PayRow> rows;
+    rows.reserve(t.table().rows.size());
+    for (const dbf::Row& r : t.table().rows)
+        if (!r.deleted)
+            rows.push_back(
+                {t.whole(r, kdo), t.whole(r, tbn), t.whole(r, kdnu), t.amount(r, smp), dayAt(t, r, datvz)});
+    return rows;
+}
+
+std::vector<PayCode> readPayCodes(const DbfColumns& t) {
+    const std::size_t kdnu = t.at("kdnu"), prum = t.at("prum"), p12 = t.at("p12");
+    std::vector<PayCode> codes;
+    for (const dbf::Row& r : t.table().rows)
+        if (!r.deleted) codes.push_back({t.whole(r, kdnu), t.whole(r, prum), t.amount(r, p12)});
+    return codes;
 }
 
 std::vector<BalanceRow> readBalances(const DbfColumns& t) {
@@ -108,6 +147,29 @@ bool DepartmentRule::balance(const BalanceRow& b) const { return !group_ || ofGr
 
 bool DepartmentRule::groupCodes(const Posting& p) const {
     return !group_ || (p.grupend == p.grupenk && ofGroup(p.grupend));
+}
+
+bool DepartmentRule::sameGroup(const Posting& p) const {
+    return !group_ || (p.grupend == *group_ && p.grupenk == *group_);
+}
+
+bool DepartmentRule::card(std::int64_t kdo) const { return !group_ || ofGroup(kdo); }
+
+OpeningBalance openingBalance(const std::vector<BalanceRow>& rows, const std::string& tBS,
+                              const std::string& tSS, const DepartmentRule& department, int year) {
+    if (tBS.empty()) return {};
+    db::Decimal debit, credit;
+    const Day yearStart = dayOf({year, 1, 1});
+    for (const BalanceRow& b : rows) {
+        const std::size_t n = std::min(b.bs.size(), tBS.size());
+        if (b.datareg && *b.datareg == yearStart && b.bs.compare(0, n, tBS, 0, n) == 0 &&
+            (tSS == "00" || b.ss == tSS) && department.balance(b)) {
+            debit += b.summedeb;
+            credit += b.summekre;
+        }
+    }
+    if (credit > debit) return {credit - debit, {}};
+    return {{}, debit - credit};
 }
 
 }  // namespace pelt::reports::payroll::funds

@@ -25,6 +25,8 @@ struct Posting {
     db::Decimal kol, cena, summe;
     std::string bsdeb, ssdeb, bskre, sskre;  // trimmed
     std::int64_t kdodeb = 0, kdokre = 0, grupend = 0, grupenk = 0;
+    std::int64_t spz = 0;  // expenditure code
+    std::string what;      // purpose text
 };
 
 struct BalanceRow {
@@ -38,6 +40,30 @@ struct Operation {
     std::int64_t op = 0;
     std::string bsdeb, bskre, ssdeb, sskre;  // trimmed
 };
+
+// A staff card (stabn) or the card of one who left (backup, with datay).
+struct Card {
+    std::int64_t kdo = 0, tbn = 0, nadosoc = 0, petna = 0, vidr = 0;
+    std::string ktsz;  // trimmed
+    std::optional<Day> datasoce, datap, datay;
+};
+
+// A payroll row of nak, bacnak or promzar.
+struct PayRow {
+    std::int64_t kdo = 0, tbn = 0, kdnu = 0;
+    db::Decimal smp;
+    std::optional<Day> datvz;
+};
+
+// A payroll code of snu.
+struct PayCode {
+    std::int64_t kdnu = 0, prum = 0;
+    db::Decimal p12;
+};
+
+std::vector<Card> readCards(const framework::imports::DbfColumns& cards);
+std::vector<PayRow> readPayRows(const framework::imports::DbfColumns& rows);
+std::vector<PayCode> readPayCodes(const framework::imports::DbfColumns& snu);
 
 std::vector<Posting> readPostings(const framework::imports::DbfColumns& balans);
 std::vector<BalanceRow> readBalances(const framework::imports::DbfColumns& ostatok);
@@ -76,6 +102,10 @@ public:
     bool balance(const BalanceRow& b) const;
     // The group codes of both sides name one department of the group.
     bool groupCodes(const Posting& p) const;
+    // The group codes of both sides are the group itself.
+    bool sameGroup(const Posting& p) const;
+    // The card's department is of the group.
+    bool card(std::int64_t kdo) const;
 
 private:
     bool ofGroup(std::int64_t department) const;
@@ -83,5 +113,15 @@ private:
     std::optional<std::int64_t> group_;
     std::map<std::int64_t, std::int64_t> groups_;
 };
+
+// The settlement with a fund at the start of the year: the rows of account `tBS` (agreeing over the
+// shorter length) and subaccount `tSS` ("00": any) dated 1 January of `year`, under the department rule.
+// Credit ahead of debit gives `owed` (the first cell) the difference, otherwise `due` gets it; the other
+// is 0. An empty account makes both 0.
+struct OpeningBalance {
+    db::Decimal owed, due;
+};
+OpeningBalance openingBalance(const std::vector<BalanceRow>& rows, const std::string& tBS,
+                              const std::string& tSS, const DepartmentRule& department, int year);
 
 }  // namespace pelt::reports::payroll::funds

@@ -19,12 +19,6 @@ constexpr const char* kExpenseKeys[] = {"n32", "n33", "n36", "n37", "n38", "n39"
 
 bool isAccident(const Posting& p) { return p.ndoc == 99993 || p.ndoc == 699993; }
 
-// bs and the setting agree over the length of the shorter of the two.
-bool accountFits(const std::string& bs, const std::string& tBS) {
-    const std::size_t n = std::min(bs.size(), tBS.size());
-    return bs.compare(0, n, tBS, 0, n) == 0;
-}
-
 void put(db::FieldValues& cells, const std::string& field, const db::Decimal& value) {
     cells.emplace_back(field, value);
 }
@@ -106,21 +100,10 @@ db::FieldValues straxCells(const StraxSettings& s, const framework::imports::Pay
     }
     for (const auto& [month, kol] : base) put(cells, cell("sum", month), kol);
 
-    if (s.tBS.empty()) {
-        put(cells, "rad1", {});
-        put(cells, "rad16", {});
-    } else {
-        db::Decimal debit, credit;
-        const Day yearStart = dayOf({start.year, 1, 1});
-        for (const BalanceRow& b : readBalances(tables["ostatok"]))
-            if (b.datareg && *b.datareg == yearStart && accountFits(b.bs, s.tBS) &&
-                (s.tSS == "00" || b.ss == s.tSS) && department.balance(b)) {
-                debit += b.summedeb;
-                credit += b.summekre;
-            }
-        put(cells, "rad1", credit > debit ? credit - debit : db::Decimal());
-        put(cells, "rad16", credit > debit ? db::Decimal() : debit - credit);
-    }
+    const OpeningBalance opening =
+        openingBalance(readBalances(tables["ostatok"]), s.tBS, s.tSS, department, start.year);
+    put(cells, "rad1", opening.owed);
+    put(cells, "rad16", opening.due);
     for (const auto& [position, sum] : accrued) put(cells, cell("rad3_", position), sum);
     put(cells, "rad17", row17);
     for (const auto& [position, sum] : credited) put(cells, cell("rad18_", position), sum);

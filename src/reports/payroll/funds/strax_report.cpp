@@ -136,7 +136,7 @@ PartDecl partTwo() {
 
 }  // namespace
 
-void straxTotals(db::Record& record) {
+std::string straxTotals(db::Record& record) {
     RecordCells c(record);
     c.set("rad3", c.sum("rad3_", 1, 3));
     for (int m = 1; m <= 3; ++m)
@@ -159,6 +159,7 @@ void straxTotals(db::Record& record) {
     if (month == 1 || month == 4 || month == 7 || month == 10) c.set(kRow29[(month - 1) / 3], c["rad29"]);
     c.set("rad15", positive(c["rad28"] - c["rad14"]));
     c.set("sum38", c.sum("sum", 32, 35));
+    return {};
 }
 
 const framework::record_set::RecordSetDecl& straxDecl() {

@@ -7,7 +7,7 @@ namespace pelt::reports::payroll::funds {
 
 const framework::record_set::RecordSetDecl& straxDecl();
 
-// The totals of one record, after the carry-over.
-void straxTotals(db::Record& record);
+// The totals of one record, after the carry-over; no check.
+std::string straxTotals(db::Record& record);
 
 }  // namespace pelt::reports::payroll::funds

@@ -27,6 +27,39 @@ inline dbf::Value day(int y, unsigned m, unsigned d) {
 inline db::Decimal amt(const char* text) { return *db::Decimal::parse(text); }
 inline dbf::Value num(const char* text) { return amt(text); }
 
+using framework::imports::PayrollRow;
+
+// A posting of the ledger: document, posting and registration date, quantity and amount.
+inline PayrollRow posting(const char* ndoc, dbf::Value data, dbf::Value datareg, const char* kol,
+                          const char* summe) {
+    return {
+        {"ndoc", num(ndoc)}, {"data", data}, {"datareg", datareg}, {"kol", num(kol)}, {"summe", num(summe)}};
+}
+
+// A transfer posting of document 900 registered in May.
+inline PayrollRow transfer(dbf::Value data, const char* bsdeb, const char* ssdeb, const char* bskre,
+                           const char* sskre, const char* summe) {
+    return {{"ndoc", num("900")},          {"data", data},
+            {"datareg", day(2026, 5, 1)},  {"bsdeb", std::string(bsdeb)},
+            {"ssdeb", std::string(ssdeb)}, {"bskre", std::string(bskre)},
+            {"sskre", std::string(sskre)}, {"summe", num(summe)}};
+}
+
+inline PayrollRow operation(const char* op, const char* bsdeb, const char* ssdeb, const char* bskre,
+                            const char* sskre) {
+    return {{"op", num(op)},
+            {"bsdeb", std::string(bsdeb)},
+            {"ssdeb", std::string(ssdeb)},
+            {"bskre", std::string(bskre)},
+            {"sskre", std::string(sskre)}};
+}
+
+inline PayrollRow balance(const char* bs, const char* ss, dbf::Value date, const char* debit,
+                          const char* credit, const char* kdo = "0") {
+    return {{"bs", std::string(bs)}, {"ss", std::string(ss)},  {"kdo", num(kdo)},
+            {"datareg", date},       {"summedeb", num(debit)}, {"summekre", num(credit)}};
+}
+
 // Every file of the folder with its bytes.
 inline std::map<std::string, std::string> folderBytes(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;

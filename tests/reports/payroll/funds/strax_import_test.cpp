@@ -12,37 +12,12 @@ namespace pelt::reports::payroll::funds {
 namespace {
 
 using framework::imports::PayrollRow;
+using test::balance;
 using test::day;
 using test::num;
-
-PayrollRow posting(const char* ndoc, dbf::Value data, dbf::Value datareg, const char* kol,
-                   const char* summe) {
-    return {
-        {"ndoc", num(ndoc)}, {"data", data}, {"datareg", datareg}, {"kol", num(kol)}, {"summe", num(summe)}};
-}
-
-PayrollRow transfer(dbf::Value data, const char* bsdeb, const char* ssdeb, const char* bskre,
-                    const char* sskre, const char* summe) {
-    return {{"ndoc", num("900")},          {"data", data},
-            {"datareg", day(2026, 5, 1)},  {"bsdeb", std::string(bsdeb)},
-            {"ssdeb", std::string(ssdeb)}, {"bskre", std::string(bskre)},
-            {"sskre", std::string(sskre)}, {"summe", num(summe)}};
-}
-
-PayrollRow operation(const char* op, const char* bsdeb, const char* ssdeb, const char* bskre,
-                     const char* sskre) {
-    return {{"op", num(op)},
-            {"bsdeb", std::string(bsdeb)},
-            {"ssdeb", std::string(ssdeb)},
-            {"bskre", std::string(bskre)},
-            {"sskre", std::string(sskre)}};
-}
-
-PayrollRow balance(const char* bs, const char* ss, dbf::Value date, const char* debit, const char* credit,
-                   const char* kdo = "0") {
-    return {{"bs", std::string(bs)}, {"ss", std::string(ss)},  {"kdo", num(kdo)},
-            {"datareg", date},       {"summedeb", num(debit)}, {"summekre", num(credit)}};
-}
+using test::operation;
+using test::posting;
+using test::transfer;
 
 // Settings in the order of the window: tBs, tSs, nFaki, ndoc1, ndoc2, ndoc3, n32, n33, n36, n37, n38 ...
 std::vector<std::string> settings(const char* nFaki = "", const char* ndoc2 = "7") {

@@ -1,6 +1,7 @@
 #include "framework/print/print_service.h"
 #include "fund_fixture.h"
 #include "reports/payroll/funds/strax_report.h"
+#include "reports/payroll/funds/straxx_report.h"
 
 namespace pelt::reports::payroll::funds {
 namespace {
@@ -28,6 +29,19 @@ TEST_F(StraxPrint, BothLayoutsPrintTheRecordWithItsPeriodWords) {
     EXPECT_NE(pages[0].html.find("-3.00"), std::string::npos);
     EXPECT_NE(pages[1].html.find("8.25"), std::string::npos);
     EXPECT_NE(pages[1].html.find(">14<"), std::string::npos);
+}
+
+TEST_F(StraxPrint, TheUnemploymentLayoutPrintsTheRecordWithItsMonthNames) {
+    db::Table straxx = table(straxxTable());
+    framework::record_set::RecordSet set(straxx);
+    const auto q4 = *set.create(2025, 4);
+    straxx.update(q4, {{"mon_2", "Листопад"}, {"rad13", test::amt("100")}, {"f444", test::amt("3")}});
+    const auto pages = framework::record_set::renderRecord(straxx, set.record(q4), straxxDecl().layouts,
+                                                           print::programRepFolder());
+    ASSERT_EQ(pages.size(), 1U);
+    ASSERT_TRUE(pages[0].ok) << pages[0].error;
+    for (const char* shown : {"год 2025", "Листопад", "100.00", ">3<"})
+        EXPECT_NE(pages[0].html.find(shown), std::string::npos) << shown;
 }
 
 }  // namespace
