@@ -48,8 +48,9 @@ bool serviceman(const Card& c) { return c.petna == 2; }
 
 // The payroll of pensioners, disabled persons and servicemen over the months taken.
 void groupPayroll(db::FieldValues& cells, const framework::imports::PayrollTables& tables,
-                  const std::vector<Posting>& postings, const Quarter& quarter,
-                  const DepartmentRule& department, int q) {
+                  const std::vector<Posting>& postings, const std::vector<Card>& current,
+                  const std::vector<Card>& former, const Quarter& quarter, const DepartmentRule& department,
+                  int q) {
     std::set<std::int64_t> accruals;
     for (const PayCode& code : readPayCodes(tables["snu"]))
         if (code.kdnu > 6000 && code.prum == 1) accruals.insert(code.kdnu);
@@ -74,18 +75,17 @@ void groupPayroll(db::FieldValues& cells, const framework::imports::PayrollTable
             if (serviceman(c)) sums[2] += r.smp;
         }
     };
-    const std::vector<Card> current = readCards(tables["stabn"]);
     add(current, readPayRows(tables["promzar"]));
     add(current, readPayRows(tables["nak"]));
-    add(readCards(tables["backup"]), readPayRows(tables["bacnak"]));
+    add(former, readPayRows(tables["bacnak"]));
     put(cells, cell("rtd", 3 * q - 2), sums[0]);
     put(cells, cell("rtd", 3 * q - 1), sums[1]);
     put(cells, cell("srtd", q), sums[2]);
 }
 
 // The people of the quarter: current cards hired by its end, and those who left during it.
-void counts(db::FieldValues& cells, const framework::imports::PayrollTables& tables, const Quarter& quarter,
-            const DepartmentRule& department, int q) {
+void counts(db::FieldValues& cells, const std::vector<Card>& current, const std::vector<Card>& former,
+            const Quarter& quarter, const DepartmentRule& department, int q) {
     const Day from2007 = dayOf({2007, 1, 1});
     std::array<std::int64_t, 4> n{};  // pensioners, disabled, contract workers, servicemen
     const auto count = [&](const Card& c) {
@@ -95,9 +95,9 @@ void counts(db::FieldValues& cells, const framework::imports::PayrollTables& tab
         if (c.vidr == 9) ++n[2];
         if (c.petna == 2) ++n[3];
     };
-    for (const Card& c : readCards(tables["stabn"]))
+    for (const Card& c : current)
         if (!c.datap || *c.datap <= quarter.last) count(c);
-    for (const Card& c : readCards(tables["backup"]))
+    for (const Card& c : former)
         if (quarter.holds(c.datay)) count(c);
     const std::array<std::array<const char*, 4>, 4> fields = {{{"f11", "f22", "f33", "f44"},
                                                                {"f111", "f222", "f333", "f444"},
@@ -173,7 +173,9 @@ db::FieldValues straxxCells(const StraxxSettings& s, const framework::imports::P
         put(cells, cell("ssum", month), kol);
     }
     for (const auto& [month, kol] : high) put(cells, cell("rsum", month + 12), kol);
-    groupPayroll(cells, tables, postings, quarter, department, q);
+    const std::vector<Card> current = readCards(tables["stabn"]);
+    const std::vector<Card> former = readCards(tables["backup"]);
+    groupPayroll(cells, tables, postings, current, former, quarter, department, q);
     const OpeningBalance opening =
         openingBalance(readBalances(tables["ostatok"]), s.tBS, s.tSS, department, start.year);
     put(cells, "rad1", opening.owed);
@@ -194,7 +196,7 @@ db::FieldValues straxxCells(const StraxxSettings& s, const framework::imports::P
         if (rp[position - 1]) put(cells, cell("mon_", position), monthName(firstMonth + position - 1));
         put(cells, cell("sp", position), sp[position - 1].value_or(db::Decimal()));
     }
-    counts(cells, tables, quarter, department, q);
+    counts(cells, current, former, quarter, department, q);
     return cells;
 }
 
