@@ -1,6 +1,8 @@
 #include "reports/payroll/funds/fund_tables.h"
 
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "schema/report_schema.h"
@@ -87,9 +89,45 @@ db::TableDecl straxxTable() {
     return fundTable("straxx", {C("gardes", 254)}, std::move(f));
 }
 
+db::TableDecl strraxTable() {
+    std::vector<db::FieldDecl> f;
+    cells(f, {"chis", "chisw", "saldob", "saldoe"});
+    const char* const kFotRates[] = {"5", "7", "2", "3", "4", "9", ""};
+    const char* const kVnRates[] = {"25", "5", "2", ""};
+    for (const char* section : {"", "r"})
+        for (const char* period : {"s", "kva", "1", "2", "3", ""}) {
+            std::string prefix = std::string(section) + period;
+            // The monthly prefixes are n1 to n3 in section II and r1 to r3 in section III.A.
+            if (std::string_view(period).size() == 1 && std::isdigit(static_cast<unsigned char>(period[0])))
+                prefix = (*section ? "r" : "n") + std::string(period);
+            for (const char* rate : kFotRates)
+                f.push_back(N(
+                    prefix == "s" && std::string_view(rate) == "2" ? "stof2" : prefix + "fot" + rate, 15, 2));
+            for (const char* rate : kVnRates) f.push_back(N(prefix + "vn" + rate, 15, 2));
+        }
+    cells(f, {"a1", "a1_1", "a2", "a3", "a3_1", "a4", "a5", "a6", "a7", "a8", "a9"});
+    numbered(f, "iiip9_", 1, 5);
+    cells(f, {"a10", "a11", "a12", "a13", "a13_1", "a14", "a14_1", "a14_2", "a14_3", "a14_4", "a14_5", "a15",
+              "s", "a16", "a17"});
+    for (int column = 3; column <= 7; ++column) {
+        static const int kLastRow[] = {9, 9, 5, 6, 9};
+        numbered(f, "iv_" + std::to_string(column), 1, kLastRow[column - 3]);
+    }
+    cells(f, {"iv_399", "iv_410", "iv_411", "iv_412", "iv_413", "iv_414", "iv_499"});
+    numbered(f, "v", 1, 5);
+    numbered(f, "vi", 1, 5);
+    f.push_back(L("is_plus", "the previous quarter's section IV has been added"));
+    return fundTable("strrax", {}, std::move(f));
+}
+
+db::TableDecl ppk15Table() {
+    return {.name = "ppk15",
+            .fields = {C("pkey_strrax", 10), C("nd", 254), N("nd_summe", 15, 2)},
+            .tags = {"pkey_strrax"}};
+}
+
 void addFundTables(schema::ReportSchema& schema) {
-    schema.add(straxTable());
-    schema.add(straxxTable());
+    for (auto decl : {straxTable(), straxxTable(), strraxTable(), ppk15Table()}) schema.add(std::move(decl));
 }
 
 }  // namespace pelt::reports::payroll::funds

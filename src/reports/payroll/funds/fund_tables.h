@@ -12,6 +12,8 @@ namespace pelt::reports::payroll::funds {
 
 db::TableDecl straxTable();
 db::TableDecl straxxTable();
+db::TableDecl strraxTable();
+db::TableDecl ppk15Table();
 
 // Declares the fund tables in the report schema.
 void addFundTables(schema::ReportSchema& schema);

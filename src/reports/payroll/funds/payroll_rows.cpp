@@ -54,21 +54,22 @@ std::vector<Card> readCards(const DbfColumns& t) {
 
 std::vector<PayRow> readPayRows(const DbfColumns& t) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), kdnu = t.at("kdnu"), smp = t.at("smp"),
-                      datvz = t.at("datvz");
+                      datvz = t.at("datvz"), datar = t.at("datar");
     std::vector<PayRow> rows;
     rows.reserve(t.table().rows.size());
     for (const dbf::Row& r : t.table().rows)
         if (!r.deleted)
-            rows.push_back(
-                {t.whole(r, kdo), t.whole(r, tbn), t.whole(r, kdnu), t.amount(r, smp), dayAt(t, r, datvz)});
+            rows.push_back({t.whole(r, kdo), t.whole(r, tbn), t.whole(r, kdnu), t.amount(r, smp),
+                            dayAt(t, r, datvz), dayAt(t, r, datar)});
     return rows;
 }
 
 std::vector<PayCode> readPayCodes(const DbfColumns& t) {
-    const std::size_t kdnu = t.at("kdnu"), prum = t.at("prum"), p12 = t.at("p12");
+    const std::size_t kdnu = t.at("kdnu"), prum = t.at("prum"), p12 = t.at("p12"), soc = t.at("soc");
     std::vector<PayCode> codes;
     for (const dbf::Row& r : t.table().rows)
-        if (!r.deleted) codes.push_back({t.whole(r, kdnu), t.whole(r, prum), t.amount(r, p12)});
+        if (!r.deleted)
+            codes.push_back({t.whole(r, kdnu), t.whole(r, prum), t.whole(r, soc), t.amount(r, p12)});
     return codes;
 }
 

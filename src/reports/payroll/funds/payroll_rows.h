@@ -52,12 +52,13 @@ struct Card {
 struct PayRow {
     std::int64_t kdo = 0, tbn = 0, kdnu = 0;
     db::Decimal smp;
-    std::optional<Day> datvz;
+    std::optional<Day> datvz;  // payroll month
+    std::optional<Day> datar;  // month the amount belongs to
 };
 
 // A payroll code of snu.
 struct PayCode {
-    std::int64_t kdnu = 0, prum = 0;
+    std::int64_t kdnu = 0, prum = 0, soc = 0;
     db::Decimal p12;
 };
 
