@@ -100,6 +100,9 @@ print::PrintTable printCopy(const db::Table& table, const db::Record& record) {
         if (isNumber(f)) {
             copy.fields.push_back({f.name, lotrix::MemoryType::Number});
             copy.rows[0].emplace_back(v.decimal());
+        } else if (f.type == db::FieldType::Logical) {
+            copy.fields.push_back({f.name, lotrix::MemoryType::Logical});
+            copy.rows[0].emplace_back(v.logical());
         } else if (f.isDateLike()) {
             const auto d = text::parseStorageDate(v.date());
             copy.fields.push_back({f.name, lotrix::MemoryType::Text});

@@ -62,7 +62,8 @@ private:
 text::Date recordDate(const db::Record& record);
 
 // The one-record copy a print runs on: table `tmp1` with every field of the record (numbers as amounts,
-// dates as day.month.year, the rest as text) and `Monthi`, the period words of its quarter.
+// logical fields as logical, dates as day.month.year, the rest as text) and `Monthi`, the period words of its
+// quarter.
 print::PrintTable printCopy(const db::Table& table, const db::Record& record);
 
 // Each layout filled with the record's print copy, in order.

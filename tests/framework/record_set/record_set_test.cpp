@@ -14,7 +14,7 @@ using namespace db::fields;
 db::TableDecl reportTable() {
     return {.name = "fund",
             .fields = {C("pkey", 10), D("ddate"), C("codnalog", 20), N("a", 15, 2), N("b", 15, 2),
-                       N("t", 15, 2), N("cnt", 6, 0)},
+                       N("t", 15, 2), N("cnt", 6, 0), L("done")},
             .primaryTag = db::TagDecl("pkey"),
             .generatedKey = "pkey"};
 }
@@ -136,6 +136,7 @@ TEST_F(Fund, PrintCopyHoldsEveryFieldAndThePeriodWords) {
     EXPECT_EQ(std::get<std::string>(copy.rows[0].back()), "перше півріччя 2026");
     EXPECT_EQ(std::get<std::string>(copy.rows[0][1]), "01.04.2026");
     EXPECT_EQ(std::get<db::Decimal>(copy.rows[0][3]), *db::Decimal::parse("12.3"));
+    EXPECT_EQ(std::get<bool>(copy.rows[0][7]), false);
 }
 
 }  // namespace
