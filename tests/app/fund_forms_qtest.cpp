@@ -85,6 +85,11 @@ private slots:
         part1->cmdImport->click();
         auto* settings = set->settingsWindow();
         QVERIFY(settings->isVisible());
+        QTest::keyClick(settings->box("tBs"), Qt::Key_Escape);  // Esc only hides the window
+        QVERIFY(!settings->isVisible());
+        QCOMPARE(part1->box("sum2")->text(), QString("0.00"));
+        part1->cmdImport->click();
+        QVERIFY(settings->isVisible());
         settings->box("ndoc2")->setText("7,y");
         settings->cmdClose->click();  // a bad list item: the window stays, nothing imported
         QVERIFY(settings->isVisible());
@@ -136,6 +141,9 @@ private slots:
         auto* part2 = set->part(1);
         set->part(0)->cmdNext->click();
         QVERIFY(part2->isVisible());
+        QTest::keyClick(part2->box("rad3"), Qt::Key_Escape);  // Esc acts as "Закрыть"
+        QVERIFY(!part2->isVisible());
+        set->part(0)->cmdNext->click();
         QVERIFY(!set->part(0)->isVisible());
         type(set->part(0)->box("rad1"), "70");
         type(part2->box("rad13_1"), "30");

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -56,7 +57,6 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, bool fi
         add(cmdImport, "Взяти из Ворлен-Бухгалтерии");
         add(cmdRound, "Округлить", "Округлить");
     }
-    cmdClose->setShortcut(QKeySequence(Qt::Key_Escape));
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     outer->addWidget(scroll);
@@ -113,6 +113,13 @@ void PartWindow::leave(const std::string& field) {
     set_->writeCell(*recno_, field, *value);
     edit->setText(qText(cellText(decl, *value, kFundCells)));
     edit->setModified(false);
+}
+
+void PartWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        cmdClose->click();
+    else
+        vqform::keyPressEvent(event);
 }
 
 void PartWindow::closeEvent(QCloseEvent* event) { keepOpen(*this, *event, ending_); }

@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
-#include <QShortcut>
+#include <QKeyEvent>
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/record_set/ui/part_window.h"
@@ -26,8 +26,6 @@ SettingsWindow::SettingsWindow(const params::IniSectionDecl& decl, std::vector<s
     }
     cmdClose = new vqcommandbutton(QStringLiteral("Ok"), this);
     form->addRow(cmdClose);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { hideWindow(*this); });
 }
 
 std::vector<std::string> SettingsWindow::values() const {
@@ -40,6 +38,13 @@ vqtextbox* SettingsWindow::box(const std::string& key) const {
     for (std::size_t i = 0; i < decl_.boxes.size(); ++i)
         if (decl_.boxes[i].key == key) return boxes_[i];
     return nullptr;
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        hideWindow(*this);
+    else
+        vqform::keyPressEvent(event);
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) { keepOpen(*this, *event, ending_); }
