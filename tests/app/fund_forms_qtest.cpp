@@ -1,5 +1,6 @@
 // The accident-insurance report reached through the registry as the pad's bar reaches it: created,
 // typed, imported from the accounting product's tables, totalled, closed and opened again with its values.
+#include <sqlite3.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -13,7 +14,9 @@
 #include "framework/record_set/ui/part_window.h"
 #include "framework/record_set/ui/record_set_windows.h"
 #include "framework/record_set/ui/settings_window.h"
+#include "platform/db/container.h"
 #include "platform/text/ini_file.h"
+#include "shell/core/data_folders.h"
 #include "support/demo_state.h"
 #include "support/recording_messages.h"
 
@@ -151,6 +154,19 @@ private slots:
         QCOMPARE(messages->shown.back().text,
                  std::string("Строка 21 и сумма строк 22+23+24+25+26 - не равны"));
         QCOMPARE(part2->box("rad13")->text(), QString("100.00"));
+        {
+            // A locked report database refuses the typed cell: told once, the text stays to be written later.
+            db::Container other(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
+            QCOMPARE(sqlite3_exec(other.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            type(part2->box("rad19"), "5");
+            QVERIFY(messages->shown.back().text.starts_with("Звіт не записано"));
+            QCOMPARE(part2->box("rad19")->text(), QString("5"));
+            sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        emit part2->box("rad19")->editingFinished();
+        part2->cmdSum->click();
+        QCOMPARE(part2->box("rad19")->text(), QString("5.00"));
+        QCOMPARE(part2->box("rad20")->text(), QString("-5.00"));
         QVERIFY(!forms.isRegistered("strrax_new"));
         set->listWindow()->close();
     }

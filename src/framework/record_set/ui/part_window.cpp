@@ -9,6 +9,7 @@
 
 #include "framework/base/cell_text.h"
 #include "framework/base/ui/qt_text.h"
+#include "platform/db/db_error.h"
 #include "shell/core/messages.h"
 
 namespace pelt::framework::record_set {
@@ -22,6 +23,17 @@ constexpr CellRule kFundCells{.fieldDecimals = true, .withTime = false, .trimTex
 void hideWindow(QWidget& window) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) frame->hide();
     window.hide();
+}
+
+bool written(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Сообщение",
+                               std::string("Звіт не записано: ") + e.what());
+        return false;
+    }
 }
 
 void keepOpen(QWidget& window, QCloseEvent& event, bool ending) {
@@ -110,7 +122,8 @@ void PartWindow::leave(const std::string& field) {
         showRecord(*set_, recno_);
         return;
     }
-    set_->writeCell(*recno_, field, *value);
+    // A refused write keeps the text in the box, marked changed, so that leaving the box again retries it.
+    if (!written([&] { set_->writeCell(*recno_, field, *value); })) return;
     edit->setText(qText(cellText(decl, *value, kFundCells)));
     edit->setModified(false);
 }

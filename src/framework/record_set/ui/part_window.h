@@ -61,6 +61,10 @@ Label* labelOf(const QString& text, QWidget* parent) {
 
 // The frame a window stands in (its sub-window in the main window's area, or itself) hidden or shown.
 void hideWindow(QWidget& window);
+// Runs a write of the report database; a write the database refuses (locked, read-only) is told in one
+// message and gives false, nothing written.
+bool written(const std::function<void()>& write);
+
 // A close of a window the user can only hide hides it, until its set ends.
 void keepOpen(QWidget& window, QCloseEvent& event, bool ending);
 

@@ -106,7 +106,8 @@ void RecordSetWindows::buildList() {
 
 void RecordSetWindows::create() {
     const int year = txtDate->text().trimmed().toInt();
-    const auto recno = set_->create(year, szpCV->value());
+    std::optional<std::int64_t> recno;
+    if (year > 0 && !written([&] { recno = set_->create(year, szpCV->value()); })) return;
     if (!recno) {
         say("Сообщение", "Введите пожалуйста дату!");
         txtDate->setFocus();
@@ -143,7 +144,7 @@ void RecordSetWindows::remove() {
     if (item) {
         const std::string key = utf8(item->data(Qt::UserRole).toString());
         if (current_ && set_->find(key) == current_) current_.reset();
-        set_->remove(key);
+        written([&] { set_->remove(key); });
     }
     refresh();
     redisplay();
@@ -151,22 +152,15 @@ void RecordSetWindows::remove() {
 
 void RecordSetWindows::dosum() {
     if (!current_) return;
-    try {
-        const std::string check = set_->total(*current_, decl_);
-        if (!check.empty()) say("", check, shell::MessageIcon::None);
-    } catch (const db::DbError& e) {
-        say("Сообщение", e.what(), shell::MessageIcon::Stop);
-    }
+    std::string check;
+    if (written([&] { check = set_->total(*current_, decl_); }) && !check.empty())
+        say("", check, shell::MessageIcon::None);
     redisplay();
 }
 
 void RecordSetWindows::round() {
     if (!current_) return;
-    try {
-        set_->round(*current_);
-    } catch (const db::DbError& e) {
-        say("Сообщение", e.what(), shell::MessageIcon::Stop);
-    }
+    written([&] { set_->round(*current_); });
     redisplay();
 }
 
