@@ -183,8 +183,8 @@ db::Decimal utogOf(const db::Table& settings, std::string_view org) {
     return value;
 }
 
-print::PrintTable strraxPrintCopy(const db::Table& strrax, const db::Record& record, db::Table& ppk15,
-                                  const db::Decimal& utog) {
+std::vector<print::PrintTable> strraxPrintTables(const db::Table& strrax, const db::Record& record,
+                                                 db::Table& ppk15, const db::Decimal& utog) {
     const std::string key(record["pkey"].text());
     const db::Query rows{.where = "pkey_strrax = :key", .params = {{"key", key, "pkey_strrax"}}};
     if (ppk15.count(rows) == 0) ppk15.insert(db::FieldValues{{"pkey_strrax", key}});
@@ -200,7 +200,9 @@ print::PrintTable strraxPrintCopy(const db::Table& strrax, const db::Record& rec
         row.emplace_back(utog);
         copy.rows.push_back(std::move(row));
     }
-    return copy;
+    print::PrintTable once = head;
+    once.name = "rec";
+    return {std::move(copy), std::move(once)};
 }
 
 }  // namespace pelt::reports::payroll::funds

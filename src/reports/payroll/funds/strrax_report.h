@@ -4,6 +4,7 @@
 // print copy joined with the payment documents.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "framework/print/print_job.h"
 #include "framework/record_set/record_set.h"
@@ -29,9 +30,9 @@ void strraxSum(framework::record_set::RecordSet& strrax, std::int64_t recno, con
 // without one.
 db::Decimal utogOf(const db::Table& settings, std::string_view org);
 
-// The print's table tmp1: the record joined with each of its ppk15 rows (an empty row is added to ppk15
-// first when it has none), with Monthi and UTOG.
-print::PrintTable strraxPrintCopy(const db::Table& strrax, const db::Record& record, db::Table& ppk15,
-                                  const db::Decimal& utog);
+// The print's tables: tmp1, the record joined with each of its ppk15 rows (an empty row is added to ppk15
+// first when it has none), with Monthi and UTOG; and rec, the record alone, for the parts printed once.
+std::vector<print::PrintTable> strraxPrintTables(const db::Table& strrax, const db::Record& record,
+                                                 db::Table& ppk15, const db::Decimal& utog);
 
 }  // namespace pelt::reports::payroll::funds

@@ -1,4 +1,5 @@
 #include "reports/payroll/funds/strrax_report.h"
+#include "framework/print/print_service.h"
 #include "fund_fixture.h"
 #include "schema/system_tables.h"
 
@@ -101,16 +102,33 @@ TEST_F(Strrax, UtogIsTheLastRowOfTheOrganisation) {
 
 TEST_F(Strrax, ThePrintCopyHasOneRowPerPaymentAndAnEmptyOneWithout) {
     const auto q4 = report(4, {{"a1", "3"}});
-    auto copy = strraxPrintCopy(strrax, set.record(q4), ppk15, amt("1"));
-    ASSERT_EQ(copy.rows.size(), 1U);
+    auto tables = strraxPrintTables(strrax, set.record(q4), ppk15, amt("1"));
+    ASSERT_EQ(tables.at(0).rows.size(), 1U);
     EXPECT_EQ(ppk15.count(), 1);  // the empty row stays
     pay(q4, "Жовтень№12", "40");
-    copy = strraxPrintCopy(strrax, set.record(q4), ppk15, amt("1"));
+    tables = strraxPrintTables(strrax, set.record(q4), ppk15, amt("1"));
+    const print::PrintTable& copy = tables.at(0);
     ASSERT_EQ(copy.rows.size(), 2U);
+    ASSERT_EQ(tables.at(1).rows.size(), 1U);
     const std::size_t nd = copy.fields.size() - 3, monthi = nd - 1;
     EXPECT_EQ(std::get<std::string>(copy.rows[1][nd]), "Жовтень№12");
     EXPECT_EQ(std::get<std::string>(copy.rows[1][monthi]), "год 2026");
     EXPECT_EQ(std::get<db::Decimal>(copy.rows[1].back()), amt("1"));
+
+    std::vector<std::string> pages;
+    for (const char* layout : {"strrax", "strrax1"}) {
+        const auto page = print::renderPrint({.layout = layout, .tables = tables}, print::programRepFolder());
+        ASSERT_TRUE(page.ok) << page.error;
+        EXPECT_NE(page.html.find("год 2026"), std::string::npos) << layout;
+        pages.push_back(page.html);
+    }
+    EXPECT_NE(pages[1].find("Жовтень№12"), std::string::npos);
+    EXPECT_NE(pages[1].find("40.00"), std::string::npos);
+    // The record's sections print once, the payment rows once each.
+    for (const std::string& page : pages) {
+        const auto first = page.find("год 2026");
+        EXPECT_EQ(page.find("год 2026", first + 1), std::string::npos);
+    }
 }
 
 }  // namespace
