@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTableView>
 #include <QtTest>
 
 #include "app/form_registry.h"
@@ -37,6 +38,31 @@ void type(QLineEdit* box, const char* text) {
     emit box->editingFinished();
 }
 
+dbf::Value num(const char* t) { return *db::Decimal::parse(t); }
+
+// A demo installation whose vuz.ini names the payroll tables of `vorlen`, and the fund forms registered
+// over a shown main window.
+struct Registered {
+    test::TempDir dir;
+    std::filesystem::path vorlen = dir / "vorlen";
+    std::unique_ptr<app::MainWindow> main;
+    app::FormRegistry forms;
+
+    Registered() {
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        std::filesystem::create_directories(vorlen);
+        framework::imports::writePayrollPaths(shell::appState().lcfileini, vorlen);
+        main = std::make_unique<app::MainWindow>();
+        main->show();
+        app::registerFundForms(forms, *main);
+    }
+    void write(const char* alias, const std::vector<framework::imports::PayrollRecord>& rows) const {
+        framework::imports::writePayrollTable(framework::imports::payrollFile(vorlen, alias), alias, rows);
+    }
+    RecordSetWindows* open(const char* form) { return RecordSetWindows::of(forms.open(form, {}, nullptr)); }
+};
+
 }  // namespace
 
 class FundFormsTest : public QObject {
@@ -44,31 +70,18 @@ class FundFormsTest : public QObject {
 
 private slots:
     void straxFromTheRegistryToReopening() {
-        app::registerAllReportTables();
-        test::TempDir dir;
-        test::openDemoInstallation(dir.path());
-        const auto vorlen = dir / "vorlen";
-        std::filesystem::create_directories(vorlen);
-        namespace imports = framework::imports;
-        imports::writePayrollPaths(shell::appState().lcfileini, vorlen);
-        const auto num = [](const char* t) { return dbf::Value(*db::Decimal::parse(t)); };
-        imports::writePayrollTable(imports::payrollFile(vorlen, "balans"), "balans",
-                                   {{{{"ndoc", num("99993")},
-                                      {"data", day(2026, 2, 3)},
-                                      {"datareg", day(2026, 2, 1)},
-                                      {"kol", num("4000")},
-                                      {"summe", num("40")}}}});
-        imports::writePayrollTable(imports::payrollFile(vorlen, "snu"), "snu", {{{{"p12", num("0.8")}}}});
-        for (const char* alias : {"ostatok", "oper", "sotd", "nak"})
-            imports::writePayrollTable(imports::payrollFile(vorlen, alias), alias, {});
+        Registered r;
+        r.write("balans", {{{{"ndoc", num("99993")},
+                             {"data", day(2026, 2, 3)},
+                             {"datareg", day(2026, 2, 1)},
+                             {"kol", num("4000")},
+                             {"summe", num("40")}}}});
+        r.write("snu", {{{{"p12", num("0.8")}}}});
+        for (const char* alias : {"ostatok", "oper", "sotd", "nak"}) r.write(alias, {});
         test::ScopedMessages messages;
-
-        app::MainWindow main;
-        main.show();
-        app::FormRegistry forms;
-        app::registerFundForms(forms, main);
+        auto& forms = r.forms;
         QVERIFY(forms.isRegistered("strax"));
-        RecordSetWindows* set = RecordSetWindows::of(forms.open("strax", {}, nullptr));
+        RecordSetWindows* set = r.open("strax");
         QVERIFY(set != nullptr);
         QCOMPARE(set->szpCV->value(), 1);
         QCOMPARE(set->lstRepList->count(), 0);
@@ -114,7 +127,7 @@ private slots:
         set->listWindow()->close();
         QTRY_VERIFY(ended.isNull());
 
-        set = RecordSetWindows::of(forms.open("strax", {}, nullptr));
+        set = r.open("strax");
         QCOMPARE(set->lstRepList->count(), 1);
         set->lstRepList->setCurrentRow(0);
         set->cmdEdit->click();
@@ -127,15 +140,9 @@ private slots:
     }
 
     void straxxTellsTheRowTwentyOneMismatchAndStoresTheTotals() {
-        app::registerAllReportTables();
-        test::TempDir dir;
-        test::openDemoInstallation(dir.path());
+        Registered r;
         test::ScopedMessages messages;
-        app::MainWindow main;
-        main.show();
-        app::FormRegistry forms;
-        app::registerFundForms(forms, main);
-        RecordSetWindows* set = RecordSetWindows::of(forms.open("straxx", {}, nullptr));
+        RecordSetWindows* set = r.open("straxx");
         QVERIFY(set != nullptr);
         set->txtDate->setText("2026");
         set->szpCV->setValue(3);
@@ -167,7 +174,64 @@ private slots:
         part2->cmdSum->click();
         QCOMPARE(part2->box("rad19")->text(), QString("5.00"));
         QCOMPARE(part2->box("rad20")->text(), QString("-5.00"));
-        QVERIFY(!forms.isRegistered("strrax_new"));
+        QVERIFY(!r.forms.isRegistered("strrax_new"));
+        set->listWindow()->close();
+    }
+
+    void strraxThroughTheRegistryImportsAndAddsThePreviousQuarterOnce() {
+        Registered r;
+        namespace imports = framework::imports;
+        const auto paid = [&](dbf::Value data, const char* ndoc, const char* summe) {
+            return imports::PayrollRecord{{{"ndoc", num(ndoc)},
+                                           {"data", data},
+                                           {"datareg", data},
+                                           {"bsdeb", std::string("651")},
+                                           {"ssdeb", std::string("01")},
+                                           {"bskre", std::string("311")},
+                                           {"sskre", std::string("01")},
+                                           {"summe", num(summe)}}};
+        };
+        r.write("balans", {paid(day(2026, 4, 3), "12", "100"), paid(day(2026, 4, 9), "15", "50"),
+                           paid(day(2026, 5, 4), "20", "70")});
+        r.write("oper", {{{{"op", num("7")}, {"bsdeb", std::string("651")}, {"bskre", std::string("311")}}}});
+        for (const char* alias : {"snu", "promzar", "stabn", "sotd", "nak", "bacnak", "backup", "ostatok"})
+            r.write(alias, {});
+        test::ScopedMessages messages;
+        RecordSetWindows* set = r.open("strrax");
+        QVERIFY(set != nullptr);
+        QVERIFY(r.forms.open("strrax", {}, nullptr) == nullptr);  // the payment table is held by the open set
+        set->txtDate->setText("2026");
+        set->cmdCreate->click();
+        auto* part3 = set->part(2);
+        set->part(0)->pages.at(2)->click();
+        QVERIFY(part3->isVisible());
+        QVERIFY(!part3->pages.at(2)->isEnabled());
+        type(part3->box("iv_41"), "10");
+        set->szpCV->setValue(2);
+        set->cmdCreate->click();
+        type(set->part(0)->box("n1fot5"), "100");
+        set->part(0)->cmdImport->click();
+        auto* settings = set->settingsWindow();
+        settings->box("tBs")->setText("651");
+        settings->box("tSs")->setText("01");
+        settings->box("ndoc2")->setText("7");
+        settings->cmdClose->click();
+        QVERIFY(!settings->isVisible());
+        auto* grid = set->part(1)->findChild<QTableView*>("Vqgrid2");
+        QVERIFY(grid != nullptr);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QString("Квітень№12№15"));
+        QCOMPARE(set->part(1)->box("a15")->text(), QString("220.00"));
+        type(part3->box("iv_41"), "3");
+        for (int press = 0; press < 2; ++press) {
+            set->part(0)->cmdSum->click();
+            QCOMPARE(part3->box("iv_41")->text(), QString("13.00"));  // the first quarter's 10 added once
+        }
+        QCOMPARE(set->part(0)->box("kvafot5")->text(), QString("100.00"));
+        set->part(0)->cmdMinus->click();
+        QCOMPARE(part3->box("iv_41")->text(), QString("3.00"));
+        QCOMPARE(set->part(1)->box("a15")->text(), QString("220.00"));
+        QVERIFY(!set->part(0)->box("n1vn25")->isVisible());  // UTOG 0: the 0,25 % row is not shown
         set->listWindow()->close();
     }
 };

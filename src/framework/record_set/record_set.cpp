@@ -81,9 +81,15 @@ std::string RecordSet::total(std::int64_t recno, const RecordSetDecl& decl) {
 }
 
 void RecordSet::round(std::int64_t recno) {
-    db::Record current = record(recno);
+    std::vector<std::string> fields;
     for (const db::FieldDecl& f : table_->decl().fields)
-        if (f.isScaled()) current[f.name] = current[f.name].decimal().rescaled(0);
+        if (f.isScaled()) fields.push_back(f.name);
+    round(recno, fields);
+}
+
+void RecordSet::round(std::int64_t recno, const std::vector<std::string>& fields) {
+    db::Record current = record(recno);
+    for (const std::string& f : fields) current[f] = current[f].decimal().rescaled(0);
     db::Transaction transaction(table_->container());
     table_->update(current);
     transaction.commit();

@@ -51,6 +51,8 @@ public:
     // Every numeric field of the record rounded to whole units, halves away from zero; nothing
     // recomputed.
     void round(std::int64_t recno);
+    // The same on the fields named alone.
+    void round(std::int64_t recno, const std::vector<std::string>& fields);
     // Writes one cell of the record, as a box does when it is left.
     void writeCell(std::int64_t recno, std::string_view field, const db::Value& value);
 

@@ -48,6 +48,8 @@ struct RecordSetDecl {
     // failed (the totals are stored all the same), empty when none did.
     std::function<std::string(db::Record& record)> totals;
     std::vector<std::string> layouts;  // print layouts, run one after the other
+    // The fields of the first page's second rounding button; none: no such button.
+    std::vector<std::string> roundSome = {};
 };
 
 }  // namespace pelt::framework::record_set

@@ -45,12 +45,13 @@ void keepOpen(QWidget& window, QCloseEvent& event, bool ending) {
     hideWindow(window);
 }
 
-PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, bool first, bool last,
-                       QWidget* parent)
+PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, Buttons layout, QWidget* parent)
     : vqform(parent), table_(table) {
     setWindowTitle(qText(part.caption));
     setEscCloses(false);
+    const bool first = layout.index == 0, last = layout.index + 1 == layout.count, paged = layout.count > 2;
     auto* outer = new QVBoxLayout(this);
+    outer_ = outer;
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);
     for (auto [button, caption] : {std::pair{&cmdRep, "Звіт"}, {&cmdClose, "Закрыть"}, {&cmdSum, "+"}}) {
@@ -63,11 +64,21 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, bool fi
         button->setToolTip(qText(tip));
         buttons->addWidget(button);
     };
-    if (!first) add(cmdBack, "<< Назад");
-    if (!last) add(cmdNext, "Далее >>");
+    if (layout.minus) add(cmdMinus, "-", "Відняти");
+    if (paged) {
+        for (std::size_t i = 0; i < layout.count; ++i) {
+            pages.push_back(nullptr);
+            add(pages.back(), (std::to_string(i + 1) + "стр").c_str());
+            pages.back()->setEnabled(i != layout.index);
+        }
+    } else {
+        if (!first) add(cmdBack, "<< Назад");
+        if (!last) add(cmdNext, "Далее >>");
+    }
     if (first) {
         add(cmdImport, "Взяти из Ворлен-Бухгалтерии");
         add(cmdRound, "Округлить", "Округлить");
+        if (layout.roundSome) add(cmdRoundSome, "Округлить розділ II", "Округлить");
     }
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -82,8 +93,11 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, bool fi
             if (!section.empty())
                 grid->addWidget(labelOf<vqlabeltitle>(qText(section), page), row++, 0, 1, 3);
         }
-        grid->addWidget(labelOf<vqlabel>(qText(b.row), page), row, 0);
-        grid->addWidget(labelOf<vqlabel>(qText(b.caption), page), row, 1);
+        auto* number = labelOf<vqlabel>(qText(b.row), page);
+        auto* caption = labelOf<vqlabel>(qText(b.caption), page);
+        grid->addWidget(number, row, 0);
+        grid->addWidget(caption, row, 1);
+        captions_[b.field] = {number, caption};
         auto* edit = new vqtextbox(page);
         edit->setObjectName(qText(b.field));
         edit->setReadOnly(b.readOnly);
@@ -93,6 +107,13 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, bool fi
     }
     scroll->setWidget(page);
 }
+
+void PartWindow::setBoxVisible(const std::string& field, bool visible) {
+    if (vqtextbox* edit = box(field)) edit->setVisible(visible);
+    for (QWidget* caption : captions_[field]) caption->setVisible(visible);
+}
+
+void PartWindow::addBelow(QWidget* widget) { outer_->addWidget(widget); }
 
 vqtextbox* PartWindow::box(const std::string& field) const {
     const auto found = boxes_.find(field);

@@ -3,9 +3,11 @@
 // of the current record and written when the box is left, and the page's buttons.
 #include <QCloseEvent>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/base/ui/plain_controls.h"
 #include "framework/base/ui/styled_controls.h"
@@ -17,10 +19,16 @@ namespace pelt::framework::record_set {
 class PartWindow : public vqform {
     Q_OBJECT
 public:
-    // The first page has the import and rounding buttons; every page but the first "<< Назад", every
-    // page but the last "Далее >>".
-    PartWindow(const PartDecl& part, const db::TableDecl& table, bool first, bool last,
-               QWidget* parent = nullptr);
+    // Page `index` of `count`. The first page has the import and rounding buttons. Of two pages each leads
+    // to the other ("Далее >>", "<< Назад"); of more, every page has a button per page, its own disabled.
+    // `minus` adds the minus button, `roundSome` the first page's second rounding button.
+    struct Buttons {
+        std::size_t index = 0;
+        std::size_t count = 1;
+        bool minus = false;
+        bool roundSome = false;
+    };
+    PartWindow(const PartDecl& part, const db::TableDecl& table, Buttons buttons, QWidget* parent = nullptr);
 
     // Shows the record's values; a null record empties the boxes and disables them.
     void showRecord(RecordSet& set, std::optional<std::int64_t> recno);
@@ -34,8 +42,16 @@ public:
     vqcommandbutton* cmdNext = nullptr;
     vqcommandbutton* cmdBack = nullptr;
     vqcommandbutton* cmdSum = nullptr;
-    vqcommandbutton* cmdImport = nullptr;  // on the first page only
-    vqcommandbutton* cmdRound = nullptr;   // on the first page only
+    vqcommandbutton* cmdImport = nullptr;     // on the first page only
+    vqcommandbutton* cmdRound = nullptr;      // on the first page only
+    vqcommandbutton* cmdRoundSome = nullptr;  // on the first page, when asked for
+    vqcommandbutton* cmdMinus = nullptr;      // when asked for
+    std::vector<vqcommandbutton*> pages;      // "1стр", "2стр", ... of a set of more than two pages
+
+    // Shows or hides a box with its captions.
+    void setBoxVisible(const std::string& field, bool visible);
+    // Puts a further control under the boxes.
+    void addBelow(QWidget* widget);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +62,8 @@ private:
 
     const db::TableDecl& table_;
     std::map<std::string, vqtextbox*> boxes_;
+    std::map<std::string, std::vector<QWidget*>> captions_;
+    QVBoxLayout* outer_ = nullptr;
     RecordSet* set_ = nullptr;
     std::optional<std::int64_t> recno_;
     bool ending_ = false;

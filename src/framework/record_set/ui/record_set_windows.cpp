@@ -30,7 +30,11 @@ RecordSetWindows::RecordSetWindows(const RecordSetDecl& decl, const db::TableDec
     Vqform12()->hide();
     buildList();
     for (std::size_t i = 0; i < decl.parts.size(); ++i) {
-        auto* part = new PartWindow(decl.parts[i], table_->decl(), i == 0, i + 1 == decl.parts.size());
+        auto* part = new PartWindow(decl.parts[i], table_->decl(),
+                                    {.index = i,
+                                     .count = decl.parts.size(),
+                                     .minus = static_cast<bool>(hooks_.sum),
+                                     .roundSome = !decl.roundSome.empty()});
         part->setObjectName(i == 0 ? QStringLiteral("Form1") : QStringLiteral("Form%1").arg(i + 1));
         addForm(part);
         parts_.push_back(part);
@@ -40,6 +44,14 @@ RecordSetWindows::RecordSetWindows(const RecordSetDecl& decl, const db::TableDec
         if (part->cmdNext) part->cmdNext->setAction([this, i] { showOnly(i + 1); });
         if (part->cmdBack) part->cmdBack->setAction([this, i] { showOnly(i - 1); });
         if (part->cmdRound) part->cmdRound->setAction([this] { round(); });
+        if (part->cmdRoundSome)
+            part->cmdRoundSome->setAction([this] {
+                if (current_) written([&] { set_->round(*current_, decl_.roundSome); });
+                redisplay();
+            });
+        if (part->cmdMinus) part->cmdMinus->setAction([this] { dominus(); });
+        for (std::size_t page = 0; page < part->pages.size(); ++page)
+            part->pages[page]->setAction([this, page] { showOnly(page); });
         if (part->cmdImport) {
             part->cmdImport->setEnabled(hooks_.settings != nullptr);
             part->cmdImport->setAction([this] {
@@ -150,11 +162,17 @@ void RecordSetWindows::remove() {
     redisplay();
 }
 
-void RecordSetWindows::dosum() {
+void RecordSetWindows::dosum() { total(false); }
+
+void RecordSetWindows::dominus() { total(true); }
+
+void RecordSetWindows::total(bool minus) {
     if (!current_) return;
     std::string check;
-    if (written([&] { check = set_->total(*current_, decl_); }) && !check.empty())
-        say("", check, shell::MessageIcon::None);
+    const auto run = [&] {
+        check = hooks_.sum ? hooks_.sum(*set_, *current_, minus) : set_->total(*current_, decl_);
+    };
+    if (written(run) && !check.empty()) say("", check, shell::MessageIcon::None);
     redisplay();
 }
 
@@ -166,8 +184,17 @@ void RecordSetWindows::round() {
 
 void RecordSetWindows::printrep() {
     if (!current_) return;
-    for (const print::PrintResult& page :
-         renderRecord(*table_, set_->record(*current_), decl_.layouts, hooks_.repFolder)) {
+    std::vector<print::PrintResult> pages;
+    if (hooks_.printTables) {
+        std::vector<print::PrintTable> tables;
+        if (!written([&] { tables = hooks_.printTables(*table_, set_->record(*current_)); })) return;
+        for (const std::string& layout : decl_.layouts)
+            pages.push_back(print::renderPrint({.layout = layout, .tables = tables}, hooks_.repFolder));
+        redisplay();  // the print may have added a payment row
+    } else {
+        pages = renderRecord(*table_, set_->record(*current_), decl_.layouts, hooks_.repFolder);
+    }
+    for (const print::PrintResult& page : pages) {
         if (!page.ok) {
             say("Сообщение", page.error, shell::MessageIcon::Stop);
             return;
@@ -205,6 +232,7 @@ void RecordSetWindows::showWindow(QWidget* window) {
 
 void RecordSetWindows::redisplay() {
     for (PartWindow* part : parts_) part->showRecord(*set_, current_);
+    emit recordShown(current_);
 }
 
 void RecordSetWindows::end() {

@@ -39,6 +39,12 @@ struct RecordSetHooks {
     std::filesystem::path vuzIni;
     ImportAction import;
     int year = 0;  // preset of the year box
+    // The plus and minus buttons, in place of the declaration's carry-over and totals (minus: true); a
+    // set with it has minus buttons. Gives the totals' check message.
+    std::function<std::string(RecordSet& set, std::int64_t recno, bool minus)> sum = {};
+    // The tables the prints run on, in place of the record's copy.
+    std::function<std::vector<print::PrintTable>(const db::Table& table, const db::Record& record)>
+        printTables = {};
 };
 
 class RecordSetWindows : public vqformset {
@@ -68,7 +74,15 @@ public:
     vqcommandbutton* cmdDel = nullptr;
 
     void dosum();
+    void dominus();
     void printrep();
+    // Shows every part window's record again.
+    void redisplay();
+
+signals:
+    // The part windows show the record again (or none): after a record became current, a totalling, an
+    // import, a rounding or a print.
+    void recordShown(std::optional<std::int64_t> recno);
 
 private:
     void buildList();
@@ -80,7 +94,7 @@ private:
     void runImport();
     void showOnly(std::size_t part);
     void showWindow(QWidget* window);
-    void redisplay();
+    void total(bool minus);
     void end();
 
     const RecordSetDecl& decl_;

@@ -8,9 +8,12 @@
 
 #include "framework/print/print_job.h"
 #include "framework/record_set/record_set.h"
+#include "framework/record_set/record_set_decl.h"
 #include "platform/db/table.h"
 
 namespace pelt::reports::payroll::funds {
+
+const framework::record_set::RecordSetDecl& strraxDecl();
 
 // Plus adds the previous quarter's section IV to the report once; minus takes that addition back.
 enum class SectionFour { Add, TakeBack };
