@@ -5,6 +5,7 @@
 #include "reports/annual/annual_tables.h"
 #include "reports/balance/balance_tables.h"
 #include "reports/estimate/request_tables.h"
+#include "reports/payroll/funds/fund_tables.h"
 #include "reports/self_supporting/self_supporting_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
@@ -20,6 +21,7 @@ void registerAllReportTables() {
         reports::annual::addAnnualTables(schema::reportSchema());
         reports::balance::addBalanceTables(schema::reportSchema());
         reports::self_supporting::addSelfSupportingTables(schema::reportSchema());
+        reports::payroll::funds::addFundTables(schema::reportSchema());
         return true;
     }();
     (void)registered;

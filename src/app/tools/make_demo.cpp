@@ -13,6 +13,7 @@
 #include "reports/balance/demo_balance.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
+#include "reports/payroll/funds/demo_funds.h"
 #include "reports/self_supporting/demo_self_supporting.h"
 #include "reports/self_supporting/demo_statements.h"
 #include "reports/treasury/demo_treasury43.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
         pelt::reports::payroll::writeDemoPayroll(std::filesystem::absolute(folder) / "data",
                                                  folder / "vuz.ini", year);
         imports::addDemoDebtFields(folder / "vuz.ini");
+        pelt::reports::payroll::funds::writeDemoFunds(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualSources(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualReports(std::filesystem::absolute(folder) / "data",
                                                       folder / "vuz.ini", year);

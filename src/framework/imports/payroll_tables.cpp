@@ -1,0 +1,104 @@
+#include "framework/imports/payroll_tables.h"
+
+#include <stdexcept>
+
+#include "platform/dbf/dbf_error.h"
+
+namespace pelt::framework::imports {
+namespace {
+
+dbf::Field C(const char* name, int width) { return {name, dbf::FieldType::Character, width, 0}; }
+dbf::Field N(const char* name, int width, int decimals = 0) {
+    return {name, dbf::FieldType::Numeric, width, decimals};
+}
+dbf::Field D(const char* name) { return {name, dbf::FieldType::Date, 8, 0}; }
+
+PayrollTableDecl decl(const char* alias, const char* key, const char* file, std::vector<dbf::Field> fields) {
+    return {alias, SourceFile{key, file, file, false}, std::move(fields)};
+}
+
+std::vector<dbf::Field> cardFields() {
+    return {N("kdo", 6),  N("tbn", 6),   N("nadosoc", 6), N("petna", 6),
+            N("vidr", 6), C("ktsz", 10), D("datasoce"),   D("datap")};
+}
+
+std::vector<dbf::Field> payFields() {
+    return {N("kdo", 6), N("tbn", 6),  N("kdnu", 6), N("smp", 15, 2),
+            N("t", 6),   N("stat", 6), D("datar"),   D("datvz")};
+}
+
+std::vector<PayrollTableDecl>& catalogue() {
+    static std::vector<PayrollTableDecl> all = [] {
+        std::vector<dbf::Field> backup = cardFields();
+        backup.push_back(D("datay"));
+        return std::vector<PayrollTableDecl>{
+            decl(
+                "balans", "VORLEN_PATH_TO_BALANS", "balans.dbf",
+                {N("ndoc", 10), D("data"), D("datareg"), N("kol", 15, 2), N("cena", 12, 4), N("summe", 15, 2),
+                 C("bsdeb", 6), C("ssdeb", 2), C("bskre", 6), C("sskre", 2), N("kdodeb", 6), N("kdokre", 6),
+                 N("grupend", 6), N("grupenk", 6), N("spz", 6), C("what", 60)}),
+            decl("ostatok", "VORLEN_PATH_TO_OSTATOK", "ostatok.dbf",
+                 {C("bs", 6), C("ss", 2), N("kdo", 6), D("datareg"), N("summedeb", 15, 2),
+                  N("summekre", 15, 2)}),
+            decl("oper", "VORLEN_PATH_TO_OPER", "oper.dbf",
+                 {N("op", 6), C("bsdeb", 6), C("bskre", 6), C("ssdeb", 2), C("sskre", 2)}),
+            decl("sotd", "VORLEN_PATH_TO_SOTD", "sotd.dbf", {N("kdo", 6), N("faki", 6)}),
+            decl("snu", "VORLEN_PATH_TO_SNU", "SNU.dbf",
+                 {N("kdnu", 6), N("prum", 6), N("p12", 8, 4), N("soc", 6)}),
+            decl("stabn", "VORLEN_PATH_TO_STABN", "stabn.dbf", cardFields()),
+            decl("backup", "VORLEN_PATH_TO_BACKUP", "backup.dbf", backup),
+            decl("nak", "VORLEN_PATH_TO_NAK", "nak.dbf", payFields()),
+            decl("bacnak", "VORLEN_PATH_TO_BACNAK", "bacnak.dbf", payFields()),
+            decl("promzar", "VORLEN_PATH_TO_PROMZAR", "promzar.dbf", payFields()),
+        };
+    }();
+    return all;
+}
+
+}  // namespace
+
+const PayrollTableDecl& payrollTable(std::string_view alias) {
+    for (const PayrollTableDecl& t : catalogue())
+        if (t.alias == alias) return t;
+    throw std::out_of_range("Таблицю " + std::string(alias) + " не оголошено");
+}
+
+void addPayrollTable(PayrollTableDecl decl) {
+    for (PayrollTableDecl& t : catalogue())
+        if (t.alias == decl.alias) {
+            t = std::move(decl);
+            return;
+        }
+    catalogue().push_back(std::move(decl));
+}
+
+const DbfColumns& PayrollTables::operator[](std::string_view alias) const {
+    const auto found = tables_.find(alias);
+    if (found == tables_.end()) throw std::out_of_range("Таблицю " + std::string(alias) + " не відкрито");
+    return found->second;
+}
+
+std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view> aliases,
+                                                          const std::filesystem::path& vuzIni) {
+    std::vector<SourceFile> files;
+    for (std::string_view alias : aliases) files.push_back(payrollTable(alias).file);
+    auto checked = checkSourceFiles(files, vuzIni);
+    if (auto* stop = std::get_if<ImportStop>(&checked)) return *stop;
+    const auto& paths = std::get<std::vector<std::filesystem::path>>(checked);
+    PayrollTables tables;
+    for (std::size_t i = 0; i < aliases.size(); ++i) {
+        try {
+            DbfColumns columns = readColumns(paths[i]);
+            for (const dbf::Field& f : payrollTable(aliases[i]).fields) columns.at(f.name);
+            tables.tables_.emplace(std::string(aliases[i]), std::move(columns));
+        } catch (const dbf::DbfError& e) {
+            return ImportStop{"Импорт", e.what()};
+        } catch (const std::exception& e) {
+            return ImportStop{"Импорт",
+                              "Не вдалося прочитати файл " + files[i].presenceName + ": " + e.what()};
+        }
+    }
+    return tables;
+}
+
+}  // namespace pelt::framework::imports

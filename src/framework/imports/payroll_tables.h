@@ -1,0 +1,48 @@
+#pragma once
+// The accounting product's payroll tables that the payroll reports read in place: for each the vuz.ini
+// key that names its file, its alias, the file name of the messages and the fields read with their
+// types. The reports open them by alias; a subsystem that reads a further table adds it.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "framework/imports/outside_table.h"
+#include "framework/imports/source_files.h"
+#include "platform/dbf/field.h"
+
+namespace pelt::framework::imports {
+
+struct PayrollTableDecl {
+    std::string alias;  // balans, ostatok, oper, sotd, snu, stabn, backup, nak, bacnak, promzar
+    SourceFile file;
+    std::vector<dbf::Field> fields;  // the fields read, as the product's files hold them
+};
+
+// The declaration of the alias; std::out_of_range for one not in the catalogue.
+const PayrollTableDecl& payrollTable(std::string_view alias);
+// Adds a table, or replaces the declaration of its alias.
+void addPayrollTable(PayrollTableDecl decl);
+
+// The tables of one import, read whole and checked for their fields, by alias.
+class PayrollTables {
+public:
+    const DbfColumns& operator[](std::string_view alias) const;
+
+private:
+    friend std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view>,
+                                                                     const std::filesystem::path&);
+    std::map<std::string, DbfColumns, std::less<>> tables_;
+};
+
+// Finds every table through vuz.ini, checks that it is there and can be opened, then reads it (shared,
+// no index, nothing written beside it). The first missing, locked or damaged table, or one that lacks
+// a field, is the stop that is given back.
+std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view> aliases,
+                                                          const std::filesystem::path& vuzIni);
+
+}  // namespace pelt::framework::imports

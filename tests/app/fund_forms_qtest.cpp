@@ -1,0 +1,240 @@
+// The accident-insurance report reached through the registry as the pad's bar reaches it: created,
+// typed, imported from the accounting product's tables, totalled, closed and opened again with its values.
+#include <sqlite3.h>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableView>
+#include <QtTest>
+
+#include "app/form_registry.h"
+#include "app/fund_forms.h"
+#include "app/main_window.h"
+#include "app/tables/all_report_tables.h"
+#include "framework/imports/payroll_files.h"
+#include "framework/record_set/ui/part_window.h"
+#include "framework/record_set/ui/record_set_windows.h"
+#include "framework/record_set/ui/settings_window.h"
+#include "platform/db/container.h"
+#include "platform/text/ini_file.h"
+#include "shell/core/data_folders.h"
+#include "support/demo_state.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+using framework::record_set::RecordSetWindows;
+
+namespace {
+
+dbf::Value day(int y, unsigned m, unsigned d) {
+    return std::chrono::year_month_day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+}
+
+void type(QLineEdit* box, const char* text) {
+    QVERIFY(box != nullptr);
+    box->setFocus();
+    box->setText(QString::fromUtf8(text));
+    box->setModified(true);
+    emit box->editingFinished();
+}
+
+dbf::Value num(const char* t) { return *db::Decimal::parse(t); }
+
+// A demo installation whose vuz.ini names the payroll tables of `vorlen`, and the fund forms registered
+// over a shown main window.
+struct Registered {
+    test::TempDir dir;
+    std::filesystem::path vorlen = dir / "vorlen";
+    std::unique_ptr<app::MainWindow> main;
+    app::FormRegistry forms;
+
+    Registered() {
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        std::filesystem::create_directories(vorlen);
+        framework::imports::writePayrollPaths(shell::appState().lcfileini, vorlen);
+        main = std::make_unique<app::MainWindow>();
+        main->show();
+        app::registerFundForms(forms, *main);
+    }
+    void write(const char* alias, const std::vector<framework::imports::PayrollRecord>& rows) const {
+        framework::imports::writePayrollTable(framework::imports::payrollFile(vorlen, alias), alias, rows);
+    }
+    RecordSetWindows* open(const char* form) { return RecordSetWindows::of(forms.open(form, {}, nullptr)); }
+};
+
+}  // namespace
+
+class FundFormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void straxFromTheRegistryToReopening() {
+        Registered r;
+        r.write("balans", {{{{"ndoc", num("99993")},
+                             {"data", day(2026, 2, 3)},
+                             {"datareg", day(2026, 2, 1)},
+                             {"kol", num("4000")},
+                             {"summe", num("40")}}}});
+        r.write("snu", {{{{"p12", num("0.8")}}}});
+        for (const char* alias : {"ostatok", "oper", "sotd", "nak"}) r.write(alias, {});
+        test::ScopedMessages messages;
+        auto& forms = r.forms;
+        QVERIFY(forms.isRegistered("strax"));
+        RecordSetWindows* set = r.open("strax");
+        QVERIFY(set != nullptr);
+        QCOMPARE(set->szpCV->value(), 1);
+        QCOMPARE(set->lstRepList->count(), 0);
+
+        set->txtDate->setText("2026");
+        set->cmdCreate->click();
+        QCOMPARE(set->lstRepList->count(), 1);
+        QCOMPARE(set->lstRepList->item(0)->text(), QString("01/01/2026"));
+        auto* part1 = set->part(0);
+        QVERIFY(part1->isVisible());
+        type(part1->box("sum1"), "1000");
+        type(part1->box("codnalog"), "77-15");
+        type(part1->box("rad3_1"), "abc");  // refused with a message, nothing written
+        QCOMPARE(messages->shown.back().text, std::string("Невірне значення: abc"));
+        QCOMPARE(part1->box("rad3_1")->text(), QString("0.00"));
+
+        part1->cmdImport->click();
+        auto* settings = set->settingsWindow();
+        QVERIFY(settings->isVisible());
+        QTest::keyClick(settings->box("tBs"), Qt::Key_Escape);  // Esc only hides the window
+        QVERIFY(!settings->isVisible());
+        QCOMPARE(part1->box("sum2")->text(), QString("0.00"));
+        part1->cmdImport->click();
+        QVERIFY(settings->isVisible());
+        settings->box("ndoc2")->setText("7,y");
+        settings->cmdClose->click();  // a bad list item: the window stays, nothing imported
+        QVERIFY(settings->isVisible());
+        QCOMPARE(part1->box("sum2")->text(), QString("0.00"));
+        settings->box("ndoc2")->setText("7");
+        settings->cmdClose->click();
+        QVERIFY(!settings->isVisible());
+        QCOMPARE(part1->box("sum2")->text(), QString("4000.00"));
+        QCOMPARE(part1->box("p12")->text(), QString("0.80"));
+        QCOMPARE(text::ReadFileIni(shell::appState().lcfileini, "strax", "ndoc2"),
+                 std::optional<std::string>("7"));
+
+        part1->cmdSum->click();
+        QCOMPARE(part1->box("sum_all_1")->text(), QString("5000.00"));
+        QCOMPARE(part1->box("rad3")->text(), QString("40.00"));
+        QCOMPARE(part1->box("rad29")->text(), QString("40.00"));
+
+        QPointer<RecordSetWindows> ended = set;
+        set->listWindow()->close();
+        QTRY_VERIFY(ended.isNull());
+
+        set = r.open("strax");
+        QCOMPARE(set->lstRepList->count(), 1);
+        set->lstRepList->setCurrentRow(0);
+        set->cmdEdit->click();
+        part1 = set->part(0);
+        QCOMPARE(part1->box("sum1")->text(), QString("1000.00"));
+        QCOMPARE(part1->box("codnalog")->text(), QString("77-15"));
+        QCOMPARE(part1->box("vsum_all_1")->text(), QString("5000.00"));
+        QCOMPARE(set->settingsWindow()->box("ndoc2")->text(), QString("7"));
+        set->listWindow()->close();
+    }
+
+    void straxxTellsTheRowTwentyOneMismatchAndStoresTheTotals() {
+        Registered r;
+        test::ScopedMessages messages;
+        RecordSetWindows* set = r.open("straxx");
+        QVERIFY(set != nullptr);
+        set->txtDate->setText("2026");
+        set->szpCV->setValue(3);
+        set->cmdCreate->click();
+        QCOMPARE(set->lstRepList->item(0)->text(), QString("01/07/2026"));
+        auto* part2 = set->part(1);
+        set->part(0)->cmdNext->click();
+        QVERIFY(part2->isVisible());
+        QTest::keyClick(part2->box("rad3"), Qt::Key_Escape);  // Esc acts as "Закрыть"
+        QVERIFY(!part2->isVisible());
+        set->part(0)->cmdNext->click();
+        QVERIFY(!set->part(0)->isVisible());
+        type(set->part(0)->box("rad1"), "70");
+        type(part2->box("rad13_1"), "30");
+        part2->cmdSum->click();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Строка 21 и сумма строк 22+23+24+25+26 - не равны"));
+        QCOMPARE(part2->box("rad13")->text(), QString("100.00"));
+        {
+            // A locked report database refuses the typed cell: told once, the text stays to be written later.
+            db::Container other(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
+            QCOMPARE(sqlite3_exec(other.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            type(part2->box("rad19"), "5");
+            QVERIFY(messages->shown.back().text.starts_with("Звіт не записано"));
+            QCOMPARE(part2->box("rad19")->text(), QString("5"));
+            sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        emit part2->box("rad19")->editingFinished();
+        part2->cmdSum->click();
+        QCOMPARE(part2->box("rad19")->text(), QString("5.00"));
+        QCOMPARE(part2->box("rad20")->text(), QString("-5.00"));
+        QVERIFY(!r.forms.isRegistered("strrax_new"));
+        set->listWindow()->close();
+    }
+
+    void strraxThroughTheRegistryImportsAndAddsThePreviousQuarterOnce() {
+        Registered r;
+        namespace imports = framework::imports;
+        const auto paid = [&](dbf::Value data, const char* ndoc, const char* summe) {
+            return imports::PayrollRecord{{{"ndoc", num(ndoc)},
+                                           {"data", data},
+                                           {"datareg", data},
+                                           {"bsdeb", std::string("651")},
+                                           {"ssdeb", std::string("01")},
+                                           {"bskre", std::string("311")},
+                                           {"sskre", std::string("01")},
+                                           {"summe", num(summe)}}};
+        };
+        r.write("balans", {paid(day(2026, 4, 3), "12", "100"), paid(day(2026, 4, 9), "15", "50"),
+                           paid(day(2026, 5, 4), "20", "70")});
+        r.write("oper", {{{{"op", num("7")}, {"bsdeb", std::string("651")}, {"bskre", std::string("311")}}}});
+        for (const char* alias : {"snu", "promzar", "stabn", "sotd", "nak", "bacnak", "backup", "ostatok"})
+            r.write(alias, {});
+        test::ScopedMessages messages;
+        RecordSetWindows* set = r.open("strrax");
+        QVERIFY(set != nullptr);
+        QVERIFY(r.forms.open("strrax", {}, nullptr) == nullptr);  // the payment table is held by the open set
+        set->txtDate->setText("2026");
+        set->cmdCreate->click();
+        auto* part3 = set->part(2);
+        set->part(0)->pages.at(2)->click();
+        QVERIFY(part3->isVisible());
+        QVERIFY(!part3->pages.at(2)->isEnabled());
+        type(part3->box("iv_41"), "10");
+        set->szpCV->setValue(2);
+        set->cmdCreate->click();
+        type(set->part(0)->box("n1fot5"), "100");
+        set->part(0)->cmdImport->click();
+        auto* settings = set->settingsWindow();
+        settings->box("tBs")->setText("651");
+        settings->box("tSs")->setText("01");
+        settings->box("ndoc2")->setText("7");
+        settings->cmdClose->click();
+        QVERIFY(!settings->isVisible());
+        auto* grid = set->part(1)->findChild<QTableView*>("Vqgrid2");
+        QVERIFY(grid != nullptr);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QString("Квітень№12№15"));
+        QCOMPARE(set->part(1)->box("a15")->text(), QString("220.00"));
+        type(part3->box("iv_41"), "3");
+        for (int press = 0; press < 2; ++press) {
+            set->part(0)->cmdSum->click();
+            QCOMPARE(part3->box("iv_41")->text(), QString("13.00"));  // the first quarter's 10 added once
+        }
+        QCOMPARE(set->part(0)->box("kvafot5")->text(), QString("100.00"));
+        set->part(0)->cmdMinus->click();
+        QCOMPARE(part3->box("iv_41")->text(), QString("3.00"));
+        QCOMPARE(set->part(1)->box("a15")->text(), QString("220.00"));
+        QVERIFY(!set->part(0)->box("n1vn25")->isVisible());  // UTOG 0: the 0,25 % row is not shown
+        set->listWindow()->close();
+    }
+};
+
+QTEST_MAIN(FundFormsTest)
+#include "fund_forms_qtest.moc"
