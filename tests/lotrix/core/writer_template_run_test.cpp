@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lotrix/core/host_recorder.h"
+#include "lotrix/core/rtf_braces.h"
 #include "lotrix/engine/core/report_run.h"
 #include "lotrix/engine/core/run_flags.h"
 #include "platform/dbf/writer.h"
@@ -18,20 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using pelt::dbf::FieldType;
 using pelt::office::CRtfFile;
-
-int braceDepthAfter(std::string_view rtf) {
-    int depth = 0;
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\') {
-            ++i;
-        } else if (rtf[i] == '{') {
-            ++depth;
-        } else if (rtf[i] == '}' && --depth < 0) {
-            return -1;
-        }
-    }
-    return depth;
-}
 
 void writeLabourRows(const fs::path& path) {
     const auto n = [](std::int64_t value) { return pelt::db::Decimal::fromMantissa(value, 0); };
@@ -81,7 +68,7 @@ TEST(WriterTemplateRun, TheGeneratorFillsATemplateTheWriterWrote) {
     ASSERT_FALSE(bytes.empty());
     const std::string document = pelt::text::fromCp1251(bytes);
     EXPECT_TRUE(document.starts_with("{\\rtf1\\ansi\\ansicpg1251\\deflang1049\r\n{\\fonttbl{"));
-    EXPECT_EQ(braceDepthAfter(bytes), 0);
+    EXPECT_TRUE(test::rtfBracesBalance(bytes));
     // Both detail rows with their values, the writer's own text escaped, the values escaped by the engine.
     // The row takes the alignment the last paragraph left (left).
     EXPECT_NE(document.find("\\intbl{\\plain\\f1\\fs16\\ql\r\n1}{\\ql\\li30\\ri30\\cell}{Чисельність "
