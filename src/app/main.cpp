@@ -3,20 +3,21 @@
 #include <filesystem>
 
 #include "app/admin_forms.h"
-#include "app/balance_forms.h"
-#include "app/annual_forms.h"
 #include "app/annex_forms.h"
+#include "app/annual_forms.h"
+#include "app/balance_forms.h"
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
-#include "app/payroll_forms.h"
-#include "app/self_supporting_forms.h"
 #include "app/exchange_forms.h"
 #include "app/main_window.h"
+#include "app/output_forms.h"
+#include "app/payroll_forms.h"
 #include "app/pelt_application.h"
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
 #include "app/qt_translations.h"
 #include "app/report_pad_procedures.h"
+#include "app/self_supporting_forms.h"
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
 #include "app/treasury_forms.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerEstimateForms(forms, commands, window);
     pelt::app::registerBalanceForms(forms, window);
     pelt::app::registerExchangeForms(forms, commands, window);
+    pelt::app::registerOutputForms(forms, window);
     pelt::app::registerPayrollForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
