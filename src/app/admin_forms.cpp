@@ -16,12 +16,12 @@
 #include "schema/admin/ui/root_window.h"
 #include "schema/maintenance/estimate_correction.h"
 #include "schema/maintenance/make_correct.h"
+#include "schema/maintenance/year_closing.h"
 #include "schema/maintenance/ui/arch_db_window.h"
 #include "schema/maintenance/ui/estimate_window.h"
 #include "schema/maintenance/ui/protocol_window.h"
 #include "schema/maintenance/ui/sync_window.h"
 #include "schema/maintenance/ui/zap_window.h"
-#include "schema/maintenance/year_closing.h"
 #include "schema/repair/structure_run.h"
 #include "shell/config/access_codes.h"
 #include "shell/config/ui/root_key_dialog.h"
@@ -51,10 +51,11 @@ std::function<void(std::string_view)> progressLine(MainWindow& window) {
 namespace {
 
 repair::RepairHooks repairHooks(MainWindow& window, std::function<void()> closeWindows) {
-    return {.closeWindows = std::move(closeWindows),
-            .progress = progressLine(window),
-            .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); },
-            .rebuilt = [](db::Container& reports) { reports::balance::sort_balance(reports); }};
+    return {
+        .closeWindows = std::move(closeWindows),
+        .progress = progressLine(window),
+        .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); },
+        .rebuilt = [](db::Container& reports) { reports::balance::sort_balance(reports); }};
 }
 
 std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
@@ -93,8 +94,7 @@ schema::admin::AdminOperations adminOperations(MainWindow& window, const schema:
     ops.updateotrstru = [hooks](bool silent) { endAfter(repair::updateotrstru(silent, hooks)); };
     ops.updatesysstru = [hooks] { endAfter(repair::updatesysstru(hooks)); };
     ops._zakr_god = [&window, closeOthers] {
-        schema::maintenance::_zakr_god(
-            {.input = inputBox, .closeWindows = closeOthers, .progress = progressLine(window)});
+        schema::maintenance::_zakr_god({.input = inputBox, .closeWindows = closeOthers, .progress = progressLine(window)});
     };
     ops.rsetup = [show] { show(openRuleEditor()); };
     ops.synczachtoandrep = [show] { show(schema::maintenance::ui::openSyncVuzZachto()); };
@@ -130,8 +130,7 @@ void registerAdminForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     });
     forms.registerForm("arch_db", [&window](const auto&, QWidget* parent) -> QWidget* {
         // A modal window of its own, outside the window area.
-        auto* archive =
-            new schema::maintenance::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
+        auto* archive = new schema::maintenance::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
         archive->setWindowFlag(Qt::Window);
         archive->setAttribute(Qt::WA_DeleteOnClose);
         window.showCentred(archive);

@@ -5,13 +5,11 @@
 #include <memory>
 
 #include "exchange/form_dialogs/ui/form_dialogs.h"
-#include "framework/print/requisites.h"
 #include "framework/print/ui/print_document.h"
-#include "platform/db/db_error.h"
 #include "platform/text/trim.h"
-#include "reports/annexes/annex12.h"
 #include "reports/annexes/annex13_file.h"
 #include "reports/annexes/annex13_start.h"
+#include "reports/annexes/annex12.h"
 #include "reports/annexes/annex14.h"
 #include "reports/annexes/annex20_note.h"
 #include "reports/annexes/annex22.h"
@@ -20,6 +18,8 @@
 #include "reports/annexes/annex_opening.h"
 #include "reports/annexes/annexes.h"
 #include "reports/annexes/form4_register.h"
+#include "framework/print/requisites.h"
+#include "platform/db/db_error.h"
 #include "reports/annexes/kpk/activity_text.h"
 #include "reports/annexes/kpk/annex16.h"
 #include "reports/annexes/kpk/annex20.h"
@@ -136,8 +136,8 @@ QWidget* openNoteList(const shell::menu::FormValues& values, QWidget* parent, co
         if (opened && show) show(opened);
     };
     try {
-        auto* dialog = new annexes::ui::NoteListDialog(
-            currentReportDb(), *kind, *caption, shell::appState().settingDate("CUR_DATE"), opener, parent);
+        auto* dialog = new annexes::ui::NoteListDialog(currentReportDb(), *kind, *caption,
+                                                       shell::appState().settingDate("CUR_DATE"), opener, parent);
         dialog->setToolbars(wiring.toolbars);
         return dialog;
     } catch (const db::DbError& e) {
@@ -157,12 +157,11 @@ QWidget* openAnnex20Note(const shell::menu::FormValues& values, QWidget* parent,
     const shell::AppState& state = shell::appState();
     try {
         auto reports = currentReportDb();
-        auto note =
-            std::make_unique<annexes::Annex20Note>(*reports, *key, *date, state.settingText("R_NAME"));
+        auto note = std::make_unique<annexes::Annex20Note>(*reports, *key, *date, state.settingText("R_NAME"));
         auto requisites = print::requisitesFromSettings(
             [&state](std::string_view name) { return state.settingText(name); }, text::toDayMonthYear(*date));
-        auto* window = new annexes::ui::Annex20NoteWindow(
-            std::move(reports), std::move(note), std::move(requisites), wiring.dialogs.preview, parent);
+        auto* window = new annexes::ui::Annex20NoteWindow(std::move(reports), std::move(note),
+                                                          std::move(requisites), wiring.dialogs.preview, parent);
         window->setToolbars(wiring.toolbars);
         return window;
     } catch (const std::exception& e) {
@@ -307,23 +306,26 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                            return openAnnexWindow(annexes::foreignCurrencyNote(), values, parent, *shared, {},
                                                   annexes::foreignCurrencyNoteHooks());
                        });
-    forms.registerForm(
-        annexes::annex12().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
-            return openAnnexWindow(annexes::annex12(), values, parent, *shared, {}, annexes::annex12Hooks());
-        });
-    forms.registerForm(
-        annexes::annex14().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
-            return openAnnexWindow(annexes::annex14(), values, parent, *shared, {}, annexes::annex14Hooks());
-        });
+    forms.registerForm(annexes::annex12().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex12(), values, parent, *shared, {},
+                                                  annexes::annex12Hooks());
+                       });
+    forms.registerForm(annexes::annex14().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex14(), values, parent, *shared, {},
+                                                  annexes::annex14Hooks());
+                       });
     forms.registerForm("d_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::annex22(id ? id->mk : 1), values, parent, *shared, {},
                                annexes::annex22Hooks());
     });
-    forms.registerForm(
-        annexes::annex28().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
-            return openAnnexWindow(annexes::annex28(), values, parent, *shared, {}, annexes::annex28Hooks());
-        });
+    forms.registerForm(annexes::annex28().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex28(), values, parent, *shared, {},
+                                                  annexes::annex28Hooks());
+                       });
     forms.registerForm(annexes::kpk::annex24().form.formName,
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::kpk::annex24(), values, parent, *shared, {},
