@@ -13,6 +13,7 @@
 #include "platform/text/case_fold.h"
 #include "platform/text/codepage.h"
 #include "platform/text/trim.h"
+#include "schema/reference_books.h"
 
 namespace pelt::output {
 namespace {
@@ -50,32 +51,55 @@ std::vector<std::string> keysOf(const db::TableDecl& decl, bool withKpk) {
     return keys;
 }
 
-int compareBy(const db::Record& a, const db::Record& b, const std::vector<std::string>& keys) {
-    for (const std::string& k : keys)
-        if (const int c = compareValues(a[k], b[k]); c != 0) return c;
+// Positions of `names` in the records of the table.
+std::vector<std::size_t> positions(const db::Record& sample, const std::vector<std::string>& names) {
+    std::vector<std::size_t> at;
+    for (const std::string& n : names) at.push_back(sample.layout().at(n));
+    return at;
+}
+
+int compareBy(const db::Record& a, const db::Record& b, const std::vector<std::size_t>& keys) {
+    for (const std::size_t k : keys)
+        if (const int c = compareValues(a.at(k), b.at(k)); c != 0) return c;
     return 0;
 }
 
+std::vector<std::string> fieldNames(const db::TableDecl& decl) {
+    std::vector<std::string> names;
+    for (const db::FieldDecl& f : decl.fields) names.push_back(f.name);
+    return names;
+}
+
+void sortBy(std::vector<db::Record>& rows, const std::vector<std::string>& names) {
+    if (rows.empty()) return;
+    const std::vector<std::size_t> keys = positions(rows.front(), names);
+    std::ranges::stable_sort(rows, [&](const auto& a, const auto& b) { return compareBy(a, b, keys) < 0; });
+}
+
 // The all-programme rows: one per group of equal keys, amounts summed unless crossed, kpk -1.
-std::vector<db::Record> allProgrammeRows(const db::TableDecl& decl, const std::vector<db::Record>& rows) {
-    const std::vector<std::string> keys = keysOf(decl, false);
-    std::vector<db::Record> sorted = rows;
-    std::ranges::stable_sort(sorted, [&](const auto& a, const auto& b) { return compareBy(a, b, keys) < 0; });
+std::vector<db::Record> allProgrammeRows(const db::TableDecl& decl, std::vector<db::Record> rows) {
+    if (rows.empty()) return {};
+    const std::vector<std::string> names = keysOf(decl, false);
+    sortBy(rows, names);
+    const std::vector<std::size_t> keys = positions(rows.front(), names);
+    std::vector<std::size_t> summed;
+    for (const db::FieldDecl& f : decl.fields)
+        if (isSummed(f) && f.name != "kpk" && std::ranges::find(names, f.name) == names.end())
+            summed.push_back(rows.front().layout().at(f.name));
+    const std::size_t kpk = rows.front().layout().at("kpk");
     std::vector<db::Record> totals;
-    for (const db::Record& row : sorted) {
+    for (const db::Record& row : rows) {
         if (totals.empty() || compareBy(totals.back(), row, keys) != 0) {
             totals.push_back(row);
-            totals.back()["kpk"] = db::Value(db::Decimal(-1));
+            totals.back().at(kpk) = db::Value(db::Decimal(-1));
             totals.back().setPlace(0, false);
             continue;
         }
         db::Record& total = totals.back();
-        for (const db::FieldDecl& f : decl.fields) {
-            if (!isSummed(f) || f.name == "kpk" || std::ranges::find(keys, f.name) != keys.end()) continue;
-            if (isCrossCell(total[f.name])) continue;
-            total[f.name] = isCrossCell(row[f.name])
-                                ? row[f.name]
-                                : db::Value(amountOf(total[f.name]) + amountOf(row[f.name]));
+        for (const std::size_t at : summed) {
+            if (isCrossCell(total.at(at))) continue;
+            total.at(at) = isCrossCell(row.at(at)) ? row.at(at)
+                                                   : db::Value(amountOf(total.at(at)) + amountOf(row.at(at)));
         }
     }
     return totals;
@@ -131,93 +155,98 @@ struct Books {
     std::map<std::int64_t, std::string> types;
 };
 
-std::map<std::int64_t, std::string> book(db::Container& report, std::string_view table, std::string_view code,
+std::map<std::int64_t, std::string> book(db::Container& report, db::TableDecl decl, std::string_view code,
                                          std::string_view name) {
     std::map<std::int64_t, std::string> out;
-    const db::Table t = db::Table::stored(report, table);
+    const db::Table t(report, std::move(decl));
     for (const db::Record& r : t.fetch())
         out.emplace(wholeOf(r[code]), std::string(text::trimBlanks(r[name].text())));
     return out;
 }
 
-// The columns a print row adds after the table's fields.
+// The columns a print row adds after the table's fields; a column whose name the table already has is
+// left out.
 class AddedColumns {
 public:
-    AddedColumns(const db::TableDecl& decl, text::Date date, int kind) : decl_(decl), date_(date) {
+    AddedColumns(const db::TableDecl& decl, text::Date date, int kind) : date_(date) {
+        const auto has = [&](std::string_view name) { return decl.find(name) != nullptr; };
+        hasDm_ = has("d_m");
+        hasCname_ = has("cname");
+        hasKpk_ = has("kpk");
+        nomer_ = decl.find("nomer");
         const text::Date heading = headingDate(date, kind);
         day_ = print::rightAligned10(heading.day);
         year_ = fmt::format("{:04}", heading.year);
         month_ = print::genitiveMonth(heading.month);
         quarter_ = print::quarterPhrase((heading.month + 2) / 3);
-    }
-
-    void fields(std::vector<lotrix::MemoryField>& out) const {
         const auto add = [&](std::string name, MemoryType type) {
-            if (!has(decl_, name)) out.push_back({std::move(name), type});
+            keep_.push_back(!has(name));
+            columns_.push_back({std::move(name), type});
         };
         add("gr", MemoryType::Integer);
-        if (has(decl_, "d_m")) add("_d_m", MemoryType::Number);
+        if (hasDm_) add("_d_m", MemoryType::Number);
         add("MyDay", MemoryType::Text);
         add("MyYear", MemoryType::Text);
         add("MyMonth", MemoryType::Text);
         add("MyMonthN", MemoryType::Integer);
-        add(has(decl_, "nomer") ? "nomerp" : "nomer",
-            has(decl_, "nomer") ? MemoryType::Text : MemoryType::Integer);
+        add(nomer_ ? "nomerp" : "nomer", nomer_ ? MemoryType::Text : MemoryType::Integer);
         add("MyQuarter", MemoryType::Text);
         add("d", MemoryType::Date);
         add("abc", MemoryType::Number);
         add("vuz_tp", MemoryType::Number);
         add("tp_id", MemoryType::Integer);
         add("tp_name", MemoryType::Text);
-        if (has(decl_, "cname")) add("cname_20", MemoryType::Text);
-        if (!has(decl_, "kpk")) return;
+        if (hasCname_) add("cname_20", MemoryType::Text);
+        if (!hasKpk_) return;
         for (const char* name : {"ckpk", "kpk_j", "ckpk_j", "kpk_n", "ckpk_n", "nkpk"})
             add(name, std::string_view(name).starts_with("c") ? MemoryType::Text : MemoryType::Number);
     }
 
+    void fields(std::vector<lotrix::MemoryField>& out) const {
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            if (keep_[i]) out.push_back(columns_[i]);
+    }
+
     void values(const db::Record& row, const Books& books, std::vector<MemoryValue>& out) const {
-        const auto add = [&](std::string_view name, MemoryValue v) {
-            if (!has(decl_, name)) out.push_back(std::move(v));
-        };
-        const db::Decimal type = amountOf(row["p_adi_tp"]);
-        add("gr", std::int32_t{0});
-        if (has(decl_, "d_m")) add("_d_m", amountOf(row["d_m"]));
-        add("MyDay", day_);
-        add("MyYear", year_);
-        add("MyMonth", month_);
-        add("MyMonthN", std::int32_t{date_.month});
-        if (const db::FieldDecl* nomer = decl_.find("nomer"))
-            add("nomerp", nomerText(*nomer, row["nomer"]));
+        const auto& layout = row.layout();
+        const db::Value& typeCell = row.at(layout.at("p_adi_tp"));
+        const db::Decimal type = amountOf(typeCell);
+        std::vector<MemoryValue> all = {std::int32_t{0}};
+        if (hasDm_) all.emplace_back(amountOf(row.at(layout.at("d_m"))));
+        all.insert(all.end(), {day_, year_, month_, std::int32_t{date_.month}});
+        if (nomer_)
+            all.emplace_back(nomerText(*nomer_, row.at(layout.at("nomer"))));
         else
-            add("nomer", static_cast<std::int32_t>(row.recno()));
-        add("MyQuarter", quarter_);
-        add("d", print::calendarDate(date_));
-        add("abc", type);
-        add("vuz_tp", type);
-        add("tp_id", std::int32_t{1});
-        const auto typeName = books.types.find(wholeOf(row["p_adi_tp"]));
-        add("tp_name", typeName == books.types.end() ? std::string() : typeName->second);
-        if (has(decl_, "cname"))
-            add("cname_20", wholeOf(row["nstr"]) == 20 ? std::string("з них:\rнаціональна валюта")
-                                                       : std::string(text::trimBlanks(row["cname"].text())));
-        if (!has(decl_, "kpk")) return;
-        const std::int64_t code = wholeOf(row["kpk"]);
-        std::string name;
-        if (code == -1) {
-            name = std::string(kAllProgrammes) + std::string(254 - charCount(kAllProgrammes), ' ');
-        } else if (const auto found = books.programmes.find(code); found != books.programmes.end()) {
-            name = found->second;
+            all.emplace_back(static_cast<std::int32_t>(row.recno()));
+        const auto typeName = books.types.find(wholeOf(typeCell));
+        all.insert(all.end(), {quarter_, print::calendarDate(date_), type, type, std::int32_t{1},
+                               typeName == books.types.end() ? std::string() : typeName->second});
+        if (hasCname_)
+            all.emplace_back(wholeOf(row.at(layout.at("nstr"))) == 20
+                                 ? std::string("з них:\rнаціональна валюта")
+                                 : std::string(text::trimBlanks(row.at(layout.at("cname")).text())));
+        if (hasKpk_) {
+            const std::int64_t code = wholeOf(row.at(layout.at("kpk")));
+            std::string name;
+            if (code == -1) {
+                name = std::string(kAllProgrammes) + std::string(254 - charCount(kAllProgrammes), ' ');
+            } else if (const auto found = books.programmes.find(code); found != books.programmes.end()) {
+                name = found->second;
+            }
+            const db::Decimal kpk(code);
+            all.insert(all.end(), {name, kpk, name, kpk, name, kpk});
         }
-        const db::Decimal kpk(code);
-        for (const MemoryValue& v : {MemoryValue(name), MemoryValue(kpk), MemoryValue(name), MemoryValue(kpk),
-                                     MemoryValue(name), MemoryValue(kpk)})
-            out.push_back(v);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (keep_[i]) out.push_back(std::move(all[i]));
     }
 
 private:
-    const db::TableDecl& decl_;
     text::Date date_;
+    bool hasDm_ = false, hasCname_ = false, hasKpk_ = false;
+    const db::FieldDecl* nomer_ = nullptr;
     std::string day_, year_, month_, quarter_;
+    std::vector<lotrix::MemoryField> columns_;
+    std::vector<bool> keep_;
 };
 
 }  // namespace
@@ -249,9 +278,9 @@ std::size_t PrintRows::at(std::string_view field) const {
 
 PrintRows printRows(db::Container& report, const db::TableDecl& decl, text::Date date, int kind) {
     Books books;
-    books.types = book(report, "adi_tp", "uid", "cname");
+    books.types = book(report, schema::adi_tp(), "uid", "cname");
     const bool byProgramme = has(decl, "kpk");
-    if (byProgramme) books.programmes = book(report, "kpk", "kpk", "ckpk");
+    if (byProgramme) books.programmes = book(report, schema::kpk(), "kpk", "ckpk");
 
     framework::report::ReportCondition condition;
     condition.add("datvz", db::DateText{text::toStorageText(date)});
@@ -259,12 +288,12 @@ PrintRows printRows(db::Container& report, const db::TableDecl& decl, text::Date
     const db::Table table(report, decl);
     std::vector<db::Record> rows;
     for (db::Record& r : table.fetch(condition.toQuery(decl))) {
-        if (byProgramme && !books.programmes.contains(wholeOf(r["kpk"]))) continue;
-        if (!books.types.contains(wholeOf(r["p_adi_tp"]))) continue;
+        const auto& layout = r.layout();
+        if (byProgramme && !books.programmes.contains(wholeOf(r.at(layout.at("kpk"))))) continue;
+        if (!books.types.contains(wholeOf(r.at(layout.at("p_adi_tp"))))) continue;
         rows.push_back(std::move(r));
     }
-    const std::vector<std::string> order = keysOf(decl, true);
-    std::ranges::stable_sort(rows, [&](const auto& a, const auto& b) { return compareBy(a, b, order) < 0; });
+    sortBy(rows, keysOf(decl, true));
     if (byProgramme && totalsAllProgrammes(decl.name)) {
         std::vector<db::Record> all = allProgrammeRows(decl, rows);
         all.insert(all.end(), rows.begin(), rows.end());
@@ -275,11 +304,16 @@ PrintRows printRows(db::Container& report, const db::TableDecl& decl, text::Date
     const AddedColumns added(decl, date, kind);
     for (const db::FieldDecl& f : decl.fields) out.fields.push_back({f.name, memoryType(f)});
     added.fields(out.fields);
+    if (rows.empty()) return out;
+    const std::vector<std::size_t> at = positions(rows.front(), fieldNames(decl));
+    const std::size_t nstr = rows.front().layout().at("nstr");
     for (const db::Record& r : rows) {
         std::vector<MemoryValue> values;
-        for (const db::FieldDecl& f : decl.fields) values.push_back(memoryValue(f, r[f.name]));
+        values.reserve(out.fields.size());
+        for (std::size_t i = 0; i < at.size(); ++i)
+            values.push_back(memoryValue(decl.fields[i], r.at(at[i])));
         added.values(r, books, values);
-        out.nmax = std::max(out.nmax, wholeOf(r["nstr"]));
+        out.nmax = std::max(out.nmax, wholeOf(r.at(nstr)));
         out.rows.push_back(std::move(values));
     }
     return out;
