@@ -124,6 +124,7 @@ TEST_F(RtfWriter, ACharacterTheCodePageLacksFailsNamingTheFileAndLeavesNoFile) {
         FAIL() << "no error";
     } catch (const OfficeError& e) {
         EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("✓"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(fs::exists(path));
 }
