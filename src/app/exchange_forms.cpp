@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/print_preview.h"
 #include "exchange/archive/ui/archive_windows.h"
 #include "exchange/branch/ui/otr_perebros_window.h"
 #include "exchange/head/ui/perebros_org_window.h"
@@ -24,17 +25,6 @@
 namespace pelt::app {
 
 namespace {
-
-std::function<void(const print::PrintJob&)> previewOn(MainWindow& window) {
-    return [&window](const print::PrintJob& job) {
-        const auto result = print::renderPrint(job, print::programRepFolder());
-        if (!result.ok) {
-            shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
-            return;
-        }
-        print::previewHtml(framework::qText(result.html), &window);
-    };
-}
 
 QWidget* openVuzPrintOrg(MainWindow& window, QWidget* parent) {
     const auto& state = shell::appState();

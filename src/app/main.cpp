@@ -11,6 +11,7 @@
 #include "app/exchange_forms.h"
 #include "app/fund_forms.h"
 #include "app/main_window.h"
+#include "app/output_forms.h"
 #include "app/payroll_forms.h"
 #include "app/pelt_application.h"
 #include "app/qt_message_sink.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerEstimateForms(forms, commands, window);
     pelt::app::registerBalanceForms(forms, window);
     pelt::app::registerExchangeForms(forms, commands, window);
+    pelt::app::registerOutputForms(forms, window);
     pelt::app::registerPayrollForms(forms, window);
     pelt::app::registerFundForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lotrix/core/host_recorder.h"
+#include "lotrix/core/rtf_braces.h"
 #include "lotrix/core/scoped_current_path.h"
 #include "lotrix/engine/core/report_run.h"
 #include "lotrix/engine/core/run_flags.h"
@@ -48,20 +49,7 @@ void writeTable(const fs::path& path, const std::vector<Payment>& payments) {
                           rows, pelt::dbf::WriteOptions(pelt::text::CodePage::Cp1251));
 }
 
-// Braces balance and never close more than is open, escaped ones aside.
-bool rtfBracesBalance(std::string_view rtf) {
-    int depth = 0;
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\') {
-            ++i;
-        } else if (rtf[i] == '{') {
-            ++depth;
-        } else if (rtf[i] == '}' && --depth < 0) {
-            return false;
-        }
-    }
-    return depth == 0;
-}
+using test::rtfBracesBalance;
 
 class ReportFileRun : public ::testing::Test {
 protected:

@@ -1,7 +1,9 @@
 #include "exchange/transfer/ui/transfer_form_parts.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +26,25 @@ QButtonGroup* addPeriodKinds(QWidget* owner, QGridLayout* grid, int row, PeriodK
     }
     kinds->button(static_cast<int>(initial))->setChecked(true);
     return kinds;
+}
+
+ReportDateKind addReportDateKind(QWidget* owner, QGridLayout* grid, const std::vector<std::string>& titles,
+                                 text::Date date) {
+    grid->addWidget(new QLabel(QStringLiteral("Отчет"), owner), 0, 0);
+    auto* report = new QComboBox(owner);
+    for (const auto& title : titles) report->addItem(framework::qText(title));
+    report->setCurrentIndex(-1);
+    grid->addWidget(report, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Дата:"), owner), 1, 0);
+    auto* typed = new QLineEdit(framework::qText(text::toDayMonthYear(date)), owner);
+    typed->setInputMask(QStringLiteral("99/99/9999"));
+    grid->addWidget(typed, 1, 1);
+    auto* kind = addPeriodKinds(owner, grid, 2, PeriodKind::Quarter);
+    auto* ok = new QPushButton(QStringLiteral("OK"), owner);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), owner);
+    grid->addWidget(ok, 3, 1);
+    grid->addWidget(cancel, 3, 2);
+    return {report, typed, kind, ok, cancel};
 }
 
 TransferButtons addTransferButtons(QWidget* owner, QGridLayout* grid, int row, int exitColumn) {

@@ -1,0 +1,177 @@
+// "Друк звітів" on the demo installation: the reports of an organisation printed one after another
+// through their layouts, the question about the signatures page asked once per press of OK.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "app/tables/all_report_tables.h"
+#include "framework/base/ui/qt_text.h"
+#include "framework/print/print_service.h"
+#include "framework/print/ui/print_document.h"
+#include "output/ui/vuz_print_window.h"
+#include "platform/db/table.h"
+#include "reports/treasury/treasury_form.h"
+#include "support/demo_state.h"
+#include "support/pdf_text.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+
+namespace {
+
+const framework::report::FormDeclaration* treasuryDeclaration(std::string_view table) {
+    for (const auto* layout : reports::treasury::treasuryLayouts())
+        if (layout->table == table) return layout;
+    return nullptr;
+}
+
+}  // namespace
+
+class VuzPrintWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir_.path());
+        // Form 2 of two programmes at the end of the first quarter, in the faculty of economics.
+        db::Container report(shell::reportDatabaseOf(econ()));
+        db::Table form2 = db::Table::stored(report, "form2");
+        for (const auto& [kpk, nstr, amount] :
+             {std::tuple{2201160, 10, "1500.00"}, {2201160, 20, "700.00"}, {2201040, 10, "250.00"}}) {
+            db::Record row = form2.blank();
+            row["datvz"] = db::DateText{"2026-03-31"};
+            row["kpk"] = kpk;
+            row["nstr"] = nstr;
+            row["kekv"] = nstr == 10 ? 2111 : 2120;
+            row["cname"] = nstr == 10 ? "Заробітна плата" : "Нарахування на оплату праці";
+            row["p_adi_tp"] = 1;
+            row["d_m"] = 1;
+            row["m_k"] = 1;
+            row[reports::treasury::form2Layout().amountFields.front()] = *db::Decimal::parse(amount);
+            form2.insert(row);
+        }
+        db::Table form41 = db::Table::stored(report, "form41");
+        db::Record row = form41.blank();
+        row["datvz"] = db::DateText{"2026-03-31"};
+        row["kpk"] = 2201160;
+        row["nstr"] = 10;
+        row["p_adi_tp"] = 2;
+        row["d_m"] = 1;
+        row["m_k"] = 1;
+        form41.insert(row);
+    }
+
+    void init() { messages_ = std::make_unique<test::ScopedMessages>(); }
+    void cleanup() { messages_.reset(); }
+
+    void form2AtAQuarterEndPreviewsAndSavesAPdf() {
+        auto window = open();
+        selectReport(*window, "Форма № 2");
+        window->dateBox()->setText(QStringLiteral("31/03/2026"));
+        window->ok();
+        QCOMPARE(asked_, 1);
+        QCOMPARE(previews_.size(), std::size_t{1});
+        QCOMPARE(statuses_, (std::vector<std::string>{"Форма № 2"}));
+        const QString pdf = QString::fromStdString((dir_ / "form2.pdf").string());
+        QVERIFY(print::saveHtmlAsPdf(framework::qText(previews_[0]), pdf));
+        std::string text;
+        for (const std::string& page : test::pdfPages(pdf)) text += page;
+        QVERIFY2(text.find("По всем КПК") != std::string::npos, text.c_str());
+        QVERIFY2(text.find("Дослідження") != std::string::npos, text.c_str());
+        QVERIFY(text.find("1750.00") != std::string::npos || text.find("1 750.00") != std::string::npos);
+        QVERIFY(text.find("Квітня 2026 року перше півріччя") != std::string::npos);
+    }
+
+    void theWholeCataloguePreviewsEachReportWithRowsInTurn() {
+        auto window = open();
+        window->dateBox()->setText(QStringLiteral("31/03/2026"));
+        window->ok();
+        QCOMPARE(asked_, 1);
+        // Catalogue order: Form 2 before Form 4-1; no other report has rows of that date.
+        QCOMPARE(statuses_, (std::vector<std::string>{"Форма № 2", "Форма №4-1"}));
+        QCOMPARE(previews_.size(), std::size_t{2});
+        QVERIFY(previews_[1].find("Спеціальний фонд") != std::string::npos);
+        // The dialog stays open for another date.
+        window->dateBox()->setText(QStringLiteral("31/12/2026"));
+        window->ok();
+        QCOMPARE(asked_, 2);
+        QCOMPARE(previews_.size(), std::size_t{2});
+    }
+
+    void aDateWithoutRowsAsksOnceAndShowsNothing() {
+        auto window = open();
+        window->dateBox()->setText(QStringLiteral("31/01/2025"));
+        window->kindGroup()->button(2)->setChecked(true);
+        window->ok();
+        QCOMPARE(asked_, 1);
+        QVERIFY(previews_.empty());
+        QVERIFY((*messages_)->shown.empty());
+    }
+
+    void anInvalidDateIsToldAndPrintsNothing() {
+        auto window = open();
+        window->dateBox()->setText(QStringLiteral("31/02/2026"));
+        window->ok();
+        QCOMPARE(asked_, 0);
+        QVERIFY(previews_.empty());
+        QCOMPARE((*messages_)->shown.size(), std::size_t{1});
+        QCOMPARE((*messages_)->shown[0].text, std::string("Ви ввели некоректну дату!"));
+    }
+
+    void aDamagedReportDatabaseIsNamedAndNothingPrints() {
+        test::writeBytes(dir_ / "broken.db", "not a database");
+        auto window = open(dir_ / "broken.db");
+        window->dateBox()->setText(QStringLiteral("31/03/2026"));
+        window->ok();
+        QVERIFY(previews_.empty());
+        QCOMPARE((*messages_)->shown.size(), std::size_t{1});
+        QVERIFY((*messages_)->shown[0].text.find("broken.db") != std::string::npos);
+    }
+
+private:
+    std::filesystem::path econ() const { return shell::appState().MAIN_DB_PATH / "econ"; }
+
+    std::unique_ptr<output::ui::VuzPrintWindow> open(std::filesystem::path reportDb = {}) {
+        asked_ = 0;
+        previews_.clear();
+        statuses_.clear();
+        const auto& state = shell::appState();
+        output::ui::VuzPrintSetup setup{
+            std::make_unique<db::Container>(state.DB_SYS_PATH / shell::kSystemDatabase,
+                                            db::OpenMode::ReadOnly),
+            reportDb.empty() ? shell::reportDatabaseOf(econ()) : reportDb,
+            &schema::reportSchema(),
+            treasuryDeclaration,
+            {},
+            {.organisation = "Економічний факультет"},
+            text::Date{2026, 3, 31},
+            [this](QWidget*) {
+                ++asked_;
+                return 0;
+            },
+            [this](const std::string& title) { statuses_.push_back(title); }};
+        return std::make_unique<output::ui::VuzPrintWindow>(
+            std::move(setup), [this](const print::PrintJob& job) {
+                const auto result = print::renderPrint(job, print::programRepFolder());
+                QVERIFY2(result.ok, result.error.c_str());
+                previews_.push_back(result.html);
+            });
+    }
+
+    static void selectReport(output::ui::VuzPrintWindow& window, const char* title) {
+        const int index = window.reportBox()->findText(QString::fromUtf8(title));
+        QVERIFY(index >= 0);
+        window.reportBox()->setCurrentIndex(index);
+    }
+
+    test::TempDir dir_;
+    std::unique_ptr<test::ScopedMessages> messages_;
+    int asked_ = 0;
+    std::vector<std::string> previews_;
+    std::vector<std::string> statuses_;
+};
+
+QTEST_MAIN(VuzPrintWindowTest)
+#include "vuz_print_window_qtest.moc"
