@@ -115,17 +115,27 @@ Qt::ItemFlags RowGridModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
+namespace {
+
+std::string titleOf(const GridColumnDecl& column) {
+    if (!column.title.empty()) return column.title;
+    return utf8(column.caption.simplified());
+}
+
+}  // namespace
+
 bool RowGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole) return false;
     const GridColumnDecl& edited = column(index.column());
     if (!editable(edited)) return false;
     const db::FieldDecl& field = decl_->field(edited.field);
-    const auto parsed = parseCell(field, utf8(value.toString()), options_.cells);
-    if (!parsed) {
-        emit editRefused(
-            QStringLiteral("Невірне значення «%1» для поля %2").arg(value.toString(), qText(field.name)));
+    const std::string typed = utf8(value.toString());
+    const CellRead read = readCell(field, typed, options_.cells);
+    if (!read.value) {
+        emit editRefused(QString::fromStdString(refusalMessage(titleOf(edited), typed, read.refusal)));
         return false;
     }
+    const auto& parsed = read.value;
     db::Record& row = rows_[static_cast<std::size_t>(index.row())];
     try {
         if (auto stored = write_(row, edited.field, *parsed)) row = std::move(*stored);

@@ -23,6 +23,8 @@ struct GridColumnDecl {
     bool editable = true;
     // The shown text, in place of the field's own (computed or derived columns).
     std::function<std::string(const db::Record&)> text = {};
+    // The column's name on one line, as messages give it; empty: the caption's lines joined.
+    std::string title = {};
 };
 
 struct GridOptions {

@@ -1,5 +1,7 @@
 #include "framework/print/ui/print_document.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -7,9 +9,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QWidget>
 #include <map>
 
 #include "framework/print/page_layout.h"
+#include "framework/print/pdf_name.h"
 #include "framework/print/print_parts.h"
 #include "framework/print/ui/qt_text_metrics.h"
 
@@ -171,9 +175,39 @@ std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QStr
     return dialog;
 }
 
+namespace {
+
+QString& lastPdfFolder() {
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+QString proposedPdfPath(const QWidget* parent) {
+    const QWidget* named = parent;
+    while (named != nullptr && !named->property(kPrintDateProperty).isValid()) named = named->parentWidget();
+    if (named == nullptr) named = parent;
+    QString caption = named != nullptr ? named->windowTitle() : QString();
+    if (const auto open = caption.indexOf(QStringLiteral(" (")); open > 0) caption.truncate(open);
+    std::optional<text::Date> date;
+    if (named != nullptr) {
+        if (const QDate d = named->property(kPrintDateProperty).toDate(); d.isValid())
+            date = text::Date{d.year(), d.month(), d.day()};
+    }
+    const QString folder = lastPdfFolder().isEmpty() ? QDir::homePath() : lastPdfFolder();
+    return QDir(folder).filePath(QString::fromStdString(pdfFileName(caption.toStdString(), date)));
+}
+
 void previewHtml(const QString& html, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
+    const QFileInfo proposed(proposedPdfPath(parent));
+    printer.setDocName(proposed.completeBaseName());
+    // Once a print was saved as PDF, the next one proposes a file of that folder.
+    if (!lastPdfFolder().isEmpty()) printer.setOutputFileName(proposed.filePath());
     createPreview(printer, html, parent)->exec();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        lastPdfFolder() = QFileInfo(printer.outputFileName()).absolutePath();
 }
 
 }  // namespace pelt::print

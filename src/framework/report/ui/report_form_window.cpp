@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "framework/base/ui/focus_back.h"
+#include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "framework/report/ui/report_cell_delegate.h"
@@ -58,6 +61,7 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
         widenToValues();
     });
     connect(&model_, &ReportGridModel::editRefused, this, [this](const QString& message) {
+        const FocusBack focus(grid_);
         QMessageBox::warning(this, QStringLiteral("Ввод данных"), message);
     });
 
@@ -134,6 +138,8 @@ constexpr int kWidest = 320;  // a caption column wraps beyond this
 }  // namespace
 
 void ReportFormWindow::refresh() {
+    const text::Date date = form_.identity().ddate;
+    setProperty(print::kPrintDateProperty, QDate(date.year, date.month, date.day));
     model_.reload(form_.condition(), form_.decl().m == RowMode::Grouped);
     if (model_.rowCount() > 0 && !grid_->currentIndex().isValid()) {
         // The columns take the width of their headers and values once the report has rows.

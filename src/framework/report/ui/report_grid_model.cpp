@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/report/cells.h"
+#include "framework/report/form_print.h"
 #include "framework/report/header_caption.h"
 
 namespace pelt::framework::report::ui {
@@ -18,7 +19,8 @@ std::vector<GridColumnDecl> gridColumns(const db::TableDecl& decl, const std::ve
     for (const GridColumn& c : columns)
         out.push_back({.field = c.field,
                        .caption = QString::fromStdString(gridHeaderText(c.header.toStdString())),
-                       .editable = c.editable});
+                       .editable = c.editable,
+                       .title = printCaption(c.header.toStdString())});
     return out;
 }
 
