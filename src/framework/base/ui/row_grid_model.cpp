@@ -1,5 +1,9 @@
 #include "framework/base/ui/row_grid_model.h"
 
+#include <QHeaderView>
+#include <QTableView>
+#include <algorithm>
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -89,6 +93,14 @@ QVariant RowGridModel::data(const QModelIndex& index, int role) const {
             font.setStrikeOut(true);
             return font;
         }
+        case Qt::TextAlignmentRole:
+            // Amounts stand to the right, as on paper.
+            if (!shown.field.empty() && options_.cells.fieldDecimals) {
+                const db::FieldDecl& field = decl_->field(shown.field);
+                if (field.isScaled() && (field.decimals > 0 || field.width >= 16))
+                    return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            return {};
         case Qt::BackgroundRole:
             // A column locked by the window's state is greyed.
             if (shown.editable && editableNow_ && !editableNow_(shown)) return QBrush(QColor(212, 208, 200));
@@ -145,6 +157,12 @@ bool RowGridModel::setData(const QModelIndex& index, const QVariant& value, int 
     }
     emit dataChanged(index, index);
     return true;
+}
+
+void applyColumnWidths(QTableView& grid, const RowGridModel& model) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    for (int c = 0; c < model.columnCount(); ++c)
+        grid.setColumnWidth(c, std::max(model.column(c).width, header.sectionSizeHint(c)));
 }
 
 }  // namespace pelt::framework

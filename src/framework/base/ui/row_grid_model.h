@@ -14,6 +14,8 @@
 #include "platform/db/record.h"
 #include "platform/db/table.h"
 
+class QTableView;
+
 namespace pelt::framework {
 
 struct GridColumnDecl {
@@ -91,5 +93,9 @@ private:
     std::function<bool(const GridColumnDecl&)> editableNow_;
     std::vector<db::Record> rows_;
 };
+
+// Gives each column of `grid` the width its declaration asks for, widened to what its header needs, so
+// that no caption is clipped.
+void applyColumnWidths(QTableView& grid, const RowGridModel& model);
 
 }  // namespace pelt::framework

@@ -1,6 +1,8 @@
 #include "framework/report/ui/report_form_window.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include <QCloseEvent>
 #include <QDate>
@@ -22,6 +24,9 @@
 
 namespace pelt::framework::report::ui {
 namespace {
+
+constexpr std::string_view kNoRowsMessage =
+    "Звіт не має рядків, тож нічого не змінено. Спершу додайте рядки («Додати списком»).";
 
 // The designed size: the window is never made smaller.
 constexpr Size kDesignedSize{780, 540};
@@ -263,38 +268,46 @@ void ReportFormWindow::importData() {
                            "Для получения этой возможности обратитесь к руководству фирмы.");
 }
 
-void ReportFormWindow::runHook(const std::function<void()>& hook) {
+void ReportFormWindow::runHook(const std::function<void()>& hook, std::string_view command) {
     commitEdit();
+    const bool empty = model_.rowCount() == 0;
     hook();
     refresh();
+    if (!command.empty() && empty && model_.rowCount() == 0)
+        shell::messages().show(shell::MessageIcon::Information, command, kNoRowsMessage);
 }
 
 void ReportFormWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) { form_.enable_tbr(switches); }
 void ReportFormWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) { form_.disable_tbr(switches); }
 
 void ReportFormWindow::fillFromEstimate(int n) {
-    runHook([&] { do_koshto(form_, n); });
+    static constexpr std::array<std::string_view, 4> kCommands = {
+        "Затвержено кошторисом на рік", "План асигнувань за звітний період",
+        "Ліміти асигнувань звітного періоду", "Залишок на початок року"};
+    runHook([&] { do_koshto(form_, n); }, n >= 1 && n <= 4 ? kCommands[static_cast<std::size_t>(n - 1)] : "");
 }
 
 void ReportFormWindow::do_sum_for_all_kpk() {
-    runHook([&] { form_.do_sum_for_all_kpk(); });
+    runHook([&] { form_.do_sum_for_all_kpk(); }, "Створити звіт по всім КПК за поточний період");
 }
 
 void ReportFormWindow::do_sum_uorg(int op) {
-    runHook([&] { form_.do_sum_uorg(op); });
+    runHook([&] { form_.do_sum_uorg(op); }, op == 0
+                                                ? "Підсумовувати з урахуванням даних підзвітних організацій"
+                                                : "Відняти дані підзвітних організацій");
     form_.enable_tbr(switches());
 }
 
 void ReportFormWindow::do_round(int decimals) {
-    runHook([&] { form_.do_round(decimals); });
+    runHook([&] { form_.do_round(decimals); }, "Округлити до грн.");
 }
 
 void ReportFormWindow::do_div_1000() {
-    runHook([&] { form_.do_div_1000(); });
+    runHook([&] { form_.do_div_1000(); }, "перевести в тысячи");
 }
 
 void ReportFormWindow::set_null() {
-    runHook([&] { form_.set_null(); });
+    runHook([&] { form_.set_null(); }, "Обнулить отчет");
 }
 
 void ReportFormWindow::DoCopyColBuf() {

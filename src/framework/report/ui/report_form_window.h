@@ -107,7 +107,9 @@ private:
     void doSum();
     void fillFromEstimate(int n);
     // Stores the cell being edited, runs a hook of the form and shows its result.
-    void runHook(const std::function<void()>& hook);
+    // Runs an operation over the report's rows; one named `command` that finds the report without rows
+    // and leaves it so says so under that name.
+    void runHook(const std::function<void()>& hook, std::string_view command = {});
 
     ReportForm& form_;
     RowPicker picker_;

@@ -39,11 +39,6 @@ void ReportGridModel::reload(const ReportCondition& condition, bool byNord) {
 }
 
 QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
-    if (role == Qt::TextAlignmentRole && checkIndex(index, CheckIndexOption::IndexIsValid)) {
-        const std::string& field = column(index.column()).field;
-        if (!field.empty() && isAmountField(table_.decl().field(field)))
-            return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
-    }
     if (role == Qt::BackgroundRole && grey_ && checkIndex(index, CheckIndexOption::IndexIsValid)) {
         const QVariant own = RowGridModel::data(index, role);
         const db::Record* row = rowAt(index.row());
