@@ -68,6 +68,8 @@ private slots:
                                                              framework::report::currentPlaces(state)),
                     balance::ui::BalanceActions{.print = [&printed](balance::BalanceReport&) { ++printed; }});
             });
+        // The date dialog is as small as its few controls.
+        QVERIFY(launcher.height() < 200);
         QVERIFY(launcher.budget().isChecked());
         QVERIFY(!launcher.selfSupporting().isEnabled());
 

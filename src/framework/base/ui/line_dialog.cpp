@@ -8,6 +8,12 @@
 
 namespace pelt::framework {
 
+int titleWidth(const QWidget& window) {
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    const int buttons = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return titleFont.horizontalAdvance(window.windowTitle()) + buttons;
+}
+
 std::optional<QString> askLine(QWidget* parent, const QString& title, const QString& prompt,
                                const QString& proposed) {
     QInputDialog dialog(parent);
@@ -15,10 +21,7 @@ std::optional<QString> askLine(QWidget* parent, const QString& title, const QStr
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposed);
     if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);
-    // The title bar keeps room for its buttons beside the whole title.
-    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
-    const int buttons = 4 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    dialog.setMinimumWidth(titleFont.horizontalAdvance(title) + buttons);
+    dialog.setMinimumWidth(titleWidth(dialog));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }

@@ -8,6 +8,9 @@ class QWidget;
 
 namespace pelt::framework {
 
+// The width a window needs to show its whole title beside the title bar's buttons.
+int titleWidth(const QWidget& window);
+
 // The typed text on OK, nullopt on Cancel.
 std::optional<QString> askLine(QWidget* parent, const QString& title, const QString& prompt,
                                const QString& proposed = {});

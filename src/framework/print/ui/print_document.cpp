@@ -1,10 +1,12 @@
 #include "framework/print/ui/print_document.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -185,9 +187,19 @@ QString& lastPdfFolder() {
 }  // namespace
 
 QString proposedPdfPath(const QWidget* parent) {
-    const QWidget* named = parent;
+    // The print comes from the window that has the focus, whichever window owns the preview.
+    const QWidget* focused = QApplication::focusWidget();
+    const QWidget* start =
+        focused != nullptr && (parent == nullptr || parent->isAncestorOf(focused)) ? focused : parent;
+    const QWidget* named = start;
     while (named != nullptr && !named->property(kPrintDateProperty).isValid()) named = named->parentWidget();
-    if (named == nullptr) named = parent;
+    if (named == nullptr) {
+        // Else the report window inside its frame, or the window itself.
+        named = start;
+        while (named != nullptr && named->parentWidget() != nullptr &&
+               qobject_cast<const QMdiSubWindow*>(named->parentWidget()) == nullptr && !named->isWindow())
+            named = named->parentWidget();
+    }
     QString caption = named != nullptr ? named->windowTitle() : QString();
     if (const auto open = caption.indexOf(QStringLiteral(" (")); open > 0) caption.truncate(open);
     std::optional<text::Date> date;

@@ -1,12 +1,14 @@
 #include "reports/balance/ui/balance_window.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "platform/text/date.h"
 #include "shell/core/messages.h"
@@ -38,6 +40,8 @@ BalanceWindow::BalanceWindow(std::unique_ptr<BalanceReport> report, BalanceActio
     label(3, "Код рядка:", lblNumber_);
     info->setColumnStretch(1, 1);
     lblDate_->setText(qt(text::toDayMonthYear(form.identity().ddate)));
+    const text::Date date = form.identity().ddate;
+    setProperty(print::kPrintDateProperty, QDate(date.year, date.month, date.day));
 
     model_ = new BalanceGridModel(form, this);
     grid_ = new QTableView(this);
