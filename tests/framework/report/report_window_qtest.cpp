@@ -217,6 +217,25 @@ private slots:
         QVERIFY(messages->shown.empty());
     }
 
+    // The name column takes whatever width the grid has beside the other columns, as the window grows.
+    void nameColumnTakesTheSpareWidth() {
+        SmallReportDb data;
+        auto form = data.form();
+        ui::ReportFormWindow window(*form, {},
+                                    {{"cname", "Найменування"}, {"nstr", "Рядок", false}, kColumns[2]});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.cmdAddList->click();
+        for (const int width : {900, 1200}) {
+            window.resize(width, 500);
+            QCoreApplication::processEvents();
+            QTableView& grid = window.grid();
+            const int used = grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2);
+            QCOMPARE(used, grid.viewport()->width());
+            QVERIFY(grid.columnWidth(0) > grid.columnWidth(2));
+        }
+    }
+
     // A toolbar operation starts while a cell is being edited: the typed value is stored first.
     void operationStoresTheOpenEditFirst() {
         SmallReportDb data;

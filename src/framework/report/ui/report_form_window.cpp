@@ -163,6 +163,23 @@ void ReportFormWindow::widenToValues() {
         grid_->resizeColumnToContents(c);
         grid_->setColumnWidth(c, std::max(was, std::min(grid_->columnWidth(c), kWidest)));
     }
+    giveSpareWidthToName();
+}
+
+void ReportFormWindow::giveSpareWidthToName() {
+    int name = -1;
+    int used = 0;
+    for (int c = 0; c < model_.columnCount(); ++c) {
+        if (model_.column(c).field == "cname") name = c;
+        used += grid_->columnWidth(c);
+    }
+    const int spare = grid_->viewport()->width() - used;
+    if (name >= 0 && spare > 0) grid_->setColumnWidth(name, grid_->columnWidth(name) + spare);
+}
+
+void ReportFormWindow::resizeEvent(QResizeEvent* event) {
+    vqform::resizeEvent(event);
+    giveSpareWidthToName();
 }
 
 void ReportFormWindow::commitEdit() {

@@ -95,10 +95,13 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void refreshInfo();
+    // The name column takes the width the grid has to spare beside the other columns.
+    void giveSpareWidthToName();
     // A column narrower than its values (typed or totalled since it was sized) grows to them.
     void widenToValues();
     void insertRows();

@@ -45,10 +45,15 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
         if (own.isNull() && row != nullptr && grey_(wholeOf((*row)["nstr"]))) return QColor(233, 233, 233);
         return own;
     }
-    if (role == Qt::DisplayRole && blank_ && checkIndex(index, CheckIndexOption::IndexIsValid) &&
-        column(index.column()).field == "nstr") {
+    if (role == Qt::DisplayRole && blank_ && checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        // A heading row shows neither its code nor amounts it does not hold.
+        const std::string& field = column(index.column()).field;
         const db::Record* row = rowAt(index.row());
-        if (row != nullptr && blank_(wholeOf((*row)["nstr"]))) return QString();
+        if (row != nullptr && !field.empty() && blank_(wholeOf((*row)["nstr"]))) {
+            if (field == "nstr") return QString();
+            if (isAmountField(table_.decl().field(field)) && amountOf((*row)[field]).isZero())
+                return QString();
+        }
     }
     return RowGridModel::data(index, role);
 }
