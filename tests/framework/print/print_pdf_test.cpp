@@ -4,6 +4,9 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -127,6 +130,17 @@ TEST_F(PrintPdf, ProposesTheReportWindowsNameAndDateInTheHomeFolder) {
     window.setProperty(kPrintDateProperty, QDate(2026, 9, 30));
     QWidget grid(&window);
     EXPECT_EQ(proposedPdfPath(&grid), QDir::home().filePath(QStringLiteral("Форма_2_2026-09-30.pdf")));
+    // A preview owned by the main window names the report window active in its area.
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* report = new QWidget;
+    report->setWindowTitle(QStringLiteral("Форма № 9 (річна)"));
+    report->setProperty(kPrintDateProperty, QDate(2026, 12, 31));
+    area->addSubWindow(report)->show();
+    main.show();
+    area->setActiveSubWindow(area->subWindowList().front());
+    EXPECT_EQ(proposedPdfPath(&main), QDir::home().filePath(QStringLiteral("Форма_9_2026-12-31.pdf")));
     QWidget other;
     other.setWindowTitle(QStringLiteral("Перевірка"));
     EXPECT_EQ(proposedPdfPath(&other), QDir::home().filePath(QStringLiteral("Перевірка.pdf")));

@@ -193,8 +193,7 @@ private slots:
         ui::ReportFormWindow window(*form, {}, kColumns);
         window.setToolbars(&bars);
         bars.activate(window);
-        const std::string why =
-            "Звіт не має рядків, тож нічого не змінено. Спершу додайте рядки («Додати списком»).";
+        const std::string why = "Звіт не має рядків, тож нічого не змінено. Спершу додайте рядки.";
         const struct {
             B button;
             const char* title;

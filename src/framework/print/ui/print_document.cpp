@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -193,6 +194,11 @@ QString proposedPdfPath(const QWidget* parent) {
         focused != nullptr && (parent == nullptr || parent->isAncestorOf(focused)) ? focused : parent;
     const QWidget* named = start;
     while (named != nullptr && !named->property(kPrintDateProperty).isValid()) named = named->parentWidget();
+    // A preview owned by the main window: the report window active in its area.
+    const auto* area = parent != nullptr ? parent->findChild<const QMdiArea*>() : nullptr;
+    if (named == nullptr && area != nullptr && area->activeSubWindow() != nullptr &&
+        area->activeSubWindow()->widget() != nullptr)
+        named = start = area->activeSubWindow()->widget();
     if (named == nullptr) {
         // Else the report window inside its frame, or the window itself.
         named = start;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "framework/base/ui/focus_back.h"
@@ -26,7 +27,7 @@ namespace pelt::framework::report::ui {
 namespace {
 
 constexpr std::string_view kNoRowsMessage =
-    "Звіт не має рядків, тож нічого не змінено. Спершу додайте рядки («Додати списком»).";
+    "Звіт не має рядків, тож нічого не змінено. Спершу додайте рядки.";
 
 // The designed size: the window is never made smaller.
 constexpr Size kDesignedSize{780, 540};
@@ -364,6 +365,8 @@ void ReportFormWindow::keyPressEvent(QKeyEvent* event) {
 
 void ReportFormWindow::showEvent(QShowEvent* event) {
     vqform::showEvent(event);
+    // Once the frame has laid the grid out.
+    QTimer::singleShot(0, this, [this] { giveSpareWidthToName(); });
     if (placed_) return;
     placed_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
