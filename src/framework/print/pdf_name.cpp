@@ -24,6 +24,8 @@ std::string pdfFileName(std::string_view caption, std::optional<text::Date> date
         gap = false;
         name += c;
     }
+    // A dash standing alone between words joins them as a blank does.
+    for (auto at = name.find("_-_"); at != std::string::npos; at = name.find("_-_", at)) name.erase(at, 2);
     if (name.empty()) name = "print";
     if (date) name += fmt::format("_{:04}-{:02}-{:02}", date->year, date->month, date->day);
     return name + ".pdf";

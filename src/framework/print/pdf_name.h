@@ -9,7 +9,7 @@
 namespace pelt::print {
 
 // "Форма № 2" of 30.09.2026 gives "Форма_2_2026-09-30.pdf": the words of the caption joined by "_",
-// without "№" and without the characters a file name cannot hold; "print.pdf" for an empty caption.
+// without "№", lone dashes and the characters a file name cannot hold; "print.pdf" for an empty caption.
 std::string pdfFileName(std::string_view caption, std::optional<text::Date> date);
 
 }  // namespace pelt::print

@@ -120,6 +120,8 @@ TEST(PdfName, NamesTheFormAndItsDate) {
     for (const Case& c : {Case{"Форма № 2", text::Date{2026, 9, 30}, "Форма_2_2026-09-30.pdf"},
                           Case{"Форма № 4-2", text::Date{2026, 1, 5}, "Форма_4-2_2026-01-05.pdf"},
                           Case{"Додаток 5: штат/розпис", std::nullopt, "Додаток_5_штат_розпис.pdf"},
+                          Case{"про результати - Форма №9", text::Date{2026, 12, 31},
+                               "про_результати_Форма_9_2026-12-31.pdf"},
                           Case{"", std::nullopt, "print.pdf"}})
         EXPECT_EQ(pdfFileName(c.caption, c.date), c.name) << c.caption;
 }
