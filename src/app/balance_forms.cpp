@@ -19,11 +19,11 @@
 #include "platform/text/trim.h"
 #include "reports/annexes/annex_opening.h"
 #include "reports/balance/annex19.h"
-#include "reports/balance/balance_book_edit.h"
 #include "reports/balance/annex27.h"
 #include "reports/balance/annex3.h"
 #include "reports/balance/annex30.h"
 #include "reports/balance/annex33.h"
+#include "reports/balance/balance_book_edit.h"
 #include "reports/balance/balance_import.h"
 #include "reports/balance/balance_launcher.h"
 #include "reports/balance/balance_merge.h"
@@ -151,8 +151,9 @@ balance::ui::BalanceActions balanceActions(MainWindow& window) {
                         balance::writeF1(report.form(), folder, code, stamp);
                     });
                 },
-            .check = [&window](balance::BalanceReport& report,
-                               bool runAtOnce) { window.addSubWindow(checkWindowFor(report.form(), runAtOnce)); }};
+            .check = [&window](
+                         balance::BalanceReport& report,
+                         bool runAtOnce) { window.addSubWindow(checkWindowFor(report.form(), runAtOnce)); }};
 }
 
 // balance2 with the date (day/month/year), the KPK as text and the kind.
@@ -258,7 +259,9 @@ QWidget* openLauncher(const shell::menu::FormValues& values, FormRegistry& forms
     };
     auto* launcher = new balance::ui::BalanceLauncherWindow(std::move(setup), run);
     launcher->setToolbars(&window.toolbars());
-    return launcher;
+    // The date dialog is as small as its controls, not the size a report window is read at.
+    window.addSubWindow(launcher, MainWindow::Size::Designed);
+    return nullptr;
 }
 
 // The current organisation's report database for a book editor, which keeps it while it is open.

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 
 #include "app/state_menu_context.h"
 #include "app/window_fit.h"
@@ -26,6 +27,15 @@ MainWindow::MainWindow(QWidget* parent)
     mdi_->setBackground(Qt::white);
     // One maximised window does not stretch every window that becomes active after it.
     mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // Ctrl+Tab and Ctrl+Shift+Tab go round every open window, whichever control has the focus.
+    const auto cycle = [this](QKeySequence keys, void (QMdiArea::*step)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, mdi_, step);
+    };
+    cycle(QKeySequence(Qt::CTRL | Qt::Key_Tab), &QMdiArea::activateNextSubWindow);
+    cycle(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), &QMdiArea::activatePreviousSubWindow);
+    cycle(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), &QMdiArea::activatePreviousSubWindow);
     shell::menu::installSharedToolBars(*this, toolbars_,
                                        QString::fromStdString((fs::programFolder() / "res").string()));
     resize(1024, 700);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "framework/base/ui/focus_back.h"
 #include "shell/startup/wait_window.h"
 
 namespace pelt::app {
@@ -50,12 +51,14 @@ private:
 }  // namespace
 
 void QtMessageSink::show(shell::MessageIcon icon, std::string_view title, std::string_view text) {
+    const framework::FocusBack focus;
     const WaitWindowAside aside;
     QMessageBox box(qtIcon(icon), qt(title), qt(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 bool QtMessageSink::ask(std::string_view title, std::string_view text) {
+    const framework::FocusBack focus;
     const WaitWindowAside aside;
     QMessageBox box(QMessageBox::Question, qt(title), qt(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());

@@ -1,8 +1,12 @@
 // Files handed to the desktop: a desktop without a program for them says so. Message boxes put the wait
-// window aside while they are up.
+// window aside while they are up and give the focus back to the cell that had it.
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <filesystem>
 
@@ -69,6 +73,35 @@ private slots:
         QVERIFY(!waitShownWithBox);
         QVERIFY(wait.isVisible());
         shell::end_wait();
+    }
+
+    // The parameter dialog behind a report may come to the front while a message is up; the focus
+    // still goes back to the report's cell, every time, for a message and for a question.
+    void focusGoesBackToTheCellAfterAMessage() {
+        QWidget report;
+        auto* grid = new QTableWidget(2, 2, &report);
+        (new QVBoxLayout(&report))->addWidget(grid);
+        QDialog parameters;
+        auto* kpk = new QLineEdit(&parameters);
+        parameters.show();
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        for (int round = 0; round < 5; ++round) {
+            report.activateWindow();
+            grid->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+            QTimer::singleShot(0, [&] {
+                parameters.activateWindow();
+                kpk->setFocus();
+                if (QWidget* box = QApplication::activeModalWidget()) box->close();
+            });
+            if (round % 2 == 0)
+                app::QtMessageSink().show(shell::MessageIcon::Exclamation, "Увага", "Немає даних!");
+            else
+                app::QtMessageSink().ask("Увага", "Продовжити?");
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+            QCOMPARE(QApplication::activeWindow(), &report);
+        }
     }
 
 private:

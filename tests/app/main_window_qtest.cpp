@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QtTest>
 
@@ -54,6 +57,43 @@ private slots:
         w.closeSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(orgList.isNull() && caller.isNull());
+    }
+
+    // Ctrl+Tab goes forward through every open window, a dialog window and a grid with the focus
+    // included, and round; Ctrl+Shift+Tab goes back.
+    void ctrlTabCyclesEveryOpenWindow() {
+        pelt::app::MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* report = new QTableWidget(3, 3);
+        report->setObjectName(QStringLiteral("report"));
+        auto* check = new QDialog;
+        check->setObjectName(QStringLiteral("check"));
+        auto* other = new QLineEdit;
+        other->setObjectName(QStringLiteral("other"));
+        for (QWidget* window :
+             {static_cast<QWidget*>(report), static_cast<QWidget*>(check), static_cast<QWidget*>(other)})
+            w.addSubWindow(window);
+        w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().first());
+        report->setFocus();
+        const auto active = [&w] {
+            QMdiSubWindow* sub = w.mdiArea()->activeSubWindow();
+            return sub != nullptr && sub->widget() != nullptr ? sub->widget()->objectName() : QString();
+        };
+        const auto press = [](Qt::KeyboardModifiers modifiers) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : QApplication::activeWindow(),
+                            modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        };
+        QCOMPARE(active(), QStringLiteral("report"));
+        for (const char* next : {"check", "other", "report", "check"}) {
+            press(Qt::ControlModifier);
+            QCOMPARE(active(), QString::fromLatin1(next));
+        }
+        for (const char* previous : {"report", "other"}) {
+            press(Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(active(), QString::fromLatin1(previous));
+        }
     }
 
     void subWindowsOpenWholeAndDialogsCentredWithoutMaximise() {

@@ -1,15 +1,10 @@
 #include "framework/annex/date_words.h"
 
-#include <array>
-
 #include "framework/print/heading_words.h"
+#include "framework/text/date_words.h"
 
 namespace pelt::framework::annex {
 namespace {
-
-constexpr std::array<const char*, 12> kNominative = {"Січень",   "Лютий",   "Березень", "Квітень",
-                                                     "Травень",  "Червень", "Липень",   "Серпень",
-                                                     "Вересень", "Жовтень", "Листопад", "Грудень"};
 
 DateWordsText wordsOf(int day, const std::string& month, int year) {
     return {print::rightAligned10(day), month, print::rightAligned10(year)};
@@ -17,16 +12,19 @@ DateWordsText wordsOf(int day, const std::string& month, int year) {
 
 }  // namespace
 
-text::Date nextDay(text::Date date) {
-    if (date.day < text::daysInMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+pelt::text::Date nextDay(pelt::text::Date date) {
+    if (date.day < pelt::text::daysInMonth(date.year, date.month))
+        return {date.year, date.month, date.day + 1};
     if (date.month < 12) return {date.year, date.month + 1, 1};
     return {date.year + 1, 1, 1};
 }
 
-std::string nominativeMonth(int month) { return month >= 1 && month <= 12 ? kNominative[month - 1] : ""; }
+std::string nominativeMonth(int month) {
+    return framework::text::monthWord(month, framework::text::MonthPlace::Alone);
+}
 
-DateWordsText formDateWords(DateWords variant, text::Date ddate, bool nominative) {
-    const text::Date next = nextDay(ddate);
+DateWordsText formDateWords(DateWords variant, pelt::text::Date ddate, bool nominative) {
+    const pelt::text::Date next = nextDay(ddate);
     switch (variant) {
         case DateWords::DecemberRollover: {
             const bool december = ddate.month == 12;
@@ -48,8 +46,8 @@ DateWordsText formDateWords(DateWords variant, text::Date ddate, bool nominative
     return wordsOf(next.day, print::genitiveMonth(next.month), next.year);
 }
 
-DateWordsText lineDateWords(text::Date ddate, std::int64_t mk) {
-    const text::Date base = mk == 3 ? ddate : nextDay(ddate);
+DateWordsText lineDateWords(pelt::text::Date ddate, std::int64_t mk) {
+    const pelt::text::Date base = mk == 3 ? ddate : nextDay(ddate);
     return wordsOf(base.day, print::genitiveMonth(base.month), base.year);
 }
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "platform/text/date.h"
 #include "platform/text/trim.h"
 
@@ -52,21 +54,45 @@ bool isCrossMark(const db::Value& value) {
 
 bool isTypedCross(std::string_view text) { return text == "X" || text == "x" || text == "Х" || text == "х"; }
 
-std::optional<db::Value> parseAmount(const db::FieldDecl& field, std::string_view text) {
-    if (text.empty()) return db::Value(db::Decimal(0));
-    const auto amount = db::Decimal::parse(text);
-    if (!amount || amount->rescaled(field.decimals) != *amount) return std::nullopt;
-    return db::Value(*amount);
+using Read = CellRead;
+
+Read refused(std::string why) { return {std::nullopt, std::move(why)}; }
+
+// Characters of a UTF-8 text.
+std::size_t characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::optional<db::Value> parseLogical(std::string_view text, LogicalText style) {
-    if (style == LogicalText::Digits) {
-        if (text == "1" || text == "0") return db::Value(text == "1");
-        return std::nullopt;
+// A number within the field's digits before and after the point.
+Read fitted(const db::FieldDecl& field, db::Decimal amount, bool fieldDecimals) {
+    if (fieldDecimals && amount.rescaled(field.decimals) != amount)
+        return refused(fmt::format("більше {} знаків після коми", field.decimals));
+    if (field.width > 0 && field.isScaled()) {
+        const int whole = field.width - field.decimals - (field.decimals > 0 ? 1 : 0);
+        const std::string digits = amount.rescaled(0).toString(0);
+        const auto count =
+            std::count_if(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (whole > 0 && count > whole) return refused(fmt::format("більше {} цифр до коми", whole));
     }
-    if (text.empty() || text == "F" || text == "f" || text == "0") return db::Value(false);
-    if (text == "T" || text == "t" || text == "1") return db::Value(true);
-    return std::nullopt;
+    return {db::Value(amount), {}};
+}
+
+Read readNumber(const db::FieldDecl& field, std::string_view text, bool fieldDecimals) {
+    if (text.empty()) return {db::Value(db::Decimal(0)), {}};
+    const auto amount = db::Decimal::parse(text);
+    if (!amount) return refused("дозволено лише цифри, знак і кома");
+    return fitted(field, *amount, fieldDecimals);
+}
+
+Read readLogical(std::string_view text, LogicalText style) {
+    if (style == LogicalText::Digits) {
+        if (text == "1" || text == "0") return {db::Value(text == "1"), {}};
+        return refused("дозволено лише 1 або 0");
+    }
+    if (text.empty() || text == "F" || text == "f" || text == "0") return {db::Value(false), {}};
+    if (text == "T" || text == "t" || text == "1") return {db::Value(true), {}};
+    return refused("дозволено лише T або F");
 }
 
 }  // namespace
@@ -91,27 +117,55 @@ std::string cellText(const db::FieldDecl& field, const db::Value& value, const C
     return rule.trimText ? std::string(text::trimBlanks(shown)) : shown;
 }
 
-std::optional<db::Value> parseCell(const db::FieldDecl& field, std::string_view typed, const CellRule& rule) {
+CellRead readCell(const db::FieldDecl& field, std::string_view typed, const CellRule& rule) {
     const std::string_view text = text::trimBlanks(typed);
-    if (field.isText()) return db::Value(std::string(typed));
-    if (field.isDateLike()) return parseDate(text, rule.withTime && field.type == db::FieldType::DateTime);
-    if (field.type == db::FieldType::Logical) return parseLogical(text, rule.logical);
-    if (rule.crossMark && isTypedCross(text)) return db::Value(db::Decimal(-1));
-    if (rule.fieldDecimals) return parseAmount(field, text);
+    if (field.isText()) {
+        // The table drops trailing blanks, so they do not count.
+        const std::size_t length = characters(typed.substr(0, typed.find_last_not_of(' ') + 1));
+        if (field.type == db::FieldType::Character && field.width > 0 &&
+            length > static_cast<std::size_t>(field.width))
+            return refused(fmt::format("не більше {} символів, а введено {}", field.width, length));
+        return {db::Value(std::string(typed)), {}};
+    }
+    if (field.isDateLike()) {
+        auto date = parseDate(text, rule.withTime && field.type == db::FieldType::DateTime);
+        if (!date) return refused("потрібна дата день/місяць/рік");
+        return {std::move(date), {}};
+    }
+    if (field.type == db::FieldType::Logical) return readLogical(text, rule.logical);
+    if (rule.crossMark && isTypedCross(text)) return {db::Value(db::Decimal(-1)), {}};
+    if (rule.fieldDecimals) return readNumber(field, text, true);
     switch (field.type) {
         case db::FieldType::Integer:
-            if (text.empty()) return db::Value(0);
-            if (const auto whole = parseWhole<std::int64_t>(text)) return db::Value(*whole);
-            return std::nullopt;
+            if (text.empty()) return {db::Value(0), {}};
+            if (const auto whole = parseWhole<std::int64_t>(text)) return {db::Value(*whole), {}};
+            return refused("дозволено лише цілі числа");
         case db::FieldType::Double:
-            if (text.empty()) return db::Value(0.0);
-            if (const auto real = parseWhole<double>(text)) return db::Value(*real);
-            return std::nullopt;
+            if (text.empty()) return {db::Value(0.0), {}};
+            if (const auto real = parseWhole<double>(text)) return {db::Value(*real), {}};
+            return refused("дозволено лише цифри, знак і крапка");
         default:
-            if (text.empty()) return db::Value(db::Decimal{});
-            if (const auto amount = db::Decimal::parse(text)) return db::Value(*amount);
-            return std::nullopt;
+            if (text.empty()) return {db::Value(db::Decimal{}), {}};
+            return readNumber(field, text, false);
     }
+}
+
+std::optional<db::Value> parseCell(const db::FieldDecl& field, std::string_view typed, const CellRule& rule) {
+    return readCell(field, typed, rule).value;
+}
+
+std::string quotedText(std::string_view typed) {
+    constexpr std::size_t kShown = 40;
+    std::size_t at = 0;
+    for (std::size_t shown = 0; at < typed.size(); ++at) {
+        if ((static_cast<unsigned char>(typed[at]) & 0xC0) == 0x80) continue;
+        if (shown++ == kShown) return std::string(typed.substr(0, at)) + "…";
+    }
+    return std::string(typed);
+}
+
+std::string refusalMessage(std::string_view caption, std::string_view typed, std::string_view why) {
+    return fmt::format("Невірне значення «{}» у колонці «{}»: {}", quotedText(typed), caption, why);
 }
 
 }  // namespace pelt::framework

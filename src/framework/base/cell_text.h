@@ -38,9 +38,22 @@ inline constexpr CellRule kReportCells{.logical = LogicalText::Digits,
                                        .trimText = true};
 
 std::string cellText(const db::FieldDecl& field, const db::Value& value, const CellRule& rule = kFormCells);
-// The value of a typed text for the field; nullopt when the text is not one (a letter in a number,
-// a day that does not exist). Blank text is the field's empty value.
+// A typed text read for a field: its value, or why it is none.
+struct CellRead {
+    std::optional<db::Value> value;
+    std::string refusal;  // in Ukrainian: "більше 2 знаків після коми", "не більше 40 символів, а введено 41"
+};
+
+// The value of a typed text for the field, or why the text is none: a letter in a number, more digits
+// before or after the point than the field keeps, a text longer than the field, a day that does not
+// exist. Blank text is the field's empty value.
+CellRead readCell(const db::FieldDecl& field, std::string_view typed, const CellRule& rule = kFormCells);
 std::optional<db::Value> parseCell(const db::FieldDecl& field, std::string_view typed,
                                    const CellRule& rule = kFormCells);
+
+// A typed text as a message quotes it: its first 40 characters and "…" when it is longer.
+std::string quotedText(std::string_view typed);
+// The message of a refused cell: "Невірне значення «…» у колонці «Затверджено на рік»: <why>".
+std::string refusalMessage(std::string_view caption, std::string_view typed, std::string_view why);
 
 }  // namespace pelt::framework

@@ -27,12 +27,14 @@ std::size_t fieldIndex(const PrintTable& table, std::string_view name) {
                                 "»");
 }
 
-// An amount's -1 is the cross mark where the band has them; other numbers print as they are.
+// An amount's -1 is the cross mark where the band has them; a code prints as the grid shows it; other
+// numbers print as they are.
 std::string numberText(const MemoryValue& value, const PrintColumn& column, bool crossMarks) {
     if (std::holds_alternative<std::monostate>(value)) return {};
-    const bool amount = crossMarks && isAmountColumn(column);
+    const bool code = !isAmountColumn(column);
+    const bool amount = crossMarks && !code;
     if (const auto* integer = std::get_if<std::int32_t>(&value)) {
-        if (amount && *integer == -1) return "X";
+        if ((amount && *integer == -1) || (code && column.shownAsX && column.shownAsX(*integer))) return "X";
         return lotrix::FormatValue('N', *integer, column.format);
     }
     double number = 0.0;

@@ -4,21 +4,20 @@
 
 #include <fmt/format.h>
 
+#include "framework/text/date_words.h"
+#include "framework/text/month_name.h"
+
 namespace pelt::print {
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonths = {"Січня",   "Лютого", "Березня",   "Квітня",
-                                                 "Травня",  "Червня", "Липня",     "Серпня",
-                                                 "Вересня", "Жовтня", "Листопада", "Грудня"};
-constexpr std::array<const char*, 12> kMonthNames = {"січень",   "лютий",   "березень", "квітень",
-                                                     "травень",  "червень", "липень",   "серпень",
-                                                     "вересень", "жовтень", "листопад", "грудень"};
 constexpr std::array<const char*, 4> kQuarters = {"перший квартал", "перше півріччя", "9 місяців", " "};
 
 }  // namespace
 
-std::string genitiveMonth(int month) { return month >= 1 && month <= 12 ? kMonths[month - 1] : ""; }
+std::string genitiveMonth(int month) {
+    return framework::text::monthWord(month, framework::text::MonthPlace::AfterDay);
+}
 
 std::string quarterPhrase(int quarter) { return quarter >= 1 && quarter <= 4 ? kQuarters[quarter - 1] : ""; }
 
@@ -40,7 +39,7 @@ std::string reportPeriod(text::Date ddate, std::int64_t mk) {
     const std::string year = std::to_string(ddate.year);
     const int quarter = (ddate.month + 2) / 3;
     if (mk == 2 && ddate.month >= 1 && ddate.month <= 12)
-        return fmt::format("{} {} року", kMonthNames[static_cast<std::size_t>(ddate.month - 1)], year);
+        return fmt::format("{} {} року", framework::text::ukrmonth(ddate.month, 1), year);
     if (mk == 1 && quarter >= 1 && quarter <= 3)
         return fmt::format("{} {} року", quarterPhrase(quarter), year);
     return year + " рік";

@@ -1,5 +1,7 @@
 #pragma once
 // What a print needs: the layout's name, the data as in-memory tables and the organisation's requisites.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,8 @@ enum class Align { Left, Center, Right };
 // One column of a table band: the field it shows, its heading and number, the share in percent of the
 // width left to the text columns (left-aligned columns without a format), and the formatting code of an
 // amount column ("%10.2f" and the like; a cross mark -1 prints "X"). Codes and amounts never wrap: they
-// are as wide as their widest value.
+// are as wide as their widest value. A code prints as its grid shows it: the codes `shownAsX` names
+// print "X".
 struct PrintColumn {
     std::string name;
     std::string caption;
@@ -27,6 +30,7 @@ struct PrintColumn {
     int width = 0;
     std::string format;
     Align align = Align::Left;
+    std::function<bool(std::int64_t code)> shownAsX = {};
 };
 
 // A table of the columns over one of the job's tables; a row whose logical field `boldField` is true

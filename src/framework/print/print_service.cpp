@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "framework/print/band_table.h"
+#include "framework/print/heading_months.h"
 #include "framework/print/print_parts.h"
 #include "framework/print/table_band.h"
 #include "lotrix/engine/core/report_run.h"
@@ -104,9 +105,12 @@ PrintResult renderPrint(const PrintJob& job, const std::filesystem::path& repFol
     try {
         if (!isPlainName(job.layout))
             throw LayoutError("Неправильна назва макета друку «" + job.layout + "»");
-        const std::string layout = text::toCp1251(composeLayout(job, repFolder));
-        const lotrix::RenderedReport report = lotrix::renderTemplate(
-            layout, lotrix::TemplateKind::Html, sourcesOf(tablesOf(job)), lotrix::kNoProgressWindow);
+        const std::string composed = composeLayout(job, repFolder);
+        std::vector<PrintTable> tables = tablesOf(job);
+        placeMonthWords(tables, composed);
+        const lotrix::RenderedReport report =
+            lotrix::renderTemplate(text::toCp1251(composed), lotrix::TemplateKind::Html, sourcesOf(tables),
+                                   lotrix::kNoProgressWindow);
         if (!report.ok) return {false, "Помилка макета «" + job.layout + "»: " + report.error, {}};
         return {true, {}, text::fromCp1251(report.document)};
     } catch (const std::exception& e) {

@@ -15,6 +15,12 @@ bool isAmount(const FormDeclaration& form, const std::string& field) {
 
 }  // namespace
 
+std::function<bool(std::int64_t)> shownAsX(const FormDeclaration& form, std::string_view field) {
+    if (field != "kekv") return [](std::int64_t code) { return code == -1; };
+    return
+        [rule = form.cellRule.kekvShownAsX](std::int64_t code) { return code == -1 || (rule && rule(code)); };
+}
+
 std::string printCaption(std::string_view gridCaption) {
     std::string words;
     std::size_t dashes = 0;
@@ -61,7 +67,8 @@ print::TableBand formBand(const FormDeclaration& form, std::string source, Amoun
                                 amount ? amountFormat(style) : "",
                                 amount ? print::Align::Right
                                 : text ? print::Align::Left
-                                       : print::Align::Center});
+                                       : print::Align::Center,
+                                shownAsX(form, c.field)});
     }
     return band;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The print of a declared report form: its grid columns as a table band, its rows as the band's
 // table, and the job over the form's print layout.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,10 @@ namespace pelt::framework::report {
 // A grid caption as a print heading: the dash rules, the trailing column number and the hyphenation
 // breaks of the grid header taken out.
 std::string printCaption(std::string_view gridCaption);
+
+// The codes of a report grid's column that the grid shows as "X", for its print column: the cross mark
+// -1 (a KPK of all programmes) and the KEKV codes the form's cell rule hides.
+std::function<bool(std::int64_t)> shownAsX(const FormDeclaration& form, std::string_view field);
 
 // The settings that shape printed amounts.
 struct AmountStyle {

@@ -5,6 +5,7 @@
 #include "framework/annex/date_words.h"
 #include "framework/print/heading_words.h"
 #include "framework/report/cells.h"
+#include "framework/report/form_print.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/prints/subordinate_reports.h"
 
@@ -22,10 +23,18 @@ bool isAmount(const AnnexDeclaration& annex, const std::string& field) {
     return std::ranges::find(annex.form.amountFields, field) != annex.form.amountFields.end();
 }
 
+// The report's code columns print as numbers, so that the band shows them as the grid does.
+bool isCode(const std::string& field) { return field == "kpk" || field == "kekv"; }
+
 print::PrintColumn gridColumn(const AnnexDeclaration& annex, const report::FormColumn& column, int number) {
     const bool amount = isAmount(annex, column.field);
-    return {column.field, column.caption,         std::to_string(number),
-            column.width, amount ? "%14.2f" : "", amount ? print::Align::Right : print::Align::Left};
+    return {column.field,
+            column.caption,
+            std::to_string(number),
+            column.width,
+            amount ? "%14.2f" : "",
+            amount ? print::Align::Right : print::Align::Left,
+            report::shownAsX(annex.form, column.field)};
 }
 
 print::PrintTable valTable(const framework::report::ReportIdentity& id,
@@ -74,7 +83,8 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
                                  [&](const db::Record& r) { return framework::report::wholeOf(r[field]); });
     print::PrintTable rescur{"rescur", {}, {}};
     for (const auto& column : annex.form.columns)
-        rescur.fields.push_back({column.field, column.field == "nstr"          ? MemoryType::Integer
+        rescur.fields.push_back({column.field, column.field == "nstr" || isCode(column.field)
+                                                   ? MemoryType::Integer
                                                : isAmount(annex, column.field) ? MemoryType::Number
                                                                                : MemoryType::Text});
     for (const char* f : {"kpk_j", "ckpk", "MyDay", "MyMonth", "MyYear"})
@@ -108,17 +118,19 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
         std::vector<MemoryValue> values;
         for (const auto& column : annex.form.columns) {
             const db::Value& cell = row[column.field];
-            if (column.field == "nstr")
+            if (isCode(column.field) && printedText(cell).empty())
+                values.emplace_back(std::monostate{});
+            else if (column.field == "nstr" || isCode(column.field))
                 values.emplace_back(int32(framework::report::wholeOf(cell)));
             else if (isAmount(annex, column.field))
                 values.emplace_back(framework::report::amountOf(cell));
             else
                 values.emplace_back(printedText(cell));
         }
-        values.insert(values.end(), {int32(kpk), kpkName, words.MyDay, words.MyMonth, words.MyYear,
-                                     std::int32_t{0},
-                                     int32(row.layout().find("p_adi_tp") ? framework::report::wholeOf(row["p_adi_tp"])
-                                                                         : id.naditp)});
+        values.insert(
+            values.end(),
+            {int32(kpk), kpkName, words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0},
+             int32(row.layout().find("p_adi_tp") ? framework::report::wholeOf(row["p_adi_tp"]) : id.naditp)});
         rescur.rows.push_back(std::move(values));
     }
     print::TableBand band{"rescur", {}, "", !annex.minusOneIsAmount};

@@ -59,5 +59,43 @@ TEST(CellRule, EachRuleTakesTypedTextItsOwnWay) {
     }
 }
 
+// A refused text says why, with the field's limit; what fits the field is taken.
+TEST(CellRule, RefusedTextSaysWhyWithTheLimit) {
+    struct Case {
+        db::FieldDecl field;
+        std::string typed;
+        std::string refusal;  // empty: taken
+    };
+    const std::string long1200(1200, 'a');
+    const Case cases[] = {
+        {N("sum_zat", 16, 2), "12a", "дозволено лише цифри, знак і кома"},
+        {N("sum_zat", 16, 2), "1.005", "більше 2 знаків після коми"},
+        // N(16,2): 13 digits before the point.
+        {N("sum_zat", 16, 2), "12345678901234", "більше 13 цифр до коми"},
+        {N("sum_zat", 16, 2), "-1234567890123.45", ""},
+        {C("cname", 254), long1200, "не більше 254 символів, а введено 1200"},
+        // Characters, not bytes; trailing blanks are not kept, so they do not count.
+        {C("cname", 5), "Київ  ", ""},
+        {C("cname", 5), "Київщ", ""},
+        {C("cname", 5), "Київщина", "не більше 5 символів, а введено 8"},
+        {D("datvz"), "31/02/2026", "потрібна дата день/місяць/рік"},
+        {L("is_plus"), "2", "дозволено лише 1 або 0"},
+    };
+    for (const Case& c : cases) {
+        const CellRead read = readCell(c.field, c.typed, kReportCells);
+        EXPECT_EQ(read.refusal, c.refusal) << c.field.name << " " << c.typed.substr(0, 20);
+        EXPECT_EQ(read.value.has_value(), c.refusal.empty()) << c.typed.substr(0, 20);
+    }
+}
+
+TEST(CellRule, RefusalMessageQuotesTheFirst40Characters) {
+    const std::string pasted = std::string(39, 'a') + "ї" + std::string(100, 'b');
+    EXPECT_EQ(refusalMessage("Виконавець програми", pasted, "не більше 254 символів, а введено 140"),
+              "Невірне значення «" + std::string(39, 'a') +
+                  "ї…» у колонці «Виконавець програми»: не більше 254 символів, а введено 140");
+    EXPECT_EQ(quotedText("сто"), "сто");
+    EXPECT_EQ(quotedText(std::string(40, 'a')), std::string(40, 'a'));
+}
+
 }  // namespace
 }  // namespace pelt::framework

@@ -100,7 +100,9 @@ private slots:
 
         QVERIFY(!model.setData(model.index(0, 1), "сто"));
         QCOMPARE(refused.count(), 1);
-        QVERIFY(refused.at(0).at(0).toString().contains("amount"));
+        QCOMPARE(
+            refused.at(0).at(0).toString(),
+            QStringLiteral("Невірне значення «сто» у колонці «Сума»: дозволено лише цифри, знак і кома"));
         QCOMPARE(data.table.get(recno)->operator[]("amount"), db::Value(*db::Decimal::parse("12.5")));
         QCOMPARE(changed.count(), 2);
     }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -10,6 +14,7 @@
 
 #include "framework/print/check_prints.h"
 #include "framework/print/page_layout.h"
+#include "framework/print/pdf_name.h"
 #include "framework/print/print_parts.h"
 #include "framework/print/print_service.h"
 #include "framework/print/ui/print_document.h"
@@ -104,6 +109,43 @@ TEST_F(PrintPdf, CaptionsBreakOnlyBetweenWords) {
 TEST_F(PrintPdf, UnwritablePdfIsReported) {
     EXPECT_FALSE(
         saveHtmlAsPdf(QStringLiteral("<p>x</p>"), dir_.filePath(QStringLiteral("no/such/dir/x.pdf"))));
+}
+
+TEST(PdfName, NamesTheFormAndItsDate) {
+    struct Case {
+        const char* caption;
+        std::optional<text::Date> date;
+        const char* name;
+    };
+    for (const Case& c : {Case{"Форма № 2", text::Date{2026, 9, 30}, "Форма_2_2026-09-30.pdf"},
+                          Case{"Форма № 4-2", text::Date{2026, 1, 5}, "Форма_4-2_2026-01-05.pdf"},
+                          Case{"Додаток 5: штат/розпис", std::nullopt, "Додаток_5_штат_розпис.pdf"},
+                          Case{"про результати - Форма №9", text::Date{2026, 12, 31},
+                               "про_результати_Форма_9_2026-12-31.pdf"},
+                          Case{"", std::nullopt, "print.pdf"}})
+        EXPECT_EQ(pdfFileName(c.caption, c.date), c.name) << c.caption;
+}
+
+TEST_F(PrintPdf, ProposesTheReportWindowsNameAndDateInTheHomeFolder) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Форма № 2 (квартальна)"));
+    window.setProperty(kPrintDateProperty, QDate(2026, 9, 30));
+    QWidget grid(&window);
+    EXPECT_EQ(proposedPdfPath(&grid), QDir::home().filePath(QStringLiteral("Форма_2_2026-09-30.pdf")));
+    // A preview owned by the main window names the report window active in its area.
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* report = new QWidget;
+    report->setWindowTitle(QStringLiteral("Форма № 9 (річна)"));
+    report->setProperty(kPrintDateProperty, QDate(2026, 12, 31));
+    area->addSubWindow(report)->show();
+    main.show();
+    area->setActiveSubWindow(area->subWindowList().front());
+    EXPECT_EQ(proposedPdfPath(&main), QDir::home().filePath(QStringLiteral("Форма_9_2026-12-31.pdf")));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Перевірка"));
+    EXPECT_EQ(proposedPdfPath(&other), QDir::home().filePath(QStringLiteral("Перевірка.pdf")));
 }
 
 }  // namespace

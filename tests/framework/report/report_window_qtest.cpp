@@ -159,7 +159,12 @@ private slots:
         QVERIFY(bars.click(B::cmdParus));
         QCOMPARE(form->calls, (std::vector<std::string>{"round 0", "uorg 0", "parus"}));
         QVERIFY(form->l_uorg_sum);
-        QVERIFY(messages->shown.empty());  // the form's hook speaks, not the window
+        // The report has no rows yet: each command says so under its name, besides what the form does.
+        QCOMPARE(messages->shown.size(), std::size_t{2});
+        QCOMPARE(messages->shown[0].title, std::string("Округлити до грн."));
+        QCOMPARE(messages->shown[1].title,
+                 std::string("Підсумовувати з урахуванням даних підзвітних організацій"));
+        messages->shown.clear();
 
         window->cmdImport->click();
         QCOMPARE(messages->shown.back().title, std::string("Импорт данных из Ворлен-бухгалтерии"));
@@ -176,6 +181,58 @@ private slots:
         QVERIFY(bars.activeWindow() == nullptr);
         window.reset();
         QVERIFY(bars.activeWindow() == nullptr);
+    }
+
+    // Every row command over a report without rows ends with a message that names the command and
+    // says why nothing changed; with rows, the window adds no word of its own.
+    void rowCommandsOnAReportWithoutRowsSaySo() {
+        SmallReportDb data;
+        test::ScopedMessages messages;
+        auto form = data.form();
+        shell::menu::ToolbarController bars;
+        ui::ReportFormWindow window(*form, {}, kColumns);
+        window.setToolbars(&bars);
+        bars.activate(window);
+        const std::string why = "Звіт не має рядків, тож нічого не змінено. Спершу додайте рядки.";
+        const struct {
+            B button;
+            const char* title;
+        } commands[] = {
+            {B::cmdRound, "Округлити до грн."},
+            {B::cmdSumAll, "Підсумовувати з урахуванням даних підзвітних організацій"},
+            {B::cmdDiv1000, "перевести в тысячи"},
+        };
+        for (const auto& c : commands) {
+            messages->shown.clear();
+            messages->answers = {true, true};
+            QVERIFY2(bars.click(c.button), c.title);
+            QVERIFY2(!messages->shown.empty(), c.title);
+            QCOMPARE(messages->shown.back().title, std::string(c.title));
+            QCOMPARE(messages->shown.back().text, why);
+        }
+        window.cmdAddList->click();
+        messages->shown.clear();
+        QVERIFY(bars.click(B::cmdRound));
+        QVERIFY(messages->shown.empty());
+    }
+
+    // The name column takes whatever width the grid has beside the other columns, as the window grows.
+    void nameColumnTakesTheSpareWidth() {
+        SmallReportDb data;
+        auto form = data.form();
+        ui::ReportFormWindow window(*form, {},
+                                    {{"cname", "Найменування"}, {"nstr", "Рядок", false}, kColumns[2]});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.cmdAddList->click();
+        for (const int width : {900, 1200}) {
+            window.resize(width, 500);
+            QCoreApplication::processEvents();
+            QTableView& grid = window.grid();
+            const int used = grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2);
+            QCOMPARE(used, grid.viewport()->width());
+            QVERIFY(grid.columnWidth(0) > grid.columnWidth(2));
+        }
     }
 
     // A toolbar operation starts while a cell is being edited: the typed value is stored first.

@@ -408,7 +408,7 @@ TEST_F(AnnualAnnexes, OlderAnnexesPrintTheReportYearAndEveryDepositColumn) {
     const print::PrintJob job = annexReportPrint(*deposits, host, annex28yPrint(), 0);
     const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
-    for (const char* shown : {"Юридичні особи", "7.25", "власні надходження", "2023", "Грудень"})
+    for (const char* shown : {"Юридичні особи", "7.25", "власні надходження", "2023", "Грудня"})
         EXPECT_NE(printed.html.find(shown), std::string::npos) << shown;
     EXPECT_EQ(printed.html.find("2024"), std::string::npos);
 

@@ -195,7 +195,9 @@ private slots:
         };
         QCOMPARE(shown(99, "nstr"), QString());  // the heading rows show no code
         QCOMPARE(shown(399, "nstr"), QString());
+        QCOMPARE(shown(99, "now_y"), QString());  // nor amounts they do not hold
         QCOMPARE(shown(100, "nstr"), QString("100"));
+        QCOMPARE(shown(100, "now_y"), QString("0.00"));
         QCOMPARE(shown(100, "cname"), QString("Доходи за рахунок власних надходжень - усього"));
         const auto column = [&](const char* field) {
             for (int c = 0; c < window->model().columnCount(); ++c)

@@ -1,5 +1,6 @@
 // The balance Form 1 driven like a user over an organisation's databases on disk: opened through the
 // launcher, its rows taken from the row book, a value typed, totalled, closed with the reminder.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -50,6 +51,7 @@ private slots:
         CurrentOrg org;
         test::ScopedMessages messages;
         std::unique_ptr<balance::ui::BalanceWindow> window;
+        int printed = 0;
         balance::ui::BalanceLauncherWindow launcher(
             {.mode = "balance2",
              .caption = "Форма №1 - Баланс (new)",
@@ -64,8 +66,10 @@ private slots:
                     std::make_unique<balance::BalanceReport>(balance::BalanceOpening{date, kpk, kind},
                                                              framework::report::currentEnv(state),
                                                              framework::report::currentPlaces(state)),
-                    balance::ui::BalanceActions{});
+                    balance::ui::BalanceActions{.print = [&printed](balance::BalanceReport&) { ++printed; }});
             });
+        // The date dialog is as small as its few controls.
+        QVERIFY(launcher.height() < 200);
         QVERIFY(launcher.budget().isChecked());
         QVERIFY(!launcher.selfSupporting().isEnabled());
 
@@ -79,10 +83,22 @@ private slots:
         window->show();
         QCOMPARE(window->kpkLabel().text(), QStringLiteral("По всем"));
         QCOMPARE(window->model().rowCount(), 0);
+        QVERIFY(!window->cmdGetRep->isEnabled());
+        // No column header is clipped.
+        const QHeaderView& header = *window->grid().horizontalHeader();
+        for (int c = 0; c < window->model().columnCount(); ++c)
+            QVERIFY2(window->grid().columnWidth(c) >= header.sectionSizeHint(c),
+                     qPrintable(QString::number(c)));
 
         messages->answers = {true};
         window->cmdAddList->click();
         QCOMPARE(window->model().rowCount(), 3);
+        // A budget balance with rows prints from its button too; its amounts stand to the right.
+        QVERIFY(window->cmdGetRep->isEnabled());
+        window->cmdGetRep->click();
+        QCOMPARE(printed, 1);
+        QCOMPARE(window->model().data(window->model().index(1, 4), Qt::TextAlignmentRole).toInt(),
+                 static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
         QCOMPARE(window->model().data(window->model().index(0, 3)).toString(), QStringLiteral("5"));
         QCOMPARE(window->model().data(window->model().index(0, 0)).toString(), QStringLiteral("Пассив"));
         QVERIFY(!(window->model().flags(window->model().index(0, 4)) & Qt::ItemIsEditable));

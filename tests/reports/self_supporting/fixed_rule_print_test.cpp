@@ -87,7 +87,7 @@ TEST(FixedRulePrintTest, EachFormPrintsThroughItsLayout) {
         const reports::self_supporting::FixedRuleForm* form;
         std::vector<const char*> shown;
     };
-    for (Case c : {Case{&form3(), {"ЗВІТ ПРО РУХ ГРОШОВИХ КОШТІВ", "Надходження", "Червень"}},
+    for (Case c : {Case{&form3(), {"ЗВІТ ПРО РУХ ГРОШОВИХ КОШТІВ", "Надходження", "Червня"}},
                    Case{&form4(), {"ЗВІТ ПРО ВЛАСНИЙ КАПІТАЛ", "Вилучений капітал", "Разом"}}}) {
         PrintedReport t;
         t.programme();

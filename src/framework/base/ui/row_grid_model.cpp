@@ -1,5 +1,9 @@
 #include "framework/base/ui/row_grid_model.h"
 
+#include <QHeaderView>
+#include <QTableView>
+#include <algorithm>
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -89,6 +93,14 @@ QVariant RowGridModel::data(const QModelIndex& index, int role) const {
             font.setStrikeOut(true);
             return font;
         }
+        case Qt::TextAlignmentRole:
+            // Amounts stand to the right, as on paper.
+            if (!shown.field.empty() && options_.cells.fieldDecimals) {
+                const db::FieldDecl& field = decl_->field(shown.field);
+                if (field.isScaled() && (field.decimals > 0 || field.width >= 16))
+                    return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            return {};
         case Qt::BackgroundRole:
             // A column locked by the window's state is greyed.
             if (shown.editable && editableNow_ && !editableNow_(shown)) return QBrush(QColor(212, 208, 200));
@@ -115,17 +127,27 @@ Qt::ItemFlags RowGridModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
+namespace {
+
+std::string titleOf(const GridColumnDecl& column) {
+    if (!column.title.empty()) return column.title;
+    return utf8(column.caption.simplified());
+}
+
+}  // namespace
+
 bool RowGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole) return false;
     const GridColumnDecl& edited = column(index.column());
     if (!editable(edited)) return false;
     const db::FieldDecl& field = decl_->field(edited.field);
-    const auto parsed = parseCell(field, utf8(value.toString()), options_.cells);
-    if (!parsed) {
-        emit editRefused(
-            QStringLiteral("Невірне значення «%1» для поля %2").arg(value.toString(), qText(field.name)));
+    const std::string typed = utf8(value.toString());
+    const CellRead read = readCell(field, typed, options_.cells);
+    if (!read.value) {
+        emit editRefused(QString::fromStdString(refusalMessage(titleOf(edited), typed, read.refusal)));
         return false;
     }
+    const auto& parsed = read.value;
     db::Record& row = rows_[static_cast<std::size_t>(index.row())];
     try {
         if (auto stored = write_(row, edited.field, *parsed)) row = std::move(*stored);
@@ -135,6 +157,12 @@ bool RowGridModel::setData(const QModelIndex& index, const QVariant& value, int 
     }
     emit dataChanged(index, index);
     return true;
+}
+
+void applyColumnWidths(QTableView& grid, const RowGridModel& model) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    for (int c = 0; c < model.columnCount(); ++c)
+        grid.setColumnWidth(c, std::max(model.column(c).width, header.sectionSizeHint(c)));
 }
 
 }  // namespace pelt::framework

@@ -14,6 +14,8 @@
 #include "platform/db/record.h"
 #include "platform/db/table.h"
 
+class QTableView;
+
 namespace pelt::framework {
 
 struct GridColumnDecl {
@@ -23,6 +25,8 @@ struct GridColumnDecl {
     bool editable = true;
     // The shown text, in place of the field's own (computed or derived columns).
     std::function<std::string(const db::Record&)> text = {};
+    // The column's name on one line, as messages give it; empty: the caption's lines joined.
+    std::string title = {};
 };
 
 struct GridOptions {
@@ -89,5 +93,9 @@ private:
     std::function<bool(const GridColumnDecl&)> editableNow_;
     std::vector<db::Record> rows_;
 };
+
+// Gives each column of `grid` the width its declaration asks for, widened to what its header needs, so
+// that no caption is clipped.
+void applyColumnWidths(QTableView& grid, const RowGridModel& model);
 
 }  // namespace pelt::framework

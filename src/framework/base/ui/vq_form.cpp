@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShortcut>
 
 #include "framework/base/style_sections.h"
+#include "framework/base/ui/line_dialog.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/base/ui/widget_style.h"
 #include "framework/base/window_placement.h"
@@ -65,10 +65,9 @@ void vqform::disable_tbr(shell::menu::ToolbarSwitches&) {}
 
 std::optional<std::string> vqform::askText(const QString& title, const QString& prompt,
                                            const QString& proposed) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, proposed, &ok);
-    if (!ok) return std::nullopt;
-    return utf8(text);
+    const std::optional<QString> text = askLine(this, title, prompt, proposed);
+    if (!text) return std::nullopt;
+    return utf8(*text);
 }
 
 void vqform::showFoundRow(const SearchStop&) {}

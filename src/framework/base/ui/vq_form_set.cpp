@@ -21,16 +21,20 @@ void bindBox(vqtextbox& box, db::Table& table, std::int64_t recno, const db::Fie
              std::function<void()> written) {
     const auto row = table.get(recno);
     box.setText(qText(row ? cellText(field, (*row)[field.name]) : std::string()));
-    QObject::connect(&box, &QLineEdit::textEdited, &box,
-                     [&box, &table, recno, field, written = std::move(written)](const QString& text) {
-                         const auto value = parseCell(field, utf8(text));
-                         box.setProperty("invalid", !value.has_value());
-                         box.setToolTip(value ? QString() : QStringLiteral("Невірне значення"));
-                         box.setStyleSheet(value ? QString() : QStringLiteral("color: red"));
-                         if (!value) return;
-                         table.update(recno, {{field.name, *value}});
-                         written();
-                     });
+    QObject::connect(
+        &box, &QLineEdit::textEdited, &box,
+        [&box, &table, recno, field, written = std::move(written)](const QString& text) {
+            const CellRead read = readCell(field, utf8(text));
+            const auto& value = read.value;
+            box.setProperty("invalid", !value.has_value());
+            box.setToolTip(
+                value ? QString()
+                      : QStringLiteral("Невірне значення: %1").arg(QString::fromStdString(read.refusal)));
+            box.setStyleSheet(value ? QString() : QStringLiteral("color: red"));
+            if (!value) return;
+            table.update(recno, {{field.name, *value}});
+            written();
+        });
 }
 
 }  // namespace

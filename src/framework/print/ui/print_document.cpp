@@ -1,15 +1,22 @@
 #include "framework/print/ui/print_document.h"
 
+#include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QWidget>
 #include <map>
 
 #include "framework/print/page_layout.h"
+#include "framework/print/pdf_name.h"
 #include "framework/print/print_parts.h"
 #include "framework/print/ui/qt_text_metrics.h"
 
@@ -171,9 +178,54 @@ std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QStr
     return dialog;
 }
 
+namespace {
+
+QString& lastPdfFolder() {
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+QString proposedPdfPath(const QWidget* parent) {
+    // The print comes from the window that has the focus, whichever window owns the preview.
+    const QWidget* focused = QApplication::focusWidget();
+    const QWidget* start =
+        focused != nullptr && (parent == nullptr || parent->isAncestorOf(focused)) ? focused : parent;
+    const QWidget* named = start;
+    while (named != nullptr && !named->property(kPrintDateProperty).isValid()) named = named->parentWidget();
+    // A preview owned by the main window: the report window active in its area.
+    const auto* area = parent != nullptr ? parent->findChild<const QMdiArea*>() : nullptr;
+    if (named == nullptr && area != nullptr && area->activeSubWindow() != nullptr &&
+        area->activeSubWindow()->widget() != nullptr)
+        named = start = area->activeSubWindow()->widget();
+    if (named == nullptr) {
+        // Else the report window inside its frame, or the window itself.
+        named = start;
+        while (named != nullptr && named->parentWidget() != nullptr &&
+               qobject_cast<const QMdiSubWindow*>(named->parentWidget()) == nullptr && !named->isWindow())
+            named = named->parentWidget();
+    }
+    QString caption = named != nullptr ? named->windowTitle() : QString();
+    if (const auto open = caption.indexOf(QStringLiteral(" (")); open > 0) caption.truncate(open);
+    std::optional<text::Date> date;
+    if (named != nullptr) {
+        if (const QDate d = named->property(kPrintDateProperty).toDate(); d.isValid())
+            date = text::Date{d.year(), d.month(), d.day()};
+    }
+    const QString folder = lastPdfFolder().isEmpty() ? QDir::homePath() : lastPdfFolder();
+    return QDir(folder).filePath(QString::fromStdString(pdfFileName(caption.toStdString(), date)));
+}
+
 void previewHtml(const QString& html, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
+    const QFileInfo proposed(proposedPdfPath(parent));
+    printer.setDocName(proposed.completeBaseName());
+    // Once a print was saved as PDF, the next one proposes a file of that folder.
+    if (!lastPdfFolder().isEmpty()) printer.setOutputFileName(proposed.filePath());
     createPreview(printer, html, parent)->exec();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        lastPdfFolder() = QFileInfo(printer.outputFileName()).absolutePath();
 }
 
 }  // namespace pelt::print

@@ -20,7 +20,16 @@ bool saveHtmlAsPdf(const QString& html, const QString& pdfPath);
 // A print preview of `html` on `printer`, which must outlive it.
 std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QString& html, QWidget* parent);
 
-// Shows the print preview of `html` (modal), from which the user may print.
+// The window property holding the report date (QDate) that a print's PDF file is named with.
+inline constexpr const char* kPrintDateProperty = "printDate";
+
+// The PDF file a print from `parent` proposes: in the folder a print was saved in last (the home folder
+// before that), named by pdfFileName() from the title of the nearest window up to its first " (" and
+// that window's kPrintDateProperty.
+QString proposedPdfPath(const QWidget* parent);
+
+// Shows the print preview of `html` (modal), from which the user may print; saved as a PDF file, it
+// proposes proposedPdfPath() and remembers the folder it was saved in.
 void previewHtml(const QString& html, QWidget* parent);
 
 }  // namespace pelt::print

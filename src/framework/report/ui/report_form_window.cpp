@@ -1,15 +1,21 @@
 #include "framework/report/ui/report_form_window.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "framework/base/ui/focus_back.h"
+#include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "framework/report/ui/report_cell_delegate.h"
@@ -19,6 +25,9 @@
 
 namespace pelt::framework::report::ui {
 namespace {
+
+constexpr std::string_view kNoRowsMessage =
+    "Звіт не має рядків, тож нічого не змінено. Спершу додайте рядки.";
 
 // The designed size: the window is never made smaller.
 constexpr Size kDesignedSize{780, 540};
@@ -58,6 +67,7 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
         widenToValues();
     });
     connect(&model_, &ReportGridModel::editRefused, this, [this](const QString& message) {
+        const FocusBack focus(grid_);
         QMessageBox::warning(this, QStringLiteral("Ввод данных"), message);
     });
 
@@ -134,6 +144,8 @@ constexpr int kWidest = 320;  // a caption column wraps beyond this
 }  // namespace
 
 void ReportFormWindow::refresh() {
+    const text::Date date = form_.identity().ddate;
+    setProperty(print::kPrintDateProperty, QDate(date.year, date.month, date.day));
     model_.reload(form_.condition(), form_.decl().m == RowMode::Grouped);
     if (model_.rowCount() > 0 && !grid_->currentIndex().isValid()) {
         // The columns take the width of their headers and values once the report has rows.
@@ -152,6 +164,23 @@ void ReportFormWindow::widenToValues() {
         grid_->resizeColumnToContents(c);
         grid_->setColumnWidth(c, std::max(was, std::min(grid_->columnWidth(c), kWidest)));
     }
+    giveSpareWidthToName();
+}
+
+void ReportFormWindow::giveSpareWidthToName() {
+    int name = -1;
+    int used = 0;
+    for (int c = 0; c < model_.columnCount(); ++c) {
+        if (model_.column(c).field == "cname") name = c;
+        used += grid_->columnWidth(c);
+    }
+    const int spare = grid_->viewport()->width() - used;
+    if (name >= 0 && spare > 0) grid_->setColumnWidth(name, grid_->columnWidth(name) + spare);
+}
+
+void ReportFormWindow::resizeEvent(QResizeEvent* event) {
+    vqform::resizeEvent(event);
+    giveSpareWidthToName();
 }
 
 void ReportFormWindow::commitEdit() {
@@ -257,38 +286,46 @@ void ReportFormWindow::importData() {
                            "Для получения этой возможности обратитесь к руководству фирмы.");
 }
 
-void ReportFormWindow::runHook(const std::function<void()>& hook) {
+void ReportFormWindow::runHook(const std::function<void()>& hook, std::string_view command) {
     commitEdit();
+    const bool empty = model_.rowCount() == 0;
     hook();
     refresh();
+    if (!command.empty() && empty && model_.rowCount() == 0)
+        shell::messages().show(shell::MessageIcon::Information, command, kNoRowsMessage);
 }
 
 void ReportFormWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) { form_.enable_tbr(switches); }
 void ReportFormWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) { form_.disable_tbr(switches); }
 
 void ReportFormWindow::fillFromEstimate(int n) {
-    runHook([&] { do_koshto(form_, n); });
+    static constexpr std::array<std::string_view, 4> kCommands = {
+        "Затвержено кошторисом на рік", "План асигнувань за звітний період",
+        "Ліміти асигнувань звітного періоду", "Залишок на початок року"};
+    runHook([&] { do_koshto(form_, n); }, n >= 1 && n <= 4 ? kCommands[static_cast<std::size_t>(n - 1)] : "");
 }
 
 void ReportFormWindow::do_sum_for_all_kpk() {
-    runHook([&] { form_.do_sum_for_all_kpk(); });
+    runHook([&] { form_.do_sum_for_all_kpk(); }, "Створити звіт по всім КПК за поточний період");
 }
 
 void ReportFormWindow::do_sum_uorg(int op) {
-    runHook([&] { form_.do_sum_uorg(op); });
+    runHook([&] { form_.do_sum_uorg(op); }, op == 0
+                                                ? "Підсумовувати з урахуванням даних підзвітних організацій"
+                                                : "Відняти дані підзвітних організацій");
     form_.enable_tbr(switches());
 }
 
 void ReportFormWindow::do_round(int decimals) {
-    runHook([&] { form_.do_round(decimals); });
+    runHook([&] { form_.do_round(decimals); }, "Округлити до грн.");
 }
 
 void ReportFormWindow::do_div_1000() {
-    runHook([&] { form_.do_div_1000(); });
+    runHook([&] { form_.do_div_1000(); }, "перевести в тысячи");
 }
 
 void ReportFormWindow::set_null() {
-    runHook([&] { form_.set_null(); });
+    runHook([&] { form_.set_null(); }, "Обнулить отчет");
 }
 
 void ReportFormWindow::DoCopyColBuf() {
@@ -328,6 +365,8 @@ void ReportFormWindow::keyPressEvent(QKeyEvent* event) {
 
 void ReportFormWindow::showEvent(QShowEvent* event) {
     vqform::showEvent(event);
+    // Once the frame has laid the grid out.
+    QTimer::singleShot(0, this, [this] { giveSpareWidthToName(); });
     if (placed_) return;
     placed_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

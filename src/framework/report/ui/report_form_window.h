@@ -95,10 +95,13 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void refreshInfo();
+    // The name column takes the width the grid has to spare beside the other columns.
+    void giveSpareWidthToName();
     // A column narrower than its values (typed or totalled since it was sized) grows to them.
     void widenToValues();
     void insertRows();
@@ -107,7 +110,9 @@ private:
     void doSum();
     void fillFromEstimate(int n);
     // Stores the cell being edited, runs a hook of the form and shows its result.
-    void runHook(const std::function<void()>& hook);
+    // Runs an operation over the report's rows; one named `command` that finds the report without rows
+    // and leaves it so says so under that name.
+    void runHook(const std::function<void()>& hook, std::string_view command = {});
 
     ReportForm& form_;
     RowPicker picker_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/report/cells.h"
+#include "framework/report/form_print.h"
 #include "framework/report/header_caption.h"
 
 namespace pelt::framework::report::ui {
@@ -18,7 +19,8 @@ std::vector<GridColumnDecl> gridColumns(const db::TableDecl& decl, const std::ve
     for (const GridColumn& c : columns)
         out.push_back({.field = c.field,
                        .caption = QString::fromStdString(gridHeaderText(c.header.toStdString())),
-                       .editable = c.editable});
+                       .editable = c.editable,
+                       .title = printCaption(c.header.toStdString())});
     return out;
 }
 
@@ -37,21 +39,21 @@ void ReportGridModel::reload(const ReportCondition& condition, bool byNord) {
 }
 
 QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
-    if (role == Qt::TextAlignmentRole && checkIndex(index, CheckIndexOption::IndexIsValid)) {
-        const std::string& field = column(index.column()).field;
-        if (!field.empty() && isAmountField(table_.decl().field(field)))
-            return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
-    }
     if (role == Qt::BackgroundRole && grey_ && checkIndex(index, CheckIndexOption::IndexIsValid)) {
         const QVariant own = RowGridModel::data(index, role);
         const db::Record* row = rowAt(index.row());
         if (own.isNull() && row != nullptr && grey_(wholeOf((*row)["nstr"]))) return QColor(233, 233, 233);
         return own;
     }
-    if (role == Qt::DisplayRole && blank_ && checkIndex(index, CheckIndexOption::IndexIsValid) &&
-        column(index.column()).field == "nstr") {
+    if (role == Qt::DisplayRole && blank_ && checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        // A heading row shows neither its code nor amounts it does not hold.
+        const std::string& field = column(index.column()).field;
         const db::Record* row = rowAt(index.row());
-        if (row != nullptr && blank_(wholeOf((*row)["nstr"]))) return QString();
+        if (row != nullptr && !field.empty() && blank_(wholeOf((*row)["nstr"]))) {
+            if (field == "nstr") return QString();
+            if (isAmountField(table_.decl().field(field)) && amountOf((*row)[field]).isZero())
+                return QString();
+        }
     }
     return RowGridModel::data(index, role);
 }

@@ -34,7 +34,8 @@ public:
     const db::Record* recordAt(int row) const { return rowAt(row); }
     // The row numbers drawn on a light grey background; none: every row white.
     void setGreyRows(std::function<bool(std::int64_t nstr)> grey) { grey_ = std::move(grey); }
-    // The row numbers whose code column shows empty (heading rows); none: every code shown.
+    // The row numbers whose code column, and whose amounts of 0, show empty (heading rows); none: every
+    // code shown.
     void setBlankCodes(std::function<bool(std::int64_t nstr)> blank) { blank_ = std::move(blank); }
     // The column's data source as "table.field".
     std::string source(int section) const;

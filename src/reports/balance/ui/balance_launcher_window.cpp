@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "framework/base/ui/line_dialog.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::balance::ui {
@@ -51,6 +53,9 @@ BalanceLauncherWindow::BalanceLauncherWindow(LauncherSetup setup, LauncherRun ru
     layout->addLayout(form);
     layout->addLayout(kinds);
     layout->addLayout(buttons);
+    // As small as its controls, as wide as its title.
+    const QSize fitted = sizeHint();
+    setDesignedSize({std::max(fitted.width(), framework::titleWidth(*this)), fitted.height()});
 }
 
 void BalanceLauncherWindow::accept() {

@@ -1,12 +1,14 @@
 #include "reports/balance/ui/balance_window.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "platform/text/date.h"
 #include "shell/core/messages.h"
@@ -38,11 +40,13 @@ BalanceWindow::BalanceWindow(std::unique_ptr<BalanceReport> report, BalanceActio
     label(3, "Код рядка:", lblNumber_);
     info->setColumnStretch(1, 1);
     lblDate_->setText(qt(text::toDayMonthYear(form.identity().ddate)));
+    const text::Date date = form.identity().ddate;
+    setProperty(print::kPrintDateProperty, QDate(date.year, date.month, date.day));
 
     model_ = new BalanceGridModel(form, this);
     grid_ = new QTableView(this);
     grid_->setModel(model_);
-    for (int c = 0; c < model_->columnCount(); ++c) grid_->setColumnWidth(c, model_->column(c).width);
+    framework::applyColumnWidths(*grid_, *model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refreshInfo(); });
     connect(model_, &BalanceGridModel::editRefused, this, [this](const QString& message) {
         QMessageBox::warning(this, QStringLiteral("Ввод данных"), message);
@@ -121,6 +125,9 @@ void BalanceWindow::refresh() {
     model_->reload();
     const int row = recno ? model_->rowOf(*recno) : -1;
     if (row >= 0) grid_->setCurrentIndex(model_->index(row, std::max(current.column(), 0)));
+    // Every kind has its print; "Звіт" is there once the report has rows to print.
+    cmdGetRep->setEnabled(static_cast<bool>(actions_.print) &&
+                          (report_->form().printEnabled() || model_->rowCount() > 0));
     refreshInfo();
 }
 

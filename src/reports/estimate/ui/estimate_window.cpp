@@ -58,7 +58,7 @@ EstimateWindow::EstimateWindow(std::unique_ptr<EstimateBooks> books, std::string
     grid_ = new QTableView(this);
     grid_->setModel(model_);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < model_->columnCount(); ++c) grid_->setColumnWidth(c, model_->column(c).width);
+    framework::applyColumnWidths(*grid_, *model_);
 
     auto* buttons = new QHBoxLayout;
     const auto addButton = [this, buttons](const QString& name, const QString& text, auto slot) {

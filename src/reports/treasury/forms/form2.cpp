@@ -123,7 +123,7 @@ TreasuryLayout declaration() {
                                           "sum_ostkr", "sum_fak"},
                    .consolidatedLayout = "a2kd",
                    .consolidatedYearly = true,
-                   .sheetBlocks = form2SheetBlocks()};
+                   .sheetBlocks = form2SheetBlocks("sum_ostkr")};
     form.transfer = transferFile();
     form.cashFile = true;
     form.vorlen = {.files = 3,

@@ -34,14 +34,14 @@ inline std::vector<std::string> form2PrintFields() {
             "sum_kas", "sum_fak",  "sum_ostk", "sum_ostkr"};
 }
 
-inline std::vector<std::pair<std::string, std::string>> form2SheetBlocks() {
+inline std::vector<std::pair<std::string, std::string>> form2SheetBlocks(std::string endBalance) {
     return {{"sum_zat", "Затверджено кошторисом на рік"},
             {"sum_lim", "Ліміти асигнувань звітного періоду"},
             {"sum_ostn", "Залишок на початок року"},
             {"sum_fin", "Надійшло коштів за звітний період"},
             {"sum_kas", "Касові видатки"},
             {"sum_fak", "Фактичні видатки"},
-            {"sum_ostk", "Залишок на кінець звітного періоду"}};
+            {std::move(endBalance), "Залишок на кінець звітного періоду"}};
 }
 
 }  // namespace pelt::reports::treasury

@@ -44,7 +44,7 @@ TreasuryPrints prints() {
                                             "sum_ostn", "sum_ostk", "sum_ostkr", "sum_fak"},
                      .consolidatedLayout = "a2kd",
                      .consolidatedInCurrency = true,
-                     .sheetBlocks = form2SheetBlocks()};
+                     .sheetBlocks = form2SheetBlocks("sum_ostk")};
     for (const char* f : kCurrencyFields) p.fields.emplace_back(f);
     for (const char* f : {"sum_zat_v", "sum_lim_v", "sum_ostn_v", "sum_fin_v", "sum_kas_v", "sum_fak_v",
                           "sum_ostk_v", "sum_kur"})

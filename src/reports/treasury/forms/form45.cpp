@@ -62,8 +62,6 @@ TreasuryLayout declaration() {
         treasuryCellRule({.kekvShownAsX = [](std::int64_t kekv) { return kekv == 0; },
                           .rowCodeOpen = [](std::int64_t) { return false; },
                           .amountOpen = [](std::int64_t code, std::int64_t) { return openInListA(code); }});
-    std::vector<std::pair<std::string, std::string>> blocks = form2SheetBlocks();
-    blocks.back().first = "sum_ostkr";
     form.prints = {.fields = six,
                    .replacementLimit = "sum_lim",
                    .keyFields = {"d_m", "oderg", "m_k", "p_adi_tp"},
@@ -73,7 +71,7 @@ TreasuryLayout declaration() {
                    .consolidatedFields = six,
                    .consolidatedLayout = "a4_5kd",
                    .consolidatedYearly = true,
-                   .sheetBlocks = std::move(blocks),
+                   .sheetBlocks = form2SheetBlocks("sum_ostkr"),
                    .sheetTitle = "Форма № 4-5",
                    .sheetYearly = true};
     form.transfer = transferFile();

@@ -155,11 +155,12 @@ print::PrintJob consolidatedPrintJob(const TreasuryLayout& form, const std::vect
                           {{int32(id.nkpk), calendarDate(id.ddate), typeName, budgetLetter(id.dm),
                             periodText(form, id.mk), words.MyDay, words.MyYear, words.MyMonth}}};
 
-    print::TableBand columns{"lines",
-                             {{"cname", "Організація, КПК", "1", 30, "", print::Align::Left},
-                              {"kekv", "КЕКВ", "2", 6, "", print::Align::Center},
-                              {"nstr", "Код рядка", "3", 6, "", print::Align::Center}},
-                             "total"};
+    print::TableBand columns{
+        "lines",
+        {{"cname", "Організація, КПК", "1", 30, "", print::Align::Left},
+         {"kekv", "КЕКВ", "2", 6, "", print::Align::Center, framework::report::shownAsX(form, "kekv")},
+         {"nstr", "Код рядка", "3", 6, "", print::Align::Center}},
+        "total"};
     int number = 3;
     const std::map<std::string, std::string>& own = form.prints.consolidatedCaptions;
     for (const std::string& f : fields) {

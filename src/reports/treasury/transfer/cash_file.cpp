@@ -90,7 +90,7 @@ bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource
 }
 
 std::string cashFileDoneMessage(std::string_view typed) {
-    return "Імпорт вдало завершен. Файл " + std::string(typed) + " !";
+    return "Експорт вдало завершен. Файл " + std::string(typed) + " !";
 }
 
 }  // namespace pelt::reports::treasury::transfer

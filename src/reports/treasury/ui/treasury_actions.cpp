@@ -1,10 +1,10 @@
 #include "reports/treasury/ui/treasury_actions.h"
 
-#include <QInputDialog>
 #include <algorithm>
 #include <optional>
 
 #include "exchange/form_dialogs/ui/form_dialogs.h"
+#include "framework/base/ui/line_dialog.h"
 #include "framework/consolidation/org_links.h"
 #include "framework/consolidation/subordinate_reader.h"
 #include "framework/params/programme_groups.h"
@@ -410,8 +410,9 @@ TreasuryDialogs qtDialogs(QWidget* parent) {
         .sendFolder = [parent](bool& lRound) { return fd::ui::path_send_to_k(parent, lRound); },
         .cashFilePath =
             [parent] {
-                return QInputDialog::getText(parent, QStringLiteral("Англійськими літерами та без пропусків"),
-                                             QStringLiteral("Шлях та ім'я файлу:"))
+                return framework::askLine(parent, QStringLiteral("Англійськими літерами та без пропусків"),
+                                          QStringLiteral("Шлях та ім'я файлу:"))
+                    .value_or(QString())
                     .toStdString();
             },
         .signatureRows = [parent] { return print::ui::askSignatureRows(parent); },

@@ -127,5 +127,24 @@ TEST_F(Sheet, Form45TitleYearAndBlocks) {
     EXPECT_EQ(number("E5"), "1");
 }
 
+// Form 2's block 7 holds the end balance its grid shows in column 10 (sum_ostkr), not the hidden sum_ostk:
+// one subordinate, W = 2, block 7 starts at column 4 + 6 * 2 = 16 (P), the subordinate in Q.
+TEST_F(Sheet, Form2EndBalanceBlockHoldsTheShownColumn) {
+    const std::vector<SubordinateReport> subs = {
+        {"A",
+         "Технічний коледж",
+         1,
+         {reportRow(*t.form2, 10, {{"sum_ostkr", db::Decimal(2000)}, {"sum_ostk", db::Decimal(0)}})}}};
+    const auto file = t.dir.path() / "sheet2.xlsx";
+    consolidatedWorkbook(file, form2Layout(), id, book, subs).save();
+
+    const XlsxPackage xlsx(file);
+    const pugi::xml_document sheet = xlsx.xml("xl/worksheets/sheet1.xml");
+    EXPECT_EQ(xlsx.sharedText(XlsxPackage::cell(sheet, "P3")), "Залишок на кінець звітного періоду");
+    EXPECT_EQ(xlsx.sharedText(XlsxPackage::cell(sheet, "Q4")), "Технічний коледж");
+    EXPECT_EQ(std::string(XlsxPackage::cell(sheet, "Q5").child("v").text().as_string()), "2000");
+    EXPECT_EQ(std::string(XlsxPackage::cell(sheet, "P5").child("f").text().as_string()), "SUM($Q$5:$Q$5)");
+}
+
 }  // namespace
 }  // namespace pelt::reports::treasury::prints

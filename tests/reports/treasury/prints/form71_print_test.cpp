@@ -25,7 +25,7 @@ TEST_F(Form71Print, FormPrintOfTheYearIsHeadedTheNextYear) {
     EXPECT_EQ(job.layout, "_7km_1_2010");
     const std::string html = render(job);
     EXPECT_NE(html.find("форма № 7д.1"), std::string::npos);
-    EXPECT_NE(html.find("1 Січня 2011 року перший квартал"), std::string::npos);
+    EXPECT_NE(html.find("на 1 Січня 2011 року</p>"), std::string::npos);
     EXPECT_NE(html.find(">1234.50<"), std::string::npos);
     EXPECT_NE(html.find(">X<"), std::string::npos);
     EXPECT_NE(html.find("Освіта"), std::string::npos);

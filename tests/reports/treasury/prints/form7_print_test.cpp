@@ -24,7 +24,7 @@ TEST_F(Form7Print, FormPrintShowsTheDebtColumnsCrossMarksAndTheHeading) {
     EXPECT_EQ(job.layout, "_7km_nk_2010");
     const std::string html = render(job);
     EXPECT_NE(html.find("форма № 7д"), std::string::npos);
-    EXPECT_NE(html.find("1 Квітня 2011 року перший квартал"), std::string::npos);
+    EXPECT_NE(html.find("на 1 Квітня 2011 року</p>"), std::string::npos);
     EXPECT_NE(html.find("Кредиторська заборгованість"), std::string::npos);
     EXPECT_NE(html.find(">1234.50<"), std::string::npos);
     EXPECT_NE(html.find(">X<"), std::string::npos);

@@ -23,7 +23,7 @@ TEST_F(Form7kmPrint, FormPrintChoosesItsLayoutByDigitGrouping) {
     const print::PrintJob job = formPrintJob(form7kmLayout(), rows, id, {}, {});
     EXPECT_EQ(job.layout, "_7km");
     const std::string html = render(job);
-    EXPECT_NE(html.find("1 Липня 2011 року перше півріччя"), std::string::npos);
+    EXPECT_NE(html.find("на 1 Липня 2011 року</p>"), std::string::npos);
     EXPECT_NE(html.find("термін оплати якої не настав"), std::string::npos);
     EXPECT_NE(html.find(">1234.50<"), std::string::npos);
     EXPECT_NE(html.find(">X<"), std::string::npos);

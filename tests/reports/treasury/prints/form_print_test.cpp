@@ -62,7 +62,7 @@ TEST_F(FormPrint, LayoutsShowHeadingRowsCrossMarksAndTheSignatureRows) {
     EXPECT_EQ(job.layout, "_2km_2010");
     const std::string html = render(job);
     EXPECT_NE(html.find("Школа № 1"), std::string::npos);
-    EXPECT_NE(html.find("1 Квітня 2010 року перший квартал"), std::string::npos) << html;
+    EXPECT_NE(html.find("на 1 Квітня 2010 року</p>"), std::string::npos) << html;
     EXPECT_NE(html.find(">1234.50<"), std::string::npos);
     EXPECT_NE(html.find(">X<"), std::string::npos);
     // The row moved to the signatures page prints after the body and before the signatures.

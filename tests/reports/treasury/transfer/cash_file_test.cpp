@@ -121,7 +121,7 @@ TEST(TreasuryCashFile, TypedPaths) {
     EXPECT_EQ(cashFilePath(" /tmp/kas.Dbf "), std::filesystem::path("/tmp/kas.Dbf"));
     EXPECT_EQ(cashFilePath("C:\\OUT\\KAS.TXT"), std::nullopt);
     EXPECT_EQ(cashFilePath(""), std::nullopt);
-    EXPECT_EQ(cashFileDoneMessage("C:\\KAS.DBF"), "Імпорт вдало завершен. Файл C:\\KAS.DBF !");
+    EXPECT_EQ(cashFileDoneMessage("C:\\KAS.DBF"), "Експорт вдало завершен. Файл C:\\KAS.DBF !");
 }
 
 TEST(TreasuryCashFile, ExpKasSetting) {
