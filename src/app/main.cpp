@@ -3,24 +3,27 @@
 #include <filesystem>
 
 #include "app/admin_forms.h"
-#include "app/balance_forms.h"
-#include "app/annual_forms.h"
 #include "app/annex_forms.h"
+#include "app/annual_forms.h"
+#include "app/balance_forms.h"
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
-#include "app/payroll_forms.h"
-#include "app/self_supporting_forms.h"
 #include "app/exchange_forms.h"
 #include "app/main_window.h"
+#include "app/payroll_forms.h"
 #include "app/pelt_application.h"
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
 #include "app/qt_translations.h"
 #include "app/report_pad_procedures.h"
+#include "app/self_supporting_forms.h"
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
 #include "app/treasury_forms.h"
+#include "exchange/archive/receive_marker.h"
 #include "framework/base/ui/masked_box_click.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -53,7 +56,13 @@ int main(int argc, char* argv[]) {
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),
-                                      .repair = pelt::app::startupStructureRepair(window)});
+                                      .repair = pelt::app::startupStructureRepair(window),
+                                      .finishInterrupted = [] {
+                                          const auto& state = pelt::shell::appState();
+                                          pelt::exchange::archive::finishInterruptedReceives(
+                                              state.DB_SYS_PATH / pelt::shell::kSystemDatabase,
+                                              state.PROJ_PATH);
+                                      }});
     if (startup.run() != pelt::shell::StartupEnd::EventLoop) return 0;
     return QApplication::exec();
 }

@@ -1,11 +1,15 @@
 #pragma once
 // Demo installations for the database exchange: their folders, keys and a snapshot of what they hold.
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "exchange/archive/database_receive.h"
+#include "exchange/archive/graft.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "platform/fs/dir_tree.h"
@@ -51,6 +55,21 @@ struct Installation {
         return {};
     }
 
+    // A new organisation under `parent` (a key) with the folder setting `folder` ("" works in the
+    // parent's folder); gives its key.
+    std::string addOrg(const std::string& name, const std::string& parent, const std::string& folder,
+                       const std::string& code = "02070999") const {
+        db::Container system(systemDb());
+        auto org = db::Table::stored(system, "org");
+        const auto recno = org.insert(db::FieldValues{{"napos", name}, {"codtown", code}});
+        const std::string key(text::trimBlanks(org.get(recno)->operator[]("pkey").text()));
+        db::Table::stored(system, "hierarchy")
+            .insert(db::FieldValues{{"p_parent", parent}, {"p_child", key}});
+        db::Table::stored(system, "settings")
+            .insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder}});
+        return key;
+    }
+
     ReceiveSetup receiving() const {
         return {.systemDb = systemDb(),
                 .mainFolder = data(),
@@ -88,6 +107,31 @@ struct Installation {
         for (const auto& [name, size] : schema::repair::folderFiles(data()))
             out += name + " " + std::to_string(size) + "\n";
         return out;
+    }
+};
+
+// What the action was refused with; "accepted" when it went through.
+inline std::string refusal(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ArchiveRefusal& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+// A sending installation and the parent's installation that receives.
+struct TwoInstallations : ::testing::Test {
+    test::TempDir dir;
+    Installation sender{dir / "a"};
+    Installation parent{dir / "b"};
+
+    // The parent root's subordinate in folder `folder`.
+    Subordinate subordinate(const std::string& folder) {
+        for (auto& sub : subordinatesOf(parent.receiving(), false))
+            if (sub.folder.filename() == folder) return sub;
+        ADD_FAILURE() << "no subordinate " << folder;
+        return {};
     }
 };
 

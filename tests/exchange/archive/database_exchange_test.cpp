@@ -55,18 +55,7 @@ std::vector<std::string> childNames(const Installation& at, const std::string& p
     return names;
 }
 
-struct Exchange : ::testing::Test {
-    test::TempDir dir;
-    Installation sender{dir / "a"};
-    Installation parent{dir / "b"};
-
-    Subordinate subordinate(const std::string& folder) {
-        for (auto& sub : subordinatesOf(parent.receiving(), false))
-            if (sub.folder.filename() == folder) return sub;
-        ADD_FAILURE() << "no subordinate " << folder;
-        return {};
-    }
-};
+using Exchange = test_support::TwoInstallations;
 
 TEST_F(Exchange, ASubordinateSendsAndItsParentUpdatesTakesDeletesAndCreates) {
     {
