@@ -1,15 +1,11 @@
 #pragma once
 // Demo installations for the database exchange: their folders, keys and a snapshot of what they hold.
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "exchange/archive/database_receive.h"
-#include "exchange/archive/graft.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "platform/fs/dir_tree.h"
@@ -107,31 +103,6 @@ struct Installation {
         for (const auto& [name, size] : schema::repair::folderFiles(data()))
             out += name + " " + std::to_string(size) + "\n";
         return out;
-    }
-};
-
-// What the action was refused with; "accepted" when it went through.
-inline std::string refusal(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ArchiveRefusal& error) {
-        return error.what();
-    }
-    return "accepted";
-}
-
-// A sending installation and the parent's installation that receives.
-struct TwoInstallations : ::testing::Test {
-    test::TempDir dir;
-    Installation sender{dir / "a"};
-    Installation parent{dir / "b"};
-
-    // The parent root's subordinate in folder `folder`.
-    Subordinate subordinate(const std::string& folder) {
-        for (auto& sub : subordinatesOf(parent.receiving(), false))
-            if (sub.folder.filename() == folder) return sub;
-        ADD_FAILURE() << "no subordinate " << folder;
-        return {};
     }
 };
 

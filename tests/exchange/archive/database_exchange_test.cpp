@@ -2,12 +2,12 @@
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
-#include "exchange/archive/archive_fixture.h"
 #include "exchange/archive/check_protocol.h"
 #include "exchange/archive/database_archive.h"
 #include "exchange/archive/database_receive.h"
 #include "exchange/archive/database_send.h"
 #include "exchange/archive/graft.h"
+#include "exchange/archive/two_installations.h"
 #include "platform/db/transaction.h"
 #include "platform/fs/archive_volumes.h"
 #include "platform/fs/archiver.h"

@@ -7,11 +7,11 @@
 #include <optional>
 #include <sstream>
 
-#include "exchange/archive/archive_fixture.h"
 #include "exchange/archive/database_receive.h"
 #include "exchange/archive/database_send.h"
 #include "exchange/archive/graft.h"
 #include "exchange/archive/receive_marker.h"
+#include "exchange/archive/two_installations.h"
 #include "platform/db/transaction.h"
 #include "support/kill_rounds.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <map>
 
-#include "exchange/archive/archive_fixture.h"
 #include "exchange/archive/database_receive.h"
 #include "exchange/archive/database_send.h"
 #include "exchange/archive/graft.h"
+#include "exchange/archive/two_installations.h"
 #include "shell/core/org_tree.h"
 
 namespace pelt::exchange::archive {
