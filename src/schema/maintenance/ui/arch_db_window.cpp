@@ -71,7 +71,12 @@ void ArchDbWindow::chooseClicked() {
 
 // The current organisation works in another's folder: packing or restoring it would be that one's.
 bool ArchDbWindow::refusedAsShared(std::string_view title) const {
-    const auto shared = shell::currentSharedFolderText();
+    std::optional<std::string> shared;
+    try {
+        shared = shell::currentSharedFolderText();
+    } catch (const std::exception&) {
+        return false;  // without a readable tree the folder is taken as the current organisation's
+    }
     if (!shared) return false;
     shell::messages().show(shell::MessageIcon::Exclamation, title,
                            *shared +
