@@ -215,7 +215,8 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
 
     std::map<std::string, db::Decimal> computerOf;  // table -> m
     std::vector<std::string> taken;
-    for (const auto& child : children) try {
+    for (const auto& child : children) {
+        try {
             db::Container db(child.reportDb);
             db::Transaction transaction(db);
             for (std::size_t f = 0; f < files.size(); ++f) {
@@ -250,14 +251,15 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
             transaction.commit();
             taken.push_back(fmt::format("«{}»", child.name));
         } catch (const db::DbError& error) {
-            throw TransferError(
-                fmt::format("Дані організації «{}» не взято: {}\n{}Запустіть приймання ще раз: воно "
-                            "завершить його, вже взяті "
-                            "рядки буде замінено тими самими.",
-                            child.name, error.what(),
-                            taken.empty() ? std::string("Дані жодної організації ще не взято.\n")
-                                          : fmt::format("Дані взято для: {}.\n", fmt::join(taken, ", "))));
+            const std::string done = taken.empty()
+                                         ? std::string("Дані жодної організації ще не взято.")
+                                         : fmt::format("Дані взято для: {}.", fmt::join(taken, ", "));
+            throw TransferError(fmt::format(
+                "Дані організації «{}» не взято: {}\n{}\nЗапустіть приймання ще раз: воно завершить його, "
+                "вже взяті рядки буде замінено тими самими.",
+                child.name, error.what(), done));
         }
+    }
 
     for (const auto& file : files) {
         const SumMember* member = memberFor(file.table);

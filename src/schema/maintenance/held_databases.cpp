@@ -74,10 +74,11 @@ void HeldDatabases::release() { held_.clear(); }
 repair::SizeByName HeldDatabases::copyTree(const stdfs::path& target, const Skip& skip) const {
     std::map<std::string, sqlite3*> databases;
     for (const auto& held : held_) databases[held->name] = held->db;
-    const auto failed = [&](const stdfs::path& file, bool full) -> MaintenanceError {
+    // Throws for `file`: DiskFull when `full`.
+    const auto fail = [&](const stdfs::path& file, bool full) {
         const std::string text = "Не вдалося скопіювати " + file.string() + " до " + target.string();
         if (full) throw DiskFull(text + ": на диску немає місця");
-        return MaintenanceError(text);
+        throw MaintenanceError(text);
     };
     repair::SizeByName copied;
     stdfs::create_directories(target);
@@ -88,7 +89,7 @@ repair::SizeByName HeldDatabases::copyTree(const stdfs::path& target, const Skip
         std::error_code ec;
         if (entry.is_directory()) {
             stdfs::create_directories(to, ec);
-            if (ec) throw failed(entry.path(), ec == std::errc::no_space_on_device);
+            if (ec) fail(entry.path(), ec == std::errc::no_space_on_device);
             continue;
         }
         if (!entry.is_regular_file() || (isJournal(entry.path()) && databases.contains(journalOwner(name))))
@@ -105,9 +106,9 @@ repair::SizeByName HeldDatabases::copyTree(const stdfs::path& target, const Skip
                 ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
             }
             sqlite3_close_v2(copy);
-            if (!ok) throw failed(entry.path(), (rc & 0xff) == SQLITE_FULL);
+            if (!ok) fail(entry.path(), (rc & 0xff) == SQLITE_FULL);
         } else if (!stdfs::copy_file(entry.path(), to, stdfs::copy_options::overwrite_existing, ec) || ec) {
-            throw failed(entry.path(), ec == std::errc::no_space_on_device);
+            fail(entry.path(), ec == std::errc::no_space_on_device);
         }
         copied[name] = entry.file_size();
     }
