@@ -22,7 +22,10 @@
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
 #include "app/treasury_forms.h"
+#include "exchange/archive/receive_marker.h"
 #include "framework/base/ui/masked_box_click.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -57,7 +60,13 @@ int main(int argc, char* argv[]) {
 
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),
-                                      .repair = pelt::app::startupStructureRepair(window)});
+                                      .repair = pelt::app::startupStructureRepair(window),
+                                      .finishInterrupted = [] {
+                                          const auto& state = pelt::shell::appState();
+                                          pelt::exchange::archive::finishInterruptedReceives(
+                                              state.DB_SYS_PATH / pelt::shell::kSystemDatabase,
+                                              state.PROJ_PATH);
+                                      }});
     if (startup.run() != pelt::shell::StartupEnd::EventLoop) return 0;
     return QApplication::exec();
 }

@@ -1,28 +1,40 @@
 #include "exchange/archive/database_receive.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
 
 #include "exchange/archive/database_archive.h"
 #include "exchange/archive/graft.h"
+#include "exchange/archive/receive_marker.h"
 #include "exchange/archive/validation.h"
+#include "platform/db/db_error.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/fs/dir_tree.h"
 #include "platform/fs/file_access.h"
 #include "platform/text/trim.h"
+#include "schema/maintenance/folder_exchange.h"
+#include "schema/maintenance/held_databases.h"
 #include "schema/repair/backup_archive.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/folder_owners.h"
 #include "shell/core/org_tree.h"
 
 namespace pelt::exchange::archive {
 
 namespace stdfs = std::filesystem;
+namespace maintenance = schema::maintenance;
 
 namespace {
 
 std::string trimmed(const db::Value& value) { return std::string(text::trimBlanks(value.text())); }
+std::string trimmedText(std::string_view text) { return std::string(text::trimBlanks(text)); }
 
 void tell(const ReceiveSetup& setup, std::string_view step) {
     if (setup.progress) setup.progress(step);
@@ -38,31 +50,91 @@ bool holdsDatabases(const stdfs::path& folder) {
     return stdfs::exists(shell::reportDatabaseOf(folder)) || stdfs::exists(shell::systemDatabaseOf(folder));
 }
 
+constexpr std::string_view kAdmin = "\nОбратитесь к системному администратору.";
+
+[[noreturn]] void refuseFullDisk(std::string_view what) {
+    throw ArchiveRefusal(fmt::format(
+        "Недостаточно места на диске для {}.\nОсвободите место на диске и повторите попытку.", what));
+}
+
+// A copy of `from` into `at` failed, and the disk there has not the room for it.
+bool lacksSpace(const stdfs::path& from, stdfs::path at) {
+    std::error_code ec;
+    while (!at.empty() && !stdfs::exists(at, ec)) at = at.parent_path();
+    const auto space = stdfs::space(at, ec);
+    if (ec) return false;
+    std::uintmax_t needed = 0;
+    for (const auto& [name, size] : schema::repair::folderFiles(from)) needed += size;
+    return space.available < needed;
+}
+
+[[noreturn]] void refuseCopy(std::string_view what) {
+    throw ArchiveRefusal(
+        fmt::format("Невозможно создать {}, возможно у Вас нет на это прав.{}", what, kAdmin));
+}
+
 // A copy of `from` into `to` (made), checked file by file.
 void checkedCopy(const stdfs::path& from, const stdfs::path& to, std::string_view what) {
     std::error_code error;
     stdfs::create_directories(to, error);
-    if (error)
-        throw ArchiveRefusal(
-            fmt::format("Невозможно создать каталог для {}.\nОбратитесь к системному администратору.", what));
-    if (fs::DoCopyDirTree(from.string(), to.string()) != 0 ||
-        schema::repair::folderFiles(from) != schema::repair::folderFiles(to))
-        throw ArchiveRefusal(
-            fmt::format("Невозможно создать {}, возможно у Вас нет на это прав.\nОбратитесь к "
-                        "системному администратору.",
-                        what));
+    if (error == std::errc::no_space_on_device) refuseFullDisk(what);
+    if (error) throw ArchiveRefusal(fmt::format("Невозможно создать каталог для {}.{}", what, kAdmin));
+    stdfs::copy(from, to,
+                stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing |
+                    stdfs::copy_options::copy_symlinks,
+                error);
+    if (error == std::errc::no_space_on_device) refuseFullDisk(what);
+    if (error || schema::repair::folderFiles(from) != schema::repair::folderFiles(to)) {
+        if (lacksSpace(from, to)) refuseFullDisk(what);
+        refuseCopy(what);
+    }
 }
 
-void requireAccess(const stdfs::path& folder, std::string_view doing) {
-    if (!stdfs::is_directory(folder))
-        throw ArchiveRefusal(
-            "Не найден каталог обновляемой БД. Возможно данные были утеряны!\nПроверьте наличие "
-            "данных и повторите попытку.");
-    if (fs::CheckAccessToFile(folder.string(), fs::kAccessFolder) != 0)
-        throw ArchiveRefusal(
-            fmt::format("Нет доступа к {} базе данных.\nВозможно, что нужная база данных открыта "
-                        "и используется.",
-                        doing));
+// The databases of `folder` held exclusively until the object goes; refused while another user has one.
+std::unique_ptr<maintenance::HeldDatabases> held(const stdfs::path& folder, std::string_view doing) {
+    const auto refused = [&] {
+        return ArchiveRefusal(fmt::format(
+            "Нет доступа к {} базе данных.\nВозможно, что нужная база данных открыта и используется.",
+            doing));
+    };
+    if (fs::CheckAccessToFile(folder.string(), fs::kAccessFolder) != 0) throw refused();
+    try {
+        return std::make_unique<maintenance::HeldDatabases>(folder);
+    } catch (const maintenance::DatabaseInUse&) {
+        throw refused();
+    }
+}
+
+// A checked full copy of the held folder into a new folder of `backups` named by the stamp.
+void backUp(const maintenance::HeldDatabases& databases, const stdfs::path& source,
+            const stdfs::path& backups, const ReceiveSetup& setup) {
+    constexpr std::string_view what = "резервной копии";
+    stdfs::path folder;
+    try {
+        folder = maintenance::freshFolder(backups / stampOf(setup.now));
+        const auto copied = databases.copyTree(folder);  // before the listing of what it made
+        if (copied == schema::repair::folderFiles(folder)) return;
+    } catch (const maintenance::DiskFull&) {
+        refuseFullDisk(what);
+    } catch (const std::exception&) {
+        if (lacksSpace(source, backups)) refuseFullDisk(what);
+        if (folder.empty())
+            throw ArchiveRefusal(fmt::format("Невозможно создать каталог для {}.{}", what, kAdmin));
+    }
+    if (lacksSpace(source, backups)) refuseFullDisk(what);
+    refuseCopy(what);
+}
+
+// A failed write of the tree rows: a full disk is said so.
+template <class Write>
+auto writingRows(Write write) {
+    try {
+        return write();
+    } catch (const db::DbError& error) {
+        if (std::string_view(error.what()).find(db::kDiskFullText) != std::string_view::npos)
+            refuseFullDisk("записи дерева организаций");
+        throw;
+    }
 }
 
 std::string codeOfFirstOrg(const stdfs::path& systemDb) {
@@ -72,16 +144,20 @@ std::string codeOfFirstOrg(const stdfs::path& systemDb) {
     return rows.empty() ? std::string() : trimmed(rows.front()["codtown"]);
 }
 
-// Grafts the folder's system tables, writes the received root's display order and gives the new key.
-std::string graftFolder(db::Container& system, const ReceiveSetup& setup, const stdfs::path& folder) {
-    const auto received = shell::systemDatabaseOf(folder);
-    const std::string key = create_under_org(system, received, setup.currentOrg, folder.filename().string());
-    db::Container source(received, db::OpenMode::ReadOnly);
-    const auto rows = db::Table::stored(source, "org").fetch();
+// Grafts the system tables of `source` as the folder `folderName`, writes the received root's display
+// order and gives the new key; one transaction.
+std::string graftFolder(db::Container& system, const ReceiveSetup& setup, const stdfs::path& source,
+                        const std::string& folderName) {
+    const auto received = shell::systemDatabaseOf(source);
+    db::Transaction transaction(system);
+    const std::string key = create_under_org(system, received, setup.currentOrg, folderName);
+    db::Container from(received, db::OpenMode::ReadOnly);
+    const auto rows = db::Table::stored(from, "org").fetch();
     auto org = db::Table::stored(system, "org");
     if (!rows.empty() && rows.front().layout().find("iord") && org.decl().find("iord"))
         for (const auto& row : org.fetch({.where = "pkey = :k", .params = {{"k", key}}}))
             org.update(row.recno(), db::FieldValues{{"iord", rows.front()["iord"]}});
+    transaction.commit();
     return key;
 }
 
@@ -97,22 +173,75 @@ stdfs::path newFolderOf(const ReceiveSetup& setup, std::string_view folderName) 
         throw ArchiveRefusal(
             "База данных существует!\nВозможно данные огранизации были получены ранее,\n"
             "попробуйте выбрать нужную организацию и обновить данные о ней.");
+    std::error_code ec;
+    if (stdfs::exists(folder, ec) && !stdfs::is_empty(folder, ec))
+        throw ArchiveRefusal(fmt::format(
+            "Каталог {} уже существует и не пуст: введите другое название каталога.", folder.string()));
     return folder;
 }
 
-// Copies `from` into the new folder and grafts it; a failure removes what this made.
+// Copies `from` beside the new folder, grafts it and renames it in after the rows commit.
 std::string addFolder(const ReceiveSetup& setup, const stdfs::path& from, const stdfs::path& folder,
                       bool fromTemplate) {
-    const bool existed = stdfs::exists(folder);
+    const stdfs::path fresh = maintenance::besideFolder(folder);
+    maintenance::removeFolder(fresh);
+    ReceiveMarker marker(setup.programFolder, {.step = ReceiveStep::Take,
+                                               .folder = folder,
+                                               .beside = fresh,
+                                               .parent = trimmedText(setup.currentOrg),
+                                               .name = folder.filename().string()});
+    std::string key;
     try {
-        checkedCopy(from, folder, "новой организации");
-        if (fromTemplate) modify_copied_template(shell::systemDatabaseOf(folder));
+        checkedCopy(from, fresh, "новой организации");
+        if (fromTemplate) modify_copied_template(shell::systemDatabaseOf(fresh));
         db::Container system(setup.systemDb);
-        return graftFolder(system, setup, folder);
+        key = writingRows([&] { return graftFolder(system, setup, fresh, folder.filename().string()); });
     } catch (...) {
-        if (!existed) fs::DoDelDirTree(folder.string());
+        maintenance::removeFolder(fresh);
+        marker.done();
         throw;
     }
+    tell(setup, "rows");
+    std::error_code ignored;
+    stdfs::remove(folder, ignored);  // an empty folder of that name
+    stdfs::rename(fresh, folder);
+    marker.done();
+    return key;
+}
+
+// Why the folder of `key` is not its own; nullopt when it is.
+std::optional<std::string> sharedFolderReason(const ReceiveSetup& setup, std::string_view key) {
+    db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
+    return shell::sharedFolderText(system, shell::FolderOwners(system, setup.mainFolder, thisOrgOf(system)),
+                                   key);
+}
+
+// Refuses an update whose archive lacks organisations of the subtree it replaces, naming them. An
+// organisation is in the archive by its key or, sent from an installation of its own, by its code.
+void refuseLostOrganisations(const ReceiveSetup& setup, const Subordinate& chosen, const Trial& trial) {
+    std::set<std::string> received;
+    {
+        db::Container from(shell::systemDatabaseOf(trial.folder), db::OpenMode::ReadOnly);
+        if (!from.hasTable("hierarchy") || !from.hasTable("org")) return;
+        for (const auto& row : shell::readHierarchy(from)) received.insert(trimmedText(row.p_child));
+        for (const auto& row : db::Table::stored(from, "org").fetch())
+            if (!trimmed(row["codtown"]).empty()) received.insert("code:" + trimmed(row["codtown"]));
+    }
+    db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
+    const auto org = db::Table::stored(system, "org");
+    std::vector<std::string> lost;
+    for (const auto& row : shell::get_sel_org_cursor(shell::readHierarchy(system), chosen.key)) {
+        const std::string key = trimmedText(row.p_child);
+        if (received.contains(key)) continue;
+        const auto rows = org.fetch({.where = "trim(pkey) = :k", .params = {{"k", key}}});
+        if (!rows.empty() && received.contains("code:" + trimmed(rows.front()["codtown"]))) continue;
+        lost.push_back(fmt::format("«{}»", rows.empty() ? key : trimmed(rows.front()["napos"])));
+    }
+    if (lost.empty()) return;
+    throw ArchiveRefusal(fmt::format(
+        "Невозможно обновить данные: в архиве нет подчинённых организаций, которые сейчас входят в "
+        "обновляемую: {}.\nПри обновлении они были бы удалены. Получите архив всей структуры организации.",
+        fmt::join(lost, ", ")));
 }
 
 }  // namespace
@@ -175,38 +304,57 @@ Trial unpackForTrial(const ReceiveSetup& setup, const stdfs::path& archiveFolder
 std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& chosen, const Trial& trial) {
     if (trial.receivedCode != chosen.okpo)
         throw ArchiveRefusal("Невозможно обновить данные другой организации! Коды ОКПО не совпадают!");
-    const stdfs::path folder = chosen.folder;
-    requireAccess(folder, "обновляемой");
-    checkedCopy(folder, setup.programFolder / "db_updated" / stampOf(setup.now), "резервной копии");
+    finishInterruptedReceives(setup.systemDb, setup.programFolder);
+    if (const auto shared = sharedFolderReason(setup, chosen.key))
+        throw ArchiveRefusal(*shared +
+                             "\nОбновить её данные из архива невозможно: обновите организацию, "
+                             "которой принадлежит каталог.");
+    refuseLostOrganisations(setup, chosen, trial);
+    const stdfs::path folder = maintenance::plainFolder(chosen.folder);
+    if (!stdfs::is_directory(folder))
+        throw ArchiveRefusal(
+            "Не найден каталог обновляемой БД. Возможно данные были утеряны!\nПроверьте наличие "
+            "данных и повторите попытку.");
+    const auto databases = held(folder, "обновляемой");
+    backUp(*databases, folder, setup.programFolder / "db_updated", setup);
     tell(setup, "backup");
-    const stdfs::path received = folder.string() + ".received";
-    const stdfs::path old = folder.string() + ".replaced";
-    fs::DoDelDirTree(received.string());
-    fs::DoDelDirTree(old.string());
-    checkedCopy(trial.folder, received, "полученной базы");
+    const stdfs::path fresh = maintenance::besideFolder(folder);
+    maintenance::removeFolder(fresh);
+    ReceiveMarker marker(setup.programFolder,
+                         {.step = ReceiveStep::Update, .folder = folder, .beside = fresh, .key = chosen.key});
+    std::string key;
     bool swapped = false;
     try {
-        stdfs::rename(folder, old);
-        stdfs::rename(received, folder);
+        checkedCopy(trial.folder, fresh, "полученной базы");
+        if (!std::ofstream(fresh / kReceivedMark).good()) refuseCopy("полученной базы");
+        // No one writes into the received folder before its rows commit: it might go back out.
+        const auto incoming = held(fresh, "обновляемой");
+        maintenance::exchangeFolders(folder, fresh);
         swapped = true;
         tell(setup, "swap");
         db::Container system(setup.systemDb);
-        db::Transaction transaction(system);
-        removeSubtree(system, chosen.key);
-        const std::string key = graftFolder(system, setup, folder);
-        tell(setup, "rows");
-        transaction.commit();
-        fs::DoDelDirTree(old.string());
-        return key;
+        key = writingRows([&] {
+            db::Transaction transaction(system);
+            removeSubtree(system, chosen.key);
+            std::string grafted = graftFolder(system, setup, trial.folder, folder.filename().string());
+            tell(setup, "rows");
+            transaction.commit();
+            return grafted;
+        });
     } catch (...) {
-        if (swapped) stdfs::rename(folder, received);
-        if (stdfs::exists(old)) stdfs::rename(old, folder);
-        fs::DoDelDirTree(received.string());
+        if (swapped) maintenance::exchangeFolders(folder, fresh);
+        maintenance::removeFolder(fresh);
+        marker.done();
         throw;
     }
+    stdfs::remove(folder / kReceivedMark);
+    maintenance::removeFolder(fresh);
+    marker.done();
+    return key;
 }
 
 std::string takeNewOrganisation(const ReceiveSetup& setup, std::string_view folderName, const Trial& trial) {
+    finishInterruptedReceives(setup.systemDb, setup.programFolder);
     return addFolder(setup, trial.folder, newFolderOf(setup, folderName), false);
 }
 
@@ -215,25 +363,44 @@ std::string newFromTemplate(const ReceiveSetup& setup, std::string_view folderNa
     if (!holdsDatabases(templ) || !stdfs::exists(shell::reportDatabaseOf(templ)) ||
         !stdfs::exists(shell::systemDatabaseOf(templ)))
         throw ArchiveRefusal("Не найден шаблон БД!\nДля восстановления шаблона обратитесь к разработчикам.");
+    finishInterruptedReceives(setup.systemDb, setup.programFolder);
     return addFolder(setup, templ, newFolderOf(setup, folderName), true);
+}
+
+std::optional<std::string> sharedFolderOf(const ReceiveSetup& setup, const Subordinate& chosen) {
+    return sharedFolderReason(setup, chosen.key);
 }
 
 void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen) {
     if (chosen.key.empty()) throw ArchiveRefusal("Не вибрано організацію для видалення.");
-    const stdfs::path folder = chosen.folder;
-    requireAccess(folder, "удаляемой");
-    checkedCopy(folder, setup.programFolder / "db_deleted" / stampOf(setup.now), "резервной копии");
-    const stdfs::path removed = folder.string() + ".deleted";
-    fs::DoDelDirTree(removed.string());
-    stdfs::rename(folder, removed);
-    try {
+    finishInterruptedReceives(setup.systemDb, setup.programFolder);
+    const stdfs::path folder = maintenance::plainFolder(chosen.folder);
+    const auto removeRows = [&] {
         db::Container system(setup.systemDb);
-        removeSubtree(system, chosen.key);
+        writingRows([&] { removeSubtree(system, chosen.key); });
+    };
+    // Another organisation's folder, or none left: only the rows go.
+    if (sharedFolderReason(setup, chosen.key) || !stdfs::exists(folder)) {
+        removeRows();
+        return;
+    }
+    const auto databases = held(folder, "удаляемой");
+    backUp(*databases, folder, setup.programFolder / "db_deleted", setup);
+    tell(setup, "backup");
+    const stdfs::path gone = folder.string() + ".pelt-deleted";
+    ReceiveMarker marker(setup.programFolder,
+                         {.step = ReceiveStep::Delete, .folder = folder, .beside = gone, .key = chosen.key});
+    try {
+        removeRows();
     } catch (...) {
-        stdfs::rename(removed, folder);
+        marker.done();
         throw;
     }
-    fs::DoDelDirTree(removed.string());
+    tell(setup, "rows");
+    maintenance::removeFolder(gone);
+    stdfs::rename(folder, gone);
+    maintenance::removeFolder(gone);
+    marker.done();
 }
 
 }  // namespace pelt::exchange::archive

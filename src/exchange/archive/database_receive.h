@@ -5,6 +5,7 @@
 // together or not at all.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,14 +51,26 @@ struct Trial {
 // whole). ArchiveRefusal saying why; the installation is untouched either way.
 Trial unpackForTrial(const ReceiveSetup& setup, const std::filesystem::path& archiveFolder);
 
+// Each action below first finishes or undoes what a killed one left (finishInterruptedReceives). A folder
+// is replaced or removed only while its databases are held exclusively; another user's open database
+// refuses the action. A full disk is said so.
+
 // Replaces the subordinate's folder and subtree rows by the trial's; the root gets a new key, which is given.
-// Refused when the received code is another organisation's; any failure restores the folder and rows.
+// The received folder is built beside the old one and the two swap in one step before the rows change.
+// Refused when the received code is another organisation's, when the folder is not the subordinate's
+// own, and when the archive lacks organisations of the subtree (named); any failure restores the folder
+// and rows.
 std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& chosen, const Trial& trial);
-// The trial as a new subordinate in folder `folderName` of the current organisation's folder.
+// The trial as a new subordinate in folder `folderName` of the current organisation's folder: built
+// beside it and renamed in after its rows (display order included) commit.
 std::string takeNewOrganisation(const ReceiveSetup& setup, std::string_view folderName, const Trial& trial);
-// A new subordinate from the program's database template.
+// A new subordinate from the program's database template, the same way.
 std::string newFromTemplate(const ReceiveSetup& setup, std::string_view folderName);
-// Backs the folder up into db_deleted, then removes it with its subtree's rows.
+// Why the chosen subordinate's folder is not its own (it works in its parent's or shares it with
+// another organisation); nullopt when it is.
+std::optional<std::string> sharedFolderOf(const ReceiveSetup& setup, const Subordinate& chosen);
+// Removes the subordinate with its subtree's rows. Its own folder is backed up into db_deleted and goes
+// after the rows; a folder that is not its own, or is missing, stays untouched.
 void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen);
 
 }  // namespace pelt::exchange::archive

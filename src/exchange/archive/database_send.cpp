@@ -12,6 +12,7 @@
 #include "platform/text/trim.h"
 #include "schema/repair/backup_archive.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/folder_owners.h"
 #include "shell/core/org_tree.h"
 
 namespace pelt::exchange::archive {
@@ -61,6 +62,16 @@ CheckedOrg checkOne(const SendSetup& setup, const stdfs::path& folder, const Org
     writeProtocol(checked.protocol, errors);
     writeProtocol(archiveFolder / kErrorsFolder / relative, errors);
     return checked;
+}
+
+// The current organisation's folder is another organisation's too: sending it would send their data.
+void refuseSharedFolder(const SendSetup& setup) {
+    Installation installation(setup.mainFolder);
+    const shell::FolderOwners owners(installation.system, setup.mainFolder, installation.thisOrg);
+    if (const auto shared = shell::sharedFolderText(installation.system, owners, setup.currentOrg))
+        throw ArchiveRefusal(*shared +
+                             "\nЕё данные не отделены от данных этих организаций, передать их отдельно "
+                             "невозможно: передайте данные организации, которой принадлежит каталог.");
 }
 
 }  // namespace
@@ -128,6 +139,7 @@ SendOutcome sendDatabase(const SendSetup& setup, SendMode mode, const stdfs::pat
     if (schema::repair::isInsideFolder(archiveFolder, setup.currentFolder) ||
         stdfs::weakly_canonical(archiveFolder) == stdfs::weakly_canonical(setup.currentFolder))
         throw ArchiveRefusal("Архів не можна записати всередину каталогу бази, що передається.");
+    refuseSharedFolder(setup);
     SendOutcome outcome;
     if (setup.checks) {
         Installation installation(setup.mainFolder);

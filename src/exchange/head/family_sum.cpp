@@ -15,6 +15,7 @@
 #include "platform/db/names.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "shell/core/folder_owners.h"
 
 namespace pelt::exchange::head {
 
@@ -82,7 +83,10 @@ struct Level {
 class Walk {
 public:
     Walk(const WalkSetup& setup, const SumMember& member)
-        : setup_(setup), member_(member), tree_(setup.tree) {}
+        : setup_(setup),
+          member_(member),
+          tree_(setup.tree),
+          owners_(setup.tree.system, setup.tree.root, setup.tree.thisOrg) {}
 
     int run() {
         std::vector<Level> levels;
@@ -90,11 +94,15 @@ public:
             if (levels.size() > static_cast<std::size_t>(kMaxAttached))
                 throw std::runtime_error(
                     "Дерево організацій надто глибоке для підсумовування в одній транзакції.");
-            levels.push_back(
-                {tree_.linkOf(key), levels.empty() ? "main" : fmt::format("lv{}", levels.size())});
+            // An organisation in another's folder has no rows of its own: that one's level holds them.
+            if (owners_.isOwner(key))
+                levels.push_back(
+                    {tree_.linkOf(key), levels.empty() ? "main" : fmt::format("lv{}", levels.size())});
             if (!tree_.inTree(key)) break;
             key = tree_.parentOf(key).value_or("");
         }
+        if (levels.empty())
+            throw std::runtime_error("Немає організації з власним каталогом для підсумовування.");
         readBooks();
         db::Container main(levels.front().link.reportDb);
         for (std::size_t i = 1; i < levels.size(); ++i)
@@ -125,9 +133,26 @@ private:
         return query;
     }
 
+    // The children whose rows a level adds: a child in another's folder is that one's data, counted
+    // once there, and its own children stand in its place.
+    std::vector<framework::consolidation::OrgLink> childrenWithRows(const std::string& key,
+                                                                    std::set<std::string>& seen) const {
+        std::vector<framework::consolidation::OrgLink> out;
+        for (auto& child : tree_.childrenOf(key)) {
+            if (!seen.insert(child.key).second) continue;
+            if (owners_.isOwner(child.key)) {
+                out.push_back(std::move(child));
+                continue;
+            }
+            for (auto& grandchild : childrenWithRows(child.key, seen)) out.push_back(std::move(grandchild));
+        }
+        return out;
+    }
+
     Records unionOf(db::Container& main, const std::vector<Level>& levels, std::size_t index) {
         Records all;
-        auto children = tree_.childrenOf(levels[index].link.key);
+        std::set<std::string> seen{levels[index].link.key};
+        auto children = childrenWithRows(levels[index].link.key, seen);
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
             Records rows;
             if (index > 0 && child->key == levels[index - 1].link.key) {
@@ -286,6 +311,7 @@ private:
     const WalkSetup& setup_;
     const SumMember& member_;
     framework::consolidation::OrgDirectory tree_;
+    shell::FolderOwners owners_;
     Records book_;
     int running_ = 0;
 };

@@ -6,12 +6,14 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "exchange/head/family_sum.h"
 #include "exchange/transfer/taken_slice.h"
 #include "exchange/transfer/transfer_send.h"
 #include "framework/consolidation/kekv_replacement.h"
 #include "platform/db/container.h"
+#include "platform/db/db_error.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/dbf/dbf_error.h"
@@ -87,7 +89,7 @@ std::vector<Child> directChildren(const framework::consolidation::OrgTree& tree)
     const auto org = db::Table::stored(tree.system, "org");
     std::vector<Child> children;
     for (const auto& link : directory.childrenOf(tree.currentOrg)) {
-        Child child{link.key, {}, link.reportDb};
+        Child child{link.key, {}, link.name, link.reportDb};
         for (const auto& row : org.fetch({.where = "trim(pkey) = :k", .params = {{"k", link.key}}}))
             child.okpo = trimmed(row["codtown"].text());
         children.push_back(std::move(child));
@@ -212,38 +214,51 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
     }
 
     std::map<std::string, db::Decimal> computerOf;  // table -> m
+    std::vector<std::string> taken;
     for (const auto& child : children) {
-        db::Container db(child.reportDb);
-        db::Transaction transaction(db);
-        for (std::size_t f = 0; f < files.size(); ++f) {
-            const File& file = files[f];
-            if (file.report->kind == transfer::TakeKind::HeaderLines) {
-                // The lines table follows its header table.
-                if (f + 1 < files.size() && files[f + 1].report == file.report)
-                    result.rows += takeHeadersAndLines(db, child.okpo, file, files[++f]);
-                continue;
+        try {
+            db::Container db(child.reportDb);
+            db::Transaction transaction(db);
+            for (std::size_t f = 0; f < files.size(); ++f) {
+                const File& file = files[f];
+                if (file.report->kind == transfer::TakeKind::HeaderLines) {
+                    // The lines table follows its header table.
+                    if (f + 1 < files.size() && files[f + 1].report == file.report)
+                        result.rows += takeHeadersAndLines(db, child.okpo, file, files[++f]);
+                    continue;
+                }
+                const transfer::TransferRows mine = file.rowsOf(child.okpo);
+                if (mine.rows.empty()) continue;
+                const db::Decimal computer = file.computerOf(*mine.rows.front());
+                computerOf[file.table] = computer;
+                auto table = db::Table::stored(db, file.table);
+                // The slice the file brings back: its computer, its dates and, for the KEKV forms, its kinds
+                // and KPKs.
+                std::vector<std::string> fields = {"datvz"};
+                if (file.report->treasury) fields.insert(fields.end(), {"m_k", "kpk"});
+                std::vector<std::pair<std::string, std::vector<db::Value>>> slice;
+                for (const auto& field : fields)
+                    slice.emplace_back(field, transfer::distinctValues(mine, field));
+                transfer::markSlice(table, computer, slice);
+                const dbf::FieldMatch match(file.rows.fields, table.decl());
+                for (const auto* row : mine.rows) {
+                    auto record = match.recordOf(table, *row);
+                    record["ncomp"] = computer;
+                    table.insert(record);
+                    ++result.rows;
+                }
             }
-            const transfer::TransferRows mine = file.rowsOf(child.okpo);
-            if (mine.rows.empty()) continue;
-            const db::Decimal computer = file.computerOf(*mine.rows.front());
-            computerOf[file.table] = computer;
-            auto table = db::Table::stored(db, file.table);
-            // The slice the file brings back: its computer, its dates and, for the KEKV forms, its kinds and
-            // KPKs.
-            std::vector<std::string> fields = {"datvz"};
-            if (file.report->treasury) fields.insert(fields.end(), {"m_k", "kpk"});
-            std::vector<std::pair<std::string, std::vector<db::Value>>> slice;
-            for (const auto& field : fields) slice.emplace_back(field, transfer::distinctValues(mine, field));
-            transfer::markSlice(table, computer, slice);
-            const dbf::FieldMatch match(file.rows.fields, table.decl());
-            for (const auto* row : mine.rows) {
-                auto record = match.recordOf(table, *row);
-                record["ncomp"] = computer;
-                table.insert(record);
-                ++result.rows;
-            }
+            transaction.commit();
+            taken.push_back(fmt::format("«{}»", child.name));
+        } catch (const db::DbError& error) {
+            const std::string done = taken.empty()
+                                         ? std::string("Дані жодної організації ще не взято.")
+                                         : fmt::format("Дані взято для: {}.", fmt::join(taken, ", "));
+            throw TransferError(fmt::format(
+                "Дані організації «{}» не взято: {}\n{}\nЗапустіть приймання ще раз: воно завершить його, "
+                "вже взяті рядки буде замінено тими самими.",
+                child.name, error.what(), done));
         }
-        transaction.commit();
     }
 
     for (const auto& file : files) {

@@ -16,7 +16,7 @@
 namespace pelt::exchange::head {
 
 struct Child {
-    std::string key, okpo;
+    std::string key, okpo, name;
     std::filesystem::path reportDb;
 };
 
@@ -53,7 +53,9 @@ struct HeadTakeResult {
 
 // Each subordinate's rows are written in one transaction of its database after every file has been read and
 // checked; the same take run again gives the same rows, so a take cut short is finished by running it again.
-// The summing of each family then runs in one transaction over every level.
+// A subordinate whose database cannot be written (another user holds it) stops the take with a TransferError
+// naming the subordinates already taken and saying that a rerun completes it. The summing of each family
+// then runs in one transaction over every level.
 HeadTakeResult takeHead(const HeadTake& request, std::span<const transfer::TransferReport* const> chosen);
 
 }  // namespace pelt::exchange::head

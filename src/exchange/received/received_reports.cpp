@@ -13,6 +13,7 @@
 #include "platform/db/table.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
+#include "shell/core/folder_owners.h"
 
 namespace pelt::exchange::received {
 
@@ -63,7 +64,9 @@ std::vector<OrgZvitRow> receivedReports(const framework::consolidation::OrgTree&
                                         text::Date date, bool emptyRows) {
     const framework::consolidation::OrgDirectory directory(tree);
     std::vector<Sub> subs;
-    for (auto& link : directory.childrenOf(tree.currentOrg)) subs.push_back({std::move(link), {}, 0});
+    const shell::FolderOwners owners(tree.system, tree.root, tree.thisOrg);
+    for (auto& link : directory.childrenOf(tree.currentOrg))
+        if (owners.isOwner(link.key)) subs.push_back({std::move(link), {}, 0});
     std::ranges::sort(subs, {}, [](const Sub& s) { return s.link.key; });
     const auto org = db::Table::stored(tree.system, "org");
     const auto settings = db::Table::stored(tree.system, "settings");

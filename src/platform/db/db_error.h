@@ -7,6 +7,9 @@
 
 namespace pelt::db {
 
+// The words of a failure for lack of disk space in a DbError's text.
+inline constexpr std::string_view kDiskFullText = "на диску немає місця";
+
 class DbError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

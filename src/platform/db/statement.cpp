@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/db/db_error.h"
+
 namespace pelt::db {
 namespace {
 
@@ -25,7 +27,7 @@ constexpr Meaning kMeanings[] = {
     {SQLITE_NOTADB, "файл не є базою даних"},
     {SQLITE_CORRUPT, "файл бази даних пошкоджено"},
     {SQLITE_CANTOPEN, "не вдалося відкрити файл"},
-    {SQLITE_FULL, "на диску немає місця"},
+    {SQLITE_FULL, kDiskFullText},
     {SQLITE_IOERR, "помилка читання або запису файлу"},
     {SQLITE_PERM, "немає доступу до файлу"},
 };

@@ -25,6 +25,19 @@ stdfs::path besideFolder(const stdfs::path& folder) {
     return plain.parent_path() / (plain.filename().string() + ".pelt-new");
 }
 
+stdfs::path freshFolder(const stdfs::path& named) {
+    std::error_code ec;
+    stdfs::create_directories(named.parent_path(), ec);
+    stdfs::path folder = named;
+    for (int n = 2; !stdfs::create_directory(folder, ec); ++n) {
+        if (ec)
+            throw MaintenanceError(
+                fmt::format("Не вдалося створити папку {}: {}", folder.string(), ec.message()));
+        folder = named.string() + "_" + std::to_string(n);
+    }
+    return folder;
+}
+
 void exchangeFolders(const stdfs::path& first, const stdfs::path& second) {
     if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) return;
     throw MaintenanceError(fmt::format("Не вдалося поміняти місцями папки {} і {}: {}", first.string(),

@@ -11,6 +11,10 @@ std::filesystem::path plainFolder(const std::filesystem::path& folder);
 // "NAME.pelt-new" beside `folder` (its final separator ignored): where the new folder is built.
 std::filesystem::path besideFolder(const std::filesystem::path& folder);
 
+// Makes a new folder `named`, or `named`_2, `named`_3, ... when that is taken, in one step each, so that
+// two runs never share one; MaintenanceError when none can be made.
+std::filesystem::path freshFolder(const std::filesystem::path& named);
+
 // Swaps the two existing folders of one file system in one step; MaintenanceError with the reason.
 void exchangeFolders(const std::filesystem::path& first, const std::filesystem::path& second);
 

@@ -74,8 +74,11 @@ void HeldDatabases::release() { held_.clear(); }
 repair::SizeByName HeldDatabases::copyTree(const stdfs::path& target, const Skip& skip) const {
     std::map<std::string, sqlite3*> databases;
     for (const auto& held : held_) databases[held->name] = held->db;
-    const auto failed = [&](const stdfs::path& file) {
-        return MaintenanceError("Не вдалося скопіювати " + file.string() + " до " + target.string());
+    // Throws for `file`: DiskFull when `full`.
+    const auto fail = [&](const stdfs::path& file, bool full) {
+        const std::string text = "Не вдалося скопіювати " + file.string() + " до " + target.string();
+        if (full) throw DiskFull(text + ": на диску немає місця");
+        throw MaintenanceError(text);
     };
     repair::SizeByName copied;
     stdfs::create_directories(target);
@@ -86,7 +89,7 @@ repair::SizeByName HeldDatabases::copyTree(const stdfs::path& target, const Skip
         std::error_code ec;
         if (entry.is_directory()) {
             stdfs::create_directories(to, ec);
-            if (ec) throw failed(entry.path());
+            if (ec) fail(entry.path(), ec == std::errc::no_space_on_device);
             continue;
         }
         if (!entry.is_regular_file() || (isJournal(entry.path()) && databases.contains(journalOwner(name))))
@@ -95,15 +98,17 @@ repair::SizeByName HeldDatabases::copyTree(const stdfs::path& target, const Skip
             sqlite3* copy = nullptr;
             bool ok = sqlite3_open_v2(to.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                       nullptr) == SQLITE_OK;
+            int rc = SQLITE_OK;
             if (ok) {
                 sqlite3_backup* backup = sqlite3_backup_init(copy, "main", held->second, "main");
-                ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+                rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+                ok = rc == SQLITE_DONE;
                 ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
             }
             sqlite3_close_v2(copy);
-            if (!ok) throw failed(entry.path());
+            if (!ok) fail(entry.path(), (rc & 0xff) == SQLITE_FULL);
         } else if (!stdfs::copy_file(entry.path(), to, stdfs::copy_options::overwrite_existing, ec) || ec) {
-            throw failed(entry.path());
+            fail(entry.path(), ec == std::errc::no_space_on_device);
         }
         copied[name] = entry.file_size();
     }

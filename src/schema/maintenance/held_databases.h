@@ -19,6 +19,12 @@ public:
     using MaintenanceError::MaintenanceError;
 };
 
+// A copy stopped because the disk is full; the text names the file.
+class DiskFull : public MaintenanceError {
+public:
+    using MaintenanceError::MaintenanceError;
+};
+
 // True for the rollback journal of a database file ("kazna.db-journal").
 bool isJournal(const std::filesystem::path& file);
 // "my/kazna.db" for "my/kazna.db-journal".
@@ -42,6 +48,7 @@ public:
     // Copies the folder's files into `target` (made when missing) and returns the names and sizes it
     // copied: the held databases page by page through their own connections (opening the files beside
     // them would drop the locks), the journals of held databases not at all, every other file as it is.
+    // DiskFull when the target's disk has no room, MaintenanceError for another failure.
     repair::SizeByName copyTree(const std::filesystem::path& target, const Skip& skip = {}) const;
 
 private:

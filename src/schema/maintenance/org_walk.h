@@ -1,6 +1,7 @@
 #pragma once
 // The organisations of the tree that the all-organisations commands walk: the root and everything
-// below it, in key order, with each one's data folder and name.
+// below it, in key order, with each one's data folder and name; a folder shared by several
+// organisations is walked once, as its owner's.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,5 +20,9 @@ struct OrgFolder {
 // (shell::OrgFolderError).
 std::vector<OrgFolder> treeFolders(const std::filesystem::path& dataRoot,
                                    const repair::RefuseOrg& refuse = {});
+
+// Leaves out of `orgs` every organisation that works in another organisation's folder.
+void dropSharedFolders(std::vector<repair::OrgEntry>& orgs, const std::filesystem::path& systemFolder,
+                       const std::filesystem::path& dataRoot, const std::string& thisOrg);
 
 }  // namespace pelt::schema::maintenance

@@ -11,6 +11,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "schema/maintenance/maintenance_error.h"
+#include "schema/maintenance/org_walk.h"
 #include "schema/maintenance/wait_run.h"
 #include "schema/repair/backup_archive.h"
 #include "schema/repair/org_list.h"
@@ -161,6 +162,7 @@ bool _zakr_god(const YearClosingHooks& hooks) {
     try {
         orgs = repair::organisationList(state.DB_SYS_PATH, state.MAIN_DB_PATH, state.THIS_ORG,
                                         refused.collect());
+        dropSharedFolders(orgs, state.DB_SYS_PATH, state.MAIN_DB_PATH, state.THIS_ORG);
         archives = archiveTree(orgs);
     } catch (const std::exception& error) {
         wait.end();

@@ -86,6 +86,7 @@ StartupEnd Startup::runSequence() {
     bindHelp();
     if (!openDatabases()) return StartupEnd::ProgramEnds;
     appState().setSetting("CUR_DATE", today());
+    finishInterrupted();
 
     ui_.openWaitWindow();
     ensureRoot();
@@ -197,6 +198,18 @@ bool Startup::repairAfterUpdate() {
         "Виправлення структур БД не завершено." + (result.failure.empty() ? "" : "\n" + result.failure) +
             "\nПрограма працюватиме далі, а виправлення буде повторено під час наступного запуску.");
     return false;
+}
+
+void Startup::finishInterrupted() const {
+    if (!options_.finishInterrupted) return;
+    try {
+        options_.finishInterrupted();
+    } catch (const std::exception& e) {
+        messages().show(MessageIcon::Exclamation, "Увага!",
+                        fmt::format("Не вдалося завершити перервану операцію з каталогом організації: {}\n"
+                                    "Її буде завершено під час наступного запуску.",
+                                    e.what()));
+    }
 }
 
 void Startup::closeDatabases() {

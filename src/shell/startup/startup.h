@@ -2,6 +2,7 @@
 // The program's start-up: configuration, database checks, main screen, login, the current
 // organisation's settings and the structure repair after a program update.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,8 @@ struct StartupOptions {
     std::filesystem::path startFolder;  // the folder of vuz.ini: the current folder of the process
     std::filesystem::path executable;   // the running program, whose last change makes the stamp
     StructureRepair repair;             // required whenever a program update can be found
+    // Finishes or undoes the folder operations a killed program left; run once the databases open.
+    std::function<void()> finishInterrupted = {};
 };
 
 class Startup {
@@ -47,6 +50,7 @@ private:
     bool login();
     // Runs the structure repair when it is due; true when the program ends after it.
     bool repairAfterUpdate();
+    void finishInterrupted() const;
     void closeDatabases();
 
     StartupUi& ui_;

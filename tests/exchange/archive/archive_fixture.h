@@ -51,6 +51,21 @@ struct Installation {
         return {};
     }
 
+    // A new organisation under `parent` (a key) with the folder setting `folder` ("" works in the
+    // parent's folder); gives its key.
+    std::string addOrg(const std::string& name, const std::string& parent, const std::string& folder,
+                       const std::string& code = "02070999") const {
+        db::Container system(systemDb());
+        auto org = db::Table::stored(system, "org");
+        const auto recno = org.insert(db::FieldValues{{"napos", name}, {"codtown", code}});
+        const std::string key(text::trimBlanks(org.get(recno)->operator[]("pkey").text()));
+        db::Table::stored(system, "hierarchy")
+            .insert(db::FieldValues{{"p_parent", parent}, {"p_child", key}});
+        db::Table::stored(system, "settings")
+            .insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder}});
+        return key;
+    }
+
     ReceiveSetup receiving() const {
         return {.systemDb = systemDb(),
                 .mainFolder = data(),

@@ -41,6 +41,29 @@ private slots:
         QCOMPARE(window.list()->count(), 2);
     }
 
+    void aChildInTheParentsFolderIsDeletedFromTheTreeOnlyAfterAQuestion() {
+        test::TempDir dir;
+        test::ScopedMessages messages;
+        test_support::Installation parent(dir / "b");
+        parent.addOrg("Спільна", parent.keyOf(""), "");
+        const std::string rootDb = test::readBytes(parent.data() / "my" / "kazna.db");
+        ui::FromDiskWindow window(parent.receiving(), false, {});
+        QCOMPARE(window.list()->count(), 4);
+        window.list()->setCurrentRow(3);
+        // Yes to the first question, No to the one saying that the data stay in the parent's folder.
+        messages->answers = {true, false};
+        window.deleteChosen();
+        QVERIFY(QString::fromStdString(messages->shown.back().text).contains(QStringLiteral("остаются")));
+        QCOMPARE(window.list()->count(), 4);
+        messages->answers = {true, true};
+        window.deleteChosen();
+        QCOMPARE(QString::fromStdString(messages->shown.back().text),
+                 QStringLiteral("Организация успешно удалена!"));
+        QCOMPARE(window.list()->count(), 3);
+        QVERIFY(test::readBytes(parent.data() / "my" / "kazna.db") == rootDb);
+        QVERIFY(!std::filesystem::exists(parent.program() / "db_deleted"));
+    }
+
     void f3SearchesTheListOnAndSaysWhenNothingMatches() {
         test::TempDir dir;
         test::ScopedMessages messages;

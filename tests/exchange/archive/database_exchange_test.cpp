@@ -2,12 +2,12 @@
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
-#include "exchange/archive/archive_fixture.h"
 #include "exchange/archive/check_protocol.h"
 #include "exchange/archive/database_archive.h"
 #include "exchange/archive/database_receive.h"
 #include "exchange/archive/database_send.h"
 #include "exchange/archive/graft.h"
+#include "exchange/archive/two_installations.h"
 #include "platform/db/transaction.h"
 #include "platform/fs/archive_volumes.h"
 #include "platform/fs/archiver.h"
@@ -55,18 +55,7 @@ std::vector<std::string> childNames(const Installation& at, const std::string& p
     return names;
 }
 
-struct Exchange : ::testing::Test {
-    test::TempDir dir;
-    Installation sender{dir / "a"};
-    Installation parent{dir / "b"};
-
-    Subordinate subordinate(const std::string& folder) {
-        for (auto& sub : subordinatesOf(parent.receiving(), false))
-            if (sub.folder.filename() == folder) return sub;
-        ADD_FAILURE() << "no subordinate " << folder;
-        return {};
-    }
-};
+using Exchange = test_support::TwoInstallations;
 
 TEST_F(Exchange, ASubordinateSendsAndItsParentUpdatesTakesDeletesAndCreates) {
     {

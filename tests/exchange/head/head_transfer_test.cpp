@@ -7,7 +7,10 @@
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/archive_fixture.h"
 #include "exchange/head/family_sum.h"
+#include "exchange/transfer/transfer_send.h"
+#include "platform/db/transaction.h"
 #include "platform/dbf/reader.h"
+#include "platform/fs/dir_tree.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::exchange::head {
@@ -194,6 +197,69 @@ TEST(HeadTransfer, RowsOfACodeNoSubordinateHasAreListedAndTakenNowhere) {
     EXPECT_EQ(result.rows, 1);
     EXPECT_EQ(total(head.reportDb("fin"), 1), db::Decimal(10 + 10));  // its own row and the one taken
     EXPECT_EQ(total(head.reportDb("mng"), 1), db::Decimal(30 + 7));   // its own rows, none taken or removed
+}
+
+TEST(HeadTransfer, ATakeStoppedByALockedDatabaseNamesWhatWasTakenAndARerunCompletesIt) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a"), b(dir / "b");
+    Head sender{a}, receiver{b};
+    addForm2(sender.reportDb("fin"), 1, 10);
+    addForm2(sender.reportDb("mng"), 1, 30);
+    for (const char* level : {"", "econ"}) numberZachto(receiver.reportDb(level));
+    stdfs::create_directories(dir / "t");
+    const std::vector<const transfer::TransferReport*> chosen{transfer::findReport("Форма 2")};
+    ASSERT_EQ(sendQuarter(sender, dir / "t", chosen).size(), 1u);
+    const HeadTake take{receiver.tree, dir / "t", {2011, 3, 31}, receiver.reportDb("econ")};
+    {
+        // Another user is saving into mng's database.
+        db::Container other(receiver.reportDb("mng"));
+        db::Transaction saving(other);
+        db::Table::stored(other, "form2").insert(db::FieldValues{{"nstr", 8}});
+        try {
+            takeHead(take, chosen);
+            ADD_FAILURE() << "taken";
+        } catch (const transfer::TransferError& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find("Дані організації «Кафедра менеджменту» не взято"), std::string::npos)
+                << text;
+            EXPECT_NE(text.find("Дані взято для: «Кафедра фінансів і обліку»."), std::string::npos) << text;
+            EXPECT_NE(text.find("Запустіть приймання ще раз"), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(total(receiver.reportDb("fin"), 1), db::Decimal(10));
+    EXPECT_EQ(total(receiver.reportDb("mng"), 1), db::Decimal(0));
+    const auto rerun = takeHead(take, chosen);
+    EXPECT_EQ(rerun.rows, 2);
+    EXPECT_EQ(total(receiver.reportDb("fin"), 1), db::Decimal(10));
+    EXPECT_EQ(total(receiver.reportDb("mng"), 1), db::Decimal(30));
+    EXPECT_EQ(total(receiver.reportDb("econ"), 1), db::Decimal(40));
+    EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(40));
+}
+
+TEST(FamilySum, AChildInItsParentsFolderIsThatFoldersDataCountedOnce) {
+    app::registerAllReportTables();
+    // econ has fin (10), mng (30) and a child in econ's own folder, which has a child "sub" (5) with a folder
+    // of its own. econ's own rows of the date are rebuilt: 10 + 30 + 5, whoever sums.
+    for (const char* current : {"econ", "shared"}) {
+        test::TempDir dir;
+        Installation b(dir / "b");
+        const std::string shared = b.addOrg("Спільна", b.keyOf("econ"), "");
+        const std::string sub = b.addOrg("Вкладена", shared, "sub");
+        stdfs::create_directories(b.data() / "econ" / "sub");
+        fs::DoCopyDirTree((b.data() / "econ" / "fin").string(), (b.data() / "econ" / "sub").string());
+        Head head{b};
+        head.tree.currentOrg = std::string(current) == "econ" ? b.keyOf("econ") : shared;
+        for (const char* level : {"", "econ"}) numberZachto(head.reportDb(level));
+        addForm2(head.reportDb("fin"), 1, 10);
+        addForm2(head.reportDb("mng"), 1, 30);
+        addForm2(head.reportDb("sub"), 1, 5);
+        addForm2(head.reportDb("econ"), 1, 1000);
+        sumUpTheTree({head.tree, {2011, 3, 31}, db::Decimal(0), head.reportDb("econ")}, *memberFor("form2"));
+        EXPECT_EQ(total(head.reportDb("econ"), 1), db::Decimal(45)) << current;
+        EXPECT_EQ(total(head.reportDb(""), 1), db::Decimal(45)) << current;
+        EXPECT_EQ(total(head.reportDb("sub"), 1), db::Decimal(5)) << current;
+    }
 }
 
 TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {

@@ -15,6 +15,30 @@ TEST(ReceivedReports, TheKfkListMatchesWholeItems) {
     for (const auto& [list, expected] : cases) EXPECT_EQ(kfkHolds(list, 12), expected) << list;
 }
 
+TEST(ReceivedReports, AChildInTheHeadsFolderIsNotListedWithTheHeadsOwnReport) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    archive::test_support::Installation at(dir / "a");
+    const auto econ = at.data() / "econ";
+    const std::string shared = at.addOrg("Спільна", at.keyOf("econ"), "");
+    {
+        db::Container head(shell::reportDatabaseOf(econ));
+        auto kpk = db::Table::stored(head, "kpk");
+        kpk.zap();
+        kpk.insert(db::FieldValues{{"kpk", 12}});
+        // The head's own report, which the child would show as its own.
+        db::Table::stored(head, "form2")
+            .insert(db::FieldValues{{"datvz", db::DateText{"2011-03-31"}}, {"kpk", 12}});
+        db::Container system(at.systemDb());
+        db::Table::stored(system, "settings")
+            .insert(db::FieldValues{{"p_child", shared}, {"c_name", "KFK"}, {"c_val", "12,"}});
+    }
+    db::Container system(at.systemDb());
+    const framework::consolidation::OrgTree tree{system, at.data(), at.keyOf(""), at.keyOf("econ")};
+    for (const auto& row : receivedReports(tree, shell::reportDatabaseOf(econ), "form2", {2011, 3, 31}, true))
+        EXPECT_NE(row.cname, "Спільна");
+}
+
 TEST(ReceivedReports, PairsEachProgrammeWithTheSubordinatesThatHaveIt) {
     app::registerAllReportTables();
     test::TempDir dir;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "platform/fs/archiver.h"
+#include "schema/maintenance/org_walk.h"
 #include "schema/repair/repair_fixture.h"
 #include "support/wait_log.h"
 
@@ -172,6 +174,32 @@ TEST_F(YearClosing, AnUnsafeFolderNameLeavesOnlyThatOrganisationOpen) {
     ASSERT_EQ(messages->shown.size(), 2u);
     EXPECT_EQ(messages->shown.back().icon, shell::MessageIcon::Exclamation);
     EXPECT_NE(messages->shown.back().text.find("Чужа"), std::string::npos);
+}
+
+TEST_F(YearClosing, AFolderSharedWithAChildIsWalkedOnceAsItsOwnersByEveryWalkOfTheTree) {
+    const std::string sharing = "У каталозі кореня";
+    {
+        // A child of the root whose blank folder setting makes it work in the root's own folder.
+        db::Container system(shell::systemDatabaseOf(root));
+        auto org = db::Table::stored(system, "org");
+        const std::string key(
+            org.get(org.insert(db::FieldValues{{"napos", sharing}}))->operator[]("pkey").text());
+        db::Table::stored(system, "hierarchy")
+            .insert(db::FieldValues{{"p_parent", shell::appState().THIS_ORG}, {"p_child", key}});
+        db::Table::stored(system, "settings")
+            .insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", " "}});
+    }
+    // Packing all and the estimate correction walk these.
+    std::vector<std::string> walked;
+    for (const auto& org : treeFolders(root)) walked.push_back(org.name);
+    EXPECT_EQ(walked.size(), orgs.size());
+    EXPECT_EQ(std::ranges::count(walked, sharing), 0);
+
+    messages->answers = {true};
+    ASSERT_TRUE(_zakr_god(hooks("2023")));
+    EXPECT_EQ(progress.size(), orgs.size());
+    EXPECT_EQ(std::ranges::count(progress, sharing), 0);
+    EXPECT_EQ(reportRows(), std::vector<std::size_t>(orgs.size(), 2));
 }
 
 TEST_F(YearClosing, NothingChangesWithoutAYearOrWhenTheBackupFails) {

@@ -165,6 +165,31 @@ TEST_F(StartupTest, RunsEveryStepInOrderAndMakesTheChosenOrganisationCurrent) {
     EXPECT_FALSE(state.gOsn);
 }
 
+TEST_F(StartupTest, WhatAKilledFolderOperationLeftIsFinishedBeforeTheLoginAndAFailureOnlyWarns) {
+    const auto root = inst.addOrg("Управління", "");
+    inst.closeSystem();
+    for (const bool fails : {false, true}) {
+        test::FakeStartupUi fresh;
+        messages->shown.clear();
+        fresh.choices = {root};
+        std::vector<std::string> seen;
+        Startup startup(fresh, {.startFolder = inst.start(),
+                                .executable = inst.executable(),
+                                .repair = [](const StructureRepairRequest&) { return true; },
+                                .finishInterrupted =
+                                    [&] {
+                                        seen.push_back(appState().PROJ_PATH.string() + " " +
+                                                       std::to_string(fresh.steps.size()));
+                                        if (fails) throw std::runtime_error("папку зайнято");
+                                    }});
+        ASSERT_EQ(startup.run(), StartupEnd::EventLoop) << fails;
+        // Once, with the program folder known and before any window.
+        EXPECT_EQ(seen, std::vector<std::string>{(inst.program() / "").string() + " 2"}) << fails;
+        EXPECT_EQ(messages->shown.size(), fails ? 1u : 0u);
+        if (fails) EXPECT_NE(messages->shown.front().text.find("папку зайнято"), std::string::npos);
+    }
+}
+
 TEST_F(StartupTest, EmptyTreeGetsItsRootAndCancelledLoginEndsWritingNothing) {
     stdfs::remove(inst.data() / kStampFile);
     inst.set("CONF", "is_update", "1");

@@ -287,6 +287,12 @@ void FromDiskWindow::deleteChosen() {
         return;
     setup_.now = now();
     try {
+        if (const auto shared = sharedFolderOf(setup_, *sub);
+            shared &&
+            !messages.ask("Удаление организации",
+                          *shared + "\nЕё данные остаются в этом каталоге, из дерева будет удалена только "
+                                    "запись об организации. Продолжить?"))
+            return;
         deleteOrganisation(setup_, *sub);
     } catch (const std::exception& error) {
         messages.show(MessageIcon::Exclamation, "Удаление", error.what());

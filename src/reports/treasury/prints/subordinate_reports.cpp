@@ -8,6 +8,7 @@
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
+#include "shell/core/folder_owners.h"
 #include "shell/core/system_tables_use.h"
 
 namespace pelt::reports::treasury::prints {
@@ -24,11 +25,13 @@ std::vector<SubordinateReport> subordinateReports(const framework::consolidation
                       framework::report::wholeOf(cursor.record()["iord"]));
 
     const framework::consolidation::OrgDirectory directory(tree);
+    const shell::FolderOwners owners(tree.system, tree.root, tree.thisOrg);
     const std::vector<std::string> amounts = framework::report::amountFields(decl);
     std::vector<SubordinateReport> reports;
     for (const framework::consolidation::OrgLink& link : directory.childrenOf(tree.currentOrg)) {
         const auto iord = iords.find(link.key);
-        if (iord == iords.end()) continue;
+        // A subordinate in another's folder has no report of its own.
+        if (iord == iords.end() || !owners.isOwner(link.key)) continue;
         std::vector<db::Record> rows;
         framework::consolidation::readOrgReports(link, [&](db::Container& container) {
             framework::consolidation::requireOrgTable(link, container, decl.name);

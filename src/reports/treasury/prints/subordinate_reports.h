@@ -22,7 +22,8 @@ using print::SubordinateReport;
 using ShownRows = std::function<std::vector<db::Record>(const db::Table& report,
                                                         const framework::report::ReportCondition& condition)>;
 
-// The direct subordinates of the current organisation that have an org row, in hierarchy order, each
+// The direct subordinates of the current organisation that have an org row and a folder of their own
+// (one in its parent's folder is the parent's data), in hierarchy order, each
 // with the rows of its report table `decl` that satisfy `condition` (as stored, or as `shown` gives
 // them), ordered by `kpk` then `nstr` (`byKpk`) or by `nstr`. With `replace` each subordinate's rows
 // pass through its own KEKV replacement pairs before they are handed back. A subordinate whose database

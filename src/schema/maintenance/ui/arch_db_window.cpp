@@ -8,9 +8,11 @@
 
 #include "framework/base/ui/qt_text.h"
 #include "schema/imports/import_context.h"
-#include "schema/repair/backup_archive.h"
 #include "schema/maintenance/database_archive.h"
+#include "schema/repair/backup_archive.h"
 #include "shell/core/app_state.h"
+#include "shell/core/folder_owners.h"
+#include "shell/core/messages.h"
 
 namespace pelt::schema::maintenance::ui {
 namespace {
@@ -67,15 +69,33 @@ void ArchDbWindow::chooseClicked() {
     if (const auto chosen = chooseArchive()) setArchiveText(*chosen);
 }
 
+// The current organisation works in another's folder: packing or restoring it would be that one's.
+bool ArchDbWindow::refusedAsShared(std::string_view title) const {
+    std::optional<std::string> shared;
+    try {
+        shared = shell::currentSharedFolderText();
+    } catch (const std::exception&) {
+        return false;  // without a readable tree the folder is taken as the current organisation's
+    }
+    if (!shared) return false;
+    shell::messages().show(shell::MessageIcon::Exclamation, title,
+                           *shared +
+                               "\nАрхивировать или восстанавливать его как каталог этой организации "
+                               "невозможно.");
+    return true;
+}
+
 void ArchDbWindow::packClicked() {
+    if (refusedAsShared("Архивирование БД")) return;
     const auto step = packDatabaseFolder(shell::appState().DB_R_PATH, archiveText(), closeOthers_);
     if (step == ArchiveStep::NoPath || step == ArchiveStep::BadPath) txtPathToArch_->setFocus();
 }
 
 void ArchDbWindow::restoreClicked() {
+    if (refusedAsShared("Восстановление БД из архива")) return;
     const auto& state = shell::appState();
-    const auto step =
-        restoreDatabaseFolder(state.PROJ_PATH, state.DB_R_PATH, archiveText(), closeOthers_, repair::localNow());
+    const auto step = restoreDatabaseFolder(state.PROJ_PATH, state.DB_R_PATH, archiveText(), closeOthers_,
+                                            repair::localNow());
     if (step == ArchiveStep::NoPath || step == ArchiveStep::BadPath) txtPathToArch_->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/base/ui/vq_form.h"
 
@@ -28,6 +29,8 @@ protected:
     virtual std::optional<std::string> chooseArchive();
 
 private:
+    bool refusedAsShared(std::string_view title) const;
+
     std::function<void()> closeOthers_;
     QLabel* lblPathToDb_;
     QLineEdit* txtPathToArch_;

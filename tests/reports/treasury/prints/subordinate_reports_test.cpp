@@ -52,6 +52,18 @@ TEST(SubordinateReports, DirectChildrenWithOrgRowsAndTheirRowsInOrder) {
     EXPECT_EQ(subordinateReports(f.treeAt("R"), test::smallReport(), all, false, false).size(), 1u);
 }
 
+TEST(SubordinateReports, AChildInItsParentsFolderIsNotListedWithTheParentsReport) {
+    OrgTreeFixture f;
+    f.addSharingOrg("AS", "A");
+    addRow(f, "A", 10, 2110, test::kKpk, 9);  // A's own report, which AS would show as its own
+    addRow(f, "A1", 10, 2110, test::kKpk, 1);
+    const auto reports =
+        subordinateReports(f.treeAt("A"), test::smallReport(), OrgTreeFixture::condition(), false, false);
+    std::vector<std::string> names;
+    for (const auto& report : reports) names.push_back(report.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A1", "A2"}));
+}
+
 TEST(SubordinateReports, ReplacementUsesTheSubordinatesOwnPairs) {
     OrgTreeFixture f;
     addRow(f, "A1", 10, 2282, test::kKpk, 5);

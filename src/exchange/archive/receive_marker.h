@@ -1,0 +1,48 @@
+#pragma once
+// The marks of a subordinate's update, delete or new folder while it runs: a file in the program folder
+// that the running program holds locked. A program killed on the way leaves it unlocked, and the next
+// receive or start-up finishes the operation or undoes it, so that the folder and the tree rows are
+// wholly as before or wholly as after.
+#include <filesystem>
+#include <string>
+
+namespace pelt::exchange::archive {
+
+enum class ReceiveStep { Update, Delete, Take };
+
+struct PendingReceive {
+    ReceiveStep step = ReceiveStep::Update;
+    std::filesystem::path folder;  // the organisation's folder
+    std::filesystem::path beside;  // the folder built, or the one on its way out
+    std::string key;               // update, delete: the organisation replaced or removed
+    std::string parent;            // take: the parent of the new organisation
+    std::string name;              // take: its folder name
+};
+
+// The file an update puts into the received folder before it swaps it in; gone once the rows commit.
+inline constexpr const char* kReceivedMark = "pelt-received";
+
+class ReceiveMarker {
+public:
+    // Written whole and locked; ArchiveRefusal when it cannot be.
+    ReceiveMarker(const std::filesystem::path& programFolder, const PendingReceive& pending);
+    // Unlocks; the file stays for the next run unless done() was called.
+    ~ReceiveMarker();
+    ReceiveMarker(const ReceiveMarker&) = delete;
+    ReceiveMarker& operator=(const ReceiveMarker&) = delete;
+
+    void done();
+
+private:
+    std::filesystem::path file_;
+    int fd_ = -1;
+};
+
+// Finishes or undoes every marked operation that no running program holds: an update whose rows
+// committed keeps the received folder, otherwise the old one is swapped back; a delete whose rows are
+// gone loses its folder; a new organisation whose rows committed gets its folder renamed in, otherwise
+// the folder built beside goes.
+void finishInterruptedReceives(const std::filesystem::path& systemDb,
+                               const std::filesystem::path& programFolder);
+
+}  // namespace pelt::exchange::archive

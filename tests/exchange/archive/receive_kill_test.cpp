@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <sstream>
+
+#include "exchange/archive/database_receive.h"
+#include "exchange/archive/database_send.h"
+#include "exchange/archive/graft.h"
+#include "exchange/archive/receive_marker.h"
+#include "exchange/archive/two_installations.h"
+#include "platform/db/transaction.h"
+#include "support/kill_rounds.h"
+
+namespace pelt::exchange::archive {
+namespace {
+
+namespace stdfs = std::filesystem;
+using test_support::Installation;
+using test_support::refusal;
+
+// Runs `work` in a child process that sees `folder` as a file system of `size` ("1m"); gives what
+// `work` gave, or nullopt when the child may not mount one.
+std::optional<std::string> onSmallDisk(const stdfs::path& folder, const char* size,
+                                       const std::function<std::string()>& work) {
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0)
+            _exit(3);
+        const std::string text = work();
+        if (write(out[1], text.data(), text.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 3) return std::nullopt;
+    return text;
+}
+
+struct Receive : test_support::TwoInstallations {
+    stdfs::path sent(const std::string& folder, SendMode mode) {
+        const auto out = dir / ("out_" + folder + (mode == SendMode::WholeStructure ? "_all" : "_one"));
+        stdfs::create_directories(out);
+        sendDatabase(sender.sending(folder, false), mode, out, {});
+        return out;
+    }
+    stdfs::path econDb() const { return shell::reportDatabaseOf(parent.data() / "econ"); }
+    // Rows of the parent's econ report with `nord`.
+    std::int64_t econRows(int nord) const {
+        db::Container econ(econDb(), db::OpenMode::ReadOnly);
+        return db::Table::stored(econ, "balance").count({.where = "nord = :n", .params = {{"n", nord}}});
+    }
+    void addEconRow(int nord) const {
+        db::Container econ(econDb());
+        db::Table::stored(econ, "balance")
+            .insert(db::FieldValues{{"datvz", db::DateText{"2026-11-30"}}, {"nord", nord}});
+    }
+    void finish() const { finishInterruptedReceives(parent.systemDb(), parent.program()); }
+    // The installation's rows and files; a rollback journal that a killed writer's transaction left
+    // before it wrote anything into the database is no part of it.
+    std::string state() const {
+        std::istringstream in(parent.snapshot());
+        std::string out;
+        for (std::string line; std::getline(in, line);)
+            if (line.find("-journal ") == std::string::npos) out += line + "\n";
+        return out;
+    }
+    // What a kill may leave in the data folder besides the organisations' own files.
+    bool leftovers() const {
+        for (const auto& entry : stdfs::recursive_directory_iterator(parent.data())) {
+            const auto name = entry.path().filename().string();
+            if (name.find(".pelt-") != std::string::npos || name == kReceivedMark) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunSucceeds) {
+    const auto archive = sent("econ", SendMode::WholeStructure);
+    const auto trial = unpackForTrial(parent.receiving(), archive);
+    const std::size_t orgs = subordinatesOf(parent.receiving(), false).size();
+    int round = 0;
+    std::string before, oldKey;
+    const auto update = [&] { updateOrganisation(parent.receiving(), subordinate("econ"), trial); };
+    test::KillPlan plan{.rounds = 20,
+                        .longest = test::timeOf(update) * 3 / 2,
+                        .before =
+                            [&] {
+                                addEconRow(1000 + ++round);
+                                before = state();
+                                oldKey = parent.keyOf("econ");
+                            },
+                        .work = update,
+                        .after =
+                            [&](int, unsigned seed) {
+                                finish();
+                                EXPECT_FALSE(leftovers()) << seed;
+                                if (state() != before) {
+                                    // After: the received folder with the received tree under a new key.
+                                    EXPECT_EQ(econRows(1000 + round), 0) << seed;
+                                    EXPECT_NE(parent.keyOf("econ"), oldKey) << seed;
+                                    EXPECT_FALSE(parent.keyOf("econ").empty()) << seed;
+                                    EXPECT_NE(parent.keyOf("fin"), "") << seed;
+                                    EXPECT_EQ(subordinatesOf(parent.receiving(), false).size(), orgs) << seed;
+                                }
+                                // The rerun in the same second.
+                                EXPECT_NO_THROW(update()) << seed;
+                                EXPECT_EQ(econRows(1000 + round), 0) << seed;
+                                EXPECT_EQ(subordinatesOf(parent.receiving(), false).size(), orgs) << seed;
+                                EXPECT_FALSE(leftovers()) << seed;
+                            }};
+    test::killRounds(plan);
+    EXPECT_TRUE(stdfs::exists(parent.program() / "db_updated" / "21_12_2026_14_05_09_2"));
+
+    round = 0;
+    const auto remove = [&] { deleteOrganisation(parent.receiving(), subordinate("econ")); };
+    const auto putBack = [&] {
+        if (parent.keyOf("econ").empty()) takeNewOrganisation(parent.receiving(), "econ", trial);
+    };
+    putBack();
+    const auto once = test::timeOf(remove);
+    putBack();
+    plan = {.rounds = 20,
+            .longest = once * 3 / 2,
+            .before =
+                [&] {
+                    putBack();
+                    addEconRow(1000 + ++round);
+                    before = state();
+                },
+            .work = remove,
+            .after =
+                [&](int, unsigned seed) {
+                    finish();
+                    EXPECT_FALSE(leftovers()) << seed;
+                    if (state() == before) {
+                        EXPECT_NO_THROW(remove()) << seed;
+                    }
+                    EXPECT_EQ(parent.keyOf("econ"), "") << seed;
+                    EXPECT_EQ(parent.keyOf("fin"), "") << seed;
+                    EXPECT_FALSE(stdfs::exists(parent.data() / "econ")) << seed;
+                    EXPECT_EQ(subordinatesOf(parent.receiving(), false).size(), orgs - 1) << seed;
+                }};
+    test::killRounds(plan);
+}
+
+TEST_F(Receive, ATakeKilledAtAnyMomentLeavesNoFolderWithoutRowsNorRowsWithoutFolder) {
+    const auto trial = unpackForTrial(parent.receiving(), sent("college", SendMode::CurrentOnly));
+    std::string before;
+    const auto take = [&] { takeNewOrganisation(parent.receiving(), "college2", trial); };
+    const auto once = test::timeOf(take);
+    test::KillPlan plan{
+        .rounds = 20,
+        .longest = once * 3 / 2,
+        .before =
+            [&] {
+                if (!parent.keyOf("college2").empty())
+                    deleteOrganisation(parent.receiving(), subordinate("college2"));
+                ASSERT_FALSE(stdfs::exists(parent.data() / "college2"));
+                before = state();
+            },
+        .work = take,
+        .after =
+            [&](int, unsigned seed) {
+                finish();
+                EXPECT_FALSE(leftovers()) << seed;
+                const std::string key = parent.keyOf("college2");
+                EXPECT_EQ(stdfs::exists(shell::reportDatabaseOf(parent.data() / "college2")), !key.empty())
+                    << seed;
+                if (key.empty()) {
+                    EXPECT_TRUE(state() == before) << seed;
+                    EXPECT_NO_THROW(take()) << seed;
+                }
+            }};
+    test::killRounds(plan);
+}
+
+TEST_F(Receive, AnotherUsersOpenDatabaseRefusesUpdateAndDeleteAndNothingChanges) {
+    const auto trial = unpackForTrial(parent.receiving(), sent("econ", SendMode::WholeStructure));
+    const std::string before = state();
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"update", [&] { updateOrganisation(parent.receiving(), subordinate("econ"), trial); },
+         "Нет доступа к обновляемой базе данных."},
+        {"delete", [&] { deleteOrganisation(parent.receiving(), subordinate("econ")); },
+         "Нет доступа к удаляемой базе данных."},
+    };
+    for (const char* file : {"econ/my/kazna.db", "econ/fin/my/kazna.db"})
+        for (const auto& c : cases) {
+            // The other user is saving: its write transaction is open.
+            db::Container other(parent.data() / file);
+            db::Transaction saving(other);
+            db::Table::stored(other, "balance").insert(db::FieldValues{{"nord", 5}});
+            EXPECT_EQ(refusal(c.action).substr(0, std::string_view(c.message).size()), c.message)
+                << c.name << " " << file;
+            saving.commit();
+            EXPECT_EQ(db::Table::stored(other, "balance").count({.where = "nord = 5"}), 1);  // it landed
+            db::Table::stored(other, "balance").markDeleted({.where = "nord = 5"});
+            db::Table::stored(other, "balance").pack();
+        }
+    EXPECT_TRUE(state() == before);
+
+    // A save tried while an update runs waits for it and never lands in the folder that goes.
+    std::optional<db::Container> other;
+    auto setup = parent.receiving();
+    std::string saved = "not tried";
+    setup.progress = [&](std::string_view step) {
+        if (step != "swap") return;
+        try {
+            other.emplace(econDb());
+            db::Table::stored(*other, "balance").insert(db::FieldValues{{"nord", 6}});
+            saved = "saved";
+        } catch (const db::DbError& error) {
+            saved = error.what();
+        }
+    };
+    updateOrganisation(setup, subordinate("econ"), trial);
+    EXPECT_NE(saved, "saved");
+    EXPECT_NE(saved, "not tried");
+    EXPECT_EQ(econRows(6), 0);
+}
+
+TEST_F(Receive, AnUpdateFromAnArchiveWithoutPartOfTheSubtreeIsRefusedNamingWhatWouldGo) {
+    const auto trial = unpackForTrial(parent.receiving(), sent("econ", SendMode::CurrentOnly));
+    const std::string before = state();
+    const std::string message =
+        refusal([&] { updateOrganisation(parent.receiving(), subordinate("econ"), trial); });
+    EXPECT_NE(message.find("«Кафедра фінансів і обліку», «Кафедра менеджменту»"), std::string::npos)
+        << message;
+    EXPECT_TRUE(state() == before);
+    EXPECT_FALSE(stdfs::exists(parent.program() / "db_updated"));
+
+    // An organisation without subordinates is updated from its own archive.
+    const auto library = unpackForTrial(parent.receiving(), sent("library", SendMode::CurrentOnly));
+    EXPECT_NO_THROW(updateOrganisation(parent.receiving(), subordinate("library"), library));
+}
+
+TEST_F(Receive, AFullDiskIsSaidToBeFullAndChangesNothing) {
+    const auto trial = unpackForTrial(parent.receiving(), sent("econ", SendMode::WholeStructure));
+    const std::string before = parent.snapshot();
+    const stdfs::path small = dir / "small";
+    stdfs::create_directories(small);
+    struct Case {
+        const char* name;
+        std::function<void(const ReceiveSetup&)> action;
+    };
+    const Case cases[] = {
+        {"update", [&](const ReceiveSetup& setup) { updateOrganisation(setup, subordinate("econ"), trial); }},
+        {"delete", [&](const ReceiveSetup& setup) { deleteOrganisation(setup, subordinate("econ")); }},
+    };
+    for (const auto& c : cases) {
+        // The backup goes to a program folder on a disk of 1 MB.
+        const auto said = onSmallDisk(small, "1m", [&] {
+            auto setup = parent.receiving();
+            setup.programFolder = small;
+            return refusal([&] { c.action(setup); });
+        });
+        if (!said) GTEST_SKIP() << "no file system of limited size can be mounted here";
+        EXPECT_EQ(said->substr(0, said->find('\n')), "Недостаточно места на диске для резервной копии.")
+            << c.name << ": " << *said;
+        EXPECT_TRUE(parent.snapshot() == before) << c.name;
+    }
+}
+
+TEST_F(Receive, DeletingAnOrganisationWhoseFolderIsGoneRemovesItsRows) {
+    stdfs::rename(parent.data() / "college", dir / "elsewhere");
+    deleteOrganisation(parent.receiving(), subordinate("college"));
+    EXPECT_EQ(parent.keyOf("college"), "");
+    EXPECT_EQ(parent.keyOf("workshops"), "");
+    EXPECT_FALSE(stdfs::exists(parent.program() / "db_deleted"));
+}
+
+}  // namespace
+}  // namespace pelt::exchange::archive
