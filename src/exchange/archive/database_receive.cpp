@@ -1,6 +1,7 @@
 #include "exchange/archive/database_receive.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -75,7 +76,11 @@ std::string codeOfFirstOrg(const stdfs::path& systemDb) {
 // Grafts the folder's system tables, writes the received root's display order and gives the new key.
 std::string graftFolder(db::Container& system, const ReceiveSetup& setup, const stdfs::path& folder) {
     const auto received = shell::systemDatabaseOf(folder);
-    const std::string key = create_under_org(system, received, setup.currentOrg, folder.filename().string());
+    const Graft graft = create_under_org(system, received, setup.currentOrg, folder.filename().string());
+    const std::string& key = graft.key;
+    if (!graft.refused.empty() && setup.notice)
+        setup.notice(fmt::format("Рядки організацій поза отриманим деревом не взято:\n{}",
+                                 fmt::join(graft.refused, "\n")));
     db::Container source(received, db::OpenMode::ReadOnly);
     const auto rows = db::Table::stored(source, "org").fetch();
     auto org = db::Table::stored(system, "org");
@@ -157,13 +162,17 @@ Trial unpackForTrial(const ReceiveSetup& setup, const stdfs::path& archiveFolder
     const auto archive = receivedArchive(archiveFolder);
     if (!archive) throw ArchiveRefusal("Операция прервана!\nПроверте путь, имя директории или файла!");
     Trial trial{setup.startFolder, {}, {}};
-    extractInto(*archive, trial.folder);
+    extractInto(*archive, trial.folder, receiveBounds(setup.unpackMegabytes));
     const auto systemDb = shell::systemDatabaseOf(trial.folder);
     if (!stdfs::is_regular_file(systemDb))
         throw ArchiveRefusal("Невозможно принять архив! Возможно он поврежден!");
     if (const auto problem = validateDatabases(trial.folder); !problem.empty())
         throw ArchiveRefusal(
             fmt::format("База даних {} пошкоджена! Отримання неможливе! ({})", archive->string(), problem));
+    if (const auto dropped = dropStoredCode(trial.folder); !dropped.empty() && setup.notice)
+        setup.notice(
+            fmt::format("З отриманих баз видалено тригери та подання, яких програма не оголошує:\n{}",
+                        fmt::join(dropped, "\n")));
     trial.receivedCode = codeOfFirstOrg(systemDb);
     db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
     for (const auto& row : db::Table::stored(system, "org").fetch())

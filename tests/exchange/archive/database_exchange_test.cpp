@@ -223,8 +223,9 @@ TEST_F(Exchange, AGraftRefusesATreeItCannotHangWhole) {
         "кореневих");
     refuses(
         [&](db::Container& copy) {
-            db::Table::stored(copy, "hierarchy")
-                .insert(db::FieldValues{{"p_parent", "x"}, {"p_child", parent.keyOf("college")}});
+            auto hierarchy = db::Table::stored(copy, "hierarchy");
+            const auto root = hierarchy.fetch({.where = "trim(p_parent) = ''"}).front()["p_child"];
+            hierarchy.insert(db::FieldValues{{"p_parent", root}, {"p_child", parent.keyOf("college")}});
         },
         "уже є");
     refuses(
@@ -248,8 +249,43 @@ TEST_F(Exchange, AGraftRefusesATreeItCannotHangWhole) {
         db::Table::stored(copy, "org")
             .markDeleted({.where = "pkey <> :k", .params = {{"k", tree.front()["p_child"]}}});
     }
-    const auto key = create_under_org(system, dir / "copy.db", parent.keyOf(""), "econ2");
-    EXPECT_EQ(parent.keyOf("econ2"), key);
+    const auto graft = create_under_org(system, dir / "copy.db", parent.keyOf(""), "econ2");
+    EXPECT_EQ(parent.keyOf("econ2"), graft.key);
+    // The settings of the subordinates whose rows were removed are left out.
+    EXPECT_FALSE(graft.refused.empty());
+    for (const auto& row : graft.refused) EXPECT_TRUE(row.starts_with("settings ")) << row;
+}
+
+// Rows a received tree carries for organisations outside it are left out and listed; the rest is grafted.
+TEST_F(Exchange, AGraftTakesOnlyTheRowsOfTheReceivedTree) {
+    sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, made(dir / "college"), {});
+    const auto trial = unpackForTrial(parent.receiving(), dir / "college");
+    const auto received = shell::systemDatabaseOf(trial.folder);
+    const std::string root = parent.keyOf(""), college = parent.keyOf("college");
+    {
+        db::Container copy(received);
+        db::Table::stored(copy, "settings")
+            .insert(db::FieldValues{{"p_child", root}, {"c_name", "ZAM_K"}, {"c_val", "1"}, {"c_type", "N"}});
+        db::Table::stored(copy, "hierarchy")
+            .insert(db::FieldValues{{"p_parent", college}, {"p_child", "FOREIGN01"}});
+        db::Table::stored(copy, "org").insert(db::FieldValues{{"pkey", "FOREIGN01"}, {"napos", "Чужа"}});
+    }
+    db::Container system(parent.systemDb());
+    const auto countOf = [&](const char* table, const std::string& where, const std::string& key) {
+        return db::Table::stored(system, table).count({.where = where, .params = {{"k", key}}});
+    };
+    const auto rootSettings = countOf("settings", "trim(p_child) = :k", root);
+    const auto underCollege = countOf("hierarchy", "trim(p_parent) = :k", college);
+    const auto graft = create_under_org(system, received, root, "college2");
+    EXPECT_EQ(graft.refused,
+              (std::vector<std::string>{"hierarchy " + college + " → FOREIGN01", "org FOREIGN01 Чужа",
+                                        "settings ZAM_K (" + root + ")"}));
+    EXPECT_EQ(countOf("settings", "trim(p_child) = :k", root), rootSettings);
+    EXPECT_EQ(countOf("hierarchy", "trim(p_parent) = :k", college), underCollege);
+    EXPECT_EQ(countOf("org", "trim(pkey) = :k", "FOREIGN01"), 0);
+    EXPECT_EQ(parent.keyOf("college2"), graft.key);
+    EXPECT_EQ(countOf("hierarchy", "trim(p_child) = :k", graft.key), 1);
+    EXPECT_EQ(countOf("org", "trim(pkey) = :k", graft.key), 1);
 }
 
 TEST_F(Exchange, ASendRefusesBadCodesAndKeepsTheEarlierArchiveUntilANewOneIsWhole) {
