@@ -1,6 +1,11 @@
 #include <archive.h>
 #include <archive_entry.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <fstream>
 
 #include "exchange/archive/archive_fixture.h"
 #include "exchange/archive/check_protocol.h"
@@ -66,6 +71,17 @@ struct Exchange : ::testing::Test {
         ADD_FAILURE() << "no subordinate " << folder;
         return {};
     }
+    // Unpacking the archive of `folder` is refused with a message holding `why`, and nothing changes.
+    void expectRefused(const stdfs::path& folder, std::string_view why) {
+        const std::string before = parent.snapshot();
+        try {
+            unpackForTrial(parent.receiving(), folder);
+            ADD_FAILURE() << "accepted " << folder;
+        } catch (const ArchiveRefusal& error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(parent.snapshot(), before);
+    }
 };
 
 TEST_F(Exchange, ASubordinateSendsAndItsParentUpdatesTakesDeletesAndCreates) {
@@ -127,16 +143,7 @@ TEST_F(Exchange, ASubordinateSendsAndItsParentUpdatesTakesDeletesAndCreates) {
 
 TEST_F(Exchange, BadArchivesChangeNothingAndSayWhy) {
     sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, made(dir / "good"), {});
-    const std::string before = parent.snapshot();
-    const auto refused = [&](const stdfs::path& folder, std::string_view why) {
-        try {
-            unpackForTrial(parent.receiving(), folder);
-            ADD_FAILURE() << "accepted " << folder;
-        } catch (const ArchiveRefusal& error) {
-            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
-        }
-        EXPECT_EQ(parent.snapshot(), before);
-    };
+    const auto refused = [&](const stdfs::path& folder, std::string_view why) { expectRefused(folder, why); };
     stdfs::create_directories(dir / "escape");
     writeZip(dir / "escape" / "db.zip", {{"../../evil.txt", "x"}, {"my/kazna.db", "y"}});
     refused(dir / "escape", "поврежден");
@@ -160,6 +167,89 @@ TEST_F(Exchange, BadArchivesChangeNothingAndSayWhy) {
     refused(dir / "broken", "пошкоджена");
     EXPECT_TRUE(stdfs::exists(parent.start() / "db_deleted" / "tmp" / "my" / "1.txt"));
     refused(dir / "nothing", "Операция прервана");
+}
+
+// An archive beyond a bound is refused before anything lands in the trial folder.
+TEST_F(Exchange, AReceivedArchiveBeyondABoundIsRefusedNamingIt) {
+    const auto refused = [&](const stdfs::path& folder, std::string_view why) {
+        expectRefused(folder, why);
+        EXPECT_FALSE(stdfs::exists(parent.start() / "db_deleted" / "tmp"));
+    };
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 10000; ++i) many.emplace_back(fmt::format("my/{}.txt", i), "");
+    writeZip(made(dir / "many") / "db.zip", many);
+    refused(dir / "many", "у ньому більше за 5000 елементів. Нічого не записано.");
+
+    // One member of 2 GB of zeros, packed into a few megabytes as it is written.
+    {
+        ::archive* a = archive_write_new();
+        archive_write_set_format_zip(a);
+        archive_write_set_options(a, "zip:compression-level=1");
+        ASSERT_EQ(archive_write_open_filename(a, (made(dir / "huge") / "db.zip").c_str()), ARCHIVE_OK);
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, "my/kazna.db");
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_filetype(entry, AE_IFREG);
+        constexpr std::int64_t chunk = 1 << 20;
+        archive_entry_set_size(entry, 2048 * chunk);
+        ASSERT_EQ(archive_write_header(a, entry), ARCHIVE_OK);
+        const std::string zeros(chunk, '\0');
+        for (int i = 0; i < 2048; ++i) archive_write_data(a, zeros.data(), zeros.size());
+        archive_entry_free(entry);
+        archive_write_close(a);
+        archive_write_free(a);
+    }
+    refused(dir / "huge", "його вміст (2048 МБ) перевищує");
+}
+
+TEST(UnpackSetting, AWholeNumberOfMegabytesOrTheDefault) {
+    const std::pair<const char*, std::uint64_t> cases[] = {
+        {"", 1024}, {"64", 64}, {" 2048 ", 2048}, {"0", 1024}, {"-5", 1024}, {"1e3", 1024}, {"abc", 1024}};
+    for (const auto& [text, megabytes] : cases) EXPECT_EQ(unpackMegabytesOf(text), megabytes) << text;
+}
+
+// Of a received archive only the databases are taken, and the triggers and views planted in them go.
+TEST_F(Exchange, AReceivedArchiveGivesOnlyItsDatabasesWithoutStoredCode) {
+    sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, made(dir / "good"), {});
+    const auto source = dir / "planted_src";
+    fs::Archiver::extract(dir / "good" / "db.zip.001", source);
+    test::writeBytes(source / "run.exe", "MZ");
+    test::writeBytes(source / "my" / "notes.txt", "x");
+    test::writeBytes(source / "data_sys" / "data_sys.db-journal", "x");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(shell::reportDatabaseOf(source).c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE planted (a INTEGER);"
+                           "CREATE TRIGGER wipe AFTER INSERT ON planted BEGIN DELETE FROM planted; END;"
+                           "CREATE VIEW peek AS SELECT 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    fs::Archiver::create(made(dir / "planted") / "db.zip", source, {});
+
+    auto setup = parent.receiving();
+    std::vector<std::string> notices;
+    setup.notice = [&](std::string_view text) { notices.emplace_back(text); };
+    const auto trial = unpackForTrial(setup, dir / "planted");
+    std::vector<std::string> files;
+    for (const auto& entry : stdfs::recursive_directory_iterator(trial.folder))
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(trial.folder).generic_string());
+    std::ranges::sort(files);
+    EXPECT_EQ(files, (std::vector<std::string>{"data_sys/data_sys.db", "my/kazna.db"}));
+    EXPECT_EQ(notices,
+              std::vector<std::string>{"З отриманих баз видалено тригери та подання, яких програма не "
+                                       "оголошує:\nmy/kazna.db: trigger wipe\nmy/kazna.db: view peek"});
+    db::Container report(shell::reportDatabaseOf(trial.folder), db::OpenMode::ReadOnly);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(report.handle(),
+                                 "SELECT count(*) FROM sqlite_master WHERE type <> 'table' AND "
+                                 "type <> 'index'",
+                                 -1, &count, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+    sqlite3_finalize(count);
 }
 
 TEST_F(Exchange, AnUpdateRefusedOrFailingAtAnyStepLeavesTheInstallationAsItWas) {
