@@ -10,6 +10,13 @@ std::span<const Target> targets() {
         {"rule_formula", parseRuleFormula},
         {"archive", readArchive},
         {"transfer", readTransferTable},
+        {"extract", extractArchive},
+        {"receive", receiveArchive},
+        {"take", takeTransferFile},
+        {"row_formula", parseRowFormula},
+        {"treasury_client", readTreasuryClient},
+        {"print", generateWithData},
+        {"foreign_db", openForeignDatabase},
     };
     return kTargets;
 }
