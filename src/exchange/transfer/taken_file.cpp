@@ -16,26 +16,27 @@
 
 namespace pelt::exchange::transfer {
 
-std::string unfitValue(const std::filesystem::path& file, const std::vector<dbf::Field>& fields,
-                       const dbf::Row& row, const db::TableDecl& decl) {
-    const dbf::FieldMatch match(fields, decl);
+std::string unfitValue(const std::filesystem::path& file, const dbf::Table& table,
+                       const db::TableDecl& decl) {
+    const dbf::FieldMatch match(table.fields, decl);
     const std::vector<dbf::Field> declared = dbf::freeFieldsOf(decl);
     std::string bytes;
-    for (std::size_t i = 0; i < decl.fields.size(); ++i) {
-        const auto source = match.sourceOf(i);
-        const db::FieldDecl& field = decl.fields[i];
-        if (!source || field.type == db::FieldType::Memo) continue;
-        try {
-            const db::Value value = dbf::fromFreeValue(row.values[*source]);
-            if (value.isEmpty()) continue;
-            bytes.assign(static_cast<std::size_t>(std::max(declared[i].width, 8)), ' ');
-            dbf::encodeValue(declared[i], dbf::toFreeValue(field, value), text::CodePage::Cp1251,
-                             bytes.data());
-        } catch (const std::exception& error) {
-            return fmt::format("Файл \"{}\", рядок {}, поле {}: {}", file.filename().string(), row.number,
-                               field.name, error.what());
+    for (const dbf::Row& row : table.rows)
+        for (std::size_t i = 0; i < decl.fields.size(); ++i) {
+            const auto source = match.sourceOf(i);
+            const db::FieldDecl& field = decl.fields[i];
+            if (!source || field.type == db::FieldType::Memo) continue;
+            try {
+                const db::Value value = dbf::fromFreeValue(row.values[*source]);
+                if (value.isEmpty()) continue;
+                bytes.assign(static_cast<std::size_t>(std::max(declared[i].width, 8)), ' ');
+                dbf::encodeValue(declared[i], dbf::toFreeValue(field, value), text::CodePage::Cp1251,
+                                 bytes.data());
+            } catch (const std::exception& error) {
+                return fmt::format("Файл \"{}\", рядок {}, поле {}: {}", file.filename().string(), row.number,
+                                   field.name, error.what());
+            }
         }
-    }
     return {};
 }
 
@@ -83,12 +84,7 @@ CheckedFile readTransferFile(const FileCheck& check, std::string_view caption) {
         out.refusal = check.noRows;
         return out;
     }
-    if (check.decl)
-        for (const auto& row : rows)
-            if (auto unfit = unfitValue(check.path, out.rows.fields, row, *check.decl); !unfit.empty()) {
-                out.refusal = std::move(unfit);
-                return out;
-            }
+    if (check.decl) out.refusal = unfitValue(check.path, out.rows, *check.decl);
     return out;
 }
 

@@ -50,9 +50,8 @@ std::vector<std::string> writeChecked(
     db::Container& db, std::vector<CheckedReport>& checked,
     const std::function<void(std::size_t report, std::vector<dbf::Table>&)>& write, std::string_view failure);
 
-// Why a value of `row` does not fit the field `decl` declares for it, naming the file, the row and the field;
-// empty when every value fits.
-std::string unfitValue(const std::filesystem::path& file, const std::vector<dbf::Field>& fields,
-                       const dbf::Row& row, const db::TableDecl& decl);
+// Why a value of the live rows of `table` does not fit the field `decl` declares for it, naming the file,
+// the row and the field; empty when every value fits.
+std::string unfitValue(const std::filesystem::path& file, const dbf::Table& table, const db::TableDecl& decl);
 
 }  // namespace pelt::exchange::transfer

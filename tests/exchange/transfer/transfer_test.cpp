@@ -203,15 +203,7 @@ TEST_F(TwoInstallations, AValueWiderThanItsFieldRefusesTheFileAndWritesNothing) 
     ASSERT_TRUE(nstr);
     ASSERT_EQ(std::pair(nstr->width, nstr->decimals), std::pair(6, 0));
     // The sent file rewritten with nstr thirteen digits wide and a thirteen-digit number in its second row.
-    auto file = dbf::readFreeTable(folder / "_form2.dbf");
-    const auto at = *dbf::fieldPosition(file.fields, "nstr");
-    file.fields[at].width = 13;
-    file.rows[1].values[at] = db::Decimal(1234567890123);
-    {
-        dbf::Writer out(folder / "_form2.dbf", file.fields, dbf::WriteOptions(text::CodePage::Cp1251));
-        for (const auto& row : file.rows) out.append(row.values);
-        out.finish();
-    }
+    test_support::widenField(folder / "_form2.dbf", "nstr", 13, 1, db::Decimal(1234567890123));
     const auto result = take({findReport("Форма 2")});
     EXPECT_EQ(result.refusals, std::vector<std::string>{"Файл \"_form2.dbf\", рядок 2, поле nstr: число "
                                                         "1234567890123 не вміщується в поле N(6,0)"});
