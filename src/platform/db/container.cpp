@@ -190,9 +190,11 @@ std::vector<std::string> Container::dropStoredCode(const std::vector<std::string
     }
     std::vector<std::string> dropped;
     Transaction tx(*this);
-    for (const auto& [type, name] : found) {
-        if (type == "view" &&
-            std::ranges::any_of(keptViews, [&](const std::string& kept) { return sameName(kept, name); }))
+    for (const auto& entry : found) {
+        const auto& [type, name] = entry;
+        if (type == "view" && std::ranges::any_of(keptViews, [&](const std::string& kept) {
+                return sameName(kept, entry.second);
+            }))
             continue;
         execute(db_,
                 fmt::format("DROP {} {}.{}", type == "view" ? "VIEW" : "TRIGGER", quoteIdent(schema),
