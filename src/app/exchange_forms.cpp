@@ -52,7 +52,7 @@ QWidget* openOtrPerebros(MainWindow& window, QWidget* parent) {
             exchange::transfer::transferOrigin(system, state.CURRENT_ORG, state.settingDate("CUR_DATE"));
         exchange::branch::ui::OtrSetup setup{
             std::make_unique<db::Container>(state.DB_R_PATH / shell::kBranchFolder / shell::kBranchDatabase),
-            state.DB_R_PATH, origin.okpo, origin.proposedDate, std::nullopt};
+            state.DB_R_PATH, origin.okpo, origin.ownDate, std::nullopt};
         if (const auto* number = std::get_if<db::Decimal>(&state.setting("COMP_N"))) setup.computer = *number;
         return new exchange::branch::ui::OtrPerebrosWindow(std::move(setup), previewOn(window), parent);
     } catch (const std::exception& error) {

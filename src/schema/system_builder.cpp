@@ -15,6 +15,7 @@ namespace {
 // Every interval once, with the table name and title of its report where the catalogue has it. The view
 // names no collation of the program, so that any SQLite tool reads it; its readers order it. Each build
 // writes it afresh.
+constexpr const char* kCorrectForXName = "v_correct_for_x";
 constexpr std::string_view kDropCorrectForXView = "DROP VIEW IF EXISTS v_correct_for_x";
 constexpr std::string_view kCorrectForXView = R"(
 CREATE VIEW v_correct_for_x AS
@@ -25,6 +26,8 @@ WHERE c._pelt_deleted = 0;
 )";
 
 }  // namespace
+
+std::vector<std::string> declaredViews() { return {kCorrectForXName}; }
 
 const std::vector<Relation>& systemRelations() {
     static const std::vector<Relation> relations = {

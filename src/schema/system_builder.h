@@ -1,6 +1,7 @@
 #pragma once
 // Builds the system database of a folder or brings it to the current structure in place.
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Relation {
 
 // Relations 1 to 15 in the order they are numbered.
 const std::vector<Relation>& systemRelations();
+
+// The views the builders declare; no builder declares a trigger.
+std::vector<std::string> declaredViews();
 
 // The system database of `folder` (its data_sys folder); with an empty folder, that of DB_R_PATH.
 // Without either, shows "Не выбран католог БД." and changes nothing. Rows and undeclared columns stay.

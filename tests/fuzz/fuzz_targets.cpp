@@ -11,6 +11,12 @@ std::span<const Target> targets() {
         {"row_formula", evaluateRowFormula},
         {"archive", readArchive},
         {"transfer", readTransferTable},
+        {"extract", extractArchive},
+        {"receive", receiveArchive},
+        {"take", takeTransferFile},
+        {"treasury_client", readTreasuryClient},
+        {"print", generateWithData},
+        {"foreign_db", openForeignDatabase},
     };
     return kTargets;
 }

@@ -23,6 +23,18 @@ bool evaluateRowFormula(std::string_view input);
 bool readArchive(std::string_view input);
 // An accounting product's table as the treasury imports read it: postings, chart and cost-code book.
 bool readTransferTable(std::string_view input);
+// A ZIP or RAR archive extracted within small bounds, only some of its files taken.
+bool extractArchive(std::string_view input);
+// A subordinate's archive received: unpacked for trial, checked and grafted into an installation.
+bool receiveArchive(std::string_view input);
+// A branch transfer table taken into a branch database.
+bool takeTransferFile(std::string_view input);
+// A treasury client table in every role of the treasury import.
+bool readTreasuryClient(std::string_view input);
+// A print layout generated with the data of a print.
+bool generateWithData(std::string_view input);
+// A database file from elsewhere, opened and read table by table.
+bool openForeignDatabase(std::string_view input);
 
 inline constexpr std::string_view kMemoMarker = "\n--PELT-MEMO--\n";
 

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "exchange/archive/graft.h"
 #include "platform/fs/archive_volumes.h"
 #include "platform/fs/archiver.h"
 #include "platform/text/trim.h"
 #include "schema/repair/backup_archive.h"
+#include "shell/core/data_folders.h"
 
 namespace pelt::exchange::archive {
 
@@ -52,12 +55,36 @@ std::optional<stdfs::path> receivedArchive(const stdfs::path& archiveFolder) {
     return std::nullopt;
 }
 
-void extractInto(const stdfs::path& archive, const stdfs::path& folder) {
+std::uint64_t unpackMegabytesOf(std::string_view setting) {
+    const auto text = text::trimBlanks(setting);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : kUnpackMegabytes;
+}
+
+bool isOrganisationFile(const stdfs::path& relative) {
+    const auto folder = relative.parent_path().filename().string();
+    const auto name = relative.filename().string();
+    return (folder == shell::kReportFolder && name == shell::kReportDatabase) ||
+           (folder == shell::kSystemFolder && name == shell::kSystemDatabase) ||
+           (folder == shell::kBranchFolder && name == shell::kBranchDatabase);
+}
+
+fs::ExtractBounds receiveBounds(std::uint64_t unpackMegabytes) {
+    constexpr std::uint64_t megabyte = 1024 * 1024;
+    return {.maxUnpacked = unpackMegabytes * megabyte,
+            .freeMargin = kUnpackMarginMegabytes * megabyte,
+            .maxEntries = kArchiveEntries,
+            .takes = isOrganisationFile};
+}
+
+void extractInto(const stdfs::path& archive, const stdfs::path& folder, const fs::ExtractBounds& bounds) {
     std::error_code ignored;
     stdfs::remove_all(folder, ignored);
     try {
-        fs::Archiver::extract(archive, folder);
+        fs::Archiver::extract(archive, folder, bounds);
     } catch (const std::exception& error) {
+        stdfs::remove_all(folder, ignored);
         throw ArchiveRefusal(
             fmt::format("Невозможно принять архив! Возможно он поврежден! ({})", error.what()));
     }

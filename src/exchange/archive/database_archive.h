@@ -1,9 +1,12 @@
 #pragma once
 // The database archive a subordinate sends up: db.zip.001, .002, ... (volumes of kTransferVolumeSize) in an
 // archive folder, names relative to the sent folder, with the Errors folder of check protocols beside it.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "platform/fs/archiver.h"
 
 namespace pelt::exchange::archive {
 
@@ -22,8 +25,25 @@ std::filesystem::path writeDatabaseArchive(const std::filesystem::path& archiveF
 // The archive a receive takes from the folder: db.zip.001, db.zip or db.rar; nullopt when none is there.
 std::optional<std::filesystem::path> receivedArchive(const std::filesystem::path& archiveFolder);
 
-// Extracts into `folder` (emptied first); ArchiveRefusal saying why, e.g. an entry that would land outside
-// the folder or a damaged volume.
-void extractInto(const std::filesystem::path& archive, const std::filesystem::path& folder);
+// The default of the setting that bounds a received archive's unpacked size, in megabytes; the free space
+// kept beside it; the most entries a received archive may have.
+inline constexpr std::uint64_t kUnpackMegabytes = 1024;
+inline constexpr std::uint64_t kUnpackMarginMegabytes = 256;
+inline constexpr std::uint64_t kArchiveEntries = 5000;
+
+// The bound a setting text gives: a whole number of megabytes above 0, else the default.
+std::uint64_t unpackMegabytesOf(std::string_view setting);
+
+// A database file of an organisation folder, at any depth: my/kazna.db, data_sys/data_sys.db,
+// data_otr/data_otr.db.
+bool isOrganisationFile(const std::filesystem::path& relative);
+// The bounds of a received archive: the databases only, unpacked no more than `unpackMegabytes` nor the
+// free space less the margin, no more than kArchiveEntries entries.
+fs::ExtractBounds receiveBounds(std::uint64_t unpackMegabytes);
+
+// Extracts into `folder` (emptied first, removed when the extraction fails); ArchiveRefusal saying why,
+// e.g. an entry that would land outside the folder, a bound passed or a damaged volume.
+void extractInto(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                 const fs::ExtractBounds& bounds = {});
 
 }  // namespace pelt::exchange::archive

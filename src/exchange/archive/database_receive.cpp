@@ -150,7 +150,8 @@ std::string graftFolder(db::Container& system, const ReceiveSetup& setup, const 
                         const std::string& folderName) {
     const auto received = shell::systemDatabaseOf(source);
     db::Transaction transaction(system);
-    const std::string key = create_under_org(system, received, setup.currentOrg, folderName);
+    const Graft graft = create_under_org(system, received, setup.currentOrg, folderName);
+    const std::string& key = graft.key;
     db::Container from(received, db::OpenMode::ReadOnly);
     const auto rows = db::Table::stored(from, "org").fetch();
     auto org = db::Table::stored(system, "org");
@@ -158,6 +159,9 @@ std::string graftFolder(db::Container& system, const ReceiveSetup& setup, const 
         for (const auto& row : org.fetch({.where = "pkey = :k", .params = {{"k", key}}}))
             org.update(row.recno(), db::FieldValues{{"iord", rows.front()["iord"]}});
     transaction.commit();
+    if (!graft.refused.empty() && setup.notice)
+        setup.notice(fmt::format("Рядки організацій поза отриманим деревом не взято:\n{}",
+                                 fmt::join(graft.refused, "\n")));
     return key;
 }
 
@@ -286,13 +290,17 @@ Trial unpackForTrial(const ReceiveSetup& setup, const stdfs::path& archiveFolder
     const auto archive = receivedArchive(archiveFolder);
     if (!archive) throw ArchiveRefusal("Операция прервана!\nПроверте путь, имя директории или файла!");
     Trial trial{setup.startFolder, {}, {}};
-    extractInto(*archive, trial.folder);
+    extractInto(*archive, trial.folder, receiveBounds(setup.unpackMegabytes));
     const auto systemDb = shell::systemDatabaseOf(trial.folder);
     if (!stdfs::is_regular_file(systemDb))
         throw ArchiveRefusal("Невозможно принять архив! Возможно он поврежден!");
     if (const auto problem = validateDatabases(trial.folder); !problem.empty())
         throw ArchiveRefusal(
             fmt::format("База даних {} пошкоджена! Отримання неможливе! ({})", archive->string(), problem));
+    if (const auto dropped = dropStoredCode(trial.folder); !dropped.empty() && setup.notice)
+        setup.notice(
+            fmt::format("З отриманих баз видалено тригери та подання, яких програма не оголошує:\n{}",
+                        fmt::join(dropped, "\n")));
     trial.receivedCode = codeOfFirstOrg(systemDb);
     db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
     for (const auto& row : db::Table::stored(system, "org").fetch())

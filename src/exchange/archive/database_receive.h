@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/archive/database_archive.h"
 #include "exchange/archive/database_send.h"
 #include "shell/core/local_time.h"
 
@@ -25,6 +26,9 @@ struct ReceiveSetup {
     shell::LocalTime now;
     // Told after each step of an update ("backup", "swap", "rows"); throwing from it undoes the update.
     std::function<void(std::string_view)> progress = {};
+    // Told what a receive left out of the received databases (rows, stored code), after it is done.
+    std::function<void(std::string_view)> notice = {};
+    std::uint64_t unpackMegabytes = kUnpackMegabytes;  // the bound of a received archive's unpacked size
 };
 
 struct Subordinate {

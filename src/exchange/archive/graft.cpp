@@ -25,10 +25,22 @@ bool isFolderSetting(const db::Record& row) {
     return text::equalsIgnoreCase(trimmed(row["c_name"]), "U_ORG_DIR");
 }
 
+// The received root and every organisation its received hierarchy rows hang below it.
+std::set<std::string> receivedSubtree(const std::vector<db::Record>& tree, const std::string& root) {
+    std::set<std::string> members = {root};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& row : tree)
+            if (members.contains(trimmed(row["p_parent"])) && members.insert(trimmed(row["p_child"])).second)
+                grew = true;
+    }
+    return members;
+}
+
 }  // namespace
 
-std::string create_under_org(db::Container& system, const std::filesystem::path& received,
-                             std::string_view currentOrg, std::string_view folderName) {
+Graft create_under_org(db::Container& system, const std::filesystem::path& received,
+                       std::string_view currentOrg, std::string_view folderName) {
     if (!shell::isSafeFolderName(folderName))
         throw ArchiveRefusal(
             fmt::format("Назва каталогу «{}» не є однією безпечною назвою каталогу.", folderName));
@@ -47,23 +59,48 @@ std::string create_under_org(db::Container& system, const std::filesystem::path&
         throw ArchiveRefusal(
             fmt::format("Отримане дерево організацій має {} кореневих рядків замість одного.", roots.size()));
     const std::string oldRoot = roots.front();
+    const std::set<std::string> members = receivedSubtree(tree, oldRoot);
+
+    // Rows of organisations outside the received tree are not taken: they would change this installation.
+    Graft graft;
+    std::vector<const db::Record*> links, orgRows, settingRows;
+    for (const auto& row : tree) {
+        const auto parent = trimmed(row["p_parent"]);
+        const bool rootRow = parent.empty();
+        if (rootRow || (members.contains(parent) && trimmed(row["p_child"]) != oldRoot))
+            links.push_back(&row);
+        else
+            graft.refused.push_back(fmt::format("hierarchy {} → {}", parent, trimmed(row["p_child"])));
+    }
+    for (const auto& row : orgs)
+        if (members.contains(trimmed(row["pkey"])))
+            orgRows.push_back(&row);
+        else
+            graft.refused.push_back(fmt::format("org {} {}", trimmed(row["pkey"]), trimmed(row["napos"])));
+    for (const auto& row : settings)
+        if (members.contains(trimmed(row["p_child"])))
+            settingRows.push_back(&row);
+        else
+            graft.refused.push_back(
+                fmt::format("settings {} ({})", trimmed(row["c_name"]), trimmed(row["p_child"])));
 
     auto orgTable = db::Table::stored(system, "org");
     auto treeTable = db::Table::stored(system, "hierarchy");
     auto settingTable = db::Table::stored(system, "settings");
-    for (const auto& row : tree) {
-        const auto key = trimmed(row["p_child"]);
+    for (const db::Record* link : links) {
+        const auto key = trimmed((*link)["p_child"]);
         if (key != oldRoot && treeTable.count({.where = "trim(p_child) = :k", .params = {{"k", key}}}) > 0)
             throw ArchiveRefusal(fmt::format("Організація з ключем {} уже є в цій інсталяції.", key));
     }
-    for (const auto& row : orgs) {
-        const auto key = trimmed(row["pkey"]);
+    for (const db::Record* org : orgRows) {
+        const auto key = trimmed((*org)["pkey"]);
         if (key != oldRoot && orgTable.count({.where = "trim(pkey) = :k", .params = {{"k", key}}}) > 0)
             throw ArchiveRefusal(fmt::format("Організація з ключем {} уже є в цій інсталяції.", key));
     }
-    for (const auto& row : settings)
-        if (isFolderSetting(row) && trimmed(row["p_child"]) != oldRoot &&
-            !shell::isSafeFolderName(trimmed(row["c_val"])) && !trimmed(row["c_val"]).empty())
+    for (const db::Record* setting : settingRows)
+        if (const auto& row = *setting; isFolderSetting(row) && trimmed(row["p_child"]) != oldRoot &&
+                                        !shell::isSafeFolderName(trimmed(row["c_val"])) &&
+                                        !trimmed(row["c_val"]).empty())
             throw ArchiveRefusal(
                 fmt::format("Каталог організації {} «{}» веде за межі її батьківського каталогу.",
                             trimmed(row["p_child"]), trimmed(row["c_val"])));
@@ -72,21 +109,24 @@ std::string create_under_org(db::Container& system, const std::filesystem::path&
     for (auto* table : {&orgTable, &treeTable, &settingTable}) table->pack();
     const std::string newKey = orgTable.newKey();
     const auto mapped = [&](const std::string& key) { return key == oldRoot ? newKey : key; };
-    for (const auto& row : tree) {
+    for (const db::Record* link : links) {
+        const auto& row = *link;
         const auto parent = trimmed(row["p_parent"]);
         const auto child = trimmed(row["p_child"]);
         treeTable.insert(
             db::FieldValues{{"p_parent", parent.empty() ? std::string(currentOrg) : mapped(parent)},
                             {"p_child", mapped(child)}});
     }
-    for (const auto& row : orgs) {
+    for (const db::Record* org : orgRows) {
+        const auto& row = *org;
         db::FieldValues values{{"pkey", mapped(trimmed(row["pkey"]))}};
         for (const char* field : kOrgFields)
             if (row.layout().find(field)) values.emplace_back(field, row[field]);
         orgTable.insert(values);
     }
     bool rootFolder = false;
-    for (const auto& row : settings) {
+    for (const db::Record* setting : settingRows) {
+        const auto& row = *setting;
         const auto child = trimmed(row["p_child"]);
         const bool root = child == oldRoot;
         const bool folder = root && isFolderSetting(row);
@@ -106,7 +146,8 @@ std::string create_under_org(db::Container& system, const std::filesystem::path&
                                             {"c_type", "C"},
                                             {"c_desc", "Каталог організації"}});
     transaction.commit();
-    return newKey;
+    graft.key = newKey;
+    return graft;
 }
 
 std::set<std::string> subtreeOf(db::Container& system, std::string_view key) {

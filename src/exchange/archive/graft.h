@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/container.h"
 
@@ -18,11 +19,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Adds the rows of `received` (a data_sys.db, read only) to `system` in one transaction and gives the new
-// key. Refused when the received tree has not exactly one root row, when a key below the root is already in
-// the installation, or when a U_ORG_DIR (or `folderName`) is not one safe folder name.
-std::string create_under_org(db::Container& system, const std::filesystem::path& received,
-                             std::string_view currentOrg, std::string_view folderName);
+struct Graft {
+    std::string key;                   // of the grafted root
+    std::vector<std::string> refused;  // the received rows of organisations outside the received tree
+};
+
+// Adds the rows of `received` (a data_sys.db, read only) that belong to the received tree (its root and the
+// organisations its hierarchy rows hang below it) to `system` in one transaction; the other rows are left out
+// and listed. Refused when the received tree has not exactly one root row, when a key below the root is
+// already in the installation, or when a U_ORG_DIR (or `folderName`) is not one safe folder name.
+Graft create_under_org(db::Container& system, const std::filesystem::path& received,
+                       std::string_view currentOrg, std::string_view folderName);
 
 // The organisation and every organisation below it, with the rows whose upward walk meets a key without a
 // hierarchy row (orphans).

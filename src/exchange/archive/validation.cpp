@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include "platform/db/container.h"
+#include "platform/db/table_access.h"
 #include "platform/text/codepage.h"
+#include "schema/system_builder.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::exchange::archive {
@@ -54,6 +56,18 @@ std::string validateDatabases(const stdfs::path& folder) {
         return fmt::format("база {} пошкоджена: {}", database.filename().string(), text);
     }
     return {};
+}
+
+std::vector<std::string> dropStoredCode(const stdfs::path& folder) {
+    std::vector<std::string> dropped;
+    const auto kept = schema::declaredViews();
+    for (const auto& entry : stdfs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != db::kContainerExtension) continue;
+        db::Container database(entry.path());
+        for (const auto& name : database.dropStoredCode(kept))
+            dropped.push_back(fmt::format("{}: {}", stdfs::relative(entry.path(), folder).string(), name));
+    }
+    return dropped;
 }
 
 }  // namespace pelt::exchange::archive

@@ -3,11 +3,16 @@
 // my/kazna.db and data_sys/data_sys.db, each reported in 1.txt beside it; a passed report is removed.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace pelt::exchange::archive {
 
 // Empty when both databases are there and whole; otherwise what is wrong (1.txt stays beside the damaged
 // one).
 std::string validateDatabases(const std::filesystem::path& folder);
+
+// Drops from every database file below `folder` the triggers and the views the program does not declare;
+// gives "file: trigger NAME" for each one dropped.
+std::vector<std::string> dropStoredCode(const std::filesystem::path& folder);
 
 }  // namespace pelt::exchange::archive

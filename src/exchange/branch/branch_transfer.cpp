@@ -1,16 +1,12 @@
 #include "exchange/branch/branch_transfer.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
+#include "exchange/transfer/taken_file.h"
 #include "exchange/transfer/transfer_send.h"
-#include "platform/db/db_error.h"
 #include "platform/db/table.h"
-#include "platform/db/transaction.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table_bridge.h"
-#include "platform/text/trim.h"
 
 namespace pelt::exchange::branch {
 
@@ -62,61 +58,31 @@ std::vector<std::filesystem::path> sendBranch(const BranchSend& request,
 }
 
 BranchTakeResult takeBranch(const BranchTake& request, std::span<const BranchReport* const> chosen) {
-    BranchTakeResult result;
-    struct Accepted {
-        const BranchReport* report;
-        dbf::Table rows;
-    };
-    std::vector<Accepted> accepted;
     const std::string date = text::toStorageText(request.date);
+    std::vector<transfer::ReportFiles> reports;
     for (const BranchReport* report : chosen) {
-        const auto path = request.folder / report->file;
-        if (!std::filesystem::is_regular_file(path)) {
-            result.refusals.push_back(fmt::format("На диску немає файлу \"{}\"", report->takeCaption));
-            continue;
-        }
-        dbf::Table rows;
-        try {
-            rows = dbf::readFreeTable(path);
-        } catch (const dbf::DbfError& error) {
-            result.refusals.push_back(
-                fmt::format("Файл \"{}\" пошкоджено: {}", report->takeCaption, error.what()));
-            continue;
-        }
-        const auto okpo = dbf::fieldPosition(rows.fields, "okpo");
-        const auto datvz = dbf::fieldPosition(rows.fields, "datvz");
-        if (!okpo || !datvz) {
-            result.refusals.push_back(fmt::format("Файл \"{}\" не є файлом передачі", report->takeCaption));
-            continue;
-        }
-        std::erase_if(rows.rows, [&](const dbf::Row& row) {
-            return row.deleted || dbf::fromFreeValue(row.values[*datvz]).date() != date;
-        });
-        const bool foreign = std::ranges::any_of(rows.rows, [&](const dbf::Row& row) {
-            const auto* code = std::get_if<std::string>(&row.values[*okpo]);
-            return !code || text::trimBlanks(*code) != text::trimBlanks(request.okpo);
-        });
-        if (foreign) {
-            result.refusals.push_back(
-                fmt::format("Коди ОКПО для файлу \"{}\" не співпадають!", report->takeCaption));
-            continue;
-        }
-        accepted.push_back({report, std::move(rows)});
+        transfer::FileCheck check{request.folder / report->file,
+                                  fmt::format("Немає даних! \"{}\"", report->takeCaption),
+                                  {"okpo", "datvz"},
+                                  request.okpo,
+                                  date};
+        if (request.branch.hasTable(report->table))
+            check.decl = db::Table::stored(request.branch, report->table).decl();
+        reports.push_back({report->takeCaption, {std::move(check)}});
     }
-    try {
-        db::Transaction transaction(request.branch);
-        for (const auto& [report, rows] : accepted) {
+    auto checked = transfer::checkReports(reports);
+    BranchTakeResult result;
+    result.refusals = transfer::writeChecked(
+        request.branch, checked,
+        [&](std::size_t r, std::vector<dbf::Table>& files) {
+            const BranchReport* report = chosen[r];
             auto table = db::Table::stored(request.branch, report->table);
             table.markDeleted(ofDate(request.date));
-            const dbf::FieldMatch match(rows.fields, table.decl());
-            for (const auto& row : rows.rows) table.insert(match.recordOf(table, row));
-            if (!rows.rows.empty()) result.taken.push_back(fmt::format("\"{}\"", report->takeCaption));
-        }
-        transaction.commit();
-    } catch (const db::DbError& error) {
-        throw TransferError(
-            fmt::format("Дані не взято, база галузевих звітів не змінилася: {}", error.what()));
-    }
+            const dbf::FieldMatch match(files.front().fields, table.decl());
+            for (const auto& row : files.front().rows) table.insert(match.recordOf(table, row));
+            result.taken.push_back(fmt::format("\"{}\"", report->takeCaption));
+        },
+        "Дані не взято, база галузевих звітів не змінилася");
     return result;
 }
 

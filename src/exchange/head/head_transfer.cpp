@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include "exchange/head/family_sum.h"
+#include "exchange/transfer/taken_file.h"
 #include "exchange/transfer/taken_slice.h"
 #include "exchange/transfer/transfer_send.h"
 #include "framework/consolidation/kekv_replacement.h"
@@ -28,11 +29,6 @@ using transfer::TransferError;
 using transfer::TransferReport;
 
 std::string trimmed(std::string_view text) { return std::string(text::trimBlanks(text)); }
-
-std::string textOf(const dbf::Value& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return trimmed(*text);
-    return {};
-}
 
 std::string orderField(std::string_view table) { return table == "balance" ? "nord" : "nstr"; }
 
@@ -83,6 +79,25 @@ int takeHeadersAndLines(db::Container& db, const std::string& okpo, const File& 
 }
 
 }  // namespace
+
+std::vector<transfer::ChoiceBox> headChoiceBoxes() {
+    // Box caption, then the caption of the report it chooses where the two differ.
+    static constexpr std::pair<std::string_view, std::string_view> kBoxes[] = {
+        {"Форма1 - Баланс", {}}, {"Форма2", "Форма 2"}, {"Форма 41", {}},   {"Форма 42", {}},
+        {"Форма 43", {}},        {"Форма 431", {}},     {"Форма 45", {}},   {"Форма 5", {}},
+        {"Форма 6", {}},         {"Форма 7", {}},       {"Форма 71", {}},   {"Форма 9", {}},
+        {"Форма 14", {}},        {"Форма 15", {}},      {"Додаток 15", {}}, {"Додаток 3", {}},
+        {"Додаток 13", {}},      {"Додаток 20", {}},    {"Додаток 21", {}}, {"Додаток 22", {}},
+        {"Додаток 23", {}},      {"Додаток 24", {}},    {"Додаток 25", {}}, {"Додаток 26", {}},
+        {"Додаток 19", {}},      {"Додаток 28", {}},    {"Додаток 29", {}}, {"Додаток 27", {}},
+        {"Додаток 30", {}},      {"Додаток 31", {}},    {"Додаток 32", {}}, {"Додаток 33", {}},
+        {"Додаток 34", {}},      {"Додаток 35", {}},    {"Додаток 38", {}}, {"Розшифровка", {}},
+        {"Енергоносії", {}}};
+    std::vector<transfer::ChoiceBox> boxes;
+    for (const auto& [caption, report] : kBoxes)
+        boxes.push_back({caption, transfer::findReport(report.empty() ? caption : report)});
+    return boxes;
+}
 
 std::vector<Child> directChildren(const framework::consolidation::OrgTree& tree) {
     const framework::consolidation::OrgDirectory directory(tree);
@@ -168,42 +183,34 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
     std::map<std::string, const Child*> byCode;
     for (const auto& child : children) byCode.emplace(child.okpo, &child);
 
-    std::vector<File> files;
-    std::set<const TransferReport*> refused;
-    for (const auto& [report, table] : tablesInOrder(chosen, request.reportDate)) {
-        if (refused.contains(report)) continue;
-        const auto path = request.folder / transfer::transferFileName(table);
-        std::string refusal;
-        dbf::Table rows;
-        if (!std::filesystem::is_regular_file(path)) {
-            refusal = fmt::format("На диску немає файлу \"{}\"", report->takeCaption);
-        } else {
-            try {
-                rows = dbf::readFreeTable(path);
-                std::erase_if(rows.rows, [](const dbf::Row& row) { return row.deleted; });
-                if (rows.rows.empty())
-                    refusal = fmt::format("Немає даних! \"{}\"", report->takeCaption);
-                else if (!dbf::fieldPosition(rows.fields, "okpo") ||
-                         !dbf::fieldPosition(rows.fields, "comp_from"))
-                    refusal = fmt::format("Файл \"{}\" не є файлом передачі: немає поля okpo або comp_from",
-                                          report->takeCaption);
-            } catch (const dbf::DbfError& error) {
-                refusal = fmt::format("Файл \"{}\" пошкоджено: {}", report->takeCaption, error.what());
-            }
+    // Every file read and checked before any subordinate is written; a report is refused as a whole.
+    const auto tables = tablesInOrder(chosen, request.reportDate);
+    std::vector<transfer::ReportFiles> checks;
+    {
+        db::Container head(request.headReportDb, db::OpenMode::ReadOnly);
+        for (const auto& [report, table] : tables) {
+            transfer::FileCheck check{request.folder / transfer::transferFileName(table),
+                                      fmt::format("Немає даних! \"{}\"", report->takeCaption),
+                                      {"okpo", "comp_from"}};
+            if (head.hasTable(table)) check.decl = db::Table::stored(head, table).decl();
+            checks.push_back({report->takeCaption, {std::move(check)}});
         }
-        if (!refusal.empty()) {
-            refused.insert(report);
-            result.refusals.push_back(std::move(refusal));
-            continue;
-        }
-        files.push_back({report, table, std::move(rows), {}});
     }
-    std::erase_if(files, [&](const File& file) { return refused.contains(file.report); });
+    auto checked = transfer::checkReports(checks);
+    std::set<const TransferReport*> refused;
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        if (!checked[i].refusal.empty() && refused.insert(tables[i].first).second)
+            result.refusals.push_back(checked[i].refusal);
+    std::vector<File> files;
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        if (!refused.contains(tables[i].first))
+            files.push_back({tables[i].first, tables[i].second, std::move(checked[i].files.front()), {}});
 
     std::map<std::string, int> untaken;
     for (auto& file : files) {
         const auto okpo = *dbf::fieldPosition(file.rows.fields, "okpo");
-        for (const auto& row : file.rows.rows) file.byCode[textOf(row.values[okpo])].push_back(&row);
+        for (const auto& row : file.rows.rows)
+            file.byCode[transfer::textOf(row.values[okpo])].push_back(&row);
         for (const auto& [code, rows] : file.byCode)
             if (!byCode.contains(code))
                 untaken[fmt::format("{} ({})", code, file.table)] += static_cast<int>(rows.size());

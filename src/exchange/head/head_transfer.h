@@ -22,6 +22,9 @@ struct Child {
 
 std::vector<Child> directChildren(const framework::consolidation::OrgTree& tree);
 
+// The head transfer's boxes, in the order its send writes them, each on the report of the transfer tables.
+std::vector<transfer::ChoiceBox> headChoiceBoxes();
+
 struct HeadSend {
     const framework::consolidation::OrgTree& tree;
     std::filesystem::path folder;

@@ -111,14 +111,35 @@ std::vector<OrgZvitRow> receivedReports(const framework::consolidation::OrgTree&
     return rows;
 }
 
-print::PrintJob orgZvitJob(const std::vector<OrgZvitRow>& rows, const std::string& caption) {
-    print::PrintTable cap{"cap", {{"CAPTION"}}, {{caption}}};
+text::Date referenceDate(text::Date date, int kind) {
+    if (kind == 3 || date.isEmpty()) return date;
+    if (date.day < text::daysInMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+    if (date.month < 12) return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+
+print::PrintJob orgZvitJob(const std::vector<OrgZvitRow>& rows, const PrintPeriod& period) {
+    const auto dayText = [](text::Date date) {
+        return date.isEmpty() ? std::string() : text::toDayMonthYear(date);
+    };
+    print::PrintTable cap{
+        "cap",
+        {{"CAPTION"}, {"DATVZ"}, {"M_K", lotrix::MemoryType::Integer}, {"DATE_REF"}},
+        {{trimmed(period.title), dayText(period.date), static_cast<std::int32_t>(period.kind),
+          dayText(referenceDate(period.date, period.kind))}}};
+    print::PrintTable kv{"kv", {{"TEXT"}}, {}};
+    for (const char* text : {"перший квартал", "перше півріччя", "9 місяців", " "})
+        kv.rows.push_back({std::string(text)});
+    print::PrintTable mes{"mes", {{"NAME"}}, {}};
+    for (const char* name : {"Січня", "Лютого", "Березня", "Квітня", "Травня", "Червня", "Липня", "Серпня",
+                             "Вересня", "Жовтня", "Листопада", "Грудня", "Січня"})
+        mes.rows.push_back({std::string(name)});
     print::PrintTable cur{"cur", {{"KPK"}, {"CNAME"}, {"DA"}, {"KOD"}, {"N"}}, {}};
     for (const auto& row : rows)
         cur.rows.push_back({std::to_string(row.kpk), row.cname, std::string(row.da ? "V" : " "),
                             std::to_string(row.kod), std::to_string(row.n)});
     return prints::bandJob(
-        "org_zvit", {std::move(cap), std::move(cur)},
+        "org_zvit", {std::move(cap), std::move(cur), std::move(kv), std::move(mes)},
         {prints::textColumn("KPK", "КПК", "1", 15), prints::textColumn("CNAME", "Організація", "2", 60),
          prints::textColumn("DA", "Звіт є", "3", 10, print::Align::Center),
          prints::textColumn("N", "Порядок", "4", 15)});

@@ -36,6 +36,18 @@ std::vector<OrgZvitRow> receivedReports(const framework::consolidation::OrgTree&
                                         const std::filesystem::path& headReportDb, std::string_view table,
                                         text::Date date, bool emptyRows);
 
-print::PrintJob orgZvitJob(const std::vector<OrgZvitRow>& rows, const std::string& caption);
+// What the print hands its layout besides the list.
+struct PrintPeriod {
+    std::string title;  // of the chosen report as the list shows it
+    text::Date date;
+    int kind = 1;  // 1 quarter, 2 month, 3 year
+};
+
+// The reference date: the date itself for the year, otherwise the day after it.
+text::Date referenceDate(text::Date date, int kind);
+
+// Table cap: CAPTION (the title, trimmed), DATVZ and DATE_REF (dd/mm/yyyy), M_K; table kv: the four texts by
+// quarter; table mes: the thirteen month names in the genitive; table cur: the list.
+print::PrintJob orgZvitJob(const std::vector<OrgZvitRow>& rows, const PrintPeriod& period);
 
 }  // namespace pelt::exchange::received

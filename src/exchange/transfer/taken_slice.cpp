@@ -10,14 +10,10 @@
 
 namespace pelt::exchange::transfer {
 
-namespace {
-
-std::string keyOf(const dbf::Value& value) {
+std::string textOf(const dbf::Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return std::string(text::trimBlanks(*text));
     return {};
 }
-
-}  // namespace
 
 TransferRows allRows(const dbf::Table& table) {
     TransferRows out{&table.fields, {}};
@@ -68,9 +64,9 @@ int appendHeadersAndLines(db::Table& headers, db::Table& lines, const TransferRo
         headers.insert(record);
         ++added;
         if (!headKey || !bodyKey) continue;
-        const std::string oldKey = keyOf(row->values[*headKey]);
+        const std::string oldKey = textOf(row->values[*headKey]);
         for (const dbf::Row* line : body.rows) {
-            if (keyOf(line->values[*bodyKey]) != oldKey) continue;
+            if (textOf(line->values[*bodyKey]) != oldKey) continue;
             db::Record lineRecord = bodyMatch.recordOf(lines, *line);
             lineRecord["pkey"] = key;
             lineRecord["ncomp"] = computer;

@@ -25,6 +25,9 @@ struct TransferRows {
 
 TransferRows allRows(const dbf::Table& table);
 
+// A text value trimmed of blanks; "" for any other value.
+std::string textOf(const dbf::Value& value);
+
 // The field's values over the rows, as the receiving table stores them, each once; none when the rows
 // lack the field.
 std::vector<db::Value> distinctValues(const TransferRows& rows, std::string_view field);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/report/org_settings_rows.h"
 #include "platform/db/table.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
@@ -15,17 +16,22 @@ TransferOrigin transferOrigin(db::Container& system, std::string_view organisati
     if (!org.empty()) origin.okpo = std::string(text::trimBlanks(org.front()["codtown"].text()));
     const auto settingsTable = db::Table::stored(system, "settings");
     db::Cursor settings = settingsTable.select();
-    std::string date;
+    std::string date, own;
     while (settings.next()) {
         const db::Record& row = settings.record();
         const auto name = text::trimBlanks(row["c_name"].text());
         const auto child = text::trimBlanks(row["p_child"].text());
-        if (text::equalsIgnoreCase(name, "ZAM_K") && child == text::trimBlanks(organisation))
-            origin.zamK = text::trimBlanks(row["c_val"].text()) == "1";
-        if (date.empty() && !child.empty() && text::equalsIgnoreCase(name, "CUR_DATE"))
-            date = std::string(text::trimBlanks(row["c_val"].text()));
+        const bool mine = child == text::trimBlanks(organisation);
+        const auto value = text::trimBlanks(row["c_val"].text());
+        if (text::equalsIgnoreCase(name, "ZAM_K") && mine)
+            origin.zamK = framework::report::settingIsOne(value);
+        if (!text::equalsIgnoreCase(name, "CUR_DATE")) continue;
+        if (date.empty() && !child.empty()) date = std::string(value);
+        if (own.empty() && mine) own = std::string(value);
     }
-    origin.proposedDate = date.empty() ? text::toDayMonthYear(workingDate) : date;
+    const std::string working = text::toDayMonthYear(workingDate);
+    origin.proposedDate = date.empty() ? working : date;
+    origin.ownDate = own.empty() ? working : own;
     return origin;
 }
 

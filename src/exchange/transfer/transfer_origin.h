@@ -13,11 +13,12 @@ namespace pelt::exchange::transfer {
 
 struct TransferOrigin {
     std::string okpo;          // codtown of the organisation, trimmed
-    bool zamK = false;         // its ZAM_K is 1 (the last row counts)
-    std::string proposedDate;  // dd/mm/yyyy
+    bool zamK = false;         // its ZAM_K is the number 1 (the last row counts)
+    std::string proposedDate;  // dd/mm/yyyy: of the first CUR_DATE row of any organisation
+    std::string ownDate;       // dd/mm/yyyy: of the organisation's own first CUR_DATE row
 };
 
-// `workingDate` (CUR_DATE of the current organisation) is proposed when no organisation has a CUR_DATE row.
+// `workingDate` (CUR_DATE of the current organisation) is proposed where no CUR_DATE row is found.
 TransferOrigin transferOrigin(db::Container& system, std::string_view organisation, text::Date workingDate);
 
 // <start>/yyyy_mm_dd.

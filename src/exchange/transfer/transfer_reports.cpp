@@ -107,6 +107,12 @@ bool offeredFor(const TransferReport& report, PeriodKind kind) {
     return false;
 }
 
+std::vector<ChoiceBox> transferChoiceBoxes() {
+    std::vector<ChoiceBox> boxes;
+    for (const TransferReport& report : reports()) boxes.push_back({report.caption, &report});
+    return boxes;
+}
+
 std::string energyTable(text::Date reportDate) {
     return reportDate.month <= 10 && reportDate.year <= 2010 ? "energo_zvit" : "energo_zvit_new";
 }

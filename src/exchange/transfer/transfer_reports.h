@@ -36,6 +36,14 @@ std::vector<const TransferReport*> takeOrder(std::span<const TransferReport* con
 
 bool offeredFor(const TransferReport& report, PeriodKind kind);
 
+// A box of a report choice dialog: its caption and the report it chooses.
+struct ChoiceBox {
+    std::string_view caption;
+    const TransferReport* report;
+};
+// The report transfer's boxes: every report under its own caption, in the order of the selection window.
+std::vector<ChoiceBox> transferChoiceBoxes();
+
 // energo_zvit for January to October of a year up to 2010, energo_zvit_new otherwise.
 std::string energyTable(text::Date reportDate);
 // The tables a report reads and writes on that date.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/db/catalogue.h"
@@ -52,12 +54,15 @@ void checkPresence(const std::filesystem::path& file, OpenMode mode, const Error
 }
 
 // Files come from other installations and archives: their schema may not corrupt the file (defensive
-// mode) and views, triggers and defaults in it may not call functions with side effects.
+// mode), views and defaults in it may not call functions with side effects, and no trigger stored in
+// it runs when the program writes.
 void guardAgainstStoredCode(sqlite3* db, const ErrorScope& scope) {
     int defensive = 0;
     int trusted = 1;
+    int triggers = 1;
     if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1 ||
-        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted) != SQLITE_OK || trusted != 0)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted) != SQLITE_OK || trusted != 0 ||
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &triggers) != SQLITE_OK || triggers != 0)
         scope.fail("не вдалося ввімкнути захищений режим бази даних");
 }
 
@@ -168,6 +173,37 @@ void Container::dropTable(std::string_view table, std::string_view schema) {
     execute(db_, fmt::format("DROP TABLE {}.{}", quoteIdent(schema), quoteIdent(table)), scope);
     forgetTable(db_, schema, table);
     tx.commit();
+}
+
+std::vector<std::string> Container::dropStoredCode(const std::vector<std::string>& keptViews,
+                                                   std::string_view schema) {
+    const ErrorScope scope = scopeOf(db_, schema, {});
+    std::vector<std::pair<std::string, std::string>> found;
+    {
+        Statement list(
+            db_,
+            fmt::format("SELECT type, name FROM {}.sqlite_master WHERE type IN ('trigger', 'view') "
+                        "ORDER BY type, name",
+                        quoteIdent(schema)),
+            scope);
+        while (list.step()) found.emplace_back(list.columnText(0), list.columnText(1));
+    }
+    std::vector<std::string> dropped;
+    Transaction tx(*this);
+    for (const auto& entry : found) {
+        const auto& [type, name] = entry;
+        if (type == "view" && std::ranges::any_of(keptViews, [&](const std::string& kept) {
+                return sameName(kept, entry.second);
+            }))
+            continue;
+        execute(db_,
+                fmt::format("DROP {} {}.{}", type == "view" ? "VIEW" : "TRIGGER", quoteIdent(schema),
+                            quoteIdent(name)),
+                scope);
+        dropped.push_back(type + " " + name);
+    }
+    tx.commit();
+    return dropped;
 }
 
 void Container::pack(std::string_view schema) {

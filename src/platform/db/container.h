@@ -1,6 +1,7 @@
 #pragma once
 // A database container: one SQLite file in rollback-journal mode, with the machine-order collation
-// registered, opened in SQLite's defensive mode without trust in the functions its schema calls. Other
+// registered, opened in SQLite's defensive mode without trust in the functions its schema calls and with
+// triggers switched off (the program declares none). Other
 // containers can be attached so that one transaction writes them all at once.
 #include <filesystem>
 #include <string>
@@ -44,6 +45,10 @@ public:
     std::vector<std::string> tables(std::string_view schema = kMainSchema) const;
     // Removes the table with its rows, tags and stored descriptions.
     void dropTable(std::string_view table, std::string_view schema = kMainSchema);
+    // Drops every trigger and every view whose name (any case) is not in `keptViews`, in one transaction;
+    // gives "trigger NAME" / "view NAME" for each one dropped.
+    std::vector<std::string> dropStoredCode(const std::vector<std::string>& keptViews = {},
+                                            std::string_view schema = kMainSchema);
     // Removes the rows marked for deletion from every table of the file, then compacts the file.
     // Not inside a transaction.
     void pack(std::string_view schema = kMainSchema);

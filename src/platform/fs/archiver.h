@@ -3,6 +3,7 @@
 // read from a ZIP, a split ZIP set or a RAR archive.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,15 @@ struct ArchiveEntry {
     std::uint64_t size = 0;
 };
 
+// Bounds of the extraction of an archive from outside; 0 is no bound.
+struct ExtractBounds {
+    std::uint64_t maxUnpacked = 0;  // bytes of all taken entries together
+    std::uint64_t freeMargin = 0;   // with maxUnpacked: never more than the target's free space less this
+    std::uint64_t maxEntries = 0;   // entries of the archive, folders included
+    // The entries written (by their relative path); the others are passed over. Unset: all.
+    std::function<bool(const std::filesystem::path& relative)> takes = {};
+};
+
 class Archiver {
 public:
     // Writes `zipPath` (NAME.zip) from the content of `sourceFolder`. With a volume size the finished ZIP is
@@ -53,8 +63,10 @@ public:
     // Extracts every entry with its stored folders into `targetFolder` (made when missing), replacing
     // files of the same name and leaving the folder's other files. An entry that would land outside the
     // target (absolute name, "..", a link entry, a link already in the target) refuses the whole archive
-    // before anything is written.
-    static void extract(const std::filesystem::path& archive, const std::filesystem::path& targetFolder);
+    // before anything is written, as does an archive beyond `bounds` by its stored sizes or entry count;
+    // data beyond the size bound stops the extraction where it is. The message names the bound.
+    static void extract(const std::filesystem::path& archive, const std::filesystem::path& targetFolder,
+                        const ExtractBounds& bounds = {});
 };
 
 }  // namespace pelt::fs

@@ -141,6 +141,18 @@ db::Container& take(imports::WriteSession& session, const stdfs::path& file) {
     return session.connection(file, db::OpenMode::OpenOrCreate);
 }
 
+// Triggers and views no builder declares are dropped from the organisation's files, and the user told.
+void dropStoredCode(const OrgEntry& target, std::initializer_list<db::Container*> files) {
+    std::string dropped;
+    for (db::Container* file : files)
+        for (const auto& name : file->dropStoredCode(declaredViews()))
+            dropped += "\n" + file->path().filename().string() + ": " + name;
+    if (!dropped.empty())
+        shell::messages().show(
+            shell::MessageIcon::Exclamation, kRepairTitle,
+            target.name + ": видалено тригери та подання, яких програма не оголошує:" + dropped);
+}
+
 // The builders, the imports and the clean-up of one organisation in one write session: each of its
 // database files ends wholly repaired or, after a kill or a failure, wholly as it was. Tables are dropped
 // only inside the folder the backup holds. The realignment follows on the committed files.
@@ -148,8 +160,10 @@ void repairReport(const OrgEntry& target, const Plan& plan, const Backup& backup
     const stdfs::path report = target.folder / shell::kReportFolder;
     {
         imports::WriteSession session;
-        db_regeneration_sys(take(session, shell::systemDatabaseOf(target.folder)));
+        db::Container& system = take(session, shell::systemDatabaseOf(target.folder));
+        db_regeneration_sys(system);
         db::Container& reports = take(session, shell::reportDatabaseOf(target.folder));
+        dropStoredCode(target, {&system, &reports});
         db_regeneration(reports);
         if (hooks.rebuilt) hooks.rebuilt(reports);
         if (plan.import) {
@@ -167,8 +181,11 @@ void repairReport(const OrgEntry& target, const Plan& plan, const Backup& backup
 
 void repairBranch(const OrgEntry& target, const Plan& plan) {
     imports::WriteSession session;
-    db_regeneration_sys(take(session, shell::systemDatabaseOf(target.folder)));
-    db_regeneration_otr(take(session, shell::branchDatabaseOf(target.folder)));
+    db::Container& system = take(session, shell::systemDatabaseOf(target.folder));
+    db_regeneration_sys(system);
+    db::Container& branch = take(session, shell::branchDatabaseOf(target.folder));
+    dropStoredCode(target, {&system, &branch});
+    db_regeneration_otr(branch);
     if (plan.import) imports::make_all_imports_otr(importContext(target.folder / shell::kBranchFolder));
     session.commit();
 }

@@ -1,6 +1,11 @@
 #include <archive.h>
 #include <archive_entry.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <fstream>
 
 #include "exchange/archive/check_protocol.h"
 #include "exchange/archive/database_archive.h"
@@ -55,7 +60,19 @@ std::vector<std::string> childNames(const Installation& at, const std::string& p
     return names;
 }
 
-using Exchange = test_support::TwoInstallations;
+struct Exchange : test_support::TwoInstallations {
+    // Unpacking the archive of `folder` is refused with a message holding `why`, and nothing changes.
+    void expectRefused(const stdfs::path& folder, std::string_view why) {
+        const std::string before = parent.snapshot();
+        try {
+            unpackForTrial(parent.receiving(), folder);
+            ADD_FAILURE() << "accepted " << folder;
+        } catch (const ArchiveRefusal& error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(parent.snapshot(), before);
+    }
+};
 
 TEST_F(Exchange, ASubordinateSendsAndItsParentUpdatesTakesDeletesAndCreates) {
     {
@@ -116,16 +133,7 @@ TEST_F(Exchange, ASubordinateSendsAndItsParentUpdatesTakesDeletesAndCreates) {
 
 TEST_F(Exchange, BadArchivesChangeNothingAndSayWhy) {
     sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, made(dir / "good"), {});
-    const std::string before = parent.snapshot();
-    const auto refused = [&](const stdfs::path& folder, std::string_view why) {
-        try {
-            unpackForTrial(parent.receiving(), folder);
-            ADD_FAILURE() << "accepted " << folder;
-        } catch (const ArchiveRefusal& error) {
-            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
-        }
-        EXPECT_EQ(parent.snapshot(), before);
-    };
+    const auto refused = [&](const stdfs::path& folder, std::string_view why) { expectRefused(folder, why); };
     stdfs::create_directories(dir / "escape");
     writeZip(dir / "escape" / "db.zip", {{"../../evil.txt", "x"}, {"my/kazna.db", "y"}});
     refused(dir / "escape", "поврежден");
@@ -149,6 +157,89 @@ TEST_F(Exchange, BadArchivesChangeNothingAndSayWhy) {
     refused(dir / "broken", "пошкоджена");
     EXPECT_TRUE(stdfs::exists(parent.start() / "db_deleted" / "tmp" / "my" / "1.txt"));
     refused(dir / "nothing", "Операция прервана");
+}
+
+// An archive beyond a bound is refused before anything lands in the trial folder.
+TEST_F(Exchange, AReceivedArchiveBeyondABoundIsRefusedNamingIt) {
+    const auto refused = [&](const stdfs::path& folder, std::string_view why) {
+        expectRefused(folder, why);
+        EXPECT_FALSE(stdfs::exists(parent.start() / "db_deleted" / "tmp"));
+    };
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 10000; ++i) many.emplace_back(fmt::format("my/{}.txt", i), "");
+    writeZip(made(dir / "many") / "db.zip", many);
+    refused(dir / "many", "у ньому більше за 5000 елементів. Нічого не записано.");
+
+    // One member of 2 GB of zeros, packed into a few megabytes as it is written.
+    {
+        ::archive* a = archive_write_new();
+        archive_write_set_format_zip(a);
+        archive_write_set_options(a, "zip:compression-level=1");
+        ASSERT_EQ(archive_write_open_filename(a, (made(dir / "huge") / "db.zip").c_str()), ARCHIVE_OK);
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, "my/kazna.db");
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_filetype(entry, AE_IFREG);
+        constexpr std::int64_t chunk = 1 << 20;
+        archive_entry_set_size(entry, 2048 * chunk);
+        ASSERT_EQ(archive_write_header(a, entry), ARCHIVE_OK);
+        const std::string zeros(chunk, '\0');
+        for (int i = 0; i < 2048; ++i) archive_write_data(a, zeros.data(), zeros.size());
+        archive_entry_free(entry);
+        archive_write_close(a);
+        archive_write_free(a);
+    }
+    refused(dir / "huge", "його вміст (2048 МБ) перевищує");
+}
+
+TEST(UnpackSetting, AWholeNumberOfMegabytesOrTheDefault) {
+    const std::pair<const char*, std::uint64_t> cases[] = {
+        {"", 1024}, {"64", 64}, {" 2048 ", 2048}, {"0", 1024}, {"-5", 1024}, {"1e3", 1024}, {"abc", 1024}};
+    for (const auto& [text, megabytes] : cases) EXPECT_EQ(unpackMegabytesOf(text), megabytes) << text;
+}
+
+// Of a received archive only the databases are taken, and the triggers and views planted in them go.
+TEST_F(Exchange, AReceivedArchiveGivesOnlyItsDatabasesWithoutStoredCode) {
+    sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, made(dir / "good"), {});
+    const auto source = dir / "planted_src";
+    fs::Archiver::extract(dir / "good" / "db.zip.001", source);
+    test::writeBytes(source / "run.exe", "MZ");
+    test::writeBytes(source / "my" / "notes.txt", "x");
+    test::writeBytes(source / "data_sys" / "data_sys.db-journal", "x");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(shell::reportDatabaseOf(source).c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE planted (a INTEGER);"
+                           "CREATE TRIGGER wipe AFTER INSERT ON planted BEGIN DELETE FROM planted; END;"
+                           "CREATE VIEW peek AS SELECT 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    fs::Archiver::create(made(dir / "planted") / "db.zip", source, {});
+
+    auto setup = parent.receiving();
+    std::vector<std::string> notices;
+    setup.notice = [&](std::string_view text) { notices.emplace_back(text); };
+    const auto trial = unpackForTrial(setup, dir / "planted");
+    std::vector<std::string> files;
+    for (const auto& entry : stdfs::recursive_directory_iterator(trial.folder))
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(trial.folder).generic_string());
+    std::ranges::sort(files);
+    EXPECT_EQ(files, (std::vector<std::string>{"data_sys/data_sys.db", "my/kazna.db"}));
+    EXPECT_EQ(notices,
+              std::vector<std::string>{"З отриманих баз видалено тригери та подання, яких програма не "
+                                       "оголошує:\nmy/kazna.db: trigger wipe\nmy/kazna.db: view peek"});
+    db::Container report(shell::reportDatabaseOf(trial.folder), db::OpenMode::ReadOnly);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(report.handle(),
+                                 "SELECT count(*) FROM sqlite_master WHERE type <> 'table' AND "
+                                 "type <> 'index'",
+                                 -1, &count, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+    sqlite3_finalize(count);
 }
 
 TEST_F(Exchange, AnUpdateRefusedOrFailingAtAnyStepLeavesTheInstallationAsItWas) {
@@ -212,8 +303,9 @@ TEST_F(Exchange, AGraftRefusesATreeItCannotHangWhole) {
         "кореневих");
     refuses(
         [&](db::Container& copy) {
-            db::Table::stored(copy, "hierarchy")
-                .insert(db::FieldValues{{"p_parent", "x"}, {"p_child", parent.keyOf("college")}});
+            auto hierarchy = db::Table::stored(copy, "hierarchy");
+            const auto root = hierarchy.fetch({.where = "trim(p_parent) = ''"}).front()["p_child"];
+            hierarchy.insert(db::FieldValues{{"p_parent", root}, {"p_child", parent.keyOf("college")}});
         },
         "уже є");
     refuses(
@@ -237,8 +329,43 @@ TEST_F(Exchange, AGraftRefusesATreeItCannotHangWhole) {
         db::Table::stored(copy, "org")
             .markDeleted({.where = "pkey <> :k", .params = {{"k", tree.front()["p_child"]}}});
     }
-    const auto key = create_under_org(system, dir / "copy.db", parent.keyOf(""), "econ2");
-    EXPECT_EQ(parent.keyOf("econ2"), key);
+    const auto graft = create_under_org(system, dir / "copy.db", parent.keyOf(""), "econ2");
+    EXPECT_EQ(parent.keyOf("econ2"), graft.key);
+    // The settings of the subordinates whose rows were removed are left out.
+    EXPECT_FALSE(graft.refused.empty());
+    for (const auto& row : graft.refused) EXPECT_TRUE(row.starts_with("settings ")) << row;
+}
+
+// Rows a received tree carries for organisations outside it are left out and listed; the rest is grafted.
+TEST_F(Exchange, AGraftTakesOnlyTheRowsOfTheReceivedTree) {
+    sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, made(dir / "college"), {});
+    const auto trial = unpackForTrial(parent.receiving(), dir / "college");
+    const auto received = shell::systemDatabaseOf(trial.folder);
+    const std::string root = parent.keyOf(""), college = parent.keyOf("college");
+    {
+        db::Container copy(received);
+        db::Table::stored(copy, "settings")
+            .insert(db::FieldValues{{"p_child", root}, {"c_name", "ZAM_K"}, {"c_val", "1"}, {"c_type", "N"}});
+        db::Table::stored(copy, "hierarchy")
+            .insert(db::FieldValues{{"p_parent", college}, {"p_child", "FOREIGN01"}});
+        db::Table::stored(copy, "org").insert(db::FieldValues{{"pkey", "FOREIGN01"}, {"napos", "Чужа"}});
+    }
+    db::Container system(parent.systemDb());
+    const auto countOf = [&](const char* table, const std::string& where, const std::string& key) {
+        return db::Table::stored(system, table).count({.where = where, .params = {{"k", key}}});
+    };
+    const auto rootSettings = countOf("settings", "trim(p_child) = :k", root);
+    const auto underCollege = countOf("hierarchy", "trim(p_parent) = :k", college);
+    const auto graft = create_under_org(system, received, root, "college2");
+    EXPECT_EQ(graft.refused,
+              (std::vector<std::string>{"hierarchy " + college + " → FOREIGN01", "org FOREIGN01 Чужа",
+                                        "settings ZAM_K (" + root + ")"}));
+    EXPECT_EQ(countOf("settings", "trim(p_child) = :k", root), rootSettings);
+    EXPECT_EQ(countOf("hierarchy", "trim(p_parent) = :k", college), underCollege);
+    EXPECT_EQ(countOf("org", "trim(pkey) = :k", "FOREIGN01"), 0);
+    EXPECT_EQ(parent.keyOf("college2"), graft.key);
+    EXPECT_EQ(countOf("hierarchy", "trim(p_child) = :k", graft.key), 1);
+    EXPECT_EQ(countOf("org", "trim(pkey) = :k", graft.key), 1);
 }
 
 TEST_F(Exchange, ASendRefusesBadCodesAndKeepsTheEarlierArchiveUntilANewOneIsWhole) {

@@ -16,7 +16,8 @@ TEST(ExchangePrints, EveryLayoutShowsWhatItsJobHands) {
     const std::vector<std::pair<print::PrintJob, std::string>> jobs = {
         {archive::isOkpoJob("Список організацій", {{"_K", "Кафедра", "123"}}), "Кафедра"},
         {archive::protocolJob(dir / "p.txt"), "Рядок 10 (1.00 &lt;&gt; 2.00)"},
-        {received::orgZvitJob({{12, "Коледж", true, 1, 5}}, "Форма 2 на 31/03/2011"), "Коледж"},
+        {received::orgZvitJob({{12, "Коледж", true, 1, 5}}, {"Форма 2 ", {2011, 3, 31}, 1}),
+         "Форма 2 на 31/03/2011"},
         {branch::ui::takenJob({"\"Звіт з праці\""}), "Звіт з праці"},
     };
     for (const auto& [job, shown] : jobs) {

@@ -7,6 +7,7 @@
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/archive_fixture.h"
 #include "exchange/head/family_sum.h"
+#include "exchange/transfer/transfer_fixture.h"
 #include "exchange/transfer/transfer_send.h"
 #include "platform/db/transaction.h"
 #include "platform/dbf/reader.h"
@@ -260,6 +261,26 @@ TEST(FamilySum, AChildInItsParentsFolderIsThatFoldersDataCountedOnce) {
         EXPECT_EQ(total(head.reportDb(""), 1), db::Decimal(45)) << current;
         EXPECT_EQ(total(head.reportDb("sub"), 1), db::Decimal(5)) << current;
     }
+
+// A value one subordinate's field cannot hold refuses the file before any subordinate is written.
+TEST(HeadTransfer, AValueWiderThanItsFieldRefusesTheFileForEverySubordinate) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a");
+    Head head{a};
+    addForm2(head.reportDb("fin"), 1, 10);
+    addForm2(head.reportDb("mng"), 1, 30);
+    stdfs::create_directories(dir / "t");
+    const std::vector<const transfer::TransferReport*> chosen{transfer::findReport("Форма 2")};
+    ASSERT_EQ(sendQuarter(head, dir / "t", chosen).size(), 1u);
+    // The rows go by code, fin's first: mng's row is the second.
+    transfer::test_support::widenField(dir / "t" / "_form2.dbf", "nstr", 13, 1, db::Decimal(1234567890123));
+    const auto result = takeHead({head.tree, dir / "t", {2011, 3, 31}, head.reportDb("econ")}, chosen);
+    EXPECT_EQ(result.refusals, std::vector<std::string>{"Файл \"_form2.dbf\", рядок 2, поле nstr: число "
+                                                        "1234567890123 не вміщується в поле N(6,0)"});
+    EXPECT_EQ(result.rows, 0);
+    EXPECT_EQ(total(head.reportDb("fin"), 1), db::Decimal(10));
+    EXPECT_EQ(total(head.reportDb("mng"), 1), db::Decimal(30));
 }
 
 TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/archive_fixture.h"
 #include "shell/core/data_folders.h"
@@ -80,9 +82,46 @@ TEST(ReceivedReports, PairsEachProgrammeWithTheSubordinatesThatHaveIt) {
                          {12, "Кафедра менеджменту", false},
                          {112, "Кафедра фінансів і обліку", false},
                          {112, "Кафедра менеджменту", false}}));
-    const auto job = orgZvitJob(found, "Форма 2 на 31/03/2011");
+    const auto job = orgZvitJob(found, {"Форма 2", {2011, 3, 31}, 1});
     EXPECT_EQ(job.layout, "org_zvit");
     EXPECT_EQ(job.tables[1].rows.size(), 1u);
+}
+
+// The period values the layout gets beside the list: the reference date is the day after the date, but for
+// the year the date itself.
+TEST(ReceivedReports, ThePrintHandsThePeriodItsTextsAndMonths) {
+    struct Case {
+        text::Date date;
+        int kind;
+        std::string reference;
+    };
+    for (const auto& c : std::vector<Case>{{{2011, 3, 31}, 1, "01/04/2011"},
+                                           {{2011, 2, 15}, 2, "16/02/2011"},
+                                           {{2012, 2, 28}, 2, "29/02/2012"},
+                                           {{2011, 12, 31}, 1, "01/01/2012"},
+                                           {{2011, 12, 31}, 3, "31/12/2011"},
+                                           {{}, 1, ""}}) {
+        const auto job = orgZvitJob({}, {"  Форма 2 ", c.date, c.kind});
+        const auto& cap = job.tables[0];
+        ASSERT_EQ(cap.rows.size(), 1u);
+        std::map<std::string, lotrix::MemoryValue> values;
+        for (std::size_t i = 0; i < cap.fields.size(); ++i) values[cap.fields[i].name] = cap.rows[0][i];
+        EXPECT_EQ(values["CAPTION"], lotrix::MemoryValue(std::string("Форма 2")));
+        EXPECT_EQ(values["M_K"], lotrix::MemoryValue(std::int32_t{c.kind}));
+        EXPECT_EQ(values["DATE_REF"], lotrix::MemoryValue(c.reference)) << c.reference;
+    }
+    const auto job = orgZvitJob({}, {"Форма 2", {2011, 3, 31}, 1});
+    const auto texts = [&](std::string_view table) {
+        std::vector<std::string> out;
+        for (const auto& t : job.tables)
+            if (t.name == table)
+                for (const auto& row : t.rows) out.push_back(std::get<std::string>(row[0]));
+        return out;
+    };
+    EXPECT_EQ(texts("kv"), (std::vector<std::string>{"перший квартал", "перше півріччя", "9 місяців", " "}));
+    EXPECT_EQ(texts("mes"),
+              (std::vector<std::string>{"Січня", "Лютого", "Березня", "Квітня", "Травня", "Червня", "Липня",
+                                        "Серпня", "Вересня", "Жовтня", "Листопада", "Грудня", "Січня"}));
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 #include <filesystem>
 
 #include "exchange/transfer/transfer_fixture.h"
+#include "exchange/transfer/transfer_origin.h"
 #include "exchange/transfer/transfer_send.h"
 #include "exchange/transfer/transfer_take.h"
 #include "platform/db/transaction.h"
 #include "platform/dbf/code_page_mark.h"
 #include "platform/dbf/reader.h"
+#include "platform/dbf/table_bridge.h"
+#include "platform/dbf/writer.h"
+#include "schema/system_builder.h"
+#include "shell/core/data_folders.h"
 
 namespace pelt::exchange::transfer {
 namespace {
@@ -187,6 +192,26 @@ TEST_F(TwoInstallations, BadFilesAreRefusedWithTheReasonAndTheOthersStillTaken) 
     EXPECT_EQ(live(*b, "form2"), 1);
 }
 
+// A value the receiving field cannot hold is refused before the first write: stored, it would fail every
+// later send of the form.
+TEST_F(TwoInstallations, AValueWiderThanItsFieldRefusesTheFileAndWritesNothing) {
+    addForm2(*a, "2011-03-31", 1, 0, 2111, db::Decimal(1));
+    addForm2(*a, "2011-03-31", 1, 0, 2112, db::Decimal(2));
+    addForm2(*b, "2011-03-31", 1, 7, 2111, db::Decimal(5));
+    send({findReport("Форма 2")});
+    const auto nstr = db::Table::stored(*b, "form2").decl().find("nstr");
+    ASSERT_TRUE(nstr);
+    ASSERT_EQ(std::pair(nstr->width, nstr->decimals), std::pair(6, 0));
+    // The sent file rewritten with nstr thirteen digits wide and a thirteen-digit number in its second row.
+    test_support::widenField(folder / "_form2.dbf", "nstr", 13, 1, db::Decimal(1234567890123));
+    const auto result = take({findReport("Форма 2")});
+    EXPECT_EQ(result.refusals, std::vector<std::string>{"Файл \"_form2.dbf\", рядок 2, поле nstr: число "
+                                                        "1234567890123 не вміщується в поле N(6,0)"});
+    EXPECT_TRUE(result.taken.empty());
+    EXPECT_EQ(live(*b, "form2"), 1);
+    EXPECT_EQ(db::Table::stored(*b, "form2").sum("sum_zat"), db::Decimal(5));
+}
+
 TEST_F(TwoInstallations, ASendNeedsAComputerNumberAndAFolder) {
     EXPECT_THROW(sendReports({*a, folder, march, PeriodKind::Quarter, std::nullopt, "1"}, {}), TransferError);
     EXPECT_THROW(sendReports({*a, dir / "none", march, PeriodKind::Quarter, db::Decimal(1), "1"}, {}),
@@ -194,6 +219,40 @@ TEST_F(TwoInstallations, ASendNeedsAComputerNumberAndAFolder) {
     EXPECT_EQ(folderOf(" " + folder.string() + "/ "), folder);
     EXPECT_EQ(reportDateOf("15/02/2012"), (text::Date{2012, 2, 29}));
     EXPECT_FALSE(reportDateOf("31/13/2012"));
+}
+
+// The proposed dates and the replacement switch of the organisation "ORG2" among others.
+TEST(TransferOrigin, ReadsTheSwitchAsANumberAndTheOwnDateApart) {
+    struct Case {
+        std::string zamK;
+        bool on;
+    };
+    for (const auto& c : std::vector<Case>{{"1", true},
+                                           {"1.0", true},
+                                           {" 1.00 ", true},
+                                           {"0", false},
+                                           {"2", false},
+                                           {"", false},
+                                           {"x", false}}) {
+        SCOPED_TRACE(c.zamK);
+        test::TempDir dir;
+        schema::db_regeneration_sys(dir / shell::kSystemFolder);
+        db::Container system(shell::systemDatabaseOf(dir.path()));
+        auto settings = db::Table::stored(system, "settings");
+        const auto setting = [&](const char* org, const char* name, std::string value) {
+            settings.insert(db::FieldValues{{"p_child", org}, {"c_name", name}, {"c_val", std::move(value)}});
+        };
+        setting("ORG1", "CUR_DATE", "31/12/2010");
+        setting("ORG1", "ZAM_K", "1");
+        setting("ORG2", "ZAM_K", c.zamK);
+        setting("ORG2", "CUR_DATE", "30/06/2011");
+        setting("ORG2", "CUR_DATE", "30/09/2011");
+        const auto origin = transferOrigin(system, "ORG2", {2011, 3, 31});
+        EXPECT_EQ(origin.zamK, c.on);
+        EXPECT_EQ(origin.proposedDate, "31/12/2010");
+        EXPECT_EQ(origin.ownDate, "30/06/2011");
+        EXPECT_EQ(transferOrigin(system, "ORG3", {2011, 3, 31}).ownDate, "31/03/2011");
+    }
 }
 
 TEST_F(TwoInstallations, ALockedDatabaseChangesNothing) {

@@ -6,11 +6,15 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "exchange/branch/ui/otr_perebros_window.h"
+#include "exchange/head/head_transfer.h"
 #include "exchange/transfer/transfer_fixture.h"
 #include "exchange/transfer/ui/perebros_window.h"
 #include "exchange/transfer/ui/report_choice_dialog.h"
 #include "exchange/viewer/ui/from_file_window.h"
 #include "platform/dbf/writer.h"
+#include "schema/report_schema.h"
+#include "shell/core/data_folders.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -20,17 +24,27 @@ class ExchangeWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void choiceOffersOnlyThePeriodsReports() {
-        transfer::ui::ReportChoiceDialog monthly(transfer::PeriodKind::Month);
+        const auto boxes = transfer::transferChoiceBoxes();
+        transfer::ui::ReportChoiceDialog monthly(transfer::PeriodKind::Month, boxes, "perebros_wh");
         QVERIFY(monthly.box("Форма 2")->isEnabled());
         QVERIFY(monthly.box("Енергоносії")->isEnabled());
         QVERIFY(!monthly.box("Додаток 15")->isEnabled());
         QVERIFY(!monthly.box("Додаток 13")->isEnabled());
-        transfer::ui::ReportChoiceDialog quarterly(transfer::PeriodKind::Quarter);
+        transfer::ui::ReportChoiceDialog quarterly(transfer::PeriodKind::Quarter, boxes, "perebros_wh");
         QVERIFY(quarterly.box("Додаток 15")->isEnabled());
         QVERIFY(!quarterly.box("Форма 5")->isEnabled());
         quarterly.box("Форма 5")->setChecked(true);
         quarterly.box("Форма 2")->setChecked(true);
         QCOMPARE(quarterly.chosen().size(), std::size_t{1});
+        // The head transfer's dialog shows its own captions and chooses the same reports.
+        transfer::ui::ReportChoiceDialog head(transfer::PeriodKind::Month, head::headChoiceBoxes(),
+                                              "perebros_org_wh");
+        QVERIFY(!head.box("Форма 2"));
+        head.box("Форма2")->setChecked(true);
+        head.box("Форма1 - Баланс")->setChecked(true);
+        QCOMPARE(head.chosen(),
+                 (std::vector<const transfer::TransferReport*>{transfer::findReport("Форма1 - Баланс"),
+                                                               transfer::findReport("Форма 2")}));
     }
 
     void perebrosSendsAndTakesThroughItsBoxes() {
@@ -57,6 +71,34 @@ private slots:
         QVERIFY(std::filesystem::exists(dir / "t" / "_form2.dbf"));
         window.take();
         QCOMPARE(QString::fromStdString(messages->shown.back().text), QStringLiteral("Готово!"));
+    }
+
+    // A take that refuses every file still says "Готово!" and then prints the empty taken list.
+    void branchTakePrintsTheTakenListEvenEmpty() {
+        test::TempDir dir;
+        test::ScopedMessages messages;
+        schema::db_regeneration_otr(dir / "b");
+        std::filesystem::create_directories(dir / "t");
+        std::vector<print::PrintJob> printed;
+        branch::ui::OtrPerebrosWindow window(
+            {std::make_unique<db::Container>(dir / "b" / shell::kBranchDatabase),
+             dir / "b",
+             "555",
+             "15/03/2011",
+             {}},
+            [&](const print::PrintJob& job) {
+                QCOMPARE(QString::fromStdString(messages->shown.back().text), QStringLiteral("Готово!"));
+                printed.push_back(job);
+            });
+        window.setChooser(
+            [] { return std::vector<const branch::BranchReport*>{&branch::branchReports()[0]}; });
+        window.folderBox()->setText(QString::fromStdString((dir / "t").string()));
+        window.take();
+        QCOMPARE(messages->shown.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(messages->shown[0].text),
+                 QStringLiteral("На диску немає файлу \"Розрахунок витрат\""));
+        QCOMPARE(printed.size(), std::size_t{1});
+        QVERIFY(printed[0].tables.front().rows.empty());
     }
 
     void viewerBrowsesAndTellsWhatItCannotRead() {

@@ -143,5 +143,38 @@ TEST_F(ContainerTest, RunsOneStatementAtATimeOnAGuardedConnection) {
               SQLITE_OK);
 }
 
+// A file planted with a trigger and views, as another program could leave it.
+void plantStoredCode(const std::filesystem::path& file) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE kpk (code INTEGER); INSERT INTO kpk VALUES (1), (2);"
+                           "CREATE TABLE log (a INTEGER);"
+                           "CREATE TRIGGER wipe AFTER INSERT ON log BEGIN DELETE FROM kpk; END;"
+                           "CREATE VIEW v_kept AS SELECT code FROM kpk; CREATE VIEW \"v odd\" AS SELECT 1;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+}
+
+TEST_F(ContainerTest, StoredTriggersNeverRunAndUndeclaredCodeIsDropped) {
+    plantStoredCode(folder / "planted.db");
+    Container db(folder / "planted.db");
+    testing::rawSql(db, "INSERT INTO log VALUES (1)");
+    EXPECT_EQ(testing::rawValue(db, "SELECT count(*) FROM kpk"), "2");
+    // Attached files share the connection's setting.
+    plantStoredCode(folder / "other.db");
+    db.attach(folder / "other.db", "other");
+    testing::rawSql(db, "INSERT INTO other.log VALUES (1)");
+    EXPECT_EQ(testing::rawValue(db, "SELECT count(*) FROM other.kpk"), "2");
+    db.detach("other");
+
+    EXPECT_THAT(db.dropStoredCode({"V_KEPT"}), ElementsAre("trigger wipe", "view v odd"));
+    EXPECT_EQ(testing::rawValue(db, "SELECT group_concat(name) FROM sqlite_master WHERE type <> 'table'"),
+              "v_kept");
+    EXPECT_TRUE(db.dropStoredCode({"v_kept"}).empty());
+    EXPECT_THAT(db.dropStoredCode(), ElementsAre("view v_kept"));
+}
+
 }  // namespace
 }  // namespace pelt::db

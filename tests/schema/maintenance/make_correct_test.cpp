@@ -14,6 +14,7 @@
 #include "schema/reference_books.h"
 #include "schema/system_tables.h"
 #include "shell/core/data_folders.h"
+#include "support/refused_writes.h"
 #include "support/temp_dir.h"
 
 namespace pelt::schema::maintenance {
@@ -222,15 +223,13 @@ TEST_F(MakeCorrect, AFailureOnALaterTableLeavesEveryTableAsItWas) {
                                 {"nstr", 20},
                                 {"p_adi_tp", 2},
                                 {"datvz", db::DateText{text::toStorageText(kMonth)}}});
-    ASSERT_EQ(
-        sqlite3_exec(report->handle(),
-                     "CREATE TRIGGER held BEFORE UPDATE ON dod18 BEGIN SELECT RAISE(ABORT, 'held'); END",
-                     nullptr, nullptr, nullptr),
-        SQLITE_OK);
     books.reset();
     catalogue.reset();
     report.reset();
-    EXPECT_ANY_THROW(make_correct(dir.path() / "my", dir.path() / "db_template", dates));
+    {
+        const test::RefusedWrites held(SQLITE_UPDATE, "dod18");
+        EXPECT_ANY_THROW(make_correct(dir.path() / "my", dir.path() / "db_template", dates));
+    }
     report.emplace(dir.path() / "my" / shell::kReportDatabase);
 
     EXPECT_EQ(live("form2", "nstr", "zat", kPeriod), (std::vector<Row>{{2201, 15, "", -100}}));

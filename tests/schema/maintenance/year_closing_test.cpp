@@ -11,6 +11,7 @@
 #include "platform/fs/archiver.h"
 #include "schema/maintenance/org_walk.h"
 #include "schema/repair/repair_fixture.h"
+#include "support/refused_writes.h"
 #include "support/wait_log.h"
 
 namespace pelt::schema::maintenance {
@@ -68,14 +69,9 @@ TEST(CloseReportFolder, AFailureOnALaterTableLeavesTheEarlierOnesWhole) {
     test::TempDir dir;
     fillReportFolder(dir / "my");
     {
-        db::Container report(dir / "my" / shell::kReportDatabase);
-        ASSERT_EQ(
-            sqlite3_exec(report.handle(),
-                         "CREATE TRIGGER held BEFORE DELETE ON book_t BEGIN SELECT RAISE(ABORT, 'held'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+        const test::RefusedWrites held(SQLITE_DELETE, "book_t");
+        EXPECT_ANY_THROW(closeReportFolder(dir / "my", {2023, 12, 31}));
     }
-    EXPECT_ANY_THROW(closeReportFolder(dir / "my", {2023, 12, 31}));
     EXPECT_EQ(column(dir / "my", kReport, "datvz").size(), 5u);
 }
 
@@ -131,13 +127,12 @@ TEST_F(YearClosing, ClosesEveryOrganisationAfterOneArchiveOfTheTree) {
 
 TEST_F(YearClosing, ARunCutShortIsCompletedByRunningItAgain) {
     // The second organisation's rows cannot go this time.
-    const char* hold = "CREATE TRIGGER held BEFORE DELETE ON rep_t BEGIN SELECT RAISE(ABORT, 'held'); END";
-    {
-        db::Container report(orgs[1] / shell::kReportFolder / shell::kReportDatabase);
-        ASSERT_EQ(sqlite3_exec(report.handle(), hold, nullptr, nullptr, nullptr), SQLITE_OK);
-    }
     messages->answers = {true};
-    ASSERT_TRUE(_zakr_god(hooks("2023")));
+    {
+        const test::RefusedWrites held(SQLITE_DELETE, "rep_t",
+                                       orgs[1] / shell::kReportFolder / shell::kReportDatabase);
+        ASSERT_TRUE(_zakr_god(hooks("2023")));
+    }
     auto expected = std::vector<std::size_t>(orgs.size(), 2);
     expected[1] = 5;
     EXPECT_EQ(reportRows(), expected);
@@ -147,10 +142,6 @@ TEST_F(YearClosing, ARunCutShortIsCompletedByRunningItAgain) {
     EXPECT_NE(partial.text.find("запустіть його ще раз"), std::string::npos);
     EXPECT_NE(messages->shown.front().text.find("запустіть його ще раз"), std::string::npos);
 
-    {
-        db::Container report(orgs[1] / shell::kReportFolder / shell::kReportDatabase);
-        ASSERT_EQ(sqlite3_exec(report.handle(), "DROP TRIGGER held", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
     messages->answers = {true};
     ASSERT_TRUE(_zakr_god(hooks("2023")));
     EXPECT_EQ(reportRows(), std::vector<std::size_t>(orgs.size(), 2));

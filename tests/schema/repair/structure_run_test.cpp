@@ -7,6 +7,9 @@
 #include <set>
 #include <stdexcept>
 
+#include <sqlite3.h>
+
+#include "platform/db/raw_sql.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "platform/fs/archiver.h"
@@ -236,6 +239,35 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
         EXPECT_EQ(own, 1u);
         EXPECT_EQ(found, expected);
     }
+}
+
+// A trigger planted in an organisation's file does not run while the repair writes, and is dropped.
+TEST_F(OwnRows, APlantedTriggerNeitherRunsNorStays) {
+    const auto orgs = folders();
+    const auto file = shell::reportDatabaseOf(orgs[0]);
+    {
+        db::Container report(file);
+        db::Table::stored(report, "kpk")
+            .insert(db::FieldValues{{"kpk", 7777777}, {"ckpk", "Власна програма"}});
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(raw,
+                     "CREATE TRIGGER wipe AFTER INSERT ON kpk BEGIN DELETE FROM kpk WHERE kpk = 7777777; END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(raw);
+    startupRepair({})({.folder = root / "", .branch = false});
+    db::Container report(file, db::OpenMode::ReadOnly);
+    EXPECT_EQ(db::Table::stored(report, "kpk").count({.where = "kpk = 7777777"}), 1);
+    EXPECT_EQ(db::testing::rawValue(report, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"),
+              "0");
+    EXPECT_TRUE(std::ranges::any_of(messages->shown, [](const auto& shown) {
+        return shown.text.find(
+                   "видалено тригери та подання, яких програма не оголошує:\nkazna.db: trigger wipe") !=
+               std::string::npos;
+    }));
 }
 
 TEST_F(OldStructures, AFailedBackupDropsNothingAndLeavesTheUpdateDue) {

@@ -147,6 +147,7 @@ FromDiskWindow::FromDiskWindow(ReceiveSetup setup, bool ordered, ArchiveHooks ho
       ordered_(ordered),
       hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("from_disk"));
+    setup_.notice = [this](std::string_view text) { notices_.emplace_back(text); };
     auto* box = layout();
     box->addWidget(
         new QLabel(QStringLiteral("Дані якої організації ви бажаете видалити або обновити?"), this));
@@ -225,6 +226,9 @@ bool FromDiskWindow::confirmSameCode(const Trial& trial, bool update) {
 
 void FromDiskWindow::afterGraft(const std::filesystem::path& folder) {
     fill();
+    for (const auto& notice : notices_)
+        shell::messages().show(MessageIcon::Exclamation, "Одержання даних", notice);
+    notices_.clear();
     txtNew_->setText(qText(db::randomKey()));
     if (shell::messages().ask("Увага!", "Робити виправлення структур?") && hooks_.repair)
         hooks_.repair(folder);
@@ -244,6 +248,7 @@ void FromDiskWindow::runAction() {
         }
     }
     setup_.now = now();
+    notices_.clear();
     try {
         if (!chk_->isChecked()) {
             const Subordinate* sub = chosen();
@@ -344,6 +349,8 @@ QWidget* openFromDisk(ArchiveHooks hooks, QWidget* parent) {
                        .programFolder = state.PROJ_PATH,
                        .currentOrg = state.CURRENT_ORG,
                        .now = now()};
+    setup.unpackMegabytes =
+        unpackMegabytesOf(text::ReadFileIni(state.lcfileini, "CONF", "unpackMB").value_or(""));
     const bool ordered = numberOn(text::ReadFileIni(state.lcfileini, "call", "order"));
     return new FromDiskWindow(std::move(setup), ordered, std::move(hooks), parent);
 }

@@ -66,6 +66,7 @@ private:
     bool ordered_;
     ArchiveHooks hooks_;
     std::vector<Subordinate> subordinates_;
+    std::vector<std::string> notices_;  // of the running receive, told once it is done
     QListWidget* list_;
     shell::OrgListView* search_;  // F2, F3 and F4 over the list
     QCheckBox* chk_;

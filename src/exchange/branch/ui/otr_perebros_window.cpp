@@ -105,17 +105,19 @@ void OtrPerebrosWindow::take() {
     const auto date = typedDate("Сообщение", "Вы не ввели путь");
     if (!date) return;
     const auto chosen = choose_();
+    BranchTakeResult result;
     try {
-        const auto result = takeBranch(
-            {*setup_.branch, transfer::folderOf(utf8(folder_->text())), *date, setup_.okpo}, chosen);
-        for (const auto& refusal : result.refusals)
-            messages.show(shell::MessageIcon::Exclamation, "Увага!", refusal);
-        if (!result.taken.empty() && preview_) preview_(takenJob(result.taken));
+        result = takeBranch({*setup_.branch, transfer::folderOf(utf8(folder_->text())), *date, setup_.okpo},
+                            chosen);
     } catch (const std::exception& error) {
         messages.show(shell::MessageIcon::Exclamation, "Сообщение", error.what());
         return;
     }
+    for (const auto& refusal : result.refusals)
+        messages.show(shell::MessageIcon::Exclamation, "Увага!", refusal);
     messages.show(shell::MessageIcon::Information, "Сообщение", "Готово!");
+    // The taken list is printed even when empty.
+    if (preview_) preview_(takenJob(result.taken));
 }
 
 }  // namespace pelt::exchange::branch::ui

@@ -34,7 +34,8 @@ PerebrosOrgWindow::PerebrosOrgWindow(HeadSetup setup, QWidget* parent)
     setWindowTitle(QStringLiteral("Переброс и взятие данных"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     choose_ = [this](transfer::PeriodKind kind) {
-        transfer::ui::ReportChoiceDialog dialog(kind, this);
+        transfer::ui::ReportChoiceDialog dialog(kind, headChoiceBoxes(), QStringLiteral("perebros_org_wh"),
+                                                this);
         dialog.exec();
         return dialog.chosen();
     };

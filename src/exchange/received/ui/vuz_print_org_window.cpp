@@ -48,7 +48,7 @@ void VuzPrintOrgWindow::ok() {
                                                  setup_.currentOrg};
     try {
         const auto rows = receivedReports(tree, setup_.headReportDb, choice.table, date, emptyRows);
-        if (preview_) preview_(orgZvitJob(rows, choice.title + " на " + text::toDayMonthYear(date)));
+        if (preview_) preview_(orgZvitJob(rows, {choice.title, date, kind_->checkedId()}));
     } catch (const std::exception& error) {
         messages.show(shell::MessageIcon::Exclamation, "Увага!", error.what());
         return;

@@ -43,7 +43,7 @@ PerebrosWindow::PerebrosWindow(PerebrosSetup setup, QWidget* parent)
     setWindowTitle(QStringLiteral("Переброс и взятие данных"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     choose_ = [this](PeriodKind kind) {
-        ReportChoiceDialog dialog(kind, this);
+        ReportChoiceDialog dialog(kind, transferChoiceBoxes(), QStringLiteral("perebros_wh"), this);
         dialog.exec();
         return dialog.chosen();
     };

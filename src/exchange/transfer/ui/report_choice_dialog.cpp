@@ -12,18 +12,20 @@ namespace {
 constexpr int kRowsPerColumn = 13;
 }
 
-ReportChoiceDialog::ReportChoiceDialog(PeriodKind kind, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("perebros_wh"));
+ReportChoiceDialog::ReportChoiceDialog(PeriodKind kind, const std::vector<ChoiceBox>& boxes,
+                                       const QString& name, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(name);
     setWindowTitle(QStringLiteral("Выбор"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     setModal(true);
     auto* grid = new QGridLayout(this);
     int index = 0;
-    for (const TransferReport& report : transferReports()) {
-        auto* box = new QCheckBox(framework::qText(report.caption), this);
-        box->setEnabled(offeredFor(report, kind));
+    for (const ChoiceBox& choice : boxes) {
+        auto* box = new QCheckBox(framework::qText(choice.caption), this);
+        box->setEnabled(offeredFor(*choice.report, kind));
         grid->addWidget(box, index % kRowsPerColumn, index / kRowsPerColumn);
-        boxes_.emplace_back(&report, box);
+        boxes_.emplace_back(choice, box);
         ++index;
     }
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -33,14 +35,14 @@ ReportChoiceDialog::ReportChoiceDialog(PeriodKind kind, QWidget* parent) : QDial
 
 std::vector<const TransferReport*> ReportChoiceDialog::chosen() const {
     std::vector<const TransferReport*> out;
-    for (const auto& [report, box] : boxes_)
-        if (box->isEnabled() && box->isChecked()) out.push_back(report);
+    for (const auto& [choice, box] : boxes_)
+        if (box->isEnabled() && box->isChecked()) out.push_back(choice.report);
     return out;
 }
 
 QCheckBox* ReportChoiceDialog::box(std::string_view caption) const {
-    for (const auto& [report, box] : boxes_)
-        if (report->caption == caption) return box;
+    for (const auto& [choice, box] : boxes_)
+        if (choice.caption == caption) return box;
     return nullptr;
 }
 

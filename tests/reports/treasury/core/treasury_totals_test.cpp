@@ -490,6 +490,8 @@ TEST(TreasuryTotals, RefusedWriteHalfWayChangesNothing) {
                              {"n_str_beg", 50},
                              {"n_str_end", 50}});
         db.add(form2Layout(), form2Chain(1, c.row50, {}));
+        // Stored triggers are off on the program's connections: this one is switched back on to fail a write.
+        sqlite3_db_config(db.db.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
         db::testing::rawSql(db.db, std::string("CREATE TRIGGER refuse BEFORE ") + c.refusal +
                                        " BEGIN SELECT RAISE(ABORT, 'refused'); END");
         auto form = db.form(form2Layout(), 1);
