@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,7 +18,8 @@ class RawTable {
 public:
     explicit RawTable(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
-        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes_.resize(std::filesystem::file_size(file));
+        in.read(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
         if (bytes_.size() < 32) throw std::runtime_error("short table");
         records_ = word(4, 4);
         header_ = word(8, 2);
