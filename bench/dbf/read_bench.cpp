@@ -1,6 +1,6 @@
-// Reading speed of a table of N rows (the argument) shaped like a report transfer table (213 bytes a
-// row), every field decoded to values. The baseline reads the same file's bytes in blocks without
-// decoding them; "ratio" is the reader's time over the baseline's. The table is written for each size
+// Reading speed of a table of N rows (--rows=N, a million unless given) shaped like a report transfer table
+// (213 bytes a row), every field decoded to values. The baseline reads the same file's bytes in blocks
+// without decoding them; "ratio" is the reader's time over the baseline's. The table is written for each size
 // in a temporary folder.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/baseline_ratio.h"
+#include "bench/support/size_flag.h"
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "support/temp_dir.h"
@@ -68,22 +69,27 @@ void readBytes(const std::filesystem::path& file) {
         benchmark::DoNotOptimize(block.data());
 }
 
+int gRows = 1'000'000;
+
 void BM_ReadEveryField(benchmark::State& state) {
-    const TransferTable table(state.range(0));
+    const TransferTable table(gRows);
     std::int64_t rows = 0;
     pelt::bench::timeAgainstBaseline(
         state, [&] { rows = readEveryField(table.path()); }, [&] { readBytes(table.path()); });
-    if (rows != state.range(0)) state.SkipWithError("wrong row count");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    if (rows != gRows) state.SkipWithError("wrong row count");
+    state.SetItemsProcessed(state.iterations() * gRows);
     state.SetBytesProcessed(state.iterations() *
                             static_cast<std::int64_t>(std::filesystem::file_size(table.path())));
 }
-BENCHMARK(BM_ReadEveryField)
-    ->ArgName("rows")
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    pelt::bench::takeSize(argc, argv, "rows", gRows);
+    benchmark::RegisterBenchmark(("ReadEveryField/rows:" + std::to_string(gRows)).c_str(), BM_ReadEveryField)
+        ->Apply(pelt::bench::manualMilliseconds);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,9 +1,11 @@
 // Consolidation at scale: adding the subordinates' reports into the parent's (do_sum_uorg) and
 // carrying a subordinate's report up to the root (do_sum_org_all) by row number and as a list, each
 // beside a lean hand-written pass over the same files doing the same work: one read-only connection
-// per file, the amounts summed by GROUP BY (the list copied row by row with checked fresh keys), one
-// write transaction. Counters: "ratio" is ours over the baseline's time in the same run, "cpu_ratio"
-// the same in processor time, "peak_rss_mb" the process's peak resident memory.
+// per file, one plain scan of the needed columns, the amounts summed as integers into a flat array by
+// row number (the list copied row by row, fresh keys left to the unique index), one write transaction.
+// The ancestors' rows after each side are compared; a difference fails the benchmark. Counters: "ratio" is
+// ours over the baseline's time in the same run, "cpu_ratio" the same in processor time, "peak_rss_mb" the
+// process's peak resident memory.
 //
 //   bench_consolidation [--subordinates=N] [--rows=N] [benchmark flags]
 //   e.g. bench_consolidation --subordinates=5000 --benchmark_repetitions=5
@@ -15,14 +17,16 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -32,7 +36,6 @@
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
 #include "platform/db/container.h"
-#include "platform/db/generated_key.h"
 #include "platform/db/table.h"
 #include "schema/reference_books.h"
 
@@ -107,10 +110,16 @@ public:
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) db_.fail();
         return rc == SQLITE_ROW;
     }
-    void reset() const {
+    // Steps a statement that writes; false when it broke a unique index.
+    bool stepUnique() const {
+        const int rc = sqlite3_step(st_);
         sqlite3_reset(st_);
-        sqlite3_clear_bindings(st_);
+        if (rc == SQLITE_CONSTRAINT && sqlite3_extended_errcode(db_.get()) == SQLITE_CONSTRAINT_UNIQUE)
+            return false;
+        if (rc != SQLITE_DONE) db_.fail();
+        return true;
     }
+    void reset() const { sqlite3_reset(st_); }
 
 private:
     const Sqlite& db_;
@@ -122,16 +131,20 @@ constexpr std::string_view kOfReport =
 
 struct Sums {
     std::int64_t s1 = 0, s2 = 0, s3 = 0;
+    bool operator==(const Sums&) const = default;
 };
-using SumsByRow = std::map<std::int64_t, Sums>;
+// Sums at the index of their row number.
+using SumsByRow = std::vector<Sums>;
 
-// Adds the report's sums by row number of `schema` in `db` into `sums`.
+// Adds the report's amounts of `schema` in `db` into `sums` by row number, in one scan of the table.
 void addSums(const Sqlite& db, std::string_view schema, SumsByRow& sums) {
     const Statement st(
-        db, fmt::format("SELECT nstr, sum(s1), sum(s2), sum(s3) FROM {}.form7 WHERE {} GROUP BY nstr", schema,
-                        kOfReport));
+        db, fmt::format("SELECT nstr, s1, s2, s3 FROM {}.form7 NOT INDEXED WHERE {}", schema, kOfReport));
     while (st.step()) {
-        Sums& row = sums[sqlite3_column_int64(st.get(), 0)];
+        const std::int64_t nstr = sqlite3_column_int64(st.get(), 0);
+        if (nstr < 0) throw std::runtime_error("negative row number");
+        if (static_cast<std::size_t>(nstr) >= sums.size()) sums.resize(static_cast<std::size_t>(nstr) + 1);
+        Sums& row = sums[static_cast<std::size_t>(nstr)];
         row.s1 += sqlite3_column_int64(st.get(), 1);
         row.s2 += sqlite3_column_int64(st.get(), 2);
         row.s3 += sqlite3_column_int64(st.get(), 3);
@@ -143,24 +156,37 @@ void addSubordinateSums(const bench::ConsolidationTree& tree, int from, SumsByRo
         addSums(Sqlite(tree.subordinateDb(i), true), "main", sums);
 }
 
-// Fresh keys as the table layer makes them: random, and checked against the keys the table holds.
-class FreshKeys {
+// Keys of the generated form ("_" and nine capital letters or digits) rising from a random start, so
+// that appends land side by side in the key's index; a key some row holds already breaks the unique
+// index, and the next start is drawn.
+class RisingKeys {
 public:
-    FreshKeys(const Sqlite& db, std::string_view schema)
-        : taken_(db, fmt::format("SELECT 1 FROM {}.form7 WHERE pkey = ?1", schema)) {}
-    std::string next() const {
-        for (;;) {
-            std::string key = db::randomKey();
-            sqlite3_bind_text(taken_.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            const bool taken = taken_.step();
-            taken_.reset();
-            if (!taken) return key;
-        }
+    RisingKeys() { restart(); }
+    std::string next() {
+        std::uint64_t n = next_++;
+        std::string key(10, '0');
+        key[0] = '_';
+        for (std::size_t i = 9; i > 0; --i, n /= 36) key[i] = kDigits[n % 36];
+        return key;
     }
+    void restart() { next_ = std::uniform_int_distribution<std::uint64_t>(0, kSpace / 2)(engine_); }
 
 private:
-    Statement taken_;
+    static constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static constexpr std::uint64_t kSpace = 101'559'956'668'416ULL;  // 36^9
+    std::mt19937_64 engine_{std::random_device{}()};
+    std::uint64_t next_ = 0;
 };
+
+// Binds a fresh key as parameter 1 and steps `insert`, drawing again while the key is taken.
+void insertWithKey(const Statement& insert, RisingKeys& keys) {
+    for (;;) {
+        const std::string key = keys.next();
+        sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (insert.stepUnique()) return;
+        keys.restart();
+    }
+}
 
 void baselineAdd(const bench::ConsolidationTree& tree, int op) {
     SumsByRow sums;
@@ -172,11 +198,13 @@ void baselineAdd(const bench::ConsolidationTree& tree, int op) {
                            fmt::format("UPDATE form7 SET s1 = s1 + ?1, s2 = s2 + ?2, s3 = s3 + ?3, is_sum = "
                                        "NOT is_sum WHERE nstr = ?4 AND {}",
                                        kOfReport));
-    for (const auto& [nstr, s] : sums) {
+    for (std::size_t nstr = 0; nstr < sums.size(); ++nstr) {
+        const Sums& s = sums[nstr];
+        if (s == Sums{}) continue;
         sqlite3_bind_int64(update.get(), 1, sign * s.s1);
         sqlite3_bind_int64(update.get(), 2, sign * s.s2);
         sqlite3_bind_int64(update.get(), 3, sign * s.s3);
-        sqlite3_bind_int64(update.get(), 4, nstr);
+        sqlite3_bind_int64(update.get(), 4, static_cast<std::int64_t>(nstr));
         update.step();
         update.reset();
     }
@@ -202,27 +230,24 @@ std::vector<BookRow> bookOf(const Sqlite& db) {
 
 // The ancestor in `schema` rebuilt: its report's rows marked deleted, the book's rows with `sums`.
 void rebuild(const Sqlite& db, std::string_view schema, const std::vector<BookRow>& book,
-             const SumsByRow& sums) {
+             const SumsByRow& sums, RisingKeys& keys) {
     db.exec(fmt::format("UPDATE {}.form7 SET _pelt_deleted = 1 WHERE {}", schema, kOfReport));
-    const FreshKeys keys(db, schema);
     const Statement insert(
         db, fmt::format("INSERT INTO {}.form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, "
                         "cname, s1, s2, s3) VALUES (?1, '2026-10-01', 110170, ?2, ?3, 1, 1, ?4, "
                         "?5, ?6, ?7)",
                         schema));
     for (const BookRow& row : book) {
-        const auto found = sums.find(row.nstr);
-        const Sums s = found == sums.end() ? Sums{} : found->second;
-        const std::string key = keys.next();
-        sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        const auto at = static_cast<std::size_t>(row.nstr);
+        const Sums s = row.nstr >= 0 && at < sums.size() ? sums[at] : Sums{};
         sqlite3_bind_int64(insert.get(), 2, row.kekv);
         sqlite3_bind_int64(insert.get(), 3, row.nstr);
-        sqlite3_bind_text(insert.get(), 4, row.cname.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert.get(), 4, row.cname.data(), static_cast<int>(row.cname.size()),
+                          SQLITE_STATIC);
         sqlite3_bind_int64(insert.get(), 5, s.s1);
         sqlite3_bind_int64(insert.get(), 6, s.s2);
         sqlite3_bind_int64(insert.get(), 7, s.s3);
-        insert.step();
-        insert.reset();
+        insertWithKey(insert, keys);
     }
 }
 
@@ -235,31 +260,29 @@ void baselineCarryUp(const bench::ConsolidationTree& tree) {
     const Sqlite parent(tree.parentDb(), false);
     parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", tree.rootDb().string()));
     parent.exec("BEGIN");
-    rebuild(parent, "main", book, sums);
+    RisingKeys keys;
+    rebuild(parent, "main", book, sums, keys);
     SumsByRow up;
     addSums(parent, "main", up);
-    rebuild(parent, "root", book, up);
+    rebuild(parent, "root", book, up, keys);
     parent.exec("COMMIT");
     parent.exec("DETACH DATABASE root");
 }
 
 // Appends the report's rows of `from` (schema `fromSchema`) to `to`'s ancestor in `toSchema`.
 void appendRows(const Sqlite& from, std::string_view fromSchema, const Sqlite& to, std::string_view toSchema,
-                const FreshKeys& keys) {
+                RisingKeys& keys) {
     static constexpr std::string_view kCopied = "datvz, kpk, kekv, nstr, p_adi_tp, cname, s1, s2, s3";
-    const Statement read(from,
-                         fmt::format("SELECT {} FROM {}.form7 WHERE {}", kCopied, fromSchema, kOfReport));
+    const Statement read(
+        from, fmt::format("SELECT {} FROM {}.form7 NOT INDEXED WHERE {}", kCopied, fromSchema, kOfReport));
     const Statement insert(
         to, fmt::format("INSERT INTO {}.form7 (pkey, is_sum, {}) VALUES (?1, 1, ?2, ?3, ?4, ?5, "
                         "?6, ?7, ?8, ?9, ?10)",
                         toSchema, kCopied));
     while (read.step()) {
-        const std::string key = keys.next();
-        sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
         for (int c = 0; c < 9; ++c)
             sqlite3_bind_value(insert.get(), c + 2, sqlite3_column_value(read.get(), c));
-        insert.step();
-        insert.reset();
+        insertWithKey(insert, keys);
     }
 }
 
@@ -268,13 +291,61 @@ void baselineCarryUpList(const bench::ConsolidationTree& tree) {
     parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", tree.rootDb().string()));
     parent.exec("BEGIN");
     parent.exec(fmt::format("UPDATE main.form7 SET _pelt_deleted = 1 WHERE {}", kOfReport));
-    const FreshKeys parentKeys(parent, "main");
+    RisingKeys keys;
     for (int i = tree.subordinates() - 1; i >= 0; --i)
-        appendRows(Sqlite(tree.subordinateDb(i), true), "main", parent, "main", parentKeys);
+        appendRows(Sqlite(tree.subordinateDb(i), true), "main", parent, "main", keys);
     parent.exec(fmt::format("UPDATE root.form7 SET _pelt_deleted = 1 WHERE {}", kOfReport));
-    appendRows(parent, "main", parent, "root", FreshKeys(parent, "root"));
+    appendRows(parent, "main", parent, "root", keys);
     parent.exec("COMMIT");
     parent.exec("DETACH DATABASE root");
+}
+
+// ---- the comparison of the two sides' results ----
+
+// A report row as the comparison sees it; the key is left out, which each side draws as it likes.
+struct ReportRow {
+    std::int64_t nstr, kekv;
+    std::string cname;
+    Sums sums;
+    auto operator<=>(const ReportRow& other) const {
+        return std::tie(nstr, kekv, cname, sums.s1, sums.s2, sums.s3) <=>
+               std::tie(other.nstr, other.kekv, other.cname, other.sums.s1, other.sums.s2, other.sums.s3);
+    }
+    bool operator==(const ReportRow&) const = default;
+};
+
+// The report's rows in the parent's and the root's files, in order.
+std::vector<ReportRow> ancestorRows(const bench::ConsolidationTree& tree) {
+    std::vector<ReportRow> rows;
+    for (const auto& file : {tree.parentDb(), tree.rootDb()}) {
+        const Sqlite db(file, true);
+        const Statement st(
+            db,
+            fmt::format("SELECT nstr, kekv, cname, s1, s2, s3 FROM form7 NOT INDEXED WHERE {}", kOfReport));
+        std::vector<ReportRow> of;
+        while (st.step())
+            of.push_back({sqlite3_column_int64(st.get(), 0),
+                          sqlite3_column_int64(st.get(), 1),
+                          reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)),
+                          {sqlite3_column_int64(st.get(), 3), sqlite3_column_int64(st.get(), 4),
+                           sqlite3_column_int64(st.get(), 5)}});
+        std::sort(of.begin(), of.end());
+        rows.insert(rows.end(), of.begin(), of.end());
+        rows.push_back({-1, -1, "", {}});
+    }
+    return rows;
+}
+
+// What one pass added to the parent's amounts: `after` less `before`, row by row.
+std::vector<ReportRow> added(const std::vector<ReportRow>& before, const std::vector<ReportRow>& after) {
+    std::vector<ReportRow> change = after;
+    if (before.size() != after.size()) return change;
+    for (std::size_t i = 0; i < change.size(); ++i) {
+        change[i].sums.s1 -= before[i].sums.s1;
+        change[i].sums.s2 -= before[i].sums.s2;
+        change[i].sums.s3 -= before[i].sums.s3;
+    }
+    return change;
 }
 
 // Removes the rows the carry-ups marked deleted, so that every run starts from the same files.
@@ -338,13 +409,17 @@ void BM_AddSubordinates(benchmark::State& state) {
     bench::ConsolidationTree& tree = treeOfRun();
     static int op = 0;
     for (auto _ : state) {
+        const auto before = ancestorRows(tree);
         const Took baseline = timed([&] { baselineAdd(tree, op); });
+        const auto byBaseline = ancestorRows(tree);
         OpenWindow window(tree.parentDb(), std::nullopt);
         const Took ours = timed([&] {
             benchmark::DoNotOptimize(
                 consolidation::do_sum_uorg(tree.treeAt(tree.parentKey()), window.open, sumHook(), op));
         });
         record(state, ours, baseline);
+        if (added(before, byBaseline) != added(byBaseline, ancestorRows(tree)))
+            state.SkipWithError("the two passes added different sums");
         op = 1 - op;
     }
 }
@@ -360,6 +435,7 @@ void BM_CarryUp(benchmark::State& state) {
                 baselineCarryUp(tree);
             }
         });
+        const auto byBaseline = ancestorRows(tree);
         packAncestors(tree);
         OpenWindow window(tree.subordinateDb(0), report::CarryUp{.policy = policy, .key = {"nstr"}});
         const Took ours = timed([&] {
@@ -367,6 +443,7 @@ void BM_CarryUp(benchmark::State& state) {
                 consolidation::do_sum_org_all(tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
         });
         record(state, ours, baseline);
+        if (ancestorRows(tree) != byBaseline) state.SkipWithError("the two passes left different rows");
         packAncestors(tree);
     }
 }

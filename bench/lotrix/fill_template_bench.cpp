@@ -1,19 +1,28 @@
-// Filling a text template from a table of N rows (the argument), against a plain loop that reads the same
-// table with the platform's reader and writes the same lines to a file; "ratio" is the template's time
-// over the loop's. The table and the template are made in a temporary folder for each size.
+// Filling a text template from a table of N rows, against a plain loop over the same table's record
+// bytes that writes the same lines with integer formatting; "ratio" is the template's time over the
+// loop's, and the two outputs must be the same bytes. The table and the template are made in a
+// temporary folder.
+//
+//   bench_lotrix_fill [--rows=N] [benchmark flags]
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/baseline_ratio.h"
+#include "bench/support/raw_dbf.h"
+#include "bench/support/size_flag.h"
 #include "lotrix/engine/core/report_run.h"
 #include "lotrix/engine/core/run_flags.h"
-#include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "platform/text/codepage.h"
 #include "support/temp_dir.h"
@@ -49,40 +58,90 @@ struct Inputs {
     pelt::test::TempDir dir;
 };
 
-// What the template writes, by hand: the header of each programme, a line per record, the totals.
+// Appends the amount with two decimals, right-aligned in `width`.
+void appendCents(std::string& out, std::int64_t cents, std::size_t width = 0) {
+    char digits[32];
+    char* end = digits;
+    const std::uint64_t magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    if (cents < 0) *end++ = '-';
+    end = std::to_chars(end, digits + sizeof digits, magnitude / 100).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + magnitude % 100 / 10);
+    *end++ = static_cast<char>('0' + magnitude % 10);
+    const auto size = static_cast<std::size_t>(end - digits);
+    if (size < width) out.append(width - size, ' ');
+    out.append(digits, size);
+}
+
+void appendNumber(std::string& out, std::int64_t n) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+// What the template writes, by hand over the record bytes: the header of each programme, a line per
+// record, the totals; the cp1251 text is copied as it stands.
 void writePlainLoop(const fs::path& table, const fs::path& out) {
-    pelt::dbf::Reader reader(table);
-    std::FILE* file = std::fopen(out.c_str(), "wb");
-    pelt::dbf::Row row;
-    std::string kpk;
-    Decimal kpkSum;
-    Decimal total;
-    int counter = 0;
-    const auto writeText = [file](const std::string& text) {
-        const std::string bytes = pelt::text::toCp1251(text);
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
+    const pelt::bench::RawTable raw(table);
+    const pelt::bench::RawTable::Field& kpkField = raw.field("KPK");
+    const pelt::bench::RawTable::Field& nameField = raw.field("NAME");
+    const pelt::bench::RawTable::Field& sumField = raw.field("SUMA");
+    static const std::string kKpk = pelt::text::toCp1251("КПК "), kSubtotal = pelt::text::toCp1251("Разом "),
+                             kTotal = pelt::text::toCp1251("Усього: ");
+    std::string text;
+    std::string_view kpk;
+    std::int64_t kpkSum = 0, total = 0, counter = 0;
+    bool first = true;
+    const auto subtotal = [&] {
+        text += kSubtotal;
+        text += kpk;
+        text += ": ";
+        appendCents(text, kpkSum);
+        text += '\n';
     };
-    while (reader.next(row)) {
-        const auto& code = std::get<std::string>(row.values[0]);
-        const auto& amount = std::get<Decimal>(row.values[2]);
-        if (code != kpk) {
-            if (!kpk.empty()) writeText(fmt::format("Разом {}: {}\n", kpk, kpkSum.toString(2)));
+    for (std::size_t i = 0; i < raw.records(); ++i) {
+        const char* record = raw.record(i);
+        if (record[0] == '*') continue;
+        const std::string_view code = pelt::bench::trimmed(record + kpkField.offset, kpkField.size);
+        if (first || code != kpk) {
+            if (!first) subtotal();
+            first = false;
             kpk = code;
-            kpkSum = Decimal();
+            kpkSum = 0;
             counter = 0;
-            writeText(fmt::format("КПК {}\n", kpk));
+            text += kKpk;
+            text += kpk;
+            text += '\n';
         }
+        const std::int64_t amount = pelt::bench::mantissaOf(record + sumField.offset, sumField.size);
         kpkSum += amount;
         total += amount;
-        writeText(fmt::format("{}. {} {:>14}\n", ++counter, std::get<std::string>(row.values[1]),
-                              amount.toString(2)));
+        appendNumber(text, ++counter);
+        text += ". ";
+        text += pelt::bench::trimmed(record + nameField.offset, nameField.size);
+        text += ' ';
+        appendCents(text, amount, 14);
+        text += '\n';
     }
-    writeText(fmt::format("Разом {}: {}\nУсього: {}\n", kpk, kpkSum.toString(2), total.toString(2)));
+    if (!first) subtotal();
+    text += kTotal;
+    appendCents(text, total);
+    text += '\n';
+    std::FILE* file = std::fopen(out.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
 }
 
+std::string bytesOf(const fs::path& file) {
+    std::string bytes(fs::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+std::int64_t gRows = 100'000;
+
 void BM_FillTemplateAgainstPlainLoop(benchmark::State& state) {
-    const Inputs inputs(state.range(0));
+    const Inputs inputs(gRows);
     const std::string templatePath = (inputs.dir / "rep.txs").string();
     pelt::bench::timeAgainstBaseline(
         state,
@@ -92,16 +151,22 @@ void BM_FillTemplateAgainstPlainLoop(benchmark::State& state) {
                 lotrix::kWorkInTemplateFolder | lotrix::kNoProgressWindow | lotrix::kDoNotOpenOutput, {});
         },
         [&] { writePlainLoop(inputs.dir / "rep.dbf", inputs.dir / "plain.txt"); });
-    if (fs::file_size(inputs.dir / "rep.TXT") < fs::file_size(inputs.dir / "plain.txt") / 2)
-        state.SkipWithError("the template wrote less than the loop");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    if (bytesOf(inputs.dir / "rep.TXT") != bytesOf(inputs.dir / "plain.txt"))
+        state.SkipWithError("the template and the loop wrote different bytes");
+    state.SetItemsProcessed(state.iterations() * gRows);
 }
-BENCHMARK(BM_FillTemplateAgainstPlainLoop)
-    ->ArgName("rows")
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    int rows = static_cast<int>(gRows);
+    pelt::bench::takeSize(argc, argv, "rows", rows);
+    gRows = rows;
+    benchmark::RegisterBenchmark(("FillTemplateAgainstPlainLoop/rows:" + std::to_string(rows)).c_str(),
+                                 BM_FillTemplateAgainstPlainLoop)
+        ->Apply(pelt::bench::manualMilliseconds);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,19 +1,23 @@
-// Start-up over an installation of N organisations (the argument): up to the login window with its
-// list built, and on through the login and the current organisation's settings (the organisation
-// listed last) to the event loop. The baseline reads the tables each needs once through the table
-// layer: org and hierarchy for the login window, settings too for the event loop; "ratio" is
+// Start-up over an installation of N organisations: up to the login window with its list built, and
+// on through the login and the current organisation's settings (the organisation listed last) to the
+// event loop. The baseline is a plain SELECT of the columns each needs: org and hierarchy for the
+// login window, the folder and the chosen organisation's settings too for the event loop; "ratio" is
 // start-up's time over the baseline's.
+//
+//   bench_startup [--orgs=N] [benchmark flags]
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <memory>
-#include <span>
+#include <stdexcept>
 #include <string>
 
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/org_installation.h"
+#include "bench/support/size_flag.h"
+#include "bench/support/sqlite_statement.h"
 #include "platform/db/container.h"
-#include "platform/db/table.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/org/org_choice.h"
@@ -38,22 +42,31 @@ public:
     bool openLogin() override {
         db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase);
         auto list = shell::openLoginList(system, shell::LoginMode::StartUp);
-        benchmark::DoNotOptimize(list.rows().data());
+        listed_ = list.rows().size();
         if (chooses_.empty()) return false;
         list.selectKey(chooses_);
         return shell::login_ok(system, shell::LoginMode::StartUp, list, {}) == shell::LoginResult::Chosen;
     }
     void installShutdownHandler() override {}
+    std::size_t listed() const { return listed_; }
 
 private:
     std::string chooses_;
+    std::size_t listed_ = 0;
 };
 
-shell::StartupEnd runStartup(const bench::OrgInstallation& installation, const std::string& chooses) {
+// How start-up ended and how many organisations its login window listed.
+struct Run {
+    shell::StartupEnd end;
+    std::size_t listed;
+};
+
+Run runStartup(const bench::OrgInstallation& installation, const std::string& chooses) {
     BenchUi ui(chooses);
     shell::Startup startup(
         ui, {.startFolder = installation.start(), .executable = installation.executable(), .repair = {}});
-    return startup.run();
+    const shell::StartupEnd end = startup.run();
+    return {end, ui.listed()};
 }
 
 // Built once per size; the first start-up, which brings the stored folders up to date, runs here.
@@ -67,53 +80,67 @@ const bench::OrgInstallation& installation(int organisations) {
     return *slot;
 }
 
-struct TableRead {
-    const char* table;
-    const char* field;
-};
-// What the login window reads, and what the login adds.
-constexpr TableRead kLoginTables[] = {{"org", "napos"}, {"hierarchy", "p_child"}};
-constexpr TableRead kEventLoopTables[] = {{"org", "napos"}, {"hierarchy", "p_child"}, {"settings", "c_val"}};
-
-void readTables(const bench::OrgInstallation& installation, std::span<const TableRead> tables) {
-    db::Container system(installation.systemDatabase(), db::OpenMode::ReadOnly);
-    std::size_t bytes = 0;
-    for (const auto& [name, field] : tables) {
-        const auto table = db::Table::stored(system, name);
-        auto cursor = table.select({.withDeleted = true});
-        while (cursor.next()) bytes += cursor.record()[field].text().size();
+// The lean pass: one read-only connection and a plain SELECT of the columns start-up needs, from org
+// and hierarchy for the login window and from the settings of the folders and of the chosen
+// organisation for the event loop. Gives the organisations read.
+std::size_t readTables(const bench::OrgInstallation& installation, const std::string& chooses) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(installation.systemDatabase().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK)
+        throw std::runtime_error("the system database does not open");
+    std::size_t orgs = 0, bytes = 0;
+    {
+        const bench::Statement org(db, "SELECT pkey, napos FROM org WHERE _pelt_deleted = 0");
+        while (org.step()) {
+            ++orgs;
+            bytes += static_cast<std::size_t>(sqlite3_column_bytes(org.get(), 1));
+        }
+        const bench::Statement tree(db, "SELECT p_parent, p_child FROM hierarchy WHERE _pelt_deleted = 0");
+        while (tree.step()) bytes += static_cast<std::size_t>(sqlite3_column_bytes(tree.get(), 1));
     }
+    if (!chooses.empty()) {
+        const bench::Statement settings(db,
+                                        "SELECT p_child, c_name, c_val FROM settings WHERE _pelt_deleted = 0 "
+                                        "AND (c_name IN ('DB_R_PATH', 'U_ORG_DIR') OR p_child = ?1)");
+        sqlite3_bind_text(settings.get(), 1, chooses.data(), static_cast<int>(chooses.size()), SQLITE_STATIC);
+        while (settings.step()) bytes += static_cast<std::size_t>(sqlite3_column_bytes(settings.get(), 2));
+    }
+    sqlite3_close_v2(db);
     benchmark::DoNotOptimize(bytes);
+    return orgs;
 }
 
-void BM_StartupToLogin(benchmark::State& state) {
-    const auto& tree = installation(static_cast<int>(state.range(0)));
+int gOrganisations = 1000;
+
+// Start-up choosing `chooses` (none: the login window is cancelled) against the lean pass; the
+// login window must list every organisation the lean pass read.
+void timeStartup(benchmark::State& state, const std::string& chooses, shell::StartupEnd expected) {
+    const auto& tree = installation(gOrganisations);
+    Run ours{};
+    std::size_t orgs = 0;
     bench::timeAgainstBaseline(
-        state,
-        [&] {
-            if (runStartup(tree, "") != shell::StartupEnd::ProgramEnds)
-                state.SkipWithError("start-up went past the login window");
-        },
-        [&] { readTables(tree, kLoginTables); });
+        state, [&] { ours = runStartup(tree, chooses); }, [&] { orgs = readTables(tree, chooses); });
+    if (ours.end != expected) state.SkipWithError("start-up ended elsewhere");
+    if (ours.listed != orgs) state.SkipWithError("the login window listed other organisations");
 }
-BENCHMARK(BM_StartupToLogin)->ArgName("orgs")->Arg(1000)->Arg(10000)->Apply(pelt::bench::manualMilliseconds);
+
+void BM_StartupToLogin(benchmark::State& state) { timeStartup(state, "", shell::StartupEnd::ProgramEnds); }
 
 void BM_StartupToEventLoop(benchmark::State& state) {
-    const auto& tree = installation(static_cast<int>(state.range(0)));
-    bench::timeAgainstBaseline(
-        state,
-        [&] {
-            if (runStartup(tree, tree.lastOrg()) != shell::StartupEnd::EventLoop)
-                state.SkipWithError("start-up did not reach the event loop");
-        },
-        [&] { readTables(tree, kEventLoopTables); });
+    timeStartup(state, installation(gOrganisations).lastOrg(), shell::StartupEnd::EventLoop);
 }
-BENCHMARK(BM_StartupToEventLoop)
-    ->ArgName("orgs")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::takeSize(argc, argv, "orgs", gOrganisations);
+    const std::string size = "/orgs:" + std::to_string(gOrganisations);
+    for (auto* b :
+         {benchmark::RegisterBenchmark(("StartupToLogin" + size).c_str(), BM_StartupToLogin),
+          benchmark::RegisterBenchmark(("StartupToEventLoop" + size).c_str(), BM_StartupToEventLoop)})
+        b->Apply(bench::manualMilliseconds);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

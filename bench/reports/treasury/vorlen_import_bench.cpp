@@ -1,23 +1,30 @@
-// The Form 2 import from the accounting product over N postings (the argument), as the report window
-// runs it: the chart of accounts read, the postings read record by record into the totals per code by
-// the bank and expense accounts, and the report's rows written. The baseline is a hand-written pass that
-// reads the same fields of the postings with the platform's reader and sums them per code in a map; "ratio"
-// is the import's time over the baseline's.
+// The Form 2 import from the accounting product over N postings, as the report window runs it: the
+// chart of accounts read, the postings read record by record into the totals per code by the bank and
+// expense accounts, and the report's rows written. The baseline is a hand-written pass over the
+// postings' record bytes that parses only the fields the sums use, amounts straight into cents, and
+// sums them in a flat table by code; "ratio" is the import's time over the baseline's, and the two
+// sides' totals must agree.
+//
+//   bench_treasury_vorlen_import [--postings=N] [benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/posting_tables.h"
+#include "bench/support/raw_dbf.h"
+#include "bench/support/size_flag.h"
 #include "framework/report/report_condition.h"
 #include "platform/db/container.h"
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
-#include "platform/dbf/reader.h"
 #include "reports/treasury/imports/vorlen_import.h"
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
@@ -50,45 +57,94 @@ struct Report {
     framework::report::ReportCondition window;
 };
 
-void runImport(const bench::PostingTables& tables, Report& report) {
+reports::treasury::imports::CodeTotals runImport(const bench::PostingTables& tables, Report& report) {
     namespace imports = reports::treasury::imports;
     const imports::VorlenValues values{.cBs = "363", .cBsZat = "801/  ,"};
     const imports::DbfColumns chart = imports::readColumns(tables.chart());
-    const auto totals = imports::vorlenCodeTotals(reports::treasury::form2Layout().vorlen, tables.postings(),
-                                                  chart, bench::PostingTables::kKpk, kDate, values);
+    auto totals = imports::vorlenCodeTotals(reports::treasury::form2Layout().vorlen, tables.postings(), chart,
+                                            bench::PostingTables::kKpk, kDate, values);
     imports::writeVorlenTotals(*report.table, report.window, reports::treasury::form2Layout().vorlen, totals,
                                values);
+    return totals;
 }
 
+// Cents received, paid and spent under one economic code.
 struct HandTotal {
-    db::Decimal received, cash, actual;
+    std::int64_t received = 0, cash = 0, actual = 0;
+    bool operator==(const HandTotal&) const = default;
 };
+// The KPK's totals at the index of their code.
+using HandTotals = std::vector<HandTotal>;
 
-// The same fields read and summed by hand: bank debits received, bank credits paid, expense debits spent.
-std::map<std::pair<std::int64_t, std::int64_t>, HandTotal> sumByHand(const bench::PostingTables& tables) {
-    dbf::Reader reader(tables.postings());
-    const auto at = [&](const char* name) { return *reader.fieldIndex(name); };
-    const std::size_t kfk = at("kfk"), spz = at("spz"), data = at("data"), bsdeb = at("bsdeb"),
-                      ssdeb = at("ssdeb"), bskre = at("bskre"), summe = at("summe"), kateg = at("kateg1");
-    const std::chrono::year_month_day from{std::chrono::year(2010), std::chrono::January,
-                                           std::chrono::day(1)};
-    const std::chrono::year_month_day to{std::chrono::year(2010), std::chrono::March, std::chrono::day(31)};
-    std::map<std::pair<std::int64_t, std::int64_t>, HandTotal> totals;
-    dbf::Row row;
-    while (reader.next(row)) {
-        const auto& v = row.values;
-        const std::int64_t kpk = std::get<db::Decimal>(v[kfk]).rescaled(0).mantissa();
-        const auto date = std::get<std::chrono::year_month_day>(v[data]);
-        if (row.deleted || kpk != bench::PostingTables::kKpk || date < from || date > to) continue;
-        HandTotal& t = totals[{kpk, std::get<db::Decimal>(v[spz]).rescaled(0).mantissa()}];
-        const db::Decimal amount = std::get<db::Decimal>(v[summe]);
-        const bool isReturn = std::get<db::Decimal>(v[kateg]).rescaled(0).mantissa() == -1;
-        if (std::get<std::string>(v[bsdeb]) == "363") (isReturn ? t.cash -= amount : t.received += amount);
-        if (std::get<std::string>(v[bskre]) == "363") t.cash += amount;
-        if (std::get<std::string>(v[bsdeb]) == "801" && std::get<std::string>(v[ssdeb]).empty() && !isReturn)
-            t.actual += amount;
+bool same(const char* at, std::string_view text) { return std::memcmp(at, text.data(), text.size()) == 0; }
+
+std::int64_t wholeOf(const char* at, std::size_t size) { return bench::mantissaOf(at, size, 0); }
+
+// The same sums by hand over the record bytes: bank debits received (returns paid back), bank credits
+// paid (returns taken off what was received), expense debits spent (returns off expense credits). The
+// bank accounts are the chart's pairs marked as banks under account 363.
+HandTotals sumByHand(const bench::PostingTables& tables) {
+    std::vector<std::string> banks;  // account and sub-account bytes
+    {
+        const bench::RawTable chart(tables.chart());
+        const auto &bs = chart.field("bs"), &ss = chart.field("ss"), &bank = chart.field("bank");
+        for (std::size_t i = 0; i < chart.records(); ++i) {
+            const char* r = chart.record(i);
+            if (r[0] != '*' && same(r + bs.offset, "363") && wholeOf(r + bank.offset, bank.size) == 1)
+                banks.emplace_back(r + bs.offset, bs.size + ss.size);
+        }
+    }
+    const bench::RawTable postings(tables.postings());
+    const auto at = [&](const char* name) { return postings.field(name); };
+    const auto kfk = at("kfk"), spz = at("spz"), data = at("data"), bsdeb = at("bsdeb"), ssdeb = at("ssdeb"),
+               bskre = at("bskre"), sskre = at("sskre"), summe = at("summe"), kateg = at("kateg1");
+    const auto isBank = [&](const char* r, const bench::RawTable::Field& bs,
+                            const bench::RawTable::Field& ss) {
+        for (const std::string& b : banks)
+            if (same(r + bs.offset, std::string_view(b).substr(0, bs.size)) &&
+                same(r + ss.offset, std::string_view(b).substr(bs.size)))
+                return true;
+        return false;
+    };
+    const auto isExpense = [](const char* r, const bench::RawTable::Field& bs,
+                              const bench::RawTable::Field& ss) {
+        return same(r + bs.offset, "801") && same(r + ss.offset, "  ");
+    };
+    HandTotals totals;
+    for (std::size_t i = 0; i < postings.records(); ++i) {
+        const char* r = postings.record(i);
+        if (r[0] == '*' || std::memcmp(r + data.offset, "20100101", 8) < 0 ||
+            std::memcmp(r + data.offset, "20100331", 8) > 0 ||
+            wholeOf(r + kfk.offset, kfk.size) != bench::PostingTables::kKpk)
+            continue;
+        const auto code = static_cast<std::size_t>(wholeOf(r + spz.offset, spz.size));
+        if (code >= totals.size()) totals.resize(code + 1);
+        HandTotal& t = totals[code];
+        const std::int64_t amount = bench::mantissaOf(r + summe.offset, summe.size);
+        const bool isReturn = wholeOf(r + kateg.offset, kateg.size) == -1;
+        if (isBank(r, bsdeb, ssdeb)) (isReturn ? t.cash : t.received) += isReturn ? -amount : amount;
+        if (isBank(r, bskre, sskre)) (isReturn ? t.received : t.cash) += isReturn ? -amount : amount;
+        if (!isReturn && isExpense(r, bsdeb, ssdeb)) t.actual += amount;
+        if (isReturn && isExpense(r, bskre, sskre)) t.actual -= amount;
     }
     return totals;
+}
+
+// True when the import's totals are those of the hand pass, code by code.
+bool sameTotals(const reports::treasury::imports::CodeTotals& ours, const HandTotals& hand) {
+    std::size_t nonZero = 0;
+    for (const HandTotal& t : hand) nonZero += t != HandTotal{};
+    std::size_t matched = 0;
+    const auto cents = [](const db::Decimal& d) { return d.rescaled(2).mantissa(); };
+    for (const auto& [key, t] : ours) {
+        const auto code = static_cast<std::size_t>(key.second);
+        const HandTotal mine{cents(t.received), cents(t.cash), cents(t.actual)};
+        const HandTotal theirs =
+            key.first == bench::PostingTables::kKpk && code < hand.size() ? hand[code] : HandTotal{};
+        if (mine != theirs) return false;
+        matched += mine != HandTotal{};
+    }
+    return matched == nonZero;
 }
 
 const bench::PostingTables& tablesOf(std::int64_t postings) {
@@ -98,19 +154,29 @@ const bench::PostingTables& tablesOf(std::int64_t postings) {
     return *slot;
 }
 
+int gPostings = 100'000;
+
 void BM_VorlenImportAgainstHandPass(benchmark::State& state) {
-    const auto& tables = tablesOf(state.range(0));
+    const auto& tables = tablesOf(gPostings);
     Report report;
+    reports::treasury::imports::CodeTotals ours;
+    HandTotals hand;
     bench::timeAgainstBaseline(
-        state, [&] { runImport(tables, report); }, [&] { benchmark::DoNotOptimize(sumByHand(tables)); });
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+        state, [&] { ours = runImport(tables, report); }, [&] { hand = sumByHand(tables); });
+    if (!sameTotals(ours, hand)) state.SkipWithError("the import and the hand pass gave different totals");
+    state.SetItemsProcessed(state.iterations() * gPostings);
 }
-BENCHMARK(BM_VorlenImportAgainstHandPass)
-    ->ArgName("postings")
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::takeSize(argc, argv, "postings", gPostings);
+    benchmark::RegisterBenchmark(
+        ("VorlenImportAgainstHandPass/postings:" + std::to_string(gPostings)).c_str(),
+        BM_VorlenImportAgainstHandPass)
+        ->Apply(bench::manualMilliseconds);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,8 @@
 #include "platform/db/machine_order.h"
 
+#include <algorithm>
+#include <array>
+
 #include <sqlite3.h>
 
 #include <fmt/format.h>
@@ -60,8 +63,21 @@ void keyTextFunction(sqlite3_context* context, int, sqlite3_value** args) {
         return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
-    const std::string key =
-        keyText(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(args[0]))));
+    std::string_view value(text, static_cast<std::size_t>(sqlite3_value_bytes(args[0])));
+    // Short Latin texts, as nearly all keys are, upper-cased on the stack; the others by keyText.
+    const auto first = value.find_first_not_of(' ');
+    value = first == std::string_view::npos ? std::string_view()
+                                            : value.substr(first, value.find_last_not_of(' ') - first + 1);
+    std::array<char, 64> ascii;
+    if (value.size() <= ascii.size() && std::none_of(value.begin(), value.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        })) {
+        std::transform(value.begin(), value.end(), ascii.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; });
+        sqlite3_result_text64(context, ascii.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return;
+    }
+    const std::string key = keyText(value);
     sqlite3_result_text64(context, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 

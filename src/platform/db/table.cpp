@@ -44,15 +44,15 @@ void bindPlain(Statement& st, int index, const Param& param) {
 
 }  // namespace
 
-Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement)
-    : table_(&table), statement_(std::move(statement)), record_(table.layout()) {}
+Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read)
+    : table_(&table), statement_(std::move(statement)), record_(table.layout()), read_(std::move(read)) {}
 
 bool Cursor::next() {
     if (!statement_->step()) return false;
     const auto& fields = table_->decl().fields;
     record_.setPlace(statement_->columnInt(0), statement_->columnInt(1) != 0);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        record_.at(i) = decodeField(*statement_, static_cast<int>(i) + 2, fields[i]);
+    for (std::size_t c = 0; c < read_.size(); ++c)
+        record_.at(read_[c]) = decodeField(*statement_, static_cast<int>(c) + 2, fields[read_[c]]);
     return true;
 }
 
@@ -83,9 +83,19 @@ std::string Table::qualifiedName() const {
     return fmt::format("{}.{}", quoteIdent(schema_), quoteIdent(decl_.name));
 }
 
-std::string Table::selectList() const {
+std::vector<std::size_t> Table::fieldsRead(const Query& query) const {
+    std::vector<std::size_t> read;
+    if (query.fields.empty()) {
+        for (std::size_t i = 0; i < decl_.fields.size(); ++i) read.push_back(i);
+    } else {
+        for (const std::string& name : query.fields) read.push_back(layout_->at(decl_.field(name).name));
+    }
+    return read;
+}
+
+std::string Table::selectList(const std::vector<std::size_t>& read) const {
     std::string list = recnoSql_ + ", " + (hasMark_ ? quoteIdent(kDeletedColumn) : std::string("0"));
-    for (const FieldDecl& f : decl_.fields) list += ", " + quoteIdent(f.name);
+    for (const std::size_t i : read) list += ", " + quoteIdent(decl_.fields[i].name);
     return list;
 }
 
@@ -215,9 +225,11 @@ Cursor Table::select(const Query& query) const& {
         for (const std::string& f : tag->fields) order += orderTerm(decl_.field(f)) + ", ";
         order += recnoSql_;
     }
-    return Cursor(*this, prepare(fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(), qualifiedName(),
-                                             whereClause(query), order),
-                                 query));
+    std::vector<std::size_t> read = fieldsRead(query);
+    auto statement = prepare(fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(read), qualifiedName(),
+                                         whereClause(query), order),
+                             query);
+    return Cursor(*this, std::move(statement), std::move(read));
 }
 
 std::vector<Record> Table::fetch(const Query& query) const {

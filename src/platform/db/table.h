@@ -39,6 +39,8 @@ struct Query {
     // Name of a tag to order by; empty for record-number order.
     std::string order = {};
     bool withDeleted = false;
+    // The fields read, the others left empty in the records; none named: every field.
+    std::vector<std::string> fields = {};
 };
 
 using FieldValues = std::vector<std::pair<std::string, Value>>;
@@ -51,11 +53,13 @@ public:
 
 private:
     friend class Table;
-    Cursor(const Table& table, std::unique_ptr<Statement> statement);
+    // `read`: the positions of the fields the statement gives after the record number and mark.
+    Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read);
 
     const Table* table_;
     std::unique_ptr<Statement> statement_;
     Record record_;
+    std::vector<std::size_t> read_;
 };
 
 class Table {
@@ -116,7 +120,8 @@ private:
     std::unique_ptr<Statement> prepare(const std::string& sql, const Query& query) const;
     void setMark(std::int64_t recno, bool deleted);
     void requireMark() const;
-    std::string selectList() const;
+    std::string selectList(const std::vector<std::size_t>& read) const;
+    std::vector<std::size_t> fieldsRead(const Query& query) const;
 
     Container* container_;
     TableDecl decl_;

@@ -49,7 +49,11 @@ std::map<std::string, OrgData> orgRows(db::Container& system) {
     std::map<std::string, OrgData> rows;
     auto org = orgTable(system);
     const bool hasOrd = org.decl().find("iord") != nullptr;
-    for (const auto& row : org.fetch({.withDeleted = true})) {
+    std::vector<std::string> shown = {"pkey", "napos", "codtown"};
+    if (hasOrd) shown.emplace_back("iord");
+    auto cursor = org.select({.withDeleted = true, .fields = std::move(shown)});
+    while (cursor.next()) {
+        const db::Record& row = cursor.record();
         rows.try_emplace(std::string(row["pkey"].text()),
                          OrgData{std::string(row["napos"].text()), std::string(row["codtown"].text()),
                                  hasOrd ? row["iord"].integer() : kDefaultOrd});

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "lotrix/engine/format/format_value.h"
 #include "lotrix/engine/sources/ansi_text.h"
 #include "lotrix/engine/sources/leading_number.h"
 #include "lotrix/engine/sources/source_path.h"
@@ -27,6 +28,30 @@ TEST(LeadingNumberTest, ReadsLikeTheCLibraryWithoutTheLocale) {
         {"99999999999999999999", std::numeric_limits<std::int64_t>::max()},
     };
     for (const auto& [text, value] : integers) EXPECT_EQ(leadingInteger(text), value) << text;
+}
+
+// Stored numbers formatted from their digits give the text the floating value gives, whatever the format.
+TEST(LeadingNumberTest, StoredDigitsFormatAsTheirFloatingValue) {
+    const char* const texts[] = {"  1234.56", "-0.00", "     .50", "12.", "0.05", "-98765432109.12",
+                                 "999999999999999", "0.000000000000001", "+7.25", "  0012.10  ", "3.14159"};
+    const char* const formats[] = {"%14.2f", "%.2f", "%f", "%-12.3f", "%012.2f", "%+.4f", "% .2f", "%#.0f",
+                                   "%.0f",   "%.1f", "%.20f", "%e", "%g", "%10.2F", "Sum %8.2f UAH", "%.2f,",
+                                   "%$12.2f", "% 10.2f", "%FS", "%SP", "%10d", "", "%s"};
+    for (const char* text : texts) {
+        const auto fixed = leadingFixedPoint(text);
+        ASSERT_TRUE(fixed) << text;
+        EXPECT_EQ(fixed->value, leadingDouble(text)) << text;
+        for (const char* format : formats)
+            EXPECT_EQ(FormatFixedPoint(*fixed, format), FormatValue('F', leadingDouble(text), format))
+                << text << " " << format;
+    }
+    const auto fixed = leadingFixedPoint(" -1234.50 ");
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(FormatFixedPoint(*fixed, "%12.2f"), "    -1234.50");
+    EXPECT_EQ(FormatFixedPoint(*fixed, "%.4f"), "-1234.5000");
+    // Only plain numbers of no more digits than a double keeps are read so.
+    for (const char* other : {"", "  ", ".", "-", "1e5", "12.5abc", "1.2.3", "1234567890123456", "--1", "7,5"})
+        EXPECT_FALSE(leadingFixedPoint(other)) << other;
 }
 
 TEST(AnsiTextTest, ConvertsDosAndUtf8TextWithAMarkForWhat1251Lacks) {

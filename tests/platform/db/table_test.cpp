@@ -170,6 +170,25 @@ TEST_F(TableTest, SelectBindsParametersAsTheirFieldsStoreThem) {
     EXPECT_THROW(table.fetch(Query{.order = "nosuch"}), DbError);
 }
 
+TEST_F(TableTest, SelectOfNamedFieldsReadsOnlyThoseInTheirOrderAndCondition) {
+    table.insert({{"kpk", 102}, {"cname", "Їжа"}, {"s1", amount("3.25")}});
+    table.insert({{"kpk", 101}, {"cname", "Зарплата"}, {"s1", amount("10.50")}});
+    table.insert({{"kpk", 101}, {"cname", "Всього"}, {"s1", amount("13.75")}});
+    table.markDeleted(3);
+
+    std::vector<std::string> read;
+    auto cursor = table.select({.where = "kpk > 0", .order = "kpk", .fields = {"S1", "cname"}});
+    while (cursor.next()) {
+        const Record& r = cursor.record();
+        EXPECT_TRUE(r["kpk"].isEmpty());
+        EXPECT_TRUE(r["datvz"].isEmpty());
+        read.push_back(std::string(r["cname"].text()) + " " + r["s1"].decimal().toString() + " " +
+                       std::to_string(r.recno()));
+    }
+    EXPECT_THAT(read, ElementsAre("Зарплата 10.50 2", "Їжа 3.25 1"));
+    EXPECT_THROW(table.fetch({.fields = {"nosuch"}}), DbError);
+}
+
 TEST_F(TableTest, DeletionMarksHideRowsUntilRecalledAndPackRemovesOnlyMarkedOnes) {
     std::vector<std::int64_t> all;
     for (int i = 1; i <= 5; ++i) all.push_back(table.insert({{"kpk", i}, {"s1", i}}));

@@ -164,6 +164,12 @@ std::optional<std::string> applyCFormat(const CFormat& format, double value) {
         [value](const Conversion& c) { return renderFloating(c, value); });
 }
 
+std::optional<std::string> applyCFormat(const CFormat& format, const FixedPoint& value) {
+    return apply(
+        format, [](ArgKind k) { return k == ArgKind::Floating; },
+        [&value](const Conversion& c) { return renderFixedPoint(c, value); });
+}
+
 std::optional<std::string> applyCFormat(const CFormat& format, std::int32_t value) {
     return apply(
         format, [](ArgKind k) { return k == ArgKind::Integer || k == ArgKind::Character; },

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "lotrix/engine/format/fixed_point.h"
+
 namespace lotrix {
 
 struct Conversion {
@@ -40,5 +42,7 @@ std::optional<std::string> applyCFormat(std::string_view format, std::string_vie
 std::optional<std::string> applyCFormat(const CFormat& format, double value);
 std::optional<std::string> applyCFormat(const CFormat& format, std::int32_t value);
 std::optional<std::string> applyCFormat(const CFormat& format, std::string_view text);
+// A floating value with its stored digits: "f" and "F" from the digits where they give the same text.
+std::optional<std::string> applyCFormat(const CFormat& format, const FixedPoint& value);
 
 }  // namespace lotrix

@@ -137,6 +137,43 @@ std::string renderFloating(const Conversion& c, double value) {
     return pad(c, sign, hex ? (upper ? "0X" : "0x") : "", body, true);
 }
 
+std::string renderFixedPoint(const Conversion& c, const FixedPoint& value) {
+    static constexpr std::uint64_t kPowers[] = {1,
+                                                10,
+                                                100,
+                                                1'000,
+                                                10'000,
+                                                100'000,
+                                                1'000'000,
+                                                10'000'000,
+                                                100'000'000,
+                                                1'000'000'000,
+                                                10'000'000'000,
+                                                100'000'000'000,
+                                                1'000'000'000'000,
+                                                10'000'000'000'000,
+                                                100'000'000'000'000,
+                                                1'000'000'000'000'000};
+    const int precision = c.precision < 0 ? 6 : c.precision;
+    if (toLower(c.type) != 'f' || value.scale < 0 || value.scale > precision ||
+        value.scale > FixedPoint::kMaxDigits)
+        return renderFloating(c, value.value);
+    const std::uint64_t whole = value.digits / kPowers[value.scale];
+    char text[32];
+    char* end = std::to_chars(text, text + sizeof text, whole).ptr;
+    const auto wholeDigits = whole == 0 ? 0 : static_cast<int>(end - text);
+    if (wholeDigits + precision > FixedPoint::kMaxDigits) return renderFloating(c, value.value);
+    std::string body(text, end);
+    if (precision > 0 || c.alternate) body += '.';
+    if (value.scale > 0) {
+        const std::uint64_t fraction = value.digits % kPowers[value.scale] + kPowers[value.scale];
+        end = std::to_chars(text, text + sizeof text, fraction).ptr;
+        body.append(text + 1, end);  // past the leading 1 that kept the fraction's zeros
+    }
+    body.append(static_cast<std::size_t>(precision - value.scale), '0');
+    return pad(c, signOf(c, value.negative), "", body, true);
+}
+
 std::string renderInteger(const Conversion& c, std::int64_t value) {
     if (c.type == 'c') return pad(c, "", "", std::string(1, static_cast<char>(value)), false);
     const bool isSigned = c.type == 'd' || c.type == 'i';

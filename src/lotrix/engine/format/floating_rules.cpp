@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -39,27 +41,51 @@ std::string amountInWords(bool ukrainian, double x) {
     return words;
 }
 
+// The C-style format applied to the value, from its stored digits when it has them; nullopt when it
+// cannot be.
+std::optional<std::string> floatingApplied(const ItemFormat& codes, std::string_view code, double x,
+                                           const FixedPoint* fixed) {
+    const auto& parsed = codes.parsed(code);
+    if (!parsed) return std::nullopt;
+    return fixed ? applyCFormat(*parsed, *fixed) : applyCFormat(*parsed, x);
+}
+
+std::string appliedFloating(const ItemFormat& codes, std::string_view code, double x,
+                            const FixedPoint* fixed) {
+    auto text = floatingApplied(codes, code, x, fixed);
+    return text ? std::move(*text) : std::string(kUnformatted);
+}
+
 // A code with "$" as its second character: the number grouped in threes by blanks.
-std::string groupedText(std::string code, double x, const ItemFormat& codes) {
+std::string groupedText(std::string code, double x, const FixedPoint* fixed, const ItemFormat& codes) {
     const char mark = takeZeroMark(code, 2);
     if (x == 0) return zeroText(mark);
     code[1] = ' ';
-    const auto& parsed = codes.parsed(code);
-    const auto text = parsed ? applyCFormat(*parsed, x) : std::nullopt;
+    const auto text = floatingApplied(codes, code, x, fixed);
     return text ? groupDigits(*text) : std::string(kUnformatted);
 }
 
-std::string floatingText(std::string code, double x, const ItemFormat& codes) {
+std::string floatingText(std::string code, double x, const FixedPoint* fixed, const ItemFormat& codes) {
     const char mark = takeZeroMark(code, 1);
-    if (code == "%FS") return applied(codes, "%f", x);
+    if (code == "%FS") return appliedFloating(codes, "%f", x, fixed);
     if (secondIs(code, ' ') && x == 0) return zeroText(mark);
     if (code == "%SP" || code == "%SPU") return amountInWords(code == "%SPU", x);
-    if (secondIs(code, '$')) return groupedText(std::move(code), x, codes);
+    if (secondIs(code, '$')) return groupedText(std::move(code), x, fixed, codes);
     if (code.ends_with('d') || code.ends_with('D')) {
         code.back() = 'd';
         return applied(codes, code, truncatedToInt32(x));
     }
-    return applied(codes, code, x);
+    return appliedFloating(codes, code, x, fixed);
+}
+
+std::string floatingNumber(double x, const FixedPoint* fixed, std::string_view format,
+                           const ItemFormat& codes) {
+    if (format.empty()) return x == 0 ? std::string() : appliedFloating(codes, "%.2f", x, fixed);
+    const bool decimalComma = format.ends_with(',');
+    if (decimalComma) format.remove_suffix(1);
+    std::string out = floatingText(std::string(format), x, fixed, codes);
+    if (decimalComma) std::replace(out.begin(), out.end(), '.', ',');
+    return out;
 }
 
 }  // namespace
@@ -73,12 +99,11 @@ std::string formatBinary(const RawValue& value, std::string_view format, const I
 std::string formatFloating(const RawValue& value, std::string_view format, const ItemFormat& codes) {
     const auto* x = std::get_if<double>(&value);
     if (x == nullptr) return std::string(kUnformatted);
-    if (format.empty()) return *x == 0 ? std::string() : applied(codes, "%.2f", *x);
-    const bool decimalComma = format.ends_with(',');
-    if (decimalComma) format.remove_suffix(1);
-    std::string out = floatingText(std::string(format), *x, codes);
-    if (decimalComma) std::replace(out.begin(), out.end(), '.', ',');
-    return out;
+    return floatingNumber(*x, nullptr, format, codes);
+}
+
+std::string formatFixedPoint(const FixedPoint& value, std::string_view format, const ItemFormat& codes) {
+    return floatingNumber(value.value, &value, format, codes);
 }
 
 }  // namespace lotrix

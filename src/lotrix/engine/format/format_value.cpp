@@ -38,4 +38,10 @@ std::string FormatValue(char letter, const RawValue& value, const ItemFormat& co
     return it->rule(value, format, codes);
 }
 
+std::string FormatFixedPoint(const FixedPoint& value, const ItemFormat& codes) {
+    const std::string_view format = untilNul(codes.text());
+    if (auto macro = macroTextNow(format)) return std::move(*macro);
+    return formatFixedPoint(value, format, codes);
+}
+
 }  // namespace lotrix

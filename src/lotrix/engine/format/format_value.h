@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "lotrix/engine/format/fixed_point.h"
 #include "lotrix/engine/format/item_format.h"
 
 namespace lotrix {
@@ -26,6 +27,9 @@ using RawValue = std::variant<std::string_view, double, std::int32_t>;
 // arguments, or a width or precision above kMaxFormatWidth.
 // An item's format reads each C-style format once, however many values it formats.
 std::string FormatValue(char letter, const RawValue& value, const ItemFormat& format);
+
+// FormatValue('F', value.value, format), fixed decimals written from the stored digits.
+std::string FormatFixedPoint(const FixedPoint& value, const ItemFormat& format);
 
 inline constexpr int kMaxFormatWidth = 512;
 

@@ -21,6 +21,8 @@ std::string formatLogical(const RawValue& value, std::string_view format, const 
 std::string formatInteger(const RawValue& value, std::string_view format, const ItemFormat& codes);   // N
 std::string formatBinary(const RawValue& value, std::string_view format, const ItemFormat& codes);    // B
 std::string formatFloating(const RawValue& value, std::string_view format, const ItemFormat& codes);  // F
+// The F rule for a value with its stored digits.
+std::string formatFixedPoint(const FixedPoint& value, std::string_view format, const ItemFormat& codes);
 
 // "%lg1" gives "Да" or "Нет", "%lg2" "+" or "-" (Windows-1251); nullopt for any other format.
 std::optional<std::string> logicalCode(std::string_view format, bool value);

@@ -120,7 +120,10 @@ std::string DbfSource::fieldText(const StoredField& field, const ItemFormat& for
         case FieldType::Numeric:
         case FieldType::Float: {
             const std::string_view text = empty ? std::string_view("0") : textOf(bytes);
-            if (isFloating(field)) return FormatValue('F', leadingDouble(text), format);
+            if (isFloating(field)) {
+                if (const auto fixed = leadingFixedPoint(text)) return FormatFixedPoint(*fixed, format);
+                return FormatValue('F', leadingDouble(text), format);
+            }
             return FormatValue('N', toInt32(leadingInteger(text)), format);
         }
         case FieldType::Integer:

@@ -1,5 +1,6 @@
 #include "lotrix/engine/sources/value_escaping.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -32,8 +33,9 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 void escapeRtf(std::string& text) {
-    // Every replacement starts with one of these characters.
-    if (text.find_first_of("\\{}\r") == std::string::npos) return;
+    // Every replacement starts with one of these characters; most texts hold none.
+    const auto special = [](char c) { return c == '\\' || c == '{' || c == '}' || c == '\r'; };
+    if (std::none_of(text.begin(), text.end(), special)) return;
     replaceEach(text, kRtf);
 }
 

@@ -31,6 +31,8 @@ QPushButton* hiddenButton(QWidget* window, const char* name, const QString& capt
 OrgListView::OrgListView(QWidget* window, QListWidget* widget)
     : QObject(window), window_(window), widget_(widget), waitLabel_(new QLabel(window)) {
     widget_->setObjectName("lst");
+    // One line of text a row: the list need not measure every row of a long tree.
+    widget_->setUniformItemSizes(true);
     waitLabel_->setObjectName("lblWait");
     waitLabel_->hide();
     if (window->layout()) window->layout()->addWidget(waitLabel_);
