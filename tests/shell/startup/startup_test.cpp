@@ -175,7 +175,9 @@ TEST_F(StartupTest, WhatAKilledFolderOperationLeftIsFinishedBeforeTheLoginAndAFa
         std::vector<std::string> seen;
         Startup startup(fresh, {.startFolder = inst.start(),
                                 .executable = inst.executable(),
-                                .repair = [](const StructureRepairRequest&) { return true; },
+                                .repair = [](const StructureRepairRequest&) {
+                                    return StructureRepairResult{.done = true};
+                                },
                                 .finishInterrupted =
                                     [&] {
                                         seen.push_back(appState().PROJ_PATH.string() + " " +
@@ -186,7 +188,9 @@ TEST_F(StartupTest, WhatAKilledFolderOperationLeftIsFinishedBeforeTheLoginAndAFa
         // Once, with the program folder known and before any window.
         EXPECT_EQ(seen, std::vector<std::string>{(inst.program() / "").string() + " 2"}) << fails;
         EXPECT_EQ(messages->shown.size(), fails ? 1u : 0u);
-        if (fails) EXPECT_NE(messages->shown.front().text.find("папку зайнято"), std::string::npos);
+        if (fails) {
+            EXPECT_NE(messages->shown.front().text.find("папку зайнято"), std::string::npos);
+        }
     }
 }
 
