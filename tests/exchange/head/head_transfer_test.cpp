@@ -261,6 +261,7 @@ TEST(FamilySum, AChildInItsParentsFolderIsThatFoldersDataCountedOnce) {
         EXPECT_EQ(total(head.reportDb(""), 1), db::Decimal(45)) << current;
         EXPECT_EQ(total(head.reportDb("sub"), 1), db::Decimal(5)) << current;
     }
+}
 
 // A value one subordinate's field cannot hold refuses the file before any subordinate is written.
 TEST(HeadTransfer, AValueWiderThanItsFieldRefusesTheFileForEverySubordinate) {
