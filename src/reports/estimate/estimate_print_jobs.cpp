@@ -7,6 +7,7 @@
 #include "platform/db/container.h"
 #include "platform/text/trim.h"
 #include "reports/estimate/print_values.h"
+#include "shell/core/folder_owners.h"
 
 namespace pelt::reports::estimate {
 
@@ -254,7 +255,10 @@ std::vector<PlanSource> subordinatePlanSources(db::Container& system, bool withD
     std::vector<PlanSource> sources;
     const framework::consolidation::OrgTree tree = framework::consolidation::currentOrgTree(system);
     const framework::consolidation::OrgDirectory directory(tree);
+    const shell::FolderOwners owners(tree.system, tree.root, tree.thisOrg);
     for (const auto& link : directory.childrenOf(tree.currentOrg)) {
+        // A subordinate in another's folder has no plan of its own.
+        if (!owners.isOwner(link.key)) continue;
         try {
             framework::consolidation::readOrgReports(link, [&](db::Container& reports) {
                 framework::consolidation::requireOrgTable(link, reports, "koshto");

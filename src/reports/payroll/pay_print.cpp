@@ -8,6 +8,7 @@
 #include "framework/print/heading_words.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
+#include "shell/core/folder_owners.h"
 
 namespace pelt::reports::payroll {
 namespace {
@@ -157,7 +158,10 @@ std::vector<SubordinateRows> subordinateRows(const framework::consolidation::Org
     const framework::consolidation::OrgDirectory orgs(tree);
     std::vector<std::pair<std::int64_t, framework::consolidation::OrgLink>> ordered;
     const db::Table org = db::Table::stored(tree.system, "org");
+    const shell::FolderOwners owners(tree.system, tree.root, tree.thisOrg);
     for (framework::consolidation::OrgLink& link : orgs.childrenOf(tree.currentOrg)) {
+        // A subordinate in another's folder has no report of its own.
+        if (!owners.isOwner(link.key)) continue;
         const std::vector<db::Record> found =
             org.fetch({.where = "pkey = :key", .params = {{.name = "key", .value = link.key}}});
         ordered.emplace_back(found.empty() ? 0 : whole(found.front()["iord"]), std::move(link));

@@ -151,6 +151,8 @@ TEST(AllocationPlans, GeneralAndChangesPlansFromAMiddleOrganisationReadItsSubord
     t.row("A1", {.kekv = 2210, .summe1 = "10.00"});
     t.row("A2", {.kekv = 2210, .summe1 = "7.00"});
     t.row("A2", {.kekv = 2210, .summe1 = "3.00", .zminflag = 1, .cnum = "1", .dataiz = "2026-02-01"});
+    // A3 works in A's folder: its plan is A's own, not a subordinate's.
+    t.addSharingOrg("A3", "A");
     t.open_.clear();
     t.makeCurrent("A");
     std::vector<std::string> skipped;

@@ -65,6 +65,8 @@ TEST_F(PayPrints, TheConsolidatedListHasALinePerSubordinateAndRowInListOrder) {
     row("A1", "d_5", 101, {{"type_id", 3}, {"n2", 40}, {"cname", "Призначено"}});
     row("A2", "d_5", 2, {{"type_id", 1}, {"n1", 1}, {"n2", -1}, {"cname", "Оклади"}});
     row("A2", "d_5", 20, {{"type_id", 2}, {"n1", 7}, {"cname", "Чисельність"}});
+    // A3 works in A's folder: its rows are A's own, not a subordinate's.
+    addSharingOrg("A3", "A");
     auto report = open("d_5");
     const auto tree = treeAt("A");
     const std::vector<SubordinateRows> subordinates =
