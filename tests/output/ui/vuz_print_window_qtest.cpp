@@ -81,7 +81,10 @@ private slots:
         QVERIFY2(text.find("По всем КПК") != std::string::npos, text.c_str());
         QVERIFY2(text.find("Дослідження") != std::string::npos, text.c_str());
         QVERIFY(text.find("1750.00") != std::string::npos || text.find("1 750.00") != std::string::npos);
-        QVERIFY(text.find("Квітня 2026 року перше півріччя") != std::string::npos);
+        // The date words, then the period words apart from them.
+        const auto date = text.find("на 1 Квітня 2026 року");
+        QVERIFY2(date != std::string::npos, text.c_str());
+        QVERIFY2(text.find("перше півріччя", date) != std::string::npos, text.c_str());
     }
 
     void theWholeCataloguePreviewsEachReportWithRowsInTurn() {
