@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "exchange/form_dialogs/ui/form_dialogs.h"
+#include "framework/annex/regional_annex.h"
 #include "framework/print/ui/print_document.h"
 #include "platform/text/trim.h"
 #include "reports/annexes/annex13_file.h"
@@ -41,6 +42,7 @@
 #include "reports/annexes/ui/form7_register_parts.h"
 #include "reports/annexes/ui/note_list_dialog.h"
 #include "reports/annexes/ui/register_window.h"
+#include "reports/annexes/unused/unused_annexes.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -316,6 +318,23 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                            return openAnnexWindow(annexes::annex14(), values, parent, *shared, {},
                                                   annexes::annex14Hooks());
                        });
+    for (const annexes::unused::RegionalAnnex& regional : annexes::unused::regionalAnnexes()) {
+        forms.registerForm(regional.declare(1).form.formName,
+                           [regional, shared](const shell::menu::FormValues& values, QWidget* parent) {
+                               const auto id = annexes::annexOpening(values);
+                               annexes::ui::AnnexExtras extras;
+                               if (!regional.yearEnd.empty()) {
+                                   extras.moreCaption = "проставить на начало";
+                                   extras.more = [columns = regional.yearEnd](annexes::AnnexReport& report) {
+                                       auto& form = report.form();
+                                       annexes::unused::takeYearEnd(form.table(), form.condition(),
+                                                                    form.identity(), columns);
+                                   };
+                               }
+                               return openAnnexWindow(regional.declare(id ? id->mk : 1), values, parent, *shared,
+                                                      std::move(extras), framework::annex::regionalHooks());
+                           });
+    }
     forms.registerForm("d_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::annex22(id ? id->mk : 1), values, parent, *shared, {},

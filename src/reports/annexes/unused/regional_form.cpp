@@ -1,0 +1,60 @@
+#include "reports/annexes/unused/regional_form.h"
+
+#include "framework/annex/regional_annex.h"
+
+namespace pelt::reports::annexes::unused {
+
+using namespace framework::annex;
+
+AnnexDeclaration regionalDeclaration(const RegionalForm& regional, std::int64_t mk) {
+    AnnexDeclaration annex;
+    std::vector<framework::report::FormColumn> columns;
+    if (regional.numbered) columns.push_back({"nomer", "№ з/п", 1, 4});
+    columns.push_back({regional.nameField, "Області", static_cast<int>(columns.size()) + 1, 30});
+    for (framework::report::FormColumn column : regional.columns) {
+        column.number = static_cast<int>(columns.size()) + 1;
+        columns.push_back(std::move(column));
+    }
+    annex.form = {.formName = regional.formName,
+                  .table = regional.table,
+                  .c_str_name = "",
+                  .rowMode = framework::report::RowMode::KekvOneKpk,
+                  .columns = std::move(columns),
+                  .amountFields = regional.amounts,
+                  .sumFields = regional.amounts,
+                  .allKpkFields = regional.allKpk.empty() ? regional.amounts : regional.allKpk,
+                  .mergeFields = regional.amounts,
+                  .roundFields = {},
+                  .div1000Fields = {},
+                  .nullFields = regional.amounts};
+    annex.form.nameLabel = regional.nameField;
+    annex.caption = regional.caption;
+    annex.annualCaption = regional.annualCaption;
+    annex.readOnlyFields = {regional.nameField};
+    annex.openingMode = framework::report::RowMode::SetByForm;
+    annex.fixedBudgetKind = 3;
+    annex.allKpkOpening = true;
+    annex.buttons = {.insert = false, .deleteOne = false, .addList = false};
+    annex.seeds = {.rows = regionalSeedRows(regional.nameField, regional.numbered),
+                   .onOpening = true,
+                   .afterDeleteAll = true};
+    annex.totals = {.kind = TotalKind::ByNamePerPeriod,
+                    .fields = regional.amounts,
+                    .name = regional.total,
+                    .nameField = regional.nameField,
+                    .balances = regional.balances};
+    annex.consolidation = {.kind = ConsolidationKind::MergeEvery};
+    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge,
+                                    .key = {"nstr"},
+                                    .seed = regionalCarrySeeds(annex.seeds.rows, mk)}};
+    annex.formPrint = {.layout = regional.layout,
+                       .plainLayout = "_" + regional.layout,
+                       .innerJoinKpk = true,
+                       .words = DateWords::NextDaysMonth,
+                       .byPeriodKind = true,
+                       .cursor = "tmp",
+                       .kpkAliases = regional.kpkAliases};
+    return annex;
+}
+
+}  // namespace pelt::reports::annexes::unused

@@ -1,0 +1,27 @@
+#pragma once
+// What sets one regional annex apart from another; the rest of the declaration they share.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/annex/annex_declaration.h"
+
+namespace pelt::reports::annexes::unused {
+
+struct RegionalForm {
+    std::string formName, table, caption, annualCaption;
+    std::vector<framework::report::FormColumn> columns;  // after the region's name
+    std::vector<std::string> amounts;                    // the totals, the merge and the zeroing
+    std::vector<std::string> allKpk = {};                // the all-programme build; empty: `amounts`
+    std::string total = "Усього";
+    std::string nameField = "cname";
+    bool numbered = false;  // nomer beside the name, seeded with the row number
+    std::string layout;     // period kind 3; "_" + layout the others
+    std::vector<std::string> kpkAliases = {"kpk_n", "ckpk_n"};
+    std::vector<framework::annex::Balance> balances = {};
+};
+
+framework::annex::AnnexDeclaration regionalDeclaration(const RegionalForm& form, std::int64_t mk);
+
+}  // namespace pelt::reports::annexes::unused

@@ -1,0 +1,26 @@
+#include "reports/annexes/unused/unused_annexes.h"
+
+#include "schema/report_fields.h"
+
+namespace pelt::reports::annexes::unused {
+
+void addUnusedAnnexTables(schema::ReportSchema& schema) {
+    using namespace db::fields;
+    using namespace schema::report_fields;
+    const Fields head = {key(),        reportDate(), kpkCode(),    reportType(),  rowNumber(),
+                         budgetKind(), periodKind(), recipients(), consolidated()};
+    const auto regional = [&](std::string name, std::initializer_list<std::string_view> columns) {
+        return keyed(std::move(name), join({head, {rowName()}, amounts(columns)}), {"nstr"});
+    };
+    schema.add(regional("dod_26_j", {"d_n", "d_z", "k_n", "k_z", "vsego", "kred"}));
+    schema.add(regional("dod_19", {"zat", "zal", "nad", "kas", "fakt", "zal_k", "zat_p"}));
+    schema.add(regional("dod_20",
+                        {"z_n", "z_k", "per", "otr", "nar", "nad", "kas_u", "kas", "fakt_u", "fakt", "zal"}));
+    schema.add(regional("dod_22", {"zat", "zal", "per", "nad", "kas", "fakt", "zal_k", "per_k"}));
+    schema.add(regional("dod_23", {"zat", "zal", "per", "nad", "kas", "fakt", "zal_k"}));
+    schema.add(keyed("d_7", join({head, {rowName()}, numberedAmounts("s", 1, 8)}), {"nstr"}));
+    schema.add(keyed("d_25", join({head, {N("nomer", 4, 0), C("oblast", 254)}, numberedAmounts("f", 1, 13)}),
+                     {"nstr"}));
+}
+
+}  // namespace pelt::reports::annexes::unused
