@@ -15,6 +15,7 @@
 #include "reports/annexes/kpk/kpk_fixture.h"
 #include "reports/annexes/unused/unused_annexes.h"
 #include "shell/core/app_state.h"
+#include "shell/menu/toolbar_switches.h"
 #include "support/recording_messages.h"
 
 namespace pelt::reports::annexes::unused {
@@ -294,6 +295,42 @@ TEST_F(RegionalAnnexes, ClosingAfterDeleteAllRebuildsParentAndRootFromTheirChild
         << "the parent's old rows replaced by its children's, its total made";
     EXPECT_EQ(table("A", "d_25").count(), 29);
     EXPECT_EQ(rows("R", "d_25", {"f2", "f6"}), "5/1:f2=11, 6/1:f6=2, 9999/1:f2=11,f6=2, ");
+}
+
+TEST_F(RegionalAnnexes, DepositsFiveRowsOfTheDateMergedByTheAddedFlagAndPrintedInTheReportMonth) {
+    auto form = open(deposits());
+    open(deposits(), {.ddate = {2026, 9, 30}, .nkpk = 1111111, .naditp = 1, .mk = 3});
+    db::Table& t = table("A", "d_7");
+    ASSERT_EQ(t.count(), 5) << "the key is the date and the type";
+    const std::vector<std::string> cells = {"s1", "s2", "s3", "s5"};
+    row("A1", "d_7", 10, amounts({{"s1", 5}, {"s2", -1}}));
+    row("A1", "d_7", 20, amounts({{"s5", 4}}));
+    row("A1", "d_7", 30, amounts({{"s3", 2}}));
+    row("A2", "d_7", 10, amounts({{"s1", 1}}));
+    type("A", "d_7", 20, amounts({{"s5", -1}}));
+    shell::menu::ToolbarSwitches switches;
+    form->do_sum_uorg(0);
+    EXPECT_EQ(rows("A", "d_7", cells), "10/1:s1=6, 20/1:s5=-1, 30/1:s3=2, ");
+    form->enable_tbr(switches);
+    EXPECT_FALSE(switches.isEnabled(shell::menu::ToolbarButton::cmdSumAll)) << "added once only";
+    EXPECT_TRUE(switches.isEnabled(shell::menu::ToolbarButton::cmdMinusAll));
+    EXPECT_FALSE(switches.isEnabled(shell::menu::ToolbarButton::cmdRound));
+    form->DoSum();
+    form->do_sum_uorg(1);
+    EXPECT_EQ(rows("A", "d_7", cells), "20/1:s5=-1, ") << "no total row; taken back";
+    form->enable_tbr(switches);
+    EXPECT_TRUE(switches.isEnabled(shell::menu::ToolbarButton::cmdSumAll));
+    form->set_null();
+    EXPECT_EQ(rows("A", "d_7", cells), "");
+
+    const print::PrintJob job =
+        formPrintJob(deposits(), t.fetch(form->condition().toQuery(t.decl())), form->identity(), {}, {});
+    EXPECT_EQ(job.layout, "d_7");
+    ASSERT_EQ(job.tables.at(0).rows.size(), 5u) << "no programme book needed";
+    const auto& fields = job.tables.at(0).fields;
+    const auto month = std::ranges::find_if(fields, [](const auto& f) { return f.name == "MyMonth"; });
+    ASSERT_NE(month, fields.end());
+    EXPECT_EQ(std::get<std::string>(job.tables.at(0).rows[0][month - fields.begin()]), "Вересень");
 }
 
 TEST_F(RegionalAnnexes, PrintCursorWordsAndKpkNames) {

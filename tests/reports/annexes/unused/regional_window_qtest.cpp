@@ -140,6 +140,34 @@ private slots:
         QCOMPARE(tree.debts("R"), std::string("2:0/3/0/ 9999:0/3/0/ "));
         QCOMPARE(tree.rows("R"), std::size_t{29});
     }
+
+    // No menu opens the deposits annex: it opens by name as its siblings do, and the annual window of a
+    // regional annex takes its annual caption and hides what the annual report does not show.
+    void openedByName() {
+        Tree tree;
+        test::ScopedMessages messages;
+        app::FormRegistry forms;
+        app::registerAnnexForms(forms, {.toolbars = nullptr, .dialogs = {}});
+        const auto open = [&](const char* form, int mk) {
+            return std::unique_ptr<reports::annexes::ui::AnnexWindow>(
+                qobject_cast<reports::annexes::ui::AnnexWindow*>(forms.open(
+                    form,
+                    {menu::text("31/12/2026"), menu::number(-1), menu::number(1), menu::logical(false),
+                     menu::number(mk), menu::logical(false), menu::number(1)},
+                    nullptr)));
+        };
+        auto deposits = open("d_7", 3);
+        QVERIFY2(deposits != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        QCOMPARE(deposits->windowTitle(), QStringLiteral("Додаток 24"));
+        QCOMPARE(deposits->model().rowCount(), 5);
+        QVERIFY(!deposits->cmdDoSum->isEnabled());
+        auto receipts = open("dod_22", 3);
+        QVERIFY(receipts != nullptr);
+        QCOMPARE(receipts->windowTitle(), QStringLiteral("Додаток 38"));
+        QVERIFY(receipts->grid().isColumnHidden(2));
+        QCOMPARE(open("dod_22", 1)->windowTitle(), QStringLiteral("Додаток 23"));
+        QVERIFY(!open("dod_22", 1)->grid().isColumnHidden(2));
+    }
 };
 
 QTEST_MAIN(RegionalWindowTest)
