@@ -32,6 +32,7 @@ std::vector<RegionalAnnex> regionalAnnexes() {
             {serviceFees, {}},
             {otherReceipts, {}},
             {programmes, {}},
+            {loans, {}},
             {deposits, {}}};
 }
 

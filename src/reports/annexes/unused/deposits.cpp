@@ -45,8 +45,9 @@ AnnexDeclaration deposits(std::int64_t) {
                    .onOpening = true,
                    .afterDeleteAll = true};
     annex.consolidation = {.kind = ConsolidationKind::MergeEvery};
-    annex.pushUp =
-        PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge, .key = {"nstr"}, .seed = annex.seeds.rows}};
+    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge,
+                                    .key = {"nstr"},
+                                    .seed = annex.seeds.rows}};
     annex.formPrint = {
         .layout = "d_7", .words = DateWords::ReportDate, .nominativeMonth = true, .cursor = "tmp"};
     return annex;

@@ -8,10 +8,10 @@ using namespace framework::annex;
 namespace {
 
 const char* const kApproved = "Затверджено кошторисом на рік";
-const char* const kOpening = "Залишок на початок року";
-const char* const kTransferred = "Перераховано залишок";
+const std::string kOpening = "Залишок на початок року";
+const std::string kTransferred = "Перераховано залишок";
 const char* const kReceived = "Надійшло коштів";
-const char* const kClosing = "Залишок на кінець звітного періоду";
+const std::string kClosing = "Залишок на кінець звітного періоду";
 
 // The closing balance of the general-fund, other-receipt and programme annexes.
 Balance cashBalance(bool ofPeriodKind = false) {
@@ -83,6 +83,42 @@ AnnexDeclaration otherReceipts(std::int64_t mk) {
                              .balances = {cashBalance()}},
                             mk);
     annex.annualHidden = {"per_k"};
+    return annex;
+}
+
+AnnexDeclaration loans(std::int64_t mk) {
+    const std::string currency = ": ін.валюта", hryvnias = ": грн.";
+    AnnexDeclaration annex = regionalDeclaration(
+        {.formName = "d_24_j",
+         .table = "dod_24",
+         .caption = "Додаток 25",
+         .annualCaption = "Додаток 40",
+         .columns = {{"zat", kApproved, 0, 14},
+                     {"zal_i", kOpening + currency, 0, 14},
+                     {"zal_g", kOpening + hryvnias, 0, 14},
+                     {"per_i", kTransferred + currency, 0, 14},
+                     {"per_g", kTransferred + hryvnias, 0, 14},
+                     {"nad_i", "Надійшло коштів за звітній період" + currency, 0, 14},
+                     {"nag_g", "Надійшло коштів за звітній період" + hryvnias, 0, 14},
+                     {"cur", "Курсова різниця" + hryvnias, 0, 14},
+                     {"kas_i", "Касові видатки" + currency, 0, 14},
+                     {"kas_g", "Касові видатки" + hryvnias, 0, 14},
+                     {"fakt_i", "Фактичні видатки" + currency, 0, 14},
+                     {"fakt_g", "Фактичні видатки" + hryvnias, 0, 14},
+                     {"zal_ik", kClosing + currency, 0, 14},
+                     {"zal_gk", kClosing + hryvnias, 0, 14}},
+         .amounts = {"zat", "zal_i", "zal_g", "per_i", "per_g", "nad_i", "nag_g", "cur", "kas_i", "kas_g",
+                     "fakt_i", "fakt_g", "zal_ik", "zal_gk"},
+         .layout = "d_24_j",
+         .kpkAliases = {"ckpk_j"},
+         .balances =
+             {{.field = "zal_ik", .plus = {"zal_i", "nad_i"}, .minus = {"kas_i"}, .ofPeriodKind = true},
+              {.field = "zal_gk", .plus = {"zal_g", "nag_g"}, .minus = {"kas_g"}, .ofPeriodKind = true}}},
+        mk);
+    // The annual report prints on the layout with the underscore, the others on the plain one.
+    std::swap(annex.formPrint.layout, annex.formPrint.plainLayout);
+    annex.form.checks = true;
+    annex.buttons.uv = true;
     return annex;
 }
 

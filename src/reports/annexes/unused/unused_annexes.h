@@ -32,6 +32,9 @@ framework::annex::AnnexDeclaration generalFund(std::int64_t mk = 1);
 framework::annex::AnnexDeclaration serviceFees(std::int64_t mk = 1);
 // Annex 23/38 (form dod_22): other special-fund receipts; per_k not shown in the annual window.
 framework::annex::AnnexDeclaration otherReceipts(std::int64_t mk = 1);
+// Annex 25/40 (form d_24_j on dod_24): loans of international financial organisations, each figure in
+// the loan's currency and in hryvnias; the checks of "Ув'язки".
+framework::annex::AnnexDeclaration loans(std::int64_t mk = 1);
 // Annex 24/39 (form dod_23): programmes; zal_k only on the rows of the window's period kind.
 framework::annex::AnnexDeclaration programmes(std::int64_t mk = 1);
 // Annex 24 (form d_7): deposit operations on five fixed rows of a date and type, no total row; the

@@ -17,6 +17,8 @@ void addUnusedAnnexTables(schema::ReportSchema& schema) {
     schema.add(regional("dod_20",
                         {"z_n", "z_k", "per", "otr", "nar", "nad", "kas_u", "kas", "fakt_u", "fakt", "zal"}));
     schema.add(regional("dod_22", {"zat", "zal", "per", "nad", "kas", "fakt", "zal_k", "per_k"}));
+    schema.add(regional("dod_24", {"zat", "zal_i", "zal_g", "per_i", "per_g", "nad_i", "nag_g", "cur",
+                                   "kas_i", "kas_g", "fakt_i", "fakt_g", "zal_ik", "zal_gk"}));
     schema.add(regional("dod_23", {"zat", "zal", "per", "nad", "kas", "fakt", "zal_k"}));
     schema.add(keyed("d_7", join({head, {rowName()}, numberedAmounts("s", 1, 8)}), {"nstr"}));
     schema.add(keyed("d_25", join({head, {N("nomer", 4, 0), C("oblast", 254)}, numberedAmounts("f", 1, 13)}),

@@ -187,6 +187,7 @@ TEST_F(RegionalAnnexes, BalanceColumnsAfterTheTotalsInTheirScopes) {
         const char* balance;
         db::FieldValues typed;
         std::string expected;
+        std::vector<std::string> shown = {};  // besides the balance
     };
     const db::FieldValues cash = amounts({{"zal", 100}, {"nad", 50}, {"kas", 30}, {"zat", 999}, {"fakt", 7}});
     db::FieldValues other = cash;
@@ -199,6 +200,19 @@ TEST_F(RegionalAnnexes, BalanceColumnsAfterTheTotalsInTheirScopes) {
          "1/1:zal=115, 9999/3:zal=115, "},
         {otherReceipts, "zal_k", other, "1/1:zal_k=120, 9999/3:zal_k=120, "},
         {programmes, "zal_k", other, "2/1:zal_k=77, 9999/3:zal_k=120, "},
+        {loans,
+         "zal_ik",
+         amounts({{"zal_i", 100},
+                  {"nad_i", 50},
+                  {"kas_i", 30},
+                  {"zal_g", 400},
+                  {"nag_g", 200},
+                  {"kas_g", 120},
+                  {"per_i", 7},
+                  {"per_g", 8},
+                  {"cur", 9}}),
+         "2/1:zal_ik=77, 9999/3:zal_ik=120,zal_gk=480, ",
+         {"zal_gk"}},
     };
     for (const Case& c : cases) {
         const std::string name = c.declare(1).form.table;
@@ -207,7 +221,9 @@ TEST_F(RegionalAnnexes, BalanceColumnsAfterTheTotalsInTheirScopes) {
         type("A", name, 2, amounts({{c.balance, 77}}));
         auto annual = open(c.declare(3), {.ddate = {2026, 9, 30}, .nkpk = -1, .naditp = 1, .mk = 3});
         annual->DoSum();
-        EXPECT_EQ(rows("A", name, {c.balance}), c.expected)
+        std::vector<std::string> shown = {c.balance};
+        shown.insert(shown.end(), c.shown.begin(), c.shown.end());
+        EXPECT_EQ(rows("A", name, shown), c.expected)
             << name
             << ": the quarterly rows' balances are derived too, except where only the period kind's are";
     }

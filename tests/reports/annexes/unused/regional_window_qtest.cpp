@@ -147,7 +147,10 @@ private slots:
         Tree tree;
         test::ScopedMessages messages;
         app::FormRegistry forms;
-        app::registerAnnexForms(forms, {.toolbars = nullptr, .dialogs = {}});
+        std::string previewed;
+        app::registerAnnexForms(forms,
+                                {.toolbars = nullptr,
+                                 .dialogs = {.preview = [&](const std::string& html) { previewed = html; }}});
         const auto open = [&](const char* form, int mk) {
             return std::unique_ptr<reports::annexes::ui::AnnexWindow>(
                 qobject_cast<reports::annexes::ui::AnnexWindow*>(forms.open(
@@ -167,6 +170,13 @@ private slots:
         QVERIFY(receipts->grid().isColumnHidden(2));
         QCOMPARE(open("dod_22", 1)->windowTitle(), QStringLiteral("Додаток 23"));
         QVERIFY(!open("dod_22", 1)->grid().isColumnHidden(2));
+        // The loans annex prints its annual report on the layout with the underscore.
+        for (const int mk : {3, 1}) {
+            auto loans = open("d_24_j", mk);
+            QVERIFY(loans != nullptr && loans->cmduv->isVisibleTo(loans.get()));
+            loans->cmdGetRep->click();
+            QVERIFY(previewed.find(mk == 3 ? "Додаток 40" : "Додаток 25") != std::string::npos);
+        }
     }
 };
 
