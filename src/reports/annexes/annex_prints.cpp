@@ -38,10 +38,9 @@ print::PrintTable valTable(const framework::report::ReportIdentity& id,
              {"_mk", MemoryType::Text},
              {"MyDay", MemoryType::Text},
              {"MyMonth", MemoryType::Text},
-             {"MyYear", MemoryType::Text},
-             {"_m_k", MemoryType::Integer}},
+             {"MyYear", MemoryType::Text}},
             {{int32(id.nkpk), print::calendarDate(id.ddate), dmText, mkText, words.MyDay, words.MyMonth,
-              words.MyYear, int32(id.mk)}}};
+              words.MyYear}}};
 }
 
 // A text or other cell as the print shows it: trimmed, dates as day.month.year.
