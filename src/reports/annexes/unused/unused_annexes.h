@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/annex/annex_declaration.h"
+#include "framework/annex/annex_form.h"
 #include "framework/report/report_condition.h"
 #include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
@@ -15,6 +16,16 @@ namespace pelt::reports::annexes::unused {
 
 // Their report tables.
 void addUnusedAnnexTables(schema::ReportSchema& schema);
+
+// Annex 19 (form dov_21): the reasons for overdue payables, a list of ten rows by num added with
+// "Додати списком", merged and carried up by num; the total row (num 11, row 9999) is rows 1 and 4.
+framework::annex::AnnexDeclaration payablesReasons();
+framework::annex::AnnexHooks payablesReasonsHooks();
+
+// The total row of a reason list: the old row numbered 9999 goes, a new one takes the sum of the rows
+// whose num is in `summed`. One transaction.
+void reasonTotal(db::Table& table, const framework::report::ReportCondition& report,
+                 const std::vector<std::int64_t>& summed, std::int64_t totalNum, const std::string& name);
 
 // An opening column of the report and the closing column of the year before it takes.
 struct YearEndColumn {

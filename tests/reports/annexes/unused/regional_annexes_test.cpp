@@ -349,6 +349,91 @@ TEST_F(RegionalAnnexes, DepositsFiveRowsOfTheDateMergedByTheAddedFlagAndPrintedI
     EXPECT_EQ(std::get<std::string>(job.tables.at(0).rows[0][month - fields.begin()]), "Вересень");
 }
 
+// "num:sum" of the rows of the report with a sum other than 0, in the order of num; "9999" marks the total.
+std::string reasonsOf(db::Table& t) {
+    framework::report::ReportCondition at;
+    at.add("datvz", kDate).add("kpk", -1);
+    std::vector<db::Record> found = t.fetch(at.toQuery(t.decl()));
+    std::ranges::stable_sort(found, {}, [](const db::Record& r) { return wholeOf(r["num"]); });
+    std::string out;
+    for (const db::Record& r : found)
+        if (const std::string v = amountOf(r["sum"]).toString(0); v != "0")
+            out +=
+                std::to_string(wholeOf(r["num"])) + (wholeOf(r["nstr"]) == 9999 ? "T" : "") + ":" + v + " ";
+    return out;
+}
+
+void reason(db::Table& t, std::int64_t num, int sum, std::int64_t nstr = 0) {
+    t.insert(db::FieldValues{{"datvz", kDate},
+                             {"p_adi_tp", 1},
+                             {"kpk", -1},
+                             {"num", num},
+                             {"nstr", nstr},
+                             {"sum", db::Decimal(sum)}});
+}
+
+void setReason(db::Table& t, std::int64_t num, int sum) {
+    framework::report::ReportCondition at;
+    at.add("datvz", kDate).add("kpk", -1).add("num", num);
+    t.update(t.fetch(at.toQuery(t.decl())).at(0).recno(), {{"sum", db::Decimal(sum)}});
+}
+
+TEST_F(RegionalAnnexes, PayablesReasonsListedByNumTotalledFromRowsOneAndFourMergedByNum) {
+    reason(table("A1", "dov_21"), 1, 10);
+    reason(table("A1", "dov_21"), 11, 10, 9999);
+    reason(table("A2", "dov_21"), 4, 2);
+    reason(table("A2", "dov_21"), 12, 99);
+    makeCurrent("A");
+    db::Table& t = table("A", "dov_21");
+    AnnexForm form(payablesReasons(), payablesReasonsHooks(),
+                   framework::report::ReportTables{t, table("A", "zachto")},
+                   framework::report::ReportEnv{.childCount = 2});
+    form.open(kQuarter);
+    EXPECT_EQ(t.count(), 0) << "nothing is seeded on opening";
+    EXPECT_FALSE(form.l_sum_for_all_kpk);
+    form.do_sum_uorg(0);
+    EXPECT_EQ(t.count(), 0) << "an annex without rows takes nothing";
+    form.do_sum_uorg(1);
+
+    form.seed();
+    for (const db::Record& r : t.fetch())
+        if (wholeOf(r["num"]) == 3 || wholeOf(r["num"]) == 7) t.markDeleted(r.recno());
+    form.seed();
+    EXPECT_EQ(t.count(), 10) << "the list adds only the rows the report lacks";
+    setReason(t, 1, 100);
+    setReason(t, 2, 40);
+    setReason(t, 4, 5);
+    setReason(t, 6, 3);
+    form.DoSum();
+    form.DoSum();
+    EXPECT_EQ(reasonsOf(t), "1:100 2:40 4:5 6:3 11T:105 ") << "rows 1 and 4 only, one total row";
+
+    form.do_sum_uorg(0);
+    EXPECT_EQ(reasonsOf(t), "1:110 2:40 4:7 6:3 11T:115 ")
+        << "no totals first; the subordinate's total adds into the total, num 12 finds no row";
+    EXPECT_TRUE(form.l_uorg_sum);
+    form.DoSum();
+    form.do_sum_uorg(1);
+    EXPECT_EQ(reasonsOf(t), "1:100 2:40 4:5 6:3 11T:107 ");
+    form.do_div_1000();
+    form.do_round(0);
+    EXPECT_EQ(reasonsOf(t), "") << "0.1, 0.04, 0.005 and 0.003 round to nothing";
+
+    reason(table("R", "dov_21"), 1, 500);
+    makeCurrent("A1");
+    db::Table& own = table("A1", "dov_21");
+    AnnexForm child(payablesReasons(), payablesReasonsHooks(),
+                    framework::report::ReportTables{own, table("A1", "zachto")},
+                    framework::report::ReportEnv{.childCount = 0});
+    child.open(kQuarter);
+    messages->answers = {true};
+    child.deleteAllRows();
+    child.do_sum_org_all();
+    EXPECT_EQ(own.count(), 10) << "the emptied report goes up with its list";
+    EXPECT_EQ(reasonsOf(t), "4:2 11T:2 ") << "the parent rebuilt on the list from its children by num";
+    EXPECT_EQ(reasonsOf(table("R", "dov_21")), "4:2 11T:2 ");
+}
+
 TEST_F(RegionalAnnexes, PrintCursorWordsAndKpkNames) {
     struct Case {
         text::Date date;

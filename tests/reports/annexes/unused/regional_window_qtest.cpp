@@ -170,6 +170,14 @@ private slots:
         QVERIFY(receipts->grid().isColumnHidden(2));
         QCOMPARE(open("dod_22", 1)->windowTitle(), QStringLiteral("Додаток 23"));
         QVERIFY(!open("dod_22", 1)->grid().isColumnHidden(2));
+        auto reasons = open("dov_21", 1);
+        QVERIFY(reasons != nullptr);
+        QCOMPARE(reasons->windowTitle(), QStringLiteral("Додаток 19"));
+        QCOMPARE(reasons->model().rowCount(), 0);
+        reasons->cmdAddList->click();
+        reasons->cmdAddList->click();
+        QCOMPARE(reasons->model().rowCount(), 10);
+        reasons.reset();
         // The loans annex prints its annual report on the layout with the underscore.
         for (const int mk : {3, 1}) {
             auto loans = open("d_24_j", mk);
