@@ -339,6 +339,10 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
         return openAnnexWindow(annexes::unused::payablesReasons(), values, parent, *shared, {},
                                annexes::unused::payablesReasonsHooks());
     });
+    forms.registerForm("dov_20", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::unused::receivablesReasons(), values, parent, *shared, {},
+                               annexes::unused::receivablesReasonsHooks());
+    });
     forms.registerForm("d_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::annex22(id ? id->mk : 1), values, parent, *shared, {},

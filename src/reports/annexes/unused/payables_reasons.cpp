@@ -3,6 +3,7 @@
 #include "framework/annex/annex_filter.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
+#include "reports/annexes/unused/regional_form.h"
 #include "reports/annexes/unused/unused_annexes.h"
 
 namespace pelt::reports::annexes::unused {
@@ -34,7 +35,6 @@ void reasonTotal(db::Table& table, const framework::report::ReportCondition& rep
 }
 
 AnnexDeclaration payablesReasons() {
-    const std::vector<std::string> amounts = {"sum"};
     const std::string kekv = "небюджетна заборгованість за кодом економічної класифікації видатків ";
     const std::vector<std::string> reasons = {
         "Небюджетна заборгованість",
@@ -48,36 +48,7 @@ AnnexDeclaration payablesReasons() {
         "призупинення операцій за рішенням судових, контролюючих органів",
         "відновлення заборгованостві згідно з рішеннями контролюючих та судових органів",
         "інше"};
-    AnnexDeclaration annex;
-    annex.form = {.formName = "dov_21",
-                  .table = "dov_21",
-                  .c_str_name = "",
-                  .rowMode = framework::report::RowMode::KekvOneKpk,
-                  .columns = {{"num", "№з/п", 1, 4}, {"cname", "Показники", 2, 60}, {"sum", "Сума", 3, 16}},
-                  .amountFields = amounts,
-                  .sumFields = amounts,
-                  .allKpkFields = {},
-                  .mergeFields = amounts,
-                  .roundFields = amounts,
-                  .div1000Fields = amounts,
-                  .nullFields = {}};
-    annex.caption = "Додаток 19";
-    annex.buttons = {.insert = true, .deleteOne = true, .addList = true};
-    for (std::size_t i = 0; i < reasons.size(); ++i)
-        annex.seeds.rows.push_back({{"num", static_cast<std::int64_t>(i + 1)}, {"cname", reasons[i]}});
-    annex.seeds.key = "num";
-    annex.totals = {.kind = TotalKind::Hook, .fields = amounts};
-    annex.consolidation = {.kind = ConsolidationKind::MergeFirst, .key = {"num"}};
-    annex.pushUp = PushUp{
-        .carry = {.policy = framework::report::CarryPolicy::Merge, .key = {"num"}, .seed = annex.seeds.rows}};
-    annex.formPrint = {.layout = "dov_21",
-                       .plainLayout = "_dov_21",
-                       .innerJoinKpk = true,
-                       .words = DateWords::NextDaysMonth,
-                       .orderBy = "num",
-                       .cursor = "tmp",
-                       .kpkAliases = {"nkpk"}};
-    return annex;
+    return reasonListDeclaration("dov_21", "Додаток 19", reasons, {"num"});
 }
 
 AnnexHooks payablesReasonsHooks() {

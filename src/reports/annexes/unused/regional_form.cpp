@@ -57,4 +57,40 @@ AnnexDeclaration regionalDeclaration(const RegionalForm& regional, std::int64_t 
     return annex;
 }
 
+AnnexDeclaration reasonListDeclaration(const std::string& formName, const std::string& caption,
+                                       const std::vector<std::string>& reasons,
+                                       std::vector<std::string> key) {
+    const std::vector<std::string> amounts = {"sum"};
+    AnnexDeclaration annex;
+    annex.form = {.formName = formName,
+                  .table = formName,
+                  .c_str_name = "",
+                  .rowMode = framework::report::RowMode::KekvOneKpk,
+                  .columns = {{"num", "№з/п", 1, 4}, {"cname", "Показники", 2, 60}, {"sum", "Сума", 3, 16}},
+                  .amountFields = amounts,
+                  .sumFields = amounts,
+                  .allKpkFields = {},
+                  .mergeFields = amounts,
+                  .roundFields = amounts,
+                  .div1000Fields = amounts,
+                  .nullFields = {}};
+    annex.caption = caption;
+    for (std::size_t i = 0; i < reasons.size(); ++i)
+        annex.seeds.rows.push_back({{"num", static_cast<std::int64_t>(i + 1)}, {"cname", reasons[i]}});
+    annex.seeds.key = "num";
+    annex.totals = {.kind = TotalKind::Hook, .fields = amounts};
+    annex.consolidation = {.kind = ConsolidationKind::MergeFirst, .key = key};
+    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge,
+                                    .key = std::move(key),
+                                    .seed = annex.seeds.rows}};
+    annex.formPrint = {.layout = formName,
+                       .plainLayout = "_" + formName,
+                       .innerJoinKpk = true,
+                       .words = DateWords::NextDaysMonth,
+                       .orderBy = "num",
+                       .cursor = "tmp",
+                       .kpkAliases = {"nkpk"}};
+    return annex;
+}
+
 }  // namespace pelt::reports::annexes::unused

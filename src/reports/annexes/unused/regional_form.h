@@ -24,4 +24,11 @@ struct RegionalForm {
 
 framework::annex::AnnexDeclaration regionalDeclaration(const RegionalForm& form, std::int64_t mk);
 
+// A list of reasons numbered by num from 1, with one amount `sum`, merged and carried up by `key`,
+// its total written by a hook; the form name is its table's and its layouts'.
+framework::annex::AnnexDeclaration reasonListDeclaration(const std::string& formName,
+                                                         const std::string& caption,
+                                                         const std::vector<std::string>& reasons,
+                                                         std::vector<std::string> key);
+
 }  // namespace pelt::reports::annexes::unused

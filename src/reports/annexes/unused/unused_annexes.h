@@ -22,6 +22,11 @@ void addUnusedAnnexTables(schema::ReportSchema& schema);
 framework::annex::AnnexDeclaration payablesReasons();
 framework::annex::AnnexHooks payablesReasonsHooks();
 
+// Annex 18 (form dov_20): the reasons for overdue receivables, eight rows by num added with
+// "Додати списком"; row 6 totals rows 1 to 5; merged by num and programme, "КПК+" by num.
+framework::annex::AnnexDeclaration receivablesReasons();
+framework::annex::AnnexHooks receivablesReasonsHooks();
+
 // The total row of a reason list: the old row numbered 9999 goes, a new one takes the sum of the rows
 // whose num is in `summed`. One transaction.
 void reasonTotal(db::Table& table, const framework::report::ReportCondition& report,

@@ -20,10 +20,11 @@ void addUnusedAnnexTables(schema::ReportSchema& schema) {
     schema.add(regional("dod_24", {"zat", "zal_i", "zal_g", "per_i", "per_g", "nad_i", "nag_g", "cur",
                                    "kas_i", "kas_g", "fakt_i", "fakt_g", "zal_ik", "zal_gk"}));
     schema.add(regional("dod_23", {"zat", "zal", "per", "nad", "kas", "fakt", "zal_k"}));
-    schema.add(keyed("dov_21",
-                     {key(), reportDate(), reportType(), kpkCode(), N("num", 3, 0), rowName(), amount("sum"),
-                      rowNumber(), consolidated(), kekvCode()},
-                     {"nstr"}));
+    for (const char* reasons : {"dov_21", "dov_20"})
+        schema.add(keyed(reasons,
+                         {key(), reportDate(), reportType(), kpkCode(), N("num", 3, 0), rowName(),
+                          amount("sum"), rowNumber(), consolidated(), kekvCode()},
+                         {"nstr"}));
     schema.add(keyed("d_7", join({head, {rowName()}, numberedAmounts("s", 1, 8)}), {"nstr"}));
     schema.add(keyed("d_25", join({head, {N("nomer", 4, 0), C("oblast", 254)}, numberedAmounts("f", 1, 13)}),
                      {"nstr"}));

@@ -363,10 +363,10 @@ std::string reasonsOf(db::Table& t) {
     return out;
 }
 
-void reason(db::Table& t, std::int64_t num, int sum, std::int64_t nstr = 0) {
+void reason(db::Table& t, std::int64_t num, int sum, std::int64_t nstr = 0, std::int64_t kpk = -1) {
     t.insert(db::FieldValues{{"datvz", kDate},
                              {"p_adi_tp", 1},
-                             {"kpk", -1},
+                             {"kpk", kpk},
                              {"num", num},
                              {"nstr", nstr},
                              {"sum", db::Decimal(sum)}});
@@ -432,6 +432,46 @@ TEST_F(RegionalAnnexes, PayablesReasonsListedByNumTotalledFromRowsOneAndFourMerg
     EXPECT_EQ(own.count(), 10) << "the emptied report goes up with its list";
     EXPECT_EQ(reasonsOf(t), "4:2 11T:2 ") << "the parent rebuilt on the list from its children by num";
     EXPECT_EQ(reasonsOf(table("R", "dov_21")), "4:2 11T:2 ");
+}
+
+TEST_F(RegionalAnnexes, ReceivablesReasonsRowSixAllProgrammesByNumMergedByNumAndProgramme) {
+    reason(table("A1", "dov_20"), 2, 5);
+    reason(table("A2", "dov_20"), 2, 7);
+    reason(table("A2", "dov_20"), 9, 4);
+    db::Table& t = table("A", "dov_20");
+    reason(t, 3, 100, 0, 1111111);
+    reason(t, 3, 25, 0, 2222222);
+    reason(t, 9, 5, 0, 2222222);
+    makeCurrent("A");
+    AnnexForm form(receivablesReasons(), receivablesReasonsHooks(),
+                   framework::report::ReportTables{t, table("A", "zachto")},
+                   framework::report::ReportEnv{.childCount = 2});
+    form.open(kQuarter);
+    EXPECT_TRUE(form.l_sum_for_all_kpk);
+    form.do_sum_for_all_kpk();
+    EXPECT_EQ(reasonsOf(t), "") << "an empty report takes nothing";
+    form.seed();
+    form.seed();
+    EXPECT_EQ(reasonsOf(t).size(), 0u);
+    EXPECT_EQ(t.count(), 11) << "eight rows once, beside the programmes' three";
+    int sum = 10;
+    for (std::int64_t num = 1; num <= 5; ++num, sum += 10) setReason(t, num, sum);
+    setReason(t, 6, 7);
+    setReason(t, 7, 3);
+    form.DoSum();
+    EXPECT_EQ(reasonsOf(t), "1:10 2:20 3:30 4:40 5:50 6:150 7:3 ");
+
+    setReason(t, 8, -1);
+    form.do_sum_for_all_kpk();
+    EXPECT_EQ(reasonsOf(t), "3:125 8:-1 ") << "by num over every programme; a cross stays";
+
+    setReason(t, 2, 1);
+    form.do_sum_uorg(0);
+    EXPECT_EQ(reasonsOf(t), "2:13 3:125 8:-1 ") << "no totals; a row renumbered to 9 goes nowhere";
+    EXPECT_TRUE(form.l_uorg_sum);
+    form.do_sum_uorg(1);
+    EXPECT_EQ(reasonsOf(t), "2:1 3:125 8:-1 ");
+    EXPECT_FALSE(form.l_uorg_sum);
 }
 
 TEST_F(RegionalAnnexes, PrintCursorWordsAndKpkNames) {
