@@ -472,6 +472,18 @@ TEST_F(RegionalAnnexes, ReceivablesReasonsRowSixAllProgrammesByNumMergedByNumAnd
     form.do_sum_uorg(1);
     EXPECT_EQ(reasonsOf(t), "2:1 3:125 8:-1 ");
     EXPECT_FALSE(form.l_uorg_sum);
+
+    makeCurrent("A1");
+    AnnexForm child(receivablesReasons(), receivablesReasonsHooks(),
+                    framework::report::ReportTables{table("A1", "dov_20"), table("A1", "zachto")},
+                    framework::report::ReportEnv{});
+    child.open(kQuarter);
+    setReason(table("A1", "dov_20"), 2, 6);
+    messages->answers = {false};
+    child.deleteAllRows();
+    child.do_sum_org_all();
+    EXPECT_EQ(reasonsOf(t), "2:13 6:13 ") << "the parent rebuilt on its list by num and programme, totalled";
+    EXPECT_EQ(reasonsOf(table("R", "dov_20")), "2:13 6:13 ");
 }
 
 TEST_F(RegionalAnnexes, PrintCursorWordsAndKpkNames) {
