@@ -7,6 +7,7 @@
 #include "exchange/form_dialogs/ui/form_dialogs.h"
 #include "framework/annex/regional_annex.h"
 #include "framework/print/ui/print_document.h"
+#include "platform/text/ini_file.h"
 #include "platform/text/trim.h"
 #include "reports/annexes/annex13_file.h"
 #include "reports/annexes/annex13_start.h"
@@ -338,6 +339,22 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     forms.registerForm("dov_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::payablesReasons(), values, parent, *shared, {},
                                annexes::unused::payablesReasonsHooks());
+    });
+    forms.registerForm("d_47", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        const std::filesystem::path vuzIni = shell::appState().lcfileini;
+        const auto basis = [vuzIni] { return text::ReadFileIni(vuzIni, "d_47", "Pidstava").value_or(""); };
+        annexes::ui::AnnexExtras extras;
+        extras.headerText = annexes::ui::AnnexExtras::HeaderText{
+            .label = "Підстава отримання кредиту",
+            .text = basis(),
+            .save = [vuzIni](const std::string& before, const std::string& now) {
+                return now == before || text::WriteFileIni(vuzIni, "d_47", "Pidstava", now);
+            }};
+        extras.formPrint = [basis](annexes::AnnexReport& report) {
+            return annexes::unused::withBasis(report.formPrint(), basis());
+        };
+        return openAnnexWindow(annexes::unused::credits(), values, parent, *shared, std::move(extras),
+                               annexes::unused::creditsHooks());
     });
     forms.registerForm("dov_20", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::receivablesReasons(), values, parent, *shared, {},

@@ -29,29 +29,6 @@ void totalRowSix(db::Table& table, const framework::report::ReportCondition& rep
     tx.commit();
 }
 
-// "КПК+": each row of the all-programme report takes the sums of the programmes' rows of its num, of the
-// date and type whatever their kinds; a crossed cell stays.
-void allProgrammesByNum(AnnexForm& form) {
-    db::Table& table = form.table();
-    const std::vector<db::Record> own = table.fetch(form.condition().toQuery(table.decl()));
-    if (own.empty()) return;
-    framework::report::ReportCondition programmes;
-    programmes.add("datvz", db::DateText{text::toStorageText(form.identity().ddate)})
-        .add("p_adi_tp", form.identity().naditp)
-        .add("kpk", 0, framework::report::CompareOp::Gt);
-    std::map<std::int64_t, db::Decimal> sums;
-    for (const db::Record& row : table.fetch(programmes.toQuery(table.decl())))
-        sums[wholeOf(row["num"])] += amountOf(row["sum"]);
-    const CrossRule rule;
-    db::Transaction tx(table.container());
-    for (const db::Record& row : own) {
-        if (rule.crossed(row["sum"])) continue;
-        const auto found = sums.find(wholeOf(row["num"]));
-        table.update(row.recno(), {{"sum", found == sums.end() ? db::Decimal(0) : found->second}});
-    }
-    tx.commit();
-}
-
 }  // namespace
 
 AnnexDeclaration receivablesReasons() {
@@ -78,7 +55,7 @@ AnnexDeclaration receivablesReasons() {
 AnnexHooks receivablesReasonsHooks() {
     AnnexHooks hooks;
     hooks.totalsOver = totalRowSix;
-    hooks.allKpk = allProgrammesByNum;
+    hooks.allKpk = [](AnnexForm& form) { allProgrammesBy(form, "num"); };
     return hooks;
 }
 

@@ -1,10 +1,17 @@
 #include "reports/annexes/unused/regional_form.h"
 
+#include <map>
+
+#include "framework/annex/cross_rule.h"
 #include "framework/annex/regional_annex.h"
+#include "framework/report/cells.h"
+#include "platform/db/transaction.h"
 
 namespace pelt::reports::annexes::unused {
 
 using namespace framework::annex;
+using framework::report::amountOf;
+using framework::report::wholeOf;
 
 AnnexDeclaration regionalDeclaration(const RegionalForm& regional, std::int64_t mk) {
     AnnexDeclaration annex;
@@ -55,6 +62,31 @@ AnnexDeclaration regionalDeclaration(const RegionalForm& regional, std::int64_t 
                        .cursor = "tmp",
                        .kpkAliases = regional.kpkAliases};
     return annex;
+}
+
+void allProgrammesBy(AnnexForm& form, const std::string& key) {
+    db::Table& table = form.table();
+    const std::vector<db::Record> own = table.fetch(form.condition().toQuery(table.decl()));
+    if (own.empty()) return;
+    framework::report::ReportCondition programmes;
+    programmes.add("datvz", db::DateText{text::toStorageText(form.identity().ddate)})
+        .add("p_adi_tp", form.identity().naditp)
+        .add("kpk", 0, framework::report::CompareOp::Gt);
+    const std::vector<std::string>& columns = form.annex().form.allKpkFields;
+    std::map<std::int64_t, std::map<std::string, db::Decimal>> sums;
+    for (const db::Record& row : table.fetch(programmes.toQuery(table.decl())))
+        for (const std::string& c : columns) sums[wholeOf(row[key])][c] += amountOf(row[c]);
+    const CrossRule rule;
+    db::Transaction tx(table.container());
+    for (const db::Record& row : own) {
+        db::FieldValues values;
+        const auto found = sums.find(wholeOf(row[key]));
+        for (const std::string& c : columns)
+            if (!rule.crossed(row[c]))
+                values.emplace_back(c, found == sums.end() ? db::Decimal(0) : found->second[c]);
+        if (!values.empty()) table.update(row.recno(), values);
+    }
+    tx.commit();
 }
 
 AnnexDeclaration reasonListDeclaration(const std::string& formName, const std::string& caption,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/annex/annex_declaration.h"
+#include "framework/annex/annex_form.h"
 
 namespace pelt::reports::annexes::unused {
 
@@ -23,6 +24,11 @@ struct RegionalForm {
 };
 
 framework::annex::AnnexDeclaration regionalDeclaration(const RegionalForm& form, std::int64_t mk);
+
+// "КПК+" of the list annexes: each row of the all-programme report takes, in the all-programme columns,
+// the sums of the programmes' rows of the date and type with its `key`, whatever their other kinds; a
+// crossed cell stays. Nothing on an empty report.
+void allProgrammesBy(framework::annex::AnnexForm& form, const std::string& key);
 
 // A list of reasons numbered by num from 1, with one amount `sum`, merged and carried up by `key`,
 // its total written by a hook; the form name is its table's and its layouts'.

@@ -7,6 +7,7 @@
 
 #include "framework/annex/annex_declaration.h"
 #include "framework/annex/annex_form.h"
+#include "framework/print/print_job.h"
 #include "framework/report/report_condition.h"
 #include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
@@ -26,6 +27,13 @@ framework::annex::AnnexHooks payablesReasonsHooks();
 // "Додати списком"; row 6 totals rows 1 to 5; merged by num and programme, "КПК+" by num.
 framework::annex::AnnexDeclaration receivablesReasons();
 framework::annex::AnnexHooks receivablesReasonsHooks();
+
+// Annex 47 (form d_47): credits granted and returned, ten rows by year added with "Додати списком",
+// no totals; merged by row number, "КПК+" over every programme of the date and type.
+framework::annex::AnnexDeclaration credits();
+framework::annex::AnnexHooks creditsHooks();
+// The form print with the basis of the credits, trimmed, as _pidstava of its values.
+print::PrintJob withBasis(print::PrintJob job, std::string_view basis);
 
 // The total row of a reason list: the old row numbered 9999 goes, a new one takes the sum of the rows
 // whose num is in `summed`. One transaction.

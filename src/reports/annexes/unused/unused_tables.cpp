@@ -25,6 +25,11 @@ void addUnusedAnnexTables(schema::ReportSchema& schema) {
                          {key(), reportDate(), reportType(), kpkCode(), N("num", 3, 0), rowName(),
                           amount("sum"), rowNumber(), consolidated(), kekvCode()},
                          {"nstr"}));
+    schema.add(keyed("d_47",
+                     join({{key(), reportDate(), reportType(), kpkCode(), rowName(), rowNumber(), kekvCode(),
+                            consolidated()},
+                           amounts({"otr", "pov", "p_z", "p_s", "zmen", "zal"})}),
+                     {"nstr"}));
     schema.add(keyed("d_7", join({head, {rowName()}, numberedAmounts("s", 1, 8)}), {"nstr"}));
     schema.add(keyed("d_25", join({head, {N("nomer", 4, 0), C("oblast", 254)}, numberedAmounts("f", 1, 13)}),
                      {"nstr"}));

@@ -486,6 +486,78 @@ TEST_F(RegionalAnnexes, ReceivablesReasonsRowSixAllProgrammesByNumMergedByNumAnd
     EXPECT_EQ(reasonsOf(table("R", "dov_20")), "2:13 6:13 ");
 }
 
+// "nstr:field=value,..." of the rows of one programme's annex 47, cells other than 0 only.
+std::string creditsOf(db::Table& t, std::int64_t kpk) {
+    framework::report::ReportCondition at;
+    at.add("datvz", kDate).add("kpk", kpk);
+    std::string out;
+    for (const db::Record& r : t.fetch(at.toQuery(t.decl(), "nstr"))) {
+        std::string cells;
+        for (const char* f : {"otr", "pov", "p_z", "p_s", "zmen", "zal"})
+            if (const std::string v = amountOf(r[f]).toString(0); v != "0")
+                cells += std::string(f) + "=" + v + ",";
+        if (!cells.empty()) out += std::to_string(wholeOf(r["nstr"])) + ":" + cells + " ";
+    }
+    return out;
+}
+
+TEST_F(RegionalAnnexes, CreditsTenRowsOnceAllProgrammesBesideTheCrossesMergedByRowNumber) {
+    db::Table& t = table("A", "d_47");
+    const auto credit = [](db::Table& into, std::int64_t kpk, std::int64_t nstr, const char* field, int v) {
+        into.insert(db::FieldValues{
+            {"datvz", kDate}, {"p_adi_tp", 1}, {"kpk", kpk}, {"nstr", nstr}, {field, db::Decimal(v)}});
+    };
+    const auto opened = [&](std::int64_t kpk, const std::string& org = "A") {
+        makeCurrent(org);
+        auto form = std::make_unique<AnnexForm>(
+            credits(), creditsHooks(),
+            framework::report::ReportTables{table(org, "d_47"), table(org, "zachto")},
+            framework::report::ReportEnv{.childCount = 2});
+        form->open({.ddate = {2026, 9, 30}, .nkpk = kpk, .naditp = 1});
+        return form;
+    };
+    auto programme = opened(1111111);
+    EXPECT_EQ(t.count(), 0) << "nothing is seeded on opening";
+    programme->seed();
+    programme->seed();
+    EXPECT_EQ(t.count(), 10);
+    const std::string crosses = "10:otr=-1,pov=-1,p_z=-1,p_s=-1,zmen=-1, ";
+    EXPECT_EQ(creditsOf(t, 1111111), crosses);
+    for (const db::Record& r : t.fetch())
+        if (wholeOf(r["nstr"]) == 10) t.update(r.recno(), {{"zal", db::Decimal(3)}});
+    credit(t, 1111111, 20, "otr", 5);
+    credit(t, 2222222, 20, "otr", 7);
+    credit(t, 2222222, 10, "otr", 9);
+
+    auto all = opened(-1);
+    all->do_sum_for_all_kpk();
+    EXPECT_EQ(creditsOf(t, -1), "") << "an empty report takes nothing";
+    all->seed();
+    all->do_sum_for_all_kpk();
+    EXPECT_EQ(creditsOf(t, -1), "10:otr=-1,pov=-1,p_z=-1,p_s=-1,zmen=-1,zal=3, 20:otr=12, ")
+        << "every programme by row number, whatever the kinds; the crosses stay";
+
+    credit(table("A1", "d_47"), -1, 20, "otr", 1);
+    credit(table("A1", "d_47"), -1, 10, "zal", 2);
+    credit(table("A2", "d_47"), -1, 10, "otr", 4);
+    makeCurrent("A");
+    all->do_sum_uorg(0);
+    EXPECT_EQ(creditsOf(t, -1), "10:otr=-1,pov=-1,p_z=-1,p_s=-1,zmen=-1,zal=5, 20:otr=13, ");
+    all->do_sum_uorg(1);
+    EXPECT_EQ(creditsOf(t, -1), "10:otr=-1,pov=-1,p_z=-1,p_s=-1,zmen=-1,zal=3, 20:otr=12, ");
+
+    print::PrintJob job = withBasis(formPrintJob(credits(), t.fetch(all->condition().toQuery(t.decl())),
+                                                 all->identity(), {{-1, "Усі"}}, {}),
+                                    "  Угода 5  ");
+    const print::PrintTable& val = job.tables.at(1);
+    ASSERT_EQ(val.fields.back().name, "_pidstava");
+    EXPECT_EQ(std::get<std::string>(val.rows.at(0).back()), "Угода 5");
+    const auto& fields = job.tables.at(0).fields;
+    const auto month = std::ranges::find_if(fields, [](const auto& f) { return f.name == "MyMonth"; });
+    EXPECT_EQ(std::get<std::string>(job.tables.at(0).rows.at(0)[month - fields.begin()]), "Жовтень")
+        << "nominative, of the day after the report date";
+}
+
 TEST_F(RegionalAnnexes, PrintCursorWordsAndKpkNames) {
     struct Case {
         text::Date date;

@@ -10,6 +10,7 @@
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
 #include "framework/report/report_condition.h"
+#include "platform/text/ini_file.h"
 #include "reports/annexes/annex_window_tree.h"
 #include "support/recording_messages.h"
 
@@ -178,6 +179,23 @@ private slots:
         reasons->cmdAddList->click();
         QCOMPARE(reasons->model().rowCount(), 10);
         reasons.reset();
+        // The basis of the credits is kept in vuz.ini, written when it changed.
+        const QString ini = QDir(QString::fromStdString(tree.dir.path().string())).filePath("vuz.ini");
+        shell::appState().lcfileini = ini.toStdString();
+        auto credits = open("d_47", 1);
+        QVERIFY(credits != nullptr);
+        QCOMPARE(credits->windowTitle(), QStringLiteral("Додаток 47"));
+        credits->cmdAddList->click();
+        QCOMPARE(credits->model().rowCount(), 10);
+        auto* basis = credits->findChild<QLineEdit*>("headerText");
+        QVERIFY(basis != nullptr);
+        basis->setText(QStringLiteral("Угода 5"));
+        emit basis->editingFinished();
+        QCOMPARE(text::ReadFileIni(ini.toStdString(), "d_47", "Pidstava").value_or(""),
+                 std::string("Угода 5"));
+        credits->cmdGetRep->click();
+        QVERIFY(previewed.find("Угода 5") != std::string::npos);
+        credits.reset();
         // The loans annex prints its annual report on the layout with the underscore.
         for (const int mk : {3, 1}) {
             auto loans = open("d_24_j", mk);
