@@ -107,6 +107,7 @@ AnnexDeclaration reasonListDeclaration(const std::string& formName, const std::s
                   .div1000Fields = amounts,
                   .nullFields = {}};
     annex.caption = caption;
+    annex.buttons.insert = false;  // rows come only from the list
     for (std::size_t i = 0; i < reasons.size(); ++i)
         annex.seeds.rows.push_back({{"num", static_cast<std::int64_t>(i + 1)}, {"cname", reasons[i]}});
     annex.seeds.key = "num";

@@ -175,6 +175,7 @@ private slots:
         QVERIFY(reasons != nullptr);
         QCOMPARE(reasons->windowTitle(), QStringLiteral("Додаток 19"));
         QCOMPARE(reasons->model().rowCount(), 0);
+        QVERIFY(!reasons->cmdInsert->isVisibleTo(reasons.get()));
         reasons->cmdAddList->click();
         reasons->cmdAddList->click();
         QCOMPARE(reasons->model().rowCount(), 10);
