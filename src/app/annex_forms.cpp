@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "exchange/form_dialogs/ui/form_dialogs.h"
+#include "framework/annex/regional_annex.h"
 #include "framework/print/requisites.h"
 #include "framework/print/ui/print_document.h"
 #include "platform/db/db_error.h"
+#include "platform/text/ini_file.h"
 #include "platform/text/trim.h"
 #include "reports/annexes/annex12.h"
 #include "reports/annexes/annex13_file.h"
@@ -41,6 +43,7 @@
 #include "reports/annexes/ui/form7_register_parts.h"
 #include "reports/annexes/ui/note_list_dialog.h"
 #include "reports/annexes/ui/register_window.h"
+#include "reports/annexes/unused/unused_annexes.h"
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -305,14 +308,57 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                            return openAnnexWindow(annexes::foreignCurrencyNote(), values, parent, *shared, {},
                                                   annexes::foreignCurrencyNoteHooks());
                        });
-    forms.registerForm(
-        annexes::annex12().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
-            return openAnnexWindow(annexes::annex12(), values, parent, *shared, {}, annexes::annex12Hooks());
-        });
-    forms.registerForm(
-        annexes::annex14().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
-            return openAnnexWindow(annexes::annex14(), values, parent, *shared, {}, annexes::annex14Hooks());
-        });
+    forms.registerForm(annexes::annex12().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex12(), values, parent, *shared, {},
+                                                  annexes::annex12Hooks());
+                       });
+    forms.registerForm(annexes::annex14().form.formName,
+                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openAnnexWindow(annexes::annex14(), values, parent, *shared, {},
+                                                  annexes::annex14Hooks());
+                       });
+    for (const annexes::unused::RegionalAnnex& regional : annexes::unused::regionalAnnexes()) {
+        forms.registerForm(regional.declare(1).form.formName,
+                           [regional, shared](const shell::menu::FormValues& values, QWidget* parent) {
+                               const auto id = annexes::annexOpening(values);
+                               annexes::ui::AnnexExtras extras;
+                               if (!regional.yearEnd.empty()) {
+                                   extras.moreCaption = "проставить на начало";
+                                   extras.more = [columns = regional.yearEnd](annexes::AnnexReport& report) {
+                                       auto& form = report.form();
+                                       annexes::unused::takeYearEnd(form.table(), form.condition(),
+                                                                    form.identity(), columns);
+                                   };
+                               }
+                               return openAnnexWindow(regional.declare(id ? id->mk : 1), values, parent, *shared,
+                                                      std::move(extras), framework::annex::regionalHooks());
+                           });
+    }
+    forms.registerForm("dov_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::unused::payablesReasons(), values, parent, *shared, {},
+                               annexes::unused::payablesReasonsHooks());
+    });
+    forms.registerForm("d_47", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        const std::filesystem::path vuzIni = shell::appState().lcfileini;
+        const auto basis = [vuzIni] { return text::ReadFileIni(vuzIni, "d_47", "Pidstava").value_or(""); };
+        annexes::ui::AnnexExtras extras;
+        extras.headerText = annexes::ui::AnnexExtras::HeaderText{
+            .label = "Підстава отримання кредиту",
+            .text = basis(),
+            .save = [vuzIni](const std::string& before, const std::string& now) {
+                return now == before || text::WriteFileIni(vuzIni, "d_47", "Pidstava", now);
+            }};
+        extras.formPrint = [basis](annexes::AnnexReport& report) {
+            return annexes::unused::withBasis(report.formPrint(), basis());
+        };
+        return openAnnexWindow(annexes::unused::credits(), values, parent, *shared, std::move(extras),
+                               annexes::unused::creditsHooks());
+    });
+    forms.registerForm("dov_20", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::unused::receivablesReasons(), values, parent, *shared, {},
+                               annexes::unused::receivablesReasonsHooks());
+    });
     forms.registerForm("d_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::annex22(id ? id->mk : 1), values, parent, *shared, {},

@@ -776,17 +776,6 @@ TableDecl energo_spr() {
     return keyed("energo_spr", std::move(f));
 }
 
-// ---- Obsolete annex forms ----
-
-TableDecl dod_24() {
-    return keyed("dod_24",
-                 join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), budgetKind(),
-                        periodKind(), recipients(), consolidated()},
-                       amounts({"zat", "zal_i", "zal_g", "per_i", "per_g", "nad_i", "nag_g", "cur", "kas_i",
-                                "kas_g", "fakt_i", "fakt_g", "zal_ik", "zal_gk"})}),
-                 {"nstr"});
-}
-
 }  // namespace
 
 std::vector<TableDecl> ownedTables() {
@@ -822,7 +811,7 @@ std::vector<TableDecl> ownedTables() {
                 ch1(),        f3(),          f4(),          form_d1s(),   form_d4n(), form_d4n2(),
                 g_vuz(),      g_1(),         g_2(),         g5(),
                 spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
-                energo_spr(), energo_zvit(), energo_zvit_new(), dod_24()});
+                energo_spr(), energo_zvit(), energo_zvit_new()});
     return out;
 }
 

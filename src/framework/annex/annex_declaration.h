@@ -48,6 +48,9 @@ enum class TotalKind {
     ByNumber,   // one row found by row number 9999
     FixedRows,  // given rows receive the sums of other given rows
     Hook,       // the annex's own arithmetic only
+    // One row per period kind: the row of the name whose d_m, m_k and oderg are the window's; every row
+    // whose trimmed name begins with the name stays out of the sums.
+    ByNamePerPeriod,
 };
 
 struct FixedTotal {
@@ -57,6 +60,15 @@ struct FixedTotal {
         {};  // and every row numbered up to this one, the total itself excepted
     // Every row of the report but these and the total itself.
     std::optional<std::vector<std::int64_t>> allBut = {};
+};
+
+// A column every row of the report takes from others once the totals are in: the sum of `plus` less the
+// sum of `minus`; with `ofPeriodKind` only the rows of the window's budget kind, period kind and
+// recipients flag.
+struct Balance {
+    std::string field;
+    std::vector<std::string> plus, minus = {};
+    bool ofPeriodKind = false;
 };
 
 // The totals; the hook (FormHooks::totals) runs after them in every kind.
@@ -69,6 +81,7 @@ struct Totals {
     std::vector<FixedTotal> fixed = {};  // in the order they are computed
     bool onlyAboveZero = false;          // only amounts above 0 count (the ">0" rule)
     bool insertMissing = false;          // a total row the report lacks is inserted
+    std::vector<Balance> balances = {};  // after the total rows, on every row, the total rows too
 };
 
 enum class ConsolidationKind {
@@ -136,7 +149,10 @@ struct FormPrint {
     bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
     std::optional<PrintHeading> heading = {};
     bool ofReportType = false;  // only the rows of the report type, where the filter keeps every type
-    std::string orderBy = {};  // a whole-number field the rows print in order of; empty: the row number
+    std::string orderBy = {};   // a whole-number field the rows print in order of; empty: the row number
+    bool byPeriodKind = false;  // `layout` for period kind 3, `plainLayout` for the others, over MY_SEPARAT
+    std::string cursor = "rescur";             // the name of the rows' table
+    std::vector<std::string> kpkAliases = {};  // further fields of the KPK code (kpk...) or name (ckpk...)
 };
 
 // A print with one line per row and subordinate, or per row and programme.
@@ -155,7 +171,9 @@ struct LinePrint {
 struct AnnexDeclaration {
     report::FormDeclaration form;
     std::string caption;
+    std::string annualCaption = {};                // the caption for period kind 3, where it differs
     std::vector<std::string> readOnlyFields = {};  // grid columns the user cannot edit
+    std::vector<std::string> annualHidden = {};    // grid columns not shown for period kind 3
     FilterKind filter = FilterKind::DateTypeKpk;
     // Values every row of the report holds besides the filter's keys (two annexes sharing one table).
     db::FieldValues fixedKey = {};

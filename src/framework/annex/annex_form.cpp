@@ -7,6 +7,7 @@
 #include "framework/annex/annex_seeds.h"
 #include "framework/annex/annex_totals.h"
 #include "framework/annex/every_row_merge.h"
+#include "framework/annex/regional_annex.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "framework/report/column_operations.h"
@@ -64,7 +65,13 @@ void AnnexForm::DoSum() {
 }
 
 void AnnexForm::DoSumOver(db::Table& table, const report::ReportCondition& condition) {
-    applyTotals(table, condition, annex_.totals, crossRule());
+    const db::FieldValues kinds = {
+        {"d_m", identity().dm}, {"m_k", identity().mk}, {"oderg", identity().oderg}};
+    if (annex_.totals.kind == TotalKind::ByNamePerPeriod)
+        periodTotal(table, condition, annex_.totals, crossRule(), kinds);
+    else
+        applyTotals(table, condition, annex_.totals, crossRule());
+    applyBalances(table, condition, annex_.totals.balances, kinds);
     if (hooks_.totalsOver) hooks_.totalsOver(table, condition);
 }
 

@@ -100,6 +100,7 @@ void applyTotals(db::Table& table, const report::ReportCondition& report, const 
             break;
         case TotalKind::None:
         case TotalKind::Hook:
+        case TotalKind::ByNamePerPeriod:  // periodTotal, with the window's kinds
             break;
     }
     tx.commit();

@@ -28,10 +28,9 @@ void ReportForm::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     for (std::size_t i = 0; i < kEstimateButtons.size(); ++i)
         if (!decl_.c_koshto[i].empty()) switches.setEnabled(kEstimateButtons[i], true);
     switches.setEnabled(B::cmdSumForAllKpk, l_sum_for_all_kpk);
-    const bool isD7 = db::sameName(decl_.formName, "d_7");
     const bool noChildren = env_.childCount == 0;
-    switches.setEnabled(B::cmdSumAll, noChildren || isD7 || !l_uorg_sum);
-    switches.setEnabled(B::cmdMinusAll, !(noChildren || isD7) && l_uorg_sum);
+    switches.setEnabled(B::cmdSumAll, noChildren || !l_uorg_sum);
+    switches.setEnabled(B::cmdMinusAll, !noChildren && l_uorg_sum);
     const bool zeroing = std::any_of(kZeroingForms.begin(), kZeroingForms.end(), [&](std::string_view form) {
         return db::sameName(decl_.formName, form);
     });

@@ -1,45 +1,11 @@
 #include "reports/annexes/annex22.h"
 
-#include <array>
-
+#include "framework/annex/regional_annex.h"
 #include "framework/report/column_commands.h"
 
 namespace pelt::reports::annexes {
 
 using namespace framework::annex;
-
-namespace {
-
-constexpr std::array<const char*, 28> kAnnex22Regions = {"Вінницька",
-                                                         "Волинська",
-                                                         "Дніпропетровська",
-                                                         "Донецька",
-                                                         "Житомирська",
-                                                         "Закарпатська",
-                                                         "Запорізька",
-                                                         "Івано-Франківська",
-                                                         "Київська",
-                                                         "Кіровоградська",
-                                                         "Автономна Республіка Крим",
-                                                         "Луганська",
-                                                         "Львівська",
-                                                         "Миколаївська",
-                                                         "Одеська",
-                                                         "Полтавська",
-                                                         "Рівненська",
-                                                         "Сумська",
-                                                         "Тернопільська",
-                                                         "Харківська",
-                                                         "Херсонська",
-                                                         "Хмельницька",
-                                                         "Черкаська",
-                                                         "Чернігівська",
-                                                         "Чернівецька",
-                                                         "м.Київ",
-                                                         "м.Севастополь",
-                                                         "ГУДКУ"};
-
-}  // namespace
 
 AnnexDeclaration annex22(std::int64_t mk) {
     const std::vector<std::string> amounts = {"zat", "zal", "per", "nad", "kas", "fakt", "zal_k"};
@@ -68,9 +34,7 @@ AnnexDeclaration annex22(std::int64_t mk) {
     annex.fixedBudgetKind = 3;
     annex.allKpkOpening = true;
     annex.buttons = {.insert = false, .deleteOne = false, .addList = false};
-    for (std::size_t i = 0; i < kAnnex22Regions.size(); ++i)
-        annex.seeds.rows.push_back(
-            {{"nstr", static_cast<std::int64_t>(i + 1)}, {"cname", kAnnex22Regions[i]}});
+    annex.seeds.rows = framework::annex::regionalSeedRows("cname");
     annex.seeds.onOpening = true;
     annex.seeds.afterDeleteAll = true;
     annex.totals = {

@@ -81,7 +81,9 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
     if (const std::string& field = annex.formPrint.orderBy; !field.empty())
         std::ranges::stable_sort(rows, {},
                                  [&](const db::Record& r) { return framework::report::wholeOf(r[field]); });
-    print::PrintTable rescur{"rescur", {}, {}};
+    const std::vector<std::string>& aliases = annex.formPrint.kpkAliases;
+    const auto isName = [](const std::string& alias) { return alias.starts_with("ckpk"); };
+    print::PrintTable rescur{annex.formPrint.cursor, {}, {}};
     for (const auto& column : annex.form.columns)
         rescur.fields.push_back({column.field, column.field == "nstr" || isCode(column.field)
                                                    ? MemoryType::Integer
@@ -91,6 +93,8 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
         rescur.fields.push_back({f, std::string_view(f) == "kpk_j" ? MemoryType::Integer : MemoryType::Text});
     rescur.fields.push_back({"gr", MemoryType::Integer});
     rescur.fields.push_back({"abc", MemoryType::Integer});  // the row's report type
+    for (const std::string& alias : aliases)
+        rescur.fields.push_back({alias, isName(alias) ? MemoryType::Text : MemoryType::Integer});
     for (const db::Record& row : rows) {
         const std::int64_t kpk = framework::report::wholeOf(row["kpk"]);
         const auto name = kpkNames.find(kpk);
@@ -113,6 +117,8 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
             }
             line.insert(line.end(), {int32(kpk), kpkName, std::monostate{}, std::monostate{},
                                      std::monostate{}, std::int32_t{0}, std::monostate{}});
+            for (const std::string& alias : aliases)
+                line.push_back(isName(alias) ? MemoryValue(kpkName) : MemoryValue(int32(kpk)));
             rescur.rows.push_back(std::move(line));
         }
         std::vector<MemoryValue> values;
@@ -131,9 +137,11 @@ print::PrintJob formPrintJob(const AnnexDeclaration& annex, std::vector<db::Reco
             values.end(),
             {int32(kpk), kpkName, words.MyDay, words.MyMonth, words.MyYear, std::int32_t{0},
              int32(row.layout().find("p_adi_tp") ? framework::report::wholeOf(row["p_adi_tp"]) : id.naditp)});
+        for (const std::string& alias : aliases)
+            values.push_back(isName(alias) ? MemoryValue(kpkName) : MemoryValue(int32(kpk)));
         rescur.rows.push_back(std::move(values));
     }
-    print::TableBand band{"rescur", {}, "", !annex.minusOneIsAmount};
+    print::TableBand band{annex.formPrint.cursor, {}, "", !annex.minusOneIsAmount};
     for (const auto& column : annex.form.columns)
         band.columns.push_back(gridColumn(annex, column, column.number));
     return {annex.formPrint.layout,

@@ -55,7 +55,9 @@ print::PrintJob AnnexReport::formPrint(std::optional<text::Date> printDate) {
     const framework::annex::FormPrint& spec = form_->annex().formPrint;
     print::PrintJob job = formPrintJob(form_->annex(), table.fetch(form_->condition().toQuery(table.decl())),
                                        form_->identity(), kpkNames(), requisites(), printDate);
-    if (!spec.plainLayout.empty() && host_->currentSetting("MY_SEPARAT") != "1")
+    if (spec.byPeriodKind)
+        job.layout = form_->identity().mk == 3 ? spec.layout : spec.plainLayout;
+    else if (!spec.plainLayout.empty() && host_->currentSetting("MY_SEPARAT") != "1")
         job.layout = spec.plainLayout;
     return job;
 }

@@ -5,6 +5,7 @@
 #include "reports/annexes/kpk/registers_by_kpk.h"
 #include "reports/annexes/registers.h"
 #include "reports/annexes/registers_form7.h"
+#include "reports/annexes/unused/unused_annexes.h"
 
 namespace pelt::reports::annexes {
 
@@ -23,6 +24,7 @@ void addAnnexTables(schema::ReportSchema& schema) {
     schema.add(r_form7());
     schema.add(r_form7_1());
     schema.add(kpk::r_form7_1k());
+    unused::addUnusedAnnexTables(schema);
 }
 
 }  // namespace pelt::reports::annexes

@@ -52,7 +52,8 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
       extras_(std::move(extras)) {
     const AnnexDeclaration& annex = form().annex();
     setObjectName(QString::fromStdString(annex.form.formName));
-    setWindowTitle(QString::fromStdString(annex.caption));
+    const bool annual = form().identity().mk == 3 && !annex.annualCaption.empty();
+    setWindowTitle(QString::fromStdString(annual ? annex.annualCaption : annex.caption));
     const framework::annex::ButtonProfile& shown = annex.buttons;
     cmdInsert->setVisible(shown.insert);
     cmdDel->setVisible(shown.deleteOne);
@@ -63,6 +64,11 @@ AnnexWindow::AnnexWindow(std::unique_ptr<AnnexReport> report, AnnexDialogs dialo
     cmdPrintKpkTotalStr->setVisible(shown.kpkTotalStr);
     cmdPrintKpkTotalStr->setEnabled(shown.kpkTotalStr && annex.kpkPrint && form().identity().nkpk == -1);
     cmduv->setVisible(shown.uv);
+    if (form().identity().mk == 3)
+        for (std::size_t i = 0; i < annex.form.columns.size(); ++i)
+            if (std::ranges::find(annex.annualHidden, annex.form.columns[i].field) !=
+                annex.annualHidden.end())
+                grid().setColumnHidden(static_cast<int>(i), true);
     if (annex.form.cellRule.evaluate) setCellRule(annex.form.cellRule);
     if (annex.insertion != framework::annex::Insertion::Picker || extras_.insert) {
         disconnect(cmdInsert, &QPushButton::clicked, nullptr, nullptr);

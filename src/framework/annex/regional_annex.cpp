@@ -1,0 +1,126 @@
+#include "framework/annex/regional_annex.h"
+
+#include <map>
+#include <optional>
+
+#include "framework/annex/annex_filter.h"
+#include "framework/annex/regions.h"
+#include "framework/annex/subordinate_rows.h"
+#include "framework/report/cells.h"
+#include "framework/report/column_operations.h"
+#include "platform/db/transaction.h"
+#include "platform/text/trim.h"
+
+namespace pelt::framework::annex {
+namespace {
+
+bool holds(const db::Record& row, const db::FieldValues& values) {
+    for (const auto& [field, value] : values)
+        if (report::compareValues(row[field], value) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<db::FieldValues> regionalSeedRows(const std::string& nameField, bool numbered) {
+    std::vector<db::FieldValues> rows;
+    for (std::size_t i = 0; i < kRegionalSeeds.size(); ++i) {
+        const auto nstr = static_cast<std::int64_t>(i + 1);
+        db::FieldValues row = {{"nstr", nstr}, {nameField, kRegionalSeeds[i]}};
+        if (numbered) row.emplace_back("nomer", nstr);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<db::FieldValues> regionalCarrySeeds(std::vector<db::FieldValues> seeds, std::int64_t mk) {
+    for (db::FieldValues& row : seeds) row.insert(row.end(), {{"d_m", 3}, {"m_k", mk}, {"oderg", false}});
+    return seeds;
+}
+
+void periodTotal(db::Table& table, const report::ReportCondition& report, const Totals& totals,
+                 const CrossRule& rule, const db::FieldValues& kinds) {
+    std::map<std::string, db::Decimal> sums;
+    for (const std::string& f : totals.fields) sums[f] = db::Decimal(0);
+    std::optional<db::Record> total;
+    for (db::Record& row : table.fetch(report.toQuery(table.decl()))) {
+        const std::string_view name = text::trimBlanks(row[totals.nameField].text());
+        if (name.starts_with(totals.name)) {
+            if (!total && name == totals.name && holds(row, kinds)) total = std::move(row);
+            continue;
+        }
+        for (const std::string& f : totals.fields) sums[f] += rule.counted(row[f]);
+    }
+    db::Transaction tx(table.container());
+    db::FieldValues values;
+    for (const auto& [field, sum] : sums)
+        if (!total || !rule.crossed((*total)[field])) values.emplace_back(field, sum);
+    if (total) {
+        table.update(total->recno(), values);
+    } else {
+        db::FieldValues row = reportValues(report);
+        row.insert(row.end(), kinds.begin(), kinds.end());
+        row.insert(row.end(), {{"nstr", totals.row}, {totals.nameField, totals.name}});
+        row.insert(row.end(), values.begin(), values.end());
+        table.insert(row);
+    }
+    tx.commit();
+}
+
+void applyBalances(db::Table& table, const report::ReportCondition& report,
+                   const std::vector<Balance>& balances, const db::FieldValues& kinds) {
+    if (balances.empty()) return;
+    db::Transaction tx(table.container());
+    for (db::Record& row : table.fetch(report.toQuery(table.decl()))) {
+        db::FieldValues values;
+        for (const Balance& b : balances) {
+            if (b.ofPeriodKind && !holds(row, kinds)) continue;
+            db::Decimal sum(0);
+            for (const std::string& f : b.plus) sum += report::amountOf(row[f]);
+            for (const std::string& f : b.minus) sum -= report::amountOf(row[f]);
+            row[b.field] = sum;
+            values.emplace_back(b.field, sum);
+        }
+        if (!values.empty()) table.update(row.recno(), values);
+    }
+    tx.commit();
+}
+
+bool mergeByPeriodKind(const consolidation::OrgTree& tree, db::Table& report,
+                       const report::ReportCondition& condition, std::span<const std::string> columns,
+                       std::int64_t totalRow, int op) {
+    const std::vector<SubordinateRows> taken = readSubordinates(tree, report.decl(), condition);
+    if (taken.empty()) return false;
+    std::vector<db::Record> own = report.fetch(condition.toQuery(report.decl()));
+    for (const SubordinateRows& t : taken)
+        for (const db::Record& row : t.rows)
+            for (db::Record& target : own) {
+                if (report::wholeOf(row["nstr"]) == totalRow &&
+                    report::compareValues(target["m_k"], row["m_k"]) != 0)
+                    continue;
+                report::mergeRows(target, row, columns, op, report::MergeRule::KeepCrossed);
+            }
+    db::Transaction tx(report.container());
+    for (const db::Record& row : own) {
+        db::FieldValues values = {{"is_sum", !row["is_sum"].logical()}};
+        for (const std::string& c : columns) values.emplace_back(c, row[c]);
+        report.update(row.recno(), values);
+    }
+    tx.commit();
+    return true;
+}
+
+AnnexHooks regionalHooks() {
+    AnnexHooks hooks;
+    hooks.consolidate = [](AnnexForm& form, const consolidation::OrgTree& tree, int op) {
+        db::Transaction tx(form.table().container());
+        form.DoSum();
+        const bool merged = mergeByPeriodKind(tree, form.table(), form.condition(),
+                                              form.annex().form.mergeFields, form.annex().totals.row, op);
+        tx.commit();
+        return merged;
+    };
+    return hooks;
+}
+
+}  // namespace pelt::framework::annex

@@ -1,0 +1,82 @@
+#pragma once
+// The annexes that have left the reporting set, opened from the "Невживані звіти" submenus.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/annex/annex_declaration.h"
+#include "framework/annex/annex_form.h"
+#include "framework/print/print_job.h"
+#include "framework/report/report_condition.h"
+#include "framework/report/report_form_decl.h"
+#include "platform/db/table.h"
+#include "schema/report_schema.h"
+
+namespace pelt::reports::annexes::unused {
+
+// Their report tables.
+void addUnusedAnnexTables(schema::ReportSchema& schema);
+
+// Annex 19 (form dov_21): the reasons for overdue payables, a list of ten rows by num added with
+// "Додати списком", merged and carried up by num; the total row (num 11, row 9999) is rows 1 and 4.
+framework::annex::AnnexDeclaration payablesReasons();
+framework::annex::AnnexHooks payablesReasonsHooks();
+
+// Annex 18 (form dov_20): the reasons for overdue receivables, eight rows by num added with
+// "Додати списком"; row 6 totals rows 1 to 5; merged by num and programme, "КПК+" by num.
+framework::annex::AnnexDeclaration receivablesReasons();
+framework::annex::AnnexHooks receivablesReasonsHooks();
+
+// Annex 47 (form d_47): credits granted and returned, ten rows by year added with "Додати списком",
+// no totals; merged by row number, "КПК+" over every programme of the date and type.
+framework::annex::AnnexDeclaration credits();
+framework::annex::AnnexHooks creditsHooks();
+// The form print with the basis of the credits, trimmed, as _pidstava of its values.
+print::PrintJob withBasis(print::PrintJob job, std::string_view basis);
+
+// The total row of a reason list: the old row numbered 9999 goes, a new one takes the sum of the rows
+// whose num is in `summed`. One transaction.
+void reasonTotal(db::Table& table, const framework::report::ReportCondition& report,
+                 const std::vector<std::int64_t>& summed, std::int64_t totalNum, const std::string& name);
+
+// An opening column of the report and the closing column of the year before it takes.
+struct YearEndColumn {
+    std::string opening, closing;
+};
+
+// The declarations are made for a period kind: the rows the carry-up seeds an ancestor with carry it.
+// Annex 27/42 (form d_26 on dod_26_j): receivables and payables over the 28 regions, "Всього".
+framework::annex::AnnexDeclaration annexByRegion(std::int64_t mk = 1);
+// Annex 26/41 (form d_25): debts for budget funds over the 28 regions, "Усього" in oblast.
+framework::annex::AnnexDeclaration budgetDebts(std::int64_t mk = 1);
+// Annex 20/35 (form d_19_j on dod_19): general-fund receipts and use; zal_k = zal + nad - kas on every row.
+framework::annex::AnnexDeclaration generalFund(std::int64_t mk = 1);
+// Annex 21/36 (form dod_20): fees for services, "Всього"; zal = z_n - per + otr + nad - kas_u on every row.
+framework::annex::AnnexDeclaration serviceFees(std::int64_t mk = 1);
+// Annex 23/38 (form dod_22): other special-fund receipts; per_k not shown in the annual window.
+framework::annex::AnnexDeclaration otherReceipts(std::int64_t mk = 1);
+// Annex 25/40 (form d_24_j on dod_24): loans of international financial organisations, each figure in
+// the loan's currency and in hryvnias; the checks of "Ув'язки".
+framework::annex::AnnexDeclaration loans(std::int64_t mk = 1);
+// Annex 24/39 (form dod_23): programmes; zal_k only on the rows of the window's period kind.
+framework::annex::AnnexDeclaration programmes(std::int64_t mk = 1);
+// Annex 24 (form d_7): deposit operations on five fixed rows of a date and type, no total row; the
+// period kind is not used.
+framework::annex::AnnexDeclaration deposits(std::int64_t mk = 1);
+
+// The regional annexes with the columns "проставить на начало" fills (none: no such button).
+struct RegionalAnnex {
+    framework::annex::AnnexDeclaration (*declare)(std::int64_t mk);
+    std::vector<YearEndColumn> yearEnd;
+};
+std::vector<RegionalAnnex> regionalAnnexes();
+
+// "проставить на начало": the first row of the report with each row number takes, for each pair, the
+// closing column of the row of that number in the report of the same KPK and type dated 31 December of
+// the year before (any period kind; of two such rows the later in row order). Rows without a
+// counterpart keep theirs. One transaction; gives the rows changed.
+int takeYearEnd(db::Table& table, const framework::report::ReportCondition& report,
+                const framework::report::ReportIdentity& id, std::span<const YearEndColumn> columns);
+
+}  // namespace pelt::reports::annexes::unused

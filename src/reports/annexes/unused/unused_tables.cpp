@@ -1,0 +1,38 @@
+#include "reports/annexes/unused/unused_annexes.h"
+
+#include "schema/report_fields.h"
+
+namespace pelt::reports::annexes::unused {
+
+void addUnusedAnnexTables(schema::ReportSchema& schema) {
+    using namespace db::fields;
+    using namespace schema::report_fields;
+    const Fields head = {key(),        reportDate(), kpkCode(),    reportType(),  rowNumber(),
+                         budgetKind(), periodKind(), recipients(), consolidated()};
+    const auto regional = [&](std::string name, std::initializer_list<std::string_view> columns) {
+        return keyed(std::move(name), join({head, {rowName()}, amounts(columns)}), {"nstr"});
+    };
+    schema.add(regional("dod_26_j", {"d_n", "d_z", "k_n", "k_z", "vsego", "kred"}));
+    schema.add(regional("dod_19", {"zat", "zal", "nad", "kas", "fakt", "zal_k", "zat_p"}));
+    schema.add(regional("dod_20",
+                        {"z_n", "z_k", "per", "otr", "nar", "nad", "kas_u", "kas", "fakt_u", "fakt", "zal"}));
+    schema.add(regional("dod_22", {"zat", "zal", "per", "nad", "kas", "fakt", "zal_k", "per_k"}));
+    schema.add(regional("dod_24", {"zat", "zal_i", "zal_g", "per_i", "per_g", "nad_i", "nag_g", "cur",
+                                   "kas_i", "kas_g", "fakt_i", "fakt_g", "zal_ik", "zal_gk"}));
+    schema.add(regional("dod_23", {"zat", "zal", "per", "nad", "kas", "fakt", "zal_k"}));
+    for (const char* reasons : {"dov_21", "dov_20"})
+        schema.add(keyed(reasons,
+                         {key(), reportDate(), reportType(), kpkCode(), N("num", 3, 0), rowName(),
+                          amount("sum"), rowNumber(), consolidated(), kekvCode()},
+                         {"nstr"}));
+    schema.add(keyed("d_47",
+                     join({{key(), reportDate(), reportType(), kpkCode(), rowName(), rowNumber(), kekvCode(),
+                            consolidated()},
+                           amounts({"otr", "pov", "p_z", "p_s", "zmen", "zal"})}),
+                     {"nstr"}));
+    schema.add(keyed("d_7", join({head, {rowName()}, numberedAmounts("s", 1, 8)}), {"nstr"}));
+    schema.add(keyed("d_25", join({head, {N("nomer", 4, 0), C("oblast", 254)}, numberedAmounts("f", 1, 13)}),
+                     {"nstr"}));
+}
+
+}  // namespace pelt::reports::annexes::unused

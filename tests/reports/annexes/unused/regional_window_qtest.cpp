@@ -1,0 +1,211 @@
+// Annex 26 from the report parameter dialog to closing: seeded, typed, totalled, added, the year end
+// taken, printed alone and by subordinate, emptied and closed into the parent and the root.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <fstream>
+
+#include "app/annex_forms.h"
+#include "framework/params/ui/pre_dialog.h"
+#include "framework/report/cells.h"
+#include "framework/report/report_condition.h"
+#include "platform/text/ini_file.h"
+#include "reports/annexes/annex_window_tree.h"
+#include "support/recording_messages.h"
+
+namespace menu = pelt::shell::menu;
+using namespace pelt;
+
+namespace {
+
+struct Tree : test::AnnexWindowTree {
+    Tree() : AnnexWindowTree(-1, "Усі КПК разом") {}
+    void debt(const std::string& org, std::int64_t nstr, db::FieldValues cells,
+              const char* date = "2026-09-30") {
+        db::Container reports(reportDb(org));
+        db::FieldValues values{{"datvz", db::DateText{date}},
+                               {"p_adi_tp", 1},
+                               {"kpk", -1},
+                               {"m_k", 1},
+                               {"d_m", 3},
+                               {"oderg", false},
+                               {"nstr", nstr},
+                               {"oblast", nstr == 9999 ? "Усього" : "Область"}};
+        values.insert(values.end(), cells.begin(), cells.end());
+        db::Table(reports, *schema::reportSchema().find("d_25")).insert(values);
+    }
+    // "nstr:f1/f2/f5" of the rows of 30 September with any of them other than 0.
+    std::string debts(const std::string& org) {
+        db::Container reports(reportDb(org));
+        std::string out;
+        const db::Table t(reports, *schema::reportSchema().find("d_25"));
+        framework::report::ReportCondition date;
+        date.add("datvz", db::DateText{"2026-09-30"});
+        for (const db::Record& r : t.fetch(date.toQuery(t.decl(), "nstr"))) {
+            std::string cells;
+            for (const char* f : {"f1", "f2", "f5"})
+                cells += framework::report::amountOf(r[f]).toString(0) + "/";
+            if (cells != "0/0/0/") out += framework::report::codeOf(r["nstr"]) + ":" + cells + " ";
+        }
+        return out;
+    }
+    std::size_t rows(const std::string& org) {
+        db::Container reports(reportDb(org));
+        return db::Table(reports, *schema::reportSchema().find("d_25")).fetch().size();
+    }
+};
+
+}  // namespace
+
+class RegionalWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void annex26ThroughPre() {
+        Tree tree;
+        tree.debt("A1", 1, {{"f2", db::Decimal(100)}});
+        tree.debt("A1", 9999, {{"f2", db::Decimal(100)}});
+        tree.debt("A2", 2, {{"f2", db::Decimal(7)}});
+        tree.debt("A", 1, {{"f2", db::Decimal(40)}, {"f6", db::Decimal(2)}}, "2025-12-31");
+        tree.debt("R", 1, {{"f2", db::Decimal(999)}});
+        const QString ini = QDir(QString::fromStdString(tree.dir.path().string())).filePath("vuz.ini");
+        std::ofstream(ini.toStdString()) << "[CONF]\r\nDCS_NOT=0\r\n";
+        shell::appState().lcfileini = ini.toStdString();
+        test::ScopedMessages messages;
+        std::string previewed;
+        app::FormRegistry forms;
+        app::registerAnnexForms(forms,
+                                {.toolbars = nullptr,
+                                 .dialogs = {.preview = [&](const std::string& html) { previewed = html; }}});
+
+        // The quarterly "Невживані звіти" bar: no report-type class, budget kind 0, period 1.
+        QWidget* opened = nullptr;
+        const menu::FormValues values = {menu::text("d_25"),   menu::text("Додаток 26"), menu::number(0),
+                                         menu::logical(true),  menu::logical(false),     menu::number(0),
+                                         menu::logical(false), menu::number(1)};
+        std::unique_ptr<QDialog> pre(framework::params::openPreForm(
+            values,
+            [&](const framework::params::ReportOpening& o) {
+                opened = forms.open(o.window, o.args, nullptr);
+            },
+            nullptr));
+        QVERIFY(pre != nullptr);
+        pre->findChild<QLineEdit*>("txtDate")->setText("30/09/2026");
+        auto* kpk = pre->findChild<QComboBox*>("cboKpk");
+        QVERIFY(kpk != nullptr && kpk->count() > 0);
+        kpk->setCurrentIndex(kpk->findText(QStringLiteral("Усі КПК разом")));
+        QVERIFY2(kpk->currentIndex() >= 0, qPrintable(kpk->itemText(0)));
+        // Without a report-type class every type is offered and none is chosen.
+        auto* type = pre->findChild<QComboBox*>("cboAdiTp");
+        QVERIFY(type != nullptr && type->count() == 1);
+        type->setCurrentIndex(0);
+        QVERIFY2(static_cast<framework::params::PreDialog*>(pre.get())->performOk(),
+                 messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        std::unique_ptr<reports::annexes::ui::AnnexWindow> window(
+            qobject_cast<reports::annexes::ui::AnnexWindow*>(opened));
+        QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Додаток 26"));
+        window->show();
+        auto& model = window->model();
+        QCOMPARE(model.rowCount(), 28);
+        QVERIFY(!window->cmdInsert->isVisible());
+        QVERIFY(!window->cmdAddList->isVisible());
+        QVERIFY(window->cmdSvTotalStr->isEnabled());
+        QCOMPARE(window->cmdE->text(), QStringLiteral("проставить на начало"));
+
+        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("5"), Qt::EditRole));
+        window->cmdDoSum->click();
+        QCOMPARE(tree.debts("A"), std::string("1:0/5/0/ 9999:0/5/0/ "));
+        QCOMPARE(model.rowCount(), 29);
+
+        window->do_sum_uorg(0);
+        QCOMPARE(tree.debts("A"), std::string("1:0/105/0/ 2:0/7/0/ 9999:0/105/0/ "));
+        window->cmdE->click();
+        QCOMPARE(tree.debts("A"), std::string("1:40/105/2/ 2:0/7/0/ 9999:0/105/0/ "));
+
+        window->cmdGetRep->click();
+        QVERIFY(previewed.find("Додаток 26") != std::string::npos);
+        QVERIFY(previewed.find("Вінницька") != std::string::npos);
+        QVERIFY(previewed.find("Жовтня") != std::string::npos);
+        messages->answers = {false};
+        window->cmdSvTotalStr->click();
+        QVERIFY(previewed.find("A1") != std::string::npos);
+
+        messages->answers = {true};
+        window->cmdDelAll->click();
+        QCOMPARE(model.rowCount(), 28);
+        QVERIFY(model.setData(model.index(1, 3), QStringLiteral("3"), Qt::EditRole));
+        window->close();
+        // The root rebuilt from A, which closed into it.
+        QCOMPARE(tree.debts("R"), std::string("2:0/3/0/ 9999:0/3/0/ "));
+        QCOMPARE(tree.rows("R"), std::size_t{29});
+    }
+
+    // No menu opens the deposits annex: it opens by name as its siblings do, and the annual window of a
+    // regional annex takes its annual caption and hides what the annual report does not show.
+    void openedByName() {
+        Tree tree;
+        test::ScopedMessages messages;
+        app::FormRegistry forms;
+        std::string previewed;
+        app::registerAnnexForms(forms,
+                                {.toolbars = nullptr,
+                                 .dialogs = {.preview = [&](const std::string& html) { previewed = html; }}});
+        const auto open = [&](const char* form, int mk) {
+            return std::unique_ptr<reports::annexes::ui::AnnexWindow>(
+                qobject_cast<reports::annexes::ui::AnnexWindow*>(forms.open(
+                    form,
+                    {menu::text("31/12/2026"), menu::number(-1), menu::number(1), menu::logical(false),
+                     menu::number(mk), menu::logical(false), menu::number(1)},
+                    nullptr)));
+        };
+        auto deposits = open("d_7", 3);
+        QVERIFY2(deposits != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        QCOMPARE(deposits->windowTitle(), QStringLiteral("Додаток 24"));
+        QCOMPARE(deposits->model().rowCount(), 5);
+        QVERIFY(!deposits->cmdDoSum->isEnabled());
+        auto receipts = open("dod_22", 3);
+        QVERIFY(receipts != nullptr);
+        QCOMPARE(receipts->windowTitle(), QStringLiteral("Додаток 38"));
+        QVERIFY(receipts->grid().isColumnHidden(2));
+        QCOMPARE(open("dod_22", 1)->windowTitle(), QStringLiteral("Додаток 23"));
+        QVERIFY(!open("dod_22", 1)->grid().isColumnHidden(2));
+        auto reasons = open("dov_21", 1);
+        QVERIFY(reasons != nullptr);
+        QCOMPARE(reasons->windowTitle(), QStringLiteral("Додаток 19"));
+        QCOMPARE(reasons->model().rowCount(), 0);
+        QVERIFY(!reasons->cmdInsert->isVisibleTo(reasons.get()));
+        reasons->cmdAddList->click();
+        reasons->cmdAddList->click();
+        QCOMPARE(reasons->model().rowCount(), 10);
+        reasons.reset();
+        // The basis of the credits is kept in vuz.ini, written when it changed.
+        const QString ini = QDir(QString::fromStdString(tree.dir.path().string())).filePath("vuz.ini");
+        shell::appState().lcfileini = ini.toStdString();
+        auto credits = open("d_47", 1);
+        QVERIFY(credits != nullptr);
+        QCOMPARE(credits->windowTitle(), QStringLiteral("Додаток 47"));
+        credits->cmdAddList->click();
+        QCOMPARE(credits->model().rowCount(), 10);
+        auto* basis = credits->findChild<QLineEdit*>("headerText");
+        QVERIFY(basis != nullptr);
+        basis->setText(QStringLiteral("Угода 5"));
+        emit basis->editingFinished();
+        QCOMPARE(text::ReadFileIni(ini.toStdString(), "d_47", "Pidstava").value_or(""),
+                 std::string("Угода 5"));
+        credits->cmdGetRep->click();
+        QVERIFY(previewed.find("Угода 5") != std::string::npos);
+        credits.reset();
+        // The loans annex prints its annual report on the layout with the underscore.
+        for (const int mk : {3, 1}) {
+            auto loans = open("d_24_j", mk);
+            QVERIFY(loans != nullptr && loans->cmduv->isVisibleTo(loans.get()));
+            loans->cmdGetRep->click();
+            QVERIFY(previewed.find(mk == 3 ? "Додаток 40" : "Додаток 25") != std::string::npos);
+        }
+    }
+};
+
+QTEST_MAIN(RegionalWindowTest)
+#include "regional_window_qtest.moc"
