@@ -98,7 +98,7 @@ bool mergeByPeriodKind(const consolidation::OrgTree& tree, db::Table& report,
                 if (report::wholeOf(row["nstr"]) == totalRow &&
                     report::compareValues(target["m_k"], row["m_k"]) != 0)
                     continue;
-                report::mergeRows(target, row, columns, op, report::MergeRule::KeepCrossed);
+                report::mergeRows(target, row, columns, op);
             }
     db::Transaction tx(report.container());
     for (const db::Record& row : own) {
