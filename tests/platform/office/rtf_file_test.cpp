@@ -249,7 +249,9 @@ TEST_F(RtfWriter, SpecialParagraphsSwitchToTheSymbolFont) {
         {"plain", "\r\n{\\ql\r\n\r\n\\plain\r\n\\f1\r\n\\fs20\r\nplain\r\n\\par }\r\n"},
     };
     for (const auto& [text, bytes] : cases)
-        EXPECT_EQ(added(fonts, [&](CRtfFile& r) { r.WriteSpecParagraph(text, 1, "0", 0, 0, 1, 20); }), bytes)
+        EXPECT_EQ(
+            added(fonts, [&text = text](CRtfFile& r) { r.WriteSpecParagraph(text, 1, "0", 0, 0, 1, 20); }),
+            bytes)
             << text;
 }
 
@@ -300,7 +302,7 @@ TEST_F(RtfWriter, RowsWriteTheirValuesAsTheyStand) {
     };
     for (const auto& [values, bytes] : cases) {
         EXPECT_EQ(added(setUp,
-                        [&](CRtfFile& r) {
+                        [&values = values](CRtfFile& r) {
                             r.m_artblvalues = {values[0], values[1]};
                             r.WriteRow();
                         }),

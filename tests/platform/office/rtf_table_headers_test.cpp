@@ -114,7 +114,9 @@ TEST_F(RtfTableHeaders, MonthCountIsWhatIsLeftOfTheYear) {
     const std::pair<int, const char*> cases[] = {{12, "Фонд заробітної плати на 1міс. (грн.)"},
                                                  {1, "Фонд заробітної плати на 12міс. (грн.)"}};
     for (const auto& [mun, caption] : cases)
-        EXPECT_EQ(rows([&](CRtfFile& r) { r.TovalRtfTable2(uk_, 9, 0, 0, mun); })[0].texts.back(), caption);
+        EXPECT_EQ(
+            rows([this, mun = mun](CRtfFile& r) { r.TovalRtfTable2(uk_, 9, 0, 0, mun); })[0].texts.back(),
+            caption);
     EXPECT_EQ(rows([&](CRtfFile& r) { r.TovalRtfTable2(ru_, 9, 0, 0, 1); })[0].texts.back(),
               "Фонд заработной платы на 12 мес. (грн.)");
 }
