@@ -169,12 +169,14 @@ std::vector<SubordinateRows> subordinateRows(const framework::consolidation::Org
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<SubordinateRows> out;
-    for (const auto& [iord, link] : ordered)
+    for (const auto& entry : ordered) {
+        const framework::consolidation::OrgLink& link = entry.second;
         framework::consolidation::readOrgReports(link, [&](db::Container& reports) {
             framework::consolidation::requireOrgTable(link, reports, table);
             const db::Table t = db::Table::stored(reports, table);
             out.push_back({link.name, t.fetch(condition.toQuery(t.decl(), "nstr"))});
         });
+    }
     return out;
 }
 

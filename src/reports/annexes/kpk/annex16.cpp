@@ -70,8 +70,8 @@ void rollUp(db::Table& table, const ReportCondition& report, const db::FieldValu
             if (code % (level / 10) == 0 && code % level != 0) parents[code - code % level].add(row);
         }
         for (const auto& [parent, sums] : parents) {
-            const auto kept =
-                std::ranges::find_if(rows, [&](const db::Record& row) { return codeOf(row) == parent; });
+            const auto kept = std::ranges::find_if(
+                rows, [&, parent = parent](const db::Record& row) { return codeOf(row) == parent; });
             if (kept == rows.end()) {
                 insertBuilt(table, head, parent, sums);
                 continue;
