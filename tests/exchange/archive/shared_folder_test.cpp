@@ -89,7 +89,7 @@ TEST(SharedFolder, DeleteUpdateAndSendLeaveTheOwnersFolderWholeAndSayWhy) {
         EXPECT_TRUE(sharedFolderOf(setup, sub).has_value()) << c.what;
         const auto files = bytesBelow(c.folder);
         const std::string before = at.snapshot();
-        const std::string message = refusal([&] { c.action(setup, sub); });
+        const std::string message = refusal([&, &setup = setup, &sub = sub] { c.action(setup, sub); });
         if (c.message.empty()) {
             EXPECT_EQ(message, "accepted") << c.what;
         } else {
