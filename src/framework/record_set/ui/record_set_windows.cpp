@@ -215,7 +215,8 @@ void RecordSetWindows::runImport() {
 
 void RecordSetWindows::showOnly(std::size_t index) {
     for (std::size_t i = 0; i < parts_.size(); ++i)
-        if (i != index) hideWindow(*parts_[i]);
+        if (i != index && parts_[i]) hideWindow(*parts_[i]);
+    if (!parts_.at(index)) return;
     showWindow(parts_.at(index));
     redisplay();
 }
@@ -231,13 +232,15 @@ void RecordSetWindows::showWindow(QWidget* window) {
 }
 
 void RecordSetWindows::redisplay() {
-    for (PartWindow* part : parts_) part->showRecord(*set_, current_);
+    for (PartWindow* part : parts_)
+        if (part) part->showRecord(*set_, current_);
     emit recordShown(current_);
 }
 
 void RecordSetWindows::end() {
     list_ = nullptr;
-    for (PartWindow* part : parts_) part->setEnding();
+    for (PartWindow* part : parts_)
+        if (part) part->setEnding();
     if (settings_) settings_->setEnding();
     for (vqform* form : forms()) {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))

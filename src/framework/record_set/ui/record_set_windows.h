@@ -103,8 +103,9 @@ private:
     std::unique_ptr<RecordSet> set_;
     RecordSetHooks hooks_;
     vqform* list_ = nullptr;
-    std::vector<PartWindow*> parts_;
-    SettingsWindow* settings_ = nullptr;
+    // The windows close and go on their own (the main window may close them first).
+    std::vector<QPointer<PartWindow>> parts_;
+    QPointer<SettingsWindow> settings_;
     std::vector<QWidget*> placed_;
     std::optional<std::int64_t> current_;
 };
