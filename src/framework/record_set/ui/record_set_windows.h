@@ -16,6 +16,8 @@
 #include "framework/base/ui/vq_form_set.h"
 #include "framework/params/ini_section.h"
 #include "framework/record_set/record_set.h"
+#include "framework/record_set/ui/part_window.h"
+#include "framework/record_set/ui/settings_window.h"
 
 class QSpinBox;
 
@@ -24,9 +26,6 @@ class Container;
 }
 
 namespace pelt::framework::record_set {
-
-class PartWindow;
-class SettingsWindow;
 
 using ImportAction =
     std::function<ImportReply(db::Table& table, std::int64_t recno, const std::vector<std::string>& values)>;
