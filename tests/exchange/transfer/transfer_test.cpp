@@ -199,7 +199,8 @@ TEST_F(TwoInstallations, AValueWiderThanItsFieldRefusesTheFileAndWritesNothing) 
     addForm2(*a, "2011-03-31", 1, 0, 2112, db::Decimal(2));
     addForm2(*b, "2011-03-31", 1, 7, 2111, db::Decimal(5));
     send({findReport("Форма 2")});
-    const auto nstr = db::Table::stored(*b, "form2").decl().find("nstr");
+    const db::Table stored = db::Table::stored(*b, "form2");
+    const auto nstr = stored.decl().find("nstr");
     ASSERT_TRUE(nstr);
     ASSERT_EQ(std::pair(nstr->width, nstr->decimals), std::pair(6, 0));
     // The sent file rewritten with nstr thirteen digits wide and a thirteen-digit number in its second row.
