@@ -3,6 +3,7 @@
 // subordinate row goes into every own row of its number, a crossed own cell staying and a crossed
 // subordinate cell adding nothing; is_sum toggles on the report's rows. The subordinates are read
 // first; the writing is one transaction.
+#include <functional>
 #include <span>
 #include <string>
 
@@ -12,10 +13,13 @@
 
 namespace pelt::framework::annex {
 
+// Whether a subordinate row may go into an own row of its number; every pair may without one.
+using RowPairing = std::function<bool(const db::Record& own, const db::Record& subordinate)>;
+
 // op 0 adds, any other value subtracts. False, changing nothing, without subordinates; a subordinate
 // that cannot be read throws consolidation::ConsolidationError naming it.
 bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report,
                            const report::ReportCondition& condition, std::span<const std::string> columns,
-                           int op);
+                           int op, const RowPairing& pairs = {});
 
 }  // namespace pelt::framework::annex

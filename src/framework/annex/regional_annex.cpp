@@ -4,10 +4,9 @@
 #include <optional>
 
 #include "framework/annex/annex_filter.h"
+#include "framework/annex/every_row_merge.h"
 #include "framework/annex/regions.h"
-#include "framework/annex/subordinate_rows.h"
 #include "framework/report/cells.h"
-#include "framework/report/column_operations.h"
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
 
@@ -89,25 +88,11 @@ void applyBalances(db::Table& table, const report::ReportCondition& report,
 bool mergeByPeriodKind(const consolidation::OrgTree& tree, db::Table& report,
                        const report::ReportCondition& condition, std::span<const std::string> columns,
                        std::int64_t totalRow, int op) {
-    const std::vector<SubordinateRows> taken = readSubordinates(tree, report.decl(), condition);
-    if (taken.empty()) return false;
-    std::vector<db::Record> own = report.fetch(condition.toQuery(report.decl()));
-    for (const SubordinateRows& t : taken)
-        for (const db::Record& row : t.rows)
-            for (db::Record& target : own) {
-                if (report::wholeOf(row["nstr"]) == totalRow &&
-                    report::compareValues(target["m_k"], row["m_k"]) != 0)
-                    continue;
-                report::mergeRows(target, row, columns, op);
-            }
-    db::Transaction tx(report.container());
-    for (const db::Record& row : own) {
-        db::FieldValues values = {{"is_sum", !row["is_sum"].logical()}};
-        for (const std::string& c : columns) values.emplace_back(c, row[c]);
-        report.update(row.recno(), values);
-    }
-    tx.commit();
-    return true;
+    return mergeEverySubordinate(tree, report, condition, columns, op,
+                                 [totalRow](const db::Record& own, const db::Record& subordinate) {
+                                     return report::wholeOf(subordinate["nstr"]) != totalRow ||
+                                            report::compareValues(own["m_k"], subordinate["m_k"]) == 0;
+                                 });
 }
 
 AnnexHooks regionalHooks() {
