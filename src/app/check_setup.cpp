@@ -23,10 +23,12 @@ framework::rules::CheckWindowSetup currentCheckSetup(db::Container* reports) {
             .curDate = state.settingDate("CUR_DATE")};
 }
 
-framework::rules::CheckReportsWindow* checkWindowFor(const framework::report::ReportForm& form, bool runAtOnce) {
+framework::rules::CheckReportsWindow* checkWindowFor(const framework::report::ReportForm& form,
+                                                     bool runAtOnce) {
     auto reports = std::make_shared<db::Container>(form.table().container().path());
-    auto* check = new framework::rules::CheckReportsWindow(currentCheckSetup(reports.get()),
-                                                           framework::rules::reportFormCheck(form, runAtOnce));
+    const auto reportCheck = framework::rules::reportFormCheck(form, runAtOnce);
+    auto* check = new framework::rules::CheckReportsWindow(currentCheckSetup(reports.get()), reportCheck);
+    framework::rules::replaceEarlierCheck(form.table().container().path().string(), reportCheck, *check);
     QObject::connect(check, &QObject::destroyed, [reports] {});
     return check;
 }

@@ -63,13 +63,12 @@ void registerEstimateForms(FormRegistry& forms, CommandHandler& commands, MainWi
     forms.registerForm("k", [&window](const auto& values, QWidget*) {
         return openEstimateEditor(valueAt<std::string>(values, 0, {}), window);
     });
-    // Every accepted OK opens an editor; the dialog stays open until it is closed.
     forms.registerForm("vuz_type_select", [&window](const auto&, QWidget* parent) -> QWidget* {
         estimate::ui::runEstimateTypeSelect(
             [&window](const std::string& argument) {
                 if (QWidget* editor = openEstimateEditor(argument, window)) window.addSubWindow(editor);
             },
-            false, parent);
+            parent);
         return nullptr;
     });
     forms.registerForm("vudacha",
@@ -87,7 +86,7 @@ void registerEstimateForms(FormRegistry& forms, CommandHandler& commands, MainWi
     // "Довідник - 1-М": one accepted choice, no estimate editor, then the Form 1-m book with it.
     commands.registerProcedure(
         std::string(shell::menu::procedures::open_m_1_spr), [&forms, &window](const auto&) {
-            const auto choice = estimate::ui::runEstimateTypeSelect({}, true, &window);
+            const auto choice = estimate::ui::runEstimateTypeSelect({}, &window);
             if (!choice || !estimate::opensEditor(estimate::parseEstimateArgument(*choice))) return;
             if (!forms.isRegistered("m_1_spr")) return;
             if (QWidget* book = forms.open("m_1_spr", {shell::menu::text(*choice)}, &window))

@@ -293,9 +293,12 @@ private slots:
         QCOMPARE(opened[0]->lines(),
                  (QStringList{"Были найдены следующие ошибки:", "", "рядок 10 (5.00 <> 0.00) "}));
         // Without the order to run, the window waits for the user.
+        opened[0]->show();
         emit window.checkRequested(false);
         QCOMPARE(opened.size(), std::size_t{2});
         QVERIFY(opened[1]->lines().isEmpty());
+        // The report keeps one check window: the new one closed the earlier.
+        QVERIFY(!opened[0]->isVisible());
         opened[1]->check();
         QCOMPARE(opened[1]->lines(), opened[0]->lines());
     }

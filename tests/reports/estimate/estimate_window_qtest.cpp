@@ -85,10 +85,10 @@ private slots:
             [&editors](const std::string& argument) {
                 editors.push_back(std::make_unique<EstimateWindow>(
                     reports::estimate::EstimateBooks::openCurrent(), argument));
-            },
-            false);
+            });
         QVERIFY(dialog.typeList()->count() > 0);
         QVERIFY(dialog.reportList()->count() > 0);
+        dialog.show();
 
         // Without a type nothing opens.
         dialog.typeList()->setCurrentIndex(-1);
@@ -96,6 +96,7 @@ private slots:
         QCOMPARE(editors.size(), std::size_t{0});
         QCOMPARE(messages->shown.back().text, std::string("Заполните обязательные поля!"));
         QVERIFY(!dialog.result());
+        QVERIFY(dialog.isVisible());
 
         dialog.typeList()->setCurrentIndex(0);
         dialog.reportList()->setCurrentIndex(0);
@@ -104,6 +105,9 @@ private slots:
         QCOMPARE(editors.size(), std::size_t{1});
         QVERIFY(dialog.result());
         QVERIFY(dialog.result()->ends_with("!2026"));
+        // The accepted choice closes the dialog, so the editor is not left behind a modal window.
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.QDialog::result(), int(QDialog::Accepted));
 
         EstimateWindow& w = *editors.front();
         w.show();
@@ -150,8 +154,7 @@ private slots:
             [&opened](const std::string& argument) {
                 opened = std::make_unique<EstimateWindow>(reports::estimate::EstimateBooks::openCurrent(),
                                                           argument);
-            },
-            false);
+            });
         choose(*dialog.typeList(), "1");
         choose(*dialog.reportList(), form2);
         dialog.yearSpinner()->setValue(year);

@@ -1,7 +1,12 @@
 #include "framework/rules/ui/report_check_link.h"
 
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <map>
+
 #include "framework/report/report_form.h"
 #include "framework/report/ui/report_form_window.h"
+#include "platform/db/container.h"
 
 namespace pelt::framework::rules {
 
@@ -15,12 +20,33 @@ ReportFormCheck reportFormCheck(const report::ReportForm& form, bool runAtOnce) 
             .mk = id.mk};
 }
 
+void replaceEarlierCheck(const std::string& database, const ReportFormCheck& check,
+                         CheckReportsWindow& fresh) {
+    static std::map<std::string, QPointer<CheckReportsWindow>> open;
+    std::erase_if(open, [](const auto& entry) { return entry.second.isNull(); });
+    const std::string key = database + '|' + check.table + '|' + text::toStorageText(check.date) + '|' +
+                            std::to_string(check.kpk) + '|' + std::to_string(check.adiTp) + '|' +
+                            std::to_string(check.mk);
+    if (auto earlier = open.find(key); earlier != open.end() && earlier->second != &fresh) {
+        CheckReportsWindow* window = earlier->second;
+        // Inside the window area the frame goes with it.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            frame->close();
+        else
+            window->close();
+    }
+    open[key] = &fresh;
+}
+
 QMetaObject::Connection connectReportCheck(report::ui::ReportFormWindow& window,
                                            const report::ReportForm& form, CheckSetupSource setup,
                                            CheckWindowShow show) {
     return QObject::connect(&window, &report::ui::ReportFormWindow::checkRequested, &window,
                             [&form, setup = std::move(setup), show = std::move(show)](bool runAtOnce) {
-                                show(new CheckReportsWindow(setup(), reportFormCheck(form, runAtOnce)));
+                                const ReportFormCheck check = reportFormCheck(form, runAtOnce);
+                                auto* window = new CheckReportsWindow(setup(), check);
+                                replaceEarlierCheck(form.table().container().path().string(), check, *window);
+                                show(window);
                             });
 }
 

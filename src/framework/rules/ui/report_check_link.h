@@ -23,6 +23,10 @@ using CheckWindowShow = std::function<void(CheckReportsWindow*)>;
 // The check a form hands over: its table and the identity of its report.
 ReportFormCheck reportFormCheck(const report::ReportForm& form, bool runAtOnce);
 
+// A report keeps one check window: `fresh`, about to be shown for the report `check` of the database
+// `database`, closes the one still open for the same report.
+void replaceEarlierCheck(const std::string& database, const ReportFormCheck& check, CheckReportsWindow& fresh);
+
 // Opens a check window whenever `window` requests one; `form` outlives the window.
 QMetaObject::Connection connectReportCheck(report::ui::ReportFormWindow& window,
                                            const report::ReportForm& form, CheckSetupSource setup,

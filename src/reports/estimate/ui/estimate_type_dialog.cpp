@@ -18,8 +18,8 @@ namespace pelt::reports::estimate::ui {
 
 EstimateTypeDialog::EstimateTypeDialog(const framework::params::ListEntries& types,
                                        const framework::params::ListEntries& reports, OpenEditor openEditor,
-                                       bool closeOnAccept, QWidget* parent)
-    : QDialog(parent), openEditor_(std::move(openEditor)), closeOnAccept_(closeOnAccept) {
+                                       QWidget* parent)
+    : QDialog(parent), openEditor_(std::move(openEditor)) {
     setObjectName(QStringLiteral("vuz_type_select"));
     setWindowTitle(QStringLiteral("Выбор типа"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -54,15 +54,12 @@ void EstimateTypeDialog::pressOk() {
         return;
     }
     result_ = estimateArgument(choice);
-    if (closeOnAccept_) {
-        accept();
-        return;
-    }
+    accept();
     if (opensEditor(choice) && openEditor_) openEditor_(*result_);
 }
 
 std::optional<std::string> runEstimateTypeSelect(const EstimateTypeDialog::OpenEditor& openEditor,
-                                                 bool closeOnAccept, QWidget* parent) {
+                                                 QWidget* parent) {
     framework::params::ListEntries types, reports;
     try {
         const auto books = EstimateBooks::openCurrent();
@@ -72,7 +69,7 @@ std::optional<std::string> runEstimateTypeSelect(const EstimateTypeDialog::OpenE
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", error.what());
         return std::nullopt;
     }
-    EstimateTypeDialog dialog(types, reports, openEditor, closeOnAccept, parent);
+    EstimateTypeDialog dialog(types, reports, openEditor, parent);
     dialog.exec();
     return dialog.result();
 }

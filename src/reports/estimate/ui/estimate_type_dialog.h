@@ -1,6 +1,7 @@
 #pragma once
-// "Выбор типа" (vuz_type_select): the report type, report and year of an estimate. Every accepted OK
-// becomes the dialog's result and, unless the type is -1, opens an estimate editor on it.
+// "Выбор типа" (vuz_type_select): the report type, report and year of an estimate. An accepted OK
+// becomes the dialog's result, closes the dialog and, unless the type is -1, opens an estimate editor
+// on it (a modal dialog left open would stand in front of the editor it opened).
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -18,10 +19,10 @@ class EstimateTypeDialog : public QDialog {
 public:
     using OpenEditor = std::function<void(const std::string& argument)>;
 
-    // `closeOnAccept`: the dialog serves a caller that wants one choice and opens no editor.
+    // An empty `openEditor` serves a caller that wants the choice only.
     EstimateTypeDialog(const framework::params::ListEntries& types,
                        const framework::params::ListEntries& reports, OpenEditor openEditor,
-                       bool closeOnAccept, QWidget* parent = nullptr);
+                       QWidget* parent = nullptr);
 
     // The last choice accepted by OK; nullopt when none was.
     const std::optional<std::string>& result() const { return result_; }
@@ -36,13 +37,12 @@ private:
     QComboBox* reports_;
     QSpinBox* year_;
     OpenEditor openEditor_;
-    bool closeOnAccept_;
     std::optional<std::string> result_;
 };
 
 // The dialog over the current organisation's types and the installation's catalogue, run modally;
 // nullopt when it closed without an accepted choice (or the books could not be read, after a message).
 std::optional<std::string> runEstimateTypeSelect(const EstimateTypeDialog::OpenEditor& openEditor,
-                                                 bool closeOnAccept, QWidget* parent);
+                                                 QWidget* parent);
 
 }  // namespace pelt::reports::estimate::ui
