@@ -8,6 +8,7 @@
 #include "framework/annex/regional_annex.h"
 #include "framework/print/requisites.h"
 #include "framework/print/ui/print_document.h"
+#include "framework/transfer/sent_notice.h"
 #include "platform/db/db_error.h"
 #include "platform/text/ini_file.h"
 #include "platform/text/trim.h"
@@ -76,8 +77,9 @@ annexes::ui::AnnexExtras annex13Extras(QWidget* parent) {
         try {
             const std::int64_t code = annexes::annex13Code(report.host().currentSetting("CODE_SET"));
             shell::WaitScope wait;
-            annexes::writeAnnex13File(report.form().table(), report.form().identity().ddate, fund,
-                                      {.code = code, .thousands = thousands}, std::filesystem::path(folder));
+            framework::transfer::announceSent(annexes::writeAnnex13File(
+                report.form().table(), report.form().identity().ddate, fund,
+                {.code = code, .thousands = thousands}, std::filesystem::path(folder)));
         } catch (const std::exception& e) {
             shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
         }
@@ -308,32 +310,30 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                            return openAnnexWindow(annexes::foreignCurrencyNote(), values, parent, *shared, {},
                                                   annexes::foreignCurrencyNoteHooks());
                        });
-    forms.registerForm(annexes::annex12().form.formName,
-                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
-                           return openAnnexWindow(annexes::annex12(), values, parent, *shared, {},
-                                                  annexes::annex12Hooks());
-                       });
-    forms.registerForm(annexes::annex14().form.formName,
-                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
-                           return openAnnexWindow(annexes::annex14(), values, parent, *shared, {},
-                                                  annexes::annex14Hooks());
-                       });
+    forms.registerForm(
+        annexes::annex12().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
+            return openAnnexWindow(annexes::annex12(), values, parent, *shared, {}, annexes::annex12Hooks());
+        });
+    forms.registerForm(
+        annexes::annex14().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
+            return openAnnexWindow(annexes::annex14(), values, parent, *shared, {}, annexes::annex14Hooks());
+        });
     for (const annexes::unused::RegionalAnnex& regional : annexes::unused::regionalAnnexes()) {
-        forms.registerForm(regional.declare(1).form.formName,
-                           [regional, shared](const shell::menu::FormValues& values, QWidget* parent) {
-                               const auto id = annexes::annexOpening(values);
-                               annexes::ui::AnnexExtras extras;
-                               if (!regional.yearEnd.empty()) {
-                                   extras.moreCaption = "проставить на начало";
-                                   extras.more = [columns = regional.yearEnd](annexes::AnnexReport& report) {
-                                       auto& form = report.form();
-                                       annexes::unused::takeYearEnd(form.table(), form.condition(),
-                                                                    form.identity(), columns);
-                                   };
-                               }
-                               return openAnnexWindow(regional.declare(id ? id->mk : 1), values, parent, *shared,
-                                                      std::move(extras), framework::annex::regionalHooks());
-                           });
+        forms.registerForm(regional.declare(1).form.formName, [regional, shared](
+                                                                  const shell::menu::FormValues& values,
+                                                                  QWidget* parent) {
+            const auto id = annexes::annexOpening(values);
+            annexes::ui::AnnexExtras extras;
+            if (!regional.yearEnd.empty()) {
+                extras.moreCaption = "проставить на начало";
+                extras.more = [columns = regional.yearEnd](annexes::AnnexReport& report) {
+                    auto& form = report.form();
+                    annexes::unused::takeYearEnd(form.table(), form.condition(), form.identity(), columns);
+                };
+            }
+            return openAnnexWindow(regional.declare(id ? id->mk : 1), values, parent, *shared,
+                                   std::move(extras), framework::annex::regionalHooks());
+        });
     }
     forms.registerForm("dov_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::payablesReasons(), values, parent, *shared, {},

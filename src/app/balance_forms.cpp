@@ -13,6 +13,7 @@
 #include "framework/report/cells.h"
 #include "framework/report/ui/report_form_window.h"
 #include "framework/rowbook/ui/grouped_book_window.h"
+#include "framework/transfer/sent_notice.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/fs/program_folder.h"
@@ -94,8 +95,9 @@ void printKpks(balance::BalanceReport& report, MainWindow& window) {
 
 // "Передати...": the file into the folder the user chooses; it holds the stored values whatever the
 // thousands option says.
-void sendFile(MainWindow& window, const std::function<void(const std::filesystem::path&, std::int64_t,
-                                                           std::chrono::year_month_day)>& write) {
+void sendFile(MainWindow& window,
+              const std::function<std::filesystem::path(const std::filesystem::path&, std::int64_t,
+                                                        std::chrono::year_month_day)>& write) {
     bool lRound = false;
     const std::string folder = exchange::form_dialogs::ui::path_send_to_k(&window, lRound);
     if (text::trimBlanks(folder).empty()) return;
@@ -103,7 +105,7 @@ void sendFile(MainWindow& window, const std::function<void(const std::filesystem
     const auto today =
         std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
     try {
-        write(std::string(text::trimBlanks(folder)), codeSet, today);
+        framework::transfer::announceSent(write(std::string(text::trimBlanks(folder)), codeSet, today));
     } catch (const std::exception& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Передача", e.what());
     }
@@ -148,7 +150,7 @@ balance::ui::BalanceActions balanceActions(MainWindow& window) {
             .transfer =
                 [&window](balance::BalanceReport& report) {
                     sendFile(window, [&report](const auto& folder, std::int64_t code, auto stamp) {
-                        balance::writeF1(report.form(), folder, code, stamp);
+                        return balance::writeF1(report.form(), folder, code, stamp);
                     });
                 },
             .check = [&window](
@@ -181,7 +183,7 @@ QWidget* openBreakdown(const shell::menu::FormValues& values, MainWindow& window
         balance::PozaForm& form = report->form();
         form.sendToK = [&window](balance::PozaForm& f) {
             sendFile(window, [&f](const auto& folder, std::int64_t code, auto stamp) {
-                balance::writePR(f, folder, code, stamp);
+                return balance::writePR(f, folder, code, stamp);
             });
         };
         const QString dashes = QStringLiteral("\n- - - - -\n");

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/transfer/sent_notice.h"
 #include "reports/annual/ui/annual_print_actions.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
@@ -106,7 +107,8 @@ void AnnualFormWindow::closeEvent(QCloseEvent* event) {
 void AnnualFormWindow::do_send_to_k() {
     if (!wiring_.sendFolder || !session_->sends()) return;
     commitEdit();
-    session_->send(wiring_.sendFolder(), shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa());
+    framework::transfer::announceSent(session_->send(
+        wiring_.sendFolder(), shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa()));
 }
 
 QWidget* openAnnualForm(const AnnualFormDecl& decl, const report::ReportIdentity& id,

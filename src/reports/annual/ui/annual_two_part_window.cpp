@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/transfer/sent_notice.h"
 #include "framework/two_part/ui/two_part_window.h"
 #include "reports/annual/ui/annual_print_actions.h"
 #include "reports/annual/ui/operation_lists_dialog.h"
@@ -71,8 +72,8 @@ QWidget* openAnnualTwoPart(const AnnualTwoPartDecl& decl, const framework::repor
     if (wiring.sendFolder) {
         actions.sendToK = [&decl, &report, send = wiring.sendFolder] {
             const std::string folder = send();
-            sendAnnualFile(decl, report, folder,
-                           shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa());
+            framework::transfer::announceSent(sendAnnualFile(
+                decl, report, folder, shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa()));
         };
     }
     if (wiring.check)

@@ -1,6 +1,7 @@
 #include "reports/self_supporting/ui/small_balance_window.h"
 
 #include "framework/report/header_caption.h"
+#include "framework/transfer/sent_notice.h"
 #include "platform/text/trim.h"
 #include "reports/self_supporting/small_balance_file.h"
 #include "shell/core/messages.h"
@@ -75,7 +76,8 @@ void SmallBalanceWindow::do_send_to_k() {
     const std::string folder = actions_.sendFolder ? actions_.sendFolder() : std::string();
     if (text::trimBlanks(folder).empty()) return;
     try {
-        writeSmallBalanceFile(form(), std::string(text::trimBlanks(folder)), actions_.codeSet);
+        framework::transfer::announceSent(
+            writeSmallBalanceFile(form(), std::string(text::trimBlanks(folder)), actions_.codeSet));
     } catch (const std::exception& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Передача", e.what());
     }

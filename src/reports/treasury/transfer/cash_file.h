@@ -38,4 +38,11 @@ bool writeCashFile(const std::filesystem::path& file, std::span<const CashSource
 // The message shown after the file is written.
 std::string cashFileDoneMessage(std::string_view typed);
 
+// An answer that names no .dbf file (a folder, say) is asked again after this message.
+inline constexpr std::string_view kCashFileNameMessage =
+    "Вкажіть шлях та ім'я файлу з розширенням .dbf, наприклад C:\\KAZNA\\KAS.DBF.";
+// The cash file is written from the subordinates' reports only.
+inline constexpr std::string_view kCashFileNoSubordinatesMessage =
+    "Організація не має підзвітних організацій, тож файл не створено.";
+
 }  // namespace pelt::reports::treasury::transfer

@@ -15,6 +15,7 @@
 #include "framework/print/ui/signature_page_dialog.h"
 #include "framework/report/cells.h"
 #include "framework/report/list_helpers.h"
+#include "framework/transfer/sent_notice.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 #include "platform/dbf/dbf_error.h"
@@ -254,16 +255,23 @@ public:
             .layout = &form, .id = f.identity(), .codeSet = codeSet, .thousands = lRound};
         if (form.fund) {
             const bool general = shell::messages().ask(transfer::kFundTitle, transfer::kFundQuestion);
-            transfer::writeFundFile(f.table(), request, general, folder);
+            framework::transfer::announceSent(transfer::writeFundFile(f.table(), request, general, folder));
             return;
         }
-        transfer::writeTransferFile(f.table(), request, folder);
+        framework::transfer::announceSent(transfer::writeTransferFile(f.table(), request, folder));
     }
 
     void sendCashFile(TreasuryReport& report) const {
-        const std::string typed = d_.cashFilePath();
-        const auto path = transfer::cashFilePath(typed);
-        if (!path) return;
+        std::string typed;
+        std::optional<std::filesystem::path> path;
+        while (!path) {
+            typed = d_.cashFilePath();
+            if (text::trimBlanks(typed).empty()) return;
+            path = transfer::cashFilePath(typed);
+            if (!path)
+                shell::messages().show(MessageIcon::Exclamation, "Увага",
+                                       std::string(transfer::kCashFileNameMessage));
+        }
         shell::WaitScope wait;
         const auto tree = orgTree(report);
         const db::Table org = storedTable(report.system(), "org");
@@ -286,11 +294,12 @@ public:
         }
         std::vector<transfer::CashSource> sources;
         for (std::size_t i = 0; i < tables.size(); ++i) sources.push_back({okpo[i], &tables[i]});
-        if (transfer::writeCashFile(*path, sources, report.form().identity(),
-                                    report.form().layout().transfer)) {
-            shell::end_wait();
-            shell::messages().show(MessageIcon::Exclamation, "Увага", transfer::cashFileDoneMessage(typed));
-        }
+        const bool written = transfer::writeCashFile(*path, sources, report.form().identity(),
+                                                     report.form().layout().transfer);
+        shell::end_wait();
+        shell::messages().show(MessageIcon::Exclamation, "Увага",
+                               written ? transfer::cashFileDoneMessage(typed)
+                                       : std::string(transfer::kCashFileNoSubordinatesMessage));
     }
 
     // The report's rows for an import: the row list when the window has none.

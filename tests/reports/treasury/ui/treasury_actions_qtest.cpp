@@ -10,6 +10,7 @@
 #include "platform/fs/archiver.h"
 #include "reports/treasury/imports/connector.h"
 #include "reports/treasury/imports/outside_tables.h"
+#include "reports/treasury/transfer/cash_file.h"
 #include "reports/treasury/treasury_tables.h"
 #include "reports/treasury/ui/treasury_actions.h"
 #include "support/grid_typing.h"
@@ -25,6 +26,7 @@ namespace {
 // Answers of the user and what the sequences handed to the desktop.
 struct Desk {
     std::string folder;
+    std::vector<std::string> cashAnswers;  // the cash file's path box, one answer a question
     std::string html;
     std::filesystem::path opened;
     bool confirmSource = true;
@@ -32,7 +34,13 @@ struct Desk {
     reports::treasury::ui::TreasuryActions actions() {
         return reports::treasury::ui::treasuryActions(
             {.sendFolder = [this](bool&) { return folder; },
-             .cashFilePath = [] { return std::string(); },
+             .cashFilePath =
+                 [this] {
+                     if (cashAnswers.empty()) return std::string();
+                     std::string answer = cashAnswers.front();
+                     cashAnswers.erase(cashAnswers.begin());
+                     return answer;
+                 },
              .signatureRows = [] { return 0; },
              .kpkGroup = [](const std::vector<std::string>&) { return std::string(); },
              .vorlenAccounts = [](exchange::form_dialogs::VorlenAccounts&) { return true; },
@@ -184,6 +192,11 @@ private slots:
         window->do_send_to_k();
         window->do_send_to_k();
         QCOMPARE(scope.messages->shown.at(0).title, std::string("Какой фонд?"));
+        // Each send ends naming the file it wrote and its folder.
+        const std::string out = (scope.tree.dir / "out").string();
+        QCOMPARE(scope.messages->shown.size(), std::size_t{4});
+        QCOMPARE(scope.messages->shown.at(1).text, "Файл F7310263.dbf записано в теку " + out + ".");
+        QCOMPARE(scope.messages->shown.at(3).text, "Файл P7310263.dbf записано в теку " + out + ".");
         for (const auto& [name, amount] : {std::pair{"F7310263.dbf", "100.00"}, {"P7310263.dbf", "200.00"}}) {
             const auto columns = reports::treasury::imports::readColumns(scope.tree.dir / "out" / name);
             QCOMPARE(columns.table().rows.size(), std::size_t{1});
@@ -191,6 +204,32 @@ private slots:
                      std::string(amount));
         }
         window->close();
+    }
+
+    // Form 4-3 with EXP_KAS 1 asks the cash file's path again when given a folder, and says how it ended.
+    void cashFileAsksAgainForAFolderAndSaysHowItEnded() {
+        for (const char* current : {"A", "A1"}) {
+            Desk desk;
+            TreeScope scope(desk.actions(), current);
+            scope.tree.setting(current, "EXP_KAS", "1");
+            const std::filesystem::path file = scope.tree.dir / "kas" / "KAS.DBF";
+            desk.cashAnswers = {scope.tree.dir.path().string(), file.string()};
+            const auto opened = scope.open("4_3_kd");
+            TreasuryWindow* window = windowOf(opened);
+            QVERIFY(window != nullptr);
+            scope.messages->shown.clear();
+            window->do_send_to_k();
+            QVERIFY(desk.cashAnswers.empty());
+            QCOMPARE(scope.messages->shown.size(), std::size_t{2});
+            QCOMPARE(scope.messages->shown.at(0).text,
+                     std::string(reports::treasury::transfer::kCashFileNameMessage));
+            const bool parent = std::string(current) == "A";
+            QCOMPARE(scope.messages->shown.at(1).text,
+                     parent ? "Експорт вдало завершен. Файл " + file.string() + " !"
+                            : std::string(reports::treasury::transfer::kCashFileNoSubordinatesMessage));
+            QCOMPARE(std::filesystem::exists(file), parent);
+            window->close();
+        }
     }
 
     void reportButtonRendersTheFormPrint() {
