@@ -61,7 +61,6 @@ struct AnnualFormDecl {
     // The row numbers the grid draws grey; none: every row white.
     std::function<bool(std::int64_t nstr)> greyRows = {};
     // The heading rows whose code the grid shows empty; none: every code shown.
-    std::function<bool(std::int64_t nstr)> blankCodes = {};
 };
 
 class AnnualFormSession {

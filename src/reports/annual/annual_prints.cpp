@@ -133,11 +133,15 @@ print::PrintJob partPrintJob(const report::FormDeclaration& form, const PartPrin
         const std::int64_t kpk = report::wholeOf(row["kpk"]);
         const auto name = kpkNames.find(kpk);
         const std::int64_t nstr = report::wholeOf(row["nstr"]);
-        PrintLine line{{int32(nstr), trimmed(row["cname"]), dateText(row["datvz"]),
-                        int32(report::wholeOf(row["p_adi_tp"])), int32(kpk),
+        const bool heading = part.blankCodes && part.blankCodes(nstr);
+        PrintLine line{{heading ? MemoryValue{} : MemoryValue{int32(nstr)}, trimmed(row["cname"]),
+                        dateText(row["datvz"]), int32(report::wholeOf(row["p_adi_tp"])), int32(kpk),
                         name == kpkNames.end() ? std::string() : name->second},
                        nstr <= part.signedThrough ? 1 : 0};
-        for (const std::string& f : form.amountFields) line.values.emplace_back(report::amountOf(row[f]));
+        for (const std::string& f : form.amountFields) {
+            const db::Decimal amount = report::amountOf(row[f]);
+            line.values.push_back(heading && amount.isZero() ? MemoryValue{} : MemoryValue{amount});
+        }
         line.values.insert(line.values.end(), {words.MyDay, words.MyMonth, words.MyYear});
         lines.push_back(std::move(line));
     }

@@ -2,6 +2,7 @@
 // The prints of the annual forms: the report print of one part over its rows, and the subordinates'
 // sheet with one line per row number and subordinate.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -36,6 +37,8 @@ struct PartPrintDecl {
     bool sheetWords = false;  // the report print's header as the sheet's: nominative month, the date's year
     bool genitiveSheet = false;  // the sheet's month in the genitive
     std::int64_t signedThrough = std::numeric_limits<std::int64_t>::min();  // rows up to it print gr 1
+    // Heading rows: grid and print show neither their code nor amounts of 0; none: every code shown.
+    std::function<bool(std::int64_t nstr)> blankCodes = {};
 };
 
 // Layout `reportLayout` over "rescur": the part's rows in row-number order with every amount, datvz,

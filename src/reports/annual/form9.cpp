@@ -67,9 +67,12 @@ AnnualFormDecl form9() {
         .file = form9File(),
         .filePart = form9FilePart,
         .byBudgetKind = true,
-        .print = {.reportLayout = "d_22y", .sheetLayout = "ad_22y", .sheetWords = true, .signedThrough = 90},
-        .greyRows = [](std::int64_t nstr) { return nstr % 300 == 0 || isForm9Heading(nstr); },
-        .blankCodes = isForm9Heading};
+        .print = {.reportLayout = "d_22y",
+                  .sheetLayout = "ad_22y",
+                  .sheetWords = true,
+                  .signedThrough = 90,
+                  .blankCodes = isForm9Heading},
+        .greyRows = [](std::int64_t nstr) { return nstr % 300 == 0 || isForm9Heading(nstr); }};
 }
 
 }  // namespace pelt::reports::annual

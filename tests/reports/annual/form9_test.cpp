@@ -74,6 +74,33 @@ TEST_F(Form9Test, PrintsSignTheRowsUpTo90AndReadTheReportDatesMonth) {
     EXPECT_NE(sheet.html.find("Школа"), std::string::npos);
 }
 
+// The print shows a heading row as the grid does: no code, no amount of 0; other rows keep both.
+TEST_F(Form9Test, PrintShowsHeadingRowsWithoutCodeOrZeroAmounts) {
+    row(99, "0", "0");
+    row(300, "0", "5");
+    const AnnualFormDecl decl = form9();
+    const print::PrintJob job =
+        partPrintJob(decl.form, decl.print, table->fetch(shown.toQuery(table->decl())), kReport, {}, 0, {});
+    const print::PrintTable& rows = job.tables.front();
+    const auto column = [&rows](std::string_view name) {
+        for (std::size_t i = 0; i < rows.fields.size(); ++i)
+            if (rows.fields[i].name == name) return i;
+        return rows.fields.size();
+    };
+    ASSERT_EQ(rows.rows.size(), std::size_t{2});
+    const auto& heading = rows.rows[0];
+    const auto& total = rows.rows[1];
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(heading[column("nstr")]));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(heading[column("pred_y")]));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(heading[column("now_y")]));
+    EXPECT_EQ(std::get<std::int32_t>(total[column("nstr")]), 300);
+    EXPECT_EQ(std::get<db::Decimal>(total[column("pred_y")]).toString(2), "0.00");
+    EXPECT_EQ(std::get<db::Decimal>(total[column("now_y")]).toString(2), "5.00");
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    EXPECT_EQ(printed.html.find(">99<"), std::string::npos);
+}
+
 TEST_F(Form9Test, ReportingYearComputedInThreeCyclesOfTwoPasses) {
     row(100, "1", "5");
     row(200, "2", "7");

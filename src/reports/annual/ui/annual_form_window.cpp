@@ -86,7 +86,7 @@ AnnualFormWindow::AnnualFormWindow(std::unique_ptr<AnnualFormSession> session, c
     if (decl.greyRows) model().setGreyRows(decl.greyRows);
     // Shown for the report of all programmes, as the base shows it, but it has no rows to add here.
     cmdCorrect->setVisible(session_->form().identity().nkpk == -1);
-    if (decl.blankCodes) model().setBlankCodes(decl.blankCodes);
+    if (decl.print.blankCodes) model().setBlankCodes(decl.print.blankCodes);
     cmdCorrect->setEnabled(false);
     cmduv->setVisible(decl.checks && static_cast<bool>(wiring_.check));
     connect(this, &ReportFormWindow::checkRequested, this, [this](bool runAtOnce) {
