@@ -77,11 +77,11 @@ IncomeGroupsImport incomeGroupsImport(const VorlenRules& form, const DbfColumns&
     return result;
 }
 
-void writeIncomeGroups(db::Table& report, const framework::report::ReportCondition& window,
-                       const VorlenRules& form, const IncomeGroupsImport& result,
-                       const VorlenValues& values) {
+std::size_t writeIncomeGroups(db::Table& report, const framework::report::ReportCondition& window,
+                              const VorlenRules& form, const IncomeGroupsImport& result,
+                              const VorlenValues& values) {
     db::Transaction transaction(report.container());
-    writeVorlenTotals(report, window, form, result.totals, values);
+    const std::size_t totals = writeVorlenTotals(report, window, form, result.totals, values);
     ReportCells rows(report, window);
     for (const auto& [field, lines] :
          {std::pair{"ndoch", &result.ndoch}, std::pair{"finans", &result.finans}}) {
@@ -100,6 +100,7 @@ void writeIncomeGroups(db::Table& report, const framework::report::ReportConditi
         rows.set([&row = row](const db::Record& r) { return wholeOf(r, "nstr") == *row; },
                  {{"pzal", line.sum}});
     transaction.commit();
+    return totals + rows.filledCells();
 }
 
 }  // namespace pelt::reports::treasury::imports

@@ -37,7 +37,8 @@ IncomeGroupsImport incomeGroupsImport(const VorlenRules& form, const DbfColumns&
 
 // Writes rasx and fakt from the code totals, then ndoch, finans and pzal line by line, replacing the
 // cells of the window's rows that are not crossed out; in one transaction.
-void writeIncomeGroups(db::Table& report, const framework::report::ReportCondition& window,
-                       const VorlenRules& form, const IncomeGroupsImport& result, const VorlenValues& values);
+std::size_t writeIncomeGroups(db::Table& report, const framework::report::ReportCondition& window,
+                              const VorlenRules& form, const IncomeGroupsImport& result,
+                              const VorlenValues& values);
 
 }  // namespace pelt::reports::treasury::imports

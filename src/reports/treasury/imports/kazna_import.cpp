@@ -140,8 +140,8 @@ KaznaGroups kaznaGroups(const KaznaCells& form, const KaznaTables& files, std::s
     return groups;
 }
 
-void writeKaznaGroups(db::Table& report, const framework::report::ReportCondition& window,
-                      const KaznaCells& form, const KaznaGroups& groups) {
+std::size_t writeKaznaGroups(db::Table& report, const framework::report::ReportCondition& window,
+                             const KaznaCells& form, const KaznaGroups& groups) {
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
     std::map<std::int64_t, db::Decimal> incomeRows;  // with incomeRowTakesCash: row number -> the codes' cash
@@ -171,6 +171,7 @@ void writeKaznaGroups(db::Table& report, const framework::report::ReportConditio
         rows.set([nstr = nstr](const db::Record& r) { return wholeOf(r, "nstr") == nstr; },
                  {{form.financing, cash}});
     transaction.commit();
+    return rows.filledCells();
 }
 
 }  // namespace pelt::reports::treasury::imports

@@ -65,7 +65,7 @@ KaznaGroups kaznaGroups(const KaznaCells& form, const KaznaTables& files, std::s
                         std::int64_t nkpk, text::Date ddate, std::int64_t mk);
 
 // Replaces the form's cells of the window's rows in one transaction; other rows and cells stay.
-void writeKaznaGroups(db::Table& report, const framework::report::ReportCondition& window,
-                      const KaznaCells& form, const KaznaGroups& groups);
+std::size_t writeKaznaGroups(db::Table& report, const framework::report::ReportCondition& window,
+                             const KaznaCells& form, const KaznaGroups& groups);
 
 }  // namespace pelt::reports::treasury::imports

@@ -12,6 +12,12 @@ bool isCrossed(const db::Record& record, std::string_view field) {
     return framework::report::isCrossCell(record[field]);
 }
 
+std::string filledCellsMessage(std::size_t cells) {
+    if (cells == 0)
+        return "Імпорт завершено, але файли не містять сум цього звіту: жодної клітинки не заповнено.";
+    return "Імпорт завершено: заповнено клітинок — " + std::to_string(cells) + ".";
+}
+
 ReportCells::ReportCells(db::Table& report, const framework::report::ReportCondition& window)
     : report_(report), rows_(report.fetch(window.toQuery(report.decl()))) {}
 
@@ -24,6 +30,10 @@ void ReportCells::set(const std::function<bool(const db::Record&)>& pick,
             if (isCrossed(r, field)) continue;
             r[field] = value;
             changes.emplace_back(field, value);
+            if (value.isZero())
+                filled_.erase({r.recno(), field});
+            else
+                filled_.insert({r.recno(), field});
         }
         if (!changes.empty()) report_.update(r.recno(), changes);
     }

@@ -2,6 +2,8 @@
 // The window's rows of a report table, read once, whose cells an import replaces.
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +18,9 @@ namespace pelt::reports::treasury::imports {
 std::int64_t wholeOf(const db::Record& record, std::string_view field);
 bool isCrossed(const db::Record& record, std::string_view field);
 
+// The end message of an import that filled `cells` cells of the report.
+std::string filledCellsMessage(std::size_t cells);
+
 class ReportCells {
 public:
     ReportCells(db::Table& report, const framework::report::ReportCondition& window);
@@ -25,9 +30,13 @@ public:
     void set(const std::function<bool(const db::Record&)>& pick,
              const std::vector<std::pair<std::string, db::Decimal>>& values);
 
+    // The cells given an amount other than 0, each counted once.
+    std::size_t filledCells() const { return filled_.size(); }
+
 private:
     db::Table& report_;
     std::vector<db::Record> rows_;
+    std::set<std::pair<std::int64_t, std::string>> filled_;
 };
 
 }  // namespace pelt::reports::treasury::imports

@@ -194,8 +194,8 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path
     return sums.take();
 }
 
-void writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window,
-                       const VorlenRules& form, const CodeTotals& totals, const VorlenValues& values) {
+std::size_t writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window,
+                              const VorlenRules& form, const CodeTotals& totals, const VorlenValues& values) {
     const std::string &cash = form.cash, &actual = form.actual;
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
@@ -212,6 +212,7 @@ void writeVorlenTotals(db::Table& report, const framework::report::ReportConditi
         if (form.currency || !values.cBsZat.empty()) put(actual, t.actual);
     }
     transaction.commit();
+    return rows.filledCells();
 }
 
 }  // namespace pelt::reports::treasury::imports

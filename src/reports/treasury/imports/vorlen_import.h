@@ -69,7 +69,7 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path
 
 // Replaces sum_fin, sum_kas and (as the form allows) sum_fak, in Form 4-1 rasx and fakt, of the
 // window's rows with a matching KPK and code, in one transaction.
-void writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window,
-                       const VorlenRules& form, const CodeTotals& totals, const VorlenValues& values);
+std::size_t writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window,
+                              const VorlenRules& form, const CodeTotals& totals, const VorlenValues& values);
 
 }  // namespace pelt::reports::treasury::imports

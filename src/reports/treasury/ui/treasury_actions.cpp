@@ -24,6 +24,7 @@
 #include "platform/text/trim.h"
 #include "reports/treasury/imports/income_groups_import.h"
 #include "reports/treasury/imports/kazna_import.h"
+#include "reports/treasury/imports/report_cells.h"
 #include "reports/treasury/kpk_group_totals.h"
 #include "reports/treasury/prints/consolidated_print.h"
 #include "reports/treasury/prints/consolidated_sheet.h"
@@ -339,13 +340,20 @@ public:
             const imports::DbfColumns zachto = imports::readColumns(paths->at(2));
             const auto result =
                 imports::incomeGroupsImport(form, postings, chart, zachto, id.nkpk, id.ddate, values);
-            imports::writeIncomeGroups(f.table(), f.condition(), form, result, values);
+            const std::size_t cells =
+                imports::writeIncomeGroups(f.table(), f.condition(), form, result, values);
+            shell::end_wait();
+            shell::messages().show(MessageIcon::Information, std::string(kImportTitle),
+                                   imports::filledCellsMessage(cells));
             return;
         }
         // The postings are read record by record: only those of the window are kept.
         const imports::DbfColumns chart = imports::readColumns(paths->at(1));
         const auto totals = imports::vorlenCodeTotals(form, paths->at(0), chart, id.nkpk, id.ddate, values);
-        imports::writeVorlenTotals(f.table(), f.condition(), form, totals, values);
+        const std::size_t cells = imports::writeVorlenTotals(f.table(), f.condition(), form, totals, values);
+        shell::end_wait();
+        shell::messages().show(MessageIcon::Information, std::string(kImportTitle),
+                               imports::filledCellsMessage(cells));
     }
 
     // The debts from the accounting product's balances; the fund follows the report type's class.
@@ -373,6 +381,7 @@ public:
         for (const auto& path : *paths) files.push_back(imports::readColumns(path));
         const std::string fundKey =
             imports::fundKeyOf(d_.fund(fundRows(files.at(4)), budgetRows(files.at(7))));
+        std::size_t cells = 0;
         {
             shell::WaitScope wait;
             const auto& id = f.identity();
@@ -384,10 +393,12 @@ public:
             // Every file is read before the report changes: the row list and the cells in one go.
             db::Transaction transaction(f.table().container());
             rowsForImport(f);
-            imports::writeKaznaGroups(f.table(), f.condition(), form, groups);
+            cells = imports::writeKaznaGroups(f.table(), f.condition(), form, groups);
             transaction.commit();
         }
         f.DoSum();
+        shell::messages().show(MessageIcon::Information, std::string(kImportTitle),
+                               imports::filledCellsMessage(cells));
     }
 
 private:

@@ -116,9 +116,11 @@ TEST(TreasuryKaznaImport, Form2WritesTheWindowsRows) {
     report.add(90, 2240, {{"sum_fin", "5"}, {"sum_kas", "5"}});
     report.add(100, 2250, {{"sum_fin", "9"}});
     report.add(60, 2110, {{"sum_fin", "3"}}, 2);  // another report
-    writeKaznaGroups(*report.table, report.window, *form2Layout().kazna,
-                     kaznaGroups(*form2Layout().kazna, files.tables(), fundKeyOf(" F1 #B1#0#2010"), 1011010,
-                                 {2010, 3, 31}, 1));
+    // Two cells get an amount: row 60's cash (its financing is crossed) and row 70's; row 90 is zeroed.
+    EXPECT_EQ(writeKaznaGroups(*report.table, report.window, *form2Layout().kazna,
+                               kaznaGroups(*form2Layout().kazna, files.tables(), fundKeyOf(" F1 #B1#0#2010"),
+                                           1011010, {2010, 3, 31}, 1)),
+              std::size_t{2});
     const std::vector<std::tuple<std::int64_t, const char*, std::string, std::int64_t>> expected = {
         {60, "sum_fin", "-1.00", 1}, {60, "sum_kas", "-10.00", 1}, {70, "sum_kas", "21.00", 1},
         {90, "sum_fin", "0.00", 1},  {90, "sum_kas", "0.00", 1},   {100, "sum_fin", "9.00", 1},
