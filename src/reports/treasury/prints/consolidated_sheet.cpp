@@ -80,6 +80,12 @@ void fillConsolidatedSheet(office::Worksheet& sheet, const TreasuryLayout& form,
     const auto& blocks = form.prints.sheetBlocks;
     for (int j = 1; j <= n; ++j) {
         const SubordinateReport& s = subordinates[static_cast<std::size_t>(n - j)];
+        // Every column is named, so a subordinate without rows is seen to have reported nothing.
+        for (std::size_t g = 0; g < blocks.size(); ++g) {
+            const int column = 4 + static_cast<int>(g) * w + j;
+            sheet.setText(4, column, s.name);
+            bold(sheet, 4, column);
+        }
         for (const db::Record& r : s.rows) {
             const int row = rowOf.at(wholeOf(r["nstr"]));
             for (std::size_t g = 0; g < blocks.size(); ++g) {
@@ -89,8 +95,6 @@ void fillConsolidatedSheet(office::Worksheet& sheet, const TreasuryLayout& form,
                     sheet.setText(row, column, "X");
                 else
                     sheet.setAmount(row, column, framework::report::amountOf(v));
-                sheet.setText(4, column, s.name);
-                bold(sheet, 4, column);
             }
         }
     }

@@ -65,7 +65,9 @@ TEST_F(Sheet, ValuesStandOnTheirRowNumbersInBlocksWithTotals) {
     EXPECT_EQ(text("D3"), "Затверджено кошторисом на рік");
     EXPECT_EQ(text("H3"), "Ліміти асигнувань звітного періоду");
     EXPECT_EQ(text("D4"), "Всего");
-    EXPECT_FALSE(XlsxPackage::cell(sheet, "E4"));  // no rows: no name either
+    EXPECT_EQ(text("E4"), "Порожня");  // no rows: named, with no values
+    EXPECT_FALSE(XlsxPackage::cell(sheet, "E5"));
+    EXPECT_EQ(text("I4"), "Порожня");
     EXPECT_EQ(text("F4"), "Школа Б");
     EXPECT_EQ(text("G4"), "Школа А");
     EXPECT_EQ(number("G5"), "100");
