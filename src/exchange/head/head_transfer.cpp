@@ -13,6 +13,7 @@
 #include "exchange/transfer/taken_slice.h"
 #include "exchange/transfer/transfer_send.h"
 #include "framework/consolidation/kekv_replacement.h"
+#include "framework/consolidation/subordinate_reader.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/db/table.h"
@@ -24,6 +25,9 @@
 namespace pelt::exchange::head {
 
 namespace {
+
+// A subordinate that cannot be read ends the send; files written before it are written again by a rerun.
+constexpr std::string_view kSendStopped = "Передачу перервано: запустіть її ще раз, коли базу буде доступно.";
 
 using transfer::TransferError;
 using transfer::TransferReport;
@@ -104,7 +108,7 @@ std::vector<Child> directChildren(const framework::consolidation::OrgTree& tree)
     const auto org = db::Table::stored(tree.system, "org");
     std::vector<Child> children;
     for (const auto& link : directory.childrenOf(tree.currentOrg)) {
-        Child child{link.key, {}, link.name, link.reportDb};
+        Child child{link, {}};
         for (const auto& row : org.fetch({.where = "trim(pkey) = :k", .params = {{"k", link.key}}}))
             child.okpo = trimmed(row["codtown"].text());
         children.push_back(std::move(child));
@@ -133,22 +137,29 @@ std::vector<std::filesystem::path> sendHead(const HeadSend& request,
             names.emplace_back("okpo");
             const auto layout = std::make_shared<const db::Layout>(table, names);
             std::vector<db::Record> rows;
+            db::Query query{.where = "datvz = :d",
+                            .params = {{"d", db::DateText{text::toStorageText(request.reportDate)}}}};
+            if (report->treasury) {
+                query.where += " AND m_k = :mk AND kpk = :kpk";
+                query.params.push_back({"mk", static_cast<int>(request.periodKind)});
+                query.params.push_back({"kpk", *request.kpk});
+            }
             for (auto child = children.rbegin(); child != children.rend(); ++child) {
-                db::Container db(child->reportDb, db::OpenMode::ReadOnly);
-                db::Query query{.where = "datvz = :d",
-                                .params = {{"d", db::DateText{text::toStorageText(request.reportDate)}}}};
-                if (report->treasury) {
-                    query.where += " AND m_k = :mk AND kpk = :kpk";
-                    query.params.push_back({"mk", static_cast<int>(request.periodKind)});
-                    query.params.push_back({"kpk", *request.kpk});
-                }
-                for (const auto& row : db::Table::stored(db, table).fetch(query)) {
-                    db::Record record(layout);
-                    for (std::size_t i = 0; i < decl.fields.size(); ++i)
-                        if (const auto at = row.layout().find(decl.fields[i].name))
-                            record.at(i) = row.at(*at);
-                    record["okpo"] = child->okpo;
-                    rows.push_back(std::move(record));
+                const auto read = [&](db::Container& db) {
+                    framework::consolidation::requireOrgTable(child->link, db, table, kSendStopped);
+                    for (const auto& row : db::Table::stored(db, table).fetch(query)) {
+                        db::Record record(layout);
+                        for (std::size_t i = 0; i < decl.fields.size(); ++i)
+                            if (const auto at = row.layout().find(decl.fields[i].name))
+                                record.at(i) = row.at(*at);
+                        record["okpo"] = child->okpo;
+                        rows.push_back(std::move(record));
+                    }
+                };
+                try {
+                    framework::consolidation::readOrgReports(child->link, read, kSendStopped);
+                } catch (const framework::consolidation::ConsolidationError& error) {
+                    throw TransferError(error.what());
                 }
             }
             const std::string order = orderField(table);
@@ -224,7 +235,7 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
     std::vector<std::string> taken;
     for (const auto& child : children) {
         try {
-            db::Container db(child.reportDb);
+            db::Container db(child.link.reportDb);
             db::Transaction transaction(db);
             for (std::size_t f = 0; f < files.size(); ++f) {
                 const File& file = files[f];
@@ -256,7 +267,7 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
                 }
             }
             transaction.commit();
-            taken.push_back(fmt::format("«{}»", child.name));
+            taken.push_back(fmt::format("«{}»", child.link.name));
         } catch (const db::DbError& error) {
             const std::string done = taken.empty()
                                          ? std::string("Дані жодної організації ще не взято.")
@@ -264,7 +275,7 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
             throw TransferError(fmt::format(
                 "Дані організації «{}» не взято: {}\n{}\nЗапустіть приймання ще раз: воно завершить його, "
                 "вже взяті рядки буде замінено тими самими.",
-                child.name, error.what(), done));
+                child.link.name, error.what(), done));
         }
     }
 

@@ -16,8 +16,8 @@
 namespace pelt::exchange::head {
 
 struct Child {
-    std::string key, okpo, name;
-    std::filesystem::path reportDb;
+    framework::consolidation::OrgLink link;
+    std::string okpo;
 };
 
 std::vector<Child> directChildren(const framework::consolidation::OrgTree& tree);

@@ -185,7 +185,7 @@ TEST(HeadTransfer, RowsOfACodeNoSubordinateHasAreListedAndTakenNowhere) {
     // mng's code changes after the send: its rows find no subordinate.
     std::string sentCode;
     for (const auto& child : directChildren(head.tree))
-        if (child.key == a.keyOf("mng")) sentCode = child.okpo;
+        if (child.link.key == a.keyOf("mng")) sentCode = child.okpo;
     {
         auto org = db::Table::stored(head.system, "org");
         for (const auto& row : org.fetch({.where = "trim(pkey) = :k", .params = {{"k", a.keyOf("mng")}}}))
@@ -198,6 +198,30 @@ TEST(HeadTransfer, RowsOfACodeNoSubordinateHasAreListedAndTakenNowhere) {
     EXPECT_EQ(result.rows, 1);
     EXPECT_EQ(total(head.reportDb("fin"), 1), db::Decimal(10 + 10));  // its own row and the one taken
     EXPECT_EQ(total(head.reportDb("mng"), 1), db::Decimal(30 + 7));   // its own rows, none taken or removed
+}
+
+// A subordinate whose report database is gone stops the send with its name; no file of that form is left.
+TEST(HeadTransfer, ASendStopsNamingASubordinateWhoseDatabaseIsMissing) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a");
+    Head head{a};
+    addForm2(head.reportDb("fin"), 1, 10);
+    stdfs::remove(head.reportDb("mng"));
+    stdfs::create_directories(dir / "t");
+    const std::vector<const transfer::TransferReport*> chosen{transfer::findReport("Форма 2")};
+    std::string name;
+    for (const auto& child : directChildren(head.tree))
+        if (child.link.key == a.keyOf("mng")) name = child.link.name;
+    try {
+        sendQuarter(head, dir / "t", chosen);
+        FAIL() << "the send went on";
+    } catch (const transfer::TransferError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find(name), std::string::npos) << text;
+        EXPECT_NE(text.find("Передачу перервано"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(stdfs::is_empty(dir / "t"));
 }
 
 TEST(HeadTransfer, ATakeStoppedByALockedDatabaseNamesWhatWasTakenAndARerunCompletesIt) {
