@@ -17,16 +17,20 @@ using Date = pelt::text::Date;
 
 const PosRow kPos[] = {{1, "ТОВ Бук", "111111111111"}, {2, "ПП Дуб", "222222222222"}};
 
+InvoicePosting posting(int op, Date d, std::int64_t nch, std::int64_t kpos, const char* what, const char* summe) {
+    InvoicePosting x;
+    x.op = op;
+    x.datanch = d;
+    x.nch = nch;
+    x.kpos = kpos;
+    x.what = what;
+    x.summe = dec(summe);
+    return x;
+}
+
 std::vector<InvoicePosting> issuedPostings() {
-    auto p = [](Date d, std::int64_t nch, std::int64_t kpos, const char* what, const char* summe,
-                int razgraf) {
-        InvoicePosting x;
-        x.op = 40;
-        x.datanch = d;
-        x.nch = nch;
-        x.kpos = kpos;
-        x.what = what;
-        x.summe = dec(summe);
+    auto p = [](Date d, std::int64_t nch, std::int64_t kpos, const char* what, const char* summe, int razgraf) {
+        InvoicePosting x = posting(40, d, nch, kpos, what, summe);
         x.razgraf = razgraf;
         x.bskre = "361";
         x.sskre = "01";
@@ -137,13 +141,7 @@ TEST(InvoiceImport, TheAccountBoxesChooseThePostings) {
 
 TEST(InvoiceImport, ReceivedPostingsFollowTheCreditMarkUnlessTheEnterpriseIsABudgetOne) {
     auto p = [](Date d, std::int64_t nch, std::int64_t kpos, const char* what, const char* summe, int vnal) {
-        InvoicePosting x;
-        x.op = 20;
-        x.datanch = d;
-        x.nch = nch;
-        x.kpos = kpos;
-        x.what = what;
-        x.summe = dec(summe);
+        InvoicePosting x = posting(20, d, nch, kpos, what, summe);
         x.vnalkredit = vnal;
         return x;
     };
