@@ -17,7 +17,8 @@ using Date = pelt::text::Date;
 
 const PosRow kPos[] = {{1, "ТОВ Бук", "111111111111"}, {2, "ПП Дуб", "222222222222"}};
 
-InvoicePosting posting(int op, Date d, std::int64_t nch, std::int64_t kpos, const char* what, const char* summe) {
+InvoicePosting posting(int op, Date d, std::int64_t nch, std::int64_t kpos, const char* what,
+                       const char* summe) {
     InvoicePosting x;
     x.op = op;
     x.datanch = d;
@@ -29,7 +30,8 @@ InvoicePosting posting(int op, Date d, std::int64_t nch, std::int64_t kpos, cons
 }
 
 std::vector<InvoicePosting> issuedPostings() {
-    auto p = [](Date d, std::int64_t nch, std::int64_t kpos, const char* what, const char* summe, int razgraf) {
+    auto p = [](Date d, std::int64_t nch, std::int64_t kpos, const char* what, const char* summe,
+                int razgraf) {
         InvoicePosting x = posting(40, d, nch, kpos, what, summe);
         x.razgraf = razgraf;
         x.bskre = "361";
