@@ -1,12 +1,11 @@
 #include "framework/tax_xml/ui/declaration_export.h"
 
-#include <QMessageBox>
-
 #include "framework/base/ui/line_dialog.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/tax_xml/declaration_file.h"
 #include "framework/tax_xml/document.h"
 #include "platform/text/trim.h"
+#include "shell/core/messages.h"
 
 namespace pelt::framework::tax_xml {
 
@@ -18,14 +17,14 @@ std::optional<std::string> askDeclarationPath(QWidget* parent, std::string_view 
     return path;
 }
 
-bool writeAndReport(QWidget* parent, const std::string& path, const std::function<std::string()>& build) {
+bool writeAndReport(QWidget*, const std::string& path, const std::function<std::string()>& build) {
     try {
         writeDeclarationFile(path, build());
     } catch (const TaxXmlError& e) {
-        QMessageBox::warning(parent, qText(kExportTitle), qText(failureMessage(path, e.what())));
+        shell::messages().show(shell::MessageIcon::Exclamation, kExportTitle, failureMessage(path, e.what()));
         return false;
     }
-    QMessageBox::information(parent, qText(kExportTitle), qText(doneMessage(path)));
+    shell::messages().show(shell::MessageIcon::Information, kExportTitle, doneMessage(path));
     return true;
 }
 

@@ -14,7 +14,8 @@ namespace pelt::framework::tax_xml {
 std::optional<std::string> askDeclarationPath(QWidget* parent, std::string_view proposed);
 
 // Builds the declaration's bytes and writes them to `path` (writeDeclarationFile); shows the end message
-// naming the file, or the failure naming it, in which case nothing was written. True when written.
+// naming the file, or the failure naming it, in which case nothing was written (through the message sink
+// of shell/core/messages.h). True when written.
 bool writeAndReport(QWidget* parent, const std::string& path, const std::function<std::string()>& build);
 
 }  // namespace pelt::framework::tax_xml
