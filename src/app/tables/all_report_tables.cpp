@@ -7,6 +7,7 @@
 #include "reports/estimate/request_tables.h"
 #include "reports/payroll/funds/fund_tables.h"
 #include "reports/self_supporting/self_supporting_tables.h"
+#include "reports/tax/invoice_register_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
 
@@ -22,6 +23,7 @@ void registerAllReportTables() {
         reports::balance::addBalanceTables(schema::reportSchema());
         reports::self_supporting::addSelfSupportingTables(schema::reportSchema());
         reports::payroll::funds::addFundTables(schema::reportSchema());
+        reports::tax::addInvoiceRegisterTables(schema::reportSchema());
         return true;
     }();
     (void)registered;
