@@ -2,6 +2,7 @@
 // print values.
 #include "reports/tax/vat_declaration.h"
 
+#include "reports/tax/nds_book.h"
 #include "tax_fixture.h"
 
 namespace pelt::reports::tax {
@@ -193,6 +194,21 @@ TEST_F(Declaration, PrintValuesAndRows) {
     EXPECT_EQ(text(3, 4), "0");
     EXPECT_EQ(text(4, 1), "02");
     EXPECT_EQ(text(4, 4), "X");
+}
+
+TEST_F(Declaration, ABookLineAddedLastAndAMarkedOneMoveLaterPositions) {
+    test::fillBook(book, 3);
+    EXPECT_EQ(std::get<std::string>(addNdsBookRow(book, "  ", 1, "Назва")), kNoCode);
+    EXPECT_EQ(std::get<std::string>(addNdsBookRow(book, "04", 0, "Назва")), kNoSection);
+    EXPECT_EQ(std::get<std::string>(addNdsBookRow(book, "04", 2, " ")), kNoName);
+    EXPECT_EQ(book.count(), 3);
+    ASSERT_EQ(std::get<std::int64_t>(addNdsBookRow(book, " 04 ", 7, " Нова ")), 4);
+    book.markDeleted(2);
+    const auto rows = declarationLines(lines, create(4));
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[1]["cname"].text(), "03 Рядок 03");  // one position earlier
+    EXPECT_EQ(rows[2]["cname"].text(), "04 Нова");
+    EXPECT_EQ(rows[2]["rozdil"].decimal(), db::Decimal(7));  // an unchecked section is still copied
 }
 
 }  // namespace
