@@ -9,6 +9,7 @@
 #include "reports/self_supporting/self_supporting_tables.h"
 #include "reports/tax/annex5_tables.h"
 #include "reports/tax/nds_tables.h"
+#include "reports/tax/invoice_register_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
 
@@ -26,6 +27,7 @@ void registerAllReportTables() {
         reports::payroll::funds::addFundTables(schema::reportSchema());
         reports::tax::addNdsTables(schema::reportSchema());
         reports::tax::addAnnex5Tables(schema::reportSchema());
+        reports::tax::addInvoiceRegisterTables(schema::reportSchema());
         return true;
     }();
     (void)registered;

@@ -15,8 +15,8 @@ AccountingTableDecl decl(AccountingTable table, const char* key, const char* fil
     return {table, SourceFile{key, file, file, true}, std::move(fields)};
 }
 
-const std::array<AccountingTableDecl, 5>& tables() {
-    static const std::array<AccountingTableDecl, 5> all = {
+const std::array<AccountingTableDecl, 7>& tables() {
+    static const std::array<AccountingTableDecl, 7> all = {
         decl(AccountingTable::Ostatok, "VORLEN_PATH_TO_OSTATOK", "ostatok.dbf",
              {"bs", "ss", "stat", "nreg", "datareg", "summedeb", "summekre"}),
         decl(AccountingTable::Ist, "VORLEN_PATH_TO_IST", "ist.dbf", {"kist", "kfk", "fond"}),
@@ -24,6 +24,8 @@ const std::array<AccountingTableDecl, 5>& tables() {
         decl(AccountingTable::Zachto, "VORLEN_PATH_TO_ZACHTO", "zachto.dbf", {"spz", "op"}),
         decl(AccountingTable::Balans, "VORLEN_PATH_TO_BALANS", "balans.dbf",
              {"kfk", "spz", "data", "bsdeb", "ssdeb", "bskre", "sskre", "summe", "kateg1"}),
+        decl(AccountingTable::Pos, "VORLEN_PATH_TO_POS", "POS.dbf", {"kpos", "napos", "identif"}),
+        decl(AccountingTable::Requisit, "VORLEN_PATH_TO_REQUISIT", "REQUISIT.dbf", {"est_budjet"}),
     };
     return all;
 }
@@ -41,7 +43,11 @@ std::vector<SourceFile> accountingFiles(std::span<const AccountingTable> wanted)
 }
 
 void requireFields(AccountingTable table, const DbfColumns& columns) {
-    for (std::string_view field : accountingTable(table).fields) columns.at(field);
+    requireFields(columns, accountingTable(table).fields);
+}
+
+void requireFields(const DbfColumns& columns, std::span<const std::string_view> fields) {
+    for (std::string_view field : fields) columns.at(field);
 }
 
 DbfColumns readAccountingTable(AccountingTable table, const std::filesystem::path& file) {

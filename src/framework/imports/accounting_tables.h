@@ -11,7 +11,7 @@
 
 namespace pelt::framework::imports {
 
-enum class AccountingTable { Ostatok, Ist, Ssb, Zachto, Balans };
+enum class AccountingTable { Ostatok, Ist, Ssb, Zachto, Balans, Pos, Requisit };
 
 struct AccountingTableDecl {
     AccountingTable table;
@@ -20,7 +20,7 @@ struct AccountingTableDecl {
 };
 
 // ostatok (balances), ist (sources of financing), ssb (chart of accounts), zachto (expense and income
-// codes), balans (postings).
+// codes), balans (postings), POS (counterparties), REQUISIT (the enterprise's requisites).
 const AccountingTableDecl& accountingTable(AccountingTable table);
 
 // The tables' files in the order given, as checkSourceFiles takes them.
@@ -30,6 +30,8 @@ std::vector<SourceFile> accountingFiles(std::span<const AccountingTable> tables)
 DbfColumns readAccountingTable(AccountingTable table, const std::filesystem::path& file);
 // The same check on a table read otherwise.
 void requireFields(AccountingTable table, const DbfColumns& columns);
+// The fields one import reads beyond those of the catalogue.
+void requireFields(const DbfColumns& columns, std::span<const std::string_view> fields);
 
 // A code kept as text or as a number ("-1", " 2210", 2210.00); 0 for a text that is none.
 std::int64_t codeOf(const DbfColumns& columns, const dbf::Row& row, std::size_t field);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "framework/text/xml_escape.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
 #include "shell/core/messages.h"
@@ -21,33 +22,6 @@ bool isXmlName(std::string_view name) {
         if (!isNameStart(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
     }
     return true;
-}
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -103,8 +77,8 @@ std::optional<PropertyValue> XmlObject::get_propvalue_by_index(int position) con
 std::string XmlObject::get_xml() const {
     std::string xml = "<DATA>\r\n";
     for (const auto& [name, value] : entries_)
-        xml +=
-            fmt::format("<{0} FT=\"{1}\">{2}</{0}>\r\n", name, typeLetter(value), escaped(valueText(value)));
+        xml += fmt::format("<{0} FT=\"{1}\">{2}</{0}>\r\n", name, typeLetter(value),
+                           xmlEscaped(valueText(value), XmlQuotes::Escaped));
     xml += "</DATA>\r\n";
     return xml;
 }

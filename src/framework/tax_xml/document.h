@@ -1,0 +1,131 @@
+#pragma once
+// A tax-service XML declaration written line by line in Windows-1251.
+//
+// Every declaration has the same frame:
+//     <?xml ...?>                       (the layout's declaration line)
+//     <DECLAR xmlns:xsi="..." xsi:noNamespaceSchemaLocation="SCHEMA">
+//     <DECLARHEAD> head elements </DECLARHEAD>
+//     <DECLARBODY> lead elements, then rows, totals and signatures </DECLARBODY>
+//     </DECLAR>
+// one element per line, each line ended by a line feed alone. The lines are written here rather than by
+// pugixml, whose output lacks the blank the tax service's closed nil form has ("<X xsi:nil="true" />").
+//
+// Use:
+//     Document doc(layout, "J1201507.xsd");
+//     doc.beginHead();  doc.value("TIN", trimmed(edrpou));  doc.nil("LINKED_DOCS");  doc.endHead();
+//     doc.beginBody();  doc.value("HZ", "1");  ...           // lead elements of the body
+//     doc.beginMain();  doc.table(rows, columns);  ...        // rows, totals, signatures
+//     doc.endBody();    std::string bytes = doc.finish();
+// then writeDeclarationFile (declaration_file.h). Contents handed to value() and row cells are escaped
+// here; the value forms of values.h format them first.
+#include <functional>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace pelt::framework::tax_xml {
+
+class TaxXmlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where a line stands; each zone has its own indentation and trailing blanks.
+enum class Zone {
+    Root,       // the opening and closing lines of DECLAR
+    HeadFrame,  // the opening and closing lines of DECLARHEAD
+    Head,       // the children of DECLARHEAD
+    BodyFrame,  // the opening and closing lines of DECLARBODY
+    BodyLead,   // the body's elements before beginMain()
+    Main,       // rows, totals and signatures
+};
+
+enum class NilForm {
+    Closed,  // <X xsi:nil="true" />
+    Paired,  // <X xsi:nil="true"></X>
+};
+
+struct LineStyle {
+    std::string indent;
+    std::string trailing;
+};
+
+struct Layout {
+    // The first line, without its line feed.
+    std::string declaration = R"(<?xml version="1.0" encoding="windows-1251" ?> )";
+    std::map<Zone, LineStyle> zones;                   // a zone not listed gets no indentation
+    std::map<std::string, std::string> elementIndent;  // indentation of single elements, over their zone's
+    NilForm rowNil = NilForm::Closed;                  // the nil form of row cells
+};
+
+// A row cell: a value (row element with content), a nil row element, or nothing at all.
+struct Cell {
+    enum class Kind { Value, Nil, Absent };
+    Kind kind = Kind::Absent;
+    std::string content;
+
+    static Cell of(std::string content) { return {Kind::Value, std::move(content)}; }
+    static Cell nil() { return {Kind::Nil, {}}; }
+    static Cell absent() { return {}; }
+};
+
+// One column of a table: its element name and how a row fills its cell.
+template <class Row>
+struct Column {
+    std::string name;
+    std::function<Cell(const Row&)> cell;
+};
+
+class Document {
+public:
+    Document(Layout layout, std::string_view schema);
+
+    void beginHead();
+    void endHead();
+    void beginBody();
+    void beginMain();
+    void endBody();
+    // Closes DECLAR and hands over the bytes; the document is empty afterwards.
+    std::string finish();
+
+    // <NAME>content</NAME>; the content is escaped. A character Windows-1251 lacks throws TaxXmlError
+    // naming the element.
+    void value(std::string_view name, std::string_view content);
+    void nil(std::string_view name, NilForm form = NilForm::Closed);
+    // <NAME />
+    void bare(std::string_view name);
+    // <NAME ROWNUM="n">content</NAME>
+    void row(std::string_view name, int rownum, std::string_view content);
+    // <NAME ROWNUM="n" xsi:nil="true" /> (or paired, by the layout)
+    void rowNil(std::string_view name, int rownum);
+
+    // Rows written column by column: every row's cell of the first column, numbered 1 to n, then the
+    // second column's, and so on. An absent cell writes nothing but keeps its row's number.
+    template <class Row>
+    void table(std::span<const Row> rows, std::span<const Column<Row>> columns) {
+        for (const Column<Row>& column : columns) {
+            int rownum = 0;
+            for (const Row& r : rows) {
+                ++rownum;
+                const Cell c = column.cell(r);
+                if (c.kind == Cell::Kind::Value)
+                    row(column.name, rownum, c.content);
+                else if (c.kind == Cell::Kind::Nil)
+                    rowNil(column.name, rownum);
+            }
+        }
+    }
+
+private:
+    void line(std::string_view name, std::string_view text);
+    void frame(Zone zone, std::string_view text);
+
+    Layout layout_;
+    Zone zone_ = Zone::Root;
+    std::string bytes_;  // Windows-1251
+    std::string work_;   // UTF-8 text of the line being written
+};
+
+}  // namespace pelt::framework::tax_xml

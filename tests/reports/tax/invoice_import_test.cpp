@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "register_fixture.h"
+#include "reports/tax/invoice_import.h"
+#include "reports/tax/invoice_register_sources.h"
+
+namespace pelt::reports::tax {
+namespace {
+
+using test::dec;
+using Date = pelt::text::Date;
+
+const PosRow kPos[] = {{1, "ТОВ Бук", "111111111111"}, {2, "ПП Дуб", "222222222222"}};
+
+InvoicePosting posting(int op, Date d, std::int64_t nch, std::int64_t kpos, const char* what,
+                       const char* summe) {
+    InvoicePosting x;
+    x.op = op;
+    x.datanch = d;
+    x.nch = nch;
+    x.kpos = kpos;
+    x.what = what;
+    x.summe = dec(summe);
+    return x;
+}
+
+std::vector<InvoicePosting> issuedPostings() {
+    auto p = [](Date d, std::int64_t nch, std::int64_t kpos, const char* what, const char* summe,
+                int razgraf) {
+        InvoicePosting x = posting(40, d, nch, kpos, what, summe);
+        x.razgraf = razgraf;
+        x.bskre = "361";
+        x.sskre = "01";
+        return x;
+    };
+    std::vector<InvoicePosting> v;
+    v.push_back(p({2024, 3, 5}, 15, 1, "Реалізація", "1000", 0));
+    v.back().typen = 7;
+    v.push_back(p({2024, 3, 5}, 15, 1, "ПДВ 20%", "200", 0));
+    v.push_back(p({2024, 3, 10}, 16, 2, "Послуги", "500", 3));
+    v.back().zuzu = "ЧК";
+    v.back().sskre = "";
+    v.push_back(p({2024, 3, 10}, 16, 2, "НДС", "100", 3));
+    v.back().sskre = "";
+    // Dated outside the range, corrected into it; a number prefix; another account.
+    v.push_back(p({2024, 2, 25}, 14, 1, "Товар", "300", 0));
+    v.back().kDatanch = {2024, 3, 2};
+    v.back().simvoli = "А";
+    v.back().zuzu = "РКП";
+    v.back().bskre = "702";
+    v.back().bsdeb = "631";
+    v.push_back(p({2024, 3, 5}, 99, 1, "Закупівля", "70", 0));
+    v.back().op = 20;
+    v.push_back(p({2024, 4, 1}, 17, 1, "Реалізація", "10", 0));
+    // Only a corrected number: collects nothing itself, adds into the row of invoice 15.
+    v.push_back(p({2024, 3, 5}, 0, 1, "Реалізація", "50", 0));
+    v.back().kNch = 15;
+    return v;
+}
+
+struct ImportFixture : test::RegisterFixture {
+    ImportFixture() {
+        writeCounterparties(dir / "POS.dbf", kPos);
+        pelt::test::writeBytes(dir / "vuz.ini",
+                               "[VORLEN_PATH]\r\nVORLEN_PATH_TO_POS=" + (dir / "POS.dbf").string() +
+                                   "\r\nVORLEN_PATH_TO_BALANS=" + (dir / "balans.dbf").string() +
+                                   "\r\nVORLEN_PATH_TO_REQUISIT=" + (dir / "REQUISIT.dbf").string() + "\r\n");
+        writeRequisit(dir / "REQUISIT.dbf", "0");
+    }
+    InvoiceImportReply run(InvoiceSide side, db::Table& target, ImportRange range = march()) {
+        return importInvoices(side, target, range, dir / "vuz.ini");
+    }
+    static ImportRange march() { return {{2024, 3, 1}, {2024, 3, 31}, "", ""}; }
+};
+
+TEST(InvoiceImport, IssuedPostingsBecomeInvoicesAndASecondRunAddsNothing) {
+    ImportFixture f;
+    const auto postings = issuedPostings();
+    writeInvoicePostings(f.dir / "balans.dbf", postings);
+    const InvoiceImportReply first = f.run(InvoiceSide::Issued, f.nal2_1);
+    EXPECT_FALSE(first.stopped) << first.text;
+    EXPECT_EQ(first.appended, 3);
+    EXPECT_TRUE(first.text.empty());
+    const auto rows = f.nal2_1.fetch();
+    ASSERT_EQ(rows.size(), 3U);
+    struct Expected {
+        const char *f7, *f1, *f3, *f8, *f9, *f30, *f17, *f28, *f16, *f33, *f36;
+    };
+    const Expected expected[] = {
+        {"1", "2024-03-02", "А14", "ТОВ Бук", "111111111111", "300", "300", "0", "0", "РКП", ""},
+        {"2", "2024-03-05", "15", "ТОВ Бук", "111111111111", "1250", "1050", "200", "0", "ПНП", "07"},
+        {"3", "2024-03-10", "16", "ПП Дуб", "222222222222", "600", "0", "0", "500", "ПНП", ""},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const db::Record& r = rows[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(r["f7"].text(), e.f7);
+        EXPECT_EQ(r["f1"].date(), e.f1);
+        EXPECT_EQ(r["f3"].text(), e.f3);
+        EXPECT_EQ(r["f8"].text(), e.f8);
+        EXPECT_EQ(r["f9"].text(), e.f9);
+        EXPECT_EQ(r["f30"].decimal(), dec(e.f30)) << i;
+        EXPECT_EQ(r["f17"].decimal(), dec(e.f17)) << i;
+        EXPECT_EQ(r["f28"].decimal(), dec(e.f28)) << i;
+        EXPECT_EQ(r["f16"].decimal(), dec(e.f16)) << i;
+        EXPECT_EQ(r["f33"].text(), e.f33);
+        EXPECT_EQ(r["f36"].text(), e.f36);
+    }
+    const InvoiceImportReply second = f.run(InvoiceSide::Issued, f.nal2_1);
+    EXPECT_EQ(second.appended, 0);
+    EXPECT_EQ(second.skipped, 3);
+    EXPECT_EQ(second.text, "Накладних, що вже є в реєстрі, не додано: 3");
+    EXPECT_EQ(f.nal2_1.count(), 3);
+}
+
+TEST(InvoiceImport, TheAccountBoxesChooseThePostings) {
+    struct Case {
+        const char *account, *sub;
+        std::vector<std::string> numbers;
+    };
+    const Case cases[] = {{"", "", {"А14", "15", "16"}},
+                          {"361", "00", {"15", "16"}},
+                          {"361", "", {"16"}},
+                          {"361", "01", {"15"}},
+                          {"631", "", {"А14"}}};
+    for (const Case& c : cases) {
+        ImportFixture f;
+        writeInvoicePostings(f.dir / "balans.dbf", issuedPostings());
+        ImportRange range = ImportFixture::march();
+        range.account = c.account;
+        range.subAccount = c.sub;
+        f.run(InvoiceSide::Issued, f.nal2_1, range);
+        std::vector<std::string> numbers;
+        for (const db::Record& r : f.nal2_1.fetch()) numbers.emplace_back(r["f3"].text());
+        EXPECT_EQ(numbers, c.numbers) << c.account << "/" << c.sub;
+    }
+}
+
+TEST(InvoiceImport, ReceivedPostingsFollowTheCreditMarkUnlessTheEnterpriseIsABudgetOne) {
+    auto p = [](Date d, std::int64_t nch, std::int64_t kpos, const char* what, const char* summe, int vnal) {
+        InvoicePosting x = posting(20, d, nch, kpos, what, summe);
+        x.vnalkredit = vnal;
+        return x;
+    };
+    std::vector<InvoicePosting> v;
+    v.push_back(p({2024, 3, 7}, 77, 2, "Товари", "500", 0));
+    v.back().datanchv = {2024, 3, 6};
+    v.back().zuzu = "ПНЕ";
+    v.push_back(p({2024, 3, 7}, 77, 2, "ПДB", "100", 0));  // Latin B
+    v.push_back(p({2024, 3, 12}, 78, 1, "Пальне", "200", 1));
+    v.back().kDatav = {2024, 3, 11};
+    v.back().datanchv = {2024, 3, 10};
+    v.back().zuzu = "XX";
+    v.push_back(p({2024, 3, 12}, 78, 2, "Пальне", "40", 0));
+    for (const char* budget : {"0", "1"}) {
+        ImportFixture f;
+        writeInvoicePostings(f.dir / "balans.dbf", v);
+        writeRequisit(f.dir / "REQUISIT.dbf", budget);
+        EXPECT_EQ(f.run(InvoiceSide::Received, f.nal1_1).appended, 3);
+        const auto rows = f.nal1_1.fetch();
+        ASSERT_EQ(rows.size(), 3U);
+        EXPECT_EQ(rows[0]["f1"].decimal(), dec("1"));
+        EXPECT_EQ(rows[0]["f3"].text(), "77");
+        EXPECT_EQ(rows[0]["f6"].decimal(), dec("600"));
+        EXPECT_EQ(rows[0]["f7"].decimal(), dec("500"));
+        EXPECT_EQ(rows[0]["f8"].decimal(), dec("100"));
+        EXPECT_EQ(rows[0]["f17"].date(), "2024-03-06");
+        EXPECT_EQ(rows[0]["f16"].text(), "ПНЕ");
+        EXPECT_EQ(rows[1]["f4"].text(), "ПП Дуб");
+        EXPECT_EQ(rows[1]["f7"].decimal(), dec("40"));
+        EXPECT_EQ(rows[2]["f4"].text(), "ТОВ Бук");
+        EXPECT_EQ(rows[2]["f6"].decimal(), dec("200"));
+        EXPECT_EQ(rows[2]["f17"].date(), "2024-03-11");
+        EXPECT_EQ(rows[2]["f16"].text(), "ПНП");
+        EXPECT_EQ(rows[2][std::string(budget) == "1" ? "f7" : "f11"].decimal(), dec("200")) << budget;
+        EXPECT_EQ(rows[2][std::string(budget) == "1" ? "f11" : "f7"].decimal(), dec("0")) << budget;
+    }
+}
+
+TEST(InvoiceImport, MissingLockedOrDamagedTablesAndALockedRegisterChangeNothing) {
+    ImportFixture f;
+    writeInvoicePostings(f.dir / "balans.dbf", issuedPostings());
+    f.nal2_1.insert(db::FieldValues{{"f3", "1"}});
+    std::filesystem::rename(f.dir / "POS.dbf", f.dir / "pos_away.dbf");
+    InvoiceImportReply r = f.run(InvoiceSide::Issued, f.nal2_1);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.title, "Импорт");
+    EXPECT_EQ(r.text, "Невозможно найти файл POS.dbf\rпроверьте путь в vuz.ini (VORLEN_PATH_TO_POS=путь)");
+    std::filesystem::rename(f.dir / "pos_away.dbf", f.dir / "POS.dbf");
+
+    const int fd = ::open((f.dir / "balans.dbf").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    r = f.run(InvoiceSide::Issued, f.nal2_1);
+    ::close(fd);
+    EXPECT_EQ(r.title, "Проверка доступа к файлу");
+    EXPECT_EQ(r.text, "Нет доступа к файлу balans.dbf!");
+
+    // Received invoices need REQUISIT.
+    std::filesystem::remove(f.dir / "REQUISIT.dbf");
+    r = f.run(InvoiceSide::Received, f.nal1_1);
+    EXPECT_EQ(r.text,
+              "Невозможно найти файл REQUISIT.dbf\rпроверьте путь в vuz.ini (VORLEN_PATH_TO_REQUISIT=путь)");
+
+    // A postings table without the invoice fields, and one cut short.
+    writeCounterparties(f.dir / "balans.dbf", kPos);
+    r = f.run(InvoiceSide::Issued, f.nal2_1);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_NE(r.text.find("op"), std::string::npos) << r.text;
+    writeInvoicePostings(f.dir / "balans.dbf", issuedPostings());
+    std::filesystem::resize_file(f.dir / "balans.dbf", std::filesystem::file_size(f.dir / "balans.dbf") - 40);
+    r = f.run(InvoiceSide::Issued, f.nal2_1);
+    EXPECT_TRUE(r.stopped) << r.text;
+
+    // The register held by another connection.
+    writeInvoicePostings(f.dir / "balans.dbf", issuedPostings());
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((f.dir / "kazna.db").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    r = f.run(InvoiceSide::Issued, f.nal2_1);
+    sqlite3_close(holder);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(f.nal2_1.count(), 1);
+}
+
+}  // namespace
+}  // namespace pelt::reports::tax
