@@ -7,6 +7,8 @@
 #include "reports/estimate/request_tables.h"
 #include "reports/payroll/funds/fund_tables.h"
 #include "reports/self_supporting/self_supporting_tables.h"
+#include "reports/tax/annex5_tables.h"
+#include "reports/tax/nds_tables.h"
 #include "reports/tax/invoice_register_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
@@ -23,6 +25,8 @@ void registerAllReportTables() {
         reports::balance::addBalanceTables(schema::reportSchema());
         reports::self_supporting::addSelfSupportingTables(schema::reportSchema());
         reports::payroll::funds::addFundTables(schema::reportSchema());
+        reports::tax::addNdsTables(schema::reportSchema());
+        reports::tax::addAnnex5Tables(schema::reportSchema());
         reports::tax::addInvoiceRegisterTables(schema::reportSchema());
         return true;
     }();

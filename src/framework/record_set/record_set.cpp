@@ -37,6 +37,18 @@ std::optional<std::int64_t> RecordSet::create(int year, int quarter) {
     return table_->insert(db::FieldValues{{"ddate", storageDate(quarterStart(year, quarter))}});
 }
 
+std::int64_t RecordSet::createOn(const text::Date& date) {
+    if (date.isEmpty()) return table_->insert(db::FieldValues{});
+    return table_->insert(db::FieldValues{{"ddate", storageDate(date)}});
+}
+
+std::variant<text::Date, std::string> boxDate(std::string_view box) {
+    if (box.find_first_not_of(" /") == std::string_view::npos) return std::string(kNoDate);
+    const auto date = text::parseDayMonthYear(box);
+    if (!date) return std::string(kBadDate) + std::string(box);
+    return *date;
+}
+
 std::optional<std::int64_t> RecordSet::find(std::string_view key) const {
     if (key.empty()) return std::nullopt;
     auto cursor = table_->select({.where = "pkey = :pkey", .params = {{"pkey", std::string(key)}}});
@@ -47,6 +59,16 @@ std::optional<std::int64_t> RecordSet::find(std::string_view key) const {
 void RecordSet::remove(std::string_view key) {
     if (key.empty()) return;
     table_->markDeleted(db::Query{.where = "pkey = :pkey", .params = {{"pkey", std::string(key)}}});
+}
+
+void RecordSet::remove(std::string_view key, const std::vector<std::pair<db::Table*, std::string>>& rows) {
+    if (key.empty()) return;
+    db::Transaction transaction(table_->container());
+    for (const auto& [table, field] : rows)
+        table->markDeleted(
+            db::Query{.where = field + " = :key", .params = {{"key", std::string(key), field}}});
+    remove(key);
+    transaction.commit();
 }
 
 db::Record RecordSet::record(std::int64_t recno) const {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/print/print_job.h"
@@ -35,10 +37,16 @@ public:
     // for a report of the same quarter. Nullopt, nothing inserted, for a year below 1 or a quarter
     // outside 1 to 4.
     std::optional<std::int64_t> create(int year, int quarter);
+    // Inserts a record dated `date` (empty: an undated record listed after every dated one), every other
+    // field at its default.
+    std::int64_t createOn(const text::Date& date);
     // The record of that key, or nullopt.
     std::optional<std::int64_t> find(std::string_view key) const;
     // Marks every record of that key; an empty key marks nothing.
     void remove(std::string_view key);
+    // The same with the document's rows: the rows of each owned table whose field names the key, all in
+    // one transaction.
+    void remove(std::string_view key, const std::vector<std::pair<db::Table*, std::string>>& rows);
 
     db::Record record(std::int64_t recno) const;
     // The first record in stored order dated in the quarter before the record's, of the same year;
@@ -59,6 +67,12 @@ public:
 private:
     db::Table* table_;
 };
+
+// The date a "Создать" box holds ("dd/mm/yyyy"), or the message that refuses it: an empty box (blanks
+// and the mask's slashes alone) and a text that is no date.
+inline constexpr std::string_view kNoDate = "Введите пожалуйста дату!";
+inline constexpr std::string_view kBadDate = "Неверно введена дата: ";
+std::variant<text::Date, std::string> boxDate(std::string_view box);
 
 // The record's date.
 text::Date recordDate(const db::Record& record);

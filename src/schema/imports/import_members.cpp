@@ -36,6 +36,8 @@ MemberDecl branch(std::string_view name, const char* table, std::string_view ite
 // two expressions.
 const BookKey kOwnKey{.fields = {"pkey"}};
 const BookKey kRowKey{.fields = {"nstr"}};
+// The declaration's lines keep their code over an import, so that lines users added stay.
+const BookKey kNdsLineKey{.fields = {"cnum"}};
 const BookKey kRuleKey{.fields = {"pkey"}, .former = {"expr1", "expr2"}};
 const std::vector<BookDecl> kForm2Books = {{"f_2_tp", kOwnKey}, {"f_2_spr", {{"tp", "nstr"}}}};
 
@@ -122,9 +124,11 @@ std::vector<MemberDecl> declare() {
          .title = "Импорт справочника Чисельність і грошове утримання"},
         {.name = "make_all_zar",
          .item = "Импорт справочной информации для отчетов по зарплате",
-         .tables = {"nds_spr", "pen_tp", "pen_spr", "spr_koef"},
+         .tables = {{"nds_spr", kNdsLineKey}, "pen_tp", "pen_spr", "spr_koef"},
          .run = make_all_zar},
-        {.name = "do_make_nds", .tables = {"nds_spr"}, .title = "Импорт справочной информации для формы НДС"},
+        {.name = "do_make_nds",
+         .tables = {{"nds_spr", kNdsLineKey}},
+         .title = "Импорт справочной информации для формы НДС"},
         {.name = "do_make_pen",
          .item = "Импорт справочника пенсионного отчета",
          .tables = {"pen_tp", "pen_spr", "spr_koef"},
