@@ -28,14 +28,6 @@ inline constexpr MonthNames kUkrainianMonthsGenitive = {"сiчня",   "люто
 inline constexpr MonthNames kCyrillicRussianMonths = {"январь",   "февраль", "март",   "апрель",
                                                       "май",      "июнь",    "июль",   "август",
                                                       "сентябрь", "октябрь", "ноябрь", "декабрь"};
-// The names of the prints, written with the Cyrillic letters only.
-inline constexpr MonthNames kPrintMonths = {"січень",   "лютий",   "березень", "квітень",
-                                            "травень",  "червень", "липень",   "серпень",
-                                            "вересень", "жовтень", "листопад", "грудень"};
-inline constexpr MonthNames kPrintMonthsGenitive = {"січня",   "лютого", "березня",   "квітня",
-                                                    "травня",  "червня", "липня",     "серпня",
-                                                    "вересня", "жовтня", "листопада", "грудня"};
-
 // The name of the date's month; a date without a month of 1 to 12 gives blanks: 7 from rmonth, 8 from
 // the others.
 std::string rmonth(text::Date date);

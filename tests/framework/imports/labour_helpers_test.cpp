@@ -53,7 +53,6 @@ TEST(MonthNames, EachNameIsStoredByteForByteWithItsLatinLetters) {
     EXPECT_EQ(ImMonth({2026, 1, 5}, 1), "январь");
     EXPECT_EQ(ImMonth({2026, 1, 5}, 2), urmonth({2026, 1, 5}));
     EXPECT_EQ(ImMonth({}, 2), "");
-    EXPECT_EQ(kPrintMonthsGenitive[3], "квітня");
 }
 
 }  // namespace

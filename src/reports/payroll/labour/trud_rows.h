@@ -20,7 +20,6 @@ struct TrudRow {
     std::string monthi;
 };
 
-
 // Removes every row of trud for good and appends `rows` in order; the caller owns the transaction.
 void replaceTrudRows(db::Table& trud, const std::vector<TrudRow>& rows);
 
