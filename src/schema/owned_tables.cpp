@@ -714,6 +714,14 @@ TableDecl spr_koef() {
                               N("summe2", 12, 2)});
 }
 
+TableDecl trud() {
+    return plain("trud", {C("rad", 5), C("what", 254), N("razdel", 1, 0), N("sum_mon", 14, 2), N("summe", 14, 2),
+                          N("fot", 14, 2), N("sr_kol", 14, 2), N("chas", 14, 2), N("kol", 14, 2),
+                          N("sumall", 14, 2), N("sum_bu", 14, 2), N("sum_nbu", 14, 2), C("monthi", 30)});
+}
+
+TableDecl spr_pred() { return plain("spr_pred", {N("num", 2, 0), N("summe", 12, 2)}); }
+
 TableDecl pen_tp() { return plain("pen_tp", {N("id", 1, 0), rowName(), textField("ccomment")}, {"id"}); }
 
 TableDecl pen_spr() {
@@ -812,6 +820,8 @@ std::vector<TableDecl> ownedTables() {
                 g_vuz(),      g_1(),         g_2(),         g5(),
                 spr_koef(),   pen_tp(),      pen_spr(),         nds_spr(),    ndsf_spr(), bol_spr(),
                 energo_spr(), energo_zvit(), energo_zvit_new()});
+    out.push_back(trud());
+    out.push_back(spr_pred());
     return out;
 }
 

@@ -8,13 +8,6 @@
 #include "platform/text/ini_file.h"
 
 namespace pelt::framework::imports {
-namespace {
-
-constexpr std::string_view kAliases[] = {"balans", "ostatok", "oper", "sotd",   "snu",
-                                         "stabn",  "backup",  "nak",  "bacnak", "promzar"};
-
-}  // namespace
-
 PayrollTableWriter::PayrollTableWriter(const std::filesystem::path& file, std::string_view alias)
     : alias_(alias),
       writer_(std::make_unique<dbf::Writer>(file, payrollTable(alias).fields,
@@ -50,7 +43,7 @@ std::filesystem::path payrollFile(const std::filesystem::path& folder, std::stri
 
 void writePayrollPaths(const std::filesystem::path& vuzIni, const std::filesystem::path& folder) {
     text::IniFile ini = text::IniFile::load(vuzIni);
-    for (std::string_view alias : kAliases)
+    for (const std::string& alias : payrollAliases())
         ini.setValue("VORLEN_PATH", payrollTable(alias).file.key, payrollFile(folder, alias).string());
     ini.save(vuzIni);
 }

@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
+#include "framework/imports/payroll_fields.h"
+#include "framework/imports/payroll_labour_tables.h"
 #include "platform/dbf/dbf_error.h"
 
 namespace pelt::framework::imports {
 namespace {
 
-dbf::Field C(const char* name, int width) { return {name, dbf::FieldType::Character, width, 0}; }
-dbf::Field N(const char* name, int width, int decimals = 0) {
-    return {name, dbf::FieldType::Numeric, width, decimals};
-}
-dbf::Field D(const char* name) { return {name, dbf::FieldType::Date, 8, 0}; }
+dbf::Field C(const char* name, int width) { return payrollC(name, width); }
+dbf::Field N(const char* name, int width, int decimals = 0) { return payrollN(name, width, decimals); }
+dbf::Field D(const char* name) { return payrollD(name); }
 
 PayrollTableDecl decl(const char* alias, const char* key, const char* file, std::vector<dbf::Field> fields) {
     return {alias, SourceFile{key, file, file, false}, std::move(fields)};
@@ -31,7 +31,7 @@ std::vector<PayrollTableDecl>& catalogue() {
     static std::vector<PayrollTableDecl> all = [] {
         std::vector<dbf::Field> backup = cardFields();
         backup.push_back(D("datay"));
-        return std::vector<PayrollTableDecl>{
+        std::vector<PayrollTableDecl> tables{
             decl(
                 "balans", "VORLEN_PATH_TO_BALANS", "balans.dbf",
                 {N("ndoc", 10), D("data"), D("datareg"), N("kol", 15, 2), N("cena", 12, 4), N("summe", 15, 2),
@@ -51,6 +51,8 @@ std::vector<PayrollTableDecl>& catalogue() {
             decl("bacnak", "VORLEN_PATH_TO_BACNAK", "bacnak.dbf", payFields()),
             decl("promzar", "VORLEN_PATH_TO_PROMZAR", "promzar.dbf", payFields()),
         };
+        addLabourTables(tables);
+        return tables;
     }();
     return all;
 }
@@ -61,6 +63,12 @@ const PayrollTableDecl& payrollTable(std::string_view alias) {
     for (const PayrollTableDecl& t : catalogue())
         if (t.alias == alias) return t;
     throw std::out_of_range("Таблицю " + std::string(alias) + " не оголошено");
+}
+
+std::vector<std::string> payrollAliases() {
+    std::vector<std::string> aliases;
+    for (const PayrollTableDecl& t : catalogue()) aliases.push_back(t.alias);
+    return aliases;
 }
 
 void addPayrollTable(PayrollTableDecl decl) {
@@ -88,8 +96,11 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::s
     PayrollTables tables;
     for (std::size_t i = 0; i < aliases.size(); ++i) {
         try {
-            DbfColumns columns = readColumns(paths[i]);
-            for (const dbf::Field& f : payrollTable(aliases[i]).fields) columns.at(f.name);
+            const PayrollTableDecl& table = payrollTable(aliases[i]);
+            DbfColumns columns = readColumns(
+                table.standardName ? withStoredCase(paths[i].parent_path() / table.file.presenceName)
+                                   : paths[i]);
+            for (const dbf::Field& f : table.fields) columns.at(f.name);
             tables.tables_.emplace(std::string(aliases[i]), std::move(columns));
         } catch (const dbf::DbfError& e) {
             return ImportStop{"Импорт", e.what()};

@@ -21,10 +21,13 @@ struct PayrollTableDecl {
     std::string alias;  // balans, ostatok, oper, sotd, snu, stabn, backup, nak, bacnak, promzar
     SourceFile file;
     std::vector<dbf::Field> fields;  // the fields read, as the product's files hold them
+    bool standardName = false;       // read under its file name in the folder of the configured file
 };
 
 // The declaration of the alias; std::out_of_range for one not in the catalogue.
 const PayrollTableDecl& payrollTable(std::string_view alias);
+// Every alias of the catalogue, in the order declared.
+std::vector<std::string> payrollAliases();
 // Adds a table, or replaces the declaration of its alias.
 void addPayrollTable(PayrollTableDecl decl);
 

@@ -7,6 +7,7 @@
 #include "framework/imports/payroll_files.h"
 #include "framework/imports/payroll_tables.h"
 #include "platform/dbf/writer.h"
+#include "platform/text/ini_file.h"
 #include "support/temp_dir.h"
 
 namespace pelt::framework::imports {
@@ -63,6 +64,30 @@ TEST_F(PayrollFolder, AMissingLockedOrDamagedTableStopsNamingIt) {
     dbf::Writer lacking(payrollFile(folder, "sotd"), {{"KDO", dbf::FieldType::Numeric, 6, 0}});
     lacking.finish();
     EXPECT_NE(stop().text.find("faki"), std::string::npos);
+}
+
+TEST_F(PayrollFolder, TheLabourTablesAreFoundByTheirKeysAndSheetsByTheirStandardNames) {
+    constexpr std::string_view labour[] = {"graf"};
+    std::filesystem::remove(payrollFile(folder, "sotd"));
+    auto missing = readPayrollTables(labour, ini);
+    ASSERT_TRUE(std::holds_alternative<ImportStop>(missing));
+    EXPECT_EQ(std::get<ImportStop>(missing).text,
+              "Невозможно найти файл graf.dbf\rпроверьте путь в vuz.ini (VORLEN_PATH_TO_GRAF=путь)");
+
+    // The configured file names the folder; the sheets are read from TABEL.DBF beside it.
+    std::filesystem::create_directories(dir / "other");
+    text::IniFile config = text::IniFile::load(ini);
+    config.setValue("VORLEN_PATH", "VORLEN_PATH_TO_TABEL", (folder / "t.dbf").string());
+    config.save(ini);
+    writePayrollTable(folder / "t.dbf", "tabel", {});
+    writePayrollTable(folder / "TABEL.DBF", "tabel",
+                      {{{{"kdo", db::Decimal(5)}, {"daty1", std::string("7,5")}}}});
+    constexpr std::string_view sheets[] = {"tabel"};
+    auto read = readPayrollTables(sheets, ini);
+    ASSERT_TRUE(std::holds_alternative<PayrollTables>(read));
+    const DbfColumns& tabel = std::get<PayrollTables>(read)["tabel"];
+    ASSERT_EQ(tabel.table().rows.size(), 1U);
+    EXPECT_EQ(trim(tabel.text(tabel.table().rows[0], tabel.at("daty1"))), "7,5");
 }
 
 }  // namespace

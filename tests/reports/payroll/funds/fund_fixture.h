@@ -15,6 +15,8 @@
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "reports/payroll/funds/fund_tables.h"
+#include "support/folder_bytes.h"
+#include "support/payroll_folder.h"
 #include "support/temp_dir.h"
 
 namespace pelt::test {
@@ -60,38 +62,7 @@ inline PayrollRow balance(const char* bs, const char* ss, dbf::Value date, const
             {"datareg", date},       {"summedeb", num(debit)}, {"summekre", num(credit)}};
 }
 
-// Every file of the folder with its bytes.
-inline std::map<std::string, std::string> folderBytes(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename().string()] = readBytes(entry.path());
-    return files;
-}
-
-struct FundFixture : ::testing::Test {
-    TempDir dir;
-    std::filesystem::path vorlen = dir / "vorlen";
-    std::filesystem::path ini = dir / "vuz.ini";
-    db::Container db{dir / "kazna.db", db::OpenMode::OpenOrCreate};
-
-    FundFixture() {
-        std::filesystem::create_directories(vorlen);
-        framework::imports::writePayrollPaths(ini, vorlen);
-    }
-
-    db::Table table(const db::TableDecl& decl) {
-        db::ensureTable(db, decl);
-        return db::Table(db, decl);
-    }
-    void write(const char* alias, const std::vector<PayrollRecord>& rows) const {
-        framework::imports::writePayrollTable(framework::imports::payrollFile(vorlen, alias), alias, rows);
-    }
-    // Every table of `aliases` that the test has not written, empty.
-    void emptyTables(std::initializer_list<const char*> aliases) const {
-        for (const char* alias : aliases)
-            if (!std::filesystem::exists(framework::imports::payrollFile(vorlen, alias))) write(alias, {});
-    }
-};
+using FundFixture = PayrollFolderFixture;
 
 // The cells of a record as text, by field.
 inline std::string cellOf(const db::Table& t, std::int64_t recno, const char* field) {

@@ -1,0 +1,28 @@
+#pragma once
+// The organisation's tables of the labour reports (trud, spr_koef, spr_pred) and the payroll tables
+// each computation reads, in the order they are opened.
+#include <array>
+#include <string_view>
+
+#include "platform/db/table_decl.h"
+
+namespace pelt::reports::payroll::labour {
+
+db::TableDecl trudTable();
+db::TableDecl sprKoefTable();
+db::TableDecl sprPredTable();
+
+// The selections' connector.
+inline constexpr std::array<std::string_view, 14> kConnectorTables = {
+    "balans", "snu",     "promzar", "stabn", "sotd", "nak",    "bacnak",
+    "backup", "ostatok", "oper",    "tabel", "graf", "atabel", "holiday"};
+// The monthly report and the monthly full-time equivalents (">>").
+inline constexpr std::array<std::string_view, 13> kMonthlyTables = {
+    "balans", "snu",     "promzar", "stabn", "sotd", "nak",   "bacnak",
+    "backup", "ostatok", "oper",    "tabel", "graf", "atabel"};
+// The quarterly report.
+inline constexpr std::array<std::string_view, 15> kQuarterlyTables = {
+    "balans", "spnu",   "snu",     "promzar", "stabn", "sotd", "nak",   "holiday",
+    "bacnak", "backup", "ostatok", "oper",    "tabel", "graf", "atabel"};
+
+}  // namespace pelt::reports::payroll::labour

@@ -1,0 +1,18 @@
+#include "reports/payroll/labour/trud_rows.h"
+
+#include "platform/db/table.h"
+
+namespace pelt::reports::payroll::labour {
+
+void replaceTrudRows(db::Table& trud, const std::vector<TrudRow>& rows) {
+    trud.zap();
+    for (const TrudRow& r : rows)
+        trud.insert({{"rad", r.rad},
+                     {"what", r.what},
+                     {"razdel", r.razdel},
+                     {"sum_mon", r.sumMon},
+                     {"summe", r.summe},
+                     {"monthi", r.monthi}});
+}
+
+}  // namespace pelt::reports::payroll::labour
