@@ -5,7 +5,9 @@
 #include "reports/annual/annual_tables.h"
 #include "reports/balance/balance_tables.h"
 #include "reports/estimate/request_tables.h"
+#include "reports/payroll/execution/execution_tables.h"
 #include "reports/payroll/funds/fund_tables.h"
+#include "reports/payroll/working_time/work_time_tables.h"
 #include "reports/self_supporting/self_supporting_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
@@ -22,6 +24,8 @@ void registerAllReportTables() {
         reports::balance::addBalanceTables(schema::reportSchema());
         reports::self_supporting::addSelfSupportingTables(schema::reportSchema());
         reports::payroll::funds::addFundTables(schema::reportSchema());
+        reports::payroll::execution::addExecutionTables(schema::reportSchema());
+        reports::payroll::working_time::addWorkingTimeTables(schema::reportSchema());
         return true;
     }();
     (void)registered;

@@ -10,8 +10,8 @@
 namespace pelt::framework::imports {
 namespace {
 
-constexpr std::string_view kAliases[] = {"balans", "ostatok", "oper", "sotd",   "snu",
-                                         "stabn",  "backup",  "nak",  "bacnak", "promzar"};
+constexpr std::string_view kAliases[] = {"balans", "ostatok", "oper",    "sotd", "snu",   "stabn",  "backup",
+                                         "nak",    "bacnak",  "promzar", "ist",  "tabel", "atabel", "graf"};
 
 }  // namespace
 

@@ -18,8 +18,18 @@ PayrollTableDecl decl(const char* alias, const char* key, const char* file, std:
 }
 
 std::vector<dbf::Field> cardFields() {
-    return {N("kdo", 6),  N("tbn", 6),   N("nadosoc", 6), N("petna", 6),
-            N("vidr", 6), C("ktsz", 10), D("datasoce"),   D("datap")};
+    return {N("kdo", 6),   N("tbn", 6),   N("nadosoc", 6), N("petna", 6), N("vidr", 6),
+            C("ktsz", 10), D("datasoce"), D("datap"),      N("ngraf", 6)};
+}
+
+// The month's day texts daty1 to daty31 after `head`.
+std::vector<dbf::Field> withDays(std::vector<dbf::Field> head) {
+    for (int d = 1; d <= 31; ++d) head.push_back(C(("daty" + std::to_string(d)).c_str(), 5));
+    return head;
+}
+
+std::vector<dbf::Field> timesheetFields() {
+    return withDays({N("kdo", 6), N("tbn", 6), D("datar"), N("clor", 8, 2), N("clockis", 8, 2)});
 }
 
 std::vector<dbf::Field> payFields() {
@@ -31,25 +41,30 @@ std::vector<PayrollTableDecl>& catalogue() {
     static std::vector<PayrollTableDecl> all = [] {
         std::vector<dbf::Field> backup = cardFields();
         backup.push_back(D("datay"));
+        const std::vector<dbf::Field>& stabn = backup;
         return std::vector<PayrollTableDecl>{
-            decl(
-                "balans", "VORLEN_PATH_TO_BALANS", "balans.dbf",
-                {N("ndoc", 10), D("data"), D("datareg"), N("kol", 15, 2), N("cena", 12, 4), N("summe", 15, 2),
-                 C("bsdeb", 6), C("ssdeb", 2), C("bskre", 6), C("sskre", 2), N("kdodeb", 6), N("kdokre", 6),
-                 N("grupend", 6), N("grupenk", 6), N("spz", 6), C("what", 60)}),
+            decl("balans", "VORLEN_PATH_TO_BALANS", "balans.dbf",
+                 {N("ndoc", 10), D("data"), D("datareg"), N("kol", 15, 2), N("cena", 12, 4),
+                  N("summe", 15, 2), C("bsdeb", 6), C("ssdeb", 2), C("bskre", 6), C("sskre", 2),
+                  N("kdodeb", 6), N("kdokre", 6), N("grupend", 6), N("grupenk", 6), N("spz", 6),
+                  C("what", 60), N("kdnu", 6), N("kfk", 8), N("stat", 6)}),
             decl("ostatok", "VORLEN_PATH_TO_OSTATOK", "ostatok.dbf",
                  {C("bs", 6), C("ss", 2), N("kdo", 6), D("datareg"), N("summedeb", 15, 2),
-                  N("summekre", 15, 2)}),
+                  N("summekre", 15, 2), N("nreg", 6), N("stat", 6)}),
             decl("oper", "VORLEN_PATH_TO_OPER", "oper.dbf",
                  {N("op", 6), C("bsdeb", 6), C("bskre", 6), C("ssdeb", 2), C("sskre", 2)}),
-            decl("sotd", "VORLEN_PATH_TO_SOTD", "sotd.dbf", {N("kdo", 6), N("faki", 6)}),
+            decl("sotd", "VORLEN_PATH_TO_SOTD", "sotd.dbf", {N("kdo", 6), N("faki", 6), C("no", 60)}),
+            decl("ist", "VORLEN_PATH_TO_IST", "ist.dbf", {N("kist", 6), N("fond", 1), N("kfk", 8)}),
             decl("snu", "VORLEN_PATH_TO_SNU", "SNU.dbf",
                  {N("kdnu", 6), N("prum", 6), N("p12", 8, 4), N("soc", 6)}),
-            decl("stabn", "VORLEN_PATH_TO_STABN", "stabn.dbf", cardFields()),
+            decl("stabn", "VORLEN_PATH_TO_STABN", "stabn.dbf", stabn),
             decl("backup", "VORLEN_PATH_TO_BACKUP", "backup.dbf", backup),
             decl("nak", "VORLEN_PATH_TO_NAK", "nak.dbf", payFields()),
             decl("bacnak", "VORLEN_PATH_TO_BACNAK", "bacnak.dbf", payFields()),
             decl("promzar", "VORLEN_PATH_TO_PROMZAR", "promzar.dbf", payFields()),
+            decl("tabel", "VORLEN_PATH_TO_TABEL", "TABEL.dbf", timesheetFields()),
+            decl("atabel", "VORLEN_PATH_TO_ATABEL", "ATABEL.dbf", timesheetFields()),
+            decl("graf", "VORLEN_PATH_TO_GRAF", "GRAF.dbf", withDays({N("ngraf", 6), D("datar")})),
         };
     }();
     return all;
