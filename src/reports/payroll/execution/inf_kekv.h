@@ -23,6 +23,20 @@ struct InfPeriod {
 
 inline constexpr const char* kInfCaption = "Інформація про стан виконання видатків по КЕКВ 1110, 1120";
 
+// The component names of n4 to n15: "Всього КЕКВ 2110", then the eleven wage components.
+inline constexpr const char* kComponents[] = {"Всього КЕКВ 2110",
+                                              "посадові оклади",
+                                              "робота за сумісництвом",
+                                              "доплати і надбавки обовязкового характеру",
+                                              "доплати і надбавки стимулюючого характеру",
+                                              "премії",
+                                              "відпускні",
+                                              "матерільна допомога",
+                                              "лікарняні за рахунок установи",
+                                              "індексація заробітної плати",
+                                              "Престижність",
+                                              "сумлінна праця"};
+
 // The amount cells n1 to n22.
 const std::vector<std::string>& infAmountFields();
 

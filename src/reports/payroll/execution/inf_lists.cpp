@@ -9,18 +9,6 @@ namespace {
 
 using framework::imports::ImportStop;
 
-constexpr const char* kComponents[] = {"посадові оклади",
-                                       "робота за сумісництвом",
-                                       "доплати і надбавки обовязкового характеру",
-                                       "доплати і надбавки стимулюючого характеру",
-                                       "премії",
-                                       "відпускні",
-                                       "матерільна допомога",
-                                       "лікарняні за рахунок установи",
-                                       "індексація заробітної плати",
-                                       "Престижність",
-                                       "сумлінна праця"};
-
 constexpr const char* kFundBox = "Фонд( 0-бюджет, 1-спецфонд, 2- бюджет+спецфонд):";
 constexpr const char* kAccountBox = "Балансовые счета";
 
@@ -67,7 +55,7 @@ const framework::params::IniSectionDecl& infImportSettings() {
         framework::params::IniSectionDecl d{.section = "other", .boxes = {}};
         for (int i = 1; i <= kCodeLists; ++i)
             d.boxes.push_back(
-                {.key = "kod_inf" + std::to_string(i), .caption = i <= 11 ? kComponents[i - 1] : ""});
+                {.key = "kod_inf" + std::to_string(i), .caption = i <= 11 ? kComponents[i] : ""});
         d.boxes.push_back({.key = "kod_inf14", .caption = kFundBox, .fallback = "2"});
         d.boxes.push_back({.key = "kod_LotOfBs", .caption = kAccountBox});
         return d;
