@@ -7,6 +7,7 @@
 #include "reports/estimate/request_tables.h"
 #include "reports/payroll/execution/execution_tables.h"
 #include "reports/payroll/funds/fund_tables.h"
+#include "reports/payroll/pension/pen_tables.h"
 #include "reports/payroll/working_time/work_time_tables.h"
 #include "reports/self_supporting/self_supporting_tables.h"
 #include "reports/treasury/treasury_tables.h"
@@ -26,6 +27,7 @@ void registerAllReportTables() {
         reports::payroll::funds::addFundTables(schema::reportSchema());
         reports::payroll::execution::addExecutionTables(schema::reportSchema());
         reports::payroll::working_time::addWorkingTimeTables(schema::reportSchema());
+        reports::payroll::pension::addPensionTables(schema::reportSchema());
         return true;
     }();
     (void)registered;
