@@ -9,6 +9,7 @@
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
 #include "app/exchange_forms.h"
+#include "app/execution_forms.h"
 #include "app/fund_forms.h"
 #include "app/vat_forms.h"
 #include "app/main_window.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerPayrollForms(forms, window);
     pelt::app::registerFundForms(forms, window);
     pelt::app::registerVatForms(forms, window);
+    pelt::app::registerExecutionForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),

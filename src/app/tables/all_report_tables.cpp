@@ -5,7 +5,10 @@
 #include "reports/annual/annual_tables.h"
 #include "reports/balance/balance_tables.h"
 #include "reports/estimate/request_tables.h"
+#include "reports/payroll/execution/execution_tables.h"
 #include "reports/payroll/funds/fund_tables.h"
+#include "reports/payroll/pension/pen_tables.h"
+#include "reports/payroll/working_time/work_time_tables.h"
 #include "reports/self_supporting/self_supporting_tables.h"
 #include "reports/tax/annex5_tables.h"
 #include "reports/tax/nds_tables.h"
@@ -28,6 +31,9 @@ void registerAllReportTables() {
         reports::tax::addNdsTables(schema::reportSchema());
         reports::tax::addAnnex5Tables(schema::reportSchema());
         reports::tax::addInvoiceRegisterTables(schema::reportSchema());
+        reports::payroll::execution::addExecutionTables(schema::reportSchema());
+        reports::payroll::working_time::addWorkingTimeTables(schema::reportSchema());
+        reports::payroll::pension::addPensionTables(schema::reportSchema());
         return true;
     }();
     (void)registered;
