@@ -15,21 +15,15 @@ OtrPreForm::OtrPreForm(std::shared_ptr<db::Container> branch, BranchReport repor
       branch_(std::move(branch)),
       dates_(*branch_, report.table),
       opener_(std::move(opener)),
-      controls_(framework::buildDatedList(*this, today)),
-      date_(controls_.date),
-      list_(controls_.list),
-      create_(controls_.create),
-      edit_(controls_.edit),
-      refresh_(controls_.refresh),
-      delete_(controls_.remove) {
+      controls_(framework::buildDatedList(*this, today)) {
     setObjectName(QStringLiteral("otr_pre_form"));
     setWindowTitle(QString::fromStdString(std::string(text::trimBlanks(caption))));
 
-    connect(create_, &QPushButton::clicked, this, &OtrPreForm::createReport);
-    connect(edit_, &QPushButton::clicked, this, &OtrPreForm::editReport);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &OtrPreForm::editReport);
-    connect(refresh_, &QPushButton::clicked, this, &OtrPreForm::requery);
-    connect(delete_, &QPushButton::clicked, this, &OtrPreForm::deleteDate);
+    connect(controls_.create, &QPushButton::clicked, this, &OtrPreForm::createReport);
+    connect(controls_.edit, &QPushButton::clicked, this, &OtrPreForm::editReport);
+    connect(controls_.list, &QListWidget::itemDoubleClicked, this, &OtrPreForm::editReport);
+    connect(controls_.refresh, &QPushButton::clicked, this, &OtrPreForm::requery);
+    connect(controls_.remove, &QPushButton::clicked, this, &OtrPreForm::deleteDate);
     requery();
 }
 
@@ -41,25 +35,25 @@ bool OtrPreForm::event(QEvent* event) {
 }
 
 void OtrPreForm::requery() {
-    list_->clear();
+    controls_.list->clear();
     for (const text::Date date : dates_.dates()) {
         const auto shown = QString::fromStdString(text::toDayMonthYear(date));
-        auto* item = new QListWidgetItem(shown, list_);
+        auto* item = new QListWidgetItem(shown, controls_.list);
         item->setData(Qt::UserRole, QString::fromStdString(text::toStorageText(date)));
     }
 }
 
 std::optional<text::Date> OtrPreForm::chosenDate() const {
-    const QListWidgetItem* item = list_->currentItem();
+    const QListWidgetItem* item = controls_.list->currentItem();
     if (item == nullptr) return std::nullopt;
     return text::parseStorageDate(framework::utf8(item->data(Qt::UserRole).toString()));
 }
 
 void OtrPreForm::createReport() {
-    const auto typed = framework::annex::typedNoteDate(framework::utf8(date_->text()));
+    const auto typed = framework::annex::typedNoteDate(framework::utf8(controls_.date->text()));
     if (!typed.date) {
         shell::messages().show(shell::MessageIcon::Information, "Сообщение", typed.message);
-        date_->setFocus();
+        controls_.date->setFocus();
         return;
     }
     if (opener_) opener_(*typed.date);

@@ -22,12 +22,7 @@ public:
                text::Date today, ReportOpener opener, QWidget* parent = nullptr);
     ~OtrPreForm() override;
 
-    QLineEdit* dateBox() const { return date_; }
-    QListWidget* list() const { return list_; }
-    QPushButton* createButton() const { return create_; }
-    QPushButton* editButton() const { return edit_; }
-    QPushButton* refreshButton() const { return refresh_; }
-    QPushButton* deleteButton() const { return delete_; }
+    const framework::DatedListControls& controls() const { return controls_; }
 
     void createReport();
     void editReport();
@@ -44,9 +39,6 @@ private:
     ReportDates dates_;
     ReportOpener opener_;
     framework::DatedListControls controls_;
-    QLineEdit* date_;
-    QListWidget* list_;
-    QPushButton *create_, *edit_, *refresh_, *delete_;
 };
 
 }  // namespace pelt::reports::branch::ui
