@@ -9,6 +9,7 @@
 #include "platform/db/db_error.h"
 #include "platform/text/date.h"
 #include "reports/branch/report_dates.h"
+#include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "shell/core/app_state.h"
@@ -91,6 +92,14 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                        [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
                            return openLauncher(values, parent, forms, window);
                        });
+    forms.registerForm("work_spr", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        try {
+            return new branch::ui::LabourBookWindow(currentBranchDb(), parent);
+        } catch (const db::DbError& e) {
+            stop(e.what());
+            return nullptr;
+        }
+    });
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });

@@ -4,6 +4,7 @@
 
 #include "../branch_fixture.h"
 #include "reports/branch/labour_report.h"
+#include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "support/recording_messages.h"
@@ -82,6 +83,36 @@ private slots:
         launcher.deleteDate();
         QCOMPARE(launcher.controls().list->count(), 0);
         QVERIFY(LabourReport(*branchDb, kDay).rows().empty());
+    }
+
+    void labourBookAddsByRowCodeAndTogglesTheMark() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        org->book("_P", {9});
+        pelt::test::ScopedMessages messages;
+        ui::LabourBookWindow book(std::shared_ptr<db::Container>(org, &org->db()));
+        book.numberBox().setText(QStringLiteral("  "));
+        book.nameBox().setText(QStringLiteral("Без коду"));
+        book.addRow();
+        QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
+        QCOMPARE(book.model().rowCount(), 1);
+        book.numberBox().setText(QStringLiteral("6"));
+        book.nameBox().setText(QStringLiteral("  Фонд оплати праці "));
+        book.unitBox().setText(QStringLiteral(" тис.грн "));
+        book.addRow();
+        QCOMPARE(book.model().rowCount(), 2);
+        const db::Record* added = book.model().rowAt(0);  // by row code: 6 before 9
+        QCOMPARE((*added)["cname"].text(), std::string_view("Фонд оплати праці"));
+        QCOMPARE((*added)["edizm"].text(), std::string_view("тис.грн"));
+        QVERIFY(book.model().setData(book.model().index(0, 3), QStringLiteral("3")));
+        QCOMPARE(db::Table::stored(org->db(), "work_spr").fetch({.order = "nstr"})[0]["num"].text(),
+                 std::string_view("3"));
+        book.grid().setCurrentIndex(book.model().index(0, 1));
+        book.toggleCurrentMark();
+        QCOMPARE(db::Table::stored(org->db(), "work_spr").count(), 1);
+        book.grid().setCurrentIndex(book.model().index(0, 1));
+        book.toggleCurrentMark();
+        QCOMPARE(db::Table::stored(org->db(), "work_spr").count(), 2);
     }
 };
 
