@@ -48,6 +48,8 @@ constexpr std::string_view kMenuForms[] = {
     // "Галузеві звіти" and the branch edition
     "zatr_gr_spr", "zatr_spr", "zatr_plan_spr", "factory_spr", "otr_pre_form", "tep_spr", "marka_plan_spr",
     "vid_marka_spr", "marka_spr", "work_spr", "fact_spr", "fact_analize",
+    // the branch report windows the launcher opens
+    "tep_zvit", "zatr_vuz", "zatr_plan_vuz", "marka_zvit", "marka_plan_zvit", "work_zvit",
     // "Розрахунок енергоносіїв"
     "energo_spr", "energo_month", "energo_pre_form",
 };

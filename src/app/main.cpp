@@ -6,6 +6,7 @@
 #include "app/annex_forms.h"
 #include "app/annual_forms.h"
 #include "app/balance_forms.h"
+#include "app/branch_forms.h"
 #include "app/command_handler.h"
 #include "app/estimate_forms.h"
 #include "app/exchange_forms.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerFundForms(forms, window);
     pelt::app::registerVatForms(forms, window);
     pelt::app::registerExecutionForms(forms, window);
+    pelt::app::registerBranchForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),

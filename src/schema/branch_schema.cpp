@@ -1,5 +1,7 @@
 #include "schema/branch_schema.h"
 
+#include "schema/branch_books.h"
+
 #include <string>
 
 #include <fmt/format.h>
@@ -34,7 +36,7 @@ TableDecl zatr_vuz() {
                     L("is_del"),
                     L("is_sum"),
                 },
-            .tags = {"datvz"},
+            .tags = {"nstr", "zatr_gr", "zatr_spr", "pkey"},
             .generatedKey = "pkey"};
 }
 
@@ -54,7 +56,7 @@ TableDecl zatr_plan_vuz() {
                     C("factory_id", 10),
                     C("edizm", 10),
                 },
-            .tags = {"datvz"},
+            .tags = {{"zatr_plan_", {"zatr_plan_id"}}, "is_del", "datvz", "pkey", "nstr", "factory_id"},
             .generatedKey = "pkey"};
 }
 
@@ -234,7 +236,7 @@ TableDecl marka_vuz() {
                     N("vtv_f_v4", 17, 2),
                     N("vtv_f_v5", 17, 2),
                 },
-            .tags = {"datvz"},
+            .tags = {"datvz", "nstr", "marka_spr", "pkey"},
             .generatedKey = "pkey"};
 }
 
@@ -260,7 +262,7 @@ TableDecl tep_zvit() {
                     C("vid_marka_spr", 10),
                     N("zal", 17, 2),
                 },
-            .tags = {"datvz"},
+            .tags = {"nstr", {"vid_marka_", {"vid_marka_spr"}}, "tep_spr", "pkey"},
             .generatedKey = "pkey"};
 }
 
@@ -283,7 +285,7 @@ TableDecl work_zvit() {
                     N("sum_plan4", 17, 2),
                     N("sum_fakt4", 17, 2),
                 },
-            .tags = {"datvz"},
+            .tags = {"datvz", "work_spr", "pkey"},
             .generatedKey = "pkey"};
 }
 
@@ -295,13 +297,19 @@ TableDecl marka_plan_vuz() {
             for (int i = 1; i <= count; ++i)
                 fields.push_back(N(fmt::format("f_{}{}_{}", part, block, i), 17, 2));
     fields.push_back(L("is_sum"));
-    return {.name = "marka_plan_vuz", .fields = std::move(fields), .tags = {"datvz"}, .generatedKey = "pkey"};
+    return {.name = "marka_plan_vuz",
+            .fields = std::move(fields),
+            .tags = {"datvz", {"marka_plan", {"marka_plan_id"}}, "pkey", "nstr"},
+            .generatedKey = "pkey"};
 }
 
 }  // namespace
 
 std::vector<TableDecl> branchTables() {
-    return {zatr_vuz(), zatr_plan_vuz(), marka_vuz(), marka_plan_vuz(), tep_zvit(), work_zvit()};
+    return {zatr_gr_spr(), zatr_spr(),   zatr_vuz(),       tep_spr(),       tep_zvit(), work_spr(),
+            work_zvit(),   marka_vuz(),  marka_spr(),      vid_marka_spr(), fact_spr(), zatr_plan_vuz(),
+            zatr_plan(),   marka_plan(), marka_plan_vuz(), is_connect(),    c1(),       c2(),
+            factory()};
 }
 
 }  // namespace pelt::schema

@@ -84,7 +84,12 @@ void buildInstallationTemplate(const stdfs::path& installFolder, const stdfs::pa
         loadFolder(report, reportSchema().tables(), installFolder / shell::kReportFolder);
     }
 
-    db_regeneration_otr(templ / shell::kBranchFolder);
+    const auto branchFolder = templ / shell::kBranchFolder;
+    db_regeneration_otr(branchFolder);
+    {
+        db::Container branch(branchFolder / shell::kBranchDatabase);
+        loadFolder(branch, branchSchema().tables(), installFolder / shell::kBranchFolder);
+    }
     writeSettingsTemplate(readTemplateRows(installFolder / "free" / "t_settings.tsv"),
                           programFolder / kSettingsTemplateFile);
 }

@@ -30,8 +30,7 @@ private:
 // plus whatever the report subsystems have added.
 ReportSchema& reportSchema();
 
-// The tables of the branch database data_otr/data_otr.db: the six branch report tables, plus whatever
-// the branch subsystems add.
+// The nineteen tables of the branch database data_otr/data_otr.db, in the builder's order.
 ReportSchema& branchSchema();
 
 // The report database of `folder` (an organisation's my folder) with every table of the schema in
@@ -40,7 +39,7 @@ void db_regeneration(const std::filesystem::path& folder, const ReportSchema& sc
 // The same on an open report database, inside the caller's transaction when there is one.
 void db_regeneration(db::Container& report, const ReportSchema& schema = reportSchema());
 
-// The branch database of `folder` (an organisation's data_otr folder), or an open one.
+// The branch database of `folder` (an organisation's data_otr folder), or an open one, in one transaction.
 void db_regeneration_otr(const std::filesystem::path& folder);
 void db_regeneration_otr(db::Container& branch);
 

@@ -56,8 +56,9 @@ TEST(BranchBuilder, CreatesTheBranchReportTablesAndKeepsTheirRows) {
     db_regeneration_otr(dir / "data_otr");
     {
         db::Container branch(dir / "data_otr" / "data_otr.db");
-        EXPECT_EQ(branch.tables(), (std::vector<std::string>{"zatr_vuz", "zatr_plan_vuz", "marka_vuz", "marka_plan_vuz",
-                                                             "tep_zvit", "work_zvit"}));
+        std::vector<std::string> declared;
+        for (const auto& decl : branchSchema().tables()) declared.push_back(decl.name);
+        EXPECT_EQ(branch.tables(), declared);
         db::Table::stored(branch, "work_zvit").insert(db::FieldValues{{"sum_plan", db::Decimal(5)}});
     }
     db_regeneration_otr(dir / "data_otr");

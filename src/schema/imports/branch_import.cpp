@@ -28,7 +28,8 @@ bool runBranchMember(const MemberDecl& member, const ImportContext& ctx) {
     if (!confirmDanger(ctx)) {
         return false;
     }
-    const auto& table = member.tables.front().name;
+    const auto& book = member.tables.front();
+    const auto& table = book.name;
     const auto target = tableFile(targetFolder(member.place, ctx), table);
     auto source = tableFile(templateFolder(member.place, ctx), table);
     if (!ctx.p) {
@@ -38,7 +39,8 @@ bool runBranchMember(const MemberDecl& member, const ImportContext& ctx) {
         showDenied(kNoFile, target.string());
         return false;
     }
-    auto pairs = prepareFiles({.p = true}, member.title, {{target, source}});
+    auto pairs =
+        prepareFiles({.p = true}, member.title, {{.target = target, .source = source, .key = book.key}});
     if (!pairs || !copyAll(*pairs)) {
         return false;
     }

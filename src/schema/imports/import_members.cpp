@@ -19,11 +19,16 @@ namespace {
 using enum Convention;
 using enum Place;
 
+// A branch book is identified by its fixed template key; a column of the rule catalogue by its form's
+// key and its name.
 MemberDecl branch(std::string_view name, const char* table, std::string_view item = {},
                   std::string_view title = {}) {
+    const std::string_view book = table;
+    BookKey key{.fields = {book == "factory" ? "id" : "pkey"}};
+    if (book == "c2") key.fields.emplace_back("col");
     return {.name = name,
             .item = item,
-            .tables = {table},
+            .tables = {{table, std::move(key)}},
             .convention = File,
             .title = title,
             .place = Branch,

@@ -21,7 +21,7 @@ std::vector<std::string> formsOpenedBy(const Bar& bar) {
     if (const auto* open = std::get_if<OpenForm>(&bar.action)) {
         // The note list dialog opens the notes of the kind its first value names.
         const auto* kind = open->values.empty() ? nullptr : std::get_if<std::string>(&open->values.front());
-        if (open->form == kNoteList && kind) return {open->form, *kind};
+        if ((open->form == kNoteList || open->form == kBranchLauncher) && kind) return {open->form, *kind};
         return {open->form};
     }
     if (const auto* report = std::get_if<OpenReport>(&bar.action))

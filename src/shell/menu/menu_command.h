@@ -12,6 +12,8 @@ namespace pelt::shell::menu {
 inline constexpr std::string_view kPreForm = "pre_form";
 // The list dialog of dated notes; its first value is the kind of note.
 inline constexpr std::string_view kNoteList = "dovidka_pre";
+// The launcher of a branch report, which opens the report window its first value names.
+inline constexpr std::string_view kBranchLauncher = "otr_pre_form";
 
 struct MenuCommand {
     std::optional<GlobalAssignment> assign;

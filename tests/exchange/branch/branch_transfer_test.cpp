@@ -24,7 +24,7 @@ TEST(BranchTransfer, RowsOfTheTypedDateTravelUnderTenLetterNamesAndReplaceTheDat
     schema::db_regeneration_otr(dir / "a");
     schema::db_regeneration_otr(dir / "b");
     db::Container a(dir / "a" / shell::kBranchDatabase), b(dir / "b" / shell::kBranchDatabase);
-    ASSERT_EQ(a.tables().size(), 6u);
+    ASSERT_EQ(a.tables().size(), 19u);
     ASSERT_EQ(db::Table::stored(a, "marka_plan_vuz").decl().fields.size(), 179u);
     ASSERT_EQ(db::Table::stored(a, "marka_vuz").decl().fields.size(), 171u);
     db::Table::stored(a, "tep_zvit")

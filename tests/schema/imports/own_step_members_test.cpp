@@ -166,9 +166,13 @@ TEST_F(Members, BranchBooksKeepTemplateKeysAndUndeclaredOnesPassSilently) {
     auto ctx = context(true);
     ctx._path = org / "data_otr" / "";
     ScopedMessages messages;
-    schema::imports::make_all_imports_otr(ctx);
-    EXPECT_EQ(texts(rows("data_otr", "zatr_gr_spr"), "pkey"), (std::vector<std::string>{"G1"}));
-    EXPECT_EQ(texts(rows("data_otr", "zatr_spr"), "zatr_gr"), (std::vector<std::string>{"G1"}));
+    // The template's row comes with its key, the organisation's own row stays; a second run changes
+    // nothing.
+    for (int run = 0; run < 2; ++run) {
+        schema::imports::make_all_imports_otr(ctx);
+        EXPECT_EQ(texts(rows("data_otr", "zatr_gr_spr"), "pkey"), (std::vector<std::string>{"OLD", "G1"}));
+        EXPECT_EQ(texts(rows("data_otr", "zatr_spr"), "zatr_gr"), (std::vector<std::string>{"G1"}));
+    }
     EXPECT_TRUE(messages->shown.empty());  // the nine books the template does not declare pass silently
 }
 
@@ -189,7 +193,7 @@ TEST_F(Members, FactoryItemLetsGoOfItsOwnHoldButNotOfAnotherWindows) {
 
     ASSERT_TRUE(registry.acquire(container, "factory", schema::imports::kAdminHolder));
     EXPECT_TRUE(schema::imports::runItem("Импорт справочника фабрик (отрасл. отчеты)", context(false)));
-    EXPECT_EQ(texts(rows("data_otr", "factory"), "id"), (std::vector<std::string>{"F1"}));
+    EXPECT_EQ(texts(rows("data_otr", "factory"), "id"), (std::vector<std::string>{"OLD", "F1"}));
     EXPECT_FALSE(registry.holder(container, "factory"));
 }
 

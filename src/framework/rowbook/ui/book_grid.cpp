@@ -5,12 +5,18 @@
 
 namespace pelt::framework::rowbook {
 
-QTableView* bookGrid(QWidget* owner, QVBoxLayout* layout, RowGridModel* model, const std::function<void()>& add,
-                     const std::function<void()>& toggle) {
+QTableView* bookGrid(QWidget* owner, QVBoxLayout* layout, RowGridModel* model,
+                     const std::function<void()>& add, const std::function<void()>& toggle,
+                     std::string_view addCaption, std::string_view deleteCaption) {
+    const auto qt = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
     auto* buttons = new QHBoxLayout;
-    auto* addButton = new QPushButton(QStringLiteral("Добавить"), owner);
-    auto* deleteButton = new QPushButton(QStringLiteral("Удалить"), owner);
-    deleteButton->setToolTip(QStringLiteral("Удалить"));
+    auto* addButton = new QPushButton(qt(addCaption), owner);
+    addButton->setObjectName("add");
+    auto* deleteButton = new QPushButton(qt(deleteCaption), owner);
+    deleteButton->setObjectName("delete");
+    deleteButton->setToolTip(qt(deleteCaption));
     QObject::connect(addButton, &QPushButton::clicked, owner, add);
     QObject::connect(deleteButton, &QPushButton::clicked, owner, toggle);
     buttons->addWidget(addButton);

@@ -1,12 +1,5 @@
 #include "reports/annexes/ui/note_list_dialog.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QStyle>
-#include <QVBoxLayout>
-
 #include "framework/base/ui/qt_text.h"
 #include "platform/text/trim.h"
 #include "shell/core/messages.h"
@@ -20,33 +13,16 @@ NoteListDialog::NoteListDialog(std::unique_ptr<db::Container> reports, framework
       reports_(std::move(reports)),
       notes_(*reports_, std::move(kind)),
       opener_(std::move(opener)),
-      date_(new QLineEdit(this)),
-      list_(new QListWidget(this)),
-      create_(new QPushButton(QStringLiteral("Создать"), this)),
-      edit_(new QPushButton(QStringLiteral("Редактировать"), this)),
-      refresh_(new QPushButton(QStringLiteral("Обновить"), this)),
-      delete_(new QPushButton(this)) {
+      controls_(framework::buildDatedList(*this, workingDate)),
+      date_(controls_.date),
+      list_(controls_.list),
+      create_(controls_.create),
+      edit_(controls_.edit),
+      refresh_(controls_.refresh),
+      delete_(controls_.remove) {
     setObjectName(QStringLiteral("dovidka_pre"));
     setWindowTitle(QString::fromStdString(std::string(text::trimBlanks(caption))));
-    date_->setInputMask(QStringLiteral("99/99/9999"));
-    date_->setText(QString::fromStdString(text::toDayMonthYear(workingDate)));
-    delete_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     delete_->setToolTip(QStringLiteral("Удалить отчет"));
-
-    auto* creation = new QGroupBox(QStringLiteral("Создание нового"), this);
-    auto* creationRow = new QHBoxLayout(creation);
-    creationRow->addWidget(new QLabel(QStringLiteral("Введите дату"), creation));
-    creationRow->addWidget(date_);
-    creationRow->addWidget(create_);
-    auto* editing = new QGroupBox(QStringLiteral("Редактирование существующего"), this);
-    auto* editingLayout = new QVBoxLayout(editing);
-    editingLayout->addWidget(list_);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {edit_, refresh_, delete_}) buttons->addWidget(b);
-    editingLayout->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(creation);
-    layout->addWidget(editing);
 
     connect(create_, &QPushButton::clicked, this, &NoteListDialog::createNote);
     connect(edit_, &QPushButton::clicked, this, &NoteListDialog::editNote);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "framework/annex/note_list.h"
+#include "framework/base/ui/dated_list.h"
 #include "framework/base/ui/vq_form.h"
 
 class QLineEdit;
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<db::Container> reports_;
     framework::annex::NoteList notes_;
     NoteOpener opener_;
+    framework::DatedListControls controls_;
     QLineEdit* date_;
     QListWidget* list_;
     QPushButton *create_, *edit_, *refresh_, *delete_;

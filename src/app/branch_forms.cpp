@@ -1,0 +1,108 @@
+#include "app/branch_forms.h"
+
+#include <memory>
+
+#include "app/form_registry.h"
+#include "app/main_window.h"
+#include "framework/consolidation/org_links.h"
+#include "platform/db/container.h"
+#include "platform/db/db_error.h"
+#include "platform/text/date.h"
+#include "reports/branch/report_dates.h"
+#include "reports/branch/ui/labour_book_window.h"
+#include "reports/branch/ui/labour_window.h"
+#include "reports/branch/ui/otr_pre_form.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
+
+namespace pelt::app {
+namespace {
+
+namespace branch = reports::branch;
+
+std::shared_ptr<db::Container> currentBranchDb() {
+    return std::make_shared<db::Container>(shell::branchDatabaseOf(shell::appState().DB_R_PATH));
+}
+
+const std::string* textAt(const shell::menu::FormValues& values, std::size_t i) {
+    return i < values.size() ? std::get_if<std::string>(&values[i]) : nullptr;
+}
+
+void stop(const std::string& what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
+
+// The direct subordinates of the current organisation; none when the system database cannot be read.
+std::vector<branch::LabourSubordinate> currentSubordinates() {
+    try {
+        db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        return branch::labourSubordinates(framework::consolidation::currentOrgTree(system));
+    } catch (const db::DbError& e) {
+        stop(e.what());
+        return {};
+    }
+}
+
+QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
+    const std::string* dateText = textAt(values, 0);
+    const auto date = dateText ? text::parseStorageDate(*dateText) : std::nullopt;
+    if (!date || date->isEmpty()) {
+        stop("Невірна дата звіту.");
+        return nullptr;
+    }
+    try {
+        return new branch::ui::LabourWindow(currentBranchDb(), *date, currentSubordinates, &window.toolbars(),
+                                            parent);
+    } catch (const db::DbError& e) {
+        stop(e.what());
+        return nullptr;
+    }
+}
+
+QWidget* openLauncher(const shell::menu::FormValues& values, QWidget* parent, const FormRegistry& forms,
+                      MainWindow& window) {
+    const std::string* form = textAt(values, 0);
+    const std::string* caption = textAt(values, 1);
+    const std::string* table = textAt(values, 2);
+    const auto report = form && table ? branch::findBranchReport(*form, *table) : std::nullopt;
+    if (!report || !caption) {
+        stop("Невідомий галузевий звіт.");
+        return nullptr;
+    }
+    const branch::ui::ReportOpener opener = [&forms, &window, parent,
+                                             name = std::string(report->window)](text::Date date) {
+        if (!forms.isRegistered(name)) return;
+        const shell::menu::FormValues args = {text::toStorageText(date)};
+        if (QWidget* opened = forms.open(name, args, parent)) window.addSubWindow(opened);
+    };
+    try {
+        auto* launcher = new branch::ui::OtrPreForm(
+            currentBranchDb(), *report, *caption, shell::appState().settingDate("CUR_DATE"), opener, parent);
+        launcher->setToolbars(&window.toolbars());
+        return launcher;
+    } catch (const db::DbError& e) {
+        stop(e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void registerBranchForms(FormRegistry& forms, MainWindow& window) {
+    forms.registerForm(std::string(shell::menu::kBranchLauncher),
+                       [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
+                           return openLauncher(values, parent, forms, window);
+                       });
+    forms.registerForm("work_spr", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        try {
+            return new branch::ui::LabourBookWindow(currentBranchDb(), parent);
+        } catch (const db::DbError& e) {
+            stop(e.what());
+            return nullptr;
+        }
+    });
+    forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openLabourReport(values, parent, window);
+    });
+}
+
+}  // namespace pelt::app

@@ -1,0 +1,34 @@
+#pragma once
+// Adding the direct subordinates' labour reports of the same date into the organisation's, or taking
+// them out again: rows matched by each side's own book row code, the own pair and the subordinate's
+// kind pair changed, row 15 from shafts only, the ratio rows reckoned again after each subordinate and
+// is_sum set on every row of the date. Every subordinate is read before anything is written; one whose
+// branch database is missing, locked or lacks a labour table stops the operation with its name.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/consolidation/org_links.h"
+#include "platform/text/date.h"
+
+namespace pelt::db {
+class Container;
+}
+
+namespace pelt::reports::branch {
+
+struct LabourSubordinate {
+    framework::consolidation::OrgLink org;
+    int kind = 0;  // TYPE_ORG
+};
+
+// The direct children of the tree's current organisation in hierarchy order, each with its TYPE_ORG.
+std::vector<LabourSubordinate> labourSubordinates(const framework::consolidation::OrgTree& tree);
+
+// op 0 adds, 1 subtracts. False, and nothing written, when the report of the date is empty or there is
+// no subordinate. Throws framework::consolidation::ConsolidationError naming the subordinate it stopped
+// at; nothing is written then.
+bool consolidateLabour(db::Container& branch, text::Date date,
+                       const std::vector<LabourSubordinate>& subordinates, int op);
+
+}  // namespace pelt::reports::branch

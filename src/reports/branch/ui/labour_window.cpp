@@ -1,0 +1,208 @@
+#include "reports/branch/ui/labour_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "framework/base/ui/qt_text.h"
+#include "framework/consolidation/consolidation_error.h"
+#include "shell/core/messages.h"
+#include "shell/menu/toolbar_controller.h"
+
+namespace pelt::reports::branch::ui {
+
+namespace {
+
+using B = shell::menu::ToolbarButton;
+
+// The three text columns before the ten values.
+constexpr int kFirstValue = 3;
+constexpr const char* kHeaders[] = {"№№",
+                                    "Найменування показників",
+                                    "Один. виміру",
+                                    "План",
+                                    "Звіт",
+                                    "Сума шахт\nПлан",
+                                    "Сума шахт\nЗвіт",
+                                    "Апарат управління\nПлан",
+                                    "Апарат управління\nЗвіт",
+                                    "Збагачення\nПлан",
+                                    "Збагачення\nЗвіт",
+                                    "Інші галузі\nПлан",
+                                    "Інші галузі\nЗвіт"};
+
+QTableWidgetItem* fixedItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+}  // namespace
+
+LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date date,
+                           SubordinateList subordinates, shell::menu::ToolbarController* toolbars,
+                           QWidget* parent)
+    : vqform(parent),
+      branch_(std::move(branch)),
+      report_(*branch_, date),
+      subordinates_(std::move(subordinates)),
+      hasSubordinates_(subordinates_ && !subordinates_().empty()),
+      bars_(toolbars),
+      grid_(new QTableWidget(0, static_cast<int>(std::size(kHeaders)), this)),
+      addList_(new QPushButton(QStringLiteral("Додати списком"), this)),
+      delete_(new QPushButton(this)),
+      deleteAll_(new QPushButton(this)) {
+    setObjectName(QStringLiteral("work_zvit"));
+    setWindowTitle(QStringLiteral("Звіт з праці"));
+    addList_->setToolTip(QStringLiteral("Добавление списком из справочника"));
+    delete_->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    delete_->setToolTip(QStringLiteral("Видалити один запис"));
+    deleteAll_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    deleteAll_->setToolTip(QStringLiteral("Видалення УСІХ записив"));
+    QStringList headers;
+    for (const char* h : kHeaders) headers << QString::fromUtf8(h);
+    grid_->setHorizontalHeaderLabels(headers);
+    grid_->verticalHeader()->hide();
+    // The kind columns are there only for an organisation with subordinates.
+    for (int c = kFirstValue + 2; c < grid_->columnCount(); ++c) grid_->setColumnHidden(c, !hasSubordinates_);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
+    top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(date)), this));
+    top->addStretch();
+    for (QPushButton* b : {addList_, delete_, deleteAll_}) top->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(grid_);
+
+    connect(addList_, &QPushButton::clicked, this, &LabourWindow::addList);
+    connect(delete_, &QPushButton::clicked, this, &LabourWindow::deleteRow);
+    connect(deleteAll_, &QPushButton::clicked, this, &LabourWindow::deleteAll);
+    connect(grid_, &QTableWidget::itemChanged, this, &LabourWindow::cellChanged);
+    setToolbars(toolbars);
+    gridedit_ = true;
+    refresh();
+    l_uorg_sum_ = report_.anySummed();
+}
+
+LabourWindow::~LabourWindow() = default;
+
+void LabourWindow::refresh() {
+    const bool editing = gridedit_;
+    gridedit_ = false;
+    const auto rows = report_.rows();
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        grid_->setItem(r, 0, fixedItem(QString::number(row.nstr)));
+        grid_->item(r, 0)->setData(Qt::UserRole, QString::fromStdString(row.pkey));
+        grid_->setItem(r, 1, fixedItem(QString::fromStdString(row.cname)));
+        grid_->setItem(r, 2, fixedItem(QString::fromStdString(row.edizm)));
+        for (std::size_t i = 0; i < row.values.size(); ++i)
+            grid_->setItem(r, kFirstValue + static_cast<int>(i),
+                           new QTableWidgetItem(QString::fromStdString(row.values[i].toString(2))));
+        const QColor shade = isRatioRow(row.nstr) ? QColor(233, 233, 233) : QColor(Qt::white);
+        for (int c = 0; c < grid_->columnCount(); ++c) grid_->item(r, c)->setBackground(shade);
+    }
+    l_uorg_sum_ = !rows.empty() && rows.front().isSum;
+    gridedit_ = editing;
+    toolbarsChanged();
+}
+
+void LabourWindow::cellChanged(QTableWidgetItem* item) {
+    if (!gridedit_ || item->column() < kFirstValue) return;
+    const QTableWidgetItem* keyItem = grid_->item(item->row(), 0);
+    if (keyItem == nullptr) return;
+    const auto typed = db::Decimal::parse(framework::utf8(item->text()));
+    const auto field = kLabourValues[static_cast<std::size_t>(item->column() - kFirstValue)];
+    if (!typed) {
+        shell::messages().show(shell::MessageIcon::Information, "Увага!", "Введіть число.");
+        refresh();
+        return;
+    }
+    report_.write(framework::utf8(keyItem->data(Qt::UserRole).toString()), field, *typed);
+}
+
+void LabourWindow::keepRow(int row) {
+    if (grid_->rowCount() > 0) grid_->setCurrentCell(std::min(row, grid_->rowCount() - 1), 0);
+    grid_->setFocus();
+}
+
+void LabourWindow::addList() {
+    if (!shell::messages().ask("Вставка списком", "Вставить данные из справочника?")) return;
+    report_.addFromBook();
+    refresh();
+    grid_->setFocus();
+}
+
+void LabourWindow::deleteRow() {
+    const int row = grid_->currentRow();
+    const QTableWidgetItem* keyItem = row < 0 ? nullptr : grid_->item(row, 0);
+    if (keyItem != nullptr && shell::messages().ask("Удаление", "Удалить?")) {
+        report_.removeRow(framework::utf8(keyItem->data(Qt::UserRole).toString()));
+        refresh();
+    }
+    grid_->setFocus();
+}
+
+void LabourWindow::deleteAll() {
+    if (grid_->rowCount() > 0 &&
+        shell::messages().ask("Удаление", "Удалить?\nБУДУТ УДАЛЕНЫ ВСЕ ЗАПИСИ ИЗ ОТЧЕТА!")) {
+        report_.removeAll();
+        l_uorg_sum_ = false;
+        refresh();
+    }
+    grid_->setFocus();
+}
+
+void LabourWindow::toolbarsChanged() {
+    if (bars_ != nullptr && isActiveWindow()) enable_tbr(bars_->switches());
+}
+
+void LabourWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
+    vqform::enable_tbr(switches);
+    switches.setEnabled(B::cmdSumAll, !hasSubordinates_ || !l_uorg_sum_);
+    switches.setEnabled(B::cmdMinusAll, hasSubordinates_ && l_uorg_sum_);
+    for (const B button : {B::cmdRound, B::cmdDiv1000, B::cmdSearch, B::cmdFindBeg})
+        switches.setEnabled(button, true);
+}
+
+void LabourWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
+    vqform::disable_tbr(switches);
+    for (const B button :
+         {B::cmdSumAll, B::cmdMinusAll, B::cmdRound, B::cmdDiv1000, B::cmdSearch, B::cmdFindBeg})
+        switches.setEnabled(button, false);
+}
+
+void LabourWindow::do_sum_uorg(int op) {
+    const int row = grid_->currentRow();
+    try {
+        if (!consolidateLabour(*branch_, report_.date(),
+                               subordinates_ ? subordinates_() : std::vector<LabourSubordinate>{}, op))
+            return;
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+        return;
+    }
+    l_uorg_sum_ = op == 0;
+    refresh();
+    keepRow(row);
+}
+
+void LabourWindow::do_round(int decimals) {
+    const int row = grid_->currentRow();
+    report_.round(decimals);
+    refresh();
+    keepRow(row);
+}
+
+void LabourWindow::do_div_1000() {
+    const int row = grid_->currentRow();
+    report_.divideBy1000();
+    refresh();
+    keepRow(row);
+}
+
+}  // namespace pelt::reports::branch::ui

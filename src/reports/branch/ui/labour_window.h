@@ -1,0 +1,67 @@
+#pragma once
+// The labour report window "Звіт з праці" of one date: the rows of the date joined to the labour book in
+// a grid whose value cells are stored by row key as they are typed, rows added from the book, deleted one
+// or all, and the shared toolbars' adding and subtracting of the subordinates, rounding and division.
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+#include <memory>
+
+#include "framework/base/ui/vq_form.h"
+#include "reports/branch/labour_consolidation.h"
+#include "reports/branch/labour_report.h"
+
+class QLabel;
+
+namespace pelt::shell::menu {
+class ToolbarController;
+}
+
+namespace pelt::reports::branch::ui {
+
+// The direct subordinates of the current organisation, read when they are needed.
+using SubordinateList = std::function<std::vector<LabourSubordinate>()>;
+
+class LabourWindow : public framework::vqform {
+    Q_OBJECT
+
+public:
+    LabourWindow(std::shared_ptr<db::Container> branch, text::Date date, SubordinateList subordinates,
+                 shell::menu::ToolbarController* toolbars, QWidget* parent = nullptr);
+    ~LabourWindow() override;
+
+    QTableWidget* grid() const { return grid_; }
+    QPushButton* addListButton() const { return addList_; }
+    QPushButton* deleteButton() const { return delete_; }
+    QPushButton* deleteAllButton() const { return deleteAll_; }
+    bool l_uorg_sum() const { return l_uorg_sum_; }
+
+    void refresh();
+    void addList();
+    void deleteRow();
+    void deleteAll();
+
+    void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
+    void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
+    void do_sum_uorg(int op) override;
+    void do_round(int decimals) override;
+    void do_div_1000() override;
+
+private:
+    void cellChanged(QTableWidgetItem* item);
+    void toolbarsChanged();
+    void keepRow(int row);
+
+    std::shared_ptr<db::Container> branch_;
+    LabourReport report_;
+    SubordinateList subordinates_;
+    bool hasSubordinates_;
+    shell::menu::ToolbarController* bars_;
+    bool gridedit_ = false;
+    bool l_uorg_sum_ = false;
+    QTableWidget* grid_;
+    QPushButton *addList_, *delete_, *deleteAll_;
+};
+
+}  // namespace pelt::reports::branch::ui

@@ -1,0 +1,122 @@
+// The labour report from its launcher to closing: a new date, the book's rows added, a value typed,
+// the subordinates added and subtracted, a date deleted.
+#include <QtTest>
+
+#include "../branch_fixture.h"
+#include "reports/branch/labour_report.h"
+#include "reports/branch/ui/labour_book_window.h"
+#include "reports/branch/ui/labour_window.h"
+#include "reports/branch/ui/otr_pre_form.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+using namespace pelt;
+using namespace pelt::reports::branch;
+namespace fixture = pelt::reports::branch::test;
+
+namespace {
+
+constexpr text::Date kDay{2026, 3, 31};
+
+class LabourWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void launcherOpensTheReportWhichKeepsWhatIsTyped() {
+        pelt::test::TempDir dir;
+        auto parent = std::make_shared<fixture::BranchFolder>(dir / "parent");
+        parent->book("_P", {6, 7, 15});
+        fixture::BranchFolder shaft(dir / "shaft");
+        shaft.book("_S", {6, 15});
+        shaft.value("_S", "2026-03-31", 6, "100", "90");
+        shaft.value("_S", "2026-03-31", 15, "10", "9");
+        shaft.close();
+        const std::vector<LabourSubordinate> subordinates = {
+            {{.key = "S", .name = "Шахта", .folder = dir / "shaft", .reportDb = {}}, 1}};
+        auto branchDb = std::shared_ptr<db::Container>(parent, &parent->db());
+        pelt::test::ScopedMessages messages;
+
+        std::unique_ptr<ui::LabourWindow> report;
+        ui::OtrPreForm launcher(branchDb, *findBranchReport("work_zvit", "work_zvit"), " Звіт з праці ",
+                                {2026, 1, 1}, [&](text::Date date) {
+                                    report = std::make_unique<ui::LabourWindow>(
+                                        branchDb, date, [&] { return subordinates; }, nullptr);
+                                });
+        QCOMPARE(launcher.windowTitle(), QStringLiteral("Звіт з праці"));
+        launcher.controls().date->setText(QStringLiteral("31/02/2026"));
+        launcher.controls().create->click();
+        QCOMPARE(messages->shown.back().text, std::string("Ви ввели некоректну дату!"));
+        QVERIFY(!report);
+        launcher.controls().date->setText(QStringLiteral("31/03/2026"));
+        launcher.controls().create->click();
+        QVERIFY(report);
+        QCOMPARE(report->grid()->rowCount(), 0);
+        QVERIFY(!report->grid()->isColumnHidden(5));  // the kind columns: it has a subordinate
+
+        messages->answers = {true};
+        report->addListButton()->click();
+        QCOMPARE(report->grid()->rowCount(), 3);
+        QCOMPARE(report->grid()->item(1, 0)->text(), QStringLiteral("7"));
+        QCOMPARE(report->grid()->item(1, 3)->background().color(), QColor(233, 233, 233));
+        report->grid()->item(0, 3)->setText(QStringLiteral("5"));  // own plan of row 6
+        report->do_sum_uorg(0);
+        QVERIFY(report->l_uorg_sum());
+        QCOMPARE(report->grid()->item(0, 3)->text(), QStringLiteral("105.00"));
+        QCOMPARE(report->grid()->item(0, 5)->text(), QStringLiteral("100.00"));
+        QCOMPARE(report->grid()->item(1, 3)->text(), QStringLiteral("10500.00"));  // 105 over 10
+        report.reset();
+
+        launcher.requery();
+        QCOMPARE(launcher.controls().list->count(), 1);
+        const auto rows = LabourReport(*branchDb, kDay).rows();
+        QCOMPARE(rows.front().values[0], *db::Decimal::parse("105"));
+        QVERIFY(rows.front().isSum);
+
+        launcher.controls().list->setCurrentRow(0);
+        launcher.controls().edit->click();
+        QVERIFY(report);
+        report->do_sum_uorg(1);
+        QCOMPARE(report->grid()->item(0, 3)->text(), QStringLiteral("5.00"));
+        report.reset();
+
+        messages->answers = {true};
+        launcher.deleteDate();
+        QCOMPARE(launcher.controls().list->count(), 0);
+        QVERIFY(LabourReport(*branchDb, kDay).rows().empty());
+    }
+
+    void labourBookAddsByRowCodeAndTogglesTheMark() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        org->book("_P", {9});
+        pelt::test::ScopedMessages messages;
+        ui::LabourBookWindow book(std::shared_ptr<db::Container>(org, &org->db()));
+        book.numberBox().setText(QStringLiteral("  "));
+        book.nameBox().setText(QStringLiteral("Без коду"));
+        book.addRow();
+        QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
+        QCOMPARE(book.model().rowCount(), 1);
+        book.numberBox().setText(QStringLiteral("6"));
+        book.nameBox().setText(QStringLiteral("  Фонд оплати праці "));
+        book.unitBox().setText(QStringLiteral(" тис.грн "));
+        book.addRow();
+        QCOMPARE(book.model().rowCount(), 2);
+        const db::Record* added = book.model().rowAt(0);  // by row code: 6 before 9
+        QCOMPARE((*added)["cname"].text(), std::string_view("Фонд оплати праці"));
+        QCOMPARE((*added)["edizm"].text(), std::string_view("тис.грн"));
+        QVERIFY(book.model().setData(book.model().index(0, 3), QStringLiteral("3")));
+        QCOMPARE(db::Table::stored(org->db(), "work_spr").fetch({.order = "nstr"})[0]["num"].text(),
+                 std::string_view("3"));
+        book.grid().setCurrentIndex(book.model().index(0, 1));
+        book.toggleCurrentMark();
+        QCOMPARE(db::Table::stored(org->db(), "work_spr").count(), 1);
+        book.grid().setCurrentIndex(book.model().index(0, 1));
+        book.toggleCurrentMark();
+        QCOMPARE(db::Table::stored(org->db(), "work_spr").count(), 2);
+    }
+};
+
+}  // namespace
+
+QTEST_MAIN(LabourWindowTest)
+#include "labour_window_qtest.moc"
