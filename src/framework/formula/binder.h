@@ -56,6 +56,13 @@ struct RunOptions {
     // A term naming a row that no part holds counts 0; otherwise the formula is not evaluated.
     bool absentRowIsZero = true;
     FormulaRowStart formulaRows = FormulaRowStart::Zero;
+    // A formula reading "-1" alone crosses its cell: the cell takes -1, its term stays 0.
+    bool crossFormula = false;
+    // A formula cell holding -1 keeps it, its term carrying the result; false: the result replaces it.
+    bool keepCrossedCells = true;
+    // A failing formula keeps every cell of its row; false: only its own cell, the row's other
+    // formulas still computed.
+    bool failureKeepsRow = true;
 };
 
 // All parts must live in one container, which the run writes in one transaction.

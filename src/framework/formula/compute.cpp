@@ -40,6 +40,8 @@ struct BoundFormula {
     // A formula that only adds and subtracts cells and numbers is summed from Run::sums_ in its order:
     // `sumCount` operands from `firstSum`; -1 for any other formula, which walks its tree.
     std::int32_t firstSum = -1, sumCount = 0;
+    std::size_t column = 0;  // of the part, the one the formula computes
+    bool cross = false;      // the text is "-1" under RunOptions::crossFormula
 };
 
 struct Row {
@@ -50,6 +52,7 @@ struct Row {
     // column) in Run::originals_.
     std::int32_t firstFormula = 0, formulaCount = 0, firstOriginal = -1;
     std::vector<FormulaFailure> bindFailures;
+    std::vector<std::size_t> failedColumns;  // of the bind failures, in their order
 };
 
 struct Part {
@@ -113,7 +116,7 @@ private:
             const std::size_t rowIndex = layout.at(binder.rowField);
             part.rows.reserve(records.size());
             for (db::Record& r : records)
-                part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), 0, 0, 0, -1, {}});
+                part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), 0, 0, 0, -1, {}, {}});
         }
         std::vector<std::size_t> prefixes;
         for (const TermColumn& c : binder.columns) prefixes.push_back(prefixIndex(c.prefix));
@@ -182,12 +185,16 @@ private:
             }
             if (!error.empty()) {
                 slots_.resize(static_cast<std::size_t>(firstSlot));
-                row.bindFailures.push_back({part.binder->name, row.number, *key, error});
+                row.bindFailures.push_back(
+                    {part.binder->name, row.number, *key, error, part.binder->columns[column].prefix});
+                row.failedColumns.push_back(column);
                 continue;
             }
             BoundFormula bound{
                 &*p->formula,          key, firstSlot, row.firstTerm + static_cast<std::int32_t>(column),
                 &part.targets[column], {}};
+            bound.column = column;
+            bound.cross = binder_.options.crossFormula && text == "-1";
             if (p->plainSum) bindSum(*p, bound);
             formulas_.push_back(std::move(bound));
             ++row.formulaCount;
@@ -243,13 +250,19 @@ private:
     }
 
     void evaluatePass(Part& part, bool write) {
+        const bool keepCross = binder_.options.keepCrossedCells;
         for (Row& row : part.rows) {
-            if (!row.bindFailures.empty()) continue;
+            if (!row.bindFailures.empty() && binder_.options.failureKeepsRow) continue;
             for (BoundFormula& f : formulasOf(row)) {
+                if (f.cross) {
+                    if (write) row.record->at(f.target->index) = db::Decimal(-1);
+                    terms_[static_cast<std::size_t>(f.term)] = Exact();
+                    continue;
+                }
                 try {
                     const Exact result = valueOf(f);
                     db::Value& cell = row.record->at(f.target->index);
-                    if (write && !cell.decimal().isCross())
+                    if (write && !(keepCross && cell.decimal().isCross()))
                         cell = storedAmount(result, f.target->decimals, f.target->width,
                                             row.record->nameAt(f.target->index));
                     terms_[static_cast<std::size_t>(f.term)] = result;
@@ -266,11 +279,18 @@ private:
         for (Part& part : parts_) {
             for (Row& row : part.rows) {
                 std::vector<FormulaFailure> failures = row.bindFailures;
+                std::vector<std::size_t> columns = row.failedColumns;
                 for (const BoundFormula& f : formulasOf(row))
-                    if (!f.lastError.empty())
-                        failures.push_back({part.binder->name, row.number, *f.text, f.lastError});
+                    if (!f.lastError.empty()) {
+                        failures.push_back({part.binder->name, row.number, *f.text, f.lastError,
+                                            part.binder->columns[f.column].prefix});
+                        columns.push_back(f.column);
+                    }
                 if (failures.empty()) continue;
-                restore(part, row);
+                if (binder_.options.failureKeepsRow)
+                    restore(part, row);
+                else
+                    for (const std::size_t column : columns) restoreCell(part, row, column);
                 for (FormulaFailure& failure : failures)
                     if (std::find(result.failures.begin(), result.failures.end(), failure) ==
                         result.failures.end())
@@ -299,6 +319,11 @@ private:
         if (row.firstOriginal < 0) return;
         for (std::size_t c = 0; c < part.columns.size(); ++c)
             row.record->at(part.columns[c]) = originals_[static_cast<std::size_t>(row.firstOriginal) + c];
+    }
+
+    void restoreCell(const Part& part, const Row& row, std::size_t column) const {
+        row.record->at(part.columns[column]) =
+            originals_[static_cast<std::size_t>(row.firstOriginal) + column];
     }
 
     const FormBinder& binder_;

@@ -3,7 +3,8 @@
 // result at once, in its term and, rounded half away from zero to the field, in its cell. A crossed
 // cell (-1) enters as 0; a crossed formula cell keeps its mark while its term carries the result.
 // A row whose formula does not parse, names an unknown prefix or fails in its last evaluation (zero
-// divisor, overflow, a result wider than the field) keeps its cells and is listed in the result.
+// divisor, overflow, a result wider than the field) keeps its cells (or, by option, that formula's
+// cell alone) and is listed in the result.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct FormulaFailure {
     std::int64_t row = 0;
     std::string formula;
     std::string reason;
+    std::string column = {};  // the prefix the formula computes
     friend bool operator==(const FormulaFailure&, const FormulaFailure&) = default;
 };
 

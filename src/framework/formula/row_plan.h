@@ -1,0 +1,44 @@
+#pragma once
+// The five-pass plan of the reports whose row book gives every value column of a row its own formula.
+// The layout's cells form one data table: per column its letters, the field of its value and the
+// field of its formula. Every cell of the report exists before the passes; each pass walks the rows in
+// their order and the columns in the layout's order, and each result is seen at once by the formulas
+// after it; the last pass writes the results, which reach the report table by row key in one
+// transaction. A formula "-1" crosses its cell (it holds -1 and enters other formulas as 0), a crossed
+// cell of another kind enters as 0 too. A formula that does not parse, names an absent cell or divides
+// by zero leaves its cell unchanged and is listed with its row and column.
+#include <string>
+#include <vector>
+
+#include "framework/formula/parsed_formulas.h"
+#include "framework/formula/run.h"
+#include "platform/db/record.h"
+#include "platform/db/table.h"
+
+namespace pelt::framework::formula {
+
+struct PlanColumn {
+    std::string letters;  // the cell name's prefix ("wa" in wa110)
+    std::string field;    // the value
+    std::string formulaField;
+};
+
+struct RowPlan {
+    std::string name;  // names the report in the list of failures
+    std::vector<PlanColumn> columns;
+    std::string rowField = "nstr";
+    std::string keyField = "pkey";
+    int passes = 5;
+};
+
+// Computes `rows` in place, in their order: records holding the plan's row, value and formula fields
+// (other fields are left alone). `table` declares the value fields, whose precision the results take.
+RunResult computePlan(const RowPlan& plan, db::Table& table, std::vector<db::Record>& rows,
+                      ParsedFormulas* parsed = nullptr);
+
+// Computes a copy of `rows` and writes each value that changed into the row of `table` holding the
+// record's key, all in one transaction; a key no unmarked row holds is skipped.
+RunResult runPlan(const RowPlan& plan, db::Table& table, const std::vector<db::Record>& rows,
+                  ParsedFormulas* parsed = nullptr);
+
+}  // namespace pelt::framework::formula

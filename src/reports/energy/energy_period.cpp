@@ -1,0 +1,80 @@
+#include "reports/energy/energy_period.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "platform/text/trim.h"
+
+namespace pelt::reports::energy {
+namespace {
+
+std::optional<int> digitsOf(std::string_view text) {
+    int value = 0;
+    if (text.empty()) return std::nullopt;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<Period> parsePeriod(std::string_view text) {
+    if (text.size() != 6) return std::nullopt;
+    const auto month = digitsOf(text.substr(0, 2));
+    const auto year = digitsOf(text.substr(2));
+    if (!month || !year || *month < 1 || *month > 12 || *year < 1000) return std::nullopt;
+    return Period{*month, *year};
+}
+
+std::string periodText(const Period& period) { return fmt::format("{:02}{:>4}", period.month, period.year); }
+
+std::optional<text::Date> monthEnd(std::string_view typed) {
+    if (typed.size() < 8) return std::nullopt;
+    const auto month = digitsOf(text::trimBlanks(typed.substr(3, 2)));
+    const auto year = digitsOf(text::trimBlanks(typed.substr(6)));
+    if (!month || !year || *month < 1 || *month > 12 || *year < 1 || *year > 9999) return std::nullopt;
+    return text::lastDayOfMonth({*year, *month, 1});
+}
+
+std::string listLine(const ReportId& id) {
+    return text::toDayMonthYear(id.date) + " | " + std::to_string(id.kpk);
+}
+
+std::optional<std::pair<text::Date, std::string>> splitListLine(std::string_view line) {
+    const auto bar = line.find('|');
+    if (bar == std::string_view::npos) return std::nullopt;
+    const auto date = text::parseDayMonthYear(text::trimBlanks(line.substr(0, bar)));
+    if (!date || date->isEmpty()) return std::nullopt;
+    return std::pair{*date, std::string(line.substr(bar + 1))};
+}
+
+std::int64_t kpkValue(std::string_view text) {
+    const std::string_view t = text::trimBlanks(text);
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    return ec == std::errc() ? value : 0;
+}
+
+std::vector<ReportId> reportsOfMonth(const db::Table& report, const Period& period) {
+    const text::Date first{period.year, period.month, 1};
+    const text::Date last = text::lastDayOfMonth(first);
+    std::set<std::pair<std::string, std::int64_t>> pairs;
+    for (const db::Record& r : report.fetch({.where = "datvz >= :first AND datvz <= :last",
+                               .params = {{.name = "first", .value = dateValue(first), .field = "datvz"},
+                                          {.name = "last", .value = dateValue(last), .field = "datvz"}},
+                               .fields = {"datvz", "kpk_kod"}}))
+        pairs.emplace(std::string(r["datvz"].date()), r["kpk_kod"].decimal().rescaled(0).mantissa());
+    std::vector<ReportId> out;
+    for (const auto& [date, kpk] : pairs) out.push_back({*text::parseStorageDate(date), kpk});
+    std::stable_sort(out.begin(), out.end(), [](const ReportId& a, const ReportId& b) {
+        return a.date != b.date ? a.date < b.date : a.kpk > b.kpk;
+    });
+    return out;
+}
+
+}  // namespace pelt::reports::energy

@@ -1,0 +1,145 @@
+#include "reports/energy/energy_report.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/db/transaction.h"
+#include "platform/text/trim.h"
+
+namespace pelt::reports::energy {
+namespace {
+
+std::shared_ptr<const db::Layout> cursorLayout(const EnergyLayout& layout) {
+    std::vector<std::string> fields = {"nstr", "kod", "cname"};
+    for (const ValueColumn& c : layout.columns) fields.push_back(c.field);
+    fields.insert(fields.end(), layout.formulaFields.begin(), layout.formulaFields.end());
+    fields.insert(fields.end(), {"pkey", "is_sum"});
+    return std::make_shared<const db::Layout>("work", std::move(fields));
+}
+
+std::string keyOf(const db::Record& r, std::string_view field = "pkey") {
+    return std::string(text::trimBlanks(r[field].text()));
+}
+
+// Applies `change` to the layout's `fields` of every work cursor row, writing what differs.
+void overCursor(const ReportTables& t, const ReportId& id, const std::vector<std::string>& fields,
+                const std::function<db::Decimal(const db::Decimal&, const db::FieldDecl&)>& change) {
+    const std::vector<db::Record> rows = workCursor(t, id);
+    db::Transaction tx(t.report.container());
+    for (const db::Record& row : rows) {
+        db::FieldValues changed;
+        for (const std::string& field : fields) {
+            const db::Decimal before = row[field].decimal();
+            const db::Decimal after = change(before, t.report.decl().field(field));
+            if (!(after == before)) changed.emplace_back(field, after);
+        }
+        if (changed.empty()) continue;
+        for (const db::Record& target : t.report.fetch({.where = "pkey = :pkey",
+                                        .params = {{.name = "pkey", .value = keyOf(row)}},
+                                        .fields = {"pkey"}}))
+            t.report.update(target.recno(), changed);
+    }
+    tx.commit();
+}
+
+}  // namespace
+
+db::Value dateValue(const text::Date& date) { return db::DateText{text::toStorageText(date)}; }
+
+db::Query reportQuery(const ReportId& id) {
+    return {.where = "datvz = :datvz AND kpk_kod = :kpk",
+            .params = {{.name = "datvz", .value = dateValue(id.date)},
+                       {.name = "kpk", .value = db::Decimal(id.kpk), .field = "kpk_kod"}},
+            .order = "pkey"};
+}
+
+int seedRows(const ReportTables& t, const ReportId& id) {
+    std::vector<std::string> present;
+    for (const db::Record& r : t.report.fetch(reportQuery(id))) present.push_back(keyOf(r, "energo_spr"));
+    db::Transaction tx(t.report.container());
+    int added = 0;
+    for (const db::Record& b : t.book.fetch()) {
+        const std::string key = keyOf(b);
+        if (std::find(present.begin(), present.end(), key) != present.end()) continue;
+        t.report.insert({{"energo_spr", key},
+                         {"datvz", dateValue(id.date)},
+                         {"nstr", b["nstr"]},
+                         {"kpk_kod", db::Decimal(id.kpk)}});
+        present.push_back(key);
+        ++added;
+    }
+    tx.commit();
+    return added;
+}
+
+std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
+    std::map<std::string, db::Record> book;
+    for (db::Record& b : t.book.fetch()) book.emplace(keyOf(b), std::move(b));
+    const auto layout = cursorLayout(t.layout);
+    std::vector<db::Record> rows;
+    for (const db::Record& r : t.report.fetch(reportQuery(id))) {
+        const auto found = book.find(keyOf(r, "energo_spr"));
+        if (found == book.end()) continue;
+        db::Record row(layout);
+        for (const char* f : {"nstr", "pkey", "is_sum"}) row[f] = r[f];
+        for (const ValueColumn& c : t.layout.columns) row[c.field] = r[c.field];
+        row["kod"] = found->second["kod"];
+        row["cname"] = found->second["cname"];
+        for (const std::string& f : t.layout.formulaFields) row[f] = found->second[f];
+        rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
+        return a["nstr"].decimal() < b["nstr"].decimal();
+    });
+    return rows;
+}
+
+framework::formula::RunResult computeReport(const ReportTables& t, const ReportId& id,
+                                            framework::formula::ParsedFormulas* parsed) {
+    return framework::formula::runPlan(t.layout.plan(), t.report, workCursor(t, id), parsed);
+}
+
+bool storeCell(const ReportTables& t, const std::string& pkey, const std::string& field,
+               const std::string& text) {
+    const db::FieldDecl& decl = t.report.decl().field(field);
+    db::Value value = text;
+    if (decl.isScaled() || decl.type == db::FieldType::Numeric) {
+        const std::string_view trimmed = text::trimBlanks(text);
+        const auto number = trimmed.empty() ? std::optional(db::Decimal(0)) : db::Decimal::parse(trimmed);
+        if (!number) return false;
+        value = number->rescaled(decl.decimals);
+    }
+    const auto rows = t.report.fetch(
+        {.where = "pkey = :pkey", .params = {{.name = "pkey", .value = pkey}}, .fields = {"pkey"}});
+    if (rows.empty()) return false;
+    t.report.update(rows.front().recno(), {{field, value}});
+    return true;
+}
+
+void deleteRow(db::Table& report, const std::string& pkey) {
+    report.markDeleted({.where = "pkey = :pkey", .params = {{.name = "pkey", .value = pkey}}});
+}
+
+void deleteReport(db::Table& report, const ReportId& id) { report.markDeleted(reportQuery(id)); }
+
+void divideByThousand(const ReportTables& t, const ReportId& id) {
+    overCursor(t, id, t.layout.divided, [](const db::Decimal& v, const db::FieldDecl& f) {
+        return db::Decimal::divide(v, db::Decimal(1000), f.decimals);
+    });
+}
+
+void roundReport(const ReportTables& t, const ReportId& id, int digits) {
+    overCursor(t, id, t.layout.rounded, [digits](const db::Decimal& v, const db::FieldDecl& f) {
+        return v.rescaled(std::min(digits, f.decimals)).rescaled(f.decimals);
+    });
+}
+
+void zeroReport(const ReportTables& t, const ReportId& id) {
+    overCursor(t, id, t.layout.zeroed, [](const db::Decimal&, const db::FieldDecl& f) {
+        return db::Decimal(0).rescaled(f.decimals);
+    });
+}
+
+}  // namespace pelt::reports::energy

@@ -1,0 +1,31 @@
+#pragma once
+// The all-KPK build and the adding and subtracting of the direct subordinates' reports.
+#include <string>
+#include <vector>
+
+#include "framework/consolidation/org_links.h"
+#include "reports/energy/energy_report.h"
+
+namespace pelt::reports::energy {
+
+// Rebuilds the all-KPK report of `date` (its rows must be seeded) from the reports of the programmes
+// above 0: every cell not -1 becomes the sum of the programmes' cells of its row number (a crossed
+// one adds nothing), the tariff their hierarchical mean. One transaction; nothing when the table is empty.
+void buildAllKpk(const ReportTables& t, const text::Date& date);
+
+// The same report of each subordinate, read from its own folder. A missing, locked or incomplete
+// database is a ConsolidationError naming it.
+std::vector<db::Record> subordinateRows(const EnergyLayout& layout,
+                                        const std::vector<framework::consolidation::OrgLink>& subordinates,
+                                        const ReportId& id, std::vector<std::size_t>* owners = nullptr);
+
+enum class SumOp { Add, Subtract };
+
+// Merges the subordinates' rows into the report (each into its first row of the same number in key
+// order; an own -1 stays, a subordinate's -1 adds nothing), sets the tariffs as the layout says and
+// toggles is_sum; reads every subordinate before writing, in one transaction. Gives is_sum of the
+// report's first row afterwards (false when it has none).
+bool sumSubordinates(const ReportTables& t, const ReportId& id,
+                     const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op);
+
+}  // namespace pelt::reports::energy

@@ -1,0 +1,127 @@
+#include "framework/formula/row_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "framework/formula/messages.h"
+#include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
+#include "support/temp_dir.h"
+
+namespace pelt::framework::formula {
+namespace {
+
+// Two columns, wa and wb, each with its own formula field, as a row book joined to its report gives them.
+struct Line {
+    std::int64_t nstr;
+    std::string wa = "0", wb = "0";
+    std::string fa = {}, fb = {};
+};
+
+db::TableDecl reportTable() {
+    using namespace db::fields;
+    return {.name = "report",
+            .fields = {C("pkey", 10), N("nstr", 4, 0), N("wa", 17, 3), N("wb", 17, 3), M("fa"), M("fb"),
+                       M("note")},
+            .generatedKey = "pkey"};
+}
+
+const RowPlan kPlan{.name = "звіт", .columns = {{"wa", "wa", "fa"}, {"wb", "wb", "fb"}}};
+
+struct Report {
+    explicit Report(const std::vector<Line>& lines) : db(dir / "r.db", db::OpenMode::Create) {
+        db::ensureTable(db, reportTable());
+        table = std::make_unique<db::Table>(db, reportTable());
+        for (const Line& l : lines)
+            table->insert({{"nstr", db::Decimal(l.nstr)},
+                           {"wa", *db::Decimal::parse(l.wa)},
+                           {"wb", *db::Decimal::parse(l.wb)},
+                           {"fa", l.fa},
+                           {"fb", l.fb},
+                           {"note", std::string("текст")}});
+    }
+    // "wa/wb" of each row in stored order.
+    std::vector<std::string> cells() const {
+        std::vector<std::string> out;
+        for (const db::Record& r : table->fetch())
+            out.push_back(r["wa"].decimal().toString() + "/" + r["wb"].decimal().toString());
+        return out;
+    }
+    RunResult run() { return runPlan(kPlan, *table, table->fetch()); }
+
+    test::TempDir dir;
+    db::Container db;
+    std::unique_ptr<db::Table> table;
+};
+
+TEST(RowPlan, SumsWithinARowAndTotalsRowsEvaluatedBeforeInOneRun) {
+    // Row 10: wa = wb10 + 2; row 20: wa typed 5; row 100: wa = wa10 + wa20, wb = wa100 * 2.
+    Report r({{10, "0", "3", "wb10+2"}, {20, "5"}, {100, "0", "0", "wa10+wa20", "wa100*2"}});
+    EXPECT_TRUE(r.run().failures.empty());
+    EXPECT_EQ(r.cells(), (std::vector<std::string>{"5.000/3.000", "5.000/0.000", "10.000/20.000"}));
+    EXPECT_EQ(r.table->fetch()[2]["note"].text(), "текст");
+}
+
+TEST(RowPlan, FivePassesSettleAChainOfFiveBackwardStepsAndTheSecondRunTheSixth) {
+    // Each of rows 10..60 takes the next row's wa + 1; row 70 is typed 0. Settled: 6, 5, 4, 3, 2, 1.
+    std::vector<Line> lines;
+    for (int n = 10; n <= 60; n += 10) lines.push_back({n, "0", "0", "wa" + std::to_string(n + 10) + "+1"});
+    lines.push_back({70});
+    Report r(lines);
+    r.run();
+    const std::vector<std::string> first = {"5.000/0.000", "5.000/0.000", "4.000/0.000", "3.000/0.000",
+                                            "2.000/0.000", "1.000/0.000", "0.000/0.000"};
+    EXPECT_EQ(r.cells(), first);
+    r.run();
+    EXPECT_EQ(r.cells()[0], "6.000/0.000");
+}
+
+TEST(RowPlan, ACrossKeepsMinusOneAndEntersATotalAsZero) {
+    // Row 10's wb is crossed; row 20's wb typed 7, its wa a stale -1 under a formula; row 30 totals.
+    Report r({{10, "4", "9", "", "-1"}, {20, "-1", "7", "wb20+1"}, {30, "0", "0", "wa10+wa20", "wb10+wb20"}});
+    EXPECT_TRUE(r.run().failures.empty());
+    EXPECT_EQ(r.cells(), (std::vector<std::string>{"4.000/-1.000", "8.000/7.000", "12.000/7.000"}));
+}
+
+TEST(RowPlan, RowsSharingANumberShareTheirCellsTheLaterOneSupplying) {
+    Report r({{10, "2"}, {10, "3"}, {20, "0", "0", "wa10*10"}});
+    r.run();
+    EXPECT_EQ(r.cells()[2], "30.000/0.000");
+}
+
+TEST(RowPlan, AFailingFormulaKeepsItsCellIsListedAndTheRestIsWritten) {
+    struct Case {
+        std::string formula;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"wa10+", "позиція 6: " + std::string(messages::kExpectedOperand)},
+        {"wa999+1", std::string(messages::kAbsentRow) + " 999"},
+        {"zz10+1", std::string(messages::kUnboundPrefix) + " «zz»"},
+        {"wa10/wb10", messages::kDivisionByZero},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        // Row 20: wa fails and keeps its 9; wb = wa10 * 3 is still written.
+        Report r({{10, "4"}, {20, "9", "0", c.formula, "wa10*3"}});
+        const RunResult result = r.run();
+        EXPECT_EQ(r.cells(), (std::vector<std::string>{"4.000/0.000", "9.000/12.000"}));
+        ASSERT_EQ(result.failures.size(), 1u);
+        EXPECT_EQ(result.failures[0], (FormulaFailure{"звіт", 20, c.formula, c.reason, "wa"}));
+    }
+}
+
+TEST(RowPlan, WritesByKeyAndSkipsARowRemovedMeanwhile) {
+    Report r({{10, "1", "0", "", "wa10+1"}, {20, "1", "0", "", "wa20+1"}});
+    const std::vector<db::Record> view = r.table->fetch();
+    r.table->markDeleted(view[1].recno());
+    runPlan(kPlan, *r.table, view);
+    const std::vector<db::Record> stored = r.table->fetch({.withDeleted = true});
+    EXPECT_EQ(stored[0]["wb"].decimal().toString(), "2.000");
+    EXPECT_EQ(stored[1]["wb"].decimal().toString(), "0.000");
+}
+
+}  // namespace
+}  // namespace pelt::framework::formula

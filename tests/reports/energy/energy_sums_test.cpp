@@ -1,0 +1,143 @@
+#include "reports/energy/energy_sums.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/consolidation/consolidation_error.h"
+#include "reports/energy/energy_fixture.h"
+#include "reports/energy/kpk_tariff.h"
+
+namespace pelt::reports::energy {
+namespace {
+
+using test::Cells;
+using test::kMarch;
+
+db::Decimal d(const char* text) { return *db::Decimal::parse(text); }
+
+TEST(EnergyTariff, DigitRuleAndTheMeanOverGroupsOfGroups) {
+    EXPECT_EQ(zeroedDigits(1101734, 1), 1101730);
+    EXPECT_EQ(zeroedDigits(1101734, 2), 1101700);
+    EXPECT_EQ(zeroedDigits(1101734, 4), 1100000);
+    EXPECT_EQ(zeroedDigits(1234, 4), 0);
+    EXPECT_EQ(zeroedDigits(-1, 2), 0);
+    struct Case {
+        std::vector<ProgrammeTariff> tariffs;
+        const char* mean;
+    };
+    const std::vector<Case> cases = {
+        {{{110171, d("10")}, {110172, d("20")}}, "15.000"},                     // one last-digit group
+        {{{110171, d("10")}, {110181, d("20")}}, "15.000"},                     // one four-digit group only
+        {{{110171, d("10")}, {120181, d("20")}}, "15.000"},                     // neither
+        {{{110171, d("10")}, {110172, d("20")}, {110181, d("60")}}, "37.500"},  // (15 + 60) / 2
+        {{{110171, d("10")}, {110172, d("0")}, {110173, d("-1")}}, "10.000"},
+        {{{110171, d("0")}}, "0.000"},
+        {{{1234, d("10")}, {110171, d("20")}}, "15.000"},  // a short code groups under 0
+    };
+    for (const Case& c : cases) EXPECT_EQ(tariffMean(c.tariffs, 3).toString(), c.mean);
+}
+
+class EnergySums : public ::testing::Test, protected test::EnergyTree {
+protected:
+    void SetUp() override {
+        for (const char* org : {"A", "A1", "A2"}) {
+            bookRow(org, "K10", 10);
+            bookRow(org, "K20", 20);
+            bookRow(org, "K30", 30);
+        }
+    }
+    const char* kNew = "energo_zvit_new";
+};
+
+TEST_F(EnergySums, AllKpkSumsTheProgrammesAveragesTheTariffAndRepeatsTheSame) {
+    const ReportId all{kMarch.date, -1};
+    const ReportTables t = tables("A", kNew);
+    buildAllKpk(t, kMarch.date);  // an empty table: nothing
+    row("A", kNew, {kMarch.date, 110171}, "K10", 10, {{"n2", d("5")}, {"n6", d("10")}, {"n3", d("4")}});
+    row("A", kNew, {kMarch.date, 110172}, "K10", 10, {{"n2", d("-1")}, {"n6", d("20")}});
+    row("A", kNew, {kMarch.date, 110181}, "K10", 10, {{"n2", d("3")}, {"n6", d("60")}});
+    row("A", kNew, {kMarch.date, 110181}, "K30", 30, {{"n2", d("9")}});
+    row("A", kNew, {{2011, 2, 28}, 110171}, "K10", 10, {{"n2", d("1000")}});
+    row("A", kNew, all, "K10", 10, {{"n2", d("100")}, {"n3", d("-1")}});
+    row("A", kNew, all, "K20", 20, {{"n2", d("100")}, {"n6", d("5")}});
+    for (int run = 0; run < 2; ++run) {
+        buildAllKpk(t, kMarch.date);
+        EXPECT_EQ(cells("A", kNew, all, {"n2", "n3", "n6"}),
+                  (Cells{{10, "8.000|-1.000|37.500"}, {20, "0.000|0.000|0.000"}}));
+    }
+}
+
+TEST_F(EnergySums, OldLayoutAllKpkTariffIsTheMeanToo) {
+    const ReportId all{{2010, 10, 31}, -1};
+    row("A", "energo_zvit", {all.date, 110171}, "K10", 10, {{"fakt", d("1.5")}, {"kol", 2}});
+    row("A", "energo_zvit", {all.date, 120171}, "K10", 10, {{"fakt", d("2.0")}, {"kol", 3}});
+    row("A", "energo_zvit", all, "K10", 10);
+    buildAllKpk(tables("A", "energo_zvit"), all.date);
+    EXPECT_EQ(cells("A", "energo_zvit", all, {"kol", "fakt"})[10], "5|1.750");
+}
+
+TEST_F(EnergySums, AddSubtractAndAddAgainInBothOrdersOfTheSubordinates) {
+    row("A", kNew, kMarch, "K10", 10, {{"n2", d("1")}, {"n3", d("-1")}});
+    row("A", kNew, kMarch, "K20", 20, {{"n6", d("8")}});
+    row("A1", kNew, kMarch, "K10", 10, {{"n2", d("10")}, {"n3", d("5")}, {"n4", d("-1")}, {"n6", d("10")}});
+    row("A2", kNew, kMarch, "K10", 10, {{"n2", d("20")}, {"n4", d("7")}, {"n6", d("20")}, {"n35", "x"}});
+    row("A2", kNew, kMarch, "K30", 30, {{"n2", d("99")}});                  // A has no row 30
+    row("A2", kNew, {kMarch.date, 110180}, "K10", 10, {{"n2", d("500")}});  // another KPK
+    const Cells added = {{10, "31.000|-1.000|7.000|15.000"}, {20, "0.000|0.000|0.000|8.000"}};
+    const Cells subtracted = {{10, "1.000|-1.000|0.000|0.000"}, {20, "0.000|0.000|0.000|8.000"}};
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) reverseChildren("A");
+        const ReportTables t = tables("A", kNew);
+        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add));
+        EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n3", "n4", "n6"}), added);
+        EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract));
+        EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n3", "n4", "n6"}), subtracted);
+        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add));
+        EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n3", "n4", "n6"}), added);
+        EXPECT_TRUE(tableOf("A", kNew).fetch({.where = "nstr = 10"}).front()["n35"].text().empty());
+        sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract);
+    }
+}
+
+TEST_F(EnergySums, ASubordinateThatClosedIsAddedAgainByItsParent) {
+    row("A1", kNew, kMarch, "K10", 10, {{"n2", d("10")}});
+    row("A", kNew, kMarch, "K10", 10);
+    const ReportTables t = tables("A", kNew);
+    sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add);
+    sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract);
+    tableOf("A1", kNew).update(tableOf("A1", kNew).fetch().front().recno(), {{"n2", d("12")}});
+    sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add);
+    EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "12.000");
+}
+
+TEST_F(EnergySums, OldLayoutMergeZeroesTheTariffOfRowsItReached) {
+    const ReportId october{{2010, 10, 31}, 110170};
+    row("A", "energo_zvit", october, "K10", 10, {{"fakt", d("-1")}, {"kol", 1}});
+    row("A", "energo_zvit", october, "K20", 20, {{"fakt", d("4")}});
+    row("A1", "energo_zvit", october, "K10", 10, {{"fakt", d("3")}, {"kol", 2}, {"z_d", d("-1")}});
+    const ReportTables t = tables("A", "energo_zvit");
+    sumSubordinates(t, october, childrenOf("A"), SumOp::Add);
+    EXPECT_EQ(cells("A", "energo_zvit", october, {"kol", "z_d", "fakt"}),
+              (Cells{{10, "3|0.000|0.000"}, {20, "0|0.000|4.000"}}));
+    sumSubordinates(t, october, childrenOf("A"), SumOp::Subtract);
+    EXPECT_EQ(cells("A", "energo_zvit", october, {"kol", "fakt"}), (Cells{{10, "1|0.000"}, {20, "0|4.000"}}));
+}
+
+TEST_F(EnergySums, AMissingSubordinateStopsTheSumNamedAndChangesNothing) {
+    row("A", kNew, kMarch, "K10", 10, {{"n2", d("1")}});
+    row("A1", kNew, kMarch, "K10", 10, {{"n2", d("10")}});
+    std::filesystem::remove(reportDb("A2"));
+    try {
+        sumSubordinates(tables("A", kNew), kMarch, childrenOf("A"), SumOp::Add);
+        FAIL() << "no error";
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        EXPECT_NE(std::string(e.what()).find("A2"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "1.000");
+    EXPECT_FALSE(tableOf("A", kNew).fetch().front()["is_sum"].logical());
+}
+
+}  // namespace
+}  // namespace pelt::reports::energy
