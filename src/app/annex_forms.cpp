@@ -308,32 +308,30 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                            return openAnnexWindow(annexes::foreignCurrencyNote(), values, parent, *shared, {},
                                                   annexes::foreignCurrencyNoteHooks());
                        });
-    forms.registerForm(annexes::annex12().form.formName,
-                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
-                           return openAnnexWindow(annexes::annex12(), values, parent, *shared, {},
-                                                  annexes::annex12Hooks());
-                       });
-    forms.registerForm(annexes::annex14().form.formName,
-                       [shared](const shell::menu::FormValues& values, QWidget* parent) {
-                           return openAnnexWindow(annexes::annex14(), values, parent, *shared, {},
-                                                  annexes::annex14Hooks());
-                       });
+    forms.registerForm(
+        annexes::annex12().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
+            return openAnnexWindow(annexes::annex12(), values, parent, *shared, {}, annexes::annex12Hooks());
+        });
+    forms.registerForm(
+        annexes::annex14().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
+            return openAnnexWindow(annexes::annex14(), values, parent, *shared, {}, annexes::annex14Hooks());
+        });
     for (const annexes::unused::RegionalAnnex& regional : annexes::unused::regionalAnnexes()) {
-        forms.registerForm(regional.declare(1).form.formName,
-                           [regional, shared](const shell::menu::FormValues& values, QWidget* parent) {
-                               const auto id = annexes::annexOpening(values);
-                               annexes::ui::AnnexExtras extras;
-                               if (!regional.yearEnd.empty()) {
-                                   extras.moreCaption = "проставить на начало";
-                                   extras.more = [columns = regional.yearEnd](annexes::AnnexReport& report) {
-                                       auto& form = report.form();
-                                       annexes::unused::takeYearEnd(form.table(), form.condition(),
-                                                                    form.identity(), columns);
-                                   };
-                               }
-                               return openAnnexWindow(regional.declare(id ? id->mk : 1), values, parent, *shared,
-                                                      std::move(extras), framework::annex::regionalHooks());
-                           });
+        forms.registerForm(regional.declare(1).form.formName, [regional, shared](
+                                                                  const shell::menu::FormValues& values,
+                                                                  QWidget* parent) {
+            const auto id = annexes::annexOpening(values);
+            annexes::ui::AnnexExtras extras;
+            if (!regional.yearEnd.empty()) {
+                extras.moreCaption = "проставить на начало";
+                extras.more = [columns = regional.yearEnd](annexes::AnnexReport& report) {
+                    auto& form = report.form();
+                    annexes::unused::takeYearEnd(form.table(), form.condition(), form.identity(), columns);
+                };
+            }
+            return openAnnexWindow(regional.declare(id ? id->mk : 1), values, parent, *shared,
+                                   std::move(extras), framework::annex::regionalHooks());
+        });
     }
     forms.registerForm("dov_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::payablesReasons(), values, parent, *shared, {},
@@ -354,6 +352,14 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
         };
         return openAnnexWindow(annexes::unused::credits(), values, parent, *shared, std::move(extras),
                                annexes::unused::creditsHooks());
+    });
+    forms.registerForm("dov_15", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        const auto id = annexes::annexOpening(values);
+        return openAnnexWindow(annexes::unused::bankDebts(id ? id->ddate.year : 0), values, parent, *shared,
+                               {}, annexes::unused::bankDebtsHooks());
+    });
+    forms.registerForm("d_43", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::unused::specialFund(), values, parent, *shared);
     });
     forms.registerForm("dov_20", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::receivablesReasons(), values, parent, *shared, {},
