@@ -355,6 +355,14 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
         return openAnnexWindow(annexes::unused::credits(), values, parent, *shared, std::move(extras),
                                annexes::unused::creditsHooks());
     });
+    forms.registerForm("dov_15", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        const auto id = annexes::annexOpening(values);
+        return openAnnexWindow(annexes::unused::bankDebts(id ? id->ddate.year : 0), values, parent, *shared,
+                               {}, annexes::unused::bankDebtsHooks());
+    });
+    forms.registerForm("d_43", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::unused::specialFund(), values, parent, *shared);
+    });
     forms.registerForm("dov_20", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::receivablesReasons(), values, parent, *shared, {},
                                annexes::unused::receivablesReasonsHooks());

@@ -1,4 +1,6 @@
 #include "framework/report/cells.h"
+
+#include "platform/db/names.h"
 #include "platform/text/trim.h"
 
 #include <algorithm>
@@ -77,7 +79,10 @@ int yearOf(const db::Value& date) {
     return year;
 }
 
-bool isAmountField(const db::FieldDecl& field) { return field.isScaled() && field.width >= 16; }
+// A row number wide enough for the row numbers of the annexes totalled by programme is no amount.
+bool isAmountField(const db::FieldDecl& field) {
+    return field.isScaled() && field.width >= 16 && db::lowerName(field.name) != "nstr";
+}
 
 std::vector<std::string> amountFields(const db::TableDecl& decl) {
     std::vector<std::string> out;

@@ -1,9 +1,9 @@
 #include "reports/balance/annex27.h"
 
+#include "framework/annex/kekv_rollup.h"
+#include "framework/annex/row_number_merge.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
-#include "reports/balance/kekv_rollup.h"
-#include "reports/balance/row_number_merge.h"
 
 namespace pelt::reports::balance {
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "framework/annex/annex_filter.h"
+#include "framework/annex/kekv_rollup.h"
+#include "framework/annex/row_number_merge.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "platform/text/date.h"
-#include "reports/balance/kekv_rollup.h"
-#include "reports/balance/row_number_merge.h"
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 
@@ -25,41 +25,6 @@ namespace {
 const std::vector<std::string>& amounts() {
     static const std::vector<std::string> fields = {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8"};
     return fields;
-}
-
-// The rows of KPK 0 (typed since the window opened, or the grand total) become the whole institution's -1.
-void wholeInstitution(db::Table& table, const ReportCondition& report) {
-    ReportCondition zero = report;
-    zero.add("kpk", 0);
-    for (const db::Record& row : table.fetch(zero.toQuery(table.decl())))
-        table.update(row.recno(), {{"kpk", -1}});
-}
-
-using Code = std::pair<std::int64_t, std::int64_t>;  // KEKV, KPK
-
-// Type 3: the report's rows replaced by the sums of the rows of types 1 and 2 of its date by KEKV and
-// programme, each numbered as the last of its rows.
-void sumTypesOneAndTwo(db::Table& table, const ReportCondition& report,
-                       const framework::report::ReportIdentity& id) {
-    ReportCondition sources;
-    sources.add("datvz", db::DateText{text::toStorageText(id.ddate)});
-    std::map<Code, std::pair<std::map<std::string, db::Decimal>, db::Value>> groups;
-    std::vector<db::Record> rows = table.fetch(sources.toQuery(table.decl()));
-    framework::report::sortByRowNumber(rows);
-    for (const db::Record& row : rows) {
-        const std::int64_t type = wholeOf(row["p_adi_tp"]);
-        if (type != 1 && type != 2) continue;
-        auto& group = groups[{wholeOf(row["kekv"]), wholeOf(row["kpk"])}];
-        for (const std::string& f : amounts()) group.first[f] += amountOf(row[f]);
-        group.second = row["nstr"];
-    }
-    table.markDeleted(report.toQuery(table.decl()));
-    for (const auto& [code, group] : groups) {
-        db::FieldValues values = reportValues(report);
-        values.insert(values.end(), {{"kekv", code.first}, {"kpk", code.second}, {"nstr", group.second}});
-        for (const auto& [field, sum] : group.first) values.emplace_back(field, sum);
-        table.insert(values);
-    }
 }
 
 }  // namespace
@@ -172,7 +137,7 @@ void annex33Totals(db::Table& table, const ReportCondition& report,
                    const framework::report::ReportIdentity& id, bool keepCreated) {
     db::Transaction tx(table.container());
     wholeInstitution(table, report);
-    std::set<Code> before;
+    std::set<std::pair<std::int64_t, std::int64_t>> before;  // KEKV, KPK
     for (const db::Record& row : table.fetch(report.toQuery(table.decl()))) {
         const std::int64_t kpk = wholeOf(row["kpk"]), kekv = wholeOf(row["kekv"]);
         if (kekv == kTotalKekv && kpk == -1)
@@ -181,7 +146,7 @@ void annex33Totals(db::Table& table, const ReportCondition& report,
             before.insert({kekv, kpk});
     }
     if (id.naditp == 3) {
-        sumTypesOneAndTwo(table, report, id);
+        combineFundTypes(table, report, id.ddate, amounts());
     } else {
         const KekvRollUp spec{.amounts = amounts()};
         rollUpProgrammes(table, report, spec);

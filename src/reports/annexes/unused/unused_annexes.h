@@ -35,6 +35,27 @@ framework::annex::AnnexHooks creditsHooks();
 // The form print with the basis of the credits, trimmed, as _pidstava of its values.
 print::PrintJob withBasis(print::PrintJob job, std::string_view basis);
 
+// Annex 15 (form dov_15): debts by bank institution, rows typed one by one for every programme of the
+// date and type; its totals roll each programme's KEKV codes up; merged and carried up by row number, a
+// row the report lacks appended. `year` heads the opening debt's column.
+framework::annex::AnnexDeclaration bankDebts(int year);
+framework::annex::AnnexHooks bankDebtsHooks();
+// The row numbers of a row without programme (99999999999 + KEKV) and of the one-programme total.
+inline constexpr std::int64_t kBankDebtsNoProgramme = 99'999'999'999;
+inline constexpr std::int64_t kBankDebtsOneProgrammeTotal = 999'999'999'999'999'999;
+// The totals in one transaction: the old total rows go; type 3 is the date's types 1 and 2 summed by KEKV
+// and programme; any other type the KEKV roll-up by programme (a programme total only where its codes
+// reach one, its first KEKV-0 row added), the grand total "Разом: " over the programme totals, the row
+// numbers programme x 1000 + KEKV and, for a report of one programme whose last row has no KEKV, a
+// "Разом: " row of that row's amounts. Rows of programme 0 end as -1.
+void bankDebtTotals(db::Table& table, const framework::report::ReportCondition& report,
+                    std::int64_t reportType, const text::Date& date);
+
+// Annex 43 (form d_43): the special fund by programme, two fixed rows of a date and type added with
+// "Додати списком", no totals; merged by row number; closing rebuilds every ancestor's two rows from its
+// children's.
+framework::annex::AnnexDeclaration specialFund();
+
 // The total row of a reason list: the old row numbered 9999 goes, a new one takes the sum of the rows
 // whose num is in `summed`. One transaction.
 void reasonTotal(db::Table& table, const framework::report::ReportCondition& report,

@@ -30,6 +30,17 @@ void addUnusedAnnexTables(schema::ReportSchema& schema) {
                             consolidated()},
                            amounts({"otr", "pov", "p_z", "p_s", "zmen", "zal"})}),
                      {"nstr"}));
+    schema.add(
+        keyed("dov_15",
+              join({{key(), reportDate(), reportType(), kpkCode(), kekvCode(), N("nstr", 18, 0), rowName()},
+                    amounts({"zab", "otr_k", "otr_m", "spus", "zal"}),
+                    {consolidated()}}),
+              {"nstr"}));
+    schema.add(keyed("d_43",
+                     join({{key(), reportDate(), reportType(), kpkCode(), rowName()},
+                           amounts({"zat", "zal_p", "nad", "napr", "kas", "zal_k"}),
+                           {rowNumber(), kekvCode(), consolidated()}}),
+                     {"nstr"}));
     schema.add(keyed("d_7", join({head, {rowName()}, numberedAmounts("s", 1, 8)}), {"nstr"}));
     schema.add(keyed("d_25", join({head, {N("nomer", 4, 0), C("oblast", 254)}, numberedAmounts("f", 1, 13)}),
                      {"nstr"}));

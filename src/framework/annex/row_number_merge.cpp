@@ -1,4 +1,4 @@
-#include "reports/balance/row_number_merge.h"
+#include "framework/annex/row_number_merge.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 
-namespace pelt::reports::balance {
+namespace pelt::framework::annex {
 namespace {
 
 using framework::report::amountOf;
@@ -57,4 +57,4 @@ bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& 
     return true;
 }
 
-}  // namespace pelt::reports::balance
+}  // namespace pelt::framework::annex

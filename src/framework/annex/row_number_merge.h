@@ -10,7 +10,7 @@
 #include "framework/report/report_condition.h"
 #include "platform/db/table.h"
 
-namespace pelt::reports::balance {
+namespace pelt::framework::annex {
 
 // Adds (op 0) or takes back (any other op, appended rows negated) the direct subordinates' rows of
 // `report` in `amounts`, then flips is_sum on every row of the report; one transaction. False, changing
@@ -20,4 +20,4 @@ bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& 
                       const framework::report::ReportCondition& report,
                       const std::vector<std::string>& amounts, int op);
 
-}  // namespace pelt::reports::balance
+}  // namespace pelt::framework::annex

@@ -1,5 +1,5 @@
 #pragma once
-// The KEKV roll-up of the annexes kept by programme and KEKV (33, 27): each programme's codes summed into
+// The KEKV roll-up of the annexes kept by programme and KEKV (33, 27, 15): each programme's codes summed into
 // their parent codes through four levels, the codes that reach 0 and the KEKV-0 row making one programme
 // total (KEKV 9999), a grand total over the programme totals and the row numbers KPK x 1000 + KEKV.
 // The sums are plain: every cell as it stands.
@@ -9,12 +9,15 @@
 
 #include "framework/report/report_condition.h"
 #include "platform/db/table.h"
+#include "platform/text/date.h"
 
-namespace pelt::reports::balance {
+namespace pelt::framework::annex {
 
 struct KekvRollUp {
     std::vector<std::string> amounts;
-    std::string bank = {};  // a text field a created row takes from the last row it sums; empty: none
+    std::string bank = {};          // a text field a created row takes from the last row it sums; empty: none
+    bool firstUncodedOnly = false;  // only the programme's first KEKV-0 row in table order joins its total
+    bool totalNeedsCodes = false;   // a programme whose codes reach no parent 0 gets no total row
 };
 
 inline constexpr std::int64_t kTotalKekv = 9999;
@@ -34,7 +37,15 @@ void insertGrandTotal(db::Table& table, const framework::report::ReportCondition
                       const KekvRollUp& spec, const std::string& name);
 
 // Every row of the report numbered KPK x 1000 + KEKV; a row of KPK 0 `zeroKpkBase` + KEKV.
+// Type 3: the report's rows replaced by the sums of the date's rows of types 1 and 2 by KEKV and programme
+// (`amounts`), each numbered as the last of its rows by row number, without a name.
+void combineFundTypes(db::Table& table, const framework::report::ReportCondition& report,
+                      const text::Date& date, const std::vector<std::string>& amounts);
+
+// The rows of KPK 0 (typed without a programme, or a grand total) become the whole institution's -1.
+void wholeInstitution(db::Table& table, const framework::report::ReportCondition& report);
+
 void renumberByProgramme(db::Table& table, const framework::report::ReportCondition& report,
                          std::int64_t zeroKpkBase);
 
-}  // namespace pelt::reports::balance
+}  // namespace pelt::framework::annex

@@ -1,4 +1,4 @@
-#include "reports/balance/kekv_rollup.h"
+#include "framework/annex/kekv_rollup.h"
 
 #include <map>
 #include <optional>
@@ -6,7 +6,7 @@
 #include "framework/annex/annex_filter.h"
 #include "framework/report/cells.h"
 
-namespace pelt::reports::balance {
+namespace pelt::framework::annex {
 namespace {
 
 using framework::report::amountOf;
@@ -60,6 +60,7 @@ struct Programme {
     std::vector<CodeRow> rows;
     Cells total;
     std::string lastBank;
+    bool reachedZero = false;
 
     void rollUp(std::int64_t level) {
         std::map<std::int64_t, std::pair<Cells, std::string>> groups;
@@ -72,6 +73,7 @@ struct Programme {
         for (auto& [parent, group] : groups) {
             lastBank = group.second;
             if (parent == 0) {
+                reachedZero = true;
                 addCells(total, group.first);
                 continue;
             }
@@ -82,6 +84,19 @@ struct Programme {
         }
     }
 };
+
+// The programme's KEKV-0 rows that join its total.
+std::vector<const CodeRow*> uncodedRows(const Programme& programme, const KekvRollUp& spec) {
+    std::vector<const CodeRow*> rows;
+    for (const CodeRow& row : programme.rows) {
+        if (row.removed || row.kekv != 0) continue;
+        if (!spec.firstUncodedOnly || rows.empty())
+            rows.push_back(&row);
+        else if (row.recno < rows.front()->recno)
+            rows.front() = &row;
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -102,16 +117,16 @@ void rollUpProgrammes(db::Table& table, const ReportCondition& report, const Kek
     for (auto& [kpk, programme] : programmes) {
         programme.total = zero(spec);
         for (const std::int64_t level : {10, 100, 1000, 10000}) programme.rollUp(level);
-        for (const CodeRow& row : programme.rows)
-            if (!row.removed && row.kekv == 0) {
-                addCells(programme.total, row.cells);
-                programme.lastBank = row.bank;
-            }
+        for (const CodeRow* row : uncodedRows(programme, spec)) {
+            addCells(programme.total, row->cells);
+            programme.lastBank = row->bank;
+        }
         for (const CodeRow& row : programme.rows) {
             if (row.recno && row.removed) table.markDeleted(*row.recno);
             if (!row.recno && !row.removed)
                 table.insert(newRow(report, spec, kpk, row.kekv, row.cells, row.bank));
         }
+        if (spec.totalNeedsCodes && !programme.reachedZero) continue;
         if (const auto found = totalRows.find(kpk); found != totalRows.end()) {
             table.update(found->second, cellValues(programme.total));
             continue;
@@ -136,6 +151,36 @@ void insertGrandTotal(db::Table& table, const ReportCondition& report, const Kek
     table.insert(total);
 }
 
+void combineFundTypes(db::Table& table, const ReportCondition& report, const text::Date& date,
+                      const std::vector<std::string>& amounts) {
+    ReportCondition sources;
+    sources.add("datvz", db::DateText{text::toStorageText(date)});
+    using Code = std::pair<std::int64_t, std::int64_t>;  // KEKV, KPK
+    std::map<Code, std::pair<Cells, db::Value>> groups;
+    for (const db::Record& row : byRowNumber(table, sources)) {
+        const std::int64_t type = wholeOf(row["p_adi_tp"]);
+        if (type != 1 && type != 2) continue;
+        auto& group = groups[{wholeOf(row["kekv"]), wholeOf(row["kpk"])}];
+        for (const std::string& f : amounts) group.first[f] += amountOf(row[f]);
+        group.second = row["nstr"];
+    }
+    table.markDeleted(report.toQuery(table.decl()));
+    for (const auto& [code, group] : groups) {
+        db::FieldValues values = framework::annex::reportValues(report);
+        values.insert(values.end(), {{"kekv", code.first}, {"kpk", code.second}, {"nstr", group.second}});
+        const db::FieldValues cells = cellValues(group.first);
+        values.insert(values.end(), cells.begin(), cells.end());
+        table.insert(values);
+    }
+}
+
+void wholeInstitution(db::Table& table, const ReportCondition& report) {
+    ReportCondition zero = report;
+    zero.add("kpk", 0);
+    for (const db::Record& row : table.fetch(zero.toQuery(table.decl())))
+        table.update(row.recno(), {{"kpk", -1}});
+}
+
 void renumberByProgramme(db::Table& table, const ReportCondition& report, std::int64_t zeroKpkBase) {
     for (const db::Record& row : table.fetch(report.toQuery(table.decl()))) {
         const std::int64_t kpk = wholeOf(row["kpk"]), kekv = wholeOf(row["kekv"]);
@@ -143,4 +188,4 @@ void renumberByProgramme(db::Table& table, const ReportCondition& report, std::i
     }
 }
 
-}  // namespace pelt::reports::balance
+}  // namespace pelt::framework::annex
