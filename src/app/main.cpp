@@ -7,6 +7,7 @@
 #include "app/annual_forms.h"
 #include "app/balance_forms.h"
 #include "app/command_handler.h"
+#include "app/energy_forms.h"
 #include "app/estimate_forms.h"
 #include "app/exchange_forms.h"
 #include "app/fund_forms.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerExchangeForms(forms, commands, window);
     pelt::app::registerOutputForms(forms, window);
     pelt::app::registerPayrollForms(forms, window);
+    pelt::app::registerEnergyForms(forms, window);
     pelt::app::registerFundForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
