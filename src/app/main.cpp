@@ -8,6 +8,7 @@
 #include "app/balance_forms.h"
 #include "app/branch_forms.h"
 #include "app/command_handler.h"
+#include "app/energy_forms.h"
 #include "app/estimate_forms.h"
 #include "app/exchange_forms.h"
 #include "app/execution_forms.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerExchangeForms(forms, commands, window);
     pelt::app::registerOutputForms(forms, window);
     pelt::app::registerPayrollForms(forms, window);
+    pelt::app::registerEnergyForms(forms, window);
     pelt::app::registerFundForms(forms, window);
     pelt::app::registerVatForms(forms, window);
     pelt::app::registerExecutionForms(forms, window);

@@ -186,7 +186,7 @@ private:
             if (!error.empty()) {
                 slots_.resize(static_cast<std::size_t>(firstSlot));
                 row.bindFailures.push_back(
-                    {part.binder->name, row.number, *key, error, part.binder->columns[column].prefix});
+                    {part.binder->name, row.number, *key, error, columnName(part, column)});
                 row.failedColumns.push_back(column);
                 continue;
             }
@@ -283,7 +283,7 @@ private:
                 for (const BoundFormula& f : formulasOf(row))
                     if (!f.lastError.empty()) {
                         failures.push_back({part.binder->name, row.number, *f.text, f.lastError,
-                                            part.binder->columns[f.column].prefix});
+                                            columnName(part, f.column)});
                         columns.push_back(f.column);
                     }
                 if (failures.empty()) continue;
@@ -319,6 +319,11 @@ private:
         if (row.firstOriginal < 0) return;
         for (std::size_t c = 0; c < part.columns.size(); ++c)
             row.record->at(part.columns[c]) = originals_[static_cast<std::size_t>(row.firstOriginal) + c];
+    }
+
+    // The failing formula's column, named where its cell alone is kept.
+    std::string columnName(const Part& part, std::size_t column) const {
+        return binder_.options.failureKeepsRow ? std::string() : part.binder->columns[column].prefix;
     }
 
     void restoreCell(const Part& part, const Row& row, std::size_t column) const {

@@ -20,7 +20,7 @@ struct FormulaFailure {
     std::int64_t row = 0;
     std::string formula;
     std::string reason;
-    std::string column = {};  // the prefix the formula computes
+    std::string column = {};  // the prefix the formula computes, where its cell alone is kept
     friend bool operator==(const FormulaFailure&, const FormulaFailure&) = default;
 };
 

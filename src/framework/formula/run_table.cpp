@@ -13,8 +13,10 @@ std::string RunResult::message() const {
     if (failures.empty()) return {};
     std::string text = messages::kNotComputed;
     for (const FormulaFailure& f : failures)
-        text += fmt::format("\nчастина «{}», рядок {}, стовпець {}, «{}»: {}", f.part, f.row, f.column,
-                            f.formula, f.reason);
+        text += f.column.empty()
+                    ? fmt::format("\nчастина «{}», рядок {}, «{}»: {}", f.part, f.row, f.formula, f.reason)
+                    : fmt::format("\nчастина «{}», рядок {}, стовпець {}, «{}»: {}", f.part, f.row, f.column,
+                                  f.formula, f.reason);
     return text;
 }
 

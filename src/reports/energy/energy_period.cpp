@@ -33,6 +33,25 @@ std::optional<Period> parsePeriod(std::string_view text) {
 
 std::string periodText(const Period& period) { return fmt::format("{:02}{:>4}", period.month, period.year); }
 
+MonthChoice monthDialogStart(const std::optional<std::string>& remembered, const text::Date& today) {
+    MonthChoice c{today.month, today.year, periodText({1, today.year})};
+    if (!remembered) return c;
+    const auto month =
+        digitsOf(text::trimBlanks(remembered->substr(0, std::min<std::size_t>(2, remembered->size()))));
+    const auto year =
+        remembered->size() > 2 ? digitsOf(text::trimBlanks(remembered->substr(2))) : std::nullopt;
+    if (month && *month >= 1 && *month <= 12) c.month = *month;
+    if (year) c.year = *year;
+    c.preset = periodText({c.month, c.year});
+    return c;
+}
+
+std::optional<std::string> chosenPeriod(int month, std::string_view yearBox) {
+    const std::string text = periodText({month, 0}).substr(0, 2) + std::string(text::trimBlanks(yearBox));
+    if (!parsePeriod(text)) return std::nullopt;
+    return text;
+}
+
 std::optional<text::Date> monthEnd(std::string_view typed) {
     if (typed.size() < 8) return std::nullopt;
     const auto month = digitsOf(text::trimBlanks(typed.substr(3, 2)));

@@ -22,6 +22,17 @@ struct Period {
 std::optional<Period> parsePeriod(std::string_view text);
 std::string periodText(const Period& period);
 
+// What the month dialog opens with: the month and year shown, and the result of a dialog left without
+// OK (the remembered period, or January of the current year).
+struct MonthChoice {
+    int month = 1;
+    int year = 0;
+    std::string preset;
+};
+MonthChoice monthDialogStart(const std::optional<std::string>& remembered, const text::Date& today);
+// The period of the dialog's OK; nullopt for a year that is not four digits.
+std::optional<std::string> chosenPeriod(int month, std::string_view yearBox);
+
 // The last day of the month of "dd/mm/yyyy" (the typed day is ignored); nullopt when its month and
 // year make no date, and the text stays as typed.
 std::optional<text::Date> monthEnd(std::string_view typed);

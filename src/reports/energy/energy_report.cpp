@@ -96,9 +96,42 @@ std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
     return rows;
 }
 
+db::TableDecl workCursorDecl(const ReportTables& t) {
+    db::TableDecl decl{.name = "work"};
+    for (const char* f : {"nstr", "kod", "cname"})
+        decl.fields.push_back(f[0] == 'n' ? t.report.decl().field(f) : t.book.decl().field(f));
+    for (const ValueColumn& c : t.layout.columns) decl.fields.push_back(t.report.decl().field(c.field));
+    for (const std::string& f : t.layout.formulaFields) decl.fields.push_back(t.book.decl().field(f));
+    for (const char* f : {"pkey", "is_sum"}) decl.fields.push_back(t.report.decl().field(f));
+    return decl;
+}
+
+bool typedCell(const db::Record& cursorRow, const std::string& field) {
+    return text::trimBlanks(cursorRow["f_" + field].text()).empty();
+}
+
+std::vector<std::string> computedColumns(const EnergyLayout& layout, const std::vector<db::Record>& cursor) {
+    std::vector<std::string> out;
+    if (cursor.empty()) return out;
+    for (const ValueColumn& c : layout.columns)
+        if (std::none_of(cursor.begin(), cursor.end(),
+                         [&](const db::Record& r) { return typedCell(r, c.field); }))
+            out.push_back(c.field);
+    return out;
+}
+
 framework::formula::RunResult computeReport(const ReportTables& t, const ReportId& id,
                                             framework::formula::ParsedFormulas* parsed) {
     return framework::formula::runPlan(t.layout.plan(), t.report, workCursor(t, id), parsed);
+}
+
+bool storeValue(const ReportTables& t, const std::string& pkey, const std::string& field,
+                const db::Value& value) {
+    const auto rows = t.report.fetch(
+        {.where = "pkey = :pkey", .params = {{.name = "pkey", .value = pkey}}, .fields = {"pkey"}});
+    if (rows.empty()) return false;
+    t.report.update(rows.front().recno(), {{field, value}});
+    return true;
 }
 
 bool storeCell(const ReportTables& t, const std::string& pkey, const std::string& field,
@@ -111,11 +144,7 @@ bool storeCell(const ReportTables& t, const std::string& pkey, const std::string
         if (!number) return false;
         value = number->rescaled(decl.decimals);
     }
-    const auto rows = t.report.fetch(
-        {.where = "pkey = :pkey", .params = {{.name = "pkey", .value = pkey}}, .fields = {"pkey"}});
-    if (rows.empty()) return false;
-    t.report.update(rows.front().recno(), {{field, value}});
-    return true;
+    return storeValue(t, pkey, field, value);
 }
 
 void deleteRow(db::Table& report, const std::string& pkey) {

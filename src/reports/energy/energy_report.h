@@ -39,6 +39,13 @@ int seedRows(const ReportTables& t, const ReportId& id);
 // one record per report row whose book row exists unmarked, ordered by nstr.
 std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id);
 
+// The fields of the work cursor as the report table and the book declare them.
+db::TableDecl workCursorDecl(const ReportTables& t);
+// Whether the cursor row's formula for `field` is blank: the cell is typed by the user.
+bool typedCell(const db::Record& cursorRow, const std::string& field);
+// The value columns whose formula is non-blank on every row of a non-empty cursor.
+std::vector<std::string> computedColumns(const EnergyLayout& layout, const std::vector<db::Record>& cursor);
+
 // Computes the formulas over the work cursor and stores the results.
 framework::formula::RunResult computeReport(const ReportTables& t, const ReportId& id,
                                             framework::formula::ParsedFormulas* parsed = nullptr);
@@ -47,6 +54,9 @@ framework::formula::RunResult computeReport(const ReportTables& t, const ReportI
 // number (blank is 0), n35 the text. False when the row is gone or the text is not a number.
 bool storeCell(const ReportTables& t, const std::string& pkey, const std::string& field,
                const std::string& text);
+// The same for a value already read for the field; false when the row is gone.
+bool storeValue(const ReportTables& t, const std::string& pkey, const std::string& field,
+                const db::Value& value);
 
 // Marks the row `pkey`, and every row of the report, deleted.
 void deleteRow(db::Table& report, const std::string& pkey);

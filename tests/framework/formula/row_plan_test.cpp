@@ -110,6 +110,7 @@ TEST(RowPlan, AFailingFormulaKeepsItsCellIsListedAndTheRestIsWritten) {
         EXPECT_EQ(r.cells(), (std::vector<std::string>{"4.000/0.000", "9.000/12.000"}));
         ASSERT_EQ(result.failures.size(), 1u);
         EXPECT_EQ(result.failures[0], (FormulaFailure{"звіт", 20, c.formula, c.reason, "wa"}));
+        EXPECT_NE(result.message().find("рядок 20, стовпець wa, «" + c.formula + "»"), std::string::npos);
     }
 }
 

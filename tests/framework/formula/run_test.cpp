@@ -130,9 +130,9 @@ TEST(FormulaRun, FailedRowsKeepTheirCellsAndAreListedInOneMessage) {
                                               {80, "2.00"}}));
     EXPECT_EQ(result.message(),
               std::string(messages::kNotComputed) +
-                  "\nчастина «1», рядок 40, стовпець s, «s10+»: позиція 5: " + messages::kExpectedOperand +
-                  "\nчастина «1», рядок 50, стовпець s, «q10+s10»: " + messages::kUnboundPrefix + " «q»" +
-                  "\nчастина «1», рядок 60, стовпець s, «s10/(s10-6)»: " + messages::kDivisionByZero);
+                  "\nчастина «1», рядок 40, «s10+»: позиція 5: " + messages::kExpectedOperand +
+                  "\nчастина «1», рядок 50, «q10+s10»: " + messages::kUnboundPrefix + " «q»" +
+                  "\nчастина «1», рядок 60, «s10/(s10-6)»: " + messages::kDivisionByZero);
 }
 
 TEST(FormulaRun, AbsentRowsCountZeroOrFailByOption) {

@@ -62,3 +62,24 @@ TEST_F(EnergyMonthList, ReportsOfTheMonthByDateThenLargerKpkFirstMarkedOnesLeftO
 
 }  // namespace
 }  // namespace pelt::reports::energy
+
+namespace pelt::reports::energy {
+namespace {
+
+TEST(EnergyMonthDialog, OpensOnTheRememberedPeriodOrTheCurrentMonthAndRefusesABadYear) {
+    const text::Date today{2014, 6, 15};
+    const MonthChoice first = monthDialogStart(std::nullopt, today);
+    EXPECT_EQ(first.month, 6);
+    EXPECT_EQ(first.year, 2014);
+    EXPECT_EQ(first.preset, "012014");  // Esc on first use: January of the current year
+    const MonthChoice may = monthDialogStart("052012", today);
+    EXPECT_EQ(may.month, 5);
+    EXPECT_EQ(may.year, 2012);
+    EXPECT_EQ(may.preset, "052012");
+    EXPECT_EQ(chosenPeriod(2, "2013"), "022013");
+    EXPECT_EQ(chosenPeriod(12, " 2010 "), "122010");
+    for (const char* bad : {"201", "20134", "", "20a3"}) EXPECT_FALSE(chosenPeriod(2, bad)) << bad;
+}
+
+}  // namespace
+}  // namespace pelt::reports::energy

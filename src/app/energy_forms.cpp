@@ -1,0 +1,159 @@
+#include "app/energy_forms.h"
+
+#include <QDate>
+
+#include "app/form_registry.h"
+#include "app/lotrix_library.h"
+#include "app/main_window.h"
+#include "framework/consolidation/org_links.h"
+#include "framework/params/ui/programme_group_dialog.h"
+#include "platform/db/db_error.h"
+#include "platform/text/trim.h"
+#include "reports/energy/energy_prints.h"
+#include "reports/energy/ui/energy_book_window.h"
+#include "reports/energy/ui/energy_launcher.h"
+#include "reports/energy/ui/energy_month_dialog.h"
+#include "reports/energy/ui/energy_report_window.h"
+#include "reports/energy/ui/energy_row_picker.h"
+#include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
+
+namespace pelt::app {
+namespace {
+
+namespace energy = reports::energy;
+using shell::menu::FormValues;
+
+std::string textAt(const FormValues& values, std::size_t i) {
+    if (i >= values.size()) return {};
+    const auto* text = std::get_if<std::string>(&values[i]);
+    return text ? *text : std::string();
+}
+
+std::shared_ptr<db::Container> currentReports() {
+    return std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
+}
+
+std::filesystem::path workingFolder() {
+    const shell::AppState& state = shell::appState();
+    return state.lcfileini.empty() ? std::filesystem::current_path() : state.lcfileini.parent_path();
+}
+
+energy::PrintPlace printPlace() {
+    const shell::AppState& state = shell::appState();
+    const auto* kpkSum = std::get_if<db::Decimal>(&state.setting("KPKSUM"));
+    const auto* ustanova = std::get_if<std::string>(&state.setting("USTANOVA"));
+    return {.sab = workingFolder() / "SAB",
+            .ustanova = ustanova ? std::string(text::trimBlanks(*ustanova)) : std::string(),
+            .kpkSum = kpkSum && *kpkSum == db::Decimal(1),
+            .runRep = runReportTemplate};
+}
+
+std::vector<framework::consolidation::OrgLink> subordinates() {
+    const shell::AppState& state = shell::appState();
+    db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
+    const framework::consolidation::OrgTree tree = framework::consolidation::currentOrgTree(system);
+    return framework::consolidation::OrgDirectory(tree).childrenOf(state.CURRENT_ORG);
+}
+
+// Runs a window's print; a failure to write its tables is shown and the window stays usable.
+void printing(const std::function<void()>& print) {
+    try {
+        print();
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Друк", e.what());
+    }
+}
+
+energy::ui::EnergyWindowServices services(QWidget* owner) {
+    const bool hasSubordinates = shell::appState().P_CHILD_NUM > 0;
+    return {.subordinates = subordinates,
+            .hasSubordinates = hasSubordinates,
+            .printrep =
+                [hasSubordinates](energy::ui::EnergyReportWindow& w) {
+                    printing([&] { energy::printReport(w.tables(), w.id(), printPlace(), hasSubordinates); });
+                },
+            .printsvexcel =
+                [owner](energy::ui::EnergyReportWindow& w) {
+                    std::string group;
+                    if (w.id().kpk == -1) {
+                        group = framework::params::runProgrammeGroupPicker(owner);
+                        if (group.empty()) return;  // a cancelled choice prints nothing
+                    }
+                    if (&w.layout() == &energy::currentLayout())
+                        printing([&] { energy::printGroup(w.tables(), w.id(), group, printPlace()); });
+                },
+            .printsvtotalstr = {}};
+}
+
+QWidget* openReportWindow(const energy::EnergyLayout& layout, const FormValues& values, MainWindow& window) {
+    const auto date = text::parseDayMonthYear(textAt(values, 0));
+    if (!date || date->isEmpty()) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірні параметри звіту.");
+        return nullptr;
+    }
+    try {
+        auto* opened = new energy::ui::EnergyReportWindow(currentReports(), layout, *date, textAt(values, 1),
+                                                          services(&window), nullptr);
+        opened->attachToolbars(&window.toolbars());
+        return opened;
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void registerEnergyForms(FormRegistry& forms, MainWindow& window) {
+    forms.registerForm("energo_spr", [](const FormValues&, QWidget*) -> QWidget* {
+        try {
+            return new energy::ui::EnergyBookWindow(currentReports(), QDate::currentDate().year());
+        } catch (const db::DbError& e) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+            return nullptr;
+        }
+    });
+    forms.registerDialog(
+        "energo_month", [](const FormValues&, QWidget* parent) -> std::optional<shell::menu::MenuValue> {
+            const QDate today = QDate::currentDate();
+            energy::ui::EnergyMonthDialog dialog(shell::appState().lcfileini,
+                                                 {today.year(), today.month(), today.day()}, parent);
+            dialog.exec();
+            return shell::menu::text(dialog.period());
+        });
+    forms.registerDialog(
+        "energo_kekv", [](const FormValues&, QWidget* parent) -> std::optional<shell::menu::MenuValue> {
+            const auto reports = currentReports();
+            energy::ui::EnergyRowPicker picker(db::Table::stored(*reports, "energo_spr"), parent);
+            picker.exec();
+            return shell::menu::text(picker.result());
+        });
+    forms.registerForm("energo_pre_form", [&forms, &window](const FormValues& values, QWidget*) -> QWidget* {
+        const auto period = energy::parsePeriod(textAt(values, 4));
+        if (!period) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", "Невірний звітний період.");
+            return nullptr;
+        }
+        try {
+            return new energy::ui::EnergyLauncher(
+                currentReports(), textAt(values, 0), textAt(values, 1), textAt(values, 2), *period,
+                [&forms, &window](const std::string& name, text::Date date, const std::string& kpk) {
+                    if (QWidget* w = forms.open(
+                            name, {shell::menu::text(text::toDayMonthYear(date)), shell::menu::text(kpk)},
+                            &window))
+                        window.addSubWindow(w);
+                });
+        } catch (const db::DbError& e) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+            return nullptr;
+        }
+    });
+    for (const energy::EnergyLayout* layout : {&energy::currentLayout(), &energy::layout2010()})
+        forms.registerForm(layout->table, [layout, &window](const FormValues& values, QWidget*) {
+            return openReportWindow(*layout, values, window);
+        });
+}
+
+}  // namespace pelt::app

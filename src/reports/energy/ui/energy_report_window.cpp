@@ -1,0 +1,326 @@
+#include "reports/energy/ui/energy_report_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "framework/base/ui/qt_text.h"
+#include "framework/consolidation/consolidation_error.h"
+#include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
+#include "platform/text/trim.h"
+#include "reports/energy/energy_period.h"
+#include "reports/energy/energy_sums.h"
+#include "reports/energy/grid_headers.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::energy::ui {
+namespace {
+
+using shell::menu::ToolbarButton;
+
+constexpr const char* kPinkNote = "У рожеві стовпці цифри не ставити!";
+
+QPushButton* button(QWidget* owner, QHBoxLayout* row, const QString& caption, const QString& tip) {
+    auto* b = new QPushButton(caption, owner);
+    b->setToolTip(tip);
+    row->addWidget(b);
+    return b;
+}
+
+std::string kpkShown(const db::Container& reports, std::int64_t kpk) {
+    const db::Table book = db::Table::stored(const_cast<db::Container&>(reports), "kpk");
+    const auto rows =
+        book.fetch({.where = "kpk = :kpk", .params = {{.name = "kpk", .value = db::Decimal(kpk)}}});
+    return rows.empty() ? "0" : std::string(text::trimBlanks(rows.front()["kpk"].decimal().toString(0)));
+}
+
+}  // namespace
+
+EnergyReportWindow::EnergyReportWindow(std::shared_ptr<db::Container> reports, const EnergyLayout& layout,
+                                       text::Date date, std::string kpkText, EnergyWindowServices services,
+                                       QWidget* parent)
+    : vqform(parent, Creation::Bare),
+      reports_(std::move(reports)),
+      layout_(layout),
+      id_{date, 0},
+      kpkText_(std::move(kpkText)),
+      services_(std::move(services)),
+      report_(db::Table::stored(*reports_, layout.table)),
+      book_(db::Table::stored(*reports_, "energo_spr")) {
+    id_.kpk = kpkValue(kpkText_);
+    setWindowTitle(QString::fromStdString(layout.caption));
+    setObjectName(QString::fromStdString(layout.table));
+    const ReportTables t = tables();
+    cursorDecl_ = workCursorDecl(t);
+    auto* column = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("Дата:", this));
+    top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(date)), this));
+    top->addWidget(new QLabel("КПК:", this));
+    kpk_ = new QLabel(QString::fromStdString(kpkShown(*reports_, id_.kpk)), this);
+    top->addWidget(kpk_);
+    top->addStretch();
+    column->addLayout(top);
+    model_ = new EnergyGridModel(t, id_, cursorDecl_, gridHeaders(layout, date), this);
+    grid_ = new QTableView(this);
+    grid_->setModel(model_);
+    grid_->horizontalHeader()->setMinimumHeight(141);
+    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    framework::applyColumnWidths(*grid_, *model_);
+    column->addWidget(grid_, 1);
+    column->addWidget(new QLabel(kPinkNote, this));
+    auto* buttons = new QHBoxLayout;
+    cmdGetRep = button(this, buttons, "Звіт", {});
+    cmdAddList = button(this, buttons, "Додати списком", "Добавление списком из справочника");
+    cmdDel = button(this, buttons, "Видалити", "Видалити один запис");
+    cmdDelAll = button(this, buttons, "Видалити все", "Видалення УСІХ записив");
+    cmdSvExcel = button(this, buttons, "Excel", "Сводная ведомость в Excel");
+    cmdSvTotalStr =
+        button(this, buttons, "СводСтр", "Отчет по подотчетным огранизациям с итоговыми строками");
+    buttons->addStretch();
+    cmdDoSum = button(this, buttons, "+", "Виконувати підсумовування");
+    column->addLayout(buttons);
+    connect(cmdGetRep, &QPushButton::clicked, this, [this] {
+        run([this] {
+            if (services_.printrep) services_.printrep(*this);
+        });
+    });
+    connect(cmdSvExcel, &QPushButton::clicked, this, [this] {
+        run([this] {
+            if (services_.printsvexcel) services_.printsvexcel(*this);
+        });
+    });
+    connect(cmdSvTotalStr, &QPushButton::clicked, this, [this] {
+        run([this] {
+            if (services_.printsvtotalstr) services_.printsvtotalstr(*this);
+        });
+    });
+    connect(cmdAddList, &QPushButton::clicked, this, [this] { addList(); });
+    connect(cmdDel, &QPushButton::clicked, this, [this] { deleteRow(); });
+    connect(cmdDelAll, &QPushButton::clicked, this, [this] { deleteAll(); });
+    connect(cmdDoSum, &QPushButton::clicked, this, [this] { compute(); });
+    resize(900, 520);
+    refresh();
+    grid_->setFocus();
+}
+
+EnergyReportWindow::~EnergyReportWindow() = default;
+
+void EnergyReportWindow::attachToolbars(shell::menu::ToolbarController* toolbars) {
+    toolbars_ = toolbars;
+    setToolbars(toolbars);
+}
+
+void EnergyReportWindow::refresh() {
+    const QModelIndex at = grid_->currentIndex();
+    model_->reload();
+    std::set<std::string> pink = &layout_ == &layout2010() ? model_->pink() : std::set<std::string>{};
+    if (&layout_ == &layout2010()) {
+        std::vector<db::Record> rows;
+        for (int r = 0; r < model_->rowCount(); ++r) rows.push_back(*model_->rowAt(r));
+        for (const std::string& f : computedColumns(layout_, rows)) pink.insert(f);
+    } else {
+        for (const ValueColumn& c : layout_.columns)
+            if (c.pink) pink.insert(c.field);
+    }
+    model_->setPink(std::move(pink));
+    l_uorg_sum_ = model_->rowCount() > 0 && model_->rowAt(0)->operator[]("is_sum").logical();
+    if (at.isValid() && model_->rowCount() > 0)
+        grid_->setCurrentIndex(model_->index(std::min(at.row(), model_->rowCount() - 1), at.column()));
+    updateToolbar();
+}
+
+void EnergyReportWindow::commitEdit() {
+    // Leaving the cell for another commits the editor through the delegate.
+    const QModelIndex at = grid_->currentIndex();
+    if (!at.isValid()) return;
+    grid_->setCurrentIndex({});
+    grid_->setCurrentIndex(at);
+}
+
+void EnergyReportWindow::run(const std::function<void()>& change) {
+    commitEdit();
+    try {
+        change();
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    } catch (const std::runtime_error& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+    }
+}
+
+void EnergyReportWindow::compute() {
+    run([this] {
+        const framework::formula::RunResult result = computeReport(tables(), id_);
+        if (!result.failures.empty())
+            shell::messages().show(shell::MessageIcon::Exclamation, "Формули", result.message());
+    });
+    refresh();
+    if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 3));
+    grid_->setFocus();
+}
+
+void EnergyReportWindow::addList() {
+    run([this] {
+        if (shell::messages().ask("Вставка списком", "Вставить данные из справочника?"))
+            seedRows(tables(), id_);
+    });
+    refresh();
+    grid_->setFocus();
+}
+
+std::optional<std::string> EnergyReportWindow::currentKey() const {
+    const db::Record* row = model_->rowAt(grid_->currentIndex().row());
+    if (!row) return std::nullopt;
+    return std::string(row->operator[]("pkey").text());
+}
+
+void EnergyReportWindow::deleteRow() {
+    if (const auto key = currentKey()) {
+        if (shell::messages().ask("Удаление", "Удалить?")) {
+            run([&] { energy::deleteRow(report_, *key); });
+            refresh();
+        }
+    }
+    grid_->setFocus();
+}
+
+void EnergyReportWindow::deleteAll() {
+    if (!currentKey()) return;
+    if (shell::messages().ask("Удаление", "Удалить?\nБУДУТ УДАЛЕНЫ ВСЕ ЗАПИСИ ИЗ ОТЧЕТА!")) {
+        run([this] { deleteReport(report_, id_); });
+        refresh();
+        l_uorg_sum_ = false;
+        updateToolbar();
+    }
+    grid_->setFocus();
+}
+
+void EnergyReportWindow::updateToolbar() {
+    if (toolbars_ && isActiveWindow()) enable_tbr(toolbars_->switches());
+}
+
+void EnergyReportWindow::enable_tbr(shell::menu::ToolbarSwitches& s) {
+    s.setEnabled(ToolbarButton::cmdSearch, true);
+    s.setEnabled(ToolbarButton::cmdFindBeg, true);
+    s.setEnabled(ToolbarButton::cmdSumForAllKpk, id_.kpk == -1);
+    s.setEnabled(ToolbarButton::cmdSumAll, !services_.hasSubordinates || !l_uorg_sum_);
+    s.setEnabled(ToolbarButton::cmdMinusAll, services_.hasSubordinates && l_uorg_sum_);
+    for (ToolbarButton b : {ToolbarButton::cmdRound, ToolbarButton::cmdDiv1000, ToolbarButton::cmdSetNull,
+                            ToolbarButton::cmdCopyColBuf})
+        s.setEnabled(b, true);
+    s.setEnabled(ToolbarButton::cmdCopyColTo, !copied_.empty());
+    s.setEnabled(ToolbarButton::cmdSendToK, false);
+    s.setEnabled(ToolbarButton::cmdParus, false);
+}
+
+void EnergyReportWindow::disable_tbr(shell::menu::ToolbarSwitches& s) {
+    for (std::size_t b = 0; b < shell::menu::kToolbarButtonCount; ++b)
+        s.setEnabled(static_cast<ToolbarButton>(b), false);
+}
+
+void EnergyReportWindow::do_sum_for_all_kpk() {
+    run([this] { buildAllKpk(tables(), id_.date); });
+    refresh();
+}
+
+void EnergyReportWindow::do_sum_uorg(int op) {
+    run([&] {
+        if (report_.count() == 0) addList();
+        if (report_.count() == 0) return;
+        const auto subordinates = services_.subordinates ? services_.subordinates()
+                                                         : std::vector<framework::consolidation::OrgLink>{};
+        if (subordinates.empty()) return;
+        sumSubordinates(tables(), id_, subordinates, op == 0 ? SumOp::Add : SumOp::Subtract);
+    });
+    refresh();
+}
+
+void EnergyReportWindow::do_round(int decimals) {
+    run([&] { roundReport(tables(), id_, decimals); });
+    refresh();
+}
+
+void EnergyReportWindow::do_div_1000() {
+    run([this] { divideByThousand(tables(), id_); });
+    refresh();
+}
+
+void EnergyReportWindow::set_null() {
+    run([this] { zeroReport(tables(), id_); });
+    refresh();
+}
+
+void EnergyReportWindow::DoCopyColBuf() {
+    const int section = grid_->currentIndex().column();
+    copied_.clear();
+    if (section >= 3 && section < model_->columnCount()) copied_ = model_->column(section).field;
+    updateToolbar();
+}
+
+void EnergyReportWindow::DoCopyColTo() {
+    const int section = grid_->currentIndex().column();
+    if (copied_.empty() || section < 3) return;
+    const std::string target = model_->column(section).field;
+    const db::FieldDecl& from = report_.decl().field(copied_);
+    const db::FieldDecl& to = report_.decl().field(target);
+    if (from.type != to.type || from.width != to.width || from.decimals != to.decimals) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Копирование колонки",
+                               "Невозможно скопировать колонку. Несовпадение типов.");
+        return;
+    }
+    run([&] {
+        db::Transaction tx(*reports_);
+        for (int r = 0; r < model_->rowCount(); ++r) {
+            const db::Record& row = *model_->rowAt(r);
+            storeValue(tables(), std::string(row["pkey"].text()), target, row[copied_]);
+        }
+        tx.commit();
+    });
+    refresh();
+}
+
+void EnergyReportWindow::search(bool fromTop) {
+    const auto typed =
+        askText("Поиск", "Введите подстроку, которую нужно найти: ", QString::fromStdString(searched_));
+    if (!typed) return;
+    const QString wanted = QString::fromStdString(*typed).toUpper();
+    if (*typed != searched_ || fromTop) searchFrom_ = 0;
+    searched_ = *typed;
+    for (int r = searchFrom_; r < model_->rowCount(); ++r)
+        for (int c = 0; c < model_->columnCount(); ++c)
+            if (model_->data(model_->index(r, c)).toString().toUpper().contains(wanted)) {
+                grid_->setCurrentIndex(model_->index(r, c));
+                searchFrom_ = r + 1;
+                return;
+            }
+    searchFrom_ = 0;
+}
+
+void EnergyReportWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F2 && event->modifiers() & Qt::ControlModifier) {
+        cmdGetRep->click();
+        return;
+    }
+    if (event->key() == Qt::Key_F3 && event->modifiers() & Qt::ControlModifier) {
+        compute();
+        return;
+    }
+    vqform::keyPressEvent(event);
+}
+
+void EnergyReportWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        closing_ = true;
+        compute();
+    }
+    vqform::closeEvent(event);
+}
+
+}  // namespace pelt::reports::energy::ui

@@ -1,0 +1,88 @@
+// The current layout's report driven like a user: created from the launcher, its rows taken from the
+// book, cells typed (a formula cell refuses typing), closed, the formula cells stored recomputed.
+#include <QListWidget>
+#include <QtTest>
+#include <memory>
+
+#include "reports/energy/energy_fixture.h"
+#include "reports/energy/ui/energy_launcher.h"
+#include "reports/energy/ui/energy_report_window.h"
+#include "schema/reference_books.h"
+#include "shell/menu/toolbar_controller.h"
+#include "support/grid_typing.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+namespace energy = pelt::reports::energy;
+using B = shell::menu::ToolbarButton;
+
+namespace {
+
+constexpr int kN2 = 4, kN8 = 14, kN9 = 15, kN10 = 16;
+
+struct LaunchTree : test::EnergyTree {
+    LaunchTree() {
+        db::Table(tableOf("A", "kpk").container(), schema::kpk())
+            .insert({{"kpk", test::kMarch.kpk}, {"ckpk", "Програма"}, {"kvk", 1}});
+        bookRow("A", "K10", 10, {{"f_n8", "wi10+wj10"}});
+        bookRow("A", "K20", 20, {{"f_n2", "wb10*2"}});
+    }
+    test::ScopedMessages messages;
+};
+
+}  // namespace
+
+class EnergyWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aReportCreatedTypedAndClosedStoresItsFormulaCells() {
+        LaunchTree tree;
+        shell::menu::ToolbarController bars;
+        auto reports = std::make_shared<db::Container>(tree.reportDb("A"));
+        std::unique_ptr<energy::ui::EnergyReportWindow> window;
+        energy::ui::EnergyLauncher launcher(
+            reports, "energo_zvit_new", " Дані за спожиті енергоносії... ", "energo_zvit_new", {3, 2011},
+            [&](const std::string& name, text::Date date, const std::string& kpk) {
+                QCOMPARE(QString::fromStdString(name), QString("energo_zvit_new"));
+                window = std::make_unique<energy::ui::EnergyReportWindow>(
+                    reports, energy::layoutOf(name), date, kpk, energy::ui::EnergyWindowServices{});
+                window->attachToolbars(&bars);
+                window->show();
+                bars.activate(*window);
+            });
+        QCOMPARE(launcher.windowTitle(), QString("Дані за спожиті енергоносії..."));
+        QCOMPARE(launcher.dateBox().text(), QString("31/03/2011"));
+        launcher.create();
+        QVERIFY(window == nullptr);  // no KPK chosen yet
+        launcher.kpkList().setCurrentIndex(0);
+        launcher.create();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->model().rowCount(), 0);
+        QCOMPARE(window->kpkLabel().text(), QString("110170"));
+
+        tree.messages->answers = {true};
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 2);
+        QVERIFY(!test::typeIntoCell(window->grid(), window->model().index(0, kN8), "5"));
+        QVERIFY(test::typeIntoCell(window->grid(), window->model().index(0, kN9), "120.5"));
+        QVERIFY(test::typeIntoCell(window->grid(), window->model().index(0, kN10), "30"));
+        QVERIFY(test::typeIntoCell(window->grid(), window->model().index(0, kN2), "7"));
+        QVERIFY(!test::typeIntoCell(window->grid(), window->model().index(1, kN2), "1"));
+        // Typed values are stored on leaving the cell; the totals wait for computing.
+        QCOMPARE(tree.cells("A", "energo_zvit_new", test::kMarch, {"n9", "n8"})[10],
+                 std::string("120.500|0.000"));
+        QVERIFY(bars.switches().isEnabled(B::cmdSumAll));
+        QVERIFY(!bars.switches().isEnabled(B::cmdSumForAllKpk));
+
+        QVERIFY(window->close());
+        QCOMPARE(tree.cells("A", "energo_zvit_new", test::kMarch, {"n8", "n2"}),
+                 (test::Cells{{10, "150.500|7.000"}, {20, "0.000|14.000"}}));
+        launcher.rebuild();
+        QCOMPARE(launcher.reportList().count(), 1);
+        QCOMPARE(launcher.reportList().item(0)->text(), QString("31/03/2011 | 110170"));
+    }
+};
+
+QTEST_MAIN(EnergyWindowTest)
+#include "energy_window_qtest.moc"
