@@ -108,7 +108,7 @@ TEST_F(TimeImport, AMissingTableStopsBeforeAnythingIsWritten) {
     std::filesystem::remove(framework::imports::payrollFile(vorlen, "graf"));
     const auto stop = importTimesheets(wt, report, ini);
     ASSERT_TRUE(stop);
-    EXPECT_NE(stop->text.find("Невозможно найти файл GRAF.dbf"), std::string::npos) << stop->text;
+    EXPECT_NE(stop->text.find("Невозможно найти файл graf.dbf"), std::string::npos) << stop->text;
     EXPECT_EQ(test::cellsOf(*wt.get(report)), before);
 }
 
