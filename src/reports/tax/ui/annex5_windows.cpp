@@ -6,6 +6,8 @@
 #include "framework/base/ui/qt_text.h"
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
+#include "framework/tax_xml/declaration_file.h"
+#include "framework/tax_xml/ui/declaration_export.h"
 #include "platform/db/db_error.h"
 #include "platform/office/default_program.h"
 #include "platform/office/office_error.h"
@@ -13,6 +15,7 @@
 #include "reports/tax/annex5_print.h"
 #include "reports/tax/annex5_workbook.h"
 #include "reports/tax/nds_org.h"
+#include "shell/core/local_time.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::tax::ui {
@@ -238,9 +241,7 @@ void Annex5Windows::buildHeader() {
         header_->box("h5")->setEnabled(!monthly);
     });
     header_->addButton("Звіт", [this] { print(); });
-    header_->addButton("XML", [this] {
-        if (xml) xml(*this, false);
-    });
+    header_->addButton("XML", [this] { exportXml(Annex5Variant::Annex, header_); });
     header_->addButton("Звіт XLS", [this] { workbook(); });
     header_->addButton("Шапка отчета", [this] { showOnly(filling_); });
     header_->addButton("Далее >>", [this] { showOnly(buyers_); });
@@ -442,6 +443,25 @@ void Annex5Windows::workbook() {
     }
     std::string error;
     if (!office::openWithDefaultProgram(file, error)) say(error, shell::MessageIcon::Stop);
+}
+
+void Annex5Windows::exportXml(Annex5Variant variant, QWidget* parent) {
+    const std::string key = currentKey();
+    if (key.empty()) return;
+    const Annex5Xml annex{.head = *heads_.get(*current_),
+                          .buyers = annexRows(buyers_t_, key),
+                          .suppliers = annexRows(suppliers_t_, key),
+                          .kodDpi = orgSettingIn(hooks_.systemDatabase, hooks_.org, "KOD_DPI"),
+                          .edrpou = hooks_.edrpou,
+                          .rName = hooks_.rName,
+                          .boss = hooks_.boss,
+                          .buh = hooks_.buh,
+                          .filled = shell::today(),
+                          .software = framework::tax_xml::softwareName(hooks_.vuzIni)};
+    const auto path = framework::tax_xml::askDeclarationPath(
+        parent, framework::tax_xml::proposedPath(annex5FileName(annex)));
+    if (!path) return;
+    framework::tax_xml::writeAndReport(parent, *path, [&] { return annex5Declaration(annex, variant); });
 }
 
 }  // namespace pelt::reports::tax::ui

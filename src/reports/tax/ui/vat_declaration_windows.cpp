@@ -6,6 +6,7 @@
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
 #include "reports/tax/nds_org.h"
+#include "reports/tax/ui/annex5_windows.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::tax::ui {
@@ -160,9 +161,7 @@ void VatDeclarationWindows::buildHeader() {
     header_->addButton("Далее >>", [this] { showOnly(sectionPage(1)); });
     header_->addButton("Шапка отчета", [this] { showOnly(filling_); });
     header_->addButton("+", [this] { total(); })->setToolTip(QStringLiteral("Підсумувати"));
-    header_->addButton("XML", [this] {
-        if (xml) xml();
-    });
+    header_->addButton("XML", [this] { xml(); });
     addForm(header_);
 }
 
@@ -303,6 +302,15 @@ void VatDeclarationWindows::print() {
         return;
     }
     if (hooks_.preview) hooks_.preview(page.html);
+}
+
+void VatDeclarationWindows::xml() {
+    Annex5Windows* annex = Annex5Windows::open();
+    if (annex == nullptr || !annex->current() || !annex->headerPage()->head()) {
+        say(kOpenAnnex5, shell::MessageIcon::Exclamation, "Выгрузка в формате XML");
+        return;
+    }
+    annex->exportXml(Annex5Variant::Declaration, header_);
 }
 
 void VatDeclarationWindows::end() {
