@@ -131,7 +131,8 @@ Annex5Windows::Annex5Windows(std::shared_ptr<db::Container> reports, TaxHooks ho
       suppliers_t_(db::Table::stored(*reports_, "nal5_2")),
       issued_(registerTable(*reports_, "nal2_1")),
       received_(registerTable(*reports_, "nal1_1")),
-      documents_(heads_) {
+      documents_(heads_),
+      pages_(hooks_.place) {
     Vqform12()->hide();
     list_ = new framework::record_set::DatedListWindow(
         {.caption = "Отчеты по НДС",
@@ -195,14 +196,7 @@ void Annex5Windows::setCurrent(std::optional<std::int64_t> recno) {
 }
 
 void Annex5Windows::showOnly(QWidget* page) {
-    for (QWidget* p : std::initializer_list<QWidget*>{header_, buyers_, suppliers_, filling_})
-        if (p && p != page) hidePage(*p);
-    if (!page) return;
-    if (std::find(placed_.begin(), placed_.end(), page) == placed_.end()) {
-        placed_.push_back(page);
-        if (hooks_.place) hooks_.place(page);
-    }
-    showPage(*page);
+    pages_.showOnly({header_, buyers_, suppliers_, filling_}, page);
 }
 
 void Annex5Windows::fill() {
@@ -353,20 +347,13 @@ void Annex5Windows::buildFilling() {
             line.caption =
                 "Індивідуальний податковий номер платника податку на додану вартість; (номер свідоцтва про "
                 "реєстрацію платника ПДВ)";
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.code), form), row, 0);
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.caption), form), row,
-                        1);
-        auto* boxes = new QHBoxLayout;
-        for (const HeadBox& b : line.boxes) {
-            if (!b.caption.empty())
-                boxes->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(b.caption), form));
+        addLine(*grid, row++, form, line, [&](const HeadBox& b) -> QWidget* {
             auto* edit = new vqtextbox(form);
             edit->setObjectName(qText(b.field));
             edit->setMaxLength(heads_.decl().field(b.field).width);
             fillBoxes[b.field] = edit;
-            boxes->addWidget(edit);
-        }
-        grid->addLayout(boxes, row++, 2);
+            return edit;
+        });
     }
     filling_->addButton("Взять из Настройки", [this] { take(); });
     filling_->addButton("Отмена", [this] { showOnly(header_); });

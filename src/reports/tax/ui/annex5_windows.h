@@ -68,7 +68,7 @@ private:
     QPointer<HeadPage> header_;
     QPointer<SectionPage> buyers_, suppliers_;
     QPointer<TaxPage> filling_;
-    std::vector<QWidget*> placed_;
+    PageShow pages_;
     std::optional<std::int64_t> current_;
     text::Date date1_, date2_;
 };

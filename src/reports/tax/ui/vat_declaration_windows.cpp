@@ -84,7 +84,8 @@ VatDeclarationWindows::VatDeclarationWindows(std::shared_ptr<db::Container> repo
       heads_(db::Table::stored(*reports_, "nds_main")),
       lines_(db::Table::stored(*reports_, "nds_add")),
       book_(db::Table::stored(*reports_, "nds_spr")),
-      documents_(heads_) {
+      documents_(heads_),
+      pages_(hooks_.place) {
     Vqform12()->hide();
     list_ = new framework::record_set::DatedListWindow(
         {.caption = "Отчеты по НДС",
@@ -138,16 +139,9 @@ void VatDeclarationWindows::setCurrent(std::optional<std::int64_t> recno) {
 }
 
 void VatDeclarationWindows::showOnly(QWidget* page) {
-    for (QWidget* p : std::initializer_list<QWidget*>{header_, filling_})
-        if (p && p != page) hidePage(*p);
-    for (SectionPage* s : sections_)
-        if (s && s != page) hidePage(*s);
-    if (!page) return;
-    if (std::find(placed_.begin(), placed_.end(), page) == placed_.end()) {
-        placed_.push_back(page);
-        if (hooks_.place) hooks_.place(page);
-    }
-    showPage(*page);
+    std::vector<QWidget*> pages = {header_, filling_};
+    for (SectionPage* section : sections_) pages.push_back(section);
+    pages_.showOnly(pages, page);
 }
 
 void VatDeclarationWindows::buildHeader() {
@@ -217,25 +211,15 @@ void VatDeclarationWindows::buildFilling() {
     };
     for (const HeadLine& line : headerLines()) {
         if (line.code == "01" || line.code == "011" || line.code == "03") continue;
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.code), form), row, 0);
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.caption), form), row,
-                        1);
-        auto* boxes = new QHBoxLayout;
-        for (const HeadBox& b : line.boxes) {
-            if (!b.caption.empty())
-                boxes->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(b.caption), form));
-            if (b.field == "h4") {
-                boxes->addWidget(fillQuarter);
-                continue;
-            }
+        addLine(*grid, row++, form, line, [&](const HeadBox& b) -> QWidget* {
+            if (b.field == "h4") return fillQuarter;
             auto* edit = new vqtextbox(form);
             edit->setObjectName(qText(b.field));
             const db::FieldDecl& decl = heads_.decl().field(b.field);
             edit->setMaxLength(b.width > 0 ? b.width : decl.isText() ? decl.width : 5);
             fillBoxes[b.field] = edit;
-            boxes->addWidget(edit);
-        }
-        grid->addLayout(boxes, row++, 2);
+            return edit;
+        });
     }
     connect(fillMonthly, &QCheckBox::toggled, filling_, periodKind);
     periodKind();

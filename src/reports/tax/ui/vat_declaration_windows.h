@@ -62,7 +62,7 @@ private:
     QPointer<HeadPage> header_;
     std::vector<QPointer<SectionPage>> sections_;
     QPointer<TaxPage> filling_;
-    std::vector<QWidget*> placed_;
+    PageShow pages_;
     std::optional<std::int64_t> current_;
 };
 
