@@ -398,7 +398,8 @@ void Annex5Windows::print() {
     for (const auto& [layout, data] :
          {std::pair{"nal5_1", sectionOnePrint(head, annexRows(buyers_t_, key))},
           std::pair{"nal5_2", sectionTwoPrint(head, annexRows(suppliers_t_, key))}}) {
-        const auto page = print::renderPrint({.layout = layout, .tables = data}, hooks_.repFolder);
+        const auto page = print::renderPrint(
+            {.layout = layout, .tables = data, .bands = {}, .requisites = {}}, hooks_.repFolder);
         if (!page.ok) {
             say(page.error, shell::MessageIcon::Stop);
             return;

@@ -278,9 +278,12 @@ void VatDeclarationWindows::total() {
 
 void VatDeclarationWindows::print() {
     if (!current_) return;
-    const auto page = print::renderPrint(
-        {.layout = "nds", .tables = declarationPrint({heads_, lines_, book_}, *heads_.get(*current_))},
-        hooks_.repFolder);
+    const auto page =
+        print::renderPrint({.layout = "nds",
+                            .tables = declarationPrint({heads_, lines_, book_}, *heads_.get(*current_)),
+                            .bands = {},
+                            .requisites = {}},
+                           hooks_.repFolder);
     if (!page.ok) {
         say(page.error, shell::MessageIcon::Stop);
         return;
