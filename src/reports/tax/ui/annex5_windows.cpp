@@ -357,6 +357,7 @@ void Annex5Windows::buildFilling() {
     }
     filling_->addButton("Взять из Настройки", [this] { take(); });
     filling_->addButton("Отмена", [this] { showOnly(header_); });
+    filling_->onEscape = [this] { showOnly(header_); };
     filling_->findChild<QVBoxLayout*>()->addWidget(form);
     filling_->onActivated = [this] {
         if (!current_) return;

@@ -33,7 +33,9 @@ vqcommandbutton* TaxPage::addButton(const std::string& caption, std::function<vo
 void TaxPage::closeEvent(QCloseEvent* event) { framework::record_set::keepOpen(*this, *event, ending_); }
 
 void TaxPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape && onEscape)
+        onEscape();
+    else if (event->key() == Qt::Key_Escape)
         hidePage(*this);
     else
         vqform::keyPressEvent(event);

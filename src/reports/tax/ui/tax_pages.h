@@ -63,6 +63,8 @@ public:
     void setEnding() { ending_ = true; }
     // Called each time the page becomes the active window.
     std::function<void()> onActivated;
+    // Esc, in place of hiding the page.
+    std::function<void()> onEscape;
 
 protected:
     QHBoxLayout* buttons_ = nullptr;

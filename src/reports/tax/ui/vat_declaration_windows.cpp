@@ -225,6 +225,7 @@ void VatDeclarationWindows::buildFilling() {
     periodKind();
     filling_->addButton("Взять из Ворлена", [this] { take(); });
     filling_->addButton("Отмена", [this] { showOnly(header_); });
+    filling_->onEscape = [this] { showOnly(header_); };
     filling_->addButton("Взять из Реестров", [] {})->setEnabled(false);
     filling_->findChild<QVBoxLayout*>()->addWidget(form);
     filling_->onActivated = [this] { propose(); };
