@@ -14,6 +14,7 @@
 #include "app/execution_forms.h"
 #include "app/fund_forms.h"
 #include "app/vat_forms.h"
+#include "app/invoice_register_forms.h"
 #include "app/main_window.h"
 #include "app/output_forms.h"
 #include "app/payroll_forms.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerVatForms(forms, window);
     pelt::app::registerExecutionForms(forms, window);
     pelt::app::registerBranchForms(forms, window);
+    pelt::app::registerInvoiceRegisterForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),

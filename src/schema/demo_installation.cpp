@@ -85,6 +85,7 @@ void writeConfiguration(const stdfs::path& folder, const stdfs::path& dataRoot,
     for (auto [key, value] : conf) ini.setValue("CONF", key, value);
     ini.setValue("CONF", "dataexe", stamp);
     for (const char* key : {"Zar", "Nal", "Otr", "En", "Osn", "order"}) ini.setValue("Call", key, "0");
+    ini.setValue("Call", "Nal", "1");  // the tax pad with the tax-invoice registers
     ini.setValue("savedod", "impPen", "1");
     // Absolute, as the program reads them from its own start folder.
     const auto outside = stdfs::absolute(folder) / "outside";
@@ -204,6 +205,13 @@ void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programF
             {"ZVIT_PERIOD", "за"},
             {"F4_MAT", "1"}};  // Form 4-1 offers funds, materials and their total
         for (const auto& [name, value] : values) setSetting(settingsTable, keys.back(), name, value);
+        // The VAT payer's numbers, its tax office and the signatories' tax numbers of the tax reports.
+        org.update(recno, db::FieldValues{{"identif", std::string(demo.edrpou) + "0401"},
+                                          {"codnalog", "100" + std::string(demo.edrpou)}});
+        const std::pair<const char*, std::string> tax[] = {{"KOD_DPI", "0401"},
+                                                           {"BOSS_IDKOD", fmt::format("30{:08}", i + 1)},
+                                                           {"BUH_IDKOD", fmt::format("31{:08}", i + 1)}};
+        for (const auto& [name, value] : tax) setSetting(settingsTable, keys.back(), name, value);
     }
     transaction.commit();
 

@@ -16,6 +16,7 @@
 #include "reports/payroll/funds/demo_funds.h"
 #include "reports/self_supporting/demo_self_supporting.h"
 #include "reports/self_supporting/demo_statements.h"
+#include "reports/tax/nds_demo.h"
 #include "reports/treasury/demo_treasury43.h"
 #include "reports/treasury/imports/demo_debts.h"
 #include "reports/treasury/imports/demo_sources.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
                                                             folder / "vuz.ini", year);
         pelt::reports::self_supporting::writeDemoSelfSupporting(std::filesystem::absolute(folder) / "data",
                                                                 folder / "vuz.ini", year);
+        pelt::reports::tax::writeDemoVatPostings(folder / "vuz.ini", year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {

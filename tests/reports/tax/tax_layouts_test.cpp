@@ -14,8 +14,11 @@ TEST(TaxLayouts, DeclarationAndAnnexPrintsRender) {
     const auto recno = createDeclaration(tables, {2009, 3, 31});
     lines.update(1, {{"col1", "12,7"}});
     heads.update(recno, {{"h9", "Університет & Co"}});
-    const auto nds = print::renderPrint(
-        {.layout = "nds", .tables = declarationPrint(tables, *heads.get(recno))}, print::programRepFolder());
+    const auto nds = print::renderPrint({.layout = "nds",
+                                         .tables = declarationPrint(tables, *heads.get(recno)),
+                                         .bands = {},
+                                         .requisites = {}},
+                                        print::programRepFolder());
     ASSERT_TRUE(nds.ok) << nds.error;
     EXPECT_NE(nds.html.find("Університет &amp; Co"), std::string::npos);
     EXPECT_NE(nds.html.find(">13<"), std::string::npos);
@@ -27,7 +30,8 @@ TEST(TaxLayouts, DeclarationAndAnnexPrintsRender) {
         {"111", "А", test::amt("10.50"), test::amt("2.10"), {2009, 4, 1}, true, false}};
     for (const auto& [layout, data] : {std::pair{"nal5_1", sectionOnePrint(head, rows)},
                                        std::pair{"nal5_2", sectionTwoPrint(head, rows)}}) {
-        const auto page = print::renderPrint({.layout = layout, .tables = data}, print::programRepFolder());
+        const auto page = print::renderPrint(
+            {.layout = layout, .tables = data, .bands = {}, .requisites = {}}, print::programRepFolder());
         ASSERT_TRUE(page.ok) << layout << page.error;
         EXPECT_NE(page.html.find("10.50"), std::string::npos) << layout;
         EXPECT_NE(page.html.find(">X<"), std::string::npos) << layout;

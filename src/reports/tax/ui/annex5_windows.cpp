@@ -6,6 +6,8 @@
 #include "framework/base/ui/qt_text.h"
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
+#include "framework/tax_xml/declaration_file.h"
+#include "framework/tax_xml/ui/declaration_export.h"
 #include "platform/db/db_error.h"
 #include "platform/office/default_program.h"
 #include "platform/office/office_error.h"
@@ -13,6 +15,7 @@
 #include "reports/tax/annex5_print.h"
 #include "reports/tax/annex5_workbook.h"
 #include "reports/tax/nds_org.h"
+#include "shell/core/local_time.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::tax::ui {
@@ -128,7 +131,8 @@ Annex5Windows::Annex5Windows(std::shared_ptr<db::Container> reports, TaxHooks ho
       suppliers_t_(db::Table::stored(*reports_, "nal5_2")),
       issued_(registerTable(*reports_, "nal2_1")),
       received_(registerTable(*reports_, "nal1_1")),
-      documents_(heads_) {
+      documents_(heads_),
+      pages_(hooks_.place) {
     Vqform12()->hide();
     list_ = new framework::record_set::DatedListWindow(
         {.caption = "Отчеты по НДС",
@@ -192,14 +196,7 @@ void Annex5Windows::setCurrent(std::optional<std::int64_t> recno) {
 }
 
 void Annex5Windows::showOnly(QWidget* page) {
-    for (QWidget* p : std::initializer_list<QWidget*>{header_, buyers_, suppliers_, filling_})
-        if (p && p != page) hidePage(*p);
-    if (!page) return;
-    if (std::find(placed_.begin(), placed_.end(), page) == placed_.end()) {
-        placed_.push_back(page);
-        if (hooks_.place) hooks_.place(page);
-    }
-    showPage(*page);
+    pages_.showOnly({header_, buyers_, suppliers_, filling_}, page);
 }
 
 void Annex5Windows::fill() {
@@ -238,9 +235,7 @@ void Annex5Windows::buildHeader() {
         header_->box("h5")->setEnabled(!monthly);
     });
     header_->addButton("Звіт", [this] { print(); });
-    header_->addButton("XML", [this] {
-        if (xml) xml(*this, false);
-    });
+    header_->addButton("XML", [this] { exportXml(Annex5Variant::Annex, header_); });
     header_->addButton("Звіт XLS", [this] { workbook(); });
     header_->addButton("Шапка отчета", [this] { showOnly(filling_); });
     header_->addButton("Далее >>", [this] { showOnly(buyers_); });
@@ -352,23 +347,17 @@ void Annex5Windows::buildFilling() {
             line.caption =
                 "Індивідуальний податковий номер платника податку на додану вартість; (номер свідоцтва про "
                 "реєстрацію платника ПДВ)";
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.code), form), row, 0);
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.caption), form), row,
-                        1);
-        auto* boxes = new QHBoxLayout;
-        for (const HeadBox& b : line.boxes) {
-            if (!b.caption.empty())
-                boxes->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(b.caption), form));
+        addLine(*grid, row++, form, line, [&](const HeadBox& b) -> QWidget* {
             auto* edit = new vqtextbox(form);
             edit->setObjectName(qText(b.field));
             edit->setMaxLength(heads_.decl().field(b.field).width);
             fillBoxes[b.field] = edit;
-            boxes->addWidget(edit);
-        }
-        grid->addLayout(boxes, row++, 2);
+            return edit;
+        });
     }
     filling_->addButton("Взять из Настройки", [this] { take(); });
     filling_->addButton("Отмена", [this] { showOnly(header_); });
+    filling_->onEscape = [this] { showOnly(header_); };
     filling_->findChild<QVBoxLayout*>()->addWidget(form);
     filling_->onActivated = [this] {
         if (!current_) return;
@@ -410,7 +399,8 @@ void Annex5Windows::print() {
     for (const auto& [layout, data] :
          {std::pair{"nal5_1", sectionOnePrint(head, annexRows(buyers_t_, key))},
           std::pair{"nal5_2", sectionTwoPrint(head, annexRows(suppliers_t_, key))}}) {
-        const auto page = print::renderPrint({.layout = layout, .tables = data}, hooks_.repFolder);
+        const auto page = print::renderPrint(
+            {.layout = layout, .tables = data, .bands = {}, .requisites = {}}, hooks_.repFolder);
         if (!page.ok) {
             say(page.error, shell::MessageIcon::Stop);
             return;
@@ -442,6 +432,25 @@ void Annex5Windows::workbook() {
     }
     std::string error;
     if (!office::openWithDefaultProgram(file, error)) say(error, shell::MessageIcon::Stop);
+}
+
+void Annex5Windows::exportXml(Annex5Variant variant, QWidget* parent) {
+    const std::string key = currentKey();
+    if (key.empty()) return;
+    const Annex5Xml annex{.head = *heads_.get(*current_),
+                          .buyers = annexRows(buyers_t_, key),
+                          .suppliers = annexRows(suppliers_t_, key),
+                          .kodDpi = orgSettingIn(hooks_.systemDatabase, hooks_.org, "KOD_DPI"),
+                          .edrpou = hooks_.edrpou,
+                          .rName = hooks_.rName,
+                          .boss = hooks_.boss,
+                          .buh = hooks_.buh,
+                          .filled = shell::today(),
+                          .software = framework::tax_xml::softwareName(hooks_.vuzIni)};
+    const auto path = framework::tax_xml::askDeclarationPath(
+        parent, framework::tax_xml::proposedPath(annex5FileName(annex)));
+    if (!path) return;
+    framework::tax_xml::writeAndReport(parent, *path, [&] { return annex5Declaration(annex, variant); });
 }
 
 }  // namespace pelt::reports::tax::ui

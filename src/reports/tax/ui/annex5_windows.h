@@ -10,6 +10,7 @@
 #include "platform/db/container.h"
 #include "reports/tax/annex5.h"
 #include "reports/tax/annex5_filling.h"
+#include "reports/tax/annex5_xml.h"
 #include "reports/tax/ui/tax_pages.h"
 
 namespace pelt::reports::tax::ui {
@@ -39,8 +40,9 @@ public:
     // "Взять из Настройки".
     void take();
 
-    // The header page's "XML"; the declaration window's "XML" runs it with its variant.
-    std::function<void(Annex5Windows& set, bool declarationVariant)> xml;
+    // The current annex as declaration J0215104 (the header page's "XML"), or in the declaration window's
+    // variant; the user confirms the path first.
+    void exportXml(Annex5Variant variant, QWidget* parent);
 
     Annex5FillingPage fillState;
     std::map<std::string, vqtextbox*> fillBoxes;  // "year", "quarter", "month" and h10 .. h24
@@ -66,7 +68,7 @@ private:
     QPointer<HeadPage> header_;
     QPointer<SectionPage> buyers_, suppliers_;
     QPointer<TaxPage> filling_;
-    std::vector<QWidget*> placed_;
+    PageShow pages_;
     std::optional<std::int64_t> current_;
     text::Date date1_, date2_;
 };

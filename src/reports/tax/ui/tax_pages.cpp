@@ -33,7 +33,9 @@ vqcommandbutton* TaxPage::addButton(const std::string& caption, std::function<vo
 void TaxPage::closeEvent(QCloseEvent* event) { framework::record_set::keepOpen(*this, *event, ending_); }
 
 void TaxPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape && onEscape)
+        onEscape();
+    else if (event->key() == Qt::Key_Escape)
         hidePage(*this);
     else
         vqform::keyPressEvent(event);
@@ -65,6 +67,30 @@ void endSet(framework::vqformset& set) {
 
 void hidePage(QWidget& page) { framework::record_set::hideWindow(page); }
 
+void PageShow::showOnly(const std::vector<QWidget*>& pages, QWidget* page) {
+    for (QWidget* p : pages)
+        if (p && p != page) hidePage(*p);
+    if (!page) return;
+    if (std::find(placed_.begin(), placed_.end(), page) == placed_.end()) {
+        placed_.push_back(page);
+        if (place_) place_(page);
+    }
+    showPage(*page);
+}
+
+void addLine(QGridLayout& grid, int row, QWidget* parent, const HeadLine& line,
+             const std::function<QWidget*(const HeadBox&)>& make) {
+    grid.addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.code), parent), row, 0);
+    grid.addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.caption), parent), row, 1);
+    auto* boxes = new QHBoxLayout;
+    for (const HeadBox& b : line.boxes) {
+        if (!b.caption.empty() && b.kind != BoxKind::Check)
+            boxes->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(b.caption), parent));
+        if (QWidget* box = make(b)) boxes->addWidget(box);
+    }
+    grid.addLayout(boxes, row, 2);
+}
+
 HeadPage::HeadPage(const std::string& caption, const std::string& title, db::Table& heads,
                    std::vector<HeadLine> lines, QWidget* parent)
     : TaxPage(caption, parent), heads_(heads) {
@@ -77,23 +103,16 @@ HeadPage::HeadPage(const std::string& caption, const std::string& title, db::Tab
     auto* grid = new QGridLayout(page);
     grid->addWidget(framework::record_set::labelOf<framework::vqlabeltitle>(qText(title), page), 0, 0, 1, 3);
     int row = 1;
-    for (const HeadLine& line : lines) {
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.code), page), row, 0);
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.caption), page), row,
-                        1);
-        auto* boxes = new QHBoxLayout;
-        for (const HeadBox& b : line.boxes) {
+    for (const HeadLine& line : lines)
+        addLine(*grid, row++, page, line, [&](const HeadBox& b) -> QWidget* {
             if (b.kind == BoxKind::Check) {
                 auto* check = new vqcheckbox(page);
                 check->setText(qText(b.caption));
                 check->setObjectName(qText(b.field));
                 checks_[b.field] = check;
                 connect(check, &QCheckBox::clicked, this, [this, f = b.field](bool on) { clicked(f, on); });
-                boxes->addWidget(check);
-                continue;
+                return check;
             }
-            if (!b.caption.empty())
-                boxes->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(b.caption), page));
             auto* edit = new vqtextbox(page);
             edit->setObjectName(qText(b.field));
             const db::FieldDecl& decl = heads_.decl().field(b.field);
@@ -103,10 +122,8 @@ HeadPage::HeadPage(const std::string& caption, const std::string& title, db::Tab
                 edit->setMaxLength(b.width > 0 ? b.width : decl.width);
             boxes_[b.field] = edit;
             connect(edit, &QLineEdit::editingFinished, this, [this, f = b.field] { leave(f); });
-            boxes->addWidget(edit);
-        }
-        grid->addLayout(boxes, row++, 2);
-    }
+            return edit;
+        });
     scroll->setWidget(page);
 }
 

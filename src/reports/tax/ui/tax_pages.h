@@ -63,6 +63,8 @@ public:
     void setEnding() { ending_ = true; }
     // Called each time the page becomes the active window.
     std::function<void()> onActivated;
+    // Esc, in place of hiding the page.
+    std::function<void()> onEscape;
 
 protected:
     QHBoxLayout* buttons_ = nullptr;
@@ -81,6 +83,25 @@ void endSet(framework::vqformset& set);
 // Shows a hidden page (and its frame in the main window's area) and brings it to the front.
 void showPage(QWidget& page);
 void hidePage(QWidget& page);
+
+// The pages of a window set shown one at a time; a page shown for the first time is placed first.
+class PageShow {
+public:
+    explicit PageShow(std::function<void(QWidget*)> place) : place_(std::move(place)) {}
+    // Shows `page` (none: hides them all) and hides every other of `pages`.
+    void showOnly(const std::vector<QWidget*>& pages, QWidget* page);
+
+private:
+    std::function<void(QWidget*)> place_;
+    std::vector<QWidget*> placed_;
+};
+
+struct HeadLine;
+struct HeadBox;
+// A line of a page: its code, its caption and the box `make` gives for each of its fields, with the
+// fields' own captions.
+void addLine(QGridLayout& grid, int row, QWidget* parent, const HeadLine& line,
+             const std::function<QWidget*(const HeadBox&)>& make);
 
 class HeadPage : public TaxPage {
     Q_OBJECT

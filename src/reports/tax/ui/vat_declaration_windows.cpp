@@ -6,6 +6,7 @@
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
 #include "reports/tax/nds_org.h"
+#include "reports/tax/ui/annex5_windows.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::tax::ui {
@@ -83,7 +84,8 @@ VatDeclarationWindows::VatDeclarationWindows(std::shared_ptr<db::Container> repo
       heads_(db::Table::stored(*reports_, "nds_main")),
       lines_(db::Table::stored(*reports_, "nds_add")),
       book_(db::Table::stored(*reports_, "nds_spr")),
-      documents_(heads_) {
+      documents_(heads_),
+      pages_(hooks_.place) {
     Vqform12()->hide();
     list_ = new framework::record_set::DatedListWindow(
         {.caption = "Отчеты по НДС",
@@ -137,16 +139,9 @@ void VatDeclarationWindows::setCurrent(std::optional<std::int64_t> recno) {
 }
 
 void VatDeclarationWindows::showOnly(QWidget* page) {
-    for (QWidget* p : std::initializer_list<QWidget*>{header_, filling_})
-        if (p && p != page) hidePage(*p);
-    for (SectionPage* s : sections_)
-        if (s && s != page) hidePage(*s);
-    if (!page) return;
-    if (std::find(placed_.begin(), placed_.end(), page) == placed_.end()) {
-        placed_.push_back(page);
-        if (hooks_.place) hooks_.place(page);
-    }
-    showPage(*page);
+    std::vector<QWidget*> pages = {header_, filling_};
+    for (SectionPage* section : sections_) pages.push_back(section);
+    pages_.showOnly(pages, page);
 }
 
 void VatDeclarationWindows::buildHeader() {
@@ -160,9 +155,7 @@ void VatDeclarationWindows::buildHeader() {
     header_->addButton("Далее >>", [this] { showOnly(sectionPage(1)); });
     header_->addButton("Шапка отчета", [this] { showOnly(filling_); });
     header_->addButton("+", [this] { total(); })->setToolTip(QStringLiteral("Підсумувати"));
-    header_->addButton("XML", [this] {
-        if (xml) xml();
-    });
+    header_->addButton("XML", [this] { xml(); });
     addForm(header_);
 }
 
@@ -218,30 +211,21 @@ void VatDeclarationWindows::buildFilling() {
     };
     for (const HeadLine& line : headerLines()) {
         if (line.code == "01" || line.code == "011" || line.code == "03") continue;
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.code), form), row, 0);
-        grid->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.caption), form), row,
-                        1);
-        auto* boxes = new QHBoxLayout;
-        for (const HeadBox& b : line.boxes) {
-            if (!b.caption.empty())
-                boxes->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(b.caption), form));
-            if (b.field == "h4") {
-                boxes->addWidget(fillQuarter);
-                continue;
-            }
+        addLine(*grid, row++, form, line, [&](const HeadBox& b) -> QWidget* {
+            if (b.field == "h4") return fillQuarter;
             auto* edit = new vqtextbox(form);
             edit->setObjectName(qText(b.field));
             const db::FieldDecl& decl = heads_.decl().field(b.field);
             edit->setMaxLength(b.width > 0 ? b.width : decl.isText() ? decl.width : 5);
             fillBoxes[b.field] = edit;
-            boxes->addWidget(edit);
-        }
-        grid->addLayout(boxes, row++, 2);
+            return edit;
+        });
     }
     connect(fillMonthly, &QCheckBox::toggled, filling_, periodKind);
     periodKind();
     filling_->addButton("Взять из Ворлена", [this] { take(); });
     filling_->addButton("Отмена", [this] { showOnly(header_); });
+    filling_->onEscape = [this] { showOnly(header_); };
     filling_->addButton("Взять из Реестров", [] {})->setEnabled(false);
     filling_->findChild<QVBoxLayout*>()->addWidget(form);
     filling_->onActivated = [this] { propose(); };
@@ -295,14 +279,26 @@ void VatDeclarationWindows::total() {
 
 void VatDeclarationWindows::print() {
     if (!current_) return;
-    const auto page = print::renderPrint(
-        {.layout = "nds", .tables = declarationPrint({heads_, lines_, book_}, *heads_.get(*current_))},
-        hooks_.repFolder);
+    const auto page =
+        print::renderPrint({.layout = "nds",
+                            .tables = declarationPrint({heads_, lines_, book_}, *heads_.get(*current_)),
+                            .bands = {},
+                            .requisites = {}},
+                           hooks_.repFolder);
     if (!page.ok) {
         say(page.error, shell::MessageIcon::Stop);
         return;
     }
     if (hooks_.preview) hooks_.preview(page.html);
+}
+
+void VatDeclarationWindows::xml() {
+    Annex5Windows* annex = Annex5Windows::open();
+    if (annex == nullptr || !annex->current() || !annex->headerPage()->head()) {
+        say(kOpenAnnex5, shell::MessageIcon::Exclamation, "Выгрузка в формате XML");
+        return;
+    }
+    annex->exportXml(Annex5Variant::Declaration, header_);
 }
 
 void VatDeclarationWindows::end() {

@@ -15,6 +15,8 @@
 
 namespace pelt::reports::tax::ui {
 
+inline constexpr const char* kOpenAnnex5 = "Відкрийте Додаток 5.";
+
 class VatDeclarationWindows : public framework::vqformset {
     Q_OBJECT
 public:
@@ -36,7 +38,9 @@ public:
     // The page's boxes from the declaration, the organisation card and vuz.ini.
     void propose();
 
-    std::function<void()> xml;  // the header page's "XML"
+    // The header page's "XML": the annex current in the open annex 5 window set, in the declaration's
+    // variant; with none open, "Відкрийте Додаток 5." and no file.
+    void xml();
 
     std::map<std::string, vqtextbox*> fillBoxes;
     vqcheckbox *fillReporting = nullptr, *fillNew = nullptr, *fillMonthly = nullptr, *fillQuarterly = nullptr;
@@ -58,7 +62,7 @@ private:
     QPointer<HeadPage> header_;
     std::vector<QPointer<SectionPage>> sections_;
     QPointer<TaxPage> filling_;
-    std::vector<QWidget*> placed_;
+    PageShow pages_;
     std::optional<std::int64_t> current_;
 };
 

@@ -1,0 +1,152 @@
+// The issued-invoice register reached through the registry as the tax pad's bar reaches it: an invoice
+// added, its row typed in the grid with the pickers, the head filled from the organisation card, and the
+// register written as the J12 declaration from the XML dialog.
+#include <fmt/format.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "app/form_registry.h"
+#include "app/invoice_register_forms.h"
+#include "app/main_window.h"
+#include "app/tables/all_report_tables.h"
+#include "framework/base/ui/code_picker.h"
+#include "framework/base/ui/vq_form.h"
+#include "framework/base/ui/vq_form_set.h"
+#include "framework/tax_xml/declaration_file.h"
+#include "platform/db/container.h"
+#include "platform/text/codepage.h"
+#include "reports/tax/invoice_register_tables.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/local_time.h"
+#include "support/demo_state.h"
+#include "support/grid_typing.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+using framework::vqform;
+
+namespace {
+
+void pick(QTableView& grid, int row, int column, const QString& shown) {
+    const QModelIndex cell = grid.model()->index(row, column);
+    auto* delegate = qobject_cast<framework::CodePickerDelegate*>(grid.itemDelegateForColumn(column));
+    QVERIFY(delegate != nullptr);
+    std::unique_ptr<QWidget> editor(delegate->createEditor(&grid, {}, cell));
+    auto* picker = qobject_cast<framework::CodePicker*>(editor.get());
+    QVERIFY(picker != nullptr);
+    const int at = picker->findText(shown, Qt::MatchStartsWith);
+    QVERIFY(at >= 0);
+    picker->setCurrentIndex(at);
+    delegate->setModelData(picker, grid.model(), cell);
+}
+
+QPushButton* buttonOf(QWidget* w, const char* name) {
+    return w->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class InvoiceRegisterFormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anInvoiceTypedWithPickersGoesIntoJ12() {
+        test::TempDir dir;
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        shell::appState().CURRENT_ORG = [] {
+            db::Container system(shell::systemDatabaseOf(shell::appState().MAIN_DB_PATH),
+                                 db::OpenMode::ReadOnly);
+            return std::string(db::Table::stored(system, "org").fetch().front()["pkey"].text());
+        }();
+        shell::appState().setSetting("EDRPOU", std::string("02070987"));
+        app::MainWindow main;
+        main.show();
+        app::FormRegistry forms;
+        app::registerInvoiceRegisterForms(forms, main);
+        QVERIFY(forms.isRegistered("t_2"));
+        QVERIFY(forms.isRegistered("t_1"));
+        QVERIFY(!forms.isRegistered("t_prod"));
+        test::ScopedMessages messages;
+
+        QWidget* window = forms.open("t_2", {}, nullptr);
+        QVERIFY(window != nullptr);
+        auto* set = window->findChild<framework::vqformset*>();
+        QVERIFY(set != nullptr);
+        db::Container reports(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
+        db::Table nal2_1(reports, reports::tax::nal2_1Table());
+        db::Table head(reports, reports::tax::nal1_mainTable());
+        QCOMPARE(head.count(), std::int64_t{1});
+
+        // A new invoice opens the paper form; leaving it keeps the row.
+        buttonOf(window, "cmdNew")->click();
+        QVERIFY(set->form("Vqform1")->isVisible());
+        buttonOf(set->form("Vqform1"), "cmdExit")->click();
+        QVERIFY(window->isVisible());
+        QCOMPARE(nal2_1.count(), std::int64_t{1});
+
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("grd"));
+        QVERIFY(grid != nullptr);
+        const auto cell = [grid](int column) { return grid->model()->index(0, column); };
+        const text::Date today = shell::today();
+        const QString date = QString::fromStdString(text::toDayMonthYear({today.year, today.month, 2}));
+        QVERIFY(test::typeIntoCell(*grid, cell(0), QStringLiteral("1")));
+        QVERIFY(test::typeIntoCell(*grid, cell(1), date));
+        QVERIFY(test::typeIntoCell(*grid, cell(2), QStringLiteral("15")));
+        pick(*grid, 0, 3, QStringLiteral("ПНП"));
+        pick(*grid, 0, 4, QStringLiteral("07"));
+        QVERIFY(test::typeIntoCell(*grid, cell(6), QStringLiteral("Buk & Co")));
+        QVERIFY(test::typeIntoCell(*grid, cell(7), QStringLiteral("111222333444")));
+        QVERIFY(test::typeIntoCell(*grid, cell(8), QStringLiteral("1200")));
+        QVERIFY(test::typeIntoCell(*grid, cell(9), QStringLiteral("1000")));
+        QVERIFY(test::typeIntoCell(*grid, cell(10), QStringLiteral("200")));
+        const db::Record row = nal2_1.fetch().front();
+        QCOMPARE(std::string(row["f33"].text()), std::string("ПНП"));
+        QCOMPARE(std::string(row["f36"].text()), std::string("07"));
+        QCOMPARE(row["f30"].decimal(), db::Decimal(1200));
+
+        // The head from the card, with the general-form mark.
+        buttonOf(window, "cmdHead")->click();
+        vqform* headWindow = set->form("Vqform24");
+        QVERIFY(headWindow->isVisible());
+        buttonOf(headWindow, "cmdFill")->click();
+        auto* mark = headWindow->findChild<QLineEdit*>(QStringLiteral("h11"));
+        mark->setText(QStringLiteral("X"));
+        mark->setModified(true);
+        emit mark->editingFinished();
+        buttonOf(headWindow, "cmdOk")->click();
+        const db::Record h = head.fetch().front();
+        QCOMPARE(std::string(h["h17"].text()), std::string("020709870401"));
+        QCOMPARE(std::string(h["h11"].text()), std::string("X"));
+
+        // J12 of this month from the XML dialog.
+        buttonOf(window, "cmdXml")->click();
+        vqform* xml = set->form("VqXml");
+        QVERIFY(xml->isVisible());
+        auto* path = xml->findChild<QLineEdit*>(QStringLiteral("txtPath"));
+        QVERIFY(path->text().endsWith(
+            QString::fromStdString("04010002070987J120150710000000011" +
+                                   fmt::format("{:02}{:04}", today.month, today.year) + "0401.xml")));
+        const auto file = dir / "j12.xml";
+        path->setText(QString::fromStdString(file.string()));
+        buttonOf(xml, "cmdOk")->click();
+        QVERIFY(std::filesystem::exists(file));
+        QCOMPARE(messages->shown.back().text, "Выгрузка успешно завершена.\nФайл " + file.string());
+        pugi::xml_document doc;
+        QVERIFY(framework::tax_xml::parseDeclaration(test::readBytes(file), doc));
+        const pugi::xml_node body = doc.child("DECLAR").child("DECLARBODY");
+        QCOMPARE(std::string(body.child("T1RXXXXG5S").text().get()), std::string("Buk & Co"));
+        QCOMPARE(std::string(body.child("T1RXXXXG41S").text().get()), std::string("ПНП"));
+        QCOMPARE(std::string(body.child("R011G7").text().get()), std::string("1200.00"));
+        QCOMPARE(std::string(doc.child("DECLAR").child("DECLARHEAD").child("C_STI_ORIG").text().get()),
+                 std::string("0401"));
+        QVERIFY(!xml->isVisible());
+        window->close();
+    }
+};
+
+QTEST_MAIN(InvoiceRegisterFormsTest)
+#include "invoice_register_forms_qtest.moc"

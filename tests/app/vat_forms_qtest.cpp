@@ -1,0 +1,143 @@
+// The VAT declarations and annex 5 reached through the registry as the pad's bars reach them: a bad date
+// refused, a declaration created from the row book, its kinds ticked, a section typed and totalled, its
+// "XML" refused with no annex 5 open; an annex created, filled from the issued register, then deleted.
+#include <QtTest>
+
+#include "app/form_registry.h"
+#include "app/main_window.h"
+#include "app/tables/all_report_tables.h"
+#include "app/vat_forms.h"
+#include "framework/record_set/ui/dated_list_window.h"
+#include "platform/db/container.h"
+#include "reports/tax/ui/annex5_windows.h"
+#include "reports/tax/ui/vat_declaration_windows.h"
+#include "shell/core/data_folders.h"
+#include "support/demo_state.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+using framework::record_set::DatedListWindow;
+namespace tax = reports::tax::ui;
+
+namespace {
+
+struct Registered {
+    test::TempDir dir;
+    std::unique_ptr<app::MainWindow> main;
+    app::FormRegistry forms;
+
+    Registered() {
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        main = std::make_unique<app::MainWindow>();
+        main->show();
+        app::registerVatForms(forms, *main);
+    }
+    DatedListWindow* open(const char* form) {
+        return qobject_cast<DatedListWindow*>(forms.open(form, {}, nullptr));
+    }
+    db::Container reports() const {
+        return db::Container(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
+    }
+    template <class Page>
+    Page* page(const QString& title) const {
+        for (Page* p : main->findChildren<Page*>())
+            if (p->windowTitle() == title) return p;
+        return nullptr;
+    }
+};
+
+bool shown(const test::RecordingMessages* messages, const std::string& text) {
+    for (const auto& m : messages->shown)
+        if (m.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+class VatFormsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void declarationFromTheRegistry() {
+        Registered r;
+        test::ScopedMessages messages;
+        DatedListWindow* list = r.open("nds");
+        QVERIFY(list != nullptr);
+        list->txtDate->setText(QStringLiteral("32/13/2009"));
+        list->cmdCreate->click();
+        QVERIFY(shown(messages.operator->(), "Неверно введена дата"));
+        {
+            db::Container reports = r.reports();
+            QCOMPARE(db::Table::stored(reports, "nds_main").count(), std::int64_t(0));
+        }
+
+        list->txtDate->setText(QStringLiteral("31/03/2009"));
+        list->cmdCreate->click();
+        {
+            db::Container reports = r.reports();
+            QCOMPARE(db::Table::stored(reports, "nds_main").count(), std::int64_t(1));
+            QCOMPARE(db::Table::stored(reports, "nds_add").count(), std::int64_t(67));
+        }
+        auto* header = r.page<tax::HeadPage>(QStringLiteral("Отчет по  НДС (шапка)"));
+        QVERIFY(header != nullptr && header->isVisible());
+        header->check("h2")->click();
+        QVERIFY(!header->check("h1")->isChecked());
+
+        const auto press = [](QWidget* page, const char* caption) {
+            for (auto* button : page->findChildren<framework::vqcommandbutton*>())
+                if (button->text() == QString::fromUtf8(caption)) button->click();
+        };
+        press(header, "Далее >>");
+        auto* section = r.page<tax::SectionPage>(QStringLiteral("Отчет по НДС ( I. ПОДАТКОВІ ЗОБОВ'ЯЗАННЯ)"));
+        QVERIFY(section != nullptr);
+        QCOMPARE(section->model().rowCount(), 19);
+        auto& model = section->model();
+        QVERIFY(model.setData(model.index(0, 1), QStringLiteral("100")));
+        QVERIFY(model.setData(model.index(2, 1), QStringLiteral("10,4")));
+        QVERIFY(section->isVisible() && !header->isVisible());
+        press(header, "+");
+        model.reload();
+        QCOMPARE(model.data(model.index(6, 1)).toString(), QStringLiteral("110"));  // 100 + 10.4
+
+        press(header, "XML");
+        QVERIFY(shown(messages.operator->(), tax::kOpenAnnex5));
+    }
+
+    void annexFilledFromTheRegisterAndDeleted() {
+        Registered r;
+        test::ScopedMessages messages;
+        {
+            db::Container reports = r.reports();
+            db::Table::stored(reports, "nal2_1")
+                .insert(db::FieldValues{{"f1", db::DateText{"2009-04-10"}},
+                                        {"f8", "Покупець"},
+                                        {"f9", "111"},
+                                        {"f17", *db::Decimal::parse("100")},
+                                        {"f28", *db::Decimal::parse("20")},
+                                        {"auto", "u"}});
+        }
+        DatedListWindow* list = r.open("nal5");
+        QVERIFY(list != nullptr && list->txtDate2 != nullptr);
+        list->txtDate->setText(QStringLiteral("01/04/2009"));
+        list->txtDate2->setText(QStringLiteral("30/04/2009"));
+        list->cmdCreate->click();
+        tax::Annex5Windows* set = tax::Annex5Windows::open();
+        QVERIFY(set != nullptr && set->current());
+        set->fill();
+        QCOMPARE(set->sectionPage(1)->model().rowCount(), 1);
+        set->fill();  // filled once
+        QCOMPARE(set->sectionPage(1)->model().rowCount(), 1);
+
+        list->refresh();
+        list->lstRepList->setCurrentRow(0);
+        messages->answers = {true};
+        list->cmdDel->click();
+        QVERIFY(shown(messages.operator->(), "Запись удалена!"));
+        db::Container reports = r.reports();
+        QCOMPARE(db::Table::stored(reports, "nal5_1").count(), std::int64_t(0));
+        QCOMPARE(db::Table::stored(reports, "nal5_main").count(), std::int64_t(0));
+    }
+};
+
+QTEST_MAIN(VatFormsTest)
+#include "vat_forms_qtest.moc"
