@@ -212,6 +212,8 @@ private slots:
         type(set->part(0)->box("n1fot5"), "100");
         set->part(0)->cmdImport->click();
         auto* settings = set->settingsWindow();
+        QVERIFY(settings->box("n4")->isVisible());
+        QVERIFY(!settings->box("n5")->isVisible());  // n5 to n8 keep their entries unseen
         settings->box("tBs")->setText("651");
         settings->box("tSs")->setText("01");
         settings->box("ndoc2")->setText("7");

@@ -12,6 +12,7 @@ struct IniBox {
     std::string caption;        // label beside the box; empty for none
     std::string fallback = {};  // value of a missing entry
     bool enabled = true;        // a disabled box shows its entry and is not typed into
+    bool shown = true;          // false: neither box nor label is shown; the entry is kept as read
     bool stored = true;         // false: the box starts at its default and is never written
 };
 

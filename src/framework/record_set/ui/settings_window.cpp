@@ -22,6 +22,7 @@ SettingsWindow::SettingsWindow(const params::IniSectionDecl& decl, std::vector<s
         edit->setText(qText(i < values.size() ? values[i] : std::string()));
         edit->setEnabled(decl.boxes[i].enabled);
         form->addRow(qText(decl.boxes[i].caption), edit);
+        if (!decl.boxes[i].shown) form->setRowVisible(edit, false);
         boxes_.push_back(edit);
     }
     cmdClose = new vqcommandbutton(QStringLiteral("Ok"), this);

@@ -87,8 +87,7 @@ const framework::params::IniSectionDecl& strraxSettings() {
                                                       {"fu_kdnu", "Код налога с работника"},
                                                       {"fk_kdnu", "Код корректировки налога"}}};
         for (int i = 1; i <= 8; ++i)
-            d.boxes.push_back(
-                IniBox{.key = cell("n", i), .caption = i <= 4 ? std::to_string(i) : "", .enabled = i <= 4});
+            d.boxes.push_back(IniBox{.key = cell("n", i), .caption = std::to_string(i), .shown = i <= 4});
         return d;
     }();
     return decl;
