@@ -103,7 +103,12 @@ private slots:
         QVERIFY(test::typeIntoCell(*grid, cell(8), QStringLiteral("1200")));
         QVERIFY(test::typeIntoCell(*grid, cell(9), QStringLiteral("1000")));
         QVERIFY(test::typeIntoCell(*grid, cell(10), QStringLiteral("200")));
+        // Column 12a is a check box.
+        QVERIFY(grid->model()->flags(cell(14)) & Qt::ItemIsUserCheckable);
+        QVERIFY(grid->model()->setData(cell(14), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(grid->model()->data(cell(14), Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Checked));
         const db::Record row = nal2_1.fetch().front();
+        QVERIFY(row["chzvil3"].logical());
         QCOMPARE(std::string(row["f33"].text()), std::string("ПНП"));
         QCOMPARE(std::string(row["f36"].text()), std::string("07"));
         QCOMPARE(row["f30"].decimal(), db::Decimal(1200));
