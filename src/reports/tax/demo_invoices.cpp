@@ -25,8 +25,13 @@ void writeDemoInvoices(const std::filesystem::path& vuzIni, int year, int month)
     const PosRow counterparties[] = {{9001, "ТОВ «Дніпровський книжковий дім»", "324567891045"},
                                      {9002, "ПП «Комп'ютерний сервіс»", "278901234567"},
                                      {9003, "ТОВ «Енергопостач»", "301234567890"}};
-    appendCounterparties(framework::imports::configuredPath(vuzIni, "VORLEN_PATH_TO_POS"), counterparties);
-    writeRequisit(framework::imports::configuredPath(vuzIni, "VORLEN_PATH_TO_REQUISIT"), "1");
+    auto pathOf = [&vuzIni](const char* key) {
+        const std::filesystem::path file = framework::imports::configuredPath(vuzIni, key);
+        std::filesystem::create_directories(file.parent_path());
+        return file;
+    };
+    appendCounterparties(pathOf("VORLEN_PATH_TO_POS"), counterparties);
+    writeRequisit(pathOf("VORLEN_PATH_TO_REQUISIT"), "1");
     auto d = [year, month](int day) { return pelt::text::Date{year, month, day}; };
     std::vector<InvoicePosting> postings = {
         // Issued: two taxable invoices and an exempt one.
@@ -42,7 +47,7 @@ void writeDemoInvoices(const std::filesystem::path& vuzIni, int year, int month)
         posting(20, d(12), 318, 9002, "ПДВ", 16'000, "ПНЕ"),
     };
     postings[2].razgraf = 3;
-    appendInvoicePostings(framework::imports::configuredPath(vuzIni, "VORLEN_PATH_TO_BALANS"), postings);
+    appendInvoicePostings(pathOf("VORLEN_PATH_TO_BALANS"), postings);
 }
 
 }  // namespace pelt::reports::tax
