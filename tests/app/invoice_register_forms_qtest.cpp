@@ -18,6 +18,7 @@
 #include "framework/tax_xml/declaration_file.h"
 #include "platform/db/container.h"
 #include "platform/text/codepage.h"
+#include "reports/tax/demo_invoices.h"
 #include "reports/tax/invoice_register_tables.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/local_time.h"
@@ -103,7 +104,12 @@ private slots:
         QVERIFY(test::typeIntoCell(*grid, cell(8), QStringLiteral("1200")));
         QVERIFY(test::typeIntoCell(*grid, cell(9), QStringLiteral("1000")));
         QVERIFY(test::typeIntoCell(*grid, cell(10), QStringLiteral("200")));
+        // Column 12a is a check box.
+        QVERIFY(grid->model()->flags(cell(14)) & Qt::ItemIsUserCheckable);
+        QVERIFY(grid->model()->setData(cell(14), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(grid->model()->data(cell(14), Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Checked));
         const db::Record row = nal2_1.fetch().front();
+        QVERIFY(row["chzvil3"].logical());
         QCOMPARE(std::string(row["f33"].text()), std::string("ПНП"));
         QCOMPARE(std::string(row["f36"].text()), std::string("07"));
         QCOMPARE(row["f30"].decimal(), db::Decimal(1200));
@@ -130,6 +136,16 @@ private slots:
         QVERIFY(path->text().endsWith(
             QString::fromStdString("04010002070987J120150710000000011" +
                                    fmt::format("{:02}{:04}", today.month, today.year) + "0401.xml")));
+        // Leaving the from box rebuilds the path for its month, over what was typed.
+        auto* from = xml->findChild<QLineEdit*>(QStringLiteral("txtFrom"));
+        const QString kept = path->text();
+        path->setText(QStringLiteral("typed.xml"));
+        from->setText(QStringLiteral("01/02/2025"));
+        emit from->editingFinished();
+        QVERIFY(path->text().endsWith(QStringLiteral("J120150710000000011022025" "0401.xml")));
+        from->setText(QString::fromStdString(text::toDayMonthYear({today.year, today.month, 1})));
+        emit from->editingFinished();
+        QCOMPARE(path->text(), kept);
         const auto file = dir / "j12.xml";
         path->setText(QString::fromStdString(file.string()));
         buttonOf(xml, "cmdOk")->click();
@@ -144,6 +160,40 @@ private slots:
         QCOMPARE(std::string(doc.child("DECLAR").child("DECLARHEAD").child("C_STI_ORIG").text().get()),
                  std::string("0401"));
         QVERIFY(!xml->isVisible());
+        window->close();
+    }
+
+    void receivedInvoicesImportOnceThroughTheDialog() {
+        test::TempDir dir;
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        const text::Date today = shell::today();
+        reports::tax::writeDemoInvoices(shell::appState().lcfileini, today.year, today.month);
+        app::MainWindow main;
+        main.show();
+        app::FormRegistry forms;
+        app::registerInvoiceRegisterForms(forms, main);
+        test::ScopedMessages messages;
+        QWidget* window = forms.open("t_1", {}, nullptr);
+        QVERIFY(window != nullptr);
+        auto* set = window->findChild<framework::vqformset*>();
+        buttonOf(window, "cmdImport")->click();
+        vqform* dialog = set->form("Vqform13");
+        QVERIFY(dialog->isVisible());
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtFrom"))
+            ->setText(QString::fromStdString(text::toDayMonthYear({today.year, today.month, 1})));
+        buttonOf(dialog, "cmdOk")->click();
+        QVERIFY(!dialog->isVisible());
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("grd"));
+        const bool early = today.day < 12;  // the demo's received invoices are of the 5th and the 12th
+        const int expected = today.day < 5 ? 0 : early ? 1 : 2;
+        QCOMPARE(grid->model()->rowCount(), expected);
+        buttonOf(window, "cmdImport")->click();
+        buttonOf(dialog, "cmdOk")->click();
+        QCOMPARE(grid->model()->rowCount(), expected);
+        if (expected > 0)
+            QCOMPARE(messages->shown.back().text,
+                     "Накладних, що вже є в реєстрі, не додано: " + std::to_string(expected));
         window->close();
     }
 };

@@ -17,6 +17,7 @@
 #include "reports/self_supporting/demo_self_supporting.h"
 #include "reports/self_supporting/demo_statements.h"
 #include "reports/tax/nds_demo.h"
+#include "reports/tax/demo_invoices.h"
 #include "reports/treasury/demo_treasury43.h"
 #include "reports/treasury/imports/demo_debts.h"
 #include "reports/treasury/imports/demo_sources.h"
@@ -55,6 +56,8 @@ int main(int argc, char* argv[]) {
         pelt::reports::self_supporting::writeDemoSelfSupporting(std::filesystem::absolute(folder) / "data",
                                                                 folder / "vuz.ini", year);
         pelt::reports::tax::writeDemoVatPostings(folder / "vuz.ini", year);
+        // Last: it adds the invoice postings to the accounting tables the others wrote.
+        pelt::reports::tax::writeDemoInvoices(folder / "vuz.ini", year, pelt::shell::today().month);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {

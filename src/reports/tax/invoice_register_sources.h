@@ -26,13 +26,21 @@ struct InvoicePosting {
     std::string bskre, sskre, bsdeb, ssdeb;
 };
 
+// A posting of an operation, date, invoice number, counterparty, text and amount; the rest blank.
+InvoicePosting postingOf(int op, pelt::text::Date datanch, std::int64_t nch, std::int64_t kpos,
+                         std::string what, db::Decimal summe);
+
 struct PosRow {
     std::int64_t kpos = 0;
     std::string napos, identif;
 };
 
 void writeInvoicePostings(const std::filesystem::path& file, std::span<const InvoicePosting> postings);
+// The same postings appended to the table at `file`, which keeps its fields and records and gains the
+// invoice fields it lacks (a new table when there is none).
+void appendInvoicePostings(const std::filesystem::path& file, std::span<const InvoicePosting> postings);
 void writeCounterparties(const std::filesystem::path& file, std::span<const PosRow> rows);
+void appendCounterparties(const std::filesystem::path& file, std::span<const PosRow> rows);
 // One record with est_budjet, or none when `estBudjet` is empty.
 void writeRequisit(const std::filesystem::path& file, const std::string& estBudjet);
 

@@ -19,14 +19,7 @@ const PosRow kPos[] = {{1, "ТОВ Бук", "111111111111"}, {2, "ПП Дуб", 
 
 InvoicePosting posting(int op, Date d, std::int64_t nch, std::int64_t kpos, const char* what,
                        const char* summe) {
-    InvoicePosting x;
-    x.op = op;
-    x.datanch = d;
-    x.nch = nch;
-    x.kpos = kpos;
-    x.what = what;
-    x.summe = dec(summe);
-    return x;
+    return postingOf(op, d, nch, kpos, what, dec(summe));
 }
 
 std::vector<InvoicePosting> issuedPostings() {

@@ -81,8 +81,12 @@ QVariant RowGridModel::data(const QModelIndex& index, int role) const {
     const GridColumnDecl& shown = column(index.column());
     const db::Record& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
+        case Qt::CheckStateRole:
+            if (!shown.checkBox) return {};
+            return row[shown.field].logical() ? Qt::Checked : Qt::Unchecked;
         case Qt::DisplayRole:
         case Qt::EditRole:
+            if (shown.checkBox) return {};
             if (shown.text) return qText(shown.text(row));
             return qText(cellText(decl_->field(shown.field), row[shown.field], options_.cells));
         case Qt::ForegroundRole:
@@ -123,8 +127,8 @@ bool RowGridModel::editable(const GridColumnDecl& column) const {
 
 Qt::ItemFlags RowGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && editable(column(index.column()))) flags |= Qt::ItemIsEditable;
-    return flags;
+    if (!index.isValid() || !editable(column(index.column()))) return flags;
+    return flags | (column(index.column()).checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 namespace {
@@ -137,9 +141,10 @@ std::string titleOf(const GridColumnDecl& column) {
 }  // namespace
 
 bool RowGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole) return false;
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
     const GridColumnDecl& edited = column(index.column());
-    if (!editable(edited)) return false;
+    if (!editable(edited) || role != (edited.checkBox ? Qt::CheckStateRole : Qt::EditRole)) return false;
+    if (edited.checkBox) return store(index, edited, db::Value(value.toInt() == Qt::Checked));
     const db::FieldDecl& field = decl_->field(edited.field);
     const std::string typed = utf8(value.toString());
     const CellRead read = readCell(field, typed, options_.cells);
@@ -147,10 +152,13 @@ bool RowGridModel::setData(const QModelIndex& index, const QVariant& value, int 
         emit editRefused(QString::fromStdString(refusalMessage(titleOf(edited), typed, read.refusal)));
         return false;
     }
-    const auto& parsed = read.value;
+    return store(index, edited, *read.value);
+}
+
+bool RowGridModel::store(const QModelIndex& index, const GridColumnDecl& edited, const db::Value& value) {
     db::Record& row = rows_[static_cast<std::size_t>(index.row())];
     try {
-        if (auto stored = write_(row, edited.field, *parsed)) row = std::move(*stored);
+        if (auto stored = write_(row, edited.field, value)) row = std::move(*stored);
     } catch (const std::runtime_error& e) {
         emit editRefused(QString::fromUtf8(e.what()));
         return false;

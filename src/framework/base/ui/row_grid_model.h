@@ -27,6 +27,8 @@ struct GridColumnDecl {
     std::function<std::string(const db::Record&)> text = {};
     // The column's name on one line, as messages give it; empty: the caption's lines joined.
     std::string title = {};
+    // A logical field shown as a check box in every row, ticked to set it.
+    bool checkBox = false;
 };
 
 struct GridOptions {
@@ -83,6 +85,7 @@ protected:
 
 private:
     bool editable(const GridColumnDecl& column) const;
+    bool store(const QModelIndex& index, const GridColumnDecl& edited, const db::Value& value);
     void checkFields() const;
 
     const db::TableDecl* decl_;
