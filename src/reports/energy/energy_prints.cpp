@@ -159,7 +159,7 @@ PrintTable groupPrintTable(const ReportTables& t, const ReportId& id, const std:
     for (const auto& [nstr, rows] : byRow) {
         const db::Record& b = *rows.front().first;
         const db::Record& any = rows.front().second;
-        const auto sum = [&](const std::string& f) {
+        const auto sum = [&rows = rows](const std::string& f) {
             db::Decimal total = db::Decimal(0).rescaled(3);
             for (const auto& [bk, r] : rows)
                 if (!r[f].decimal().isCross()) total = (total + r[f].decimal()).rescaled(3);
@@ -170,7 +170,7 @@ PrintTable groupPrintTable(const ReportTables& t, const ReportId& id, const std:
         const bool crossedTariff = amountText("n6", sum("n6"), b["f_n6"].text(), true) == "X";
         const db::Decimal mean = crossedTariff ? db::Decimal(0).rescaled(2) : tariffMean(tariffs, 2);
         std::vector<dbf::Value> row = {db::Decimal(nstr), b["kod"].decimal(), trimmed(b["cname"])};
-        const auto reasons = [&](const std::string& f) {
+        const auto reasons = [&rows = rows](const std::string& f) {
             std::string joined;
             for (const auto& [bk, r] : rows)
                 if (!trimmed(r[f]).empty()) joined += (joined.empty() ? "" : "; ") + trimmed(r[f]);
