@@ -23,6 +23,7 @@
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
 #include "app/treasury_forms.h"
+#include "app/work_time_forms.h"
 #include "exchange/archive/receive_marker.h"
 #include "framework/base/ui/masked_box_click.h"
 #include "shell/core/app_state.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerPayrollForms(forms, window);
     pelt::app::registerFundForms(forms, window);
     pelt::app::registerExecutionForms(forms, window);
+    pelt::app::registerWorkTimeForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),
