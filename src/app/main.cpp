@@ -15,6 +15,7 @@
 #include "app/output_forms.h"
 #include "app/payroll_forms.h"
 #include "app/pelt_application.h"
+#include "app/pension_forms.h"
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
 #include "app/qt_translations.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerFundForms(forms, window);
     pelt::app::registerExecutionForms(forms, window);
     pelt::app::registerWorkTimeForms(forms, window);
+    pelt::app::registerPensionForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),
