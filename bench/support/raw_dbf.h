@@ -86,4 +86,19 @@ inline std::int64_t mantissaOf(const char* at, std::size_t size, int scale = 2) 
     return negative ? -n : n;
 }
 
+// A field of a record: its mantissa at `scale` decimals, its text without blanks around it, its date as
+// the number YYYYMMDD (0 for a blank date).
+inline std::int64_t mantissaAt(const char* record, const RawTable::Field& f, int scale = 2) {
+    return mantissaOf(record + f.offset, f.size, scale);
+}
+inline std::string_view textAt(const char* record, const RawTable::Field& f) {
+    return trimmed(record + f.offset, f.size);
+}
+inline int dateAt(const char* record, const RawTable::Field& f) {
+    if (record[f.offset] == ' ') return 0;
+    int v = 0;
+    for (std::size_t i = 0; i < 8; ++i) v = v * 10 + (record[f.offset + i] - '0');
+    return v;
+}
+
 }  // namespace pelt::bench

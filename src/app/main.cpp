@@ -19,6 +19,7 @@
 #include "app/output_forms.h"
 #include "app/payroll_forms.h"
 #include "app/pelt_application.h"
+#include "app/pension_forms.h"
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
 #include "app/qt_translations.h"
@@ -27,6 +28,7 @@
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
 #include "app/treasury_forms.h"
+#include "app/work_time_forms.h"
 #include "exchange/archive/receive_marker.h"
 #include "framework/base/ui/masked_box_click.h"
 #include "shell/core/app_state.h"
@@ -61,6 +63,8 @@ int main(int argc, char* argv[]) {
     pelt::app::registerExecutionForms(forms, window);
     pelt::app::registerBranchForms(forms, window);
     pelt::app::registerInvoiceRegisterForms(forms, window);
+    pelt::app::registerWorkTimeForms(forms, window);
+    pelt::app::registerPensionForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),

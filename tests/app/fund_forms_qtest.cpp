@@ -18,6 +18,7 @@
 #include "platform/db/container.h"
 #include "platform/text/ini_file.h"
 #include "shell/core/data_folders.h"
+#include "support/box_typing.h"
 #include "support/demo_state.h"
 #include "support/recording_messages.h"
 
@@ -30,13 +31,7 @@ dbf::Value day(int y, unsigned m, unsigned d) {
     return std::chrono::year_month_day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
 }
 
-void type(QLineEdit* box, const char* text) {
-    QVERIFY(box != nullptr);
-    box->setFocus();
-    box->setText(QString::fromUtf8(text));
-    box->setModified(true);
-    emit box->editingFinished();
-}
+constexpr auto type = test::typeIntoBox;
 
 dbf::Value num(const char* t) { return *db::Decimal::parse(t); }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/support/baseline_ratio.h"
+#include "bench/support/payroll_folder.h"
 #include "framework/imports/payroll_files.h"
 #include "framework/record_set/record_set.h"
 #include "platform/db/container.h"
@@ -44,21 +45,11 @@ dbf::Value whole(std::int64_t v) { return db::Decimal(v); }
 // Settings: tBs, tSs, ndoc2, ndoc3, nFaki, kekv2, kekv3.
 const std::vector<std::string> kSettings = {"652", "01", "21", "22", "", "", ""};
 
-struct Fixture {
-    test::TempDir dir;
-    std::filesystem::path folder = dir / "vorlen";
-    std::filesystem::path ini = dir / "vuz.ini";
-    db::Container reports{dir / "kazna.db", db::OpenMode::Create};
+struct Fixture : bench::PayrollFolder {
     std::unique_ptr<db::Table> straxx;
     std::int64_t recno = 0;
 
     Fixture() {
-        std::filesystem::create_directories(folder);
-        framework::imports::writePayrollPaths(ini, folder);
-        const auto table = [this](const char* alias) {
-            return std::make_unique<PayrollTableWriter>(framework::imports::payrollFile(folder, alias),
-                                                        alias);
-        };
         {
             auto w = table("balans");
             for (int i = 0; i < kPostings; ++i) {

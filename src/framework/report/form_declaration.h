@@ -46,6 +46,7 @@ struct FormDeclaration {
     std::string printLayout;          // the form print's layout, rep/<printLayout>.txh
     CellRule cellRule;                // which grid cells accept typing; none: every amount cell
     std::string nameLabel = "cname";  // the field the information line shows as the row's name
+    bool consolidates = true;         // false: adding the subordinates is never offered
 
     // The declaration the base report form reads.
     ReportFormDecl reportForm() const {
@@ -61,7 +62,8 @@ struct FormDeclaration {
                 .is_to_parus = sendsToParus,
                 .checks = checks,
                 .carryUp = carryUp,
-                .nameLabel = nameLabel};
+                .nameLabel = nameLabel,
+                .consolidates = consolidates};
     }
 };
 

@@ -66,6 +66,8 @@ struct ReportFormDecl {
     // What the carry-up and the adding of subordinates take as one row; unset: the row mode's.
     std::optional<CarryUp> carryUp = {};
     std::string nameLabel = "cname";  // the field the information line shows as the row's name
+    // False for a report that takes in nothing of its subordinates: adding them is never offered.
+    bool consolidates = true;
 };
 
 struct ReportIdentity {

@@ -29,7 +29,7 @@ void ReportForm::enable_tbr(shell::menu::ToolbarSwitches& switches) {
         if (!decl_.c_koshto[i].empty()) switches.setEnabled(kEstimateButtons[i], true);
     switches.setEnabled(B::cmdSumForAllKpk, l_sum_for_all_kpk);
     const bool noChildren = env_.childCount == 0;
-    switches.setEnabled(B::cmdSumAll, noChildren || !l_uorg_sum);
+    switches.setEnabled(B::cmdSumAll, decl_.consolidates && (noChildren || !l_uorg_sum));
     switches.setEnabled(B::cmdMinusAll, !noChildren && l_uorg_sum);
     const bool zeroing = std::any_of(kZeroingForms.begin(), kZeroingForms.end(), [&](std::string_view form) {
         return db::sameName(decl_.formName, form);

@@ -10,6 +10,7 @@
 #include "framework/record_set/ui/settings_window.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "shell/core/local_time.h"
 #include "shell/core/messages.h"
 
 namespace pelt::framework::record_set {
@@ -53,9 +54,16 @@ RecordSetWindows::RecordSetWindows(const RecordSetDecl& decl, const db::TableDec
         for (std::size_t page = 0; page < part->pages.size(); ++page)
             part->pages[page]->setAction([this, page] { showOnly(page); });
         if (part->cmdImport) {
-            part->cmdImport->setEnabled(hooks_.settings != nullptr);
+            part->cmdImport->setEnabled(hooks_.settings != nullptr || static_cast<bool>(hooks_.importNow));
             part->cmdImport->setAction([this] {
-                if (settings_ && current_) showWindow(settings_);
+                if (hooks_.importNow && current_) {
+                    const ImportReply reply = hooks_.importNow(*table_, *current_);
+                    if (!reply.message.empty())
+                        say(reply.title.c_str(), reply.message, shell::MessageIcon::Exclamation);
+                    redisplay();
+                } else if (settings_ && current_) {
+                    showWindow(settings_);
+                }
             });
         }
     }
@@ -90,25 +98,42 @@ void RecordSetWindows::buildList() {
     grid->addWidget(labelOf<vqlabeltitle>(QStringLiteral("Создание нового"), list_), 0, 0, 1, 3);
     grid->addWidget(labelOf<vqlabel>(qText(decl_.createLabel), list_), 1, 0);
     txtDate = new vqtextbox(list_);
-    txtDate->setInputMask(QStringLiteral("9999"));
-    txtDate->setText(QString::number(hooks_.year));
-    grid->addWidget(txtDate, 1, 1);
-    szpCV = new QSpinBox(list_);
-    szpCV->setRange(1, 4);
-    szpCV->setValue(1);
-    grid->addWidget(szpCV, 1, 2);
+    if (hooks_.createDated) {
+        txtDate->setInputMask(QStringLiteral("99/99/9999"));
+        txtDate->setText(qText(text::toDayMonthYear(shell::today())));
+        grid->addWidget(txtDate, 1, 1, 1, 2);
+        grid->addWidget(labelOf<vqlabel>(qText(hooks_.groupCaption), list_), 2, 0);
+        txtGroup = new vqtextbox(list_);
+        txtGroup->setMaxLength(4);
+        grid->addWidget(txtGroup, 2, 1, 1, 2);
+    } else {
+        txtDate->setInputMask(QStringLiteral("9999"));
+        txtDate->setText(QString::number(hooks_.year));
+        grid->addWidget(txtDate, 1, 1);
+        szpCV = new QSpinBox(list_);
+        szpCV->setRange(1, 4);
+        szpCV->setValue(1);
+        grid->addWidget(szpCV, 1, 2);
+    }
     cmdCreate = new vqcommandbutton(QStringLiteral("Создать"), list_);
-    grid->addWidget(cmdCreate, 2, 0, 1, 3);
-    grid->addWidget(labelOf<vqlabeltitle>(QStringLiteral("Редактирование существующего"), list_), 3, 0, 1, 3);
+    const int shift = txtGroup ? 1 : 0;
+    grid->addWidget(cmdCreate, 2 + shift, 0, 1, 3);
+    grid->addWidget(labelOf<vqlabeltitle>(QStringLiteral("Редактирование существующего"), list_), 3 + shift,
+                    0, 1, 3);
     lstRepList = new vqlistbox(list_);
-    grid->addWidget(lstRepList, 4, 0, 1, 3);
+    grid->addWidget(lstRepList, 4 + shift, 0, 1, 3);
     cmdEdit = new vqcommandbutton(QStringLiteral("Редактировать"), list_);
     cmdRefresh = new vqcommandbutton(QStringLiteral("Обновить"), list_);
     cmdDel = new vqcommandbutton(QStringLiteral("Удалить"), list_);
-    grid->addWidget(cmdEdit, 5, 0);
-    grid->addWidget(cmdRefresh, 5, 1);
-    grid->addWidget(cmdDel, 5, 2);
-    cmdCreate->setAction([this] { create(); });
+    grid->addWidget(cmdEdit, 5 + shift, 0);
+    grid->addWidget(cmdRefresh, 5 + shift, 1);
+    grid->addWidget(cmdDel, 5 + shift, 2);
+    cmdCreate->setAction([this] {
+        if (hooks_.createDated)
+            createDated();
+        else
+            create();
+    });
     cmdEdit->setAction([this] { edit(); });
     cmdRefresh->setAction([this] { refresh(); });
     cmdDel->setAction([this] { remove(); });
@@ -130,6 +155,21 @@ void RecordSetWindows::create() {
     refresh();
 }
 
+void RecordSetWindows::createDated() {
+    const auto date = text::parseDayMonthYear(utf8(txtDate->text()));
+    if (!date || date->isEmpty()) {
+        say("Сообщение", "Введите пожалуйста дату!");
+        txtDate->setFocus();
+        return;
+    }
+    const std::int64_t group = txtGroup->text().trimmed().toLongLong();
+    std::int64_t recno = 0;
+    if (!written([&] { recno = hooks_.createDated(*table_, *date, group); })) return;
+    current_ = recno;
+    showOnly(0);
+    refresh();
+}
+
 void RecordSetWindows::edit() {
     const QListWidgetItem* item = lstRepList->currentItem();
     if (item == nullptr) {
@@ -145,7 +185,9 @@ void RecordSetWindows::edit() {
 void RecordSetWindows::refresh() {
     lstRepList->clear();
     for (const ListLine& line : set_->list()) {
-        auto* item = new QListWidgetItem(qText(line.date), lstRepList);
+        const std::string text =
+            hooks_.lineText ? hooks_.lineText(set_->record(*set_->find(line.key))) : line.date;
+        auto* item = new QListWidgetItem(qText(text), lstRepList);
         item->setData(Qt::UserRole, qText(line.key));
     }
 }

@@ -18,6 +18,7 @@
 #include "framework/record_set/record_set.h"
 #include "framework/record_set/ui/part_window.h"
 #include "framework/record_set/ui/settings_window.h"
+#include "platform/text/date.h"
 
 class QSpinBox;
 
@@ -41,6 +42,14 @@ struct RecordSetHooks {
     // The plus and minus buttons, in place of the declaration's carry-over and totals (minus: true); a
     // set with it has minus buttons. Gives the totals' check message.
     std::function<std::string(RecordSet& set, std::int64_t recno, bool minus)> sum = {};
+    // A set of reports by date: the list window takes a date ("На дату", today at first) and a number in
+    // a box of this caption, in place of year and quarter, and hands them to `createDated`.
+    std::string groupCaption = {};
+    std::function<std::int64_t(db::Table& table, text::Date date, std::int64_t group)> createDated = {};
+    // The list line of a record, in place of its date.
+    std::function<std::string(const db::Record& record)> lineText = {};
+    // The first page's import, run at once by its button (a set without a settings window).
+    std::function<ImportReply(db::Table& table, std::int64_t recno)> importNow = {};
     // The tables the prints run on, in place of the record's copy.
     std::function<std::vector<print::PrintTable>(const db::Table& table, const db::Record& record)>
         printTables = {};
@@ -66,6 +75,7 @@ public:
 
     vqtextbox* txtDate = nullptr;
     QSpinBox* szpCV = nullptr;
+    vqtextbox* txtGroup = nullptr;  // a set by date
     vqcommandbutton* cmdCreate = nullptr;
     vqlistbox* lstRepList = nullptr;
     vqcommandbutton* cmdEdit = nullptr;
@@ -86,6 +96,7 @@ signals:
 private:
     void buildList();
     void create();
+    void createDated();
     void edit();
     void refresh();
     void remove();

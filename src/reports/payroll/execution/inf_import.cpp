@@ -32,36 +32,43 @@ struct ImportedRow {
     std::array<db::Decimal, 23> n{};  // n[1] to n[22]
 };
 
-std::int64_t code(const DbfColumns& t, const dbf::Row& r, std::string_view field) {
-    return framework::imports::codeOf(t, r, t.at(field));
-}
+// A field of a table found once, read in every row.
+class Column {
+public:
+    Column(const DbfColumns& t, std::string_view field) : t_(&t), at_(t.at(field)) {}
+    std::int64_t code(const dbf::Row& r) const { return framework::imports::codeOf(*t_, r, at_); }
+    std::string text(const dbf::Row& r) const { return std::string(text::trimBlanks(t_->text(r, at_))); }
+    db::Decimal amount(const dbf::Row& r) const { return t_->amount(r, at_); }
+    bool within(const dbf::Row& r, const InfPeriod& range) const {
+        const auto d = t_->date(r, at_);
+        if (!d) return false;
+        const text::Date day{static_cast<int>(d->year()), static_cast<int>(static_cast<unsigned>(d->month())),
+                             static_cast<int>(static_cast<unsigned>(d->day()))};
+        return range.start <= day && day <= range.end;
+    }
 
-AccountKey accountKey(const DbfColumns& t, const dbf::Row& r, std::string_view account,
-                      std::string_view sub) {
-    return {std::string(text::trimBlanks(t.text(r, t.at(account)))),
-            std::string(text::trimBlanks(t.text(r, t.at(sub))))};
-}
+private:
+    const DbfColumns* t_;
+    std::size_t at_;
+};
 
-bool within(const DbfColumns& t, const dbf::Row& r, std::string_view field, const InfPeriod& range) {
-    const auto d = t.date(r, t.at(field));
-    if (!d) return false;
-    const text::Date day{static_cast<int>(d->year()), static_cast<int>(static_cast<unsigned>(d->month())),
-                         static_cast<int>(static_cast<unsigned>(d->day()))};
-    return range.start <= day && day <= range.end;
+AccountKey accountKey(const Column& account, const Column& sub, const dbf::Row& r) {
+    return {account.text(r), sub.text(r)};
 }
 
 std::map<std::int64_t, std::string> departments(const DbfColumns& sotd) {
     std::map<std::int64_t, std::string> names;
+    const Column kdo(sotd, "kdo"), no(sotd, "no");
     for (const dbf::Row& r : sotd.table().rows)
-        if (!r.deleted)
-            names.emplace(code(sotd, r, "kdo"), std::string(text::trimBlanks(sotd.text(r, sotd.at("no")))));
+        if (!r.deleted) names.emplace(kdo.code(r), no.text(r));
     return names;
 }
 
 std::map<std::int64_t, Source> sources(const DbfColumns& ist) {
     std::map<std::int64_t, Source> all;
+    const Column kist(ist, "kist"), fond(ist, "fond"), kfk(ist, "kfk");
     for (const dbf::Row& r : ist.table().rows)
-        if (!r.deleted) all.emplace(code(ist, r, "kist"), Source{code(ist, r, "fond"), code(ist, r, "kfk")});
+        if (!r.deleted) all.emplace(kist.code(r), Source{fond.code(r), kfk.code(r)});
     return all;
 }
 
@@ -73,26 +80,33 @@ void addPostings(const PayrollTables& tables, const InfLists& lists, const InfPe
     const auto names = departments(tables["sotd"]);
     const auto ist = sources(tables["ist"]);
     const DbfColumns& b = tables["balans"];
+    const Column kdodeb(b, "kdodeb"), kfkOf(b, "kfk"), spzOf(b, "spz"), stat(b, "stat"), data(b, "data"),
+        bskre(b, "bskre"), sskre(b, "sskre"), bsdeb(b, "bsdeb"), ssdeb(b, "ssdeb"), kdnuOf(b, "kdnu"),
+        summeOf(b, "summe"), ndocOf(b, "ndoc");
     for (const dbf::Row& r : b.table().rows) {
         if (r.deleted) continue;
-        const std::int64_t kdo = code(b, r, "kdodeb"), kfk = code(b, r, "kfk"), spz = code(b, r, "spz");
+        const std::int64_t kdo = kdodeb.code(r), kfk = kfkOf.code(r), spz = spzOf.code(r);
+        if (kfk == 0 || (spz != 2111 && spz != 2120)) continue;
         const auto dept = names.find(kdo);
-        const auto source = ist.find(code(b, r, "stat"));
-        if (dept == names.end() || source == ist.end() || kfk == 0 || !within(b, r, "data", range)) continue;
+        const auto source = ist.find(stat.code(r));
+        if (dept == names.end() || source == ist.end() || !data.within(r, range)) continue;
         if (lists.fund != 2 && source->second.fond != lists.fund) continue;
-        const bool creditListed = lists.accounts.contains(accountKey(b, r, "bskre", "sskre"));
-        const std::int64_t kdnu = code(b, r, "kdnu");
-        const bool charges = spz == 2120 && (kdnu == 66100 || kdnu == 66102) &&
-                             (creditListed || lists.accounts.contains(accountKey(b, r, "bsdeb", "ssdeb")));
-        if (spz != 2111 && !charges) continue;
+        bool creditListed = false, charges = false;
+        if (spz == 2120) {
+            const std::int64_t kdnu = kdnuOf.code(r);
+            creditListed = lists.accounts.contains(accountKey(bskre, sskre, r));
+            charges = (kdnu == 66100 || kdnu == 66102) &&
+                      (creditListed || lists.accounts.contains(accountKey(bsdeb, ssdeb, r)));
+            if (!charges) continue;
+        }
         ImportedRow& row = out.rows[{kfk, kdo}];
-        row.cname = dept->second;
-        const db::Decimal summe = b.amount(r, b.at("summe"));
+        if (row.cname.empty()) row.cname = dept->second;
+        const db::Decimal summe = summeOf.amount(r);
         if (charges) {
             row.n[creditListed ? 16 : 19] += summe;
             continue;
         }
-        const std::int64_t ndoc = code(b, r, "ndoc");
+        const std::int64_t ndoc = ndocOf.code(r);
         for (std::size_t i = 0; i < kCodeLists; ++i)
             if (std::ranges::find(lists.codes[i], ndoc) != lists.codes[i].end()) row.n[kListCell[i]] += summe;
     }
@@ -101,14 +115,16 @@ void addPostings(const PayrollTables& tables, const InfLists& lists, const InfPe
 void addBalances(const PayrollTables& tables, const InfLists& lists, const InfPeriod& range, Computed& out) {
     const auto ist = sources(tables["ist"]);
     const DbfColumns& o = tables["ostatok"];
+    const Column nreg(o, "nreg"), datareg(o, "datareg"), stat(o, "stat"), bs(o, "bs"), ss(o, "ss"),
+        kdo(o, "kdo"), debit(o, "summedeb"), credit(o, "summekre");
     for (const dbf::Row& r : o.table().rows) {
-        if (r.deleted || code(o, r, "nreg") != 2120 || !within(o, r, "datareg", range)) continue;
-        const auto source = ist.find(code(o, r, "stat"));
+        if (r.deleted || nreg.code(r) != 2120 || !datareg.within(r, range)) continue;
+        const auto source = ist.find(stat.code(r));
         if (source == ist.end() || source->second.kfk == 0) continue;
-        if (!lists.accounts.contains(accountKey(o, r, "bs", "ss"))) continue;
-        const auto row = out.rows.find({source->second.kfk, code(o, r, "kdo")});
+        if (!lists.accounts.contains(accountKey(bs, ss, r))) continue;
+        const auto row = out.rows.find({source->second.kfk, kdo.code(r)});
         if (row == out.rows.end()) continue;
-        row->second.n[19] += o.amount(r, o.at("summedeb")) - o.amount(r, o.at("summekre"));
+        row->second.n[19] += debit.amount(r) - credit.amount(r);
     }
 }
 

@@ -36,6 +36,7 @@ const framework::report::FormDeclaration& infKekvDeclaration() {
                                              .rowMode = framework::report::RowMode::Numbered,
                                              .columns = columns(),
                                              .amountFields = infAmountFields()};
+        d.consolidates = false;
         d.roundFields = d.amountFields;
         d.div1000Fields = d.amountFields;
         return d;

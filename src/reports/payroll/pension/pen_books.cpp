@@ -25,15 +25,6 @@ std::int64_t addBookRow(db::Table& rows, std::string_view cnum, bool lerr, std::
         {{"cnum", std::string(cnum)}, {"lerr", lerr}, {"cname", std::string(cname)}, {"pen_tp", type}});
 }
 
-void toggleMark(db::Table& table, std::int64_t recno) {
-    const auto row = table.get(recno);
-    if (!row) return;
-    if (row->deleted())
-        table.recall(recno);
-    else
-        table.markDeleted(recno);
-}
-
 std::vector<TypeChoice> typeChoices(const db::Table& types) {
     std::vector<TypeChoice> out;
     for (const db::Record& r : types.fetch())

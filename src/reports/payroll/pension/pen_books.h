@@ -1,6 +1,6 @@
 #pragma once
 // The two books of the pension-fund report: the report types pen_tp and the report rows pen_spr. A
-// row's deletion mark is set and cleared again by the same button.
+// row's deletion mark is set and cleared again by the same button (framework::rowbook::toggleBookMark).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,9 +24,6 @@ std::vector<TypeRefusal> addType(db::Table& types, std::string_view name, std::s
 // Adds a report row of the type as typed, without any test; gives its record number.
 std::int64_t addBookRow(db::Table& rows, std::string_view cnum, bool lerr, std::string_view cname,
                         std::int64_t type);
-
-// Sets the row's deletion mark, or clears it on a marked row.
-void toggleMark(db::Table& table, std::int64_t recno);
 
 struct TypeChoice {
     std::int64_t id;

@@ -9,7 +9,6 @@
 #include "framework/imports/accounting_tables.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
-#include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
 #include "reports/payroll/working_time/work_time_tables.h"
 
@@ -160,35 +159,50 @@ struct Sums {
     std::map<int, Count> persons;
 };
 
-bool is(std::string_view mark, std::initializer_list<std::string_view> letters) {
-    return std::ranges::any_of(letters, [&](std::string_view l) { return text::equalsIgnoreCase(mark, l); });
+// The marks a day can carry, the Latin letters beside their Cyrillic ones.
+enum class Mark { Other, O, B, U, K, A, P, PR, D };
+
+// The day's text, trimmed, read as a mark in any letter case.
+Mark markOf(std::string_view text) {
+    static const std::pair<std::string_view, Mark> kMarks[] = {
+        {"О", Mark::O},   {"о", Mark::O},   {"O", Mark::O},   {"o", Mark::O},   {"Б", Mark::B},
+        {"б", Mark::B},   {"У", Mark::U},   {"у", Mark::U},   {"Y", Mark::U},   {"y", Mark::U},
+        {"К", Mark::K},   {"к", Mark::K},   {"K", Mark::K},   {"k", Mark::K},   {"А", Mark::A},
+        {"а", Mark::A},   {"A", Mark::A},   {"a", Mark::A},   {"П", Mark::P},   {"п", Mark::P},
+        {"ПР", Mark::PR}, {"Пр", Mark::PR}, {"пР", Mark::PR}, {"пр", Mark::PR}, {"Д", Mark::D},
+        {"д", Mark::D}};
+    const std::string_view m = text::trimBlanks(text);
+    if (m.empty() || m.size() > 4 || std::isdigit(static_cast<unsigned char>(m[0]))) return Mark::Other;
+    for (const auto& [shown, mark] : kMarks)
+        if (m == shown) return mark;
+    return Mark::Other;
 }
 
 void walkSheet(const Sheet& s, const std::array<db::Decimal, 32>* scheduled, Sums& sums) {
     struct Absence {
-        std::initializer_list<std::string_view> marks;
         int row;
         bool persons;
     };
-    static const Absence kAbsences[] = {
-        {{"О", "O"}, 3050, true}, {{"Б"}, 3060, true},  {{"У", "Y"}, 3070, false}, {{"К", "K"}, 3080, true},
-        {{"А", "A"}, 3100, true}, {{"П"}, 3130, false}, {{"ПР"}, 3150, false}};
+    // The absence row of each mark, in the order of Mark; row 0: none.
+    static constexpr Absence kAbsences[] = {{0, false},    {3050, true},  {3060, true},
+                                            {3070, false}, {3080, true},  {3100, true},
+                                            {3130, false}, {3150, false}, {0, false}};
     const bool main = s.employee.vidr == 0;
     for (int d = 1, last = daysCovered(s.datar); d <= last; ++d) {
-        const std::string mark(text::trimBlanks(s.days[d]));
+        const Mark mark = markOf(s.days[d]);
         const db::Decimal hours = scheduled ? (*scheduled)[d] : db::Decimal(0);
-        for (const Absence& a : kAbsences) {
-            if (!is(mark, a.marks)) continue;
+        if (const Absence& a = kAbsences[static_cast<int>(mark)]; a.row != 0) {
             if (scheduled) sums.hours[a.row] += hours;
             if (a.persons) sums.persons[a.row].count(s.person);
         }
-        if (is(mark, {"О", "O", "У", "Y", "К", "K", "Д"})) {
+        // The Latin "O", "Y" and "K" count in the fund as their Cyrillic letters do.
+        if (mark == Mark::O || mark == Mark::U || mark == Mark::K || mark == Mark::D) {
             sums.persons[3010].count(s.person);
             if (!scheduled) continue;
             sums.hours[3010] += hours;
-            if (main && is(mark, {"К", "K", "Д"})) sums.hours[3020] += hours;
+            if (main && (mark == Mark::K || mark == Mark::D)) sums.hours[3020] += hours;
         } else {
-            const db::Decimal worked = leadingAmount(mark);
+            const db::Decimal worked = leadingAmount(s.days[d]);
             sums.hours[3010] += worked;
             if (main) sums.hours[3020] += worked;
         }

@@ -1,5 +1,8 @@
 #include "reports/payroll/working_time/work_time.h"
 
+#include <algorithm>
+#include <span>
+
 #include "framework/text/month_name.h"
 #include "platform/db/transaction.h"
 #include "reports/payroll/working_time/work_time_tables.h"
@@ -47,11 +50,10 @@ db::Decimal notWorked(const db::Record& record) {
     return sum;
 }
 
-void sectionOneTotals(db::Table& table, std::int64_t recno) {
-    db::Record r = *table.get(recno);
-    const db::Decimal total = notWorked(r);
-    table.update(
-        recno, {{cellField(3040, 1), total}, {cellField(3010, 1), total + r[cellField(3020, 1)].decimal()}});
+void sectionOneTotals(db::Record& record) {
+    const db::Decimal total = notWorked(record);
+    record[cellField(3040, 1)] = total;
+    record[cellField(3010, 1)] = total + record[cellField(3020, 1)].decimal();
 }
 
 std::string monthi(text::Date date) {

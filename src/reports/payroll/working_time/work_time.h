@@ -29,9 +29,13 @@ std::int64_t createReport(db::Table& table, text::Date date, std::int64_t group)
 std::optional<std::int64_t> deleteReport(framework::record_set::RecordSet& set, std::string_view key);
 
 // The sum button: row 3040 the sum of column 1 of rows 3050 to 3150, then row 3010 that plus row 3020.
-void sectionOneTotals(db::Table& table, std::int64_t recno);
+void sectionOneTotals(db::Record& record);
 // Row 3040 as the sum button computes it from the record's cells.
 db::Decimal notWorked(const db::Record& record);
+
+// The window set: the list "Отчет", "Первая часть отчета" (Section I) and "Вторая часть отчета"
+// (Section II), the sum button's totals and the layout work_time.
+const framework::record_set::RecordSetDecl& workTimeDecl();
 
 // The organisation's values the print reads beside the record.
 struct WorkTimePrintValues {

@@ -10,6 +10,7 @@
 #include "platform/dbf/reader.h"
 #include "reports/payroll/execution/ui/inf_kekv_window.h"
 #include "reports/payroll/execution/ui/inf_pre_form.h"
+#include "shell/menu/toolbar_switches.h"
 #include "support/grid_typing.h"
 #include "support/recording_messages.h"
 
@@ -108,6 +109,15 @@ private slots:
         const db::Record stored =
             execution::reportRows(window->report().form().table(), {{2026, 1, 1}, {2026, 3, 31}}).front();
         QCOMPARE(QString::fromUtf8(stored["cname"].text()), QStringLiteral("Faculty"));
+
+        shell::menu::ToolbarSwitches bars;
+        window->enable_tbr(bars);
+        using B = shell::menu::ToolbarButton;
+        QVERIFY(bars.isEnabled(B::cmdRound) && bars.isEnabled(B::cmdDiv1000) && bars.isEnabled(B::cmdSearch));
+        QVERIFY(!bars.isEnabled(B::cmdSumAll) && !bars.isEnabled(B::cmdMinusAll) &&
+                !bars.isEnabled(B::cmdSetNull));
+        QVERIFY(!bars.isEnabled(B::cmdSumForAllKpk) && !bars.isEnabled(B::cmdSendToK) &&
+                !bars.isEnabled(B::cmd1));
 
         window->do_div_1000();
         QCOMPARE(cell(*window, 3).toDouble(), 1.0);

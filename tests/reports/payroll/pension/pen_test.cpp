@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/print/print_service.h"
+#include "framework/rowbook/row_book.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "reports/payroll/pension/pen_books.h"
@@ -63,9 +64,9 @@ TEST_F(Pension, DeleteTwiceInABookLeavesTheRowUnmarked) {
     ASSERT_EQ(choices.size(), 2u);
     EXPECT_EQ(choices[0].name, "А");
     const std::int64_t r = addBookRow(rows, "010", true, "Рядок", choices[0].id);
-    toggleMark(rows, r);
+    framework::rowbook::toggleBookMark(rows, r);
     EXPECT_TRUE(rows.get(r)->deleted());
-    toggleMark(rows, r);
+    framework::rowbook::toggleBookMark(rows, r);
     EXPECT_FALSE(rows.get(r)->deleted());
     EXPECT_TRUE((*rows.get(r))["lerr"].logical());
 }

@@ -44,7 +44,7 @@ TEST_F(WorkTime, TheSumButtonTotalsColumnOneOfSectionOneOnly) {
     for (int row : {3050, 3060, 3070, 3080, 3090, 3100, 3120, 3130, 3140, 3150})
         cells.emplace_back(cellField(row, 1), db::Decimal(hours++));
     wt.update(r, cells);
-    sectionOneTotals(wt, r);
+    set.total(r, workTimeDecl());
     // 1 + 2 + ... + 10 = 55.
     const db::Record after = *wt.get(r);
     EXPECT_EQ(after["nsum3040_1"].decimal(), amt("55"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "framework/base/ui/existing_group.h"
 #include "framework/record_set/ui/part_window.h"
 #include "platform/db/schema_sync.h"
 #include "reports/payroll/execution/execution_tables.h"
@@ -43,26 +44,15 @@ InfPreForm::InfPreForm(std::shared_ptr<db::Container> reports, std::function<voi
     c->addWidget(txtEnd);
     c->addWidget(cmdCreate);
 
-    auto* existing = new QGroupBox(QStringLiteral("Редактирование существующего"), this);
-    auto* e = new QGridLayout(existing);
-    lstPeriods = new QListWidget(existing);
-    cmdEdit = new QPushButton(QStringLiteral("Редактировать"), existing);
-    cmdRefresh = new QPushButton(QStringLiteral("Обновить"), existing);
-    cmdDel = new QPushButton(existing);
-    cmdDel->setToolTip(QStringLiteral("Удалить"));
-    const QIcon picture(QStringLiteral("res/delete.bmp"));
-    if (picture.isNull())
-        cmdDel->setText(QStringLiteral("X"));
-    else
-        cmdDel->setIcon(picture);
-    e->addWidget(lstPeriods, 0, 0, 4, 1);
-    e->addWidget(cmdEdit, 0, 1);
-    e->addWidget(cmdRefresh, 1, 1);
-    e->addWidget(cmdDel, 2, 1);
+    const framework::ExistingGroup existing = framework::existingGroup(this);
+    lstPeriods = existing.list;
+    cmdEdit = existing.edit;
+    cmdRefresh = existing.refresh;
+    cmdDel = existing.del;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(created);
-    layout->addWidget(existing);
+    layout->addWidget(existing.box);
 
     connect(cmdCreate, &QPushButton::clicked, this, &InfPreForm::create);
     connect(cmdEdit, &QPushButton::clicked, this, &InfPreForm::edit);
