@@ -1,6 +1,7 @@
 #include "framework/annex/subordinate_rows.h"
 
 #include "framework/consolidation/subordinate_reader.h"
+#include "platform/db/names.h"
 #include "platform/db/table.h"
 
 namespace pelt::framework::annex {
@@ -19,6 +20,13 @@ std::vector<db::Record> rowsOf(const OrgLink& org, const db::TableDecl& read,
 }
 
 }  // namespace
+
+db::TableDecl readDeclWithout(const db::TableDecl& decl, const std::string& left) {
+    db::TableDecl read{.name = decl.name, .fields = {}};
+    for (const db::FieldDecl& field : decl.fields)
+        if (db::lowerName(field.name) != db::lowerName(left)) read.fields.push_back(field);
+    return read;
+}
 
 std::vector<SubordinateRows> readSubordinates(const consolidation::OrgTree& tree, const db::TableDecl& read,
                                               const report::ReportCondition& condition) {

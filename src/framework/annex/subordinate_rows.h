@@ -1,6 +1,7 @@
 #pragma once
 // The direct subordinates' rows of one report, read before anything is written: each subordinate's
 // copy of the report table opened read-only by path, one at a time.
+#include <string>
 #include <vector>
 
 #include "framework/consolidation/org_links.h"
@@ -14,6 +15,9 @@ struct SubordinateRows {
     consolidation::OrgLink org;
     std::vector<db::Record> rows;  // in the subordinate's table order
 };
+
+// The table's fields but `left` (a field the subordinates' own copies need not have).
+db::TableDecl readDeclWithout(const db::TableDecl& decl, const std::string& left);
 
 // From the last subordinate found to the first; empty without subordinates. A subordinate whose database
 // or table is missing or cannot be read throws consolidation::ConsolidationError naming it.

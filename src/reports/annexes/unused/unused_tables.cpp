@@ -41,6 +41,9 @@ void addUnusedAnnexTables(schema::ReportSchema& schema) {
                            amounts({"zat", "zal_p", "nad", "napr", "kas", "zal_k"}),
                            {rowNumber(), kekvCode(), consolidated()}}),
                      {"nstr"}));
+    // Annual annex 15's closing turnovers: pkey is the header's.
+    schema.add(plain("dod15", {key(), reportDate(), C("p1", 10), textField("p2"), C("p3", 20), C("p4", 20)},
+                     {"pkey"}));
     schema.add(keyed("d_7", join({head, {rowName()}, numberedAmounts("s", 1, 8)}), {"nstr"}));
     schema.add(keyed("d_25", join({head, {N("nomer", 4, 0), C("oblast", 254)}, numberedAmounts("f", 1, 13)}),
                      {"nstr"}));

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 #include <fstream>
 
@@ -54,6 +55,17 @@ struct Tree : test::AnnexWindowTree {
         db::Container reports(reportDb(org));
         return db::Table(reports, *schema::reportSchema().find("d_25")).fetch().size();
     }
+};
+
+// The annex forms registered, the last previewed print kept.
+struct Forms {
+    Forms() {
+        app::registerAnnexForms(
+            forms, {.toolbars = nullptr,
+                    .dialogs = {.preview = [this](const std::string& html) { previewed = html; }}});
+    }
+    app::FormRegistry forms;
+    std::string previewed;
 };
 
 }  // namespace
@@ -147,11 +159,9 @@ private slots:
     void openedByName() {
         Tree tree;
         test::ScopedMessages messages;
-        app::FormRegistry forms;
-        std::string previewed;
-        app::registerAnnexForms(forms,
-                                {.toolbars = nullptr,
-                                 .dialogs = {.preview = [&](const std::string& html) { previewed = html; }}});
+        Forms registered;
+        app::FormRegistry& forms = registered.forms;
+        std::string& previewed = registered.previewed;
         const auto open = [&](const char* form, int mk) {
             return std::unique_ptr<reports::annexes::ui::AnnexWindow>(
                 qobject_cast<reports::annexes::ui::AnnexWindow*>(forms.open(
@@ -204,6 +214,90 @@ private slots:
             loans->cmdGetRep->click();
             QVERIFY(previewed.find(mk == 3 ? "Додаток 40" : "Додаток 25") != std::string::npos);
         }
+        // Annex 15 takes typed rows and totals them; annex 43 its two rows from the list.
+        auto banks = open("dov_15", 1);
+        QVERIFY(banks != nullptr);
+        QCOMPARE(banks->windowTitle(), QStringLiteral("Додаток 15"));
+        banks->cmdInsert->click();
+        QCOMPARE(banks->model().rowCount(), 1);
+        {
+            db::Container reports(tree.reportDb("A"));
+            db::Table t(reports, *schema::reportSchema().find("dov_15"));
+            t.update(t.fetch().at(0).recno(), {{"kekv", 2111}, {"zab", db::Decimal(5)}});
+        }
+        banks->cmdDoSum->click();
+        QCOMPARE(banks->model().rowCount(),
+                 6);  // 2111, 2110, 2100, 2000, the programme total, the grand total
+        banks->cmdGetRep->click();
+        QVERIFY(previewed.find("Додаток 15") != std::string::npos);
+        banks.reset();
+        auto fund = open("d_43", 1);
+        QVERIFY(fund != nullptr && !fund->cmdInsert->isVisibleTo(fund.get()));
+        fund->cmdAddList->click();
+        fund->cmdAddList->click();
+        QCOMPARE(fund->model().rowCount(), 2);
+        fund->cmdGetRep->click();
+        QVERIFY(previewed.find("Довгострокові зобов") != std::string::npos);
+    }
+
+    // The plain notes open by name with their header's key and date, and the reference notes with the
+    // note number.
+    void notesOpenedByName() {
+        Tree tree;
+        test::ScopedMessages messages;
+        Forms registered;
+        app::FormRegistry& forms = registered.forms;
+        std::string& previewed = registered.previewed;
+        {
+            db::Container reports(tree.reportDb("A"));
+            for (const char* header : {"dod15_pre", "dovidka15_pre", "vuz_4_head"})
+                db::Table(reports, *schema::reportSchema().find(header))
+                    .insert(
+                        db::FieldValues{{"pkey", std::string("H1")}, {"datvz", db::DateText{"2008-12-31"}}});
+            db::Container a1(tree.reportDb("A1"));
+            db::Table(a1, *schema::reportSchema().find("vuz_4"))
+                .insert(db::FieldValues{{"vuz_head", std::string("S")},
+                                        {"datvz", db::DateText{"2008-12-31"}},
+                                        {"n_vuz", 4},
+                                        {"nstr", 1},
+                                        {"cname", std::string("Підлегла")},
+                                        {"vsego", db::Decimal(40)}});
+        }
+        const auto open = [&](const char* form, std::optional<int> number = {}) {
+            menu::FormValues values = {menu::text("H1"), menu::text("31/12/2008")};
+            if (number) values.push_back(menu::number(*number));
+            return std::unique_ptr<QWidget>(forms.open(form, values, nullptr));
+        };
+        const auto press = [](QWidget* window, const char* caption) {
+            for (QPushButton* b : window->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(caption)) return b->click();
+            QFAIL(caption);
+        };
+        const auto rowsOf = [&](QWidget* window) {
+            return window->findChild<QTableView*>()->model()->rowCount();
+        };
+        auto overdue = open("dod15_n_old");
+        QVERIFY2(overdue != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        QCOMPARE(rowsOf(overdue.get()), 7);
+        QCOMPARE(rowsOf(open("dod15_n_old").get()), 7);  // seeded once
+        press(overdue.get(), "Звіт");
+        QVERIFY(previewed.find("Всього простроченої") != std::string::npos);
+        auto turnovers = open("dod15");
+        QVERIFY(turnovers != nullptr);
+        press(turnovers.get(), "Доб.");
+        press(turnovers.get(), "Доб.");
+        QCOMPARE(rowsOf(turnovers.get()), 2);
+        auto note = open("dovidka4_08", 4);
+        QVERIFY(note != nullptr);
+        QVERIFY(note->windowTitle().startsWith(QStringLiteral("Додаток 4 ")));
+        press(note.get(), "Додати одну");
+        press(note.get(), "Додати списком");
+        press(note.get(), "+");
+        QCOMPARE(rowsOf(note.get()), 3);  // the own row, the subordinate's, the total
+        press(note.get(), "Звіт");
+        QVERIFY(previewed.find("Підлегла") != std::string::npos);
+        auto six = open("dovidka6_08", 6);
+        QVERIFY(six != nullptr && six->findChild<QLineEdit*>("kol7") != nullptr);
     }
 };
 
