@@ -361,6 +361,17 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     forms.registerForm("d_43", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::specialFund(), values, parent, *shared);
     });
+    // The old annexes 22 and 23: no menu opens them.
+    forms.registerForm("frmdDod22", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::unused::normsAnnex(), values, parent, *shared, {},
+                               annexes::unused::normsAnnexHooks());
+    });
+    forms.registerForm("frmdDod23", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        annexes::ui::AnnexExtras extras;
+        extras.insert = [parent](annexes::AnnexReport& report) { insertProgrammeRows(report, parent); };
+        return openAnnexWindow(annexes::unused::programmeTransfers(), values, parent, *shared,
+                               std::move(extras));
+    });
     forms.registerForm("dov_20", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::receivablesReasons(), values, parent, *shared, {},
                                annexes::unused::receivablesReasonsHooks());

@@ -21,7 +21,9 @@ db::TableDecl readDeclWithout(const db::TableDecl& decl, const std::string& left
 
 // From the last subordinate found to the first; empty without subordinates. A subordinate whose database
 // or table is missing or cannot be read throws consolidation::ConsolidationError naming it.
+// `fields`, where given, are the only ones read (the others left empty).
 std::vector<SubordinateRows> readSubordinates(const consolidation::OrgTree& tree, const db::TableDecl& read,
-                                              const report::ReportCondition& condition);
+                                              const report::ReportCondition& condition,
+                                              const std::vector<std::string>& fields = {});
 
 }  // namespace pelt::framework::annex

@@ -238,6 +238,14 @@ private slots:
         QCOMPARE(fund->model().rowCount(), 2);
         fund->cmdGetRep->click();
         QVERIFY(previewed.find("Довгострокові зобов") != std::string::npos);
+        auto norms = open("frmdDod22", 1);
+        QVERIFY(norms != nullptr);
+        QCOMPARE(norms->windowTitle(),
+                 QStringLiteral("Додаток 22 (про скорочення нормативів на утримання установи)"));
+        auto transfers = open("frmdDod23", 1);
+        QVERIFY(transfers != nullptr && !transfers->cmdAddList->isVisibleTo(transfers.get()));
+        transfers->cmdGetRep->click();
+        QVERIFY(previewed.find("Додаток 23") != std::string::npos);
     }
 
     // The plain notes open by name with their header's key and date, and the reference notes with the
