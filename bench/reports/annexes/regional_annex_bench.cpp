@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/size_flag.h"
 #include "consolidation_tree.h"
@@ -41,9 +42,10 @@ namespace {
 
 using namespace pelt;
 namespace annex = framework::annex;
+using bench::Connection;
+using bench::exec;
 
 int gSubordinates = 500;
-constexpr int kAttachedAtOnce = 10;
 constexpr int kRegions = 28;
 constexpr std::array<const char*, 6> kAmounts = {"d_n", "d_z", "k_n", "k_z", "vsego", "kred"};
 constexpr std::string_view kOfReport =
@@ -119,24 +121,6 @@ Tree& tree() {
     return made;
 }
 
-void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error != nullptr ? error : "sqlite";
-        sqlite3_free(error);
-        throw std::runtime_error(message);
-    }
-}
-
-struct Connection {
-    sqlite3* db = nullptr;
-    explicit Connection(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("open");
-    }
-    ~Connection() { sqlite3_close_v2(db); }
-};
-
 int gOp = 0;
 
 // The parent's annex open in its window, as it is when the user adds the subordinates.
@@ -167,33 +151,25 @@ void mergeBaseline() {
     using Sums = std::array<std::int64_t, kAmounts.size()>;
     std::map<std::pair<std::int64_t, std::int64_t>, Sums> sums;  // nstr, m_k
     const std::string summed = columns("sum(iif({0} = -100, 0, {0}))");
-    const auto overAttached = [&](auto&& batch) {
-        const bench::ConsolidationTree& t = tree().tree;
-        for (int from = 0; from < t.subordinates(); from += kAttachedAtOnce) {
-            const int to = std::min(t.subordinates(), from + kAttachedAtOnce);
-            for (int i = from; i < to; ++i)
-                exec(parent.db,
-                     fmt::format("ATTACH DATABASE '{}' AS s{}", t.subordinateDb(i).string(), i - from));
-            batch(to - from);
-            for (int i = from; i < to; ++i) exec(parent.db, fmt::format("DETACH DATABASE s{}", i - from));
-        }
-    };
-    overAttached([&](int attached) {
-        std::string rows;
-        for (int s = 0; s < attached; ++s)
-            rows += fmt::format("{}SELECT nstr, m_k, {} FROM s{}.dod_26_j WHERE {}",
-                                s == 0 ? "" : " UNION ALL ", columns("{}"), s, kOfReport);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(
-            parent.db, fmt::format("SELECT nstr, m_k, {} FROM ({}) GROUP BY nstr, m_k", summed, rows).c_str(),
-            -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            Sums& row = sums[{sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1)}];
-            for (std::size_t c = 0; c < kAmounts.size(); ++c)
-                row[c] += sqlite3_column_int64(st, static_cast<int>(c) + 2);
-        }
-        sqlite3_finalize(st);
-    });
+    bench::overAttached(
+        parent.db, tree().tree.subordinates(), [](int i) { return tree().tree.subordinateDb(i); },
+        [&](int attached) {
+            std::string rows;
+            for (int s = 0; s < attached; ++s)
+                rows += fmt::format("{}SELECT nstr, m_k, {} FROM s{}.dod_26_j WHERE {}",
+                                    s == 0 ? "" : " UNION ALL ", columns("{}"), s, kOfReport);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(
+                parent.db,
+                fmt::format("SELECT nstr, m_k, {} FROM ({}) GROUP BY nstr, m_k", summed, rows).c_str(), -1,
+                &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                Sums& row = sums[{sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1)}];
+                for (std::size_t c = 0; c < kAmounts.size(); ++c)
+                    row[c] += sqlite3_column_int64(st, static_cast<int>(c) + 2);
+            }
+            sqlite3_finalize(st);
+        });
     const std::int64_t sign = gOp == 0 ? 1 : -1;
     exec(parent.db, "BEGIN");
     exec(parent.db,
