@@ -9,6 +9,7 @@
 
 #include "app/annex_forms.h"
 #include "framework/params/ui/pre_dialog.h"
+#include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "framework/report/report_condition.h"
 #include "platform/text/ini_file.h"
@@ -140,6 +141,17 @@ private slots:
         QVERIFY(previewed.find("Додаток 26") != std::string::npos);
         QVERIFY(previewed.find("Вінницька") != std::string::npos);
         QVERIFY(previewed.find("Жовтня") != std::string::npos);
+        // The same print as a PDF file.
+        const QString pdf = QDir(QString::fromStdString(tree.dir.path().string())).filePath("Додаток_26.pdf");
+        QVERIFY(print::saveHtmlAsPdf(QString::fromStdString(previewed), pdf));
+        QFile saved(pdf);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.read(5), QByteArray("%PDF-"));
+        QVERIFY(saved.size() > 2000);
+        if (const QByteArray kept = qgetenv("PELT_KEEP_PDF"); !kept.isEmpty()) {
+            QFile::remove(QString::fromUtf8(kept));
+            QVERIFY(QFile::copy(pdf, QString::fromUtf8(kept)));
+        }
         messages->answers = {false};
         window->cmdSvTotalStr->click();
         QVERIFY(previewed.find("A1") != std::string::npos);
