@@ -123,6 +123,7 @@ NoteWindowDecl referenceNoteWindow(std::int64_t number) {
                         }};
     decl.linesKey = "vuz_head";
     decl.number = number;
+    decl.totalsAfterDelete = six;
     if (six)
         decl.settings = {{"Назва для колонки №7", "dod_6", "kol7"},
                          {"Назва для колонки №8", "dod_6", "kol8"}};

@@ -124,6 +124,7 @@ void NoteWindow::addRow() {
 void NoteWindow::deleteRow() {
     const auto recno = model_->recnoAt(grid_->currentIndex().row());
     if (hasRows() && recno && shell::messages().ask("Удаление", "Удалить?")) rows_->markDeleted(*recno);
+    if (decl_.totalsAfterDelete) decl_.totals(*rows_, note_);
     model_->reload();
     grid_->setFocus();
 }

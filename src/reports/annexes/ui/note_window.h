@@ -43,7 +43,8 @@ struct NoteWindowDecl {
     RowsStep add = {};     // in place of the blank row
     RowsStep totals = {};  // before every print; "+" too where `plusButton`
     bool plusButton = true;
-    RowsStep copy = {};  // "Додати списком" where set
+    bool totalsAfterDelete = false;  // the totals after "Видалити одну", whatever the answer
+    RowsStep copy = {};              // "Додати списком" where set
     std::function<print::PrintJob(const db::Record& header, const std::vector<db::Record>& rows,
                                   const kpk::NoteKey&, print::PrintRequisites)>
         print;

@@ -318,6 +318,9 @@ private slots:
         QVERIFY(previewed.find("Підлегла") != std::string::npos);
         auto six = open("dovidka6_08", 6);
         QVERIFY(six != nullptr && six->findChild<QLineEdit*>("kol7") != nullptr);
+        messages->answers = {false};
+        press(six.get(), "Видалити одну");
+        QCOMPARE(rowsOf(six.get()), 1);  // note 6 totals after a delete, even an empty note
     }
 };
 
