@@ -363,6 +363,17 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     forms.registerForm("d_43", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::specialFund(), values, parent, *shared);
     });
+    // The old annexes 22 and 23: no menu opens them.
+    forms.registerForm("frmdDod22", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openAnnexWindow(annexes::unused::normsAnnex(), values, parent, *shared, {},
+                               annexes::unused::normsAnnexHooks());
+    });
+    forms.registerForm("frmdDod23", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        annexes::ui::AnnexExtras extras;
+        extras.insert = [parent](annexes::AnnexReport& report) { insertProgrammeRows(report, parent); };
+        return openAnnexWindow(annexes::unused::programmeTransfers(), values, parent, *shared,
+                               std::move(extras));
+    });
     forms.registerForm("dov_20", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::receivablesReasons(), values, parent, *shared, {},
                                annexes::unused::receivablesReasonsHooks());
@@ -425,6 +436,21 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     forms.registerForm("dod17", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openNoteWindow(annexes::ui::annex15NoteWindow(), values, parent, *shared);
     });
+    // The plain notes that left the reporting set; "dod15_n_old" has no menu entry.
+    forms.registerForm("dod15", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openNoteWindow(annexes::ui::turnoversNoteWindow(), values, parent, *shared);
+    });
+    forms.registerForm("dod15_n_old", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        return openNoteWindow(annexes::ui::overdueNoteWindow(), values, parent, *shared);
+    });
+    for (const char* name : {"dovidka4_08", "dovidka6_08"})
+        forms.registerForm(name, [shared, name](const shell::menu::FormValues& values, QWidget* parent) {
+            const auto* number = values.size() > 2 ? std::get_if<int>(&values[2]) : nullptr;
+            const std::int64_t note = std::string_view(name) == "dovidka6_08" ? 6
+                                      : number && *number == 5                ? 5
+                                                                              : 4;
+            return openNoteWindow(annexes::ui::referenceNoteWindow(note), values, parent, *shared);
+        });
     forms.registerForm("d_30y_n", [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::kpk::annex16(id ? id->mk : 1), values, parent, *shared, {},

@@ -26,6 +26,9 @@ QWidget* openAnnexWindow(const framework::annex::AnnexDeclaration& annex,
                          reports::annexes::ui::AnnexExtras extras = {},
                          framework::annex::AnnexHooks hooks = {});
 
+// "Додати одну" of the programme lists: a row per programme chosen in "Вставка записи", until cancelled.
+void insertProgrammeRows(reports::annexes::AnnexReport& report, QWidget* parent);
+
 // Whether the note list dialog can open the notes of a kind: its form is registered.
 bool isNoteKindAvailable(const FormRegistry& forms, std::string_view kind);
 

@@ -77,18 +77,23 @@ void registerAnnualReport(FormRegistry& forms, MainWindow& window, const std::st
         });
 }
 
-// "Додати одну" of d_29y: a row per programme chosen in "Вставка записи", until it is cancelled.
-void insertProgrammeRows(reports::annexes::AnnexReport& report, MainWindow& window) {
+}  // namespace
+
+// "Додати одну" of the programme lists (d_29y, frmdDod23): a row per programme chosen in "Вставка записи",
+// until it is cancelled.
+void insertProgrammeRows(reports::annexes::AnnexReport& report, QWidget* parent) {
     const std::int64_t kvk = shell::appState().settingNumber("CODE_SET").rescaled(0).mantissa();
     for (;;) {
         const framework::params::PickerResult picked =
             framework::params::runRowPicker(framework::params::PickerKind::KpkInsert, "",
-                                            std::to_string(report.form().identity().nkpk), &window);
+                                            std::to_string(report.form().identity().nkpk), parent);
         const auto kpk = db::Decimal::parse(picked.kpk);
         if (!picked.confirmed || !kpk) return;
         reports::annual::insertProgrammeRow(report.form(), kpk->rescaled(0).mantissa(), kvk);
     }
 }
+
+namespace {
 
 // An annual annex on the annex window, printed by the annual print after its signatures-page question;
 // `insert` in place of its declared "Додати одну" where given.
@@ -140,7 +145,7 @@ void registerAnnualForms(FormRegistry& forms, MainWindow& window) {
     registerAnnualAnnex(forms, window, annual::annex28y(), annual::annex28yHooks(), annual::annex28yPrint());
     registerAnnualAnnex(
         forms, window, annual::annex29y(), annual::annex29yHooks(), annual::annex29yPrint(),
-        [&window](reports::annexes::AnnexReport& report) { insertProgrammeRows(report, window); });
+        [&window](reports::annexes::AnnexReport& report) { insertProgrammeRows(report, &window); });
 }
 
 void registerAnnexHeaderList(FormRegistry& forms, MainWindow& window) {

@@ -88,10 +88,20 @@ TableDecl form7kd_1() { return form71("form7kd_1"); }
 // ---- Annual estimate ----
 
 TableDecl koshto() {
-    Fields head = {key(),           N("myear", 4, 0), N("uid_adi_tp", 10, 0), C("vuz_", 10),
-                   kpkCode(),       kekvCode(),       N("zminflag", 1, 0),    C("cnum", 20),
-                   D("dataiz"),     textField("pidstava"), N("kode_set", 1, 0),    N("num", 6, 0),
-                   N("fond", 1, 0), consolidated()};
+    Fields head = {key(),
+                   N("myear", 4, 0),
+                   N("uid_adi_tp", 10, 0),
+                   C("vuz_", 10),
+                   kpkCode(),
+                   kekvCode(),
+                   N("zminflag", 1, 0),
+                   C("cnum", 20),
+                   D("dataiz"),
+                   textField("pidstava"),
+                   N("kode_set", 1, 0),
+                   N("num", 6, 0),
+                   N("fond", 1, 0),
+                   consolidated()};
     return keyed("koshto",
                  join({head,
                        {amount("summe")},
@@ -215,8 +225,8 @@ TableDecl form_dod14y_2() { return secondPart("form_dod14y_2", {"nstr"}); }
 
 TableDecl form_dod15y_1() {
     return keyed("form_dod15y_1",
-                 join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), textField("formula"),
-                        textField("formula2")},
+                 join({{key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(),
+                        textField("formula"), textField("formula2")},
                        amounts({"zal_b", "zal_e", "vitr", "zal_er", "zal_e_gr"}),
                        {consolidated(), computer()}}),
                  {"nstr"});
@@ -225,11 +235,11 @@ TableDecl form_dod15y_1() {
 TableDecl form_dod15y_2() { return secondPart("form_dod15y_2", {"nstr"}); }
 
 TableDecl form_dod22y() {
-    return keyed(
-        "form_dod22y",
-        {key(), reportDate(), kpkCode(), rowNumber(), rowName(), altName(), reportType(), budgetKind(),
-         consolidated(), amount("pred_y"), amount("now_y"), textField("formula"), textField("formula2"), computer()},
-        {"nstr"});
+    return keyed("form_dod22y",
+                 {key(), reportDate(), kpkCode(), rowNumber(), rowName(), altName(), reportType(),
+                  budgetKind(), consolidated(), amount("pred_y"), amount("now_y"), textField("formula"),
+                  textField("formula2"), computer()},
+                 {"nstr"});
 }
 
 TableDecl d_26y_n() {
@@ -241,8 +251,8 @@ TableDecl d_26y_n() {
 
 TableDecl form_dod3y() {
     return keyed("form_dod3y",
-                 {key(), reportDate(), reportType(), kpkCode(), rowNumber(), C("num", 20), textField("cname_kaz"),
-                  amount("sum_z"), consolidated(), periodClass(), computer()},
+                 {key(), reportDate(), reportType(), kpkCode(), rowNumber(), C("num", 20),
+                  textField("cname_kaz"), amount("sum_z"), consolidated(), periodClass(), computer()},
                  {"nstr", "p_adi_tp"});
 }
 
@@ -314,7 +324,9 @@ TableDecl dovidka15_n() {
     return keyed(
         "dovidka15_n",
         {key(), reportDate(), kpkCode(), reportType(), periodKind(), rowNumber(), C("cnstr", 10), M("pokaz"),
-         amount("sum_min"), amount("sum_pot"), consolidated(), budgetKind(), recipients(), computer()},
+         amount("sum_min"), amount("sum_pot"), consolidated(), budgetKind(), recipients(), computer(),
+         // the older overdue-receivables note: its header's key (pkey keys the rows), reason and amount
+         C("vuz_head", 10), N("nomer", 2, 0), amount("summa")},
         {"nstr"});
 }
 
@@ -375,11 +387,13 @@ TableDecl form_dod21() {
 
 // Reference notes: a header per note, and lines that carry their header's key.
 TableDecl noteHeader(std::string name) {
-    return keyed(std::move(name), {key(), reportDate(), textField("p1"), textField("p2"), textField("p3"), computer()});
+    return keyed(std::move(name),
+                 {key(), reportDate(), textField("p1"), textField("p2"), textField("p3"), computer()});
 }
 
 TableDecl noteLines(std::string name) {
-    return plain(std::move(name), {key(), reportDate(), textField("p4"), amount("p5"), textField("p6"), computer()});
+    return plain(std::move(name),
+                 {key(), reportDate(), textField("p4"), amount("p5"), textField("p6"), computer()});
 }
 
 TableDecl d_dovidka_y() { return noteHeader("d_dovidka_y"); }
@@ -390,9 +404,15 @@ TableDecl numberedNoteHeader(std::string name) {
     return keyed(std::move(name), {key(), reportDate(), N("n_vuz", 2, 0), computer()});
 }
 
-TableDecl numberedNoteRows(std::string name) {
-    return keyed(std::move(name), {key(), C("vuz_head", 10), reportDate(), N("n_vuz", 2, 0), computer()},
-                 {"vuz_head"});
+// A numbered note's rows: the header's key, the row number (9999 the total), the spending unit, the
+// note's columns and the subordinate a copied row came from.
+TableDecl numberedNoteRows(std::string name, Fields columns) {
+    return keyed(std::move(name),
+                 join({{key(), C("vuz_head", 10), reportDate(), N("n_vuz", 2, 0), N("nstr", 6, 0),
+                        N("kvk", 3, 0), rowName()},
+                       std::move(columns),
+                       {textField("prum"), C("uorg", 10), computer()}}),
+                 {"vuz_head", "nstr"});
 }
 
 // ---- Annex forms for quarterly and annual reporting ----
@@ -421,8 +441,7 @@ TableDecl dod17() {
 TableDecl dod_18() {
     return keyed("dod_18",
                  {reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), amount("ssum"),
-                  textField("pidstava"), textField("vuna"), consolidated(), key(), computer(),
-                  C("uorg", 10)},
+                  textField("pidstava"), textField("vuna"), consolidated(), key(), computer(), C("uorg", 10)},
                  {"nstr"});
 }
 
@@ -441,16 +460,16 @@ TableDecl d_28y() {
 TableDecl d_29y_n() {
     return keyed("d_29y_n",
                  {key(), reportDate(), kpkCode(), reportType(), periodKind(), rowNumber(), rowName(),
-                  textField("c1"), C("c2", 50), D("d1"), textField("c3"), textField("c4"), amount("n1"), amount("n2"),
-                  kekvCode(), consolidated(), computer(), C("uorg", 10)},
+                  textField("c1"), C("c2", 50), D("d1"), textField("c3"), textField("c4"), amount("n1"),
+                  amount("n2"), kekvCode(), consolidated(), computer(), C("uorg", 10)},
                  {"nstr"});
 }
 
 TableDecl d_17() {
     return keyed("d_17",
-                 {key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), N("n1", 10, 0), D("d1"),
-                  textField("s1"), textField("s2"), amount("n2"), amount("n3"), kekvCode(), consolidated(),
-                  computer(), C("uorg", 10)},
+                 {key(), reportDate(), kpkCode(), reportType(), rowNumber(), rowName(), N("n1", 10, 0),
+                  D("d1"), textField("s1"), textField("s2"), amount("n2"), amount("n3"), kekvCode(),
+                  consolidated(), computer(), C("uorg", 10)},
                  {"nstr"});
 }
 
@@ -629,11 +648,12 @@ TableDecl d1s_spr() {
 
 // Form 4-n: the volumes of research works by fund and their totals; its second table the staff numbers.
 TableDecl form_d4n() {
-    return keyed("form_d4n",
-                 join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), N("kekv", 8, 0)},
-                       numberedAmounts("n", 1, 6),
-                       {consolidated()}}),
-                 {"nstr"});
+    return keyed(
+        "form_d4n",
+        join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), N("kekv", 8, 0)},
+              numberedAmounts("n", 1, 6),
+              {consolidated()}}),
+        {"nstr"});
 }
 TableDecl form_d4n2() {
     return keyed("form_d4n2",
@@ -652,10 +672,10 @@ TableDecl ch1_spr() {
 }
 
 TableDecl d_5_spr() {
-    return plain(
-        "d_5_spr",
-        {bookRowNumber(), C("kod", 7), rowName(), textField("form1"), textField("form"), L("bstr"), N("type_id", 1, 0)},
-        {"nstr"});
+    return plain("d_5_spr",
+                 {bookRowNumber(), C("kod", 7), rowName(), textField("form1"), textField("form"), L("bstr"),
+                  N("type_id", 1, 0)},
+                 {"nstr"});
 }
 
 // Row books of Annex 5.1, Annex 6 and their breakdowns: a payment kind, its formula and the bold mark.
@@ -738,7 +758,9 @@ TableDecl nds_spr() {
                  {key(), C("cnum", 10), N("rozdil", 1, 0), rowName(), C("col1", 20), C("col2", 20)});
 }
 
-TableDecl ndsf_spr() { return plain("ndsf_spr", {C("nstr", 10), N("gr", 1, 0), rowName(), textField("vval")}); }
+TableDecl ndsf_spr() {
+    return plain("ndsf_spr", {C("nstr", 10), N("gr", 1, 0), rowName(), textField("vval")});
+}
 
 TableDecl bol_spr() { return plain("bol_spr", {C("nstr", 10), rowName()}); }
 
@@ -805,7 +827,9 @@ std::vector<TableDecl> ownedTables() {
     out.push_back(dod_21());
     out.push_back(d_inval());
     for (const char* header : {"vuz_4_head", "vuz_6_head"}) out.push_back(numberedNoteHeader(header));
-    for (const char* rows : {"vuz_4", "vuz_6"}) out.push_back(numberedNoteRows(rows));
+    out.push_back(numberedNoteRows(
+        "vuz_4", {amount("vsego"), textField("cotr"), textField("cvid_otr"), textField("cdoc")}));
+    out.push_back(numberedNoteRows("vuz_6", amounts({"v244", "depozit", "deponent", "kol7", "kol8"})));
     for (TableDecl& page : reportFivePages()) out.push_back(std::move(page));
     out.push_back(d_30y_n());
     out.push_back(d_21());

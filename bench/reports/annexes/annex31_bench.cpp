@@ -134,7 +134,8 @@ std::vector<Row> readRows(sqlite3* db) {
                 .nstr = sqlite3_column_int64(st.get(), 1),
                 .kvk = sqlite3_column_int64(st.get(), 2),
                 .cname = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 3))};
-        for (int c = 0; c < 4; ++c) row.n[static_cast<std::size_t>(c)] = sqlite3_column_int64(st.get(), c + 4);
+        for (int c = 0; c < 4; ++c)
+            row.n[static_cast<std::size_t>(c)] = sqlite3_column_int64(st.get(), c + 4);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -178,8 +179,8 @@ void mergeBaseline() {
     }
 
     parent.exec("BEGIN");
-    const bench::Statement update(parent.db,
-                                  "UPDATE d_28y SET n1 = ?1, n2 = ?2, n3 = ?3, n4 = ?4 WHERE _pelt_recno = ?5");
+    const bench::Statement update(
+        parent.db, "UPDATE d_28y SET n1 = ?1, n2 = ?2, n3 = ?3, n4 = ?4 WHERE _pelt_recno = ?5");
     const bench::Statement insert(
         parent.db,
         "INSERT INTO d_28y (pkey, datvz, kpk, p_adi_tp, nstr, cname, kvk, n1, n2, n3, n4, _pelt_deleted) "
@@ -188,7 +189,8 @@ void mergeBaseline() {
     for (Row& row : own) {
         if (!row.changed) continue;
         if (row.recno != 0) {
-            for (int c = 0; c < 4; ++c) sqlite3_bind_int64(update.get(), c + 1, row.n[static_cast<std::size_t>(c)]);
+            for (int c = 0; c < 4; ++c)
+                sqlite3_bind_int64(update.get(), c + 1, row.n[static_cast<std::size_t>(c)]);
             sqlite3_bind_int64(update.get(), 5, row.recno);
             update.step();
             update.reset();
@@ -205,14 +207,16 @@ void mergeBaseline() {
         sqlite3_bind_int64(insert.get(), 2, row.nstr);
         sqlite3_bind_text(insert.get(), 3, row.cname.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(insert.get(), 4, row.kvk);
-        for (int c = 0; c < 4; ++c) sqlite3_bind_int64(insert.get(), c + 5, row.n[static_cast<std::size_t>(c)]);
+        for (int c = 0; c < 4; ++c)
+            sqlite3_bind_int64(insert.get(), c + 5, row.n[static_cast<std::size_t>(c)]);
         insert.step();
         insert.reset();
         row.recno = sqlite3_last_insert_rowid(parent.db);
     }
     parent.exec(fmt::format("UPDATE d_28y SET is_sum = NOT is_sum WHERE {}", kOfReport));
     std::erase_if(own, [](const Row& row) { return row.nstr == kTotalRow; });
-    std::ranges::sort(own, [](const Row& a, const Row& b) { return a.kvk != b.kvk ? a.kvk < b.kvk : a.recno < b.recno; });
+    std::ranges::sort(
+        own, [](const Row& a, const Row& b) { return a.kvk != b.kvk ? a.kvk < b.kvk : a.recno < b.recno; });
     const bench::Statement number(parent.db, "UPDATE d_28y SET nstr = ?1 WHERE _pelt_recno = ?2");
     std::int64_t next = 0;
     for (const Row& row : own) {
@@ -228,11 +232,13 @@ void mergeBaseline() {
 std::string digest() {
     const Connection parent(tree().tree.parentDb(), SQLITE_OPEN_READONLY);
     const bench::Statement st(
-        parent.db, fmt::format("SELECT nstr, kvk, n1, n2, n3, n4, is_sum FROM d_28y WHERE {} ORDER BY nstr, kvk",
-                               kOfReport));
+        parent.db,
+        fmt::format("SELECT nstr, kvk, n1, n2, n3, n4, is_sum FROM d_28y WHERE {} ORDER BY nstr, kvk",
+                    kOfReport));
     std::string out;
     while (st.step())
-        for (int c = 0; c < 7; ++c) out += fmt::format("{}{}", sqlite3_column_int64(st.get(), c), c == 6 ? "\n" : " ");
+        for (int c = 0; c < 7; ++c)
+            out += fmt::format("{}{}", sqlite3_column_int64(st.get(), c), c == 6 ? "\n" : " ");
     return out;
 }
 

@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/size_flag.h"
 #include "consolidation_tree.h"
@@ -34,10 +35,11 @@ namespace {
 
 using namespace pelt;
 namespace annex = framework::annex;
+using bench::Connection;
+using bench::exec;
 
 int gSubordinates = 500;
 int gRows = 20;
-constexpr int kAttachedAtOnce = 10;
 constexpr std::string_view kOfReport =
     "datvz = '2026-10-01' AND kpk = 110170 AND p_adi_tp = 1 AND _pelt_deleted = 0";
 
@@ -72,36 +74,6 @@ Tree& tree() {
     return made;
 }
 
-void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error != nullptr ? error : "sqlite";
-        sqlite3_free(error);
-        throw std::runtime_error(message);
-    }
-}
-
-// Runs `batch` with the subordinates attached ten at a time as s0 ... s9 to the parent's connection.
-template <class Batch>
-void overAttached(sqlite3* parent, const bench::ConsolidationTree& t, Batch&& batch) {
-    for (int from = 0; from < t.subordinates(); from += kAttachedAtOnce) {
-        const int to = std::min(t.subordinates(), from + kAttachedAtOnce);
-        for (int i = from; i < to; ++i)
-            exec(parent, fmt::format("ATTACH DATABASE '{}' AS s{}", t.subordinateDb(i).string(), i - from));
-        batch(to - from);
-        for (int i = from; i < to; ++i) exec(parent, fmt::format("DETACH DATABASE s{}", i - from));
-    }
-}
-
-struct Connection {
-    sqlite3* db = nullptr;
-    explicit Connection(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("open");
-    }
-    ~Connection() { sqlite3_close_v2(db); }
-};
-
 void clearAppended() {
     const Connection parent(tree().tree.parentDb());
     exec(parent.db, "DELETE FROM form7 WHERE uorg <> '' OR _pelt_deleted = 1");
@@ -117,20 +89,24 @@ void appendOurs() {
 void appendBaseline() {
     const Connection parent(tree().tree.parentDb());
     std::int64_t number = 0;
-    overAttached(parent.db, tree().tree, [&](int attached) {
-        exec(parent.db, "BEGIN");
-        for (int s = 0; s < attached; ++s) {
-            exec(parent.db,
-                 fmt::format(
-                     "INSERT INTO main.form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, cname, s1, s2, "
-                     "s3, uorg, _pelt_deleted) SELECT lower(hex(randomblob(5))), datvz, kpk, kekv, "
-                     "{} + 10 * row_number() OVER (ORDER BY _pelt_recno), p_adi_tp, 1, cname, s1, s2, s3, "
-                     "'s{}', 0 FROM s{}.form7 WHERE {} AND nstr <> 9999",
-                     number, s, s, kOfReport));
-            number += 10 * sqlite3_changes(parent.db);
-        }
-        exec(parent.db, "COMMIT");
-    });
+    bench::overAttached(
+        parent.db, tree().tree.subordinates(), [](int i) { return tree().tree.subordinateDb(i); },
+        [&](int attached) {
+            exec(parent.db, "BEGIN");
+            for (int s = 0; s < attached; ++s) {
+                exec(
+                    parent.db,
+                    fmt::format(
+                        "INSERT INTO main.form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, cname, s1, "
+                        "s2, "
+                        "s3, uorg, _pelt_deleted) SELECT lower(hex(randomblob(5))), datvz, kpk, kekv, "
+                        "{} + 10 * row_number() OVER (ORDER BY _pelt_recno), p_adi_tp, 1, cname, s1, s2, s3, "
+                        "'s{}', 0 FROM s{}.form7 WHERE {} AND nstr <> 9999",
+                        number, s, s, kOfReport));
+                number += 10 * sqlite3_changes(parent.db);
+            }
+            exec(parent.db, "COMMIT");
+        });
     exec(parent.db, fmt::format("UPDATE main.form7 SET is_sum = 1 WHERE {}", kOfReport));
 }
 
@@ -180,24 +156,27 @@ void mergeOurs() {
 void mergeBaseline() {
     const Connection parent(tree().tree.parentDb());
     std::map<std::int64_t, std::array<std::int64_t, 3>> sums;
-    overAttached(parent.db, tree().tree, [&](int attached) {
-        std::string sql;
-        for (int s = 0; s < attached; ++s)
-            sql += fmt::format("{}SELECT nstr, s1, s2, s3 FROM s{}.form7 WHERE {}",
-                               s == 0 ? "" : " UNION ALL ", s, kOfReport);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(parent.db,
-                           ("SELECT nstr, sum(iif(s1 = -100, 0, s1)), sum(iif(s2 = -100, 0, s2)), "
-                            "sum(iif(s3 = -100, 0, s3)) FROM (" +
-                            sql + ") GROUP BY nstr")
-                               .c_str(),
-                           -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            auto& row = sums[sqlite3_column_int64(st, 0)];
-            for (int c = 0; c < 3; ++c) row[static_cast<std::size_t>(c)] += sqlite3_column_int64(st, c + 1);
-        }
-        sqlite3_finalize(st);
-    });
+    bench::overAttached(
+        parent.db, tree().tree.subordinates(), [](int i) { return tree().tree.subordinateDb(i); },
+        [&](int attached) {
+            std::string sql;
+            for (int s = 0; s < attached; ++s)
+                sql += fmt::format("{}SELECT nstr, s1, s2, s3 FROM s{}.form7 WHERE {}",
+                                   s == 0 ? "" : " UNION ALL ", s, kOfReport);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(parent.db,
+                               ("SELECT nstr, sum(iif(s1 = -100, 0, s1)), sum(iif(s2 = -100, 0, s2)), "
+                                "sum(iif(s3 = -100, 0, s3)) FROM (" +
+                                sql + ") GROUP BY nstr")
+                                   .c_str(),
+                               -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                auto& row = sums[sqlite3_column_int64(st, 0)];
+                for (int c = 0; c < 3; ++c)
+                    row[static_cast<std::size_t>(c)] += sqlite3_column_int64(st, c + 1);
+            }
+            sqlite3_finalize(st);
+        });
     const int sign = gOp == 0 ? 1 : -1;
     exec(parent.db, "BEGIN");
     sqlite3_stmt* update = nullptr;

@@ -7,6 +7,7 @@
 
 #include "app/tables/all_report_tables.h"
 #include "platform/fs/program_folder.h"
+#include "reports/annexes/unused/demo_unused.h"
 #include "reports/annual/demo_annual.h"
 #include "reports/annual/demo_annual_late.h"
 #include "reports/annual/demo_annual_reports.h"
@@ -58,6 +59,8 @@ int main(int argc, char* argv[]) {
         pelt::reports::tax::writeDemoVatPostings(folder / "vuz.ini", year);
         // Last: it adds the invoice postings to the accounting tables the others wrote.
         pelt::reports::tax::writeDemoInvoices(folder / "vuz.ini", year, pelt::shell::today().month);
+        pelt::reports::annexes::unused::writeDemoUnusedAnnexes(std::filesystem::absolute(folder) / "data",
+                                                               year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {

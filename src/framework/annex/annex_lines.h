@@ -19,7 +19,7 @@ struct AnnexLine {
     std::string cname;  // the subordinate's name, or the programme's code and name
     std::int64_t kpk = 0;
     std::int64_t order = 0;  // the print's orderNumber field; 0 without one
-    std::string rad;  // the row's name
+    std::string rad;         // the row's name
     std::map<std::string, db::Decimal> amounts;
     std::map<std::string, std::string> texts;
 };

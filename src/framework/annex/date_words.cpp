@@ -51,4 +51,15 @@ DateWordsText lineDateWords(pelt::text::Date ddate, std::int64_t mk) {
     return wordsOf(base.day, print::genitiveMonth(base.month), base.year);
 }
 
+NoteDateWords noteDateWords(pelt::text::Date ddate) {
+    const pelt::text::Date after = nextDay(ddate);
+    const int month = ddate.month % 12 + 1;
+    static const char* const quarters[] = {"перший квартал", "перше півріччя", "9 місяців", "год"};
+    return {.day = std::to_string(after.day),
+            .month = print::genitiveMonth(month),
+            .monthNumber = month,
+            .year = std::to_string(after.year),
+            .period = quarters[(after.month - 1) / 3]};
+}
+
 }  // namespace pelt::framework::annex

@@ -23,4 +23,14 @@ DateWordsText formDateWords(DateWords variant, text::Date ddate, bool nominative
 // report (period kind 3), else the day after it.
 DateWordsText lineDateWords(text::Date ddate, std::int64_t mk);
 
+// The words of the plain notes' prints: the day and year of the day after the report date, without
+// blanks; the genitive name and number of the month after the report date's month; the words of the
+// quarter the day after falls in ("перший квартал", "перше півріччя", "9 місяців", "год").
+struct NoteDateWords {
+    std::string day, month;
+    int monthNumber = 0;
+    std::string year, period;
+};
+NoteDateWords noteDateWords(text::Date ddate);
+
 }  // namespace pelt::framework::annex

@@ -1,5 +1,6 @@
 #include "framework/annex/every_row_merge.h"
 
+#include <map>
 #include <vector>
 
 #include "framework/annex/subordinate_rows.h"
@@ -12,13 +13,22 @@ namespace pelt::framework::annex {
 bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report,
                            const report::ReportCondition& condition, std::span<const std::string> columns,
                            int op, const RowPairing& pairs) {
-    const std::vector<SubordinateRows> taken = readSubordinates(tree, report.decl(), condition);
+    // What the merge and a pairing read of a subordinate's row: its number, period kind and columns.
+    std::vector<std::string> read = {"nstr"};
+    if (report.decl().find("m_k") != nullptr) read.emplace_back("m_k");
+    read.insert(read.end(), columns.begin(), columns.end());
+    const std::vector<SubordinateRows> taken = readSubordinates(tree, report.decl(), condition, read);
     if (taken.empty()) return false;
     std::vector<db::Record> own = report.fetch(condition.toQuery(report.decl()));
+    std::map<std::int64_t, std::vector<std::size_t>> byNumber;  // a subordinate row meets only its number's
+    for (std::size_t i = 0; i < own.size(); ++i) byNumber[report::wholeOf(own[i]["nstr"])].push_back(i);
     for (const SubordinateRows& t : taken)
-        for (const db::Record& row : t.rows)
-            for (db::Record& target : own)
-                if (!pairs || pairs(target, row)) report::mergeRows(target, row, columns, op);
+        for (const db::Record& row : t.rows) {
+            const auto found = byNumber.find(report::wholeOf(row["nstr"]));
+            if (found == byNumber.end()) continue;
+            for (const std::size_t i : found->second)
+                if (!pairs || pairs(own[i], row)) report::mergeRows(own[i], row, columns, op);
+        }
     db::Transaction tx(report.container());
     for (const db::Record& row : own) {
         db::FieldValues values = {{"is_sum", !row["is_sum"].logical()}};

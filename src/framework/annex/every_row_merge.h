@@ -13,7 +13,8 @@
 
 namespace pelt::framework::annex {
 
-// Whether a subordinate row may go into an own row of its number; every pair may without one.
+// Whether a subordinate row may go into an own row of its number; every pair may without one. Of the
+// subordinate row only nstr, m_k and the merged columns are read.
 using RowPairing = std::function<bool(const db::Record& own, const db::Record& subordinate)>;
 
 // op 0 adds, any other value subtracts. False, changing nothing, without subordinates; a subordinate

@@ -17,15 +17,6 @@ std::string fromOrgOf(const db::Record& row, const ListAppend& list) {
     return std::string(text::trimBlanks(row[list.fromOrg].text()));
 }
 
-// The report's fields a subordinate's table is read with: all but the record of the subordinate, which
-// a subordinate's own copy need not have.
-db::TableDecl readDecl(const db::TableDecl& decl, const ListAppend& list) {
-    db::TableDecl read{.name = decl.name, .fields = {}};
-    for (const db::FieldDecl& field : decl.fields)
-        if (db::lowerName(field.name) != db::lowerName(list.fromOrg)) read.fields.push_back(field);
-    return read;
-}
-
 std::int64_t roundedUp(std::int64_t number, std::int64_t step) {
     return step <= 0 ? number : (number + step - 1) / step * step;
 }
@@ -40,7 +31,7 @@ void setConsolidated(db::Table& report, const report::ReportCondition& condition
 bool appendSubordinates(const consolidation::OrgTree& tree, db::Table& report,
                         const report::ReportCondition& condition, const ListAppend& list) {
     const std::vector<SubordinateRows> taken =
-        readSubordinates(tree, readDecl(report.decl(), list), condition);
+        readSubordinates(tree, readDeclWithout(report.decl(), list.fromOrg), condition);
     if (taken.empty()) return false;
     std::set<std::string> replaced;
     for (const SubordinateRows& t : taken) replaced.insert(t.org.key);

@@ -25,7 +25,7 @@ db::Decimal signedAmount(const db::Value& source, int op) {
 
 bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& table,
                       const framework::report::ReportCondition& report,
-                      const std::vector<std::string>& amounts, int op) {
+                      const std::vector<std::string>& amounts, int op, bool appendMissing) {
     const std::vector<framework::annex::SubordinateRows> subordinates =
         framework::annex::readSubordinates(tree, table.decl(), report);
     if (subordinates.empty()) return false;
@@ -45,6 +45,7 @@ bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& 
                 if (!changed.empty()) table.update(match->recno(), changed);
                 continue;
             }
+            if (!appendMissing) continue;
             db::FieldValues values = framework::annex::reportValues(report);
             for (const char* f : {"nstr", "kpk", "kekv", "cname"}) values.emplace_back(f, source[f]);
             values.emplace_back("is_sum", false);

@@ -12,12 +12,13 @@
 
 namespace pelt::framework::annex {
 
+// Without `appendMissing` a subordinate's row of a number the report lacks is dropped.
 // Adds (op 0) or takes back (any other op, appended rows negated) the direct subordinates' rows of
 // `report` in `amounts`, then flips is_sum on every row of the report; one transaction. False, changing
 // nothing, without subordinates; a subordinate that cannot be read throws
 // consolidation::ConsolidationError naming it before anything is written.
 bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& table,
                       const framework::report::ReportCondition& report,
-                      const std::vector<std::string>& amounts, int op);
+                      const std::vector<std::string>& amounts, int op, bool appendMissing = true);
 
 }  // namespace pelt::framework::annex

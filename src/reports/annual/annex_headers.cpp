@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/db/container.h"
+#include "platform/db/transaction.h"
+
 namespace pelt::reports::annual {
 namespace {
 
@@ -41,6 +44,18 @@ std::optional<AnnexHeader> AnnexHeaders::find(std::string_view pkey) const {
     return headerOf(rows.front());
 }
 
-bool AnnexHeaders::remove(std::string_view pkey) { return headers_.markDeleted(byKey(pkey)) > 0; }
+bool AnnexHeaders::remove(std::string_view pkey) {
+    db::Transaction tx(headers_.container());
+    if (headers_.markDeleted(byKey(pkey)) == 0) return false;
+    const bool note = headers_.decl().name == "dovidka15_pre";
+    const std::string rows = note ? "dovidka15_n" : "dod15";
+    if (headers_.container().hasTable(rows)) {
+        const std::string field = note ? "vuz_head" : "pkey";
+        db::Table::stored(headers_.container(), rows)
+            .markDeleted(db::Query{.where = field + " = :k", .params = {{"k", std::string(pkey), field}}});
+    }
+    tx.commit();
+    return true;
+}
 
 }  // namespace pelt::reports::annual

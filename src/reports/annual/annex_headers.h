@@ -32,7 +32,8 @@ public:
     // the text is no date.
     std::optional<AnnexHeader> create(std::string_view typed);
     std::optional<AnnexHeader> find(std::string_view pkey) const;
-    // Marks every header of the key deleted; the annex rows under it stay. False when there was none.
+    // Marks every header of the key deleted and the rows under it (dod15's by pkey, the older note's in
+    // dovidka15_n by vuz_head), in one transaction. False, changing nothing, when there was none.
     bool remove(std::string_view pkey);
 
 private:

@@ -89,7 +89,7 @@ private slots:
                                  .show = [&](QWidget* w) { shown.emplace_back(w); }});
         QVERIFY(app::isNoteKindAvailable(forms, "dovidka"));
         QVERIFY(app::isNoteKindAvailable(forms, "dovidka5"));
-        QVERIFY(!app::isNoteKindAvailable(forms, "dovidka5_08"));
+        QVERIFY(app::isNoteKindAvailable(forms, "dovidka5_08"));
 
         std::unique_ptr<QWidget> opened(
             forms.open("dovidka_pre", {menu::text("dovidka"), menu::text(" Додаток 20 ")}, nullptr));

@@ -44,5 +44,31 @@ TEST(AnnexHeaders, CreatedListedNewestFirstAndDeletedByKey) {
     EXPECT_EQ(table.count({.withDeleted = true}), 4) << "marked, not removed, until the database is packed";
 }
 
+TEST(AnnexHeaders, DeletingAHeaderDeletesItsRowsInTheirTable) {
+    test::TempDir dir;
+    db::Container reports(dir / "kazna.db", db::OpenMode::Create);
+    using namespace db::fields;
+    struct Case {
+        const char* headers;
+        const char* rows;
+        const char* field;
+    };
+    for (const Case& c :
+         {Case{"dod15_pre", "dod15", "pkey"}, Case{"dovidka15_pre", "dovidka15_n", "vuz_head"}}) {
+        db::ensureTable(reports, test::ownedTable(c.headers));
+        const db::TableDecl rowsDecl{.name = c.rows, .fields = {C(c.field, 10), D("datvz"), C("p2", 20)}};
+        db::ensureTable(reports, rowsDecl);
+        db::Table table(reports, test::ownedTable(c.headers)), rows(reports, rowsDecl);
+        AnnexHeaders headers(table);
+        const auto gone = headers.create("31/12/2012"), kept = headers.create("31/12/2012");
+        ASSERT_TRUE(gone && kept);
+        for (const auto& header : {*gone, *gone, *kept})
+            rows.insert(db::FieldValues{{c.field, header.pkey}, {"p2", std::string("рядок")}});
+        EXPECT_TRUE(headers.remove(gone->pkey));
+        ASSERT_EQ(rows.count(), 1) << c.rows;
+        EXPECT_EQ(rows.fetch().at(0)[c.field].text(), kept->pkey) << "the other header's row stays";
+    }
+}
+
 }  // namespace
 }  // namespace pelt::reports::annual

@@ -11,6 +11,10 @@
 #include "framework/print/heading_words.h"
 #include "framework/print/print_service.h"
 #include "framework/print/requisites.h"
+#include "platform/db/transaction.h"
+#include "platform/text/ini_file.h"
+#include "platform/text/trim.h"
+#include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::annexes::ui {
@@ -23,10 +27,12 @@ NoteWindow::NoteWindow(NoteWindowDecl decl, std::unique_ptr<framework::report::R
       headers_(std::make_unique<db::Table>(db::Table::stored(host_->reports(), decl_.headerTable))),
       rows_(std::make_unique<db::Table>(db::Table::stored(host_->reports(), decl_.rowsTable))),
       key_(std::move(key)),
+      note_{.headerField = decl_.linesKey, .key = key_.pkey, .date = key_.date, .number = decl_.number},
       dialogs_(std::move(dialogs)) {
     setObjectName(QString::fromStdString(decl_.formName));
     setWindowTitle(QString::fromStdString(decl_.caption));
     if (decl_.opened) decl_.opened(*headers_, key_);
+    if (decl_.seed) decl_.seed(*rows_, note_);
 
     auto* boxes = new QGridLayout;
     int row = 0;
@@ -34,8 +40,21 @@ NoteWindow::NoteWindow(NoteWindowDecl decl, std::unique_ptr<framework::report::R
         boxes->addWidget(new QLabel(QString::fromStdString(box.caption), this), row, 0);
         boxes->addWidget(headerBox(box), row++, 1);
     }
+    const std::filesystem::path ini = shell::appState().lcfileini;
+    for (const NoteWindowDecl::Setting& setting : decl_.settings) {
+        boxes->addWidget(new QLabel(QString::fromStdString(setting.caption), this), row, 0);
+        auto* edit = new QLineEdit(QString::fromStdString(std::string(text::trimBlanks(
+                                       text::ReadFileIni(ini, setting.section, setting.key).value_or("")))),
+                                   this);
+        edit->setObjectName(QString::fromStdString(setting.key));
+        connect(edit, &QLineEdit::editingFinished, this, [ini, setting, edit] {
+            text::WriteFileIni(ini, setting.section, setting.key,
+                               std::string(text::trimBlanks(edit->text().toStdString())));
+        });
+        boxes->addWidget(edit, row++, 1);
+    }
     model_ = new framework::RowGridModel(
-        *rows_, decl_.columns, [this] { return rows_->fetch(kpk::noteQuery(key_)); }, this);
+        *rows_, decl_.columns, [this] { return rows_->fetch(note_.query(rows_->decl())); }, this);
     grid_ = new QTableView(this);
     grid_->setModel(model_);
     model_->reload();
@@ -48,10 +67,16 @@ NoteWindow::NoteWindow(NoteWindowDecl decl, std::unique_ptr<framework::report::R
         return b;
     };
     button("Звіт", &NoteWindow::printNote);
-    button(decl_.addCaption, &NoteWindow::addRow);
-    button("Видалити одну", &NoteWindow::deleteRow)->setToolTip("Видалити одну");
-    button(decl_.deleteAllTip, &NoteWindow::deleteAll)
-        ->setToolTip(QString::fromStdString(decl_.deleteAllTip));
+    if (!decl_.addCaption.empty()) button(decl_.addCaption, &NoteWindow::addRow);
+    if (decl_.deletes) {
+        button("Видалити одну", &NoteWindow::deleteRow)->setToolTip("Видалити одну");
+        button(decl_.deleteAllTip, &NoteWindow::deleteAll)
+            ->setToolTip(QString::fromStdString(decl_.deleteAllTip));
+    }
+    if (decl_.totals && decl_.plusButton)
+        button("+", &NoteWindow::totalNote)->setToolTip("Виконувати підсумовування");
+    if (decl_.copy)
+        button("Додати списком", &NoteWindow::copyNote)->setToolTip("Добавление одной записи из справочника");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
@@ -85,10 +110,13 @@ void NoteWindow::storeHeader(const std::string& field, const std::string& value)
     if (!found.empty()) headers_->update(found.front().recno(), {{field, value}});
 }
 
-bool NoteWindow::hasRows() const { return rows_->count(kpk::noteQuery(key_)) > 0; }
+bool NoteWindow::hasRows() const { return rows_->count(note_.query(rows_->decl())) > 0; }
 
 void NoteWindow::addRow() {
-    kpk::addNoteRow(*rows_, key_);
+    if (decl_.add)
+        decl_.add(*rows_, note_);
+    else
+        kpk::addNoteRow(*rows_, key_);
     model_->reload();
     grid_->setFocus();
 }
@@ -96,13 +124,29 @@ void NoteWindow::addRow() {
 void NoteWindow::deleteRow() {
     const auto recno = model_->recnoAt(grid_->currentIndex().row());
     if (hasRows() && recno && shell::messages().ask("Удаление", "Удалить?")) rows_->markDeleted(*recno);
+    if (decl_.totalsAfterDelete) decl_.totals(*rows_, note_);
     model_->reload();
     grid_->setFocus();
 }
 
 void NoteWindow::deleteAll() {
     if (hasRows() && shell::messages().ask(decl_.deleteAllTitle, decl_.deleteAllQuestion))
-        kpk::deleteNoteRows(*rows_, key_);
+        framework::annex::deleteNoteRows(*rows_, note_);
+    model_->reload();
+    grid_->setFocus();
+}
+
+void NoteWindow::totalNote() {
+    decl_.totals(*rows_, note_);
+    model_->reload();
+    grid_->setFocus();
+}
+
+// The delete-all question first where the note has rows; its answer decides only what goes before.
+void NoteWindow::copyNote() {
+    if (hasRows() && shell::messages().ask(decl_.deleteAllTitle, decl_.deleteAllQuestion))
+        framework::annex::deleteNoteRows(*rows_, note_);
+    decl_.copy(*rows_, note_);
     model_->reload();
     grid_->setFocus();
 }
@@ -110,11 +154,12 @@ void NoteWindow::deleteAll() {
 void NoteWindow::printNote() {
     const std::vector<db::Record> header = headers_->fetch(kpk::noteQuery(key_));
     if (header.empty()) return;
+    if (decl_.totals) decl_.totals(*rows_, note_);
     const auto requisites = print::requisitesFromSettings(
         [this](std::string_view k) { return host_->currentSetting(k); }, print::reportPeriod(key_.date, 1));
-    const print::PrintResult result =
-        print::renderPrint(decl_.print(header.front(), rows_->fetch(kpk::noteQuery(key_)), key_, requisites),
-                           print::programRepFolder());
+    const print::PrintResult result = print::renderPrint(
+        decl_.print(header.front(), rows_->fetch(note_.query(rows_->decl())), key_, requisites),
+        print::programRepFolder());
     if (!result.ok)
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", result.error);
     else if (dialogs_.preview)

@@ -4,9 +4,11 @@
 #include <QTableView>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/annex/note_rows.h"
 #include "framework/base/ui/row_grid_model.h"
 #include "framework/base/ui/vq_form.h"
 #include "framework/print/print_job.h"
@@ -27,6 +29,22 @@ struct NoteWindowDecl {
     std::string addCaption;
     std::string deleteAllTip, deleteAllTitle, deleteAllQuestion;
     std::function<void(db::Table& headers, const kpk::NoteKey&)> opened = {};
+    // The note's rows: those whose `linesKey` holds the header's key, of its date and, where set, number.
+    std::string linesKey = "pkey";
+    std::optional<std::int64_t> number = {};
+    bool deletes = true;  // the delete buttons
+    // Texts of the settings file beside the grid, read on opening and written when left.
+    struct Setting {
+        std::string caption, section, key;
+    };
+    std::vector<Setting> settings = {};
+    using RowsStep = std::function<void(db::Table& rows, const framework::annex::NoteRows&)>;
+    RowsStep seed = {};    // on opening
+    RowsStep add = {};     // in place of the blank row
+    RowsStep totals = {};  // before every print; "+" too where `plusButton`
+    bool plusButton = true;
+    bool totalsAfterDelete = false;  // the totals after "Видалити одну", whatever the answer
+    RowsStep copy = {};              // "Додати списком" where set
     std::function<print::PrintJob(const db::Record& header, const std::vector<db::Record>& rows,
                                   const kpk::NoteKey&, print::PrintRequisites)>
         print;
@@ -46,6 +64,8 @@ public:
     void deleteRow();
     void deleteAll();
     void printNote();
+    void totalNote();
+    void copyNote();
 
 private:
     QWidget* headerBox(const NoteWindowDecl::Box& box);
@@ -56,6 +76,7 @@ private:
     std::unique_ptr<framework::report::ReportHost> host_;
     std::unique_ptr<db::Table> headers_, rows_;
     kpk::NoteKey key_;
+    framework::annex::NoteRows note_;
     AnnexDialogs dialogs_;
     framework::RowGridModel* model_ = nullptr;
     QTableView* grid_ = nullptr;

@@ -56,6 +56,18 @@ void bankDebtTotals(db::Table& table, const framework::report::ReportCondition& 
 // children's.
 framework::annex::AnnexDeclaration specialFund();
 
+// Old annex 22 (frmdDod22, form_dod22): the reduction of the maintenance norms on the row book's lines of
+// rad_dod22, row 7 their total; rounding and division leave the percentages alone. Old annex 23
+// (frmdDod23, form_dod23): transfers for programmes, a row per programme chosen; no totals. Both merged by
+// row number; no menu opens them.
+framework::annex::AnnexDeclaration normsAnnex();
+framework::annex::AnnexHooks normsAnnexHooks();
+framework::annex::AnnexDeclaration programmeTransfers();
+framework::annex::AnnexHooks programmeTransfersHooks();
+// Row 7 takes, in each column whose cell there is not negative, the sum of the cells above 0 of the rows
+// before it in row-number order, where that sum is above 0; one transaction. Nothing without row 7.
+void totalRowSeven(db::Table& table, const framework::report::ReportCondition& report);
+
 // The total row of a reason list: the old row numbered 9999 goes, a new one takes the sum of the rows
 // whose num is in `summed`. One transaction.
 void reasonTotal(db::Table& table, const framework::report::ReportCondition& report,

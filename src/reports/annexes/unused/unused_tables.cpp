@@ -41,6 +41,20 @@ void addUnusedAnnexTables(schema::ReportSchema& schema) {
                            amounts({"zat", "zal_p", "nad", "napr", "kas", "zal_k"}),
                            {rowNumber(), kekvCode(), consolidated()}}),
                      {"nstr"}));
+    // Annual annex 15's closing turnovers: pkey is the header's.
+    schema.add(plain("dod15", {key(), reportDate(), C("p1", 10), textField("p2"), C("p3", 20), C("p4", 20)},
+                     {"pkey"}));
+    schema.addField("zachto", N("rad_dod22", 6, 0));
+    schema.add(keyed("form_dod22",
+                     join({{key(), reportDate(), reportType(), kpkCode(), rowNumber(), rowName(), altName(),
+                            N("kvk", 3, 0), consolidated()},
+                           amounts({"sum_r_z", "sum_zp_z", "perc_r_p", "sum_r_p", "perc_zp_p", "sum_zp_p",
+                                    "perc_zp_f", "sum_zp_f"})}),
+                     {"nstr"}));
+    schema.add(keyed("form_dod23",
+                     {key(), reportDate(), reportType(), kpkCode(), N("kvk", 3, 0), rowName(), amount("sum"),
+                      rowNumber(), consolidated()},
+                     {"nstr"}));
     schema.add(keyed("d_7", join({head, {rowName()}, numberedAmounts("s", 1, 8)}), {"nstr"}));
     schema.add(keyed("d_25", join({head, {N("nomer", 4, 0), C("oblast", 254)}, numberedAmounts("f", 1, 13)}),
                      {"nstr"}));

@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 #include <fstream>
 
 #include "app/annex_forms.h"
 #include "framework/params/ui/pre_dialog.h"
+#include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "framework/report/report_condition.h"
 #include "platform/text/ini_file.h"
@@ -54,6 +56,17 @@ struct Tree : test::AnnexWindowTree {
         db::Container reports(reportDb(org));
         return db::Table(reports, *schema::reportSchema().find("d_25")).fetch().size();
     }
+};
+
+// The annex forms registered, the last previewed print kept.
+struct Forms {
+    Forms() {
+        app::registerAnnexForms(
+            forms, {.toolbars = nullptr,
+                    .dialogs = {.preview = [this](const std::string& html) { previewed = html; }}});
+    }
+    app::FormRegistry forms;
+    std::string previewed;
 };
 
 }  // namespace
@@ -128,6 +141,17 @@ private slots:
         QVERIFY(previewed.find("Додаток 26") != std::string::npos);
         QVERIFY(previewed.find("Вінницька") != std::string::npos);
         QVERIFY(previewed.find("Жовтня") != std::string::npos);
+        // The same print as a PDF file.
+        const QString pdf = QDir(QString::fromStdString(tree.dir.path().string())).filePath("Додаток_26.pdf");
+        QVERIFY(print::saveHtmlAsPdf(QString::fromStdString(previewed), pdf));
+        QFile saved(pdf);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.read(5), QByteArray("%PDF-"));
+        QVERIFY(saved.size() > 2000);
+        if (const QByteArray kept = qgetenv("PELT_KEEP_PDF"); !kept.isEmpty()) {
+            QFile::remove(QString::fromUtf8(kept));
+            QVERIFY(QFile::copy(pdf, QString::fromUtf8(kept)));
+        }
         messages->answers = {false};
         window->cmdSvTotalStr->click();
         QVERIFY(previewed.find("A1") != std::string::npos);
@@ -147,11 +171,9 @@ private slots:
     void openedByName() {
         Tree tree;
         test::ScopedMessages messages;
-        app::FormRegistry forms;
-        std::string previewed;
-        app::registerAnnexForms(forms,
-                                {.toolbars = nullptr,
-                                 .dialogs = {.preview = [&](const std::string& html) { previewed = html; }}});
+        Forms registered;
+        app::FormRegistry& forms = registered.forms;
+        std::string& previewed = registered.previewed;
         const auto open = [&](const char* form, int mk) {
             return std::unique_ptr<reports::annexes::ui::AnnexWindow>(
                 qobject_cast<reports::annexes::ui::AnnexWindow*>(forms.open(
@@ -204,6 +226,101 @@ private slots:
             loans->cmdGetRep->click();
             QVERIFY(previewed.find(mk == 3 ? "Додаток 40" : "Додаток 25") != std::string::npos);
         }
+        // Annex 15 takes typed rows and totals them; annex 43 its two rows from the list.
+        auto banks = open("dov_15", 1);
+        QVERIFY(banks != nullptr);
+        QCOMPARE(banks->windowTitle(), QStringLiteral("Додаток 15"));
+        banks->cmdInsert->click();
+        QCOMPARE(banks->model().rowCount(), 1);
+        {
+            db::Container reports(tree.reportDb("A"));
+            db::Table t(reports, *schema::reportSchema().find("dov_15"));
+            t.update(t.fetch().at(0).recno(), {{"kekv", 2111}, {"zab", db::Decimal(5)}});
+        }
+        banks->cmdDoSum->click();
+        QCOMPARE(banks->model().rowCount(),
+                 6);  // 2111, 2110, 2100, 2000, the programme total, the grand total
+        banks->cmdGetRep->click();
+        QVERIFY(previewed.find("Додаток 15") != std::string::npos);
+        banks.reset();
+        auto fund = open("d_43", 1);
+        QVERIFY(fund != nullptr && !fund->cmdInsert->isVisibleTo(fund.get()));
+        fund->cmdAddList->click();
+        fund->cmdAddList->click();
+        QCOMPARE(fund->model().rowCount(), 2);
+        fund->cmdGetRep->click();
+        QVERIFY(previewed.find("Довгострокові зобов") != std::string::npos);
+        auto norms = open("frmdDod22", 1);
+        QVERIFY(norms != nullptr);
+        QCOMPARE(norms->windowTitle(),
+                 QStringLiteral("Додаток 22 (про скорочення нормативів на утримання установи)"));
+        auto transfers = open("frmdDod23", 1);
+        QVERIFY(transfers != nullptr && !transfers->cmdAddList->isVisibleTo(transfers.get()));
+        transfers->cmdGetRep->click();
+        QVERIFY(previewed.find("Додаток 23") != std::string::npos);
+    }
+
+    // The plain notes open by name with their header's key and date, and the reference notes with the
+    // note number.
+    void notesOpenedByName() {
+        Tree tree;
+        test::ScopedMessages messages;
+        Forms registered;
+        app::FormRegistry& forms = registered.forms;
+        std::string& previewed = registered.previewed;
+        {
+            db::Container reports(tree.reportDb("A"));
+            for (const char* header : {"dod15_pre", "dovidka15_pre", "vuz_4_head"})
+                db::Table(reports, *schema::reportSchema().find(header))
+                    .insert(
+                        db::FieldValues{{"pkey", std::string("H1")}, {"datvz", db::DateText{"2008-12-31"}}});
+            db::Container a1(tree.reportDb("A1"));
+            db::Table(a1, *schema::reportSchema().find("vuz_4"))
+                .insert(db::FieldValues{{"vuz_head", std::string("S")},
+                                        {"datvz", db::DateText{"2008-12-31"}},
+                                        {"n_vuz", 4},
+                                        {"nstr", 1},
+                                        {"cname", std::string("Підлегла")},
+                                        {"vsego", db::Decimal(40)}});
+        }
+        const auto open = [&](const char* form, std::optional<int> number = {}) {
+            menu::FormValues values = {menu::text("H1"), menu::text("31/12/2008")};
+            if (number) values.push_back(menu::number(*number));
+            return std::unique_ptr<QWidget>(forms.open(form, values, nullptr));
+        };
+        const auto press = [](QWidget* window, const char* caption) {
+            for (QPushButton* b : window->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(caption)) return b->click();
+            QFAIL(caption);
+        };
+        const auto rowsOf = [&](QWidget* window) {
+            return window->findChild<QTableView*>()->model()->rowCount();
+        };
+        auto overdue = open("dod15_n_old");
+        QVERIFY2(overdue != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        QCOMPARE(rowsOf(overdue.get()), 7);
+        QCOMPARE(rowsOf(open("dod15_n_old").get()), 7);  // seeded once
+        press(overdue.get(), "Звіт");
+        QVERIFY(previewed.find("Всього простроченої") != std::string::npos);
+        auto turnovers = open("dod15");
+        QVERIFY(turnovers != nullptr);
+        press(turnovers.get(), "Доб.");
+        press(turnovers.get(), "Доб.");
+        QCOMPARE(rowsOf(turnovers.get()), 2);
+        auto note = open("dovidka4_08", 4);
+        QVERIFY(note != nullptr);
+        QVERIFY(note->windowTitle().startsWith(QStringLiteral("Додаток 4 ")));
+        press(note.get(), "Додати одну");
+        press(note.get(), "Додати списком");
+        press(note.get(), "+");
+        QCOMPARE(rowsOf(note.get()), 3);  // the own row, the subordinate's, the total
+        press(note.get(), "Звіт");
+        QVERIFY(previewed.find("Підлегла") != std::string::npos);
+        auto six = open("dovidka6_08", 6);
+        QVERIFY(six != nullptr && six->findChild<QLineEdit*>("kol7") != nullptr);
+        messages->answers = {false};
+        press(six.get(), "Видалити одну");
+        QCOMPARE(rowsOf(six.get()), 1);  // note 6 totals after a delete, even an empty note
     }
 };
 
