@@ -10,6 +10,7 @@
 #include "app/estimate_forms.h"
 #include "app/exchange_forms.h"
 #include "app/fund_forms.h"
+#include "app/labour_forms.h"
 #include "app/main_window.h"
 #include "app/output_forms.h"
 #include "app/payroll_forms.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerOutputForms(forms, window);
     pelt::app::registerPayrollForms(forms, window);
     pelt::app::registerFundForms(forms, window);
+    pelt::app::registerLabourForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),

@@ -14,6 +14,7 @@
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
 #include "reports/payroll/funds/demo_funds.h"
+#include "reports/payroll/labour/demo_labour.h"
 #include "reports/self_supporting/demo_self_supporting.h"
 #include "reports/self_supporting/demo_statements.h"
 #include "reports/treasury/demo_treasury43.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
                                                  folder / "vuz.ini", year);
         imports::addDemoDebtFields(folder / "vuz.ini");
         pelt::reports::payroll::funds::writeDemoFunds(folder / "vuz.ini", year);
+        pelt::reports::payroll::labour::writeDemoLabour(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualSources(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualReports(std::filesystem::absolute(folder) / "data",
                                                       folder / "vuz.ini", year);
