@@ -10,6 +10,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/table.h"
 #include "reports/payroll/labour/ui/labour_windows.h"
+#include "reports/payroll/labour/ui/selection_windows.h"
 #include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -66,11 +67,24 @@ QWidget* openTrudMes(MainWindow& window) {
     return nullptr;
 }
 
+labour::ui::SelectionHooks selectionHooks(MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    return {.vuzIni = state.lcfileini,
+            .repFolder = print::programRepFolder(),
+            .workingDate = state.settingDate("CUR_DATE"),
+            .preview = [&window](const std::string& html) {
+                print::previewHtml(QString::fromStdString(html), &window);
+            }};
+}
+
 }  // namespace
 
 void registerLabourForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm("trud_mes",
                        [&window](const shell::menu::FormValues&, QWidget*) { return openTrudMes(window); });
+    forms.registerForm("it_sovm", [&window](const shell::menu::FormValues&, QWidget*) {
+        return labour::ui::openPartTimers(selectionHooks(window));
+    });
 }
 
 }  // namespace pelt::app

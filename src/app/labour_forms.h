@@ -1,5 +1,6 @@
 #pragma once
-// Registers the labour report window set trud_mes, which the payroll pad's bar "Звіт з праці" opens.
+// Registers the labour report window set trud_mes and the labour selections that the payroll pad's bars
+// open.
 namespace pelt::app {
 
 class FormRegistry;

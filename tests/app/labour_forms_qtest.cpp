@@ -148,6 +148,40 @@ private slots:
         QCOMPARE(child<QLineEdit>(child<QWidget>(again, "OPn67"), "txt2")->text(), QString("2"));
         again->close();
     }
+
+    void partTimersFromTheRegistry() {
+        Registered r;
+        r.write("stabn", {{{{"kdo", db::Decimal(1)},
+                            {"tbn", db::Decimal(1)},
+                            {"fio", std::string("Бойко")},
+                            {"vidr", db::Decimal(1)},
+                            {"procent", db::Decimal(50)}}}});
+        r.write("sotd", {{{{"kdo", db::Decimal(1)}}}});
+        r.write("tabel", {{{{"kdo", db::Decimal(1)},
+                            {"tbn", db::Decimal(1)},
+                            {"datar", day(2026, 2, 1)},
+                            {"clock", db::Decimal(80)}}}});
+        for (const char* alias : {"balans", "snu", "promzar", "nak", "bacnak", "backup", "ostatok", "oper",
+                                  "graf", "atabel", "holiday"})
+            r.write(alias, {});
+        test::ScopedMessages messages;
+        messages->answers.push_back(true);
+        QWidget* dialog = r.forms.open("it_sovm", {}, nullptr);
+        QVERIFY(dialog != nullptr);
+        const char* typed[][2] = {{"Vqtextbox1", "01/02/2026"}, {"Vqtextbox2", "28/02/2026"},
+                                  {"Vqtextbox3", "1"},          {"Vqtextbox4", "0"},
+                                  {"Vqtextbox5", "100"},        {"Vqtextbox6", ""}};
+        for (auto [name, value] : typed) child<QLineEdit>(dialog, name)->setText(QString::fromUtf8(value));
+        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        QCOMPARE(r.previews, 1);
+        dialog->close();
+        QApplication::processEvents();
+        // The boxes were stored on closing and come back at the next opening.
+        QWidget* again = r.forms.open("it_sovm", {}, nullptr);
+        QCOMPARE(child<QLineEdit>(again, "Vqtextbox2")->text(), QString("28/02/2026"));
+        QCOMPARE(child<QLineEdit>(again, "Vqtextbox5")->text().trimmed(), QString("100"));
+        again->close();
+    }
 };
 
 QTEST_MAIN(LabourFormsTest)

@@ -45,6 +45,12 @@ const std::vector<IniBox>& keys() {
         {.key = "is_trud_rep", .fallback = "62"},
         {.key = "kod_KOPFG"},
         {.key = "kod_KODU"},
+        {.key = "fdat2"},
+        {.key = "fvidr"},
+        {.key = "f100"},
+        {.key = "f101"},
+        {.key = "nDat"},
+        {.key = "nRep"},
     };
     return all;
 }

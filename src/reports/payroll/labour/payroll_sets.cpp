@@ -28,7 +28,7 @@ std::vector<Employee> readStaff(const DbfColumns& t, bool archived) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), vidr = t.at("vidr"), ngraf = t.at("ngraf"),
                       stat = t.at("stat"), petna = t.at("petna"), kateg = t.at("kateg"),
                       procent = t.at("procent"), pfuf = t.at("pfuf"), datap = t.at("datap"),
-                      datay = t.at("datay"), pol = t.at("pol");
+                      datay = t.at("datay"), pol = t.at("pol"), fio = t.at("fio"), npr = t.at("npr");
     std::vector<Employee> out;
     eachRow(t, [&](const dbf::Row& r) {
         out.push_back({.kdo = t.whole(r, kdo),
@@ -43,6 +43,8 @@ std::vector<Employee> readStaff(const DbfColumns& t, bool archived) {
                        .datap = dateOf(t, r, datap),
                        .datay = dateOf(t, r, datay),
                        .pol = trim(t.text(r, pol)),
+                       .fio = trim(t.text(r, fio)),
+                       .npr = trim(t.text(r, npr)),
                        .archived = archived});
     });
     return out;
@@ -59,8 +61,8 @@ std::map<std::int64_t, PayCode> readCodes(const DbfColumns& t) {
     return out;
 }
 
-void readAccruals(const DbfColumns& t, AccrualSource source, const std::optional<text::Date>& skipMonth,
-                  const std::map<std::int64_t, PayCode>& codes, std::vector<Accrual>& out) {
+void readAccruals(const DbfColumns& t, AccrualSource source, const std::map<std::int64_t, PayCode>& codes,
+                  std::vector<Accrual>& out) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), kdnu = t.at("kdnu"), stat = t.at("stat"),
                       smp = t.at("smp"), datar = t.at("datar"), datvz = t.at("datvz");
     eachRow(t, [&](const dbf::Row& r) {
@@ -72,7 +74,6 @@ void readAccruals(const DbfColumns& t, AccrualSource source, const std::optional
                   .datar = dateOf(t, r, datar),
                   .datvz = dateOf(t, r, datvz),
                   .source = source};
-        if (skipMonth && a.datvz == *skipMonth) return;
         const auto code = codes.find(a.kdnu);
         if (code == codes.end()) return;
         a.code = &code->second;
@@ -95,7 +96,8 @@ std::vector<std::size_t> dayFields(const DbfColumns& t) {
 
 std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), datar = t.at("datar"), dejur = t.at("dejur"),
-                      clockis = t.at("clockis"), cloz = t.at("cloz"), clor = t.at("clor");
+                      clockis = t.at("clockis"), cloz = t.at("cloz"), clor = t.at("clor"),
+                      clock = t.at("clock");
     const std::vector<std::size_t> days = dayFields(t);
     std::map<MonthKey, SheetMonth> out;
     eachRow(t, [&](const dbf::Row& r) {
@@ -104,7 +106,8 @@ std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t) {
                      .dejur = t.amount(r, dejur),
                      .clockis = t.amount(r, clockis),
                      .cloz = t.amount(r, cloz),
-                     .clor = t.amount(r, clor)};
+                     .clor = t.amount(r, clor),
+                     .clock = t.amount(r, clock)};
         out.insert_or_assign(MonthKey{t.whole(r, kdo), t.whole(r, tbn), s.month}, std::move(s));
     });
     return out;
@@ -146,12 +149,16 @@ PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables) {
             promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
             break;
         }
-    readAccruals(tables["nak"], AccrualSource::Current, promzarMonth, sets.codes, sets.accruals);
-    readAccruals(promzar, AccrualSource::Current, std::nullopt, sets.codes, sets.accruals);
-    readAccruals(tables["bacnak"], AccrualSource::Dismissed, std::nullopt, sets.codes, sets.accruals);
+    readAccruals(tables["nak"], AccrualSource::Current, sets.codes, sets.nak);
+    readAccruals(promzar, AccrualSource::Current, sets.codes, sets.promzar);
+    for (const Accrual& a : sets.nak)
+        if (a.datvz != *promzarMonth) sets.accruals.push_back(a);
+    sets.accruals.insert(sets.accruals.end(), sets.promzar.begin(), sets.promzar.end());
+    readAccruals(tables["bacnak"], AccrualSource::Dismissed, sets.codes, sets.accruals);
     const DbfColumns& sotd = tables["sotd"];
     eachRow(sotd, [&](const dbf::Row& r) {
         sets.departments.emplace(sotd.whole(r, sotd.at("kdo")), sotd.whole(r, sotd.at("faki")));
+        sets.departmentNames.emplace(sotd.whole(r, sotd.at("kdo")), trim(sotd.text(r, sotd.at("no"))));
     });
     sets.tabel = readSheets(tables["tabel"]);
     sets.atabel = readSheets(tables["atabel"]);

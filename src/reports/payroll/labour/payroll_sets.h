@@ -23,7 +23,7 @@ struct Employee {
     std::int64_t ngraf = 0, stat = 0, petna = 0, kateg = 0;
     db::Decimal procent, pfuf;
     text::Date datap, datay;
-    std::string pol;
+    std::string pol, fio, npr;
     bool archived = false;  // from backup
     EmployeeKey key() const { return {kdo, tbn}; }
     // pfuf / 100 when it is not 0, else procent / 100; 1 in place of 0.
@@ -51,7 +51,9 @@ struct PayrollSets {
     std::vector<Employee> stabn, backup;
     std::map<std::int64_t, PayCode> codes;
     std::vector<Accrual> accruals;  // nak (less the month promzar holds), promzar, bacnak with a code
+    std::vector<Accrual> nak, promzar;  // every row with a code, as stored
     std::map<std::int64_t, std::int64_t> departments;  // kdo -> faki, ascending kdo
+    std::map<std::int64_t, std::string> departmentNames;  // kdo -> no
     std::map<MonthKey, SheetMonth> tabel, atabel;      // the row stored last of a month counts
     std::map<std::pair<std::int64_t, text::Date>, ScheduleMonth> graf;
 };

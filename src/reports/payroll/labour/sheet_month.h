@@ -17,6 +17,7 @@ struct SheetMonth {
     text::Date month;  // datar, the first day
     DayEntries days;
     db::Decimal dejur, clockis, cloz, clor;
+    db::Decimal clock;  // hours worked in the month
 };
 
 struct ScheduleMonth {

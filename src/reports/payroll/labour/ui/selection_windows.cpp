@@ -1,0 +1,67 @@
+#include "reports/payroll/labour/ui/selection_windows.h"
+
+#include "framework/imports/outside_table.h"
+#include "framework/print/print_service.h"
+#include "reports/payroll/labour/labour_tables.h"
+#include "reports/payroll/labour/selections/part_timers.h"
+#include "reports/payroll/labour/ui/selection_dialog.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::payroll::labour::ui {
+namespace {
+
+text::Date dateOf(const std::string& text) {
+    const auto d = text::parseDayMonthYear(text);
+    return d && d->isValid() ? *d : text::Date{};
+}
+int numberOf(const std::string& text) { return static_cast<int>(framework::imports::leadingNumber(text)); }
+
+// The payroll tables of the connector read for one run; null after the message of the first failure.
+std::optional<PayrollSets> connectorSets(const SelectionHooks& hooks) {
+    auto read = framework::imports::readPayrollTables(kConnectorTables, hooks.vuzIni);
+    if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) {
+        shell::messages().show(shell::MessageIcon::Exclamation, stop->title, stop->text);
+        return std::nullopt;
+    }
+    return readPayrollSets(std::get<framework::imports::PayrollTables>(read));
+}
+
+void show(const SelectionHooks& hooks, const print::PrintJob& job) {
+    const print::PrintResult page = print::renderPrint(job, hooks.repFolder);
+    if (!page.ok)
+        shell::messages().show(shell::MessageIcon::Stop, "Друк", page.error);
+    else if (hooks.preview)
+        hooks.preview(page.html);
+}
+
+}  // namespace
+
+QWidget* openPartTimers(const SelectionHooks& hooks) {
+    const std::string today = text::toDayMonthYear(hooks.workingDate);
+    auto* dialog =
+        new SelectionDialog("it_sovm",
+                            {{"Vqtextbox1", "fdat1", kPeriodCaption, "99/99/9999", today},
+                             {"Vqtextbox2", "fdat2", "по", "99/99/9999", today},
+                             {"Vqtextbox3", "fvidr", kWorkerKindCaption, "99", ""},
+                             {"Vqtextbox4", "f100", "По % ставки оклада больше", "999", ""},
+                             {"Vqtextbox5", "f101", "до %  =", "999", ""},
+                             {"Vqtextbox6", "nDat", "По расчетной дате - 0, по учетной - 1", "9", ""}},
+                            hooks.vuzIni, [hooks](const std::vector<std::string>& v) {
+                                const auto sets = connectorSets(hooks);
+                                if (!sets) return;
+                                const PartTimerQuery query{.from = dateOf(v[0]),
+                                                           .to = dateOf(v[1]),
+                                                           .vidr = numberOf(v[2]),
+                                                           .lower = numberOf(v[3]),
+                                                           .upper = numberOf(v[4]),
+                                                           .basis = numberOf(v[5]),
+                                                           .workingDate = hooks.workingDate};
+                                std::vector<PartTimerRow> rows = selectPartTimers(*sets, query);
+                                if (shell::messages().ask("", kDropEmptyQuestion)) dropEmptyRows(rows);
+                                show(hooks, partTimersJob(rows, query.from, query.to));
+                            });
+    dialog->show();
+    return dialog;
+}
+
+}  // namespace pelt::reports::payroll::labour::ui

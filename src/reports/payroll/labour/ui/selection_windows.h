@@ -1,0 +1,23 @@
+#pragma once
+// The dialogs of the labour selections, each over the payroll tables opened for one run.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/text/date.h"
+
+class QWidget;
+
+namespace pelt::reports::payroll::labour::ui {
+
+struct SelectionHooks {
+    std::filesystem::path vuzIni;
+    std::filesystem::path repFolder;
+    text::Date workingDate;                                // CUR_DATE
+    std::function<void(const std::string& html)> preview;  // modal
+};
+
+// it_sovm: the part-timers.
+QWidget* openPartTimers(const SelectionHooks& hooks);
+
+}  // namespace pelt::reports::payroll::labour::ui
