@@ -85,6 +85,9 @@ void registerLabourForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm("it_sovm", [&window](const shell::menu::FormValues&, QWidget*) {
         return labour::ui::openPartTimers(selectionHooks(window));
     });
+    forms.registerForm("it_otp_boln", [&window](const shell::menu::FormValues&, QWidget*) {
+        return labour::ui::openLeaveAccruals(selectionHooks(window));
+    });
 }
 
 }  // namespace pelt::app

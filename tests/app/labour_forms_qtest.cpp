@@ -181,6 +181,15 @@ private slots:
         QCOMPARE(child<QLineEdit>(again, "Vqtextbox2")->text(), QString("28/02/2026"));
         QCOMPARE(child<QLineEdit>(again, "Vqtextbox5")->text().trimmed(), QString("100"));
         again->close();
+        // The leave dialog starts from the shared keys.
+        QWidget* leave = r.forms.open("it_otp_boln", {}, nullptr);
+        QVERIFY(leave != nullptr);
+        QCOMPARE(child<QLineEdit>(leave, "Vqtextbox1")->text(), QString("01/02/2026"));
+        QCOMPARE(child<QLineEdit>(leave, "Vqtextbox3")->text().trimmed(), QString("1"));
+        child<QLineEdit>(leave, "Vqtextbox9")->setText("1");
+        child<QPushButton>(leave, "Vqcommandbutton1")->click();
+        QCOMPARE(r.previews, 2);
+        leave->close();
     }
 };
 

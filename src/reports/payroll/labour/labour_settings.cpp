@@ -51,6 +51,10 @@ const std::vector<IniBox>& keys() {
         {.key = "f101"},
         {.key = "nDat"},
         {.key = "nRep"},
+        {.key = "kod_otp"},
+        {.key = "kod_boln"},
+        {.key = "kod_51boln"},
+        {.key = "kod_52boln"},
     };
     return all;
 }

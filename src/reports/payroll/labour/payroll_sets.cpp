@@ -52,11 +52,12 @@ std::vector<Employee> readStaff(const DbfColumns& t, bool archived) {
 
 std::map<std::int64_t, PayCode> readCodes(const DbfColumns& t) {
     const std::size_t kdnu = t.at("kdnu"), strotru = t.at("strotru"), strotru2 = t.at("strotru2"),
-                      oznaka = t.at("oznaka"), upod = t.at("upod"), fo = t.at("fo");
+                      oznaka = t.at("oznaka"), upod = t.at("upod"), fo = t.at("fo"), nnu = t.at("nnu");
     std::map<std::int64_t, PayCode> out;
     eachRow(t, [&](const dbf::Row& r) {
         out.emplace(t.whole(r, kdnu), PayCode{trim(t.text(r, strotru)), trim(t.text(r, strotru2)),
-                                              trim(t.text(r, oznaka)), t.whole(r, upod), t.whole(r, fo)});
+                                              trim(t.text(r, oznaka)), trim(t.text(r, nnu)), t.whole(r, upod),
+                                              t.whole(r, fo)});
     });
     return out;
 }
@@ -64,7 +65,8 @@ std::map<std::int64_t, PayCode> readCodes(const DbfColumns& t) {
 void readAccruals(const DbfColumns& t, AccrualSource source, const std::map<std::int64_t, PayCode>& codes,
                   std::vector<Accrual>& out) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), kdnu = t.at("kdnu"), stat = t.at("stat"),
-                      smp = t.at("smp"), datar = t.at("datar"), datvz = t.at("datvz");
+                      smp = t.at("smp"), datar = t.at("datar"), datvz = t.at("datvz"), datnu = t.at("datnu"),
+                      datku = t.at("datku"), days = t.at("t");
     eachRow(t, [&](const dbf::Row& r) {
         Accrual a{.kdo = t.whole(r, kdo),
                   .tbn = t.whole(r, tbn),
@@ -73,6 +75,9 @@ void readAccruals(const DbfColumns& t, AccrualSource source, const std::map<std:
                   .smp = t.amount(r, smp),
                   .datar = dateOf(t, r, datar),
                   .datvz = dateOf(t, r, datvz),
+                  .datnu = dateOf(t, r, datnu),
+                  .datku = dateOf(t, r, datku),
+                  .t = t.amount(r, days),
                   .source = source};
         const auto code = codes.find(a.kdnu);
         if (code == codes.end()) return;

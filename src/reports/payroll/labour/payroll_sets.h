@@ -31,7 +31,7 @@ struct Employee {
 };
 
 struct PayCode {
-    std::string strotru, strotru2, oznaka;  // trimmed
+    std::string strotru, strotru2, oznaka, nnu;  // trimmed
     std::int64_t upod = 0, fo = 0;
 };
 
@@ -41,6 +41,8 @@ struct Accrual {
     std::int64_t kdo = 0, tbn = 0, kdnu = 0, stat = 0;
     db::Decimal smp;
     text::Date datar, datvz, effective;  // effective: the later of datar and datvz
+    text::Date datnu, datku;             // the period paid for
+    db::Decimal t;                       // its days
     AccrualSource source = AccrualSource::Current;
     const PayCode* code = nullptr;
 };

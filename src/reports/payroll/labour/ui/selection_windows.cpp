@@ -3,6 +3,7 @@
 #include "framework/imports/outside_table.h"
 #include "framework/print/print_service.h"
 #include "reports/payroll/labour/labour_tables.h"
+#include "reports/payroll/labour/selections/leave_accruals.h"
 #include "reports/payroll/labour/selections/part_timers.h"
 #include "reports/payroll/labour/ui/selection_dialog.h"
 #include "shell/core/messages.h"
@@ -60,6 +61,39 @@ QWidget* openPartTimers(const SelectionHooks& hooks) {
                                 if (shell::messages().ask("", kDropEmptyQuestion)) dropEmptyRows(rows);
                                 show(hooks, partTimersJob(rows, query.from, query.to));
                             });
+    dialog->show();
+    return dialog;
+}
+
+QWidget* openLeaveAccruals(const SelectionHooks& hooks) {
+    const std::string today = text::toDayMonthYear(hooks.workingDate);
+    const char* codes = "9999,9999,9999,9999,9999,9999,9999,9999,9999,9999,9999,9999";
+    auto* dialog = new SelectionDialog(
+        "it_otp_boln",
+        {{"Vqtextbox1", "fdat1", "Выбрать данные за период  С", "99/99/9999", today},
+         {"Vqtextbox2", "fdat2", "по", "99/99/9999", today},
+         {"Vqtextbox3", "fvidr", kLeaveKindCaption, "99", ""},
+         {"Vqtextbox4", "nDat", "Считать по расчетной дате - 0, по учетной - 1", "9", ""},
+         {"Vqtextbox5", "kod_otp", "Укажите коды Н/У, соответствующие отпускам", codes, ""},
+         {"Vqtextbox6", "kod_boln", "Укажите коды Н/У, соответствующие больничным", codes, ""},
+         {"Vqtextbox7", "kod_51boln", "Укажите код больничных на первые 5 дней", "9999", ""},
+         {"Vqtextbox8", "kod_52boln", "Укажите код больничных на следующие дни", "9999", ""},
+         {"Vqtextbox9", "nRep", "Отчет по отпускам - 0, отчет по больничным - 1", "9", ""}},
+        hooks.vuzIni, [hooks](const std::vector<std::string>& v) {
+            const auto sets = connectorSets(hooks);
+            if (!sets) return;
+            const LeaveQuery query{.from = dateOf(v[0]),
+                                   .to = dateOf(v[1]),
+                                   .vidr = numberOf(v[2]),
+                                   .basis = numberOf(v[3]),
+                                   .leaveCodes = v[4],
+                                   .sickCodes = v[5],
+                                   .firstFiveDays = numberOf(v[6]),
+                                   .laterDays = numberOf(v[7]),
+                                   .kind = numberOf(v[8]),
+                                   .workingDate = hooks.workingDate};
+            show(hooks, leaveJob(selectLeave(*sets, query), query));
+        });
     dialog->show();
     return dialog;
 }

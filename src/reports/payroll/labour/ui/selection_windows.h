@@ -19,5 +19,7 @@ struct SelectionHooks {
 
 // it_sovm: the part-timers.
 QWidget* openPartTimers(const SelectionHooks& hooks);
+// it_otp_boln: leave and sick leave.
+QWidget* openLeaveAccruals(const SelectionHooks& hooks);
 
 }  // namespace pelt::reports::payroll::labour::ui
