@@ -88,6 +88,9 @@ void registerLabourForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm("it_otp_boln", [&window](const shell::menu::FormValues&, QWidget*) {
         return labour::ui::openLeaveAccruals(selectionHooks(window));
     });
+    forms.registerForm("it_sredn_chisl", [&window](const shell::menu::FormValues&, QWidget*) {
+        return labour::ui::openAverageHeadcount(selectionHooks(window));
+    });
 }
 
 }  // namespace pelt::app

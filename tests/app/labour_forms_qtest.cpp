@@ -190,6 +190,12 @@ private slots:
         child<QPushButton>(leave, "Vqcommandbutton1")->click();
         QCOMPARE(r.previews, 2);
         leave->close();
+        QWidget* headcount = r.forms.open("it_sredn_chisl", {}, nullptr);
+        QVERIFY(headcount != nullptr);
+        child<QLineEdit>(headcount, "Vqtextbox2")->setText("28/02/2026");
+        child<QPushButton>(headcount, "Vqcommandbutton1")->click();
+        QCOMPARE(r.previews, 3);
+        headcount->close();
     }
 };
 

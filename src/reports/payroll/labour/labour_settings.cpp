@@ -55,6 +55,8 @@ const std::vector<IniBox>& keys() {
         {.key = "kod_boln"},
         {.key = "kod_51boln"},
         {.key = "kod_52boln"},
+        {.key = "fdat22"},
+        {.key = "no_kdnu"},
     };
     return all;
 }

@@ -55,9 +55,9 @@ std::map<std::int64_t, PayCode> readCodes(const DbfColumns& t) {
                       oznaka = t.at("oznaka"), upod = t.at("upod"), fo = t.at("fo"), nnu = t.at("nnu");
     std::map<std::int64_t, PayCode> out;
     eachRow(t, [&](const dbf::Row& r) {
-        out.emplace(t.whole(r, kdnu), PayCode{trim(t.text(r, strotru)), trim(t.text(r, strotru2)),
-                                              trim(t.text(r, oznaka)), trim(t.text(r, nnu)), t.whole(r, upod),
-                                              t.whole(r, fo)});
+        out.emplace(t.whole(r, kdnu),
+                    PayCode{trim(t.text(r, strotru)), trim(t.text(r, strotru2)), trim(t.text(r, oznaka)),
+                            trim(t.text(r, nnu)), t.whole(r, upod), t.whole(r, fo)});
     });
     return out;
 }
@@ -99,7 +99,9 @@ std::vector<std::size_t> dayFields(const DbfColumns& t) {
     return days;
 }
 
-std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t) {
+// The row stored last of each employee and month; with `lowest`, also the row of the lowest num_ka.
+std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t,
+                                          std::map<MonthKey, SheetMonth>* lowest = nullptr) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), datar = t.at("datar"), dejur = t.at("dejur"),
                       clockis = t.at("clockis"), cloz = t.at("cloz"), clor = t.at("clor"),
                       clock = t.at("clock");
@@ -113,7 +115,13 @@ std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t) {
                      .cloz = t.amount(r, cloz),
                      .clor = t.amount(r, clor),
                      .clock = t.amount(r, clock)};
-        out.insert_or_assign(MonthKey{t.whole(r, kdo), t.whole(r, tbn), s.month}, std::move(s));
+        const MonthKey key{t.whole(r, kdo), t.whole(r, tbn), s.month};
+        if (lowest != nullptr) {
+            s.numKa = t.whole(r, t.at("num_ka"));
+            const auto held = lowest->find(key);
+            if (held == lowest->end() || s.numKa < held->second.numKa) (*lowest)[key] = s;
+        }
+        out.insert_or_assign(key, std::move(s));
     });
     return out;
 }
@@ -164,9 +172,10 @@ PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables) {
     eachRow(sotd, [&](const dbf::Row& r) {
         sets.departments.emplace(sotd.whole(r, sotd.at("kdo")), sotd.whole(r, sotd.at("faki")));
         sets.departmentNames.emplace(sotd.whole(r, sotd.at("kdo")), trim(sotd.text(r, sotd.at("no"))));
+        sets.groupNames.emplace(sotd.whole(r, sotd.at("kdo")), trim(sotd.text(r, sotd.at("fakiname"))));
     });
     sets.tabel = readSheets(tables["tabel"]);
-    sets.atabel = readSheets(tables["atabel"]);
+    sets.atabel = readSheets(tables["atabel"], &sets.atabelLowest);
     sets.graf = readSchedules(tables["graf"]);
     return sets;
 }

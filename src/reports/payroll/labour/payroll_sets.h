@@ -52,11 +52,13 @@ using MonthKey = std::tuple<std::int64_t, std::int64_t, text::Date>;  // kdo, tb
 struct PayrollSets {
     std::vector<Employee> stabn, backup;
     std::map<std::int64_t, PayCode> codes;
-    std::vector<Accrual> accruals;  // nak (less the month promzar holds), promzar, bacnak with a code
+    std::vector<Accrual> accruals;      // nak (less the month promzar holds), promzar, bacnak with a code
     std::vector<Accrual> nak, promzar;  // every row with a code, as stored
-    std::map<std::int64_t, std::int64_t> departments;  // kdo -> faki, ascending kdo
+    std::map<std::int64_t, std::int64_t> departments;     // kdo -> faki, ascending kdo
     std::map<std::int64_t, std::string> departmentNames;  // kdo -> no
-    std::map<MonthKey, SheetMonth> tabel, atabel;      // the row stored last of a month counts
+    std::map<std::int64_t, std::string> groupNames;       // kdo -> fakiname
+    std::map<MonthKey, SheetMonth> tabel, atabel;         // the row stored last of a month counts
+    std::map<MonthKey, SheetMonth> atabelLowest;          // the archive's row of the lowest num_ka
     std::map<std::pair<std::int64_t, text::Date>, ScheduleMonth> graf;
 };
 

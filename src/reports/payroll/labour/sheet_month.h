@@ -17,7 +17,8 @@ struct SheetMonth {
     text::Date month;  // datar, the first day
     DayEntries days;
     db::Decimal dejur, clockis, cloz, clor;
-    db::Decimal clock;  // hours worked in the month
+    db::Decimal clock;       // hours worked in the month
+    std::int64_t numKa = 0;  // the archive copy
 };
 
 struct ScheduleMonth {

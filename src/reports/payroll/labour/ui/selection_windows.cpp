@@ -1,8 +1,10 @@
 #include "reports/payroll/labour/ui/selection_windows.h"
 
+#include "framework/base/ui/proc_wait.h"
 #include "framework/imports/outside_table.h"
 #include "framework/print/print_service.h"
 #include "reports/payroll/labour/labour_tables.h"
+#include "reports/payroll/labour/selections/average_headcount.h"
 #include "reports/payroll/labour/selections/leave_accruals.h"
 #include "reports/payroll/labour/selections/part_timers.h"
 #include "reports/payroll/labour/ui/selection_dialog.h"
@@ -93,6 +95,40 @@ QWidget* openLeaveAccruals(const SelectionHooks& hooks) {
                                    .kind = numberOf(v[8]),
                                    .workingDate = hooks.workingDate};
             show(hooks, leaveJob(selectLeave(*sets, query), query));
+        });
+    dialog->show();
+    return dialog;
+}
+
+QWidget* openAverageHeadcount(const SelectionHooks& hooks) {
+    const text::Date d = hooks.workingDate;
+    const std::string until = text::toDayMonthYear(monthLaterLessADay(d));
+    auto* dialog = new SelectionDialog(
+        "it_sredn_chisl",
+        {{"Vqtextbox1", "fdat1", "Период:", "99/99/9999", text::toDayMonthYear(d)},
+         {"Vqtextbox2", "fdat22", "-", "99/99/9999", until},
+         {"Vqtextbox3", "ekvi3", "числ.в эквиваленте добавить СВЕРХЧАСЫ-1", "99", ""},
+         {"Vqtextbox4", "fvidr", kHeadcountKindCaption, "99", ""},
+         {"Vqtextbox5", "f100", "По % ставки оклада больше  999 -выбрать всех!", "999", ""},
+         {"Vqtextbox6", "f101", "до %  =", "999", ""},
+         {"Vqtextbox7", "no_kdnu", "Укажите коды Н/У, не входящие в фонд з/платы", "", ""},
+         {"Vqtextbox8", "nRep", "Выбирать фонд оплаты труда - 0, фонд рабочего времени - 1", "9", ""}},
+        hooks.vuzIni, [hooks](const std::vector<std::string>& v) {
+            const auto sets = connectorSets(hooks);
+            if (!sets) return;
+            const HeadcountQuery query{.from = dateOf(v[0]),
+                                       .to = dateOf(v[1]),
+                                       .overtime = numberOf(v[2]),
+                                       .vidr = numberOf(v[3]),
+                                       .lower = numberOf(v[4]),
+                                       .excludedCodes = v[6],
+                                       .kind = numberOf(v[7])};
+            const auto rows = selectHeadcount(*sets, query);
+            if (!rows) {
+                framework::ProcWait(1, kBadPeriod);
+                return;
+            }
+            show(hooks, headcountJob(*rows, query));
         });
     dialog->show();
     return dialog;

@@ -21,5 +21,7 @@ struct SelectionHooks {
 QWidget* openPartTimers(const SelectionHooks& hooks);
 // it_otp_boln: leave and sick leave.
 QWidget* openLeaveAccruals(const SelectionHooks& hooks);
+// it_sredn_chisl: average headcount and wage fund.
+QWidget* openAverageHeadcount(const SelectionHooks& hooks);
 
 }  // namespace pelt::reports::payroll::labour::ui
