@@ -91,6 +91,9 @@ void registerLabourForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm("it_sredn_chisl", [&window](const shell::menu::FormValues&, QWidget*) {
         return labour::ui::openAverageHeadcount(selectionHooks(window));
     });
+    forms.registerForm("it_grad", [&window](const shell::menu::FormValues&, QWidget*) {
+        return labour::ui::openGrading(selectionHooks(window));
+    });
 }
 
 }  // namespace pelt::app

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/tables/all_report_tables.h"
 #include "framework/imports/payroll_files.h"
+#include "platform/text/ini_file.h"
 #include "shell/core/app_state.h"
 #include "support/demo_state.h"
 #include "support/recording_messages.h"
@@ -50,9 +51,13 @@ struct Registered {
         app::registerLabourForms(forms, *main);
         // Each print preview is closed as soon as it shows.
         QObject::connect(&closer, &QTimer::timeout, [this] {
-            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
                 ++previews;
                 preview->close();
+            } else if (modal != nullptr && modal->objectName() == "it_grad2") {
+                if (auto* first = modal->findChild<QLineEdit*>("Vqtextbox2")) first->setText("190");
+                modal->close();
             }
         });
         closer.start(20);
@@ -196,6 +201,14 @@ private slots:
         child<QPushButton>(headcount, "Vqcommandbutton1")->click();
         QCOMPARE(r.previews, 3);
         headcount->close();
+        // The grading asks its bounds first and keeps them; then NoGrad and Grad.
+        QWidget* grading = r.forms.open("it_grad", {}, nullptr);
+        QVERIFY(grading != nullptr);
+        child<QPushButton>(grading, "Vqcommandbutton1")->click();
+        QCOMPARE(r.previews, 5);
+        QCOMPARE(text::ReadFileIni(shell::appState().lcfileini, "Grad", "pred22"),
+                 std::optional<std::string>("190"));
+        grading->close();
     }
 };
 

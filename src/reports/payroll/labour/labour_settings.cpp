@@ -57,6 +57,8 @@ const std::vector<IniBox>& keys() {
         {.key = "kod_52boln"},
         {.key = "fdat22"},
         {.key = "no_kdnu"},
+        {.key = "fdat11"},
+        {.key = "stip"},
     };
     return all;
 }

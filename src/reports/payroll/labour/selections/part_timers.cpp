@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/text/codepage.h"
+#include "reports/payroll/labour/selections/month_hours.h"
 
 namespace pelt::reports::payroll::labour {
 namespace {
@@ -40,26 +41,18 @@ bool scaled(const Decimal& rate, const PartTimerQuery& q, const Decimal& h, cons
     return true;
 }
 
-bool isWoman(const std::string& pol) { return pol == "Ж" || pol == "ж"; }
-
 }  // namespace
 
 bool cp1251Less(const std::string& a, const std::string& b) { return text::toCp1251(a) < text::toCp1251(b); }
 
-std::vector<const Employee*> listedEmployees(const PayrollSets& sets, int vidr, text::Date from) {
-    std::set<EmployeeKey> onStaff;
-    for (const Employee& e : sets.stabn) onStaff.insert(e.key());
-    std::vector<const Employee*> out;
-    auto take = [&](const Employee& e) {
-        if (sets.departments.contains(e.kdo) && (vidr == 10 || e.vidr == vidr) &&
-            (e.datay.isEmpty() || e.datay >= from))
-            out.push_back(&e);
-    };
-    for (const Employee& e : sets.stabn) take(e);
-    for (const Employee& e : sets.backup)
-        if (!onStaff.contains(e.key())) take(e);
+std::vector<Employee> listedEmployees(const PayrollSets& sets, int vidr, text::Date from) {
+    std::vector<Employee> out = staffSet(sets);
+    std::erase_if(out, [&](const Employee& e) {
+        return !sets.departments.contains(e.kdo) || (vidr != 10 && e.vidr != vidr) ||
+               !(e.datay.isEmpty() || e.datay >= from);
+    });
     std::stable_sort(out.begin(), out.end(),
-                     [](const Employee* a, const Employee* b) { return cp1251Less(a->fio, b->fio); });
+                     [](const Employee& a, const Employee& b) { return cp1251Less(a.fio, b.fio); });
     return out;
 }
 
@@ -76,7 +69,8 @@ std::vector<PartTimerRow> selectPartTimers(const PayrollSets& sets, const PartTi
     for (const Accrual& a : sets.promzar) take(a, true);
 
     std::vector<PartTimerRow> rows;
-    for (const Employee* e : listedEmployees(sets, q.vidr, q.from)) {
+    for (const Employee& listed : listedEmployees(sets, q.vidr, q.from)) {
+        const Employee* e = &listed;
         PartTimerRow row{e->fio, e->datap, e->datay,   e->npr, sets.departmentNames.at(e->kdo),
                          e->kdo, e->tbn,   0,          0,      0,
                          0,      e->pol,   e->procent, e->pfuf};

@@ -46,7 +46,7 @@ print::PrintJob partTimersJob(const std::vector<PartTimerRow>& rows, text::Date 
 
 // The employees of stabn and of backup not in stabn, whose department is in sotd, of the worker kind (10:
 // every kind), not dismissed before `from`; by fio in Windows-1251 byte order.
-std::vector<const Employee*> listedEmployees(const PayrollSets& sets, int vidr, text::Date from);
+std::vector<Employee> listedEmployees(const PayrollSets& sets, int vidr, text::Date from);
 // Windows-1251 byte order of two texts.
 bool cp1251Less(const std::string& a, const std::string& b);
 

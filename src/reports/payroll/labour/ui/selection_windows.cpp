@@ -1,10 +1,18 @@
 #include "reports/payroll/labour/ui/selection_windows.h"
 
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "framework/base/ui/plain_controls.h"
 #include "framework/base/ui/proc_wait.h"
+#include "framework/base/ui/styled_controls.h"
 #include "framework/imports/outside_table.h"
 #include "framework/print/print_service.h"
 #include "reports/payroll/labour/labour_tables.h"
 #include "reports/payroll/labour/selections/average_headcount.h"
+#include "reports/payroll/labour/selections/grading.h"
 #include "reports/payroll/labour/selections/leave_accruals.h"
 #include "reports/payroll/labour/selections/part_timers.h"
 #include "reports/payroll/labour/ui/selection_dialog.h"
@@ -35,6 +43,33 @@ void show(const SelectionHooks& hooks, const print::PrintJob& job) {
         shell::messages().show(shell::MessageIcon::Stop, "Друк", page.error);
     else if (hooks.preview)
         hooks.preview(page.html);
+}
+
+// it_grad2: the thirteen bounds edited in place; closing it in any way goes on with what it holds.
+GradeBounds askGradeBounds(GradeBounds bounds, QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("it_grad2"));
+    dialog.setWindowTitle(QStringLiteral("Интервалы градации"));
+    auto* grid = new QGridLayout(&dialog);
+    std::vector<QLineEdit*> boxes;
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        grid->addWidget(
+            new QLabel(i + 1 < bounds.size() ? QStringLiteral("до") : QStringLiteral("свыше"), &dialog),
+            int(i), 0);
+        auto* box = new framework::vqtextbox(&dialog);
+        box->setObjectName(QStringLiteral("Vqtextbox%1").arg(i + 2));
+        box->setText(QString::fromStdString(bounds[i].toString()));
+        grid->addWidget(box, int(i), 1);
+        boxes.push_back(box);
+    }
+    auto* next = new framework::vqcommandbutton(QStringLiteral("Далее"), &dialog);
+    next->setObjectName(QStringLiteral("Vqcommandbutton1"));
+    next->setAction([&dialog] { dialog.accept(); });
+    grid->addWidget(next, int(bounds.size()), 1);
+    dialog.exec();
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+        bounds[i] = db::Decimal::parse(boxes[i]->text().toStdString()).value_or(db::Decimal(0));
+    return bounds;
 }
 
 }  // namespace
@@ -129,6 +164,35 @@ QWidget* openAverageHeadcount(const SelectionHooks& hooks) {
                 return;
             }
             show(hooks, headcountJob(*rows, query));
+        });
+    dialog->show();
+    return dialog;
+}
+
+QWidget* openGrading(const SelectionHooks& hooks) {
+    auto* dialog = new SelectionDialog(
+        "it_grad",
+        {{"Vqtextbox1", "fdat11", "Укажите начало отчетного месяца", "99/99/9999",
+          text::toDayMonthYear(hooks.workingDate)},
+         {"Vqtextbox2", "fvidr", kGradeKindCaption, "99", ""},
+         {"Vqtextbox3", "f100", "По % ставки оклада больше", "999", ""},
+         {"Vqtextbox4", "f101", "По % отраб. времени больше", "999", ""},
+         {"Vqtextbox5", "ekvi3", "учитывать сверхурочные часы - 1 ", "9", ""},
+         {"Vqtextbox6", "stip", "Коды стипендии", "9999,9999,9999,9999", ""}},
+        hooks.vuzIni, [hooks](const std::vector<std::string>& v) {
+            const auto sets = connectorSets(hooks);
+            if (!sets) return;
+            const GradeBounds bounds = askGradeBounds(loadGradeBounds(hooks.vuzIni), nullptr);
+            storeGradeBounds(hooks.vuzIni, bounds);
+            const GradeQuery query{.month = dateOf(v[0]),
+                                   .vidr = numberOf(v[1]),
+                                   .rateBound = numberOf(v[2]),
+                                   .workBound = numberOf(v[3]),
+                                   .overtime = numberOf(v[4]),
+                                   .stipendCodes = v[5],
+                                   .workingDate = hooks.workingDate};
+            for (const print::PrintJob& job : gradingJobs(gradeEmployees(*sets, query, bounds), bounds, true))
+                show(hooks, job);
         });
     dialog->show();
     return dialog;

@@ -23,5 +23,7 @@ QWidget* openPartTimers(const SelectionHooks& hooks);
 QWidget* openLeaveAccruals(const SelectionHooks& hooks);
 // it_sredn_chisl: average headcount and wage fund.
 QWidget* openAverageHeadcount(const SelectionHooks& hooks);
+// it_grad: the grading by pay intervals, which asks its bounds in it_grad2 first.
+QWidget* openGrading(const SelectionHooks& hooks);
 
 }  // namespace pelt::reports::payroll::labour::ui
