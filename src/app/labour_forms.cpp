@@ -11,6 +11,7 @@
 #include "platform/db/table.h"
 #include "reports/payroll/labour/ui/labour_windows.h"
 #include "reports/payroll/labour/ui/selection_windows.h"
+#include "reports/payroll/labour/ui/statement_windows.h"
 #include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -90,6 +91,18 @@ void registerLabourForms(FormRegistry& forms, MainWindow& window) {
     });
     forms.registerForm("it_sredn_chisl", [&window](const shell::menu::FormValues&, QWidget*) {
         return labour::ui::openAverageHeadcount(selectionHooks(window));
+    });
+    // No bar opens it: a host calls the module's statement by name.
+    forms.registerForm("trud.trud_mes", [](const shell::menu::FormValues&, QWidget*) -> QWidget* {
+        const shell::AppState& state = shell::appState();
+        try {
+            return labour::ui::openMonthlyStatement(
+                std::make_shared<db::Container>(shell::reportDatabaseOf(state.DB_R_PATH)), state.lcfileini,
+                state.settingDate("CUR_DATE"));
+        } catch (const db::DbError& e) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        }
+        return nullptr;
     });
     forms.registerForm("it_grad", [&window](const shell::menu::FormValues&, QWidget*) {
         return labour::ui::openGrading(selectionHooks(window));

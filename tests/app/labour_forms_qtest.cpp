@@ -100,7 +100,8 @@ private slots:
         schedule.push_back({"fakt_otr", db::Decimal(31)});
         r.write("graf", {{schedule}});
         r.write("tabel", {{everyDay({{"kdo", db::Decimal(1)}, {"tbn", db::Decimal(1)}, {"datar", jan}})}});
-        for (const char* alias : {"balans", "ostatok", "oper", "nak", "bacnak", "backup", "atabel"})
+        for (const char* alias :
+             {"balans", "ostatok", "oper", "nak", "bacnak", "backup", "atabel", "requisit"})
             r.write(alias, {});
         test::ScopedMessages messages;
 
@@ -151,7 +152,19 @@ private slots:
         QCOMPARE(reopened->columnCount(), 8);
         // The settings were stored when the dialog hid after its computation.
         QCOMPARE(child<QLineEdit>(child<QWidget>(again, "OPn67"), "txt2")->text(), QString("2"));
+        // While the window set holds trud the text-mode statement cannot append to it.
+        QWidget* statement = r.forms.open("trud.trud_mes", {}, nullptr);
+        QVERIFY(statement != nullptr);
+        child<QLineEdit>(statement, "txtDate")->setText("01/01/2026");
+        child<QPushButton>(statement, "cmdOk")->click();
+        QCOMPARE(messages->shown.back().text, std::string("Таблиця trud зайнята іншим вікном."));
         again->close();
+        QApplication::processEvents();
+        child<QPushButton>(statement, "cmdOk")->click();
+        QApplication::processEvents();
+        QWidget* third = r.forms.open("trud_mes", {}, nullptr);
+        QCOMPARE(child<QTableView>(third, "grdSpr")->model()->rowCount(), 19 + 22);
+        third->close();
     }
 
     void partTimersFromTheRegistry() {

@@ -69,6 +69,7 @@ void writeDemoLabour(const std::filesystem::path& vuzIni, int year) {
     funds::putDemoRows(vuzIni, "atabel", atabel);
     funds::putDemoRows(vuzIni, "nak", nak);
     for (const char* alias : {"tabel", "spnu", "holiday"}) funds::putDemoRows(vuzIni, alias, {});
+    funds::putDemoRows(vuzIni, "requisit", {{{{"jazz", db::Decimal(2)}}}});
 }
 
 }  // namespace pelt::reports::payroll::labour

@@ -1,0 +1,21 @@
+#pragma once
+// The plain windows of the text-mode statements of the module trud: their prompts, fields and defaults;
+// "Ok" runs the statement, closing the window runs nothing.
+#include <filesystem>
+#include <memory>
+
+#include "platform/text/date.h"
+
+class QWidget;
+
+namespace pelt::db {
+class Container;
+}
+
+namespace pelt::reports::payroll::labour::ui {
+
+// trud.trud_mes: the monthly statement, appended to trud of `reports`.
+QWidget* openMonthlyStatement(std::shared_ptr<db::Container> reports, std::filesystem::path vuzIni,
+                              text::Date workingDate);
+
+}  // namespace pelt::reports::payroll::labour::ui
