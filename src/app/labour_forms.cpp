@@ -4,11 +4,13 @@
 
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "framework/imports/outside_table.h"
 #include "framework/print/print_service.h"
 #include "framework/print/ui/print_document.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/db/table.h"
+#include "reports/payroll/labour/labour_settings.h"
 #include "reports/payroll/labour/ui/labour_windows.h"
 #include "reports/payroll/labour/ui/selection_windows.h"
 #include "reports/payroll/labour/ui/statement_windows.h"
@@ -99,6 +101,19 @@ void registerLabourForms(FormRegistry& forms, MainWindow& window) {
             return labour::ui::openMonthlyStatement(
                 std::make_shared<db::Container>(shell::reportDatabaseOf(state.DB_R_PATH)), state.lcfileini,
                 state.settingDate("CUR_DATE"));
+        } catch (const db::DbError& e) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        }
+        return nullptr;
+    });
+    forms.registerForm("trud_3", [](const shell::menu::FormValues&, QWidget*) -> QWidget* {
+        const shell::AppState& state = shell::appState();
+        try {
+            return labour::ui::openWorkingTime(
+                std::make_shared<db::Container>(shell::reportDatabaseOf(state.DB_R_PATH)), state.lcfileini,
+                state.settingDate("CUR_DATE"),
+                static_cast<int>(
+                    framework::imports::leadingNumber(labour::trudValue(state.lcfileini, "ekvi3"))));
         } catch (const db::DbError& e) {
             shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
         }

@@ -165,6 +165,15 @@ private slots:
         QWidget* third = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(third, "grdSpr")->model()->rowCount(), 19 + 22);
         third->close();
+        QApplication::processEvents();
+        QWidget* workingTime = r.forms.open("trud_3", {}, nullptr);
+        QVERIFY(workingTime != nullptr);
+        child<QLineEdit>(workingTime, "txtDate")->setText("01/01/2026");
+        child<QPushButton>(workingTime, "cmdOk")->click();
+        QApplication::processEvents();
+        QWidget* fourth = r.forms.open("trud_mes", {}, nullptr);
+        QCOMPARE(child<QTableView>(fourth, "grdSpr")->model()->rowCount(), 19 + 22 + 39);
+        fourth->close();
     }
 
     void partTimersFromTheRegistry() {

@@ -114,7 +114,8 @@ std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t,
                      .clockis = t.amount(r, clockis),
                      .cloz = t.amount(r, cloz),
                      .clor = t.amount(r, clor),
-                     .clock = t.amount(r, clock)};
+                     .clock = t.amount(r, clock),
+                     .ngraf = t.whole(r, t.at("ngraf"))};
         const MonthKey key{t.whole(r, kdo), t.whole(r, tbn), s.month};
         if (lowest != nullptr) {
             s.numKa = t.whole(r, t.at("num_ka"));
@@ -152,31 +153,38 @@ text::Date nextMonth(text::Date month) {
 
 PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables) {
     PayrollSets sets;
-    sets.stabn = readStaff(tables["stabn"], false);
-    sets.backup = readStaff(tables["backup"], true);
-    sets.codes = readCodes(tables["snu"]);
-    const DbfColumns& promzar = tables["promzar"];
-    std::optional<text::Date> promzarMonth = text::Date{};
-    for (const dbf::Row& r : promzar.table().rows)
-        if (!r.deleted) {
-            promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
-            break;
-        }
-    readAccruals(tables["nak"], AccrualSource::Current, sets.codes, sets.nak);
-    readAccruals(promzar, AccrualSource::Current, sets.codes, sets.promzar);
-    for (const Accrual& a : sets.nak)
-        if (a.datvz != *promzarMonth) sets.accruals.push_back(a);
-    sets.accruals.insert(sets.accruals.end(), sets.promzar.begin(), sets.promzar.end());
-    readAccruals(tables["bacnak"], AccrualSource::Dismissed, sets.codes, sets.accruals);
-    const DbfColumns& sotd = tables["sotd"];
-    eachRow(sotd, [&](const dbf::Row& r) {
-        sets.departments.emplace(sotd.whole(r, sotd.at("kdo")), sotd.whole(r, sotd.at("faki")));
-        sets.departmentNames.emplace(sotd.whole(r, sotd.at("kdo")), trim(sotd.text(r, sotd.at("no"))));
-        sets.groupNames.emplace(sotd.whole(r, sotd.at("kdo")), trim(sotd.text(r, sotd.at("fakiname"))));
-    });
-    sets.tabel = readSheets(tables["tabel"]);
-    sets.atabel = readSheets(tables["atabel"], &sets.atabelLowest);
-    sets.graf = readSchedules(tables["graf"]);
+    const auto has = [&](std::string_view alias) { return tables.contains(alias); };
+    if (has("stabn")) sets.stabn = readStaff(tables["stabn"], false);
+    if (has("backup")) sets.backup = readStaff(tables["backup"], true);
+    if (has("snu")) sets.codes = readCodes(tables["snu"]);
+    if (has("nak")) readAccruals(tables["nak"], AccrualSource::Current, sets.codes, sets.nak);
+    if (has("promzar")) {
+        const DbfColumns& promzar = tables["promzar"];
+        readAccruals(promzar, AccrualSource::Current, sets.codes, sets.promzar);
+        // The month promzar holds: the accounting month of its first row, empty when it has none.
+        text::Date promzarMonth;
+        for (const dbf::Row& r : promzar.table().rows)
+            if (!r.deleted) {
+                promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
+                break;
+            }
+        for (const Accrual& a : sets.nak)
+            if (a.datvz != promzarMonth) sets.accruals.push_back(a);
+        sets.accruals.insert(sets.accruals.end(), sets.promzar.begin(), sets.promzar.end());
+    }
+    if (has("bacnak")) readAccruals(tables["bacnak"], AccrualSource::Dismissed, sets.codes, sets.accruals);
+    if (has("sotd")) {
+        const DbfColumns& sotd = tables["sotd"];
+        eachRow(sotd, [&](const dbf::Row& r) {
+            const std::int64_t kdo = sotd.whole(r, sotd.at("kdo"));
+            sets.departments.emplace(kdo, sotd.whole(r, sotd.at("faki")));
+            sets.departmentNames.emplace(kdo, trim(sotd.text(r, sotd.at("no"))));
+            sets.groupNames.emplace(kdo, trim(sotd.text(r, sotd.at("fakiname"))));
+        });
+    }
+    if (has("tabel")) sets.tabel = readSheets(tables["tabel"]);
+    if (has("atabel")) sets.atabel = readSheets(tables["atabel"], &sets.atabelLowest);
+    if (has("graf")) sets.graf = readSchedules(tables["graf"]);
     return sets;
 }
 

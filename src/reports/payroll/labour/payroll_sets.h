@@ -63,7 +63,7 @@ struct PayrollSets {
 };
 
 // Reads the tables that `tables` holds of stabn, backup, snu, nak, promzar, bacnak, sotd, tabel, atabel
-// and graf.
+// and graf; a table it does not hold leaves its set empty.
 PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables);
 
 // The staff of a period: stabn employees not dismissed before `from`; backup employees hired by `to`, not

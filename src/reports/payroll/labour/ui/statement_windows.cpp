@@ -13,6 +13,7 @@
 #include "platform/db/table_access.h"
 #include "reports/payroll/labour/labour_books.h"
 #include "reports/payroll/labour/text_mode/monthly_statement.h"
+#include "reports/payroll/labour/text_mode/working_time.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::payroll::labour::ui {
@@ -25,6 +26,46 @@ db::Decimal amountOf(const QLineEdit* box) {
     return db::Decimal::parse(box->text().trimmed().toStdString()).value_or(db::Decimal(0));
 }
 
+// Runs a statement that appends to trud while holding it; a held table gets a message.
+template <typename Run>
+bool withTrudHeld(const db::Container& reports, const char* holder, Run run) {
+    db::ExclusiveHold hold(reports.path(), "trud", holder);
+    if (!hold.ok()) {
+        shell::messages().show(shell::MessageIcon::Stop, "Сообщение", "Таблиця trud зайнята іншим вікном.");
+        return false;
+    }
+    return run();
+}
+
+bool stopped(const std::optional<framework::imports::ImportStop>& stop) {
+    if (stop) shell::messages().show(shell::MessageIcon::Exclamation, stop->title, stop->text);
+    return stop.has_value();
+}
+
+struct Prompt {
+    const char* name;
+    const char* text;
+    const char* mask;
+    QString value;
+};
+
+// A label and a box per prompt from `row` on, each box `span` columns wide.
+template <std::size_t N>
+std::vector<QLineEdit*> addPrompts(QGridLayout& grid, QWidget& window, const Prompt (&prompts)[N], int& row,
+                                   int span) {
+    std::vector<QLineEdit*> boxes;
+    for (const Prompt& p : prompts) {
+        grid.addWidget(new QLabel(QString::fromUtf8(p.text), &window), row, 0);
+        auto* box = new framework::vqtextbox(&window);
+        box->setObjectName(QString::fromUtf8(p.name));
+        box->setInputMask(QString::fromUtf8(p.mask));
+        box->setText(p.value);
+        grid.addWidget(box, row++, 1, 1, span);
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
 }  // namespace
 
 QWidget* openMonthlyStatement(std::shared_ptr<db::Container> reports, std::filesystem::path vuzIni,
@@ -34,12 +75,6 @@ QWidget* openMonthlyStatement(std::shared_ptr<db::Container> reports, std::files
     window->setWindowTitle(QStringLiteral(" Середньооблiкова чисельнiсть в эквiвалентi повн. зан. "));
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* grid = new QGridLayout(window);
-    struct Prompt {
-        const char* name;
-        const char* text;
-        const char* mask;
-        QString value;
-    };
     const Prompt prompts[] = {
         {"txtDate", "Укажите дату начала отчета   ", "99/99/9999",
          QString::fromStdString(text::toDayMonthYear(oneMonthBefore(workingDate)))},
@@ -49,17 +84,8 @@ QWidget* openMonthlyStatement(std::shared_ptr<db::Container> reports, std::files
         {"txtSource", "Источник финансир.  (0 - все)", "99", QStringLiteral("0")},
         {"txtGroup", "Укажите гр. отделов (0 - все)", "999", QStringLiteral("0")},
     };
-    std::vector<QLineEdit*> boxes;
     int row = 0;
-    for (const Prompt& p : prompts) {
-        grid->addWidget(new QLabel(QString::fromUtf8(p.text), window), row, 0);
-        auto* box = new framework::vqtextbox(window);
-        box->setObjectName(QString::fromUtf8(p.name));
-        box->setInputMask(QString::fromUtf8(p.mask));
-        box->setText(p.value);
-        grid->addWidget(box, row++, 1, 1, 2);
-        boxes.push_back(box);
-    }
+    const std::vector<QLineEdit*> boxes = addPrompts(*grid, *window, prompts, row, 2);
     grid->addWidget(new QLabel(QStringLiteral("        Усiх працiвникiв      Штатних працiвникiв"), window),
                     row++, 1, 1, 2);
     StatementOptions stored;
@@ -110,6 +136,62 @@ QWidget* openMonthlyStatement(std::shared_ptr<db::Container> reports, std::files
         for (const std::string& w : s.warnings) text += (text.empty() ? "" : "\n") + w;
         if (!text.empty()) shell::messages().show(shell::MessageIcon::Information, s.warningTitle, text);
         window->close();
+    });
+    window->show();
+    return window;
+}
+
+QWidget* openWorkingTime(std::shared_ptr<db::Container> reports, std::filesystem::path vuzIni,
+                         text::Date workingDate, int overtime) {
+    auto* window = new framework::vqform;
+    window->setObjectName(QStringLiteral("trud_3"));
+    window->setWindowTitle(QStringLiteral(" Hастpойка отчета на обозначения табеля:"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* grid = new QGridLayout(window);
+    const text::Date twoBefore = oneMonthBefore(oneMonthBefore(workingDate));
+    const Prompt prompts[] = {
+        {"txtDate", "Укажите дату начала отчета ", "99/99/9999",
+         QString::fromStdString(text::toDayMonthYear(twoBefore))},
+        {"txtMonths", "Укажите кол-во месяцев     ", "99", QStringLiteral("3")},
+        {"txtCategory", "Укажите категорию (0 - все)", "99", QStringLiteral("0")},
+        {"txtSource", "Источник финанс. (0 - все) ", "99", QStringLiteral("0")},
+        {"txtGroup", "Группа отделов (0 - все)   ", "999", QStringLiteral("0")},
+    };
+    int row = 0;
+    const std::vector<QLineEdit*> boxes = addPrompts(*grid, *window, prompts, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("        Код строки  Обозначение"), window), row++, 0, 1, 2);
+    WorkingTimeOptions stored;
+    loadWorkingTimeMarks(vuzIni, stored);
+    std::vector<QLineEdit*> marks;
+    for (std::size_t i = 0; i < kMarkedRows.size(); ++i) {
+        grid->addWidget(new QLabel(QString::number(kMarkedRows[i]), window), row, 0);
+        auto* mark = new framework::vqtextbox(window);
+        mark->setObjectName(QStringLiteral("znak_%1").arg(kMarkedRows[i]));
+        mark->setMaxLength(2);
+        mark->setText(QString::fromStdString(stored.marks[i]));
+        grid->addWidget(mark, row++, 1);
+        marks.push_back(mark);
+    }
+    auto* ok = new framework::vqcommandbutton(QStringLiteral("Ok"), window);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    grid->addWidget(ok, row, 1);
+    ok->setAction([window, boxes, marks, reports, vuzIni, overtime] {
+        WorkingTimeOptions o;
+        const auto date = text::parseDayMonthYear(boxes[0]->text().toStdString());
+        o.start = date ? *date : text::Date{};
+        o.months = numberOf(boxes[1]);
+        o.category = numberOf(boxes[2]);
+        o.source = numberOf(boxes[3]);
+        o.group = numberOf(boxes[4]);
+        o.overtime = overtime;
+        for (std::size_t i = 0; i < marks.size(); ++i) o.marks[i] = marks[i]->text().toStdString();
+        storeWorkingTimeMarks(vuzIni, o);
+        const bool done = withTrudHeld(*reports, "trud_3", [&] {
+            auto result = runWorkingTime(*reports, vuzIni, o);
+            if (auto* stop = std::get_if<framework::imports::ImportStop>(&result)) return !stopped(*stop);
+            return true;
+        });
+        if (done) window->close();
     });
     window->show();
     return window;

@@ -18,4 +18,8 @@ namespace pelt::reports::payroll::labour::ui {
 QWidget* openMonthlyStatement(std::shared_ptr<db::Container> reports, std::filesystem::path vuzIni,
                               text::Date workingDate);
 
+// trud_3: the working-time statement; `overtime` is ekvi3 of TRUD.
+QWidget* openWorkingTime(std::shared_ptr<db::Container> reports, std::filesystem::path vuzIni,
+                         text::Date workingDate, int overtime);
+
 }  // namespace pelt::reports::payroll::labour::ui
