@@ -15,6 +15,7 @@
 #include "app/fund_forms.h"
 #include "app/vat_forms.h"
 #include "app/invoice_register_forms.h"
+#include "app/labour_forms.h"
 #include "app/main_window.h"
 #include "app/output_forms.h"
 #include "app/payroll_forms.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerInvoiceRegisterForms(forms, window);
     pelt::app::registerWorkTimeForms(forms, window);
     pelt::app::registerPensionForms(forms, window);
+    pelt::app::registerLabourForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
     pelt::app::registerAnnualForms(forms, window);
     pelt::app::registerAnnexForms(forms, {.toolbars = &window.toolbars(),

@@ -15,6 +15,7 @@
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
 #include "reports/payroll/funds/demo_funds.h"
+#include "reports/payroll/labour/demo_labour.h"
 #include "reports/self_supporting/demo_self_supporting.h"
 #include "reports/self_supporting/demo_statements.h"
 #include "reports/tax/nds_demo.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
                                                  folder / "vuz.ini", year);
         imports::addDemoDebtFields(folder / "vuz.ini");
         pelt::reports::payroll::funds::writeDemoFunds(folder / "vuz.ini", year);
+        pelt::reports::payroll::labour::writeDemoLabour(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualSources(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualReports(std::filesystem::absolute(folder) / "data",
                                                       folder / "vuz.ini", year);

@@ -35,6 +35,7 @@ void addPayrollTable(PayrollTableDecl decl);
 class PayrollTables {
 public:
     const DbfColumns& operator[](std::string_view alias) const;
+    bool contains(std::string_view alias) const { return tables_.find(alias) != tables_.end(); }
 
 private:
     friend std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view>,

@@ -78,9 +78,10 @@ PayrollRow staff(long long tbn, long long nadosoc, dbf::Value datasoce, const ch
             {"ktsz", text(ktsz)}, {"vidr", num(vidr)}, {"datap", day(2015, 9, 1)}};
 }
 
-// Writes the table of the alias at its configured path; a table already there (the ledger and balances
-// other demos fill) keeps its fields and rows and gets these rows appended.
-void put(const std::filesystem::path& vuzIni, const char* alias, const std::vector<PayrollRecord>& rows) {
+}  // namespace
+
+void putDemoRows(const std::filesystem::path& vuzIni, const char* alias,
+                 const std::vector<PayrollRecord>& rows) {
     const auto& decl = framework::imports::payrollTable(alias);
     const std::filesystem::path file = framework::imports::configuredPath(vuzIni, decl.file.key);
     if (!std::filesystem::exists(file)) {
@@ -97,72 +98,70 @@ void put(const std::filesystem::path& vuzIni, const char* alias, const std::vect
     annual::appendRows(file, decl.fields, named);
 }
 
-}  // namespace
-
 void writeDemoFunds(const std::filesystem::path& vuzIni, int year) {
-    put(vuzIni, "balans", postings(year));
-    put(vuzIni, "ostatok",
-        {{{{"bs", text("651")},
-           {"ss", text("01")},
-           {"kdo", num(1)},
-           {"datareg", day(year, 1, 1)},
-           {"summedeb", num(0)},
-           {"summekre", num(940)}}},
-         {{{"bs", text("652")},
-           {"ss", text("01")},
-           {"kdo", num(1)},
-           {"datareg", day(year, 1, 1)},
-           {"summedeb", num(0)},
-           {"summekre", num(1880)}}}});
-    put(vuzIni, "oper",
-        {{{{"op", num(7)},
-           {"bsdeb", text("651")},
-           {"ssdeb", text("01")},
-           {"bskre", text("311")},
-           {"sskre", text("01")}}},
-         {{{"op", num(8)},
-           {"bsdeb", text("311")},
-           {"ssdeb", text("01")},
-           {"bskre", text("651")},
-           {"sskre", text("01")}}},
-         {{{"op", num(21)},
-           {"bsdeb", text("652")},
-           {"ssdeb", text("01")},
-           {"bskre", text("311")},
-           {"sskre", text("01")}}},
-         {{{"op", num(22)},
-           {"bsdeb", text("652")},
-           {"ssdeb", text("01")},
-           {"bskre", text("311")},
-           {"sskre", text("01")}}}});
-    put(vuzIni, "sotd", {{{{"kdo", num(1)}, {"faki", num(1)}}}});
-    put(vuzIni, "snu", {{{{"kdnu", num(6001)}, {"prum", num(1)}, {"p12", num("0.8")}}}});
-    put(vuzIni, "stabn",
-        {{staff(10, 1, day(2008, 5, 1), "", 0)},
-         {staff(11, 0, {}, "2", 0)},
-         {staff(12, 0, {}, "", 9)},
-         {staff(13, 1, day(2012, 2, 1), "", 0)}});
+    putDemoRows(vuzIni, "balans", postings(year));
+    putDemoRows(vuzIni, "ostatok",
+                {{{{"bs", text("651")},
+                   {"ss", text("01")},
+                   {"kdo", num(1)},
+                   {"datareg", day(year, 1, 1)},
+                   {"summedeb", num(0)},
+                   {"summekre", num(940)}}},
+                 {{{"bs", text("652")},
+                   {"ss", text("01")},
+                   {"kdo", num(1)},
+                   {"datareg", day(year, 1, 1)},
+                   {"summedeb", num(0)},
+                   {"summekre", num(1880)}}}});
+    putDemoRows(vuzIni, "oper",
+                {{{{"op", num(7)},
+                   {"bsdeb", text("651")},
+                   {"ssdeb", text("01")},
+                   {"bskre", text("311")},
+                   {"sskre", text("01")}}},
+                 {{{"op", num(8)},
+                   {"bsdeb", text("311")},
+                   {"ssdeb", text("01")},
+                   {"bskre", text("651")},
+                   {"sskre", text("01")}}},
+                 {{{"op", num(21)},
+                   {"bsdeb", text("652")},
+                   {"ssdeb", text("01")},
+                   {"bskre", text("311")},
+                   {"sskre", text("01")}}},
+                 {{{"op", num(22)},
+                   {"bsdeb", text("652")},
+                   {"ssdeb", text("01")},
+                   {"bskre", text("311")},
+                   {"sskre", text("01")}}}});
+    putDemoRows(vuzIni, "sotd", {{{{"kdo", num(1)}, {"faki", num(1)}}}});
+    putDemoRows(vuzIni, "snu", {{{{"kdnu", num(6001)}, {"prum", num(1)}, {"p12", num("0.8")}}}});
+    putDemoRows(vuzIni, "stabn",
+                {{staff(10, 1, day(2008, 5, 1), "", 0)},
+                 {staff(11, 0, {}, "2", 0)},
+                 {staff(12, 0, {}, "", 9)},
+                 {staff(13, 1, day(2012, 2, 1), "", 0)}});
     PayrollRow left = staff(20, 0, {}, "", 9);
     left.emplace_back("datay", day(year, 5, 15));
-    put(vuzIni, "backup", {{left}});
-    put(vuzIni, "nak",
-        {{{{"kdo", num(1)},
-           {"tbn", num(10)},
-           {"kdnu", num(6001)},
-           {"smp", num("4200")},
-           {"datvz", day(year, 4, 1)}}},
-         {{{"kdo", num(1)},
-           {"tbn", num(11)},
-           {"kdnu", num(6001)},
-           {"smp", num("3900")},
-           {"datvz", day(year, 4, 1)}}}});
-    put(vuzIni, "bacnak",
-        {{{{"kdo", num(1)},
-           {"tbn", num(20)},
-           {"kdnu", num(6001)},
-           {"smp", num("1500")},
-           {"datvz", day(year, 4, 1)}}}});
-    put(vuzIni, "promzar", {});
+    putDemoRows(vuzIni, "backup", {{left}});
+    putDemoRows(vuzIni, "nak",
+                {{{{"kdo", num(1)},
+                   {"tbn", num(10)},
+                   {"kdnu", num(6001)},
+                   {"smp", num("4200")},
+                   {"datvz", day(year, 4, 1)}}},
+                 {{{"kdo", num(1)},
+                   {"tbn", num(11)},
+                   {"kdnu", num(6001)},
+                   {"smp", num("3900")},
+                   {"datvz", day(year, 4, 1)}}}});
+    putDemoRows(vuzIni, "bacnak",
+                {{{{"kdo", num(1)},
+                   {"tbn", num(20)},
+                   {"kdnu", num(6001)},
+                   {"smp", num("1500")},
+                   {"datvz", day(year, 4, 1)}}}});
+    putDemoRows(vuzIni, "promzar", {});
     framework::params::storeIniSection(
         straxSettings(), {"651", "01", "", "61", "7", "8", "61", "", "", "", "", "", "", "", "", ""}, vuzIni);
     framework::params::storeIniSection(straxxSettings(), {"652", "01", "21", "22", "", "", ""}, vuzIni);

@@ -45,6 +45,20 @@ const std::vector<IniBox>& keys() {
         {.key = "is_trud_rep", .fallback = "62"},
         {.key = "kod_KOPFG"},
         {.key = "kod_KODU"},
+        {.key = "fdat2"},
+        {.key = "fvidr"},
+        {.key = "f100"},
+        {.key = "f101"},
+        {.key = "nDat"},
+        {.key = "nRep"},
+        {.key = "kod_otp"},
+        {.key = "kod_boln"},
+        {.key = "kod_51boln"},
+        {.key = "kod_52boln"},
+        {.key = "fdat22"},
+        {.key = "no_kdnu"},
+        {.key = "fdat11"},
+        {.key = "stip"},
     };
     return all;
 }

@@ -28,7 +28,7 @@ std::vector<Employee> readStaff(const DbfColumns& t, bool archived) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), vidr = t.at("vidr"), ngraf = t.at("ngraf"),
                       stat = t.at("stat"), petna = t.at("petna"), kateg = t.at("kateg"),
                       procent = t.at("procent"), pfuf = t.at("pfuf"), datap = t.at("datap"),
-                      datay = t.at("datay"), pol = t.at("pol");
+                      datay = t.at("datay"), pol = t.at("pol"), fio = t.at("fio"), npr = t.at("npr");
     std::vector<Employee> out;
     eachRow(t, [&](const dbf::Row& r) {
         out.push_back({.kdo = t.whole(r, kdo),
@@ -43,6 +43,8 @@ std::vector<Employee> readStaff(const DbfColumns& t, bool archived) {
                        .datap = dateOf(t, r, datap),
                        .datay = dateOf(t, r, datay),
                        .pol = trim(t.text(r, pol)),
+                       .fio = trim(t.text(r, fio)),
+                       .npr = trim(t.text(r, npr)),
                        .archived = archived});
     });
     return out;
@@ -50,19 +52,21 @@ std::vector<Employee> readStaff(const DbfColumns& t, bool archived) {
 
 std::map<std::int64_t, PayCode> readCodes(const DbfColumns& t) {
     const std::size_t kdnu = t.at("kdnu"), strotru = t.at("strotru"), strotru2 = t.at("strotru2"),
-                      oznaka = t.at("oznaka"), upod = t.at("upod"), fo = t.at("fo");
+                      oznaka = t.at("oznaka"), upod = t.at("upod"), fo = t.at("fo"), nnu = t.at("nnu");
     std::map<std::int64_t, PayCode> out;
     eachRow(t, [&](const dbf::Row& r) {
-        out.emplace(t.whole(r, kdnu), PayCode{trim(t.text(r, strotru)), trim(t.text(r, strotru2)),
-                                              trim(t.text(r, oznaka)), t.whole(r, upod), t.whole(r, fo)});
+        out.emplace(t.whole(r, kdnu),
+                    PayCode{trim(t.text(r, strotru)), trim(t.text(r, strotru2)), trim(t.text(r, oznaka)),
+                            trim(t.text(r, nnu)), t.whole(r, upod), t.whole(r, fo)});
     });
     return out;
 }
 
-void readAccruals(const DbfColumns& t, AccrualSource source, const std::optional<text::Date>& skipMonth,
-                  const std::map<std::int64_t, PayCode>& codes, std::vector<Accrual>& out) {
+void readAccruals(const DbfColumns& t, AccrualSource source, const std::map<std::int64_t, PayCode>& codes,
+                  std::vector<Accrual>& out) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), kdnu = t.at("kdnu"), stat = t.at("stat"),
-                      smp = t.at("smp"), datar = t.at("datar"), datvz = t.at("datvz");
+                      smp = t.at("smp"), datar = t.at("datar"), datvz = t.at("datvz"), datnu = t.at("datnu"),
+                      datku = t.at("datku"), days = t.at("t");
     eachRow(t, [&](const dbf::Row& r) {
         Accrual a{.kdo = t.whole(r, kdo),
                   .tbn = t.whole(r, tbn),
@@ -71,8 +75,10 @@ void readAccruals(const DbfColumns& t, AccrualSource source, const std::optional
                   .smp = t.amount(r, smp),
                   .datar = dateOf(t, r, datar),
                   .datvz = dateOf(t, r, datvz),
+                  .datnu = dateOf(t, r, datnu),
+                  .datku = dateOf(t, r, datku),
+                  .t = t.amount(r, days),
                   .source = source};
-        if (skipMonth && a.datvz == *skipMonth) return;
         const auto code = codes.find(a.kdnu);
         if (code == codes.end()) return;
         a.code = &code->second;
@@ -93,9 +99,12 @@ std::vector<std::size_t> dayFields(const DbfColumns& t) {
     return days;
 }
 
-std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t) {
+// The row stored last of each employee and month; with `lowest`, also the row of the lowest num_ka.
+std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t,
+                                          std::map<MonthKey, SheetMonth>* lowest = nullptr) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), datar = t.at("datar"), dejur = t.at("dejur"),
-                      clockis = t.at("clockis"), cloz = t.at("cloz"), clor = t.at("clor");
+                      clockis = t.at("clockis"), cloz = t.at("cloz"), clor = t.at("clor"),
+                      clock = t.at("clock");
     const std::vector<std::size_t> days = dayFields(t);
     std::map<MonthKey, SheetMonth> out;
     eachRow(t, [&](const dbf::Row& r) {
@@ -104,8 +113,16 @@ std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t) {
                      .dejur = t.amount(r, dejur),
                      .clockis = t.amount(r, clockis),
                      .cloz = t.amount(r, cloz),
-                     .clor = t.amount(r, clor)};
-        out.insert_or_assign(MonthKey{t.whole(r, kdo), t.whole(r, tbn), s.month}, std::move(s));
+                     .clor = t.amount(r, clor),
+                     .clock = t.amount(r, clock),
+                     .ngraf = t.whole(r, t.at("ngraf"))};
+        const MonthKey key{t.whole(r, kdo), t.whole(r, tbn), s.month};
+        if (lowest != nullptr) {
+            s.numKa = t.whole(r, t.at("num_ka"));
+            const auto held = lowest->find(key);
+            if (held == lowest->end() || s.numKa < held->second.numKa) (*lowest)[key] = s;
+        }
+        out.insert_or_assign(key, std::move(s));
     });
     return out;
 }
@@ -136,26 +153,38 @@ text::Date nextMonth(text::Date month) {
 
 PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables) {
     PayrollSets sets;
-    sets.stabn = readStaff(tables["stabn"], false);
-    sets.backup = readStaff(tables["backup"], true);
-    sets.codes = readCodes(tables["snu"]);
-    const DbfColumns& promzar = tables["promzar"];
-    std::optional<text::Date> promzarMonth = text::Date{};
-    for (const dbf::Row& r : promzar.table().rows)
-        if (!r.deleted) {
-            promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
-            break;
-        }
-    readAccruals(tables["nak"], AccrualSource::Current, promzarMonth, sets.codes, sets.accruals);
-    readAccruals(promzar, AccrualSource::Current, std::nullopt, sets.codes, sets.accruals);
-    readAccruals(tables["bacnak"], AccrualSource::Dismissed, std::nullopt, sets.codes, sets.accruals);
-    const DbfColumns& sotd = tables["sotd"];
-    eachRow(sotd, [&](const dbf::Row& r) {
-        sets.departments.emplace(sotd.whole(r, sotd.at("kdo")), sotd.whole(r, sotd.at("faki")));
-    });
-    sets.tabel = readSheets(tables["tabel"]);
-    sets.atabel = readSheets(tables["atabel"]);
-    sets.graf = readSchedules(tables["graf"]);
+    const auto has = [&](std::string_view alias) { return tables.contains(alias); };
+    if (has("stabn")) sets.stabn = readStaff(tables["stabn"], false);
+    if (has("backup")) sets.backup = readStaff(tables["backup"], true);
+    if (has("snu")) sets.codes = readCodes(tables["snu"]);
+    if (has("nak")) readAccruals(tables["nak"], AccrualSource::Current, sets.codes, sets.nak);
+    if (has("promzar")) {
+        const DbfColumns& promzar = tables["promzar"];
+        readAccruals(promzar, AccrualSource::Current, sets.codes, sets.promzar);
+        // The month promzar holds: the accounting month of its first row, empty when it has none.
+        text::Date promzarMonth;
+        for (const dbf::Row& r : promzar.table().rows)
+            if (!r.deleted) {
+                promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
+                break;
+            }
+        for (const Accrual& a : sets.nak)
+            if (a.datvz != promzarMonth) sets.accruals.push_back(a);
+        sets.accruals.insert(sets.accruals.end(), sets.promzar.begin(), sets.promzar.end());
+    }
+    if (has("bacnak")) readAccruals(tables["bacnak"], AccrualSource::Dismissed, sets.codes, sets.accruals);
+    if (has("sotd")) {
+        const DbfColumns& sotd = tables["sotd"];
+        eachRow(sotd, [&](const dbf::Row& r) {
+            const std::int64_t kdo = sotd.whole(r, sotd.at("kdo"));
+            sets.departments.emplace(kdo, sotd.whole(r, sotd.at("faki")));
+            sets.departmentNames.emplace(kdo, trim(sotd.text(r, sotd.at("no"))));
+            sets.groupNames.emplace(kdo, trim(sotd.text(r, sotd.at("fakiname"))));
+        });
+    }
+    if (has("tabel")) sets.tabel = readSheets(tables["tabel"]);
+    if (has("atabel")) sets.atabel = readSheets(tables["atabel"], &sets.atabelLowest);
+    if (has("graf")) sets.graf = readSchedules(tables["graf"]);
     return sets;
 }
 

@@ -23,7 +23,7 @@ struct Employee {
     std::int64_t ngraf = 0, stat = 0, petna = 0, kateg = 0;
     db::Decimal procent, pfuf;
     text::Date datap, datay;
-    std::string pol;
+    std::string pol, fio, npr;
     bool archived = false;  // from backup
     EmployeeKey key() const { return {kdo, tbn}; }
     // pfuf / 100 when it is not 0, else procent / 100; 1 in place of 0.
@@ -31,7 +31,7 @@ struct Employee {
 };
 
 struct PayCode {
-    std::string strotru, strotru2, oznaka;  // trimmed
+    std::string strotru, strotru2, oznaka, nnu;  // trimmed
     std::int64_t upod = 0, fo = 0;
 };
 
@@ -41,6 +41,8 @@ struct Accrual {
     std::int64_t kdo = 0, tbn = 0, kdnu = 0, stat = 0;
     db::Decimal smp;
     text::Date datar, datvz, effective;  // effective: the later of datar and datvz
+    text::Date datnu, datku;             // the period paid for
+    db::Decimal t;                       // its days
     AccrualSource source = AccrualSource::Current;
     const PayCode* code = nullptr;
 };
@@ -50,14 +52,18 @@ using MonthKey = std::tuple<std::int64_t, std::int64_t, text::Date>;  // kdo, tb
 struct PayrollSets {
     std::vector<Employee> stabn, backup;
     std::map<std::int64_t, PayCode> codes;
-    std::vector<Accrual> accruals;  // nak (less the month promzar holds), promzar, bacnak with a code
-    std::map<std::int64_t, std::int64_t> departments;  // kdo -> faki, ascending kdo
-    std::map<MonthKey, SheetMonth> tabel, atabel;      // the row stored last of a month counts
+    std::vector<Accrual> accruals;      // nak (less the month promzar holds), promzar, bacnak with a code
+    std::vector<Accrual> nak, promzar;  // every row with a code, as stored
+    std::map<std::int64_t, std::int64_t> departments;     // kdo -> faki, ascending kdo
+    std::map<std::int64_t, std::string> departmentNames;  // kdo -> no
+    std::map<std::int64_t, std::string> groupNames;       // kdo -> fakiname
+    std::map<MonthKey, SheetMonth> tabel, atabel;         // the row stored last of a month counts
+    std::map<MonthKey, SheetMonth> atabelLowest;          // the archive's row of the lowest num_ka
     std::map<std::pair<std::int64_t, text::Date>, ScheduleMonth> graf;
 };
 
 // Reads the tables that `tables` holds of stabn, backup, snu, nak, promzar, bacnak, sotd, tabel, atabel
-// and graf.
+// and graf; a table it does not hold leaves its set empty.
 PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables);
 
 // The staff of a period: stabn employees not dismissed before `from`; backup employees hired by `to`, not

@@ -17,6 +17,9 @@ struct SheetMonth {
     text::Date month;  // datar, the first day
     DayEntries days;
     db::Decimal dejur, clockis, cloz, clor;
+    db::Decimal clock;       // hours worked in the month
+    std::int64_t numKa = 0;  // the archive copy
+    std::int64_t ngraf = 0;  // the schedule the sheet follows
 };
 
 struct ScheduleMonth {

@@ -6,6 +6,10 @@ namespace pelt::reports::payroll::labour {
 
 void replaceTrudRows(db::Table& trud, const std::vector<TrudRow>& rows) {
     trud.zap();
+    appendTrudRows(trud, rows);
+}
+
+void appendTrudRows(db::Table& trud, const std::vector<TrudRow>& rows) {
     for (const TrudRow& r : rows)
         trud.insert({{"rad", r.rad},
                      {"what", r.what},

@@ -22,5 +22,7 @@ struct TrudRow {
 
 // Removes every row of trud for good and appends `rows` in order; the caller owns the transaction.
 void replaceTrudRows(db::Table& trud, const std::vector<TrudRow>& rows);
+// Appends `rows` in order after the rows trud holds; the caller owns the transaction.
+void appendTrudRows(db::Table& trud, const std::vector<TrudRow>& rows);
 
 }  // namespace pelt::reports::payroll::labour

@@ -16,8 +16,8 @@ using test::card;
 using test::code;
 using test::date;
 using test::days;
-using test::with;
 using test::PayrollRecord;
+using test::with;
 
 // January 2026: 22 weekdays of 8 hours (176), 9 weekend days. Department 1 (group 1) holds a full-rate
 // employee, a half-rate one and an outside part-timer at a quarter; department 2 (group 2) a police

@@ -1,0 +1,98 @@
+#include "reports/payroll/labour/earlier_months.h"
+
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "reports/payroll/labour/labour_tables.h"
+#include "reports/payroll/labour/monthly_report.h"
+
+namespace pelt::reports::payroll::labour {
+namespace {
+
+using db::Decimal;
+
+std::vector<Employee> employeeSet(const PayrollSets& sets, bool police) {
+    std::set<EmployeeKey> onStaff;
+    for (const Employee& e : sets.stabn) onStaff.insert(e.key());
+    std::vector<Employee> out = sets.stabn;
+    for (const Employee& e : sets.backup)
+        if (!onStaff.contains(e.key())) out.push_back(e);
+    if (!police) std::erase_if(out, [](const Employee& e) { return e.petna == 2; });
+    return out;
+}
+
+MonthHeadcount month(const PayrollSets& sets, const std::vector<Employee>& employees, const MonthlyOptions& o,
+                     text::Date m) {
+    const SheetFlags flags{.duty = true, .substitution = true, .overtime = o.overtime == 1};
+    Decimal all, staff;
+    for (const Employee& e : employees) {
+        const auto department = sets.departments.find(e.kdo);
+        if (department == sets.departments.end() || (o.group != 0 && department->second != o.group)) continue;
+        const MonthKey key{e.kdo, e.tbn, m};
+        auto sheet = sets.tabel.find(key);
+        if (sheet == sets.tabel.end()) sheet = sets.atabel.find(key);
+        if (sheet == sets.atabel.end()) continue;
+        const auto schedule = sets.graf.find({e.ngraf, m});
+        if (schedule == sets.graf.end() || schedule->second.clock <= Decimal(0)) continue;
+        // The archived sheet's day rule: "О", "У", "К" take the schedule's hours.
+        const Decimal hours = evaluateSheetMonth(sheet->second, schedule->second, {.vidr = e.vidr},
+                                                 SheetKind::Archived, false, 0, flags)
+                                  .paid;
+        const Decimal share = Decimal::divide(hours * e.rateShare(), schedule->second.clock, 6);
+        all += share;
+        if (e.vidr == 0) staff += share;
+    }
+    return {m.month, all.rounded(o.headcountDecimals), staff.rounded(o.headcountDecimals)};
+}
+
+std::vector<std::string> warnings(const PayrollSets& sets, const std::vector<Employee>& employees,
+                                  const MonthlyOptions& o, text::Date from, text::Date to) {
+    std::set<EmployeeKey> known;
+    for (const Employee& e : employees) known.insert(e.key());
+    std::set<EmployeeKey> warned;
+    std::vector<std::string> out;
+    for (const Accrual& a : sets.accruals) {
+        if (a.effective < from || a.effective > to || (o.source != 0 && a.stat != o.source)) continue;
+        if (known.contains({a.kdo, a.tbn}) || !warned.insert({a.kdo, a.tbn}).second) continue;
+        out.push_back(fmt::format(
+            "Вiдсутнiй в {}: код вiдд. - {:>6}, таб. № - {:>6}",
+            a.source == AccrualSource::Dismissed ? kExpectedInArchive : kExpectedOnStaff, a.kdo, a.tbn));
+    }
+    return out;
+}
+
+}  // namespace
+
+EarlierMonths67 computeEarlierMonths(const PayrollSets& sets, const MonthlyOptions& o, text::Date d) {
+    EarlierMonths67 out;
+    if (!d.isValid() || d.month == 1) return out;
+    const std::vector<Employee> employees = employeeSet(sets, o.mvd);
+    for (int m = 1; m < d.month; ++m) out.months.push_back(month(sets, employees, o, {d.year, m, 1}));
+    out.warnings = warnings(sets, employees, o, {d.year, 1, 1}, {d.year, d.month - 1, 1});
+    return out;
+}
+
+std::variant<EarlierMonths67, framework::imports::ImportStop> runEarlierMonths(
+    db::Container& reportDb, const std::filesystem::path& vuzIni, const MonthlyOptions& o, text::Date d) {
+    auto read = framework::imports::readPayrollTables(kMonthlyTables, vuzIni);
+    if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
+    EarlierMonths67 result =
+        computeEarlierMonths(readPayrollSets(std::get<framework::imports::PayrollTables>(read)), o, d);
+    db::ensureTable(reportDb, sprKoefTable());
+    db::Table koef(reportDb, sprKoefTable());
+    db::Transaction tx(reportDb);
+    for (const MonthHeadcount& m : result.months)
+        for (const db::Record& r : koef.fetch(
+                 {.where = "ngrp = :ngrp AND nmonth = :m", .params = {{"ngrp", o.group}, {"m", m.month}}}))
+            koef.update(r.recno(), {{"summe1", m.all}, {"summe2", m.staff}});
+    tx.commit();
+    return result;
+}
+
+}  // namespace pelt::reports::payroll::labour

@@ -1,0 +1,238 @@
+// The labour report window set reached through the registry as the pad's bar reaches it: the monthly
+// report computed from the accounting product's tables, printed, and shown again in its layout at the
+// next opening; a second opening while trud is held gets a message.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/form_registry.h"
+#include "app/labour_forms.h"
+#include "app/main_window.h"
+#include "app/tables/all_report_tables.h"
+#include "framework/imports/payroll_files.h"
+#include "platform/text/ini_file.h"
+#include "shell/core/app_state.h"
+#include "support/demo_state.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+
+namespace {
+
+dbf::Value day(int y, unsigned m, unsigned d) {
+    return std::chrono::year_month_day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+}
+
+// January 2026 with every day worked for 8 hours (31 × 8 = 248, clock 248 over 31 days).
+framework::imports::PayrollRow everyDay(framework::imports::PayrollRow row) {
+    for (int d = 1; d <= 31; ++d) row.push_back({"daty" + std::to_string(d), std::string("8")});
+    return row;
+}
+
+struct Registered {
+    test::TempDir dir;
+    std::filesystem::path vorlen = dir / "vorlen";
+    std::unique_ptr<app::MainWindow> main;
+    app::FormRegistry forms;
+    int previews = 0;
+    QTimer closer;
+
+    Registered() {
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        std::filesystem::create_directories(vorlen);
+        framework::imports::writePayrollPaths(shell::appState().lcfileini, vorlen);
+        main = std::make_unique<app::MainWindow>();
+        main->show();
+        app::registerLabourForms(forms, *main);
+        // Each print preview is closed as soon as it shows.
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                ++previews;
+                preview->close();
+            } else if (modal != nullptr && modal->objectName() == "it_grad2") {
+                if (auto* first = modal->findChild<QLineEdit*>("Vqtextbox2")) first->setText("190");
+                modal->close();
+            }
+        });
+        closer.start(20);
+    }
+    void write(const char* alias, const std::vector<framework::imports::PayrollRecord>& rows) const {
+        framework::imports::writePayrollTable(framework::imports::payrollFile(vorlen, alias), alias, rows);
+    }
+};
+
+template <class T>
+T* child(QWidget* w, const char* name) {
+    return w->findChild<T*>(QString::fromUtf8(name));
+}
+
+}  // namespace
+
+class LabourFormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void monthlyReportFromTheRegistryToReopening() {
+        Registered r;
+        const auto jan = day(2026, 1, 1);
+        r.write("stabn", {{{{"kdo", db::Decimal(1)},
+                            {"tbn", db::Decimal(1)},
+                            {"ngraf", db::Decimal(1)},
+                            {"procent", db::Decimal(100)}}}});
+        r.write("sotd", {{{{"kdo", db::Decimal(1)}}}});
+        r.write("snu", {{{{"kdnu", db::Decimal(6100)},
+                          {"oznaka", std::string("01")},
+                          {"strotru2", std::string("1020")}}}});
+        r.write("promzar", {{{{"kdo", db::Decimal(1)},
+                              {"tbn", db::Decimal(1)},
+                              {"kdnu", db::Decimal(6100)},
+                              {"smp", db::Decimal(12000)},
+                              {"datar", jan},
+                              {"datvz", jan}}}});
+        auto schedule = everyDay({{"ngraf", db::Decimal(1)}, {"datar", jan}});
+        schedule.push_back({"clock", db::Decimal(248)});
+        schedule.push_back({"fakt_otr", db::Decimal(31)});
+        r.write("graf", {{schedule}});
+        r.write("tabel", {{everyDay({{"kdo", db::Decimal(1)}, {"tbn", db::Decimal(1)}, {"datar", jan}})}});
+        for (const char* alias :
+             {"balans", "ostatok", "oper", "nak", "bacnak", "backup", "atabel", "requisit"})
+            r.write(alias, {});
+        test::ScopedMessages messages;
+
+        QVERIFY(r.forms.isRegistered("trud_mes"));
+        QWidget* window = r.forms.open("trud_mes", {}, nullptr);
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->windowTitle(), QString("Звіт з праці"));
+        QVERIFY(r.forms.open("trud_mes", {}, nullptr) == nullptr);  // trud is held
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Таблиця trud зайнята іншим вікном; звіт з праці не відкрито."));
+
+        auto* date = child<QLineEdit>(window, "txtDate");
+        date->setText("15/01/2026");
+        emit date->editingFinished();
+        QCOMPARE(date->text(), QString("01/01/2026"));
+        child<QPushButton>(window, "cmdOP67")->click();
+        QWidget* dialog = child<QWidget>(window, "OPn67");
+        QVERIFY(dialog->isVisible());
+        child<QLineEdit>(dialog, "txt2")->setText("2");
+        child<QPushButton>(dialog, "cmdStart")->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(r.previews, 1);  // the list of missing employees
+
+        auto* model = child<QTableView>(window, "grdSpr")->model();
+        QCOMPARE(model->rowCount(), 19);
+        QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QString("Всього бюджетні кошти"));
+        // Row 1020: 12000 hryvnias in thousands with two decimals; row 1010: one full-time employee.
+        QCOMPARE(model->index(1, 2).data().toString(), QString("12.00"));
+        QCOMPARE(model->index(0, 2).data().toString(), QString("1.00"));
+
+        // The month grid takes a typed value; ">>" for February computes January again from its sheet.
+        auto* months = child<QTableView>(dialog, "Vqgrid1")->model();
+        QVERIFY(months->setData(months->index(0, 1), QString("0")));
+        QCOMPARE(months->index(0, 1).data().toString(), QString("0.00"));
+        date->setText("01/02/2026");
+        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        QCOMPARE(months->index(0, 1).data().toString(), QString("1.00"));
+
+        child<QPushButton>(window, "Mybutton2")->click();
+        QCOMPARE(r.previews, 3);  // trud1_mes and trud2_mes
+
+        window->close();
+        QApplication::processEvents();
+        QWidget* again = r.forms.open("trud_mes", {}, nullptr);
+        QVERIFY(again != nullptr);
+        auto* reopened = child<QTableView>(again, "grdSpr")->model();
+        QCOMPARE(reopened->rowCount(), 19);
+        QCOMPARE(reopened->columnCount(), 8);
+        // The settings were stored when the dialog hid after its computation.
+        QCOMPARE(child<QLineEdit>(child<QWidget>(again, "OPn67"), "txt2")->text(), QString("2"));
+        // While the window set holds trud the text-mode statement cannot append to it.
+        QWidget* statement = r.forms.open("trud.trud_mes", {}, nullptr);
+        QVERIFY(statement != nullptr);
+        child<QLineEdit>(statement, "txtDate")->setText("01/01/2026");
+        child<QPushButton>(statement, "cmdOk")->click();
+        QCOMPARE(messages->shown.back().text, std::string("Таблиця trud зайнята іншим вікном."));
+        again->close();
+        QApplication::processEvents();
+        child<QPushButton>(statement, "cmdOk")->click();
+        QApplication::processEvents();
+        QWidget* third = r.forms.open("trud_mes", {}, nullptr);
+        QCOMPARE(child<QTableView>(third, "grdSpr")->model()->rowCount(), 19 + 22);
+        third->close();
+        QApplication::processEvents();
+        QWidget* workingTime = r.forms.open("trud_3", {}, nullptr);
+        QVERIFY(workingTime != nullptr);
+        child<QLineEdit>(workingTime, "txtDate")->setText("01/01/2026");
+        child<QPushButton>(workingTime, "cmdOk")->click();
+        QApplication::processEvents();
+        QWidget* fourth = r.forms.open("trud_mes", {}, nullptr);
+        QCOMPARE(child<QTableView>(fourth, "grdSpr")->model()->rowCount(), 19 + 22 + 39);
+        fourth->close();
+    }
+
+    void partTimersFromTheRegistry() {
+        Registered r;
+        r.write("stabn", {{{{"kdo", db::Decimal(1)},
+                            {"tbn", db::Decimal(1)},
+                            {"fio", std::string("Бойко")},
+                            {"vidr", db::Decimal(1)},
+                            {"procent", db::Decimal(50)}}}});
+        r.write("sotd", {{{{"kdo", db::Decimal(1)}}}});
+        r.write("tabel", {{{{"kdo", db::Decimal(1)},
+                            {"tbn", db::Decimal(1)},
+                            {"datar", day(2026, 2, 1)},
+                            {"clock", db::Decimal(80)}}}});
+        for (const char* alias : {"balans", "snu", "promzar", "nak", "bacnak", "backup", "ostatok", "oper",
+                                  "graf", "atabel", "holiday"})
+            r.write(alias, {});
+        test::ScopedMessages messages;
+        messages->answers.push_back(true);
+        QWidget* dialog = r.forms.open("it_sovm", {}, nullptr);
+        QVERIFY(dialog != nullptr);
+        const char* typed[][2] = {{"Vqtextbox1", "01/02/2026"}, {"Vqtextbox2", "28/02/2026"},
+                                  {"Vqtextbox3", "1"},          {"Vqtextbox4", "0"},
+                                  {"Vqtextbox5", "100"},        {"Vqtextbox6", ""}};
+        for (auto [name, value] : typed) child<QLineEdit>(dialog, name)->setText(QString::fromUtf8(value));
+        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        QCOMPARE(r.previews, 1);
+        dialog->close();
+        QApplication::processEvents();
+        // The boxes were stored on closing and come back at the next opening.
+        QWidget* again = r.forms.open("it_sovm", {}, nullptr);
+        QCOMPARE(child<QLineEdit>(again, "Vqtextbox2")->text(), QString("28/02/2026"));
+        QCOMPARE(child<QLineEdit>(again, "Vqtextbox5")->text().trimmed(), QString("100"));
+        again->close();
+        // The leave dialog starts from the shared keys.
+        QWidget* leave = r.forms.open("it_otp_boln", {}, nullptr);
+        QVERIFY(leave != nullptr);
+        QCOMPARE(child<QLineEdit>(leave, "Vqtextbox1")->text(), QString("01/02/2026"));
+        QCOMPARE(child<QLineEdit>(leave, "Vqtextbox3")->text().trimmed(), QString("1"));
+        child<QLineEdit>(leave, "Vqtextbox9")->setText("1");
+        child<QPushButton>(leave, "Vqcommandbutton1")->click();
+        QCOMPARE(r.previews, 2);
+        leave->close();
+        QWidget* headcount = r.forms.open("it_sredn_chisl", {}, nullptr);
+        QVERIFY(headcount != nullptr);
+        child<QLineEdit>(headcount, "Vqtextbox2")->setText("28/02/2026");
+        child<QPushButton>(headcount, "Vqcommandbutton1")->click();
+        QCOMPARE(r.previews, 3);
+        headcount->close();
+        // The grading asks its bounds first and keeps them; then NoGrad and Grad.
+        QWidget* grading = r.forms.open("it_grad", {}, nullptr);
+        QVERIFY(grading != nullptr);
+        child<QPushButton>(grading, "Vqcommandbutton1")->click();
+        QCOMPARE(r.previews, 5);
+        QCOMPARE(text::ReadFileIni(shell::appState().lcfileini, "Grad", "pred22"),
+                 std::optional<std::string>("190"));
+        grading->close();
+    }
+};
+
+QTEST_MAIN(LabourFormsTest)
+#include "labour_forms_qtest.moc"
