@@ -12,9 +12,11 @@
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
+#include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
+#include "shell/startup/edition.h"
 
 namespace pelt::app {
 namespace {
@@ -50,8 +52,11 @@ QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent
         return nullptr;
     }
     try {
-        return new branch::ui::LabourWindow(currentBranchDb(), *date, currentSubordinates, &window.toolbars(),
-                                            parent);
+        auto* report = new branch::ui::LabourWindow(currentBranchDb(), *date, currentSubordinates,
+                                                    &window.toolbars(), parent);
+        if (shell::isBranchEdition(shell::appState()))
+            report->setHelp([] { shell::config::openHelpPage("ugol/topic11.html"); });
+        return report;
     } catch (const db::DbError& e) {
         stop(e.what());
         return nullptr;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -88,6 +89,12 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
 }
 
 LabourWindow::~LabourWindow() = default;
+
+void LabourWindow::setHelp(std::function<void()> help) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f1, &QShortcut::activated, this, std::move(help));
+}
 
 void LabourWindow::refresh() {
     const bool editing = gridedit_;

@@ -36,6 +36,8 @@ public:
     QPushButton* deleteButton() const { return delete_; }
     QPushButton* deleteAllButton() const { return deleteAll_; }
     bool l_uorg_sum() const { return l_uorg_sum_; }
+    // F1 on the window and its controls runs `help` (the branch edition's topic page).
+    void setHelp(std::function<void()> help);
 
     void refresh();
     void addList();
