@@ -82,8 +82,12 @@ bool PrintPair::isZero() const {
 LabourPrint buildLabourPrint(const std::vector<PrintLine>& lines, const std::vector<PrintColumn>& columns,
                              bool alone, int months) {
     LabourPrint print;
-    for (const auto& line : lines)
-        print.rows.push_back({.line = line, .columns = std::vector<PrintPair>(columns.size())});
+    for (const auto& line : lines) {
+        PrintRow row;
+        row.line = line;
+        row.columns.resize(columns.size());
+        print.rows.push_back(std::move(row));
+    }
     std::map<int, std::size_t> rowOf;
     for (std::size_t i = 0; i < print.rows.size(); ++i) rowOf.emplace(print.rows[i].line.nstr, i);
 
