@@ -1,0 +1,52 @@
+#include "reports/branch/labour_source.h"
+
+#include <map>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "framework/consolidation/consolidation_error.h"
+#include "platform/db/container.h"
+#include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
+#include "shell/core/data_folders.h"
+
+namespace pelt::reports::branch {
+
+namespace consolidation = framework::consolidation;
+
+int rowCode(const db::Record& book) {
+    return static_cast<int>(book["nstr"].decimal().rescaled(0).mantissa());
+}
+
+std::vector<LabourSourceRow> readLabourRows(const consolidation::OrgLink& org, const db::Query& query,
+                                            const std::filesystem::path& ownFile) {
+    const auto file = shell::branchDatabaseOf(org.folder);
+    if (file.lexically_normal() == ownFile.lexically_normal())
+        consolidation::failFor(
+            org, fmt::format("вона працює в каталозі самої організації («{}»)", org.folder.string()));
+    if (!std::filesystem::exists(file))
+        consolidation::failFor(org, fmt::format("не знайдено галузеву базу даних «{}»", file.string()));
+    try {
+        db::Container branch(file, db::OpenMode::ReadOnly);
+        for (const char* table : {"work_zvit", "work_spr"})
+            if (!branch.hasTable(table))
+                consolidation::failFor(org, fmt::format("немає таблиці «{}»", table));
+        db::Transaction reading(branch);
+        std::map<std::string, int, std::less<>> codes;
+        for (const auto& row : db::Table::stored(branch, "work_spr").fetch())
+            codes.emplace(std::string(row["pkey"].text()), rowCode(row));
+        std::vector<LabourSourceRow> rows;
+        for (const auto& row : db::Table::stored(branch, "work_zvit").fetch(query)) {
+            const auto code = codes.find(row["work_spr"].text());
+            rows.push_back({code == codes.end() ? 0 : code->second, row["sum_plan"].decimal(),
+                            row["sum_fakt"].decimal()});
+        }
+        reading.commit();
+        return rows;
+    } catch (const db::DbError& e) {
+        consolidation::failFor(org, e.what());
+    }
+}
+
+}  // namespace pelt::reports::branch
