@@ -3,15 +3,19 @@
 #include <memory>
 
 #include "app/form_registry.h"
+#include "app/lotrix_library.h"
 #include "app/main_window.h"
 #include "framework/consolidation/org_links.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/fs/program_folder.h"
 #include "platform/text/date.h"
+#include "platform/text/trim.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
+#include "reports/branch/ui/period_dialog.h"
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -44,6 +48,41 @@ std::vector<branch::LabourSubordinate> currentSubordinates() {
     }
 }
 
+// The org row of `key`; nullopt when there is none.
+std::optional<db::Record> orgRow(db::Container& system, const std::string& key) {
+    for (auto& row :
+         db::Table::stored(system, "org").fetch({.where = "pkey = :pkey", .params = {{"pkey", key}}}))
+        return row;
+    return std::nullopt;
+}
+
+// The period print of the current organisation: its names, kind, subordinates by iord and signatures.
+branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period) {
+    const shell::AppState& state = shell::appState();
+    branch::LabourPrintRequest request{.period = period,
+                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
+                                       .rNameD = state.settingText("R_NAME_D"),
+                                       .sabFolder = fs::programFolder() / "SAB"};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        request.subordinates = branch::labourSubordinates(tree, true);
+        request.ownKind = branch::typeOrgOf(state.settingText("TYPE_ORG"));
+        if (const auto root = orgRow(system, state.THIS_ORG))
+            request.rootName = text::trimBlanks((*root)["napos"].text());
+        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
+            request.ownName = text::trimBlanks((*own)["napos"].text());
+            request.signatures =
+                branch::reportSignatures(*own, 6,
+                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
+                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
+        }
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return request;
+}
+
 QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
     const std::string* dateText = textAt(values, 0);
     const auto date = dateText ? text::parseStorageDate(*dateText) : std::nullopt;
@@ -54,6 +93,9 @@ QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent
     try {
         auto* report = new branch::ui::LabourWindow(currentBranchDb(), *date, currentSubordinates,
                                                     &window.toolbars(), parent);
+        report->setPrintHooks({.askPeriod = [report] { return branch::ui::askPeriod(report); },
+                               .request = labourPrintRequest,
+                               .run = runReportTemplate});
         if (shell::isBranchEdition(shell::appState()))
             report->setHelp([] { shell::config::openHelpPage("ugol/topic11.html"); });
         return report;

@@ -1,5 +1,6 @@
 #include "reports/branch/labour_consolidation.h"
 
+#include <algorithm>
 #include <map>
 
 #include "framework/consolidation/consolidation_error.h"
@@ -37,13 +38,20 @@ void reckonRatios(std::vector<OwnRow>& rows) {
 
 }  // namespace
 
-std::vector<LabourSubordinate> labourSubordinates(const consolidation::OrgTree& tree) {
+std::vector<LabourSubordinate> labourSubordinates(const consolidation::OrgTree& tree, bool byIord) {
     const consolidation::OrgDirectory directory(tree);
     const auto settings = db::Table::stored(tree.system, "settings");
     std::vector<LabourSubordinate> subordinates;
     for (auto& org : directory.childrenOf(tree.currentOrg)) {
         const int kind = typeOrgOf(framework::report::orgSetting(settings, org.key, "TYPE_ORG"));
         subordinates.push_back({std::move(org), kind});
+    }
+    if (byIord) {
+        std::map<std::string, std::int64_t, std::less<>> iord;
+        for (const auto& row : db::Table::stored(tree.system, "org").fetch({.fields = {"pkey", "iord"}}))
+            iord.emplace(std::string(row["pkey"].text()), row["iord"].integer());
+        std::stable_sort(subordinates.begin(), subordinates.end(),
+                         [&](const auto& a, const auto& b) { return iord[a.org.key] < iord[b.org.key]; });
     }
     return subordinates;
 }

@@ -52,6 +52,7 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
       hasSubordinates_(subordinates_ && !subordinates_().empty()),
       bars_(toolbars),
       grid_(new QTableWidget(0, static_cast<int>(std::size(kHeaders)), this)),
+      getRep_(new QPushButton(QStringLiteral("Звіт"), this)),
       addList_(new QPushButton(QStringLiteral("Додати списком"), this)),
       delete_(new QPushButton(this)),
       deleteAll_(new QPushButton(this)) {
@@ -73,11 +74,15 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
     top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
     top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(date)), this));
     top->addStretch();
-    for (QPushButton* b : {addList_, delete_, deleteAll_}) top->addWidget(b);
+    for (QPushButton* b : {getRep_, addList_, delete_, deleteAll_}) top->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);
 
+    connect(getRep_, &QPushButton::clicked, this, &LabourWindow::printrep);
+    auto* ctrlF2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
+    ctrlF2->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(ctrlF2, &QShortcut::activated, this, &LabourWindow::printrep);
     connect(addList_, &QPushButton::clicked, this, &LabourWindow::addList);
     connect(delete_, &QPushButton::clicked, this, &LabourWindow::deleteRow);
     connect(deleteAll_, &QPushButton::clicked, this, &LabourWindow::deleteAll);
@@ -162,6 +167,23 @@ void LabourWindow::deleteAll() {
         refresh();
     }
     grid_->setFocus();
+}
+
+void LabourWindow::printrep() {
+    if (!print_.askPeriod || !print_.request) return;
+    const PrintPeriod period = splitPeriod(print_.askPeriod());
+    if (const auto problem = periodProblem(period)) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", *problem);
+        return;
+    }
+    LabourPrintRequest request = print_.request(period);
+    request.printEmptyRows = shell::messages().ask("Увага", "Друкувати порожні рядки?");
+    try {
+        for (const auto& templ : printLabourPeriod(*branch_, request))
+            if (print_.run) print_.run(templ);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
 }
 
 void LabourWindow::toolbarsChanged() {

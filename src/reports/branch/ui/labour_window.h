@@ -11,6 +11,7 @@
 #include "framework/base/ui/vq_form.h"
 #include "reports/branch/labour_consolidation.h"
 #include "reports/branch/labour_report.h"
+#include "reports/branch/prints/labour_period_print.h"
 
 class QLabel;
 
@@ -22,6 +23,14 @@ namespace pelt::reports::branch::ui {
 
 // The direct subordinates of the current organisation, read when they are needed.
 using SubordinateList = std::function<std::vector<LabourSubordinate>()>;
+
+// What the period print needs from outside: the period dialog's text, the request for a period (the
+// organisation's names, kind, signatures and print folder) and the report generator's run of a template.
+struct LabourPrintHooks {
+    std::function<std::string()> askPeriod;
+    std::function<LabourPrintRequest(const PrintPeriod&)> request;
+    std::function<void(const std::filesystem::path&)> run;
+};
 
 class LabourWindow : public framework::vqform {
     Q_OBJECT
@@ -38,11 +47,15 @@ public:
     bool l_uorg_sum() const { return l_uorg_sum_; }
     // F1 on the window and its controls runs `help` (the branch edition's topic page).
     void setHelp(std::function<void()> help);
+    void setPrintHooks(LabourPrintHooks hooks) { print_ = std::move(hooks); }
+    QPushButton* reportButton() const { return getRep_; }
 
     void refresh();
     void addList();
     void deleteRow();
     void deleteAll();
+    // "Звіт": the period print.
+    void printrep();
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
@@ -63,7 +76,8 @@ private:
     bool gridedit_ = false;
     bool l_uorg_sum_ = false;
     QTableWidget* grid_;
-    QPushButton *addList_, *delete_, *deleteAll_;
+    LabourPrintHooks print_;
+    QPushButton *getRep_, *addList_, *delete_, *deleteAll_;
 };
 
 }  // namespace pelt::reports::branch::ui

@@ -77,6 +77,27 @@ private slots:
         QVERIFY(report);
         report->do_sum_uorg(1);
         QCOMPARE(report->grid()->item(0, 3)->text(), QStringLiteral("5.00"));
+
+        // A quarter printed: the dialog's period, then the sheet of the one subordinate and the total.
+        std::vector<std::filesystem::path> ran;
+        std::string typedPeriod = "01/04/202631/03/2026";
+        report->setPrintHooks({.askPeriod = [&] { return typedPeriod; },
+                               .request =
+                                   [&](const PrintPeriod& period) {
+                                       return LabourPrintRequest{.period = period,
+                                                                 .subordinates = subordinates,
+                                                                 .sabFolder = dir / "SAB"};
+                                   },
+                               .run = [&](const std::filesystem::path& t) { ran.push_back(t); }});
+        report->reportButton()->click();
+        QCOMPARE(messages->shown.back().text, std::string(kReversedPeriod));
+        QVERIFY(ran.empty());
+        typedPeriod = "01/01/202631/03/2026";
+        messages->answers = {true};
+        report->reportButton()->click();
+        QCOMPARE(messages->shown.back().text, std::string("Друкувати порожні рядки?"));
+        QCOMPARE(ran.size(), std::size_t{1});
+        QCOMPARE(ran.front().filename().string(), std::string("workzvit1.sab"));
         report.reset();
 
         messages->answers = {true};
