@@ -5,6 +5,7 @@
 #include "app/form_registry.h"
 #include "app/lotrix_library.h"
 #include "app/main_window.h"
+#include "app/print_preview.h"
 #include "framework/consolidation/org_links.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
@@ -38,10 +39,10 @@ const std::string* textAt(const shell::menu::FormValues& values, std::size_t i) 
 void stop(const std::string& what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
 
 // The direct subordinates of the current organisation; none when the system database cannot be read.
-std::vector<branch::LabourSubordinate> currentSubordinates() {
+std::vector<branch::LabourSubordinate> subordinatesOfCurrent(bool byIord) {
     try {
         db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
-        return branch::labourSubordinates(framework::consolidation::currentOrgTree(system));
+        return branch::labourSubordinates(framework::consolidation::currentOrgTree(system), byIord);
     } catch (const db::DbError& e) {
         stop(e.what());
         return {};
@@ -91,11 +92,14 @@ QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent
         return nullptr;
     }
     try {
-        auto* report = new branch::ui::LabourWindow(currentBranchDb(), *date, currentSubordinates,
-                                                    &window.toolbars(), parent);
+        auto* report = new branch::ui::LabourWindow(
+            currentBranchDb(), *date, [] { return subordinatesOfCurrent(false); }, &window.toolbars(),
+            parent);
         report->setPrintHooks({.askPeriod = [report] { return branch::ui::askPeriod(report); },
                                .request = labourPrintRequest,
-                               .run = runReportTemplate});
+                               .run = runReportTemplate,
+                               .byIord = [] { return subordinatesOfCurrent(true); },
+                               .preview = previewOn(window)});
         if (shell::isBranchEdition(shell::appState()))
             report->setHelp([] { shell::config::openHelpPage("ugol/topic11.html"); });
         return report;

@@ -9,6 +9,7 @@
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
+#include "platform/text/trim.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::reports::branch {
@@ -33,14 +34,16 @@ std::vector<LabourSourceRow> readLabourRows(const consolidation::OrgLink& org, c
             if (!branch.hasTable(table))
                 consolidation::failFor(org, fmt::format("немає таблиці «{}»", table));
         db::Transaction reading(branch);
-        std::map<std::string, int, std::less<>> codes;
+        std::map<std::string, std::pair<int, std::string>, std::less<>> book;
         for (const auto& row : db::Table::stored(branch, "work_spr").fetch())
-            codes.emplace(std::string(row["pkey"].text()), rowCode(row));
+            book.emplace(std::string(row["pkey"].text()),
+                         std::pair{rowCode(row), std::string(text::trimBlanks(row["cname"].text()))});
         std::vector<LabourSourceRow> rows;
         for (const auto& row : db::Table::stored(branch, "work_zvit").fetch(query)) {
-            const auto code = codes.find(row["work_spr"].text());
-            rows.push_back({code == codes.end() ? 0 : code->second, row["sum_plan"].decimal(),
-                            row["sum_fakt"].decimal()});
+            const auto found = book.find(row["work_spr"].text());
+            const bool known = found != book.end();
+            rows.push_back({known ? found->second.first : 0, row["sum_plan"].decimal(),
+                            row["sum_fakt"].decimal(), known ? found->second.second : std::string()});
         }
         reading.commit();
         return rows;

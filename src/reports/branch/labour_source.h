@@ -3,6 +3,7 @@
 // that it exists and is not the reader's own, every statement in one read transaction, each row with the
 // row code of its own book; any failure is a ConsolidationError naming the organisation.
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "framework/consolidation/org_links.h"
@@ -15,6 +16,7 @@ struct LabourSourceRow {
     int nstr;  // 0 when the book row is missing
     db::Decimal plan;
     db::Decimal fakt;
+    std::string cname;  // the name in the organisation's own book
 };
 
 // The live rows of `query` in the organisation's work_zvit. `ownFile` is the reader's own branch

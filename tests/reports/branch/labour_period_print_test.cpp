@@ -4,8 +4,10 @@
 
 #include "branch_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "framework/print/print_service.h"
 #include "platform/dbf/reader.h"
 #include "reports/branch/labour_report.h"
+#include "reports/branch/prints/labour_list.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::branch {
@@ -58,10 +60,12 @@ protected:
     LabourPrintRequest request(std::vector<LabourSubordinate> subordinates, bool isRoot = false) {
         return {.period = {{2026, 1, 1}, {2026, 3, 31}},
                 .ownName = "Об'єднання",
+                .ownKind = 0,
                 .subordinates = std::move(subordinates),
                 .isRoot = isRoot,
                 .rootName = "Міністерство",
                 .rNameD = "об'єднанню",
+                .signatures = {},
                 .printEmptyRows = true,
                 .sabFolder = sab};
     }
@@ -114,6 +118,25 @@ TEST_F(LabourPeriodPrint, ASubordinateWithoutItsDatabaseStopsBeforeAnyFileIsWrit
     EXPECT_THROW(printLabourPeriod(parent.db(), request({shaft("s1"), lost})),
                  framework::consolidation::ConsolidationError);
     EXPECT_FALSE(std::filesystem::exists(sab / "workzvit_cur.dbf"));
+}
+
+TEST_F(LabourPeriodPrint, TheListBySubordinateShowsTheirRowsOfTheDateByRowCode) {
+    const auto first = shaft("s1");
+    const auto second = shaft("s2");
+    EXPECT_FALSE(labourListJob({}, {2026, 2, 28}, parent.db().path()));
+    const auto job = labourListJob({first, second}, {2026, 2, 28}, parent.db().path());
+    ASSERT_TRUE(job);
+    const auto& list = job->tables[0];
+    ASSERT_EQ(list.rows.size(), 4u);
+    // Row 6 of both (the last subordinate first), then row 15 of both.
+    EXPECT_EQ(std::get<std::int32_t>(list.rows[0][0]), 6);
+    EXPECT_EQ(std::get<std::string>(list.rows[0][2]), "s2");
+    EXPECT_EQ(std::get<std::string>(list.rows[1][2]), "s1");
+    EXPECT_EQ(std::get<db::Decimal>(list.rows[2][3]), amount("303"));
+    const auto printed = print::renderPrint(*job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    for (const char* text : {"28/02/2026", "Показник 15", "909.00", "303.00"})
+        EXPECT_NE(printed.html.find(text), std::string::npos) << text;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::pair<std::vector<PrintLine>, RowSums> ownRows(db::Container& branch, const 
             line.num = text::trimBlanks(found->second["num"].text());
         }
         lines.emplace(line.nstr, line);
-        rows.push_back({line.nstr, row["sum_plan"].decimal(), row["sum_fakt"].decimal()});
+        rows.push_back({line.nstr, row["sum_plan"].decimal(), row["sum_fakt"].decimal(), line.cname});
     }
     std::vector<PrintLine> ordered;
     for (auto& [code, line] : lines) ordered.push_back(std::move(line));

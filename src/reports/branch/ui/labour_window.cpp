@@ -9,6 +9,7 @@
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "reports/branch/prints/labour_list.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -55,7 +56,8 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
       getRep_(new QPushButton(QStringLiteral("Звіт"), this)),
       addList_(new QPushButton(QStringLiteral("Додати списком"), this)),
       delete_(new QPushButton(this)),
-      deleteAll_(new QPushButton(this)) {
+      deleteAll_(new QPushButton(this)),
+      svTotalStr_(new QPushButton(QStringLiteral("СводСтр"), this)) {
     setObjectName(QStringLiteral("work_zvit"));
     setWindowTitle(QStringLiteral("Звіт з праці"));
     addList_->setToolTip(QStringLiteral("Добавление списком из справочника"));
@@ -74,7 +76,8 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
     top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
     top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(date)), this));
     top->addStretch();
-    for (QPushButton* b : {getRep_, addList_, delete_, deleteAll_}) top->addWidget(b);
+    svTotalStr_->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
+    for (QPushButton* b : {getRep_, addList_, delete_, deleteAll_, svTotalStr_}) top->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);
@@ -84,6 +87,7 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
     ctrlF2->setContext(Qt::WidgetWithChildrenShortcut);
     connect(ctrlF2, &QShortcut::activated, this, &LabourWindow::printrep);
     connect(addList_, &QPushButton::clicked, this, &LabourWindow::addList);
+    connect(svTotalStr_, &QPushButton::clicked, this, &LabourWindow::printsvtotalstr);
     connect(delete_, &QPushButton::clicked, this, &LabourWindow::deleteRow);
     connect(deleteAll_, &QPushButton::clicked, this, &LabourWindow::deleteAll);
     connect(grid_, &QTableWidget::itemChanged, this, &LabourWindow::cellChanged);
@@ -182,6 +186,20 @@ void LabourWindow::printrep() {
         for (const auto& templ : printLabourPeriod(*branch_, request))
             if (print_.run) print_.run(templ);
     } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
+}
+
+void LabourWindow::printsvtotalstr() {
+    if (!print_.byIord || !print_.preview) return;
+    try {
+        const auto job = labourListJob(print_.byIord(), report_.date(), branch_->path());
+        if (!job) {
+            shell::messages().show(shell::MessageIcon::Information, "", kNoData);
+            return;
+        }
+        print_.preview(*job);
+    } catch (const framework::consolidation::ConsolidationError& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
     }
 }

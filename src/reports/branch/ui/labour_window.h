@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/base/ui/vq_form.h"
+#include "framework/print/print_job.h"
 #include "reports/branch/labour_consolidation.h"
 #include "reports/branch/labour_report.h"
 #include "reports/branch/prints/labour_period_print.h"
@@ -30,6 +31,9 @@ struct LabourPrintHooks {
     std::function<std::string()> askPeriod;
     std::function<LabourPrintRequest(const PrintPeriod&)> request;
     std::function<void(const std::filesystem::path&)> run;
+    // The subordinates in the order of their iord, and the preview of a print job.
+    std::function<std::vector<LabourSubordinate>()> byIord;
+    std::function<void(const print::PrintJob&)> preview;
 };
 
 class LabourWindow : public framework::vqform {
@@ -49,6 +53,7 @@ public:
     void setHelp(std::function<void()> help);
     void setPrintHooks(LabourPrintHooks hooks) { print_ = std::move(hooks); }
     QPushButton* reportButton() const { return getRep_; }
+    QPushButton* listButton() const { return svTotalStr_; }
 
     void refresh();
     void addList();
@@ -56,6 +61,8 @@ public:
     void deleteAll();
     // "Звіт": the period print.
     void printrep();
+    // "СводСтр": the subordinates' values of the date, row by row.
+    void printsvtotalstr();
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
@@ -77,7 +84,7 @@ private:
     bool l_uorg_sum_ = false;
     QTableWidget* grid_;
     LabourPrintHooks print_;
-    QPushButton *getRep_, *addList_, *delete_, *deleteAll_;
+    QPushButton *getRep_, *addList_, *delete_, *deleteAll_, *svTotalStr_;
 };
 
 }  // namespace pelt::reports::branch::ui

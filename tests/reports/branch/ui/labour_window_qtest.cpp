@@ -81,14 +81,17 @@ private slots:
         // A quarter printed: the dialog's period, then the sheet of the one subordinate and the total.
         std::vector<std::filesystem::path> ran;
         std::string typedPeriod = "01/04/202631/03/2026";
-        report->setPrintHooks({.askPeriod = [&] { return typedPeriod; },
-                               .request =
-                                   [&](const PrintPeriod& period) {
-                                       return LabourPrintRequest{.period = period,
-                                                                 .subordinates = subordinates,
-                                                                 .sabFolder = dir / "SAB"};
-                                   },
-                               .run = [&](const std::filesystem::path& t) { ran.push_back(t); }});
+        ui::LabourPrintHooks hooks;
+        hooks.askPeriod = [&] { return typedPeriod; };
+        hooks.request = [&](const PrintPeriod& period) {
+            LabourPrintRequest request;
+            request.period = period;
+            request.subordinates = subordinates;
+            request.sabFolder = dir / "SAB";
+            return request;
+        };
+        hooks.run = [&](const std::filesystem::path& t) { ran.push_back(t); };
+        report->setPrintHooks(hooks);
         report->reportButton()->click();
         QCOMPARE(messages->shown.back().text, std::string(kReversedPeriod));
         QVERIFY(ran.empty());
