@@ -35,11 +35,14 @@ std::vector<LabourSourceRow> readLabourRows(const consolidation::OrgLink& org, c
                 consolidation::failFor(org, fmt::format("немає таблиці «{}»", table));
         db::Transaction reading(branch);
         std::map<std::string, std::pair<int, std::string>, std::less<>> book;
-        for (const auto& row : db::Table::stored(branch, "work_spr").fetch())
+        for (const auto& row :
+             db::Table::stored(branch, "work_spr").fetch({.fields = {"pkey", "nstr", "cname"}}))
             book.emplace(std::string(row["pkey"].text()),
                          std::pair{rowCode(row), std::string(text::trimBlanks(row["cname"].text()))});
         std::vector<LabourSourceRow> rows;
-        for (const auto& row : db::Table::stored(branch, "work_zvit").fetch(query)) {
+        db::Query reading_fields = query;
+        reading_fields.fields = {"work_spr", "sum_plan", "sum_fakt"};
+        for (const auto& row : db::Table::stored(branch, "work_zvit").fetch(reading_fields)) {
             const auto found = book.find(row["work_spr"].text());
             const bool known = found != book.end();
             rows.push_back({known ? found->second.first : 0, row["sum_plan"].decimal(),
