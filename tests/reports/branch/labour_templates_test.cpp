@@ -7,6 +7,7 @@
 #include "lotrix/engine/core/run_flags.h"
 #include "platform/dbf/reader.h"
 #include "platform/text/codepage.h"
+#include "reports/branch/prints/fact_template.h"
 #include "reports/branch/prints/foot_table.h"
 #include "reports/branch/prints/labour_print.h"
 #include "reports/branch/prints/labour_print_tables.h"
@@ -112,6 +113,25 @@ TEST(LabourTemplates, TheSummaryFillsTheKindPairs) {
     const std::string filled = document(dir / "workzvit_1.rtf");
     for (const char* value : {"Cума шахт", "303", "3000.00"})
         EXPECT_NE(filled.find(value), std::string::npos) << value;
+}
+
+TEST(FactTemplate, SheetsOfThreeMonthsTheFirstTitled) {
+    EXPECT_EQ(factAnalysisSheets(5), (std::vector<int>{1, 4}));
+    EXPECT_EQ(factAnalysisSheets(12), (std::vector<int>{1, 4, 7, 10}));
+    pelt::test::TempDir dir;
+    fact_analize_sab(2026, 5, "Об'єднання", dir / "workzvit1.sab", 1);
+    fact_analize_sab(2026, 5, "Об'єднання", dir / "workzvit2.sab", 4);
+    const std::string first = document(dir / "workzvit1.sab");
+    const std::string second = document(dir / "workzvit2.sab");
+    EXPECT_NE(first.find("Пофакторний аналіз"), std::string::npos);
+    EXPECT_EQ(second.find("Пофакторний аналіз"), std::string::npos);
+    EXPECT_EQ(second.find("Об'єднання"), std::string::npos);
+    for (const char* item : {"[FactOld3]", "[sum:RaznOld1]", "[PlanNew2]"})
+        EXPECT_NE(first.find(item), std::string::npos) << item;
+    for (const char* item : {"[FactOld4]", "[sum:Proc5]", "[RaznOld5]"})
+        EXPECT_NE(second.find(item), std::string::npos) << item;
+    EXPECT_EQ(second.find("[FactOld6]"), std::string::npos);
+    EXPECT_NE(second.find("Разом"), std::string::npos);
 }
 
 }  // namespace
