@@ -204,6 +204,51 @@ void LabourWindow::printsvtotalstr() {
     }
 }
 
+void LabourWindow::DoCopyColBuf() {
+    const int column = grid_->currentColumn();
+    copied_ = column >= kFirstValue ? std::optional<int>(column) : std::nullopt;
+    toolbarsChanged();
+}
+
+void LabourWindow::DoCopyColTo() {
+    const int to = grid_->currentColumn();
+    if (!copied_) return;
+    if (to < kFirstValue) {
+        shell::messages().show(shell::MessageIcon::Stop, "Копирование колонки",
+                               "Невозможно скопировать колонку. Несовпадение типов.");
+        return;
+    }
+    const int row = grid_->currentRow();
+    const auto field = kLabourValues[static_cast<std::size_t>(to - kFirstValue)];
+    const auto from = static_cast<std::size_t>(*copied_ - kFirstValue);
+    for (const auto& r : report_.rows()) report_.write(r.pkey, field, r.values[from]);
+    refresh();
+    grid_->setCurrentCell(std::max(row, 0), to);
+}
+
+void LabourWindow::do_search() { search(true); }
+void LabourWindow::do_new_search() { search(false); }
+
+void LabourWindow::search(bool further) {
+    const auto typed =
+        askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "),
+                further ? QString::fromStdString(lastSearch_) : QString());
+    if (!typed) return;
+    const QString wanted = QString::fromStdString(*typed).toUpper();
+    const int start = further && *typed == lastSearch_ ? lastHit_ + 1 : 0;
+    lastSearch_ = *typed;
+    for (int r = std::max(start, 0); r < grid_->rowCount(); ++r) {
+        QString line;
+        for (int c = 0; c < grid_->columnCount(); ++c) line += grid_->item(r, c)->text() + ' ';
+        line += grid_->item(r, 0)->data(Qt::UserRole).toString();
+        if (line.toUpper().contains(wanted)) {
+            lastHit_ = r;
+            grid_->setCurrentCell(r, std::max(grid_->currentColumn(), 0));
+            return;
+        }
+    }
+}
+
 void LabourWindow::toolbarsChanged() {
     if (bars_ != nullptr && isActiveWindow()) enable_tbr(bars_->switches());
 }
@@ -212,14 +257,15 @@ void LabourWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     vqform::enable_tbr(switches);
     switches.setEnabled(B::cmdSumAll, !hasSubordinates_ || !l_uorg_sum_);
     switches.setEnabled(B::cmdMinusAll, hasSubordinates_ && l_uorg_sum_);
-    for (const B button : {B::cmdRound, B::cmdDiv1000, B::cmdSearch, B::cmdFindBeg})
+    for (const B button : {B::cmdRound, B::cmdDiv1000, B::cmdSearch, B::cmdFindBeg, B::cmdCopyColBuf})
         switches.setEnabled(button, true);
+    switches.setEnabled(B::cmdCopyColTo, copied_.has_value());
 }
 
 void LabourWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
     vqform::disable_tbr(switches);
-    for (const B button :
-         {B::cmdSumAll, B::cmdMinusAll, B::cmdRound, B::cmdDiv1000, B::cmdSearch, B::cmdFindBeg})
+    for (const B button : {B::cmdSumAll, B::cmdMinusAll, B::cmdRound, B::cmdDiv1000, B::cmdSearch,
+                           B::cmdFindBeg, B::cmdCopyColBuf, B::cmdCopyColTo})
         switches.setEnabled(button, false);
 }
 

@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "framework/base/ui/vq_form.h"
 #include "framework/print/print_job.h"
@@ -69,11 +71,18 @@ public:
     void do_sum_uorg(int op) override;
     void do_round(int decimals) override;
     void do_div_1000() override;
+    // Remembers the grid's value column, or forgets it on a read-only one; pastes it into the current one.
+    void DoCopyColBuf() override;
+    void DoCopyColTo() override;
+    // The next row, or the first, whose texts and values hold the typed text in any letter case.
+    void do_search() override;
+    void do_new_search() override;
 
 private:
     void cellChanged(QTableWidgetItem* item);
     void toolbarsChanged();
     void keepRow(int row);
+    void search(bool further);
 
     std::shared_ptr<db::Container> branch_;
     LabourReport report_;
@@ -84,6 +93,9 @@ private:
     bool l_uorg_sum_ = false;
     QTableWidget* grid_;
     LabourPrintHooks print_;
+    std::optional<int> copied_;
+    std::string lastSearch_;
+    int lastHit_ = -1;
     QPushButton *getRep_, *addList_, *delete_, *deleteAll_, *svTotalStr_;
 };
 

@@ -1,6 +1,7 @@
 // The labour report from its launcher to closing: a new date, the book's rows added, a value typed,
 // the subordinates added and subtracted, a date deleted.
 #include <QtTest>
+#include <deque>
 
 #include "../branch_fixture.h"
 #include "reports/branch/labour_report.h"
@@ -17,6 +18,21 @@ namespace fixture = pelt::reports::branch::test;
 namespace {
 
 constexpr text::Date kDay{2026, 3, 31};
+
+// The report window with the search box's answers scripted.
+class ScriptedLabourWindow : public ui::LabourWindow {
+public:
+    using LabourWindow::LabourWindow;
+    std::deque<std::string> answers;
+
+protected:
+    std::optional<std::string> askText(const QString&, const QString&, const QString&) override {
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
 
 class LabourWindowTest : public QObject {
     Q_OBJECT
@@ -107,6 +123,40 @@ private slots:
         launcher.deleteDate();
         QCOMPARE(launcher.controls().list->count(), 0);
         QVERIFY(LabourReport(*branchDb, kDay).rows().empty());
+    }
+
+    void columnCopyAndSearchKeepToTheValueColumns() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        org->book("_P", {6, 7, 15});
+        LabourReport(org->db(), kDay).addFromBook();
+        pelt::test::ScopedMessages messages;
+        ScriptedLabourWindow report(std::shared_ptr<db::Container>(org, &org->db()), kDay, {}, nullptr);
+        QVERIFY(report.grid()->isColumnHidden(5));  // no subordinate: no kind columns
+        report.grid()->item(0, 3)->setText(QStringLiteral("5"));
+        report.grid()->item(2, 3)->setText(QStringLiteral("2"));
+        report.grid()->setCurrentCell(0, 3);
+        report.DoCopyColBuf();
+        report.grid()->setCurrentCell(0, 1);
+        report.DoCopyColTo();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Невозможно скопировать колонку. Несовпадение типов."));
+        report.grid()->setCurrentCell(0, 4);
+        report.DoCopyColTo();
+        const auto rows = LabourReport(org->db(), kDay).rows();
+        QCOMPARE(rows[0].values[1], *db::Decimal::parse("5"));
+        QCOMPARE(rows[2].values[1], *db::Decimal::parse("2"));
+
+        report.answers = {"показник 15", "показник 15", "ПОКАЗНИК", "ПОКАЗНИК"};
+        report.do_new_search();
+        QCOMPARE(report.grid()->currentRow(), 2);
+        report.grid()->setCurrentCell(0, 0);
+        report.do_search();  // nothing after the last hit
+        QCOMPARE(report.grid()->currentRow(), 0);
+        report.do_new_search();
+        QCOMPARE(report.grid()->currentRow(), 0);
+        report.do_search();
+        QCOMPARE(report.grid()->currentRow(), 1);
     }
 
     void labourBookAddsByRowCodeAndTogglesTheMark() {
