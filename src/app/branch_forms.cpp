@@ -13,6 +13,7 @@
 #include "platform/text/date.h"
 #include "platform/text/trim.h"
 #include "reports/branch/report_dates.h"
+#include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
@@ -136,6 +137,19 @@ QWidget* openLauncher(const shell::menu::FormValues& values, QWidget* parent, co
     }
 }
 
+// A book window over the current organisation's branch database.
+template <class Window>
+void registerBook(FormRegistry& forms, const char* name) {
+    forms.registerForm(name, [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        try {
+            return new Window(currentBranchDb(), parent);
+        } catch (const db::DbError& e) {
+            stop(e.what());
+            return nullptr;
+        }
+    });
+}
+
 }  // namespace
 
 void registerBranchForms(FormRegistry& forms, MainWindow& window) {
@@ -143,14 +157,9 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                        [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
                            return openLauncher(values, parent, forms, window);
                        });
-    forms.registerForm("work_spr", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
-        try {
-            return new branch::ui::LabourBookWindow(currentBranchDb(), parent);
-        } catch (const db::DbError& e) {
-            stop(e.what());
-            return nullptr;
-        }
-    });
+    registerBook<branch::ui::LabourBookWindow>(forms, "work_spr");
+    registerBook<branch::ui::CostGroupWindow>(forms, "zatr_gr_spr");
+    registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });

@@ -5,6 +5,7 @@
 
 #include "../branch_fixture.h"
 #include "reports/branch/labour_report.h"
+#include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
@@ -157,6 +158,41 @@ private slots:
         QCOMPARE(report.grid()->currentRow(), 0);
         report.do_search();
         QCOMPARE(report.grid()->currentRow(), 1);
+    }
+
+    void costGroupsAndIndicatorsAddAndMark() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        pelt::test::ScopedMessages messages;
+        const std::shared_ptr<db::Container> branchDb(org, &org->db());
+        ui::CostGroupWindow groups(branchDb);
+        QCOMPARE(groups.sectionList().count(), 4);
+        groups.sectionList().setCurrentIndex(2);
+        groups.nameBox().setText(QStringLiteral("Управління"));
+        groups.addRow();
+        groups.sectionList().setCurrentIndex(0);
+        groups.addRow();
+        QCOMPARE(groups.model().rowCount(), 2);
+        QCOMPARE(groups.model().data(groups.model().index(0, 0)).toString().trimmed(),
+                 QStringLiteral("Повна собівартість"));
+        groups.grid().setCurrentIndex(groups.model().index(0, 1));
+        groups.toggleCurrentMark();
+        QCOMPARE(db::Table::stored(org->db(), "zatr_gr_spr").count(), 1);
+
+        ui::IndicatorBookWindow indicators(branchDb);
+        indicators.numberBox().setText(QStringLiteral("12"));
+        indicators.addRow();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Введите пожалуйста значения, необходимые для ввода."));
+        indicators.nameBox().setText(QStringLiteral("Видобуток"));
+        indicators.sectionList().setCurrentIndex(3);
+        indicators.addRow();
+        QCOMPARE(indicators.model().rowCount(), 1);
+        QCOMPARE(db::Table::stored(org->db(), "tep_spr").fetch()[0]["tp"].integer(), std::int64_t{3});
+        indicators.grid().setCurrentIndex(indicators.model().index(0, 2));
+        indicators.toggleCurrentMark();
+        QCOMPARE(indicators.model().rowCount(), 1);  // marked rows stay listed
+        QCOMPARE(db::Table::stored(org->db(), "tep_spr").count(), 0);
     }
 
     void labourBookAddsByRowCodeAndTogglesTheMark() {
