@@ -6,13 +6,10 @@
 #include <QVBoxLayout>
 
 #include "framework/base/ui/qt_text.h"
-#include "framework/rowbook/row_book.h"
-#include "framework/rowbook/ui/book_grid.h"
 #include "reports/branch/branch_book_rows.h"
 
 namespace pelt::reports::branch::ui {
 
-namespace rowbook = framework::rowbook;
 using framework::GridColumnDecl;
 
 namespace {
@@ -35,22 +32,7 @@ constexpr std::array<std::array<const char*, 3>, 11> kIndicatorFormulas = {{
 }  // namespace
 
 CostGroupWindow::CostGroupWindow(std::shared_ptr<db::Container> branch, QWidget* parent)
-    : vqform(parent),
-      branch_(std::move(branch)),
-      table_(db::Table::stored(*branch_, "zatr_gr_spr")),
-      model_(new framework::RowGridModel(
-          table_,
-          {{.field = {},
-            .caption = QStringLiteral("Тип"),
-            .width = 200,
-            .editable = false,
-            .text =
-                [](const db::Record& r) {
-                    return paddedSection(static_cast<int>(r["tp"].decimal().rescaled(0).mantissa()));
-                }},
-           {.field = "cname", .caption = QStringLiteral("Назва"), .width = 300},
-           {.field = "nstr", .caption = QStringLiteral("Код рядка"), .width = 80}},
-          [this] { return costGroupRows(table_); }, this)),
+    : BookWindowBase(std::move(branch), "zatr_gr_spr", parent),
       section_(new QComboBox(this)),
       name_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("zatr_gr_spr"));
@@ -63,9 +45,18 @@ CostGroupWindow::CostGroupWindow(std::shared_ptr<db::Container> branch, QWidget*
     boxes->addRow(QStringLiteral("Розділ:"), section_);
     boxes->addRow(QStringLiteral("Наименование группы:"), name_);
     layout->addLayout(boxes);
-    grid_ = rowbook::bookGrid(
-        this, layout, model_, [this] { addRow(); }, [this] { toggleCurrentMark(); });
-    model_->reload();
+    placeGrid(layout,
+              {{.field = {},
+                .caption = QStringLiteral("Тип"),
+                .width = 200,
+                .editable = false,
+                .text =
+                    [](const db::Record& r) {
+                        return paddedSection(static_cast<int>(r["tp"].decimal().rescaled(0).mantissa()));
+                    }},
+               {.field = "cname", .caption = QStringLiteral("Назва"), .width = 300},
+               {.field = "nstr", .caption = QStringLiteral("Код рядка"), .width = 80}},
+              [this] { return costGroupRows(table_); });
 }
 
 void CostGroupWindow::addRow() {
@@ -73,21 +64,12 @@ void CostGroupWindow::addRow() {
         name_->setFocus();
         return;
     }
-    model_->reload();
+    model().reload();
     section_->setFocus();
 }
 
-void CostGroupWindow::toggleCurrentMark() {
-    rowbook::toggleBookMark(table_, rowbook::currentOf(*grid_, *model_));
-    model_->reload();
-    grid_->setFocus();
-}
-
 IndicatorBookWindow::IndicatorBookWindow(std::shared_ptr<db::Container> branch, QWidget* parent)
-    : vqform(parent),
-      branch_(std::move(branch)),
-      table_(db::Table::stored(*branch_, "tep_spr")),
-      model_(nullptr),
+    : BookWindowBase(std::move(branch), "tep_spr", parent),
       number_(new QLineEdit(this)),
       name_(new QLineEdit(this)),
       section_(new QComboBox(this)) {
@@ -104,8 +86,6 @@ IndicatorBookWindow::IndicatorBookWindow(std::shared_ptr<db::Container> branch, 
             {.field = field,
              .caption = QString::fromUtf8(words) + QStringLiteral("\n") + QString::fromUtf8(letter),
              .width = 120});
-    model_ = new framework::RowGridModel(
-        table_, std::move(columns), [this] { return table_.fetch({.withDeleted = true}); }, this);
     number_->setMaxLength(4);
     number_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 +-]*"), number_));
     name_->setMaxLength(254);
@@ -123,9 +103,8 @@ IndicatorBookWindow::IndicatorBookWindow(std::shared_ptr<db::Container> branch, 
             "Заповнення формул: формат формули:\n(літера для колонки)НОМЕР СТРОКИ +(-, *, \\)..., "
             "наприклад a1 + b2 - c3 * iif(d1==0,0,k7/d1)\nКолонка Факт поп. року - x; Факт, пит. вага, % -y"),
         this));
-    grid_ = rowbook::bookGrid(
-        this, layout, model_, [this] { addRow(); }, [this] { toggleCurrentMark(); }, "Додати", "");
-    model_->reload();
+    placeGrid(
+        layout, std::move(columns), [this] { return table_.fetch({.withDeleted = true}); }, "Додати", "");
 }
 
 void IndicatorBookWindow::addRow() {
@@ -135,15 +114,8 @@ void IndicatorBookWindow::addRow() {
         (added.focus == MissingBox::Number ? number_ : name_)->setFocus();
         return;
     }
-    model_->reload();
+    model().reload();
     number_->setFocus();
-}
-
-void IndicatorBookWindow::toggleCurrentMark() {
-    const auto current = rowbook::currentOf(*grid_, *model_);
-    if (current) rowbook::toggleBookMark(table_, current);
-    model_->reload();
-    grid_->setFocus();
 }
 
 }  // namespace pelt::reports::branch::ui

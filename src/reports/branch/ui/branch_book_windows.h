@@ -5,17 +5,12 @@
 // order, marked ones among them, every field edited in place). Both mark a row or restore it.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableView>
-#include <memory>
 
-#include "framework/base/ui/row_grid_model.h"
-#include "framework/base/ui/vq_form.h"
-#include "platform/db/container.h"
-#include "platform/db/table.h"
+#include "reports/branch/ui/book_window_base.h"
 
 namespace pelt::reports::branch::ui {
 
-class CostGroupWindow : public framework::vqform {
+class CostGroupWindow : public BookWindowBase {
     Q_OBJECT
 
 public:
@@ -23,21 +18,14 @@ public:
 
     QComboBox& sectionList() { return *section_; }
     QLineEdit& nameBox() { return *name_; }
-    framework::RowGridModel& model() { return *model_; }
-    QTableView& grid() { return *grid_; }
-    void addRow();
-    void toggleCurrentMark();
+    void addRow() override;
 
 private:
-    std::shared_ptr<db::Container> branch_;
-    db::Table table_;
-    framework::RowGridModel* model_;
     QComboBox* section_;
     QLineEdit* name_;
-    QTableView* grid_;
 };
 
-class IndicatorBookWindow : public framework::vqform {
+class IndicatorBookWindow : public BookWindowBase {
     Q_OBJECT
 
 public:
@@ -46,18 +34,11 @@ public:
     QLineEdit& numberBox() { return *number_; }
     QLineEdit& nameBox() { return *name_; }
     QComboBox& sectionList() { return *section_; }
-    framework::RowGridModel& model() { return *model_; }
-    QTableView& grid() { return *grid_; }
-    void addRow();
-    void toggleCurrentMark();
+    void addRow() override;
 
 private:
-    std::shared_ptr<db::Container> branch_;
-    db::Table table_;
-    framework::RowGridModel* model_;
     QLineEdit *number_, *name_;
     QComboBox* section_;
-    QTableView* grid_;
 };
 
 }  // namespace pelt::reports::branch::ui
