@@ -159,6 +159,7 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                        });
     registerBook<branch::ui::LabourBookWindow>(forms, "work_spr");
     registerBook<branch::ui::CostGroupWindow>(forms, "zatr_gr_spr");
+    registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);

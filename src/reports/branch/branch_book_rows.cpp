@@ -45,6 +45,21 @@ std::vector<db::Record> costGroupRows(const db::Table& groups) {
     return rows;
 }
 
+std::vector<std::pair<std::string, std::string>> costGroupChoices(const db::Table& groups) {
+    std::vector<std::pair<std::string, std::string>> choices;
+    for (const auto& row : costGroupRows(groups))
+        choices.emplace_back(paddedSection(static_cast<int>(row["tp"].decimal().rescaled(0).mantissa())) +
+                                 std::string(text::trimBlanks(row["cname"].text())),
+                             std::string(row["pkey"].text()));
+    return choices;
+}
+
+std::optional<std::int64_t> addCostKind(db::Table& kinds, std::string_view numberBox, std::string_view name,
+                                        std::string_view group, bool isGroup) {
+    return framework::rowbook::addBookRow(kinds, numberBox, name,
+                                          {{"zatr_gr", std::string(group)}, {"is_group", isGroup}});
+}
+
 IndicatorAdded addIndicator(db::Table& book, std::string_view numberBox, std::string_view name,
                             std::string_view sectionItem) {
     const auto number = framework::rowbook::rowNumberOf(numberBox);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/table.h"
@@ -22,6 +23,13 @@ std::string paddedSection(int tp);
 std::optional<std::int64_t> addCostGroup(db::Table& groups, int tp, std::string_view name);
 // The live groups by section, in the order they were added within one.
 std::vector<db::Record> costGroupRows(const db::Table& groups);
+
+// The live groups as the cost-kind book offers them: the padded section and the name, with the key.
+std::vector<std::pair<std::string, std::string>> costGroupChoices(const db::Table& groups);
+// A cost kind from the row-number box (a blank one shows the message and adds nothing), the trimmed name,
+// the chosen group's key and the group flag.
+std::optional<std::int64_t> addCostKind(db::Table& kinds, std::string_view numberBox, std::string_view name,
+                                        std::string_view group, bool isGroup);
 
 // Which box an indicator that cannot be added needs.
 enum class MissingBox { Number, Name };

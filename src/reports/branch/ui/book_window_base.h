@@ -2,6 +2,7 @@
 // What the branch book windows share: the book of the current organisation's branch database, its grid
 // under the entry boxes and the mark toggle of the current row.
 #include <QTableView>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -27,9 +28,11 @@ protected:
     // Throws db::DbError when the branch database has no such table.
     BookWindowBase(std::shared_ptr<db::Container> branch, std::string_view table, QWidget* parent);
     // The grid with the add and delete buttons under `layout`'s boxes.
+    // `shaded` rows are painted in the book's group colour.
     void placeGrid(QVBoxLayout* layout, std::vector<framework::GridColumnDecl> columns,
                    framework::RowGridModel::RowSource rows, std::string_view addCaption = "Добавить",
-                   std::string_view deleteCaption = "Удалить");
+                   std::string_view deleteCaption = "Удалить",
+                   std::function<bool(const db::Record&)> shaded = {});
 
     std::shared_ptr<db::Container> branch_;
     db::Table table_;

@@ -3,6 +3,7 @@
 // the groups by section with name and row code edited in place) and the technical-economic indicators
 // "Довідник техніко-економічних показників" (number, name and section with "Додати", every row in stored
 // order, marked ones among them, every field edited in place). Both mark a row or restore it.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -23,6 +24,28 @@ public:
 private:
     QComboBox* section_;
     QLineEdit* name_;
+};
+
+// The cost kinds "Довідник - Види витрат": a group, name, row number and group flag with "Добавить", the
+// kinds by row number with their printed number, bold flag and ten formulas edited in place, group rows
+// painted.
+class CostKindWindow : public BookWindowBase {
+    Q_OBJECT
+
+public:
+    explicit CostKindWindow(std::shared_ptr<db::Container> branch, QWidget* parent = nullptr);
+
+    QComboBox& groupList() { return *group_; }
+    QLineEdit& nameBox() { return *name_; }
+    QLineEdit& numberBox() { return *number_; }
+    QCheckBox& groupFlag() { return *isGroup_; }
+    void addRow() override;
+
+private:
+    db::Table groups_;
+    QComboBox* group_;
+    QLineEdit *name_, *number_;
+    QCheckBox* isGroup_;
 };
 
 class IndicatorBookWindow : public BookWindowBase {

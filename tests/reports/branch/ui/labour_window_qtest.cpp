@@ -179,6 +179,30 @@ private slots:
         groups.toggleCurrentMark();
         QCOMPARE(db::Table::stored(org->db(), "zatr_gr_spr").count(), 1);
 
+        ui::CostKindWindow kinds(branchDb);
+        QCOMPARE(kinds.groupList().count(), 1);  // the marked group is not offered
+        QVERIFY(
+            kinds.groupList().itemText(0).startsWith(QStringLiteral("Адміністративні витрати Управління")));
+        kinds.nameBox().setText(QStringLiteral("Зарплата"));
+        kinds.addRow();
+        QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
+        kinds.numberBox().setText(QStringLiteral("20"));
+        kinds.groupFlag().setChecked(true);
+        kinds.addRow();
+        kinds.numberBox().setText(QStringLiteral("10"));
+        kinds.groupFlag().setChecked(false);
+        kinds.addRow();
+        QCOMPARE(kinds.model().rowCount(), 2);
+        QCOMPARE(kinds.model().data(kinds.model().index(1, 1)).toString(),
+                 QStringLiteral("Адміністративні витрати |Управління"));
+        QCOMPARE(kinds.model().data(kinds.model().index(1, 0), Qt::BackgroundRole).value<QColor>(),
+                 QColor(126, 190, 190));
+        QVERIFY(kinds.model().data(kinds.model().index(0, 0), Qt::BackgroundRole).value<QColor>() !=
+                QColor(126, 190, 190));
+        QVERIFY(kinds.model().setData(kinds.model().index(0, 6), QStringLiteral("a11+a12")));
+        QCOMPARE(db::Table::stored(org->db(), "zatr_spr").fetch({.order = "nstr"})[0]["f_psum_all"].text(),
+                 std::string_view("a11+a12"));
+
         ui::IndicatorBookWindow indicators(branchDb);
         indicators.numberBox().setText(QStringLiteral("12"));
         indicators.addRow();
