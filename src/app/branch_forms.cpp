@@ -3,18 +3,26 @@
 #include <memory>
 
 #include "app/form_registry.h"
+#include "app/lotrix_library.h"
 #include "app/main_window.h"
+#include "app/print_preview.h"
 #include "framework/consolidation/org_links.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/fs/program_folder.h"
 #include "platform/text/date.h"
+#include "platform/text/trim.h"
 #include "reports/branch/report_dates.h"
+#include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
+#include "reports/branch/ui/period_dialog.h"
+#include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
+#include "shell/startup/edition.h"
 
 namespace pelt::app {
 namespace {
@@ -32,14 +40,49 @@ const std::string* textAt(const shell::menu::FormValues& values, std::size_t i) 
 void stop(const std::string& what) { shell::messages().show(shell::MessageIcon::Stop, "Помилка", what); }
 
 // The direct subordinates of the current organisation; none when the system database cannot be read.
-std::vector<branch::LabourSubordinate> currentSubordinates() {
+std::vector<branch::LabourSubordinate> subordinatesOfCurrent(bool byIord) {
     try {
         db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
-        return branch::labourSubordinates(framework::consolidation::currentOrgTree(system));
+        return branch::labourSubordinates(framework::consolidation::currentOrgTree(system), byIord);
     } catch (const db::DbError& e) {
         stop(e.what());
         return {};
     }
+}
+
+// The org row of `key`; nullopt when there is none.
+std::optional<db::Record> orgRow(db::Container& system, const std::string& key) {
+    for (auto& row :
+         db::Table::stored(system, "org").fetch({.where = "pkey = :pkey", .params = {{"pkey", key}}}))
+        return row;
+    return std::nullopt;
+}
+
+// The period print of the current organisation: its names, kind, subordinates by iord and signatures.
+branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period) {
+    const shell::AppState& state = shell::appState();
+    branch::LabourPrintRequest request{.period = period,
+                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
+                                       .rNameD = state.settingText("R_NAME_D"),
+                                       .sabFolder = fs::programFolder() / "SAB"};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        request.subordinates = branch::labourSubordinates(tree, true);
+        request.ownKind = branch::typeOrgOf(state.settingText("TYPE_ORG"));
+        if (const auto root = orgRow(system, state.THIS_ORG))
+            request.rootName = text::trimBlanks((*root)["napos"].text());
+        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
+            request.ownName = text::trimBlanks((*own)["napos"].text());
+            request.signatures =
+                branch::reportSignatures(*own, 6,
+                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
+                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
+        }
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return request;
 }
 
 QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
@@ -50,8 +93,17 @@ QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent
         return nullptr;
     }
     try {
-        return new branch::ui::LabourWindow(currentBranchDb(), *date, currentSubordinates, &window.toolbars(),
-                                            parent);
+        auto* report = new branch::ui::LabourWindow(
+            currentBranchDb(), *date, [] { return subordinatesOfCurrent(false); }, &window.toolbars(),
+            parent);
+        report->setPrintHooks({.askPeriod = [report] { return branch::ui::askPeriod(report); },
+                               .request = labourPrintRequest,
+                               .run = runReportTemplate,
+                               .byIord = [] { return subordinatesOfCurrent(true); },
+                               .preview = previewOn(window)});
+        if (shell::isBranchEdition(shell::appState()))
+            report->setHelp([] { shell::config::openHelpPage("ugol/topic11.html"); });
+        return report;
     } catch (const db::DbError& e) {
         stop(e.what());
         return nullptr;
@@ -85,6 +137,19 @@ QWidget* openLauncher(const shell::menu::FormValues& values, QWidget* parent, co
     }
 }
 
+// A book window over the current organisation's branch database.
+template <class Window>
+void registerBook(FormRegistry& forms, const char* name) {
+    forms.registerForm(name, [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        try {
+            return new Window(currentBranchDb(), parent);
+        } catch (const db::DbError& e) {
+            stop(e.what());
+            return nullptr;
+        }
+    });
+}
+
 }  // namespace
 
 void registerBranchForms(FormRegistry& forms, MainWindow& window) {
@@ -92,14 +157,10 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                        [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
                            return openLauncher(values, parent, forms, window);
                        });
-    forms.registerForm("work_spr", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
-        try {
-            return new branch::ui::LabourBookWindow(currentBranchDb(), parent);
-        } catch (const db::DbError& e) {
-            stop(e.what());
-            return nullptr;
-        }
-    });
+    registerBook<branch::ui::LabourBookWindow>(forms, "work_spr");
+    registerBook<branch::ui::CostGroupWindow>(forms, "zatr_gr_spr");
+    registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
+    registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });

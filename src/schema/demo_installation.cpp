@@ -84,8 +84,9 @@ void writeConfiguration(const stdfs::path& folder, const stdfs::path& dataRoot,
         {"protError", "0"}, {"FormUv", "1"},        {"is_update", "0"}};
     for (auto [key, value] : conf) ini.setValue("CONF", key, value);
     ini.setValue("CONF", "dataexe", stamp);
-    for (const char* key : {"Zar", "Nal", "Otr", "En", "Osn", "order"}) ini.setValue("Call", key, "0");
+    for (const char* key : {"Zar", "En", "Osn", "order"}) ini.setValue("Call", key, "0");
     ini.setValue("Call", "Nal", "1");  // the tax pad with the tax-invoice registers
+    ini.setValue("Call", "Otr", "1");  // the branch reports
     ini.setValue("savedod", "impPen", "1");
     // Absolute, as the program reads them from its own start folder.
     const auto outside = stdfs::absolute(folder) / "outside";

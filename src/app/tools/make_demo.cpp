@@ -12,6 +12,7 @@
 #include "reports/annual/demo_annual_late.h"
 #include "reports/annual/demo_annual_reports.h"
 #include "reports/balance/demo_balance.h"
+#include "reports/branch/demo_labour.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
 #include "reports/payroll/funds/demo_funds.h"
@@ -63,6 +64,8 @@ int main(int argc, char* argv[]) {
         pelt::reports::tax::writeDemoInvoices(folder / "vuz.ini", year, pelt::shell::today().month);
         pelt::reports::annexes::unused::writeDemoUnusedAnnexes(std::filesystem::absolute(folder) / "data",
                                                                year);
+        pelt::reports::branch::writeDemoLabour(std::filesystem::absolute(folder) / "data",
+                                               pelt::fs::programFolder(), year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {

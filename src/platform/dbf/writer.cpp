@@ -37,7 +37,7 @@ std::chrono::year_month_day today() {
 
 bool validName(const std::string& name) {
     return !name.empty() && name.size() <= kMaxNameLength &&
-           std::isalpha(static_cast<unsigned char>(name[0])) &&
+           (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_') &&
            std::all_of(name.begin(), name.end(),
                        [](unsigned char c) { return c < 0x80 && (std::isalnum(c) || c == '_'); });
 }

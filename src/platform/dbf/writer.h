@@ -39,8 +39,8 @@ struct WriteOptions {
 
 class Writer {
 public:
-    // Checks the fields (names of 1 to 10 Latin letters, digits and "_" starting with a letter, unique in
-    // any case; C 1-254 wide, N and F 1-20 wide with decimals that leave room for the point) and starts
+    // Checks the fields (names of 1 to 10 Latin letters, digits and "_" starting with a letter or "_", unique
+    // in any case; C 1-254 wide, N and F 1-20 wide with decimals that leave room for the point) and starts
     // the table; throws DbfError naming the file.
     Writer(std::filesystem::path path, std::vector<Field> fields, WriteOptions options = {});
     // Without finish() the files at the target path stay as they were.

@@ -1,64 +1,20 @@
 #include "reports/branch/labour_consolidation.h"
 
+#include <algorithm>
 #include <map>
-
-#include <fmt/format.h>
 
 #include "framework/consolidation/consolidation_error.h"
 #include "framework/report/org_settings_rows.h"
-#include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 #include "reports/branch/labour_report.h"
+#include "reports/branch/labour_source.h"
 #include "reports/branch/report_dates.h"
-#include "shell/core/data_folders.h"
 
 namespace pelt::reports::branch {
 
 namespace consolidation = framework::consolidation;
 
 namespace {
-
-struct SubordinateRow {
-    int nstr;
-    db::Decimal plan;
-    db::Decimal fakt;
-};
-
-int rowCode(const db::Record& book) {
-    return static_cast<int>(book["nstr"].decimal().rescaled(0).mantissa());
-}
-
-// The subordinate's rows of the date with their row codes from its own book. A subordinate working in
-// the folder of the organisation itself would add its report into itself.
-std::vector<SubordinateRow> readSubordinate(const consolidation::OrgLink& org, text::Date date,
-                                            const std::filesystem::path& ownFile) {
-    const auto file = shell::branchDatabaseOf(org.folder);
-    if (file.lexically_normal() == ownFile.lexically_normal())
-        consolidation::failFor(
-            org, fmt::format("вона працює в каталозі самої організації («{}»)", org.folder.string()));
-    if (!std::filesystem::exists(file))
-        consolidation::failFor(org, fmt::format("не знайдено галузеву базу даних «{}»", file.string()));
-    try {
-        db::Container branch(file, db::OpenMode::ReadOnly);
-        for (const char* table : {"work_zvit", "work_spr"})
-            if (!branch.hasTable(table))
-                consolidation::failFor(org, fmt::format("немає таблиці «{}»", table));
-        db::Transaction reading(branch);
-        std::map<std::string, int, std::less<>> codes;
-        for (const auto& row : db::Table::stored(branch, "work_spr").fetch())
-            codes.emplace(std::string(row["pkey"].text()), rowCode(row));
-        std::vector<SubordinateRow> rows;
-        for (const auto& row : db::Table::stored(branch, "work_zvit").fetch(rowsOfDate(date))) {
-            const auto code = codes.find(row["work_spr"].text());
-            rows.push_back({code == codes.end() ? 0 : code->second, row["sum_plan"].decimal(),
-                            row["sum_fakt"].decimal()});
-        }
-        reading.commit();
-        return rows;
-    } catch (const db::DbError& e) {
-        consolidation::failFor(org, e.what());
-    }
-}
 
 struct OwnRow {
     std::int64_t recno;
@@ -82,13 +38,20 @@ void reckonRatios(std::vector<OwnRow>& rows) {
 
 }  // namespace
 
-std::vector<LabourSubordinate> labourSubordinates(const consolidation::OrgTree& tree) {
+std::vector<LabourSubordinate> labourSubordinates(const consolidation::OrgTree& tree, bool byIord) {
     const consolidation::OrgDirectory directory(tree);
     const auto settings = db::Table::stored(tree.system, "settings");
     std::vector<LabourSubordinate> subordinates;
     for (auto& org : directory.childrenOf(tree.currentOrg)) {
         const int kind = typeOrgOf(framework::report::orgSetting(settings, org.key, "TYPE_ORG"));
         subordinates.push_back({std::move(org), kind});
+    }
+    if (byIord) {
+        std::map<std::string, std::int64_t, std::less<>> iord;
+        for (const auto& row : db::Table::stored(tree.system, "org").fetch({.fields = {"pkey", "iord"}}))
+            iord.emplace(std::string(row["pkey"].text()), row["iord"].integer());
+        std::stable_sort(subordinates.begin(), subordinates.end(),
+                         [&](const auto& a, const auto& b) { return iord[a.org.key] < iord[b.org.key]; });
     }
     return subordinates;
 }
@@ -98,9 +61,9 @@ bool consolidateLabour(db::Container& branch, text::Date date,
     LabourReport report(branch, date);
     const auto own = report.rows();
     if (own.empty() || subordinates.empty()) return false;
-    std::vector<std::vector<SubordinateRow>> read;
+    std::vector<std::vector<LabourSourceRow>> read;
     for (const auto& subordinate : subordinates)
-        read.push_back(readSubordinate(subordinate.org, date, branch.path()));
+        read.push_back(readLabourRows(subordinate.org, rowsOfDate(date), branch.path()));
 
     auto table = db::Table::stored(branch, "work_zvit");
     std::map<std::string, std::int64_t, std::less<>> recnos;

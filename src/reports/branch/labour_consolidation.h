@@ -22,8 +22,10 @@ struct LabourSubordinate {
     int kind = 0;  // TYPE_ORG
 };
 
-// The direct children of the tree's current organisation in hierarchy order, each with its TYPE_ORG.
-std::vector<LabourSubordinate> labourSubordinates(const framework::consolidation::OrgTree& tree);
+// The direct children of the tree's current organisation in hierarchy order (in the order of their iord
+// when `byIord`), each with its TYPE_ORG.
+std::vector<LabourSubordinate> labourSubordinates(const framework::consolidation::OrgTree& tree,
+                                                  bool byIord = false);
 
 // op 0 adds, 1 subtracts. False, and nothing written, when the report of the date is empty or there is
 // no subordinate. Throws framework::consolidation::ConsolidationError naming the subordinate it stopped

@@ -7,6 +7,7 @@
 
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
+#include "reports/branch/labour_source.h"
 #include "reports/branch/report_dates.h"
 
 namespace pelt::reports::branch {
@@ -55,7 +56,7 @@ std::vector<LabourRow> LabourReport::rows() const {
     for (const auto& record : report_.fetch(ofDate())) {
         LabourRow row;
         if (const auto found = book.find(record["work_spr"].text()); found != book.end()) {
-            row.nstr = static_cast<int>(found->second["nstr"].decimal().rescaled(0).mantissa());
+            row.nstr = rowCode(found->second);
             row.cname = found->second["cname"].text();
             row.edizm = found->second["edizm"].text();
         }

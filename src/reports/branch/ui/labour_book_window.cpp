@@ -7,7 +7,6 @@
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/rowbook/row_book.h"
-#include "framework/rowbook/ui/book_grid.h"
 #include "platform/text/trim.h"
 
 namespace pelt::reports::branch::ui {
@@ -15,16 +14,7 @@ namespace pelt::reports::branch::ui {
 namespace rowbook = framework::rowbook;
 
 LabourBookWindow::LabourBookWindow(std::shared_ptr<db::Container> branch, QWidget* parent)
-    : vqform(parent),
-      branch_(std::move(branch)),
-      table_(db::Table::stored(*branch_, "work_spr")),
-      model_(new framework::RowGridModel(
-          table_,
-          {{.field = "nstr", .caption = QStringLiteral("Код рядка"), .width = 70, .editable = false},
-           {.field = "cname", .caption = QStringLiteral("Найменування показника"), .width = 380},
-           {.field = "edizm", .caption = QStringLiteral("Од. виміру"), .width = 80},
-           {.field = "num", .caption = QStringLiteral("№"), .width = 50}},
-          [this] { return table_.fetch(rowbook::bookListing()); }, this)),
+    : BookWindowBase(std::move(branch), "work_spr", parent),
       number_(new QLineEdit(this)),
       name_(new QLineEdit(this)),
       unit_(new QLineEdit(this)) {
@@ -43,9 +33,13 @@ LabourBookWindow::LabourBookWindow(std::shared_ptr<db::Container> branch, QWidge
     boxes->addWidget(new QLabel(QStringLiteral("Одиниця виміру"), this), 2, 0);
     boxes->addWidget(unit_, 2, 1);
     layout->addLayout(boxes);
-    grid_ = rowbook::bookGrid(
-        this, layout, model_, [this] { addRow(); }, [this] { toggleCurrentMark(); }, "Додати", "Видалити");
-    model_->reload();
+    placeGrid(
+        layout,
+        {{.field = "nstr", .caption = QStringLiteral("Код рядка"), .width = 70, .editable = false},
+         {.field = "cname", .caption = QStringLiteral("Найменування показника"), .width = 380},
+         {.field = "edizm", .caption = QStringLiteral("Од. виміру"), .width = 80},
+         {.field = "num", .caption = QStringLiteral("№"), .width = 50}},
+        [this] { return table_.fetch(rowbook::bookListing()); }, "Додати", "Видалити");
 }
 
 void LabourBookWindow::addRow() {
@@ -56,15 +50,8 @@ void LabourBookWindow::addRow() {
         number_->setFocus();
         return;
     }
-    model_->reload();
+    model().reload();
     name_->setFocus();
-}
-
-void LabourBookWindow::toggleCurrentMark() {
-    const auto current = rowbook::currentOf(*grid_, *model_);
-    rowbook::toggleBookMark(table_, current);
-    model_->reload();
-    grid_->setFocus();
 }
 
 }  // namespace pelt::reports::branch::ui

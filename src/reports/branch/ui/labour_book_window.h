@@ -3,17 +3,12 @@
 // "Додати", the rows by row code with name, unit and printed number edited in place, and "Видалити",
 // which marks the current row or restores it.
 #include <QLineEdit>
-#include <QTableView>
-#include <memory>
 
-#include "framework/base/ui/row_grid_model.h"
-#include "framework/base/ui/vq_form.h"
-#include "platform/db/container.h"
-#include "platform/db/table.h"
+#include "reports/branch/ui/book_window_base.h"
 
 namespace pelt::reports::branch::ui {
 
-class LabourBookWindow : public framework::vqform {
+class LabourBookWindow : public BookWindowBase {
     Q_OBJECT
 
 public:
@@ -23,17 +18,10 @@ public:
     QLineEdit& numberBox() { return *number_; }
     QLineEdit& nameBox() { return *name_; }
     QLineEdit& unitBox() { return *unit_; }
-    framework::RowGridModel& model() { return *model_; }
-    QTableView& grid() { return *grid_; }
-    void addRow();
-    void toggleCurrentMark();
+    void addRow() override;
 
 private:
-    std::shared_ptr<db::Container> branch_;
-    db::Table table_;
-    framework::RowGridModel* model_;
     QLineEdit *number_, *name_, *unit_;
-    QTableView* grid_;
 };
 
 }  // namespace pelt::reports::branch::ui

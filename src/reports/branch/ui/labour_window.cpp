@@ -3,11 +3,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "reports/branch/prints/labour_list.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -51,9 +53,11 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
       hasSubordinates_(subordinates_ && !subordinates_().empty()),
       bars_(toolbars),
       grid_(new QTableWidget(0, static_cast<int>(std::size(kHeaders)), this)),
+      getRep_(new QPushButton(QStringLiteral("Звіт"), this)),
       addList_(new QPushButton(QStringLiteral("Додати списком"), this)),
       delete_(new QPushButton(this)),
-      deleteAll_(new QPushButton(this)) {
+      deleteAll_(new QPushButton(this)),
+      svTotalStr_(new QPushButton(QStringLiteral("СводСтр"), this)) {
     setObjectName(QStringLiteral("work_zvit"));
     setWindowTitle(QStringLiteral("Звіт з праці"));
     addList_->setToolTip(QStringLiteral("Добавление списком из справочника"));
@@ -72,12 +76,18 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
     top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
     top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(date)), this));
     top->addStretch();
-    for (QPushButton* b : {addList_, delete_, deleteAll_}) top->addWidget(b);
+    svTotalStr_->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
+    for (QPushButton* b : {getRep_, addList_, delete_, deleteAll_, svTotalStr_}) top->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);
 
+    connect(getRep_, &QPushButton::clicked, this, &LabourWindow::printrep);
+    auto* ctrlF2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
+    ctrlF2->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(ctrlF2, &QShortcut::activated, this, &LabourWindow::printrep);
     connect(addList_, &QPushButton::clicked, this, &LabourWindow::addList);
+    connect(svTotalStr_, &QPushButton::clicked, this, &LabourWindow::printsvtotalstr);
     connect(delete_, &QPushButton::clicked, this, &LabourWindow::deleteRow);
     connect(deleteAll_, &QPushButton::clicked, this, &LabourWindow::deleteAll);
     connect(grid_, &QTableWidget::itemChanged, this, &LabourWindow::cellChanged);
@@ -88,6 +98,12 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
 }
 
 LabourWindow::~LabourWindow() = default;
+
+void LabourWindow::setHelp(std::function<void()> help) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f1, &QShortcut::activated, this, std::move(help));
+}
 
 void LabourWindow::refresh() {
     const bool editing = gridedit_;
@@ -157,6 +173,82 @@ void LabourWindow::deleteAll() {
     grid_->setFocus();
 }
 
+void LabourWindow::printrep() {
+    if (!print_.askPeriod || !print_.request) return;
+    const PrintPeriod period = splitPeriod(print_.askPeriod());
+    if (const auto problem = periodProblem(period)) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", *problem);
+        return;
+    }
+    LabourPrintRequest request = print_.request(period);
+    request.printEmptyRows = shell::messages().ask("Увага", "Друкувати порожні рядки?");
+    try {
+        for (const auto& templ : printLabourPeriod(*branch_, request))
+            if (print_.run) print_.run(templ);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
+}
+
+void LabourWindow::printsvtotalstr() {
+    if (!print_.byIord || !print_.preview) return;
+    try {
+        const auto job = labourListJob(print_.byIord(), report_.date(), branch_->path());
+        if (!job) {
+            shell::messages().show(shell::MessageIcon::Information, "", kNoData);
+            return;
+        }
+        print_.preview(*job);
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
+}
+
+void LabourWindow::DoCopyColBuf() {
+    const int column = grid_->currentColumn();
+    copied_ = column >= kFirstValue ? std::optional<int>(column) : std::nullopt;
+    toolbarsChanged();
+}
+
+void LabourWindow::DoCopyColTo() {
+    const int to = grid_->currentColumn();
+    if (!copied_) return;
+    if (to < kFirstValue) {
+        shell::messages().show(shell::MessageIcon::Stop, "Копирование колонки",
+                               "Невозможно скопировать колонку. Несовпадение типов.");
+        return;
+    }
+    const int row = grid_->currentRow();
+    const auto field = kLabourValues[static_cast<std::size_t>(to - kFirstValue)];
+    const auto from = static_cast<std::size_t>(*copied_ - kFirstValue);
+    for (const auto& r : report_.rows()) report_.write(r.pkey, field, r.values[from]);
+    refresh();
+    grid_->setCurrentCell(std::max(row, 0), to);
+}
+
+void LabourWindow::do_search() { search(true); }
+void LabourWindow::do_new_search() { search(false); }
+
+void LabourWindow::search(bool further) {
+    const auto typed =
+        askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "),
+                further ? QString::fromStdString(lastSearch_) : QString());
+    if (!typed) return;
+    const QString wanted = QString::fromStdString(*typed).toUpper();
+    const int start = further && *typed == lastSearch_ ? lastHit_ + 1 : 0;
+    lastSearch_ = *typed;
+    for (int r = std::max(start, 0); r < grid_->rowCount(); ++r) {
+        QString line;
+        for (int c = 0; c < grid_->columnCount(); ++c) line += grid_->item(r, c)->text() + ' ';
+        line += grid_->item(r, 0)->data(Qt::UserRole).toString();
+        if (line.toUpper().contains(wanted)) {
+            lastHit_ = r;
+            grid_->setCurrentCell(r, std::max(grid_->currentColumn(), 0));
+            return;
+        }
+    }
+}
+
 void LabourWindow::toolbarsChanged() {
     if (bars_ != nullptr && isActiveWindow()) enable_tbr(bars_->switches());
 }
@@ -165,14 +257,15 @@ void LabourWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     vqform::enable_tbr(switches);
     switches.setEnabled(B::cmdSumAll, !hasSubordinates_ || !l_uorg_sum_);
     switches.setEnabled(B::cmdMinusAll, hasSubordinates_ && l_uorg_sum_);
-    for (const B button : {B::cmdRound, B::cmdDiv1000, B::cmdSearch, B::cmdFindBeg})
+    for (const B button : {B::cmdRound, B::cmdDiv1000, B::cmdSearch, B::cmdFindBeg, B::cmdCopyColBuf})
         switches.setEnabled(button, true);
+    switches.setEnabled(B::cmdCopyColTo, copied_.has_value());
 }
 
 void LabourWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
     vqform::disable_tbr(switches);
-    for (const B button :
-         {B::cmdSumAll, B::cmdMinusAll, B::cmdRound, B::cmdDiv1000, B::cmdSearch, B::cmdFindBeg})
+    for (const B button : {B::cmdSumAll, B::cmdMinusAll, B::cmdRound, B::cmdDiv1000, B::cmdSearch,
+                           B::cmdFindBeg, B::cmdCopyColBuf, B::cmdCopyColTo})
         switches.setEnabled(button, false);
 }
 

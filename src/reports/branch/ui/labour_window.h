@@ -7,10 +7,14 @@
 #include <QTableWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "framework/base/ui/vq_form.h"
+#include "framework/print/print_job.h"
 #include "reports/branch/labour_consolidation.h"
 #include "reports/branch/labour_report.h"
+#include "reports/branch/prints/labour_period_print.h"
 
 class QLabel;
 
@@ -22,6 +26,17 @@ namespace pelt::reports::branch::ui {
 
 // The direct subordinates of the current organisation, read when they are needed.
 using SubordinateList = std::function<std::vector<LabourSubordinate>()>;
+
+// What the period print needs from outside: the period dialog's text, the request for a period (the
+// organisation's names, kind, signatures and print folder) and the report generator's run of a template.
+struct LabourPrintHooks {
+    std::function<std::string()> askPeriod;
+    std::function<LabourPrintRequest(const PrintPeriod&)> request;
+    std::function<void(const std::filesystem::path&)> run;
+    // The subordinates in the order of their iord, and the preview of a print job.
+    std::function<std::vector<LabourSubordinate>()> byIord;
+    std::function<void(const print::PrintJob&)> preview;
+};
 
 class LabourWindow : public framework::vqform {
     Q_OBJECT
@@ -36,22 +51,38 @@ public:
     QPushButton* deleteButton() const { return delete_; }
     QPushButton* deleteAllButton() const { return deleteAll_; }
     bool l_uorg_sum() const { return l_uorg_sum_; }
+    // F1 on the window and its controls runs `help` (the branch edition's topic page).
+    void setHelp(std::function<void()> help);
+    void setPrintHooks(LabourPrintHooks hooks) { print_ = std::move(hooks); }
+    QPushButton* reportButton() const { return getRep_; }
+    QPushButton* listButton() const { return svTotalStr_; }
 
     void refresh();
     void addList();
     void deleteRow();
     void deleteAll();
+    // "Звіт": the period print.
+    void printrep();
+    // "СводСтр": the subordinates' values of the date, row by row.
+    void printsvtotalstr();
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void do_sum_uorg(int op) override;
     void do_round(int decimals) override;
     void do_div_1000() override;
+    // Remembers the grid's value column, or forgets it on a read-only one; pastes it into the current one.
+    void DoCopyColBuf() override;
+    void DoCopyColTo() override;
+    // The next row, or the first, whose texts and values hold the typed text in any letter case.
+    void do_search() override;
+    void do_new_search() override;
 
 private:
     void cellChanged(QTableWidgetItem* item);
     void toolbarsChanged();
     void keepRow(int row);
+    void search(bool further);
 
     std::shared_ptr<db::Container> branch_;
     LabourReport report_;
@@ -61,7 +92,11 @@ private:
     bool gridedit_ = false;
     bool l_uorg_sum_ = false;
     QTableWidget* grid_;
-    QPushButton *addList_, *delete_, *deleteAll_;
+    LabourPrintHooks print_;
+    std::optional<int> copied_;
+    std::string lastSearch_;
+    int lastHit_ = -1;
+    QPushButton *getRep_, *addList_, *delete_, *deleteAll_, *svTotalStr_;
 };
 
 }  // namespace pelt::reports::branch::ui

@@ -1,9 +1,11 @@
 // The labour report from its launcher to closing: a new date, the book's rows added, a value typed,
 // the subordinates added and subtracted, a date deleted.
 #include <QtTest>
+#include <deque>
 
 #include "../branch_fixture.h"
 #include "reports/branch/labour_report.h"
+#include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
@@ -17,6 +19,21 @@ namespace fixture = pelt::reports::branch::test;
 namespace {
 
 constexpr text::Date kDay{2026, 3, 31};
+
+// The report window with the search box's answers scripted.
+class ScriptedLabourWindow : public ui::LabourWindow {
+public:
+    using LabourWindow::LabourWindow;
+    std::deque<std::string> answers;
+
+protected:
+    std::optional<std::string> askText(const QString&, const QString&, const QString&) override {
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
 
 class LabourWindowTest : public QObject {
     Q_OBJECT
@@ -77,12 +94,129 @@ private slots:
         QVERIFY(report);
         report->do_sum_uorg(1);
         QCOMPARE(report->grid()->item(0, 3)->text(), QStringLiteral("5.00"));
+
+        // A quarter printed: the dialog's period, then the sheet of the one subordinate and the total.
+        std::vector<std::filesystem::path> ran;
+        std::string typedPeriod = "01/04/202631/03/2026";
+        ui::LabourPrintHooks hooks;
+        hooks.askPeriod = [&] { return typedPeriod; };
+        hooks.request = [&](const PrintPeriod& period) {
+            LabourPrintRequest request;
+            request.period = period;
+            request.subordinates = subordinates;
+            request.sabFolder = dir / "SAB";
+            return request;
+        };
+        hooks.run = [&](const std::filesystem::path& t) { ran.push_back(t); };
+        report->setPrintHooks(hooks);
+        report->reportButton()->click();
+        QCOMPARE(messages->shown.back().text, std::string(kReversedPeriod));
+        QVERIFY(ran.empty());
+        typedPeriod = "01/01/202631/03/2026";
+        messages->answers = {true};
+        report->reportButton()->click();
+        QCOMPARE(messages->shown.back().text, std::string("Друкувати порожні рядки?"));
+        QCOMPARE(ran.size(), std::size_t{1});
+        QCOMPARE(ran.front().filename().string(), std::string("workzvit1.sab"));
         report.reset();
 
         messages->answers = {true};
         launcher.deleteDate();
         QCOMPARE(launcher.controls().list->count(), 0);
         QVERIFY(LabourReport(*branchDb, kDay).rows().empty());
+    }
+
+    void columnCopyAndSearchKeepToTheValueColumns() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        org->book("_P", {6, 7, 15});
+        LabourReport(org->db(), kDay).addFromBook();
+        pelt::test::ScopedMessages messages;
+        ScriptedLabourWindow report(std::shared_ptr<db::Container>(org, &org->db()), kDay, {}, nullptr);
+        QVERIFY(report.grid()->isColumnHidden(5));  // no subordinate: no kind columns
+        report.grid()->item(0, 3)->setText(QStringLiteral("5"));
+        report.grid()->item(2, 3)->setText(QStringLiteral("2"));
+        report.grid()->setCurrentCell(0, 3);
+        report.DoCopyColBuf();
+        report.grid()->setCurrentCell(0, 1);
+        report.DoCopyColTo();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Невозможно скопировать колонку. Несовпадение типов."));
+        report.grid()->setCurrentCell(0, 4);
+        report.DoCopyColTo();
+        const auto rows = LabourReport(org->db(), kDay).rows();
+        QCOMPARE(rows[0].values[1], *db::Decimal::parse("5"));
+        QCOMPARE(rows[2].values[1], *db::Decimal::parse("2"));
+
+        report.answers = {"показник 15", "показник 15", "ПОКАЗНИК", "ПОКАЗНИК"};
+        report.do_new_search();
+        QCOMPARE(report.grid()->currentRow(), 2);
+        report.grid()->setCurrentCell(0, 0);
+        report.do_search();  // nothing after the last hit
+        QCOMPARE(report.grid()->currentRow(), 0);
+        report.do_new_search();
+        QCOMPARE(report.grid()->currentRow(), 0);
+        report.do_search();
+        QCOMPARE(report.grid()->currentRow(), 1);
+    }
+
+    void costGroupsAndIndicatorsAddAndMark() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        pelt::test::ScopedMessages messages;
+        const std::shared_ptr<db::Container> branchDb(org, &org->db());
+        ui::CostGroupWindow groups(branchDb);
+        QCOMPARE(groups.sectionList().count(), 4);
+        groups.sectionList().setCurrentIndex(2);
+        groups.nameBox().setText(QStringLiteral("Управління"));
+        groups.addRow();
+        groups.sectionList().setCurrentIndex(0);
+        groups.addRow();
+        QCOMPARE(groups.model().rowCount(), 2);
+        QCOMPARE(groups.model().data(groups.model().index(0, 0)).toString().trimmed(),
+                 QStringLiteral("Повна собівартість"));
+        groups.grid().setCurrentIndex(groups.model().index(0, 1));
+        groups.toggleCurrentMark();
+        QCOMPARE(db::Table::stored(org->db(), "zatr_gr_spr").count(), 1);
+
+        ui::CostKindWindow kinds(branchDb);
+        QCOMPARE(kinds.groupList().count(), 1);  // the marked group is not offered
+        QVERIFY(
+            kinds.groupList().itemText(0).startsWith(QStringLiteral("Адміністративні витрати Управління")));
+        kinds.nameBox().setText(QStringLiteral("Зарплата"));
+        kinds.addRow();
+        QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
+        kinds.numberBox().setText(QStringLiteral("20"));
+        kinds.groupFlag().setChecked(true);
+        kinds.addRow();
+        kinds.numberBox().setText(QStringLiteral("10"));
+        kinds.groupFlag().setChecked(false);
+        kinds.addRow();
+        QCOMPARE(kinds.model().rowCount(), 2);
+        QCOMPARE(kinds.model().data(kinds.model().index(1, 1)).toString(),
+                 QStringLiteral("Адміністративні витрати |Управління"));
+        QCOMPARE(kinds.model().data(kinds.model().index(1, 0), Qt::BackgroundRole).value<QColor>(),
+                 QColor(126, 190, 190));
+        QVERIFY(kinds.model().data(kinds.model().index(0, 0), Qt::BackgroundRole).value<QColor>() !=
+                QColor(126, 190, 190));
+        QVERIFY(kinds.model().setData(kinds.model().index(0, 6), QStringLiteral("a11+a12")));
+        QCOMPARE(db::Table::stored(org->db(), "zatr_spr").fetch({.order = "nstr"})[0]["f_psum_all"].text(),
+                 std::string_view("a11+a12"));
+
+        ui::IndicatorBookWindow indicators(branchDb);
+        indicators.numberBox().setText(QStringLiteral("12"));
+        indicators.addRow();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Введите пожалуйста значения, необходимые для ввода."));
+        indicators.nameBox().setText(QStringLiteral("Видобуток"));
+        indicators.sectionList().setCurrentIndex(3);
+        indicators.addRow();
+        QCOMPARE(indicators.model().rowCount(), 1);
+        QCOMPARE(db::Table::stored(org->db(), "tep_spr").fetch()[0]["tp"].integer(), std::int64_t{3});
+        indicators.grid().setCurrentIndex(indicators.model().index(0, 2));
+        indicators.toggleCurrentMark();
+        QCOMPARE(indicators.model().rowCount(), 1);  // marked rows stay listed
+        QCOMPARE(db::Table::stored(org->db(), "tep_spr").count(), 0);
     }
 
     void labourBookAddsByRowCodeAndTogglesTheMark() {

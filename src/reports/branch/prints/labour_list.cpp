@@ -1,0 +1,53 @@
+#include "reports/branch/prints/labour_list.h"
+
+#include <algorithm>
+
+#include "reports/branch/labour_source.h"
+#include "reports/branch/report_dates.h"
+
+namespace pelt::reports::branch {
+
+std::optional<print::PrintJob> labourListJob(const std::vector<LabourSubordinate>& subordinates,
+                                             text::Date date, const std::filesystem::path& ownFile) {
+    if (subordinates.empty()) return std::nullopt;
+    struct Line {
+        int nstr;
+        std::string row;
+        std::string org;
+        db::Decimal plan, fakt;
+    };
+    std::vector<Line> lines;
+    for (auto sub = subordinates.rbegin(); sub != subordinates.rend(); ++sub)
+        for (const auto& row : readLabourRows(sub->org, rowsOfDate(date), ownFile))
+            if (row.nstr != 0) lines.push_back({row.nstr, row.cname, sub->org.name, row.plan, row.fakt});
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return a.nstr < b.nstr; });
+
+    using lotrix::MemoryType;
+    print::PrintTable list{.name = "list",
+                           .fields = {{"nstr", MemoryType::Integer},
+                                      {"cnamestr", MemoryType::Text},
+                                      {"cname", MemoryType::Text},
+                                      {"sum_plan", MemoryType::Number},
+                                      {"sum_fakt", MemoryType::Number},
+                                      {"a_p", MemoryType::Integer}}};
+    for (const auto& line : lines)
+        list.rows.push_back({static_cast<std::int32_t>(line.nstr), line.row, line.org, line.plan.rescaled(2),
+                             line.fakt.rescaled(2), std::int32_t{0}});
+    print::PrintTable values{
+        .name = "val", .fields = {{"_date", MemoryType::Text}}, .rows = {{text::toDayMonthYear(date)}}};
+    return print::PrintJob{
+        .layout = "a_work_zvit",
+        .tables = {std::move(list), std::move(values)},
+        .bands = {
+            {.source = "list",
+             .columns =
+                 {{.name = "nstr", .caption = "Код рядка", .align = print::Align::Center},
+                  {.name = "cnamestr", .caption = "Найменування показника", .width = 50},
+                  {.name = "cname", .caption = "Організація", .width = 50},
+                  {.name = "sum_plan", .caption = "План", .format = "%14.2f", .align = print::Align::Right},
+                  {.name = "sum_fakt", .caption = "Звіт", .format = "%14.2f", .align = print::Align::Right}},
+             .crossMarks = false}}};
+}
+
+}  // namespace pelt::reports::branch
