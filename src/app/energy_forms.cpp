@@ -9,6 +9,7 @@
 #include "framework/params/ui/programme_group_dialog.h"
 #include "platform/db/db_error.h"
 #include "platform/text/trim.h"
+#include "reports/energy/carrier_print.h"
 #include "reports/energy/energy_prints.h"
 #include "reports/energy/ui/energy_book_window.h"
 #include "reports/energy/ui/energy_launcher.h"
@@ -57,6 +58,27 @@ std::vector<framework::consolidation::OrgLink> subordinates() {
     return framework::consolidation::OrgDirectory(tree).childrenOf(state.CURRENT_ORG);
 }
 
+// The direct subordinates with their order numbers.
+std::vector<energy::Subordinate> subordinatesInOrder() {
+    const shell::AppState& state = shell::appState();
+    db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
+    const db::Table org = db::Table::stored(system, "org");
+    std::vector<energy::Subordinate> out;
+    for (framework::consolidation::OrgLink& link : subordinates()) {
+        const auto rows = org.fetch({.where = "pkey = :key", .params = {{.name = "key", .value = link.key}}});
+        out.push_back(
+            {std::move(link), rows.empty() ? 0 : rows.front()["iord"].decimal().rescaled(0).mantissa()});
+    }
+    return out;
+}
+
+// energo_kekv over the report database's book.
+std::string pickRows(db::Container& reports, QWidget* owner) {
+    energy::ui::EnergyRowPicker picker(db::Table::stored(reports, "energo_spr"), owner);
+    picker.exec();
+    return picker.result();
+}
+
 // Runs a window's print; a failure to write its tables is shown and the window stays usable.
 void printing(const std::function<void()>& print) {
     try {
@@ -84,7 +106,17 @@ energy::ui::EnergyWindowServices services(QWidget* owner) {
                     if (&w.layout() == &energy::currentLayout())
                         printing([&] { energy::printGroup(w.tables(), w.id(), group, printPlace()); });
                 },
-            .printsvtotalstr = {}};
+            .printsvtotalstr =
+                [owner](energy::ui::EnergyReportWindow& w) {
+                    if (&w.layout() != &energy::currentLayout()) return;
+                    const std::string picked = pickRows(w.reports(), owner);
+                    printing([&] {
+                        energy::printCarriers(
+                            w.tables(), w.id(), picked, subordinatesInOrder(),
+                            [] { return shell::messages().ask("Question...", "Печатать пустыe строки?"); },
+                            printPlace());
+                    });
+                }};
 }
 
 QWidget* openReportWindow(const energy::EnergyLayout& layout, const FormValues& values, MainWindow& window) {

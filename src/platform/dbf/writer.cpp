@@ -37,7 +37,7 @@ std::chrono::year_month_day today() {
 
 bool validName(const std::string& name) {
     return !name.empty() && name.size() <= kMaxNameLength &&
-           std::isalpha(static_cast<unsigned char>(name[0])) &&
+           (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_') &&
            std::all_of(name.begin(), name.end(),
                        [](unsigned char c) { return c < 0x80 && (std::isalnum(c) || c == '_'); });
 }
@@ -50,7 +50,7 @@ void normalise(std::vector<Field>& fields, int memoWidth, const std::filesystem:
         if (!validName(f.name))
             throw DbfError(file,
                            fmt::format("ім'я поля \"{}\" має складатися з 1-10 латинських літер, цифр або "
-                                       "\"_\" і починатися з літери",
+                                       "\"_\" і починатися з літери або \"_\"",
                                        f.name));
         std::transform(f.name.begin(), f.name.end(), f.name.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

@@ -39,7 +39,7 @@ struct WriteOptions {
 
 class Writer {
 public:
-    // Checks the fields (names of 1 to 10 Latin letters, digits and "_" starting with a letter, unique in
+    // Checks the fields (names of 1 to 10 Latin letters, digits and "_" starting with a letter or "_" (as FoxPro allows), unique in
     // any case; C 1-254 wide, N and F 1-20 wide with decimals that leave room for the point) and starts
     // the table; throws DbfError naming the file.
     Writer(std::filesystem::path path, std::vector<Field> fields, WriteOptions options = {});
