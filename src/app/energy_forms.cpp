@@ -8,6 +8,7 @@
 #include "framework/consolidation/org_links.h"
 #include "framework/params/ui/programme_group_dialog.h"
 #include "platform/db/db_error.h"
+#include "platform/fs/program_folder.h"
 #include "platform/text/trim.h"
 #include "reports/energy/carrier_print.h"
 #include "reports/energy/energy_prints.h"
@@ -36,16 +37,12 @@ std::shared_ptr<db::Container> currentReports() {
     return std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
 }
 
-std::filesystem::path workingFolder() {
-    const shell::AppState& state = shell::appState();
-    return state.lcfileini.empty() ? std::filesystem::current_path() : state.lcfileini.parent_path();
-}
-
 energy::PrintPlace printPlace() {
     const shell::AppState& state = shell::appState();
     const auto* kpkSum = std::get_if<db::Decimal>(&state.setting("KPKSUM"));
     const auto* ustanova = std::get_if<std::string>(&state.setting("USTANOVA"));
-    return {.sab = workingFolder() / "SAB",
+    // The templates are installed in the SAB folder beside the program, as for the other families.
+    return {.sab = fs::programFolder() / "SAB",
             .ustanova = ustanova ? std::string(text::trimBlanks(*ustanova)) : std::string(),
             .kpkSum = kpkSum && *kpkSum == db::Decimal(1),
             .runRep = runReportTemplate};

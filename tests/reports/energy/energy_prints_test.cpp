@@ -173,3 +173,42 @@ TEST(EnergyCarriers, SuffixesAndTheTariffDivisorOfASingleProgramme) {
 
 }  // namespace
 }  // namespace pelt::reports::energy
+
+#include "lotrix/core/host_recorder.h"
+#include "lotrix/engine/core/report_run.h"
+#include "lotrix/engine/core/run_flags.h"
+#include "platform/fs/program_folder.h"
+#include "support/temp_dir.h"
+
+namespace pelt::reports::energy {
+namespace {
+
+// The shipped templates filled from the tables the prints write, as the report generator runs them.
+TEST_F(EnergyPrints, TheShippedTemplatesShowTheReport) {
+    bookRow("A", "K10", 10, {{"f_n2", "-1"}}, 2271);
+    row("A", "energo_zvit_new", kMarch, "K10", 10,
+        {{"n1", d("3")}, {"n2", d("-1")}, {"n9", d("120.5")}, {"n14", d("77.25")}, {"n35", "холодна зима"}});
+    lotrix::test::ScopedHostRecorder host;
+    PrintPlace p = place();
+    p.runRep = [&](const std::filesystem::path& templ) {
+        std::filesystem::copy_file(fs::programFolder() / "SAB" / templ.filename(), templ,
+                                   std::filesystem::copy_options::overwrite_existing);
+        lotrix::GenerateFromTemplate(templ.string(), lotrix::kWorkInTemplateFolder | lotrix::kDoNotOpenOutput,
+                                     {});
+    };
+    printReport(tables("A", "energo_zvit_new"), kMarch, p, false);
+    printGroup(tables("A", "energo_zvit_new"), kMarch, "", p);
+    EXPECT_TRUE(lotrix::test::hostLog().messages.empty()) << lotrix::test::hostLog().messages.front();
+    const std::string first = text::fromCp1251(test::readBytes(dir / "SAB" / "energo1_new.rtf"));
+    const std::string second = text::fromCp1251(test::readBytes(dir / "SAB" / "energo2_new.rtf"));
+    for (const char* shown : {"Інститут", "січень-березень 2011 року", "рядок K10", "120.50", "X"})
+        EXPECT_NE(first.find(shown), std::string::npos) << shown;
+    for (const char* shown : {"77.25", "холодна зима"})
+        EXPECT_NE(second.find(shown), std::string::npos) << shown;
+    const std::string sheet = test::readBytes(dir / "SAB" / "energo_new.xml");
+    for (const char* shown : {"120,50", "77,25", "холодна зима"})
+        EXPECT_NE(sheet.find(shown), std::string::npos) << shown;
+}
+
+}  // namespace
+}  // namespace pelt::reports::energy
