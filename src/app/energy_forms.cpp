@@ -1,6 +1,7 @@
 #include "app/energy_forms.h"
 
 #include <QDate>
+#include <QFile>
 
 #include "app/form_registry.h"
 #include "app/lotrix_library.h"
@@ -9,9 +10,11 @@
 #include "framework/params/ui/programme_group_dialog.h"
 #include "platform/db/db_error.h"
 #include "platform/fs/program_folder.h"
+#include "platform/office/default_program.h"
 #include "platform/text/trim.h"
 #include "reports/energy/carrier_print.h"
 #include "reports/energy/energy_prints.h"
+#include "reports/energy/group_workbook.h"
 #include "reports/energy/ui/energy_book_window.h"
 #include "reports/energy/ui/energy_launcher.h"
 #include "reports/energy/ui/energy_month_dialog.h"
@@ -76,6 +79,18 @@ std::string pickRows(db::Container& reports, QWidget* owner) {
     return picker.result();
 }
 
+// Writes the workbook over its older file, which goes to the desktop's trash (or is deleted where there
+// is none), and opens it with the desktop's program.
+void saveAndOpen(const office::Workbook& book) {
+    const QString old = QString::fromStdString(book.path().string());
+    if (QFile::exists(old) && !QFile::moveToTrash(old)) QFile::remove(old);
+    std::filesystem::create_directories(book.path().parent_path());
+    book.save();
+    std::string error;
+    if (!office::openWithDefaultProgram(book.path(), error))
+        shell::messages().show(shell::MessageIcon::Exclamation, "Excel", error);
+}
+
 // Runs a window's print; a failure to write its tables is shown and the window stays usable.
 void printing(const std::function<void()>& print) {
     try {
@@ -94,14 +109,27 @@ energy::ui::EnergyWindowServices services(QWidget* owner) {
                     printing([&] { energy::printReport(w.tables(), w.id(), printPlace(), hasSubordinates); });
                 },
             .printsvexcel =
-                [owner](energy::ui::EnergyReportWindow& w) {
+                [owner, hasSubordinates](energy::ui::EnergyReportWindow& w) {
                     std::string group;
-                    if (w.id().kpk == -1) {
-                        group = framework::params::runProgrammeGroupPicker(owner);
-                        if (group.empty()) return;  // a cancelled choice prints nothing
-                    }
-                    if (&w.layout() == &energy::currentLayout())
+                    if (w.id().kpk == -1) group = framework::params::runProgrammeGroupPicker(owner);
+                    if (&w.layout() == &energy::currentLayout()) {
+                        if (w.id().kpk == -1 && group.empty()) return;  // a cancelled choice prints nothing
                         printing([&] { energy::printGroup(w.tables(), w.id(), group, printPlace()); });
+                        return;
+                    }
+                    printing([&] {
+                        const std::optional<std::string> picked =
+                            w.id().kpk == -1 ? std::optional(group) : std::nullopt;
+                        const auto lines = energy::groupLines(w.tables(), w.id(), picked);
+                        if (lines.empty()) {
+                            shell::messages().show(shell::MessageIcon::Exclamation, "Увага!", "Немає даних!");
+                            return;
+                        }
+                        const energy::PrintPlace place = printPlace();
+                        const std::string code = picked && !group.empty() ? group : w.kpkText();
+                        saveAndOpen(energy::groupWorkbook(lines, place.sab / "zvit.xlsx", w.id().date,
+                                                          place.ustanova, code, !hasSubordinates));
+                    });
                 },
             .printsvtotalstr =
                 [owner](energy::ui::EnergyReportWindow& w) {
