@@ -13,6 +13,7 @@
 #include "platform/office/default_program.h"
 #include "platform/text/trim.h"
 #include "reports/energy/carrier_print.h"
+#include "reports/energy/carrier_workbook.h"
 #include "reports/energy/energy_prints.h"
 #include "reports/energy/group_workbook.h"
 #include "reports/energy/ui/energy_book_window.h"
@@ -79,16 +80,42 @@ std::string pickRows(db::Container& reports, QWidget* owner) {
     return picker.result();
 }
 
-// Writes the workbook over its older file, which goes to the desktop's trash (or is deleted where there
-// is none), and opens it with the desktop's program.
-void saveAndOpen(const office::Workbook& book) {
-    const QString old = QString::fromStdString(book.path().string());
+// The older file of a workbook goes to the desktop's trash, or is deleted where there is none.
+void discardOlder(const std::filesystem::path& file) {
+    const QString old = QString::fromStdString(file.string());
     if (QFile::exists(old) && !QFile::moveToTrash(old)) QFile::remove(old);
+}
+
+// Writes the workbook in place of its older file and opens it with the desktop's program.
+void saveAndOpen(const office::Workbook& book) {
+    discardOlder(book.path());
     std::filesystem::create_directories(book.path().parent_path());
     book.save();
     std::string error;
     if (!office::openWithDefaultProgram(book.path(), error))
         shell::messages().show(shell::MessageIcon::Exclamation, "Excel", error);
+}
+
+// The old layout's workbooks by carrier, one per picked book row that has lines; an entry's older file
+// goes in any case.
+void carrierWorkbooks(energy::ui::EnergyReportWindow& w, const std::string& picked) {
+    if (picked.empty()) return;
+    std::vector<energy::Subordinate> subordinates = subordinatesInOrder();
+    if (subordinates.empty()) {
+        shell::messages().show(shell::MessageIcon::None, "", "Нет данных");
+        return;
+    }
+    const energy::PrintPlace place = printPlace();
+    for (const energy::CarrierEntry& entry : energy::carrierEntries(
+             w.id(), picked, std::move(subordinates),
+             [] { return shell::messages().ask("Question...", "Печатать пустыe строки?"); }, place.kpkSum)) {
+        const std::filesystem::path file = place.sab / ("zvit" + entry.name + ".xlsx");
+        if (entry.lines.empty()) {
+            discardOlder(file);
+            continue;
+        }
+        saveAndOpen(energy::carrierWorkbook(entry, file, w.id().date, place.ustanova));
+    }
 }
 
 // Runs a window's print; a failure to write its tables is shown and the window stays usable.
@@ -133,8 +160,11 @@ energy::ui::EnergyWindowServices services(QWidget* owner) {
                 },
             .printsvtotalstr =
                 [owner](energy::ui::EnergyReportWindow& w) {
-                    if (&w.layout() != &energy::currentLayout()) return;
                     const std::string picked = pickRows(w.reports(), owner);
+                    if (&w.layout() == &energy::layout2010()) {
+                        printing([&] { carrierWorkbooks(w, picked); });
+                        return;
+                    }
                     printing([&] {
                         energy::printCarriers(
                             w.tables(), w.id(), picked, subordinatesInOrder(),
