@@ -1,6 +1,7 @@
 #include "app/energy_forms.h"
 
 #include <QDate>
+#include <QFile>
 
 #include "app/form_registry.h"
 #include "app/lotrix_library.h"
@@ -8,8 +9,13 @@
 #include "framework/consolidation/org_links.h"
 #include "framework/params/ui/programme_group_dialog.h"
 #include "platform/db/db_error.h"
+#include "platform/fs/program_folder.h"
+#include "platform/office/default_program.h"
 #include "platform/text/trim.h"
+#include "reports/energy/carrier_print.h"
+#include "reports/energy/carrier_workbook.h"
 #include "reports/energy/energy_prints.h"
+#include "reports/energy/group_workbook.h"
 #include "reports/energy/ui/energy_book_window.h"
 #include "reports/energy/ui/energy_launcher.h"
 #include "reports/energy/ui/energy_month_dialog.h"
@@ -35,16 +41,12 @@ std::shared_ptr<db::Container> currentReports() {
     return std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
 }
 
-std::filesystem::path workingFolder() {
-    const shell::AppState& state = shell::appState();
-    return state.lcfileini.empty() ? std::filesystem::current_path() : state.lcfileini.parent_path();
-}
-
 energy::PrintPlace printPlace() {
     const shell::AppState& state = shell::appState();
     const auto* kpkSum = std::get_if<db::Decimal>(&state.setting("KPKSUM"));
     const auto* ustanova = std::get_if<std::string>(&state.setting("USTANOVA"));
-    return {.sab = workingFolder() / "SAB",
+    // The templates are installed in the SAB folder beside the program, as for the other families.
+    return {.sab = fs::programFolder() / "SAB",
             .ustanova = ustanova ? std::string(text::trimBlanks(*ustanova)) : std::string(),
             .kpkSum = kpkSum && *kpkSum == db::Decimal(1),
             .runRep = runReportTemplate};
@@ -55,6 +57,65 @@ std::vector<framework::consolidation::OrgLink> subordinates() {
     db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
     const framework::consolidation::OrgTree tree = framework::consolidation::currentOrgTree(system);
     return framework::consolidation::OrgDirectory(tree).childrenOf(state.CURRENT_ORG);
+}
+
+// The direct subordinates with their order numbers.
+std::vector<energy::Subordinate> subordinatesInOrder() {
+    const shell::AppState& state = shell::appState();
+    db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
+    const db::Table org = db::Table::stored(system, "org");
+    std::vector<energy::Subordinate> out;
+    for (framework::consolidation::OrgLink& link : subordinates()) {
+        const auto rows = org.fetch({.where = "pkey = :key", .params = {{.name = "key", .value = link.key}}});
+        out.push_back(
+            {std::move(link), rows.empty() ? 0 : rows.front()["iord"].decimal().rescaled(0).mantissa()});
+    }
+    return out;
+}
+
+// energo_kekv over the report database's book.
+std::string pickRows(db::Container& reports, QWidget* owner) {
+    energy::ui::EnergyRowPicker picker(db::Table::stored(reports, "energo_spr"), owner);
+    picker.exec();
+    return picker.result();
+}
+
+// The older file of a workbook goes to the desktop's trash, or is deleted where there is none.
+void discardOlder(const std::filesystem::path& file) {
+    const QString old = QString::fromStdString(file.string());
+    if (QFile::exists(old) && !QFile::moveToTrash(old)) QFile::remove(old);
+}
+
+// Writes the workbook in place of its older file and opens it with the desktop's program.
+void saveAndOpen(const office::Workbook& book) {
+    discardOlder(book.path());
+    std::filesystem::create_directories(book.path().parent_path());
+    book.save();
+    std::string error;
+    if (!office::openWithDefaultProgram(book.path(), error))
+        shell::messages().show(shell::MessageIcon::Exclamation, "Excel", error);
+}
+
+// The old layout's workbooks by carrier, one per picked book row that has lines; an entry's older file
+// goes in any case.
+void carrierWorkbooks(energy::ui::EnergyReportWindow& w, const std::string& picked) {
+    if (picked.empty()) return;
+    std::vector<energy::Subordinate> subordinates = subordinatesInOrder();
+    if (subordinates.empty()) {
+        shell::messages().show(shell::MessageIcon::None, "", "Нет данных");
+        return;
+    }
+    const energy::PrintPlace place = printPlace();
+    for (const energy::CarrierEntry& entry : energy::carrierEntries(
+             w.id(), picked, std::move(subordinates),
+             [] { return shell::messages().ask("Question...", "Печатать пустыe строки?"); }, place.kpkSum)) {
+        const std::filesystem::path file = place.sab / ("zvit" + entry.name + ".xlsx");
+        if (entry.lines.empty()) {
+            discardOlder(file);
+            continue;
+        }
+        saveAndOpen(energy::carrierWorkbook(entry, file, w.id().date, place.ustanova));
+    }
 }
 
 // Runs a window's print; a failure to write its tables is shown and the window stays usable.
@@ -75,16 +136,42 @@ energy::ui::EnergyWindowServices services(QWidget* owner) {
                     printing([&] { energy::printReport(w.tables(), w.id(), printPlace(), hasSubordinates); });
                 },
             .printsvexcel =
-                [owner](energy::ui::EnergyReportWindow& w) {
+                [owner, hasSubordinates](energy::ui::EnergyReportWindow& w) {
                     std::string group;
-                    if (w.id().kpk == -1) {
-                        group = framework::params::runProgrammeGroupPicker(owner);
-                        if (group.empty()) return;  // a cancelled choice prints nothing
-                    }
-                    if (&w.layout() == &energy::currentLayout())
+                    if (w.id().kpk == -1) group = framework::params::runProgrammeGroupPicker(owner);
+                    if (&w.layout() == &energy::currentLayout()) {
+                        if (w.id().kpk == -1 && group.empty()) return;  // a cancelled choice prints nothing
                         printing([&] { energy::printGroup(w.tables(), w.id(), group, printPlace()); });
+                        return;
+                    }
+                    printing([&] {
+                        const std::optional<std::string> picked =
+                            w.id().kpk == -1 ? std::optional(group) : std::nullopt;
+                        const auto lines = energy::groupLines(w.tables(), w.id(), picked);
+                        if (lines.empty()) {
+                            shell::messages().show(shell::MessageIcon::Exclamation, "Увага!", "Немає даних!");
+                            return;
+                        }
+                        const energy::PrintPlace place = printPlace();
+                        const std::string code = picked && !group.empty() ? group : w.kpkText();
+                        saveAndOpen(energy::groupWorkbook(lines, place.sab / "zvit.xlsx", w.id().date,
+                                                          place.ustanova, code, !hasSubordinates));
+                    });
                 },
-            .printsvtotalstr = {}};
+            .printsvtotalstr =
+                [owner](energy::ui::EnergyReportWindow& w) {
+                    const std::string picked = pickRows(w.reports(), owner);
+                    if (&w.layout() == &energy::layout2010()) {
+                        printing([&] { carrierWorkbooks(w, picked); });
+                        return;
+                    }
+                    printing([&] {
+                        energy::printCarriers(
+                            w.tables(), w.id(), picked, subordinatesInOrder(),
+                            [] { return shell::messages().ask("Question...", "Печатать пустыe строки?"); },
+                            printPlace());
+                    });
+                }};
 }
 
 QWidget* openReportWindow(const energy::EnergyLayout& layout, const FormValues& values, MainWindow& window) {

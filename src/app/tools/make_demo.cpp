@@ -13,6 +13,7 @@
 #include "reports/annual/demo_annual_reports.h"
 #include "reports/balance/demo_balance.h"
 #include "reports/branch/demo_labour.h"
+#include "reports/energy/demo_energy.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
 #include "reports/payroll/funds/demo_funds.h"
@@ -66,6 +67,8 @@ int main(int argc, char* argv[]) {
                                                                year);
         pelt::reports::branch::writeDemoLabour(std::filesystem::absolute(folder) / "data",
                                                pelt::fs::programFolder(), year);
+        pelt::reports::energy::writeDemoEnergy(std::filesystem::absolute(folder) / "data", folder / "vuz.ini",
+                                               year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {

@@ -129,7 +129,6 @@ std::vector<std::filesystem::path> sendHead(const HeadSend& request,
     const db::Decimal computer = transfer::computerStamp(*request.computer);
     db::Container head(request.headReportDb, db::OpenMode::ReadOnly);
     for (const TransferReport* report : chosen) {
-        if (report->kind == transfer::TakeKind::Energy) continue;
         for (const auto& table : transfer::tablesOf(*report, request.reportDate)) {
             const auto decl = db::Table::stored(head, table).decl();
             std::vector<std::string> names;

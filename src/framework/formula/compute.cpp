@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 
 #include "framework/formula/evaluate.h"
 #include "framework/formula/messages.h"
@@ -341,7 +342,11 @@ private:
     std::vector<SignedTerm> sums_;
     std::vector<std::optional<std::size_t>> textPrefixes_;  // scratch of bindRow
     TermIndex termIndex_;
-    std::map<std::string, std::size_t, std::less<>> prefixes_;
+    struct PrefixHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, std::size_t, PrefixHash, std::equal_to<>> prefixes_;
 };
 
 }  // namespace

@@ -50,7 +50,7 @@ void normalise(std::vector<Field>& fields, int memoWidth, const std::filesystem:
         if (!validName(f.name))
             throw DbfError(file,
                            fmt::format("ім'я поля \"{}\" має складатися з 1-10 латинських літер, цифр або "
-                                       "\"_\" і починатися з літери",
+                                       "\"_\" і починатися з літери або \"_\"",
                                        f.name));
         std::transform(f.name.begin(), f.name.end(), f.name.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

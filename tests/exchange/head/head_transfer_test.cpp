@@ -141,6 +141,31 @@ std::vector<std::string> headersAndLines(const stdfs::path& db) {
     return out;
 }
 
+// The energy report goes with the other families: the subordinates' rows of the date in the table of its
+// layout, stamped with their codes.
+TEST(HeadTransfer, TheEnergyReportIsSentFromTheTableOfItsLayout) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a");
+    Head sender{a};
+    const auto addEnergy = [](const stdfs::path& db, const char* table, const char* date, int nstr) {
+        db::Container c(db);
+        db::Table::stored(c, table).insert(db::FieldValues{
+            {"datvz", db::DateText{date}}, {"kpk_kod", 7}, {"nstr", nstr}, {"energo_spr", "E000000010"}});
+    };
+    addEnergy(sender.reportDb("fin"), "energo_zvit_new", "2011-03-31", 20);
+    addEnergy(sender.reportDb("fin"), "energo_zvit_new", "2011-03-31", 10);
+    addEnergy(sender.reportDb("mng"), "energo_zvit_new", "2011-03-31", 10);
+    addEnergy(sender.reportDb("mng"), "energo_zvit_new", "2011-02-28", 10);  // another date
+    addEnergy(sender.reportDb("mng"), "energo_zvit", "2011-03-31", 10);      // the other layout
+    stdfs::create_directories(dir / "t");
+    const auto files = sendQuarter(sender, dir / "t", {transfer::findReport("Енергоносії")});
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename(), "_energo_zvit_new.dbf");
+    dbf::Reader in(files[0]);
+    EXPECT_EQ(in.recordCount(), 3u);
+}
+
 TEST(HeadTransfer, HeadersWithTheirLinesReplaceTheSubordinatesSliceOnce) {
     app::registerAllReportTables();
     test::TempDir dir;

@@ -82,6 +82,33 @@ private slots:
         QCOMPARE(launcher.reportList().count(), 1);
         QCOMPARE(launcher.reportList().item(0)->text(), QString("31/03/2011 | 110170"));
     }
+
+    void theOldLayoutPaintsItsComputedColumnsUntilClosingAndDatesItsHeaders() {
+        test::EnergyTree tree;
+        test::ScopedMessages messages;
+        tree.bookRow("A", "K10", 10, {{"f_z_d", "b10+1"}, {"f_z_k", "-1"}});
+        tree.bookRow("A", "K20", 20, {{"f_z_d", "b20+1"}});
+        const energy::ReportId id{{2010, 1, 31}, test::kMarch.kpk};
+        for (const char* key : {"K10", "K20"}) tree.row("A", "energo_zvit", id, key, key[1] == '1' ? 10 : 20);
+        energy::ui::EnergyReportWindow window(std::make_shared<db::Container>(tree.reportDb("A")),
+                                              energy::layout2010(), id.date, " 110170",
+                                              energy::ui::EnergyWindowServices{});
+        QCOMPARE(window.model().rowCount(), 2);
+        const auto header = [&](int c) { return window.model().headerData(c, Qt::Horizontal).toString(); };
+        QVERIFY(header(4).startsWith("Заборгованість на 01.01.2010 р. (згідно форми 7)"));
+        QVERIFY(header(14).startsWith("Перед. у місц. бюдж. на січень - січень"));
+        QCOMPARE(window.model().pink(),
+                 (std::set<std::string>{"z_d"}));  // z_k has a formula on one line only
+        QVERIFY(!test::typeIntoCell(window.grid(), window.model().index(0, 5), "3"));
+        QVERIFY(test::typeIntoCell(window.grid(), window.model().index(1, 5), "3"));
+        messages->answers = {true};
+        window.grid().setCurrentIndex(window.model().index(1, 0));
+        window.deleteRow();
+        QCOMPARE(window.model().rowCount(), 1);
+        QCOMPARE(window.model().pink(), (std::set<std::string>{"z_d", "z_k"}));  // painted stays painted
+        QVERIFY(window.close());
+        QCOMPARE(tree.cells("A", "energo_zvit", id, {"z_d", "z_k"}), (test::Cells{{10, "1.000|-1.000"}}));
+    }
 };
 
 QTEST_MAIN(EnergyWindowTest)

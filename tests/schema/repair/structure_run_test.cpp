@@ -184,13 +184,15 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
         all.push_back({table, {"nstr"}, "cname", {{"nstr", 997}, {"cname", "власний"}}});
 
     db::Container templ(program / kTemplateFolder / "my" / shell::kReportDatabase, db::OpenMode::ReadOnly);
-    // Every book of the template with rows that an import fills is in the table above.
+    // Every book of the template with rows that an import fills is in the table above; the energy book is
+    // copied over whole, its keys the same in every organisation.
     std::set<std::string> covered;
     for (const auto& book : all) covered.insert(book.table);
     for (const auto& member : imports::members())
         for (const auto& book : member.tables)
             if (member.place == imports::Place::Report && templ.hasTable(book.name) &&
-                book.name != "is_err" && db::Table::stored(templ, book.name).count() > 0)
+                book.name != "is_err" && book.name != "energo_spr" &&
+                db::Table::stored(templ, book.name).count() > 0)
                 EXPECT_TRUE(covered.contains(book.name)) << book.name;
 
     const auto identityOf = [](const db::Record& row, const Book& book) {
