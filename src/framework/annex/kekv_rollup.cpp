@@ -33,9 +33,9 @@ void addCells(Cells& sums, const Cells& cells) {
     for (const auto& [field, amount] : cells) sums[field] += amount;
 }
 
-Cells zero(const KekvRollUp& spec) {
+Cells zero(const KekvRollUp& rollUp) {
     Cells cells;
-    for (const std::string& f : spec.amounts) cells[f] = db::Decimal(0);
+    for (const std::string& f : rollUp.amounts) cells[f] = db::Decimal(0);
     return cells;
 }
 
@@ -45,11 +45,11 @@ db::FieldValues cellValues(const Cells& cells) {
     return values;
 }
 
-db::FieldValues newRow(const ReportCondition& report, const KekvRollUp& spec, std::int64_t kpk,
+db::FieldValues newRow(const ReportCondition& report, const KekvRollUp& rollUp, std::int64_t kpk,
                        std::int64_t kekv, const Cells& cells, const std::string& bank) {
     db::FieldValues values = framework::annex::reportValues(report);
     values.insert(values.end(), {{"kpk", kpk}, {"kekv", kekv}, {"is_sum", false}});
-    if (!spec.bank.empty()) values.emplace_back(spec.bank, bank);
+    if (!rollUp.bank.empty()) values.emplace_back(rollUp.bank, bank);
     const db::FieldValues amounts = cellValues(cells);
     values.insert(values.end(), amounts.begin(), amounts.end());
     return values;
@@ -86,11 +86,11 @@ struct Programme {
 };
 
 // The programme's KEKV-0 rows that join its total.
-std::vector<const CodeRow*> uncodedRows(const Programme& programme, const KekvRollUp& spec) {
+std::vector<const CodeRow*> uncodedRows(const Programme& programme, const KekvRollUp& rollUp) {
     std::vector<const CodeRow*> rows;
     for (const CodeRow& row : programme.rows) {
         if (row.removed || row.kekv != 0) continue;
-        if (!spec.firstUncodedOnly || rows.empty())
+        if (!rollUp.firstUncodedOnly || rows.empty())
             rows.push_back(&row);
         else if (row.recno < rows.front()->recno)
             rows.front() = &row;
@@ -100,7 +100,7 @@ std::vector<const CodeRow*> uncodedRows(const Programme& programme, const KekvRo
 
 }  // namespace
 
-void rollUpProgrammes(db::Table& table, const ReportCondition& report, const KekvRollUp& spec) {
+void rollUpProgrammes(db::Table& table, const ReportCondition& report, const KekvRollUp& rollUp) {
     std::map<std::int64_t, Programme> programmes;
     std::map<std::int64_t, std::int64_t> totalRows;  // the first total row of each programme
     for (const db::Record& record : byRowNumber(table, report)) {
@@ -110,43 +110,43 @@ void rollUpProgrammes(db::Table& table, const ReportCondition& report, const Kek
             continue;
         }
         CodeRow row{.recno = record.recno(), .kekv = kekv, .cells = {}, .bank = {}};
-        for (const std::string& f : spec.amounts) row.cells[f] = amountOf(record[f]);
-        if (!spec.bank.empty()) row.bank = std::string(record[spec.bank].text());
+        for (const std::string& f : rollUp.amounts) row.cells[f] = amountOf(record[f]);
+        if (!rollUp.bank.empty()) row.bank = std::string(record[rollUp.bank].text());
         programmes[kpk].rows.push_back(std::move(row));
     }
     for (auto& [kpk, programme] : programmes) {
-        programme.total = zero(spec);
+        programme.total = zero(rollUp);
         for (const std::int64_t level : {10, 100, 1000, 10000}) programme.rollUp(level);
-        for (const CodeRow* row : uncodedRows(programme, spec)) {
+        for (const CodeRow* row : uncodedRows(programme, rollUp)) {
             addCells(programme.total, row->cells);
             programme.lastBank = row->bank;
         }
         for (const CodeRow& row : programme.rows) {
             if (row.recno && row.removed) table.markDeleted(*row.recno);
             if (!row.recno && !row.removed)
-                table.insert(newRow(report, spec, kpk, row.kekv, row.cells, row.bank));
+                table.insert(newRow(report, rollUp, kpk, row.kekv, row.cells, row.bank));
         }
-        if (spec.totalNeedsCodes && !programme.reachedZero) continue;
+        if (rollUp.totalNeedsCodes && !programme.reachedZero) continue;
         if (const auto found = totalRows.find(kpk); found != totalRows.end()) {
             table.update(found->second, cellValues(programme.total));
             continue;
         }
-        db::FieldValues total = newRow(report, spec, kpk, kTotalKekv, programme.total, programme.lastBank);
+        db::FieldValues total = newRow(report, rollUp, kpk, kTotalKekv, programme.total, programme.lastBank);
         total.emplace_back("cname", "Разом за програмою " + std::to_string(kpk) + ": ");
         table.insert(total);
     }
 }
 
-void insertGrandTotal(db::Table& table, const ReportCondition& report, const KekvRollUp& spec,
+void insertGrandTotal(db::Table& table, const ReportCondition& report, const KekvRollUp& rollUp,
                       const std::string& name) {
-    Cells sums = zero(spec);
+    Cells sums = zero(rollUp);
     std::string bank;
     for (const db::Record& row : byRowNumber(table, report)) {
         if (wholeOf(row["kekv"]) != kTotalKekv) continue;
-        for (const std::string& f : spec.amounts) sums[f] += amountOf(row[f]);
-        if (!spec.bank.empty()) bank = std::string(row[spec.bank].text());
+        for (const std::string& f : rollUp.amounts) sums[f] += amountOf(row[f]);
+        if (!rollUp.bank.empty()) bank = std::string(row[rollUp.bank].text());
     }
-    db::FieldValues total = newRow(report, spec, 0, kTotalKekv, sums, bank);
+    db::FieldValues total = newRow(report, rollUp, 0, kTotalKekv, sums, bank);
     total.emplace_back("cname", name);
     table.insert(total);
 }

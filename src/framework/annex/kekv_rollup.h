@@ -29,12 +29,12 @@ inline constexpr std::int64_t kTotalKekv = 9999;
 // the programme total, written into the programme's first total row, or inserted as
 // "Разом за програмою " + code + ": ". The caller holds the transaction.
 void rollUpProgrammes(db::Table& table, const framework::report::ReportCondition& report,
-                      const KekvRollUp& spec);
+                      const KekvRollUp& rollUp);
 
 // Inserts the grand-total row: KPK 0, KEKV 9999, `name`, the sums of every total row of the report (and
 // the bank of the last of them).
 void insertGrandTotal(db::Table& table, const framework::report::ReportCondition& report,
-                      const KekvRollUp& spec, const std::string& name);
+                      const KekvRollUp& rollUp, const std::string& name);
 
 // Every row of the report numbered KPK x 1000 + KEKV; a row of KPK 0 `zeroKpkBase` + KEKV.
 // Type 3: the report's rows replaced by the sums of the date's rows of types 1 and 2 by KEKV and programme

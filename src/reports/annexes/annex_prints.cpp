@@ -158,7 +158,7 @@ std::vector<framework::annex::AnnexLine> subordinateAnnexLines(const framework::
         *annex.subordinatePrint, treasury::prints::subordinateReports(tree, decl, condition, false, false));
 }
 
-print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::annex::LinePrint& spec,
+print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::annex::LinePrint& linePrint,
                               const std::vector<framework::annex::AnnexLine>& lines,
                               const framework::report::ReportIdentity& id, print::PrintRequisites requisites,
                               const std::string& typeName) {
@@ -168,15 +168,15 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
                               {"rad", MemoryType::Text},
                               {"kpk", MemoryType::Integer}},
                              {}};
-    for (const std::string& f : spec.amounts) rescur.fields.push_back({f, MemoryType::Number});
-    for (const std::string& f : spec.texts) rescur.fields.push_back({f, MemoryType::Text});
+    for (const std::string& f : linePrint.amounts) rescur.fields.push_back({f, MemoryType::Number});
+    for (const std::string& f : linePrint.texts) rescur.fields.push_back({f, MemoryType::Text});
     // The programme is a field of every line already.
-    const bool ownOrderField = !spec.orderNumber.empty() && spec.orderNumber != "kpk";
-    if (ownOrderField) rescur.fields.push_back({spec.orderNumber, MemoryType::Integer});
+    const bool ownOrderField = !linePrint.orderNumber.empty() && linePrint.orderNumber != "kpk";
+    if (ownOrderField) rescur.fields.push_back({linePrint.orderNumber, MemoryType::Integer});
     for (const framework::annex::AnnexLine& line : lines) {
         std::vector<MemoryValue> values = {int32(line.nstr), line.cname, line.rad, int32(line.kpk)};
-        for (const std::string& f : spec.amounts) values.emplace_back(line.amounts.at(f));
-        for (const std::string& f : spec.texts) values.emplace_back(line.texts.at(f));
+        for (const std::string& f : linePrint.amounts) values.emplace_back(line.amounts.at(f));
+        for (const std::string& f : linePrint.texts) values.emplace_back(line.texts.at(f));
         if (ownOrderField) values.emplace_back(int32(line.order));
         rescur.rows.push_back(std::move(values));
     }
@@ -186,16 +186,16 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
                           "",
                           !annex.minusOneIsAmount};
     for (const auto& column : annex.form.columns) {
-        const bool text = std::ranges::find(spec.texts, column.field) != spec.texts.end();
+        const bool text = std::ranges::find(linePrint.texts, column.field) != linePrint.texts.end();
         if (column.field != "cname" &&
-            (isAmount(annex, column.field) || text || column.field == spec.orderNumber))
+            (isAmount(annex, column.field) || text || column.field == linePrint.orderNumber))
             band.columns.push_back(gridColumn(annex, column, column.number + 1));
     }
     const framework::annex::DateWordsText words = framework::annex::lineDateWords(id.ddate, id.mk);
     print::PrintTable val = valTable(id, words, id.dm == 2 ? "M" : "Д", periodWords(id.mk));
     val.fields.push_back({"_adi_tp", MemoryType::Text});
     val.rows.front().emplace_back(typeName);
-    return {spec.layout, {std::move(rescur), std::move(val)}, {std::move(band)}, std::move(requisites)};
+    return {linePrint.layout, {std::move(rescur), std::move(val)}, {std::move(band)}, std::move(requisites)};
 }
 
 }  // namespace pelt::reports::annexes

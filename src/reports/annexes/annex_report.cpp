@@ -52,13 +52,13 @@ std::map<std::int64_t, std::string> AnnexReport::kpkNames() const {
 
 print::PrintJob AnnexReport::formPrint(std::optional<text::Date> printDate) {
     db::Table& table = form_->table();
-    const framework::annex::FormPrint& spec = form_->annex().formPrint;
+    const framework::annex::FormPrint& layouts = form_->annex().formPrint;
     print::PrintJob job = formPrintJob(form_->annex(), table.fetch(form_->condition().toQuery(table.decl())),
                                        form_->identity(), kpkNames(), requisites(), printDate);
-    if (spec.byPeriodKind)
-        job.layout = form_->identity().mk == 3 ? spec.layout : spec.plainLayout;
-    else if (!spec.plainLayout.empty() && host_->currentSetting("MY_SEPARAT") != "1")
-        job.layout = spec.plainLayout;
+    if (layouts.byPeriodKind)
+        job.layout = form_->identity().mk == 3 ? layouts.layout : layouts.plainLayout;
+    else if (!layouts.plainLayout.empty() && host_->currentSetting("MY_SEPARAT") != "1")
+        job.layout = layouts.plainLayout;
     return job;
 }
 

@@ -63,9 +63,9 @@ void annex27Totals(db::Table& table, const framework::report::ReportCondition& r
     db::Transaction tx(table.container());
     for (const db::Record& row : table.fetch(report.toQuery(table.decl())))
         if (framework::report::wholeOf(row["kekv"]) == kTotalKekv) table.markDeleted(row.recno());
-    const KekvRollUp spec{.amounts = amounts(), .bank = "bank"};
-    rollUpProgrammes(table, report, spec);
-    insertGrandTotal(table, report, spec, "Всього по установі: ");
+    const KekvRollUp rollUp{.amounts = amounts(), .bank = "bank"};
+    rollUpProgrammes(table, report, rollUp);
+    insertGrandTotal(table, report, rollUp, "Всього по установі: ");
     renumberByProgramme(table, report, 99999999000);
     tx.commit();
 }

@@ -148,9 +148,9 @@ void annex33Totals(db::Table& table, const ReportCondition& report,
     if (id.naditp == 3) {
         combineFundTypes(table, report, id.ddate, amounts());
     } else {
-        const KekvRollUp spec{.amounts = amounts()};
-        rollUpProgrammes(table, report, spec);
-        insertGrandTotal(table, report, spec, "Разом: ");
+        const KekvRollUp rollUp{.amounts = amounts()};
+        rollUpProgrammes(table, report, rollUp);
+        insertGrandTotal(table, report, rollUp, "Разом: ");
         renumberByProgramme(table, report, 99999999999);
     }
     wholeInstitution(table, report);

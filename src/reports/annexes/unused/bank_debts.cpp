@@ -36,11 +36,11 @@ void bankDebtTotals(db::Table& table, const ReportCondition& report, std::int64_
     if (reportType == 3) {
         combineFundTypes(table, report, date, amounts());
     } else {
-        const KekvRollUp spec{.amounts = amounts(), .firstUncodedOnly = true, .totalNeedsCodes = true};
-        rollUpProgrammes(table, report, spec);
+        const KekvRollUp rollUp{.amounts = amounts(), .firstUncodedOnly = true, .totalNeedsCodes = true};
+        rollUpProgrammes(table, report, rollUp);
         ReportCondition totals = report;
         totals.add("kekv", kTotalKekv);
-        if (table.count(totals.toQuery(table.decl())) > 0) insertGrandTotal(table, report, spec, "Разом: ");
+        if (table.count(totals.toQuery(table.decl())) > 0) insertGrandTotal(table, report, rollUp, "Разом: ");
         renumberByProgramme(table, report, kBankDebtsNoProgramme);
         if (lastOfProgramme.size() == 1 && wholeOf(lastOfProgramme.begin()->second["kekv"]) == 0) {
             const db::Record& only = lastOfProgramme.begin()->second;
