@@ -14,6 +14,7 @@
 #include "app/execution_forms.h"
 #include "app/fund_forms.h"
 #include "app/vat_forms.h"
+#include "app/other_tax_forms.h"
 #include "app/main_window.h"
 #include "app/output_forms.h"
 #include "app/payroll_forms.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerEnergyForms(forms, window);
     pelt::app::registerFundForms(forms, window);
     pelt::app::registerVatForms(forms, window);
+    pelt::app::registerOtherTaxForms(forms, window);
     pelt::app::registerExecutionForms(forms, window);
     pelt::app::registerBranchForms(forms, window);
     pelt::app::registerSelfSupportingForms(forms, window);
