@@ -1,6 +1,6 @@
 #pragma once
 // Registers the window sets of the other tax declarations: the communal-tax calculation (prkp) and the
-// personal-income-tax declaration (ndsf).
+// personal-income-tax declaration (ndsf) with its row book (ndsf_spr).
 namespace pelt::app {
 
 class FormRegistry;

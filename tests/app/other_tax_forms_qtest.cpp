@@ -1,5 +1,5 @@
-// The income-tax declaration reached through the registry as the pad's bar reaches it: created, its header
-// taken from the organisation, row 07 totalled on the rows page and J0501001 written.
+// The communal-tax calculation and the income-tax declaration reached through the registry as the pad's bars
+// reach them: created, filled from the organisation, totalled and written as their XML declarations.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -11,15 +11,18 @@
 #include "app/main_window.h"
 #include "app/other_tax_forms.h"
 #include "app/tables/all_report_tables.h"
+#include "framework/rowbook/ui/section_book_window.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "reports/tax/ui/ndsf_windows.h"
+#include "reports/tax/ui/prkp_windows.h"
 #include "shell/core/data_folders.h"
 #include "support/demo_state.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
 using reports::tax::ui::NdsfWindows;
+using reports::tax::ui::PrkpWindows;
 
 namespace {
 
@@ -48,24 +51,103 @@ std::string rootOrg() {
     return {};
 }
 
+// A demo installation with the forms registered over a shown main window.
+struct Registered {
+    test::TempDir dir;
+    std::unique_ptr<app::MainWindow> main;
+    app::FormRegistry forms;
+
+    Registered() {
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        auto& state = shell::appState();
+        state.CURRENT_ORG = rootOrg();
+        state.setSetting("R_NAME", std::string("Університет"));
+        state.setSetting("USTANOVA", std::string("Університет"));
+        state.setSetting("EDRPOU", std::string("12345678"));
+        state.gadres = "вул. Січова, 5";
+        main = std::make_unique<app::MainWindow>();
+        main->show();
+        app::registerOtherTaxForms(forms, *main);
+    }
+};
+
 }  // namespace
 
 class OtherTaxFormsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void prkpFromTheRegistryToTheXmlFile() {
+        Registered r;
+        test::ScopedMessages messages;
+        PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
+        QVERIFY(set != nullptr);
+        auto* list = set->listWindow();
+        list->txtDate->setText(QStringLiteral("31/02/2010"));  // no date: refused, nothing created
+        list->cmdCreate->click();
+        QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
+        QCOMPARE(list->lstRepList->count(), 0);
+        list->txtDate->setText(QStringLiteral("05/03/2010"));
+        list->cmdCreate->click();
+        QCOMPARE(list->lstRepList->count(), 1);
+        auto* card = set->card();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->box("txt2")->text(), QStringLiteral("12345678"));
+        QCOMPARE(card->box("addr")->text(), QStringLiteral("вул. Січова, 5"));
+        QCOMPARE(card->box("n2")->text(), QStringLiteral("17.00"));
+        type(card->box("n1"), "10");
+        type(card->box("n4"), "10");
+        card->check("b6")->click();  // quarter: the period text starts again from zeros
+        QCOMPARE(card->box("txt1")->text(), QStringLiteral("0кв0000"));
+        set->total();
+        QCOMPARE(card->box("n3")->text(), QStringLiteral("170.00"));
+        QCOMPARE(card->box("n5")->text(), QStringLiteral("17.00"));
+
+        const QString path = QString::fromStdString((r.dir / "j0300104.xml").string());
+        answerPath(path);
+        set->writeXml();
+        QCOMPARE(messages->shown.back().text, "Выгрузка успешно завершена.\nФайл " + path.toStdString());
+        const std::string bytes = test::readBytes(r.dir / "j0300104.xml");
+        QVERIFY(bytes.find("  <R03G3>170.00</R03G3> \n") != std::string::npos);
+        QVERIFY(bytes.find("  <HKV>1</HKV> \n") != std::string::npos);
+        QVERIFY(bytes.find("  <C_RAJ>63</C_RAJ> \n") != std::string::npos);
+
+        answerPath(QString::fromStdString((r.dir / "missing" / "j.xml").string()));  // no such folder
+        set->writeXml();
+        QVERIFY(messages->shown.back().text.find("не записано") != std::string::npos);
+        QVERIFY(!std::filesystem::exists(r.dir / "missing"));
+        set->listWindow()->close();
+    }
+
+    void ndsfBookAddsAndMarksRows() {
+        Registered r;
+        test::ScopedMessages messages;
+        auto* book =
+            qobject_cast<framework::rowbook::SectionBookWindow*>(r.forms.open("ndsf_spr", {}, nullptr));
+        QVERIFY(book != nullptr);
+        const int rows = book->model().rowCount();
+        QCOMPARE(rows, 17);  // the template's codes 01 to 15, 11.1 and 11.2
+        book->cmbSection->setCurrentIndex(3);
+        book->txtName->setText(QStringLiteral("Власний рядок"));
+        book->addRow();  // no code
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Для добавления записи необходимо ввести номер строки"));
+        QCOMPARE(book->model().rowCount(), rows);
+        book->txtCode->setText(QStringLiteral("16"));
+        book->addRow();
+        QCOMPARE(book->model().rowCount(), rows + 1);
+        book->grid->setCurrentIndex(book->model().index(rows, 0));
+        book->toggleCurrentMark();
+        QCOMPARE(book->model().rowCount(), rows + 1);  // marked rows stay shown
+        QCOMPARE(book->model().index(rows, 4).data().toString(), QStringLiteral("*"));
+        book->close();
+    }
+
     void ndsfFromTheRegistryToTheXmlFile() {
-        test::TempDir dir;
-        app::registerAllReportTables();
-        test::openDemoInstallation(dir.path());
-        auto& state = shell::appState();
-        state.CURRENT_ORG = rootOrg();
-        state.setSetting("R_NAME", std::string("Університет"));
-        state.setSetting("EDRPOU", std::string("12345678"));
-        auto main = std::make_unique<app::MainWindow>();
-        main->show();
-        app::FormRegistry forms;
-        app::registerOtherTaxForms(forms, *main);
+        Registered r;
+        auto& forms = r.forms;
+        const auto& dir = r.dir;
         test::ScopedMessages messages;
 
         QVERIFY(forms.isRegistered("ndsf"));

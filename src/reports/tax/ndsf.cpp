@@ -178,6 +178,16 @@ std::string incomeTaxListLine(const db::Record& head) {
            text::toDayMonthYear(storedDate(head["datepo"])) + " група " + head["gr"].decimal().toString(0);
 }
 
+std::variant<std::int64_t, std::string> addIncomeTaxBookRow(db::Table& book, std::string_view code,
+                                                            int section, std::string_view name) {
+    const std::string c = trimmed(code), n = trimmed(name);
+    if (section == 0) return std::string(kBookNoSection);
+    if (n.empty()) return std::string(kBookNoName);
+    if (c.empty()) return std::string(kBookNoCode);
+    return book.insert(
+        db::FieldValues{{"nstr", c}, {"gr", db::Decimal(section)}, {"cname", n}, {"vval", ""}});
+}
+
 std::vector<print::PrintTable> incomeTaxPrint(const IncomeTaxTables& t, const db::Record& head,
                                               const IncomeTaxOrg& org) {
     print::PrintTable hdr = framework::record_set::fieldsCopy(t.heads, head, "hdr");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "framework/print/print_job.h"
@@ -79,6 +80,14 @@ inline constexpr std::string_view kSectionTitles[] = {
     "Показники",
     "Показники розрахунків податкових зобов'зань у зв'зку з виправленням самостійно виявлених помилок",
     "Інші показники"};
+
+// The row book ndsf_spr: a row appended with its trimmed code and name, its section and an empty value.
+// No section (0), a blank name or a blank code, checked in that order, gives its message and adds nothing.
+inline constexpr std::string_view kBookNoSection = "Для добавления записи необходимо выбрать роздел (1 .. 3)";
+inline constexpr std::string_view kBookNoName = "Для добавления записи необходимо ввести наименование строки";
+inline constexpr std::string_view kBookNoCode = "Для добавления записи необходимо ввести номер строки";
+std::variant<std::int64_t, std::string> addIncomeTaxBookRow(db::Table& book, std::string_view code,
+                                                            int section, std::string_view name);
 
 // The print: table lcRep (one record per row: the head's fields, nstr, vval, cname, summe, gr_kod,
 // gr_name; h27 and h28 padded with zeros to seven characters), table val with _BOSS_IDKOD and

@@ -86,6 +86,34 @@ TEST_F(NdsfTest, TakingTheHeaderAgainClearsTheOtherKindsAndKeepsTheOfficeWithout
     EXPECT_EQ(head["h5"].text(), "Інша назва");
 }
 
+TEST_F(NdsfTest, TheBookAddsARowOnlyWithSectionNameAndCode) {
+    struct Case {
+        const char* code;
+        int section;
+        const char* name;
+        std::string_view refusal;  // empty: added
+    };
+    const Case cases[] = {
+        {"", 0, "", kBookNoSection},
+        {"", 2, "  ", kBookNoName},
+        {"  ", 2, "Рядок", kBookNoCode},
+        {" 11.1 ", 2, " Рядок 11.1 ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto added = addIncomeTaxBookRow(book, c.code, c.section, c.name);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(std::get<std::string>(added), c.refusal);
+            continue;
+        }
+        const db::Record row = *book.get(std::get<std::int64_t>(added));
+        EXPECT_EQ(row["nstr"].text(), "11.1");
+        EXPECT_EQ(row["cname"].text(), "Рядок 11.1");
+        EXPECT_EQ(row["gr"].decimal(), db::Decimal(2));
+    }
+    EXPECT_EQ(book.count(), 1);
+}
+
 TEST(NdsfMarks, KindsAreExclusiveAndThePersonMarksOpposite) {
     using States = std::vector<std::pair<std::string, bool>>;
     EXPECT_EQ(

@@ -13,6 +13,7 @@ namespace {
 using framework::qText;
 using framework::record_set::written;
 
+constexpr const char* kSetProperty = "prkpSet";
 constexpr const char* kTitle = "Податковий розрахунок комунального податку";
 
 std::vector<HeadLine> cardLines() {
@@ -42,7 +43,7 @@ std::vector<HeadLine> cardLines() {
          "Код органу місцевого самоврядування за місцезнаходженням об'єкта оподаткування за КОАТУУ",
          {{"txt8"}}},
         {"", "Одиниця виміру - грн.коп.", {}},
-        {"Код ряд.", "Показники", {{"", "Усього"}}},
+        {"Код ряд.", "Показники                                                  Усього", {}},
     };
     const char* const rows[][2] = {
         {"01", "Кількісний склад працівників* за базовий податковий (звітний) період"},
@@ -115,12 +116,18 @@ PrkpWindows::PrkpWindows(std::shared_ptr<db::Container> reports, TaxHooks hooks,
                  return true;
              }});
     list_->setObjectName(QStringLiteral("prkp"));
+    list_->setProperty(kSetProperty, QVariant::fromValue<QObject*>(this));
     addForm(list_);
     buildCard();
     connect(list_, &QObject::destroyed, this, [this] { end(); });
 }
 
 PrkpWindows::~PrkpWindows() = default;
+
+PrkpWindows* PrkpWindows::of(const QWidget* listWindow) {
+    return listWindow ? qobject_cast<PrkpWindows*>(listWindow->property(kSetProperty).value<QObject*>())
+                      : nullptr;
+}
 
 void PrkpWindows::buildCard() {
     card_ = new HeadPage("Отчет (Податковий розрахунок комунального податку)", kTitle, prkp_, cardLines());

@@ -26,6 +26,8 @@ public:
     // db::DbError when the report database lacks the table.
     PrkpWindows(std::shared_ptr<db::Container> reports, TaxHooks hooks, CommunalOrg org);
     ~PrkpWindows() override;
+    // The set of a list window, or null.
+    static PrkpWindows* of(const QWidget* listWindow);
 
     framework::record_set::DatedListWindow* listWindow() const { return list_; }
     HeadPage* card() const { return card_; }
