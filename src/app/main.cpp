@@ -16,6 +16,7 @@
 #include "app/vat_forms.h"
 #include "app/invoice_register_forms.h"
 #include "app/labour_forms.h"
+#include "app/other_tax_forms.h"
 #include "app/main_window.h"
 #include "app/output_forms.h"
 #include "app/payroll_forms.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
     pelt::app::registerEnergyForms(forms, window);
     pelt::app::registerFundForms(forms, window);
     pelt::app::registerVatForms(forms, window);
+    pelt::app::registerOtherTaxForms(forms, window);
     pelt::app::registerExecutionForms(forms, window);
     pelt::app::registerBranchForms(forms, window);
     pelt::app::registerInvoiceRegisterForms(forms, window);

@@ -17,8 +17,6 @@
 #include "shell/core/messages.h"
 
 namespace pelt::app {
-namespace {
-
 namespace tax = reports::tax::ui;
 
 tax::TaxHooks taxHooks(MainWindow& window) {
@@ -44,19 +42,6 @@ tax::TaxHooks taxHooks(MainWindow& window) {
 std::shared_ptr<db::Container> reportDatabase() {
     return std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
 }
-
-// Opens a window set; a report database it cannot open is told in one message.
-template <class Open>
-QWidget* opened(Open open) {
-    try {
-        return open();
-    } catch (const db::DbError& e) {
-        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void registerVatForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm("nds", [&window](const shell::menu::FormValues&, QWidget*) {

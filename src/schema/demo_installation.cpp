@@ -84,9 +84,9 @@ void writeConfiguration(const stdfs::path& folder, const stdfs::path& dataRoot,
         {"protError", "0"}, {"FormUv", "1"},        {"is_update", "0"}};
     for (auto [key, value] : conf) ini.setValue("CONF", key, value);
     ini.setValue("CONF", "dataexe", stamp);
-    for (const char* key : {"Zar", "En", "Osn", "order"}) ini.setValue("Call", key, "0");
-    ini.setValue("Call", "Nal", "1");  // the tax pad with the tax-invoice registers
-    ini.setValue("Call", "Otr", "1");  // the branch reports
+    for (const char* key : {"En", "Osn", "order"}) ini.setValue("Call", key, "0");
+    // The payroll and tax pads (the tax-invoice registers, the communal and income taxes) and the branch reports.
+    for (const char* key : {"Zar", "Nal", "Otr"}) ini.setValue("Call", key, "1");
     ini.setValue("savedod", "impPen", "1");
     // Absolute, as the program reads them from its own start folder.
     const auto outside = stdfs::absolute(folder) / "outside";
@@ -202,6 +202,18 @@ void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programF
             {"BUH", demo.buh},
             {"TERRITORY", "м. Дніпро"},
             {"KOATUU", "1210100000"},
+            {"KOD_OBL", "4"},
+            {"KOD_DPI", "0463"},
+            {"KVED", "85.42"},
+            {"DPI", "ДПІ у Соборному районі м. Дніпра"},
+            {"KOD_GR", "1"},
+            {"NOMER_FSS", "0401000001"},
+            {"NOMER_FSS_11", "0401000101"},
+            {"FOND_NAME", "Дніпровське міське відділення ФСС з ТВП"},
+            {"FOND_DIR", "Директору відділення"},
+            {"DATE_REG", "12/01/2001"},
+            {"BOSS_IDKOD", "1234567890"},
+            {"BUH_IDKOD", "2345678901"},
             {"COMP_N", std::to_string(i + 1)},
             {"ZVIT_PERIOD", "за"},
             {"F4_MAT", "1"}};  // Form 4-1 offers funds, materials and their total

@@ -12,6 +12,8 @@
 #include "reports/self_supporting/self_supporting_tables.h"
 #include "reports/tax/annex5_tables.h"
 #include "reports/tax/nds_tables.h"
+#include "reports/tax/ndsf.h"
+#include "reports/tax/prkp.h"
 #include "reports/tax/invoice_register_tables.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/report_schema.h"
@@ -29,6 +31,8 @@ void registerAllReportTables() {
         reports::self_supporting::addSelfSupportingTables(schema::reportSchema());
         reports::payroll::funds::addFundTables(schema::reportSchema());
         reports::tax::addNdsTables(schema::reportSchema());
+        reports::tax::addPrkpTables(schema::reportSchema());
+        reports::tax::addNdsfTables(schema::reportSchema());
         reports::tax::addAnnex5Tables(schema::reportSchema());
         reports::tax::addInvoiceRegisterTables(schema::reportSchema());
         reports::payroll::execution::addExecutionTables(schema::reportSchema());

@@ -121,8 +121,8 @@ void RecordSet::writeCell(std::int64_t recno, std::string_view field, const db::
     table_->update(recno, {{std::string(field), value}});
 }
 
-print::PrintTable printCopy(const db::Table& table, const db::Record& record) {
-    print::PrintTable copy{"tmp1", {}, {{}}};
+print::PrintTable fieldsCopy(const db::Table& table, const db::Record& record, std::string name) {
+    print::PrintTable copy{std::move(name), {}, {{}}};
     for (const db::FieldDecl& f : table.decl().fields) {
         const db::Value& v = record[f.name];
         if (isNumber(f)) {
@@ -140,6 +140,11 @@ print::PrintTable printCopy(const db::Table& table, const db::Record& record) {
             copy.rows[0].emplace_back(std::string(v.text()));
         }
     }
+    return copy;
+}
+
+print::PrintTable printCopy(const db::Table& table, const db::Record& record) {
+    print::PrintTable copy = fieldsCopy(table, record, "tmp1");
     copy.fields.push_back({"Monthi", lotrix::MemoryType::Text});
     copy.rows[0].emplace_back(periodWords(recordDate(record)));
     return copy;

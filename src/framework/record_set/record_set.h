@@ -77,6 +77,9 @@ std::variant<text::Date, std::string> boxDate(std::string_view box);
 // The record's date.
 text::Date recordDate(const db::Record& record);
 
+// A one-record table `name` of every field of the record: numbers as amounts, logical fields as logical,
+// dates as day.month.year, the rest as text.
+print::PrintTable fieldsCopy(const db::Table& table, const db::Record& record, std::string name);
 // The one-record copy a print runs on: table `tmp1` with every field of the record (numbers as amounts,
 // logical fields as logical, dates as day.month.year, the rest as text) and `Monthi`, the period words of its
 // quarter.

@@ -17,8 +17,9 @@ namespace pelt::framework::tax_xml {
 
 namespace fs = std::filesystem;
 
-bool parseDeclaration(std::string_view bytes, pugi::xml_document& doc, std::string* error) {
-    const std::string utf8 = pelt::text::fromCp1251(bytes);
+bool parseDeclaration(std::string_view bytes, pugi::xml_document& doc, std::string* error,
+                      Encoding encoding) {
+    const std::string utf8 = encoding == Encoding::Utf8 ? std::string(bytes) : pelt::text::fromCp1251(bytes);
     const pugi::xml_parse_result result = doc.load_buffer(
         utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
     if (!result && error)
@@ -26,7 +27,7 @@ bool parseDeclaration(std::string_view bytes, pugi::xml_document& doc, std::stri
     return static_cast<bool>(result);
 }
 
-void writeDeclarationFile(const fs::path& path, std::string_view bytes) {
+void writeDeclarationFile(const fs::path& path, std::string_view bytes, Encoding encoding) {
     if (path.empty()) throw TaxXmlError("Не вказано шлях до файлу");
     fs::path temp;
     try {
@@ -50,7 +51,8 @@ void writeDeclarationFile(const fs::path& path, std::string_view bytes) {
         const std::string back{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         pugi::xml_document check;
         std::string why;
-        if (back != bytes || !parseDeclaration(back, check, &why)) fail("Записаний файл не читається " + why);
+        if (back != bytes || !parseDeclaration(back, check, &why, encoding))
+            fail("Записаний файл не читається " + why);
     }
     std::error_code ec;
     if (fs::is_directory(path, ec)) fail("На цьому шляху тека");

@@ -6,17 +6,21 @@
 
 #include <pugixml.hpp>
 
+#include "framework/tax_xml/document.h"
+
 namespace pelt::framework::tax_xml {
 
-// Parses declaration bytes (Windows-1251) into `doc`, element and attribute texts in UTF-8. False with
-// the parser's description in `error` when the text is not well-formed XML.
-bool parseDeclaration(std::string_view bytes, pugi::xml_document& doc, std::string* error = nullptr);
+// Parses declaration bytes (Windows-1251, or UTF-8) into `doc`, element and attribute texts in UTF-8.
+// False with the parser's description in `error` when the text is not well-formed XML.
+bool parseDeclaration(std::string_view bytes, pugi::xml_document& doc, std::string* error = nullptr,
+                      Encoding encoding = Encoding::Cp1251);
 
 // Writes the bytes to a new file beside `path`, parses them back and only then renames the file onto
 // `path`, replacing a file of that name; no other file is touched. Any failure removes the new file,
 // leaves `path` as it was and throws TaxXmlError with the reason (not naming the path; see
 // failureMessage).
-void writeDeclarationFile(const std::filesystem::path& path, std::string_view bytes);
+void writeDeclarationFile(const std::filesystem::path& path, std::string_view bytes,
+                          Encoding encoding = Encoding::Cp1251);
 
 // The SOFTWARE element: vuz.ini [TAX_XML] SOFTWARE, else "Pelt" and the program's version.
 std::string softwareName(const std::filesystem::path& vuzIni);

@@ -1,5 +1,5 @@
 #pragma once
-// A tax-service XML declaration written line by line in Windows-1251.
+// A tax-service XML declaration written line by line in Windows-1251 (or UTF-8, by its layout).
 //
 // Every declaration has the same frame:
 //     <?xml ...?>                       (the layout's declaration line)
@@ -47,17 +47,29 @@ enum class NilForm {
     Paired,  // <X xsi:nil="true"></X>
 };
 
+// The form of a line, for the blanks that end it.
+enum class LineForm { Frame, Value, Nil, Bare, Row };
+
+enum class Encoding { Cp1251, Utf8 };
+
 struct LineStyle {
     std::string indent;
     std::string trailing;
+    std::map<LineForm, std::string> formTrailing = {};  // over `trailing`, for lines of that form
 };
 
 struct Layout {
     // The first line, without its line feed.
     std::string declaration = R"(<?xml version="1.0" encoding="windows-1251" ?> )";
-    std::map<Zone, LineStyle> zones;                   // a zone not listed gets no indentation
-    std::map<std::string, std::string> elementIndent;  // indentation of single elements, over their zone's
-    NilForm rowNil = NilForm::Closed;                  // the nil form of row cells
+    std::map<Zone, LineStyle> zones;  // a zone not listed gets no indentation
+    // Indentation of single elements, over their zone's. The frame lines are named by their tag: "DECLAR",
+    // "/DECLAR", "DECLARHEAD", "/DECLARHEAD", "DECLARBODY", "/DECLARBODY".
+    std::map<std::string, std::string> elementIndent;
+    // Trailing blanks of single elements, over their zone's: "NAME" for every form, "NAME nil",
+    // "NAME bare" or "NAME value" for one.
+    std::map<std::string, std::string> elementTrailing = {};
+    NilForm rowNil = NilForm::Closed;  // the nil form of row cells
+    Encoding encoding = Encoding::Cp1251;
 };
 
 // A row cell: a value (row element with content), a nil row element, or nothing at all.
@@ -119,8 +131,8 @@ public:
     }
 
 private:
-    void line(std::string_view name, std::string_view text);
-    void frame(Zone zone, std::string_view text);
+    void line(std::string_view name, LineForm form, std::string_view text);
+    void frame(Zone zone, std::string_view tag, std::string_view text);
 
     Layout layout_;
     Zone zone_ = Zone::Root;

@@ -150,7 +150,7 @@ std::vector<MemberDecl> declare() {
         {.name = "do_make_d_6", .tables = {{"d_6_spr", kRowKey}}},
         {.name = "do_make_dr_6_spr", .tables = {{"dr_6_spr", kRowKey}}},
         {.name = "do_make_energo_spr", .tables = {"energo_spr"}},
-        {.name = "do_make_ndsf_spr", .tables = {"ndsf_spr"}},
+        {.name = "do_make_ndsf_spr", .tables = {{"ndsf_spr", kRowKey}}},
         {.name = "do_make_bol_spr", .tables = {"bol_spr"}},
     };
     for (const auto& [name, table] : std::initializer_list<std::pair<std::string_view, const char*>>{

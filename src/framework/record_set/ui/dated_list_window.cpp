@@ -75,8 +75,16 @@ std::optional<std::string> DatedListWindow::chosen() const {
     return utf8(item->data(Qt::UserRole).toString());
 }
 
+std::variant<text::Date, std::string> DatedListWindow::date(const vqtextbox& box) const {
+    auto d = boxDate(utf8(box.text()));
+    if (std::holds_alternative<std::string>(d) && !decl_.badDate.empty() &&
+        std::get<std::string>(d) != kNoDate)
+        d = decl_.badDate;
+    return d;
+}
+
 void DatedListWindow::create() {
-    const auto from = boxDate(utf8(txtDate->text()));
+    const auto from = date(*txtDate);
     if (const auto* refusal = std::get_if<std::string>(&from)) {
         say(*refusal);
         txtDate->setFocus();
@@ -84,7 +92,7 @@ void DatedListWindow::create() {
     }
     text::Date to = std::get<text::Date>(from);
     if (txtDate2) {
-        const auto second = boxDate(utf8(txtDate2->text()));
+        const auto second = date(*txtDate2);
         if (const auto* refusal = std::get_if<std::string>(&second)) {
             say(*refusal);
             txtDate2->setFocus();
@@ -94,7 +102,7 @@ void DatedListWindow::create() {
     }
     if (!actions_.create(std::get<text::Date>(from), to)) return;
     refresh();
-    hideWindow(*this);
+    if (decl_.hideOnCreate) hideWindow(*this);
 }
 
 void DatedListWindow::edit() {
@@ -109,16 +117,19 @@ void DatedListWindow::edit() {
 void DatedListWindow::remove() {
     const auto key = chosen();
     if (!key) {
-        say(decl_.noDeleteChoice);
+        if (!decl_.noDeleteChoice.empty()) say(decl_.noDeleteChoice);
         return;
     }
     const auto recno = documents_.find(*key);
     if (!recno) return;
     const std::string date = text::toDayMonthYear(recordDate(documents_.record(*recno)));
-    if (!shell::messages().ask("Запрос на подтверждение действия", decl_.deleteQuestion + date + "?")) return;
+    const std::string question =
+        decl_.dateInQuestion ? decl_.deleteQuestion + date + "?" : decl_.deleteQuestion;
+    if (!shell::messages().ask(decl_.deleteTitle, question)) return;
     const bool removed = actions_.remove(*key);
     refresh();
-    if (removed) say(decl_.deletedMessage, shell::MessageIcon::Exclamation, "Внимание!");
+    if (removed && !decl_.deletedMessage.empty())
+        say(decl_.deletedMessage, shell::MessageIcon::Exclamation, "Внимание!");
 }
 
 }  // namespace pelt::framework::record_set

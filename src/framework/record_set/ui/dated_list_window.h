@@ -18,8 +18,12 @@ struct DatedListDecl {
     bool twoDates = false;  // "С" and "По"
     std::string noEditChoice = "Выберете пожалуйста на какую дату вы хотите просмотреть отчет!";
     std::string noDeleteChoice;
-    std::string deleteQuestion;  // followed by the date (dd/mm/yyyy) and "?"
-    std::string deletedMessage;
+    std::string deleteQuestion;  // followed by the date (dd/mm/yyyy) and "?", when dateInQuestion
+    std::string deletedMessage;  // empty: none shown
+    std::string deleteTitle = "Запрос на подтверждение действия";
+    bool dateInQuestion = true;
+    std::string badDate = {};  // the refusal of a text that is no date; empty: it is named in the message
+    bool hideOnCreate = true;  // the list window hides once a document is created
 };
 
 struct DatedListActions {
@@ -52,6 +56,8 @@ private:
     void edit();
     void remove();
     std::optional<std::string> chosen() const;
+    // The box's date or the message that refuses it.
+    std::variant<text::Date, std::string> date(const vqtextbox& box) const;
 
     DatedListDecl decl_;
     RecordSet& documents_;

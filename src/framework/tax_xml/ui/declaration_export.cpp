@@ -17,9 +17,10 @@ std::optional<std::string> askDeclarationPath(QWidget* parent, std::string_view 
     return path;
 }
 
-bool writeAndReport(QWidget*, const std::string& path, const std::function<std::string()>& build) {
+bool writeAndReport(QWidget*, const std::string& path, const std::function<std::string()>& build,
+                    Encoding encoding) {
     try {
-        writeDeclarationFile(path, build());
+        writeDeclarationFile(path, build(), encoding);
     } catch (const TaxXmlError& e) {
         shell::messages().show(shell::MessageIcon::Exclamation, kExportTitle, failureMessage(path, e.what()));
         return false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/tax_xml/document.h"
+
 class QWidget;
 
 namespace pelt::framework::tax_xml {
@@ -16,6 +18,7 @@ std::optional<std::string> askDeclarationPath(QWidget* parent, std::string_view 
 // Builds the declaration's bytes and writes them to `path` (writeDeclarationFile); shows the end message
 // naming the file, or the failure naming it, in which case nothing was written (through the message sink
 // of shell/core/messages.h). True when written.
-bool writeAndReport(QWidget* parent, const std::string& path, const std::function<std::string()>& build);
+bool writeAndReport(QWidget* parent, const std::string& path, const std::function<std::string()>& build,
+                    Encoding encoding = Encoding::Cp1251);
 
 }  // namespace pelt::framework::tax_xml

@@ -1,0 +1,362 @@
+#include "reports/tax/ui/ndsf_windows.h"
+
+#include <QDate>
+#include <QGridLayout>
+
+#include "framework/base/ui/qt_text.h"
+#include "framework/print/print_service.h"
+#include "framework/record_set/record_set.h"
+#include "framework/record_set/ui/part_window.h"
+#include "framework/tax_xml/ui/declaration_export.h"
+#include "reports/tax/ndsf_xml.h"
+#include "shell/core/messages.h"
+
+namespace pelt::reports::tax::ui {
+namespace {
+
+using framework::qText;
+using framework::utf8;
+using framework::record_set::labelOf;
+using framework::record_set::written;
+
+constexpr const char* kSetProperty = "ndsfSet";
+constexpr const char* kCaption = "Податкова декларація на додану вартість з податку на доходи фіз. осіб";
+
+void say(const std::string& text) {
+    shell::messages().show(shell::MessageIcon::Information, "Сообщение", text);
+}
+
+vqtextbox* dateBox(QWidget* parent, const QDate& date) {
+    auto* box = new vqtextbox(parent);
+    box->setInputMask(QStringLiteral("99/99/9999"));
+    box->setText(date.toString(QStringLiteral("dd/MM/yyyy")));
+    return box;
+}
+
+std::vector<HeadLine> firstPageLines() {
+    return {
+        {"1",
+         "Три податкові декларації",
+         {{"l1", "Звітна", BoxKind::Check},
+          {"l2", "Звітна як неуповноважений відокремлений підрозділ 1", BoxKind::Check}}},
+        {"",
+         "",
+         {{"l3", "Звітна нова", BoxKind::Check},
+          {"l4", "Звітна нова як неуповноважений відокремлений підрозділ 1", BoxKind::Check}}},
+        {"",
+         "",
+         {{"l5", "Уточнююча", BoxKind::Check},
+          {"l6", "Уточнююча за  неуповноважений відокремлений підрозділ 1", BoxKind::Check}}},
+        {"2", "Звітний (податковий) період:", {{"h1", "(місяць)"}, {"h2", "(рік)"}}},
+        {"3", "Звітний (податковий) період, що уточнюється: 2", {{"h3", "(місяць)"}, {"h4", "(рік)"}}},
+        {"4", "Повне найменування (прізвище, ім'я, по батькові) податкового агента:", {{"h5"}}},
+        {"", "", {{"l7", "Юридична особа", BoxKind::Check}, {"l8", "Самозайнята особа", BoxKind::Check}}},
+        {"5", "Податковий номер юридичної особи", {{"h6"}}},
+        {"", "або  реєстраційний номер облікової картки платника податків самозайнятої особи", {{"h7"}}},
+        {"",
+         "або серія та номер паспорта (для фізичних осіб, які через свої релігійні переконання відмовляються "
+         "від прийняття реєстраційного номеру облікової картки платника податків та повідомили про це "
+         "відповідний орган державної податкової служби і мають відмітку у паспорті)",
+         {{"h8"}}},
+        {"6", "Місцезнаходження (місце проживання) податкового агента:", {{"h9"}}},
+        {"",
+         "",
+         {{"h11", "поштовий індекс:"},
+          {"h12", "міжміський код:"},
+          {"h13", "телефон:"},
+          {"h14", "факс:"},
+          {"h10", "E-mail:"}}},
+        {"", "Місцезнаходження неуповноваженого відокремленого підрозділу: 1", {{"h15"}}},
+        {"",
+         "",
+         {{"h17", "поштовий індекс:"},
+          {"h18", "міжміський код:"},
+          {"h19", "телефон:"},
+          {"h20", "факс:"},
+          {"h16", "E-mail:"}}},
+    };
+}
+
+std::vector<HeadLine> secondPageLines() {
+    return {
+        {"7",
+         "Дата погашення податкового зобов'язання з податку (визначена податковим агентом дата виплати "
+         "доходів)",
+         {{"h21", "(день)"}, {"h22", "(місяць)"}, {"h23", "(рік)"}}},
+        {"8", "Найменування органу державної служби, до якого подається податкова декларація:", {{"h24"}}},
+        {"", "Податковий номер органу державної податкової служби", {{"h25"}}},
+        {"",
+         "Кількість поданих податкових декларацій за неуповноважені відокремлені підрозділи 1",
+         {{"h26"}}},
+        {"9",
+         "Працювало у звітному місяці за штатом:",
+         {{"h27"}, {"h28", "за цивільно-правовими договорами:"}}},
+        {"", "Дата подання податкової декларації", {{"h29", "", BoxKind::Date}}},
+        {"10",
+         "Пояснення (розкриття) окремих результатів фінансово-господарської діяльності на",
+         {{"h30", "", BoxKind::Text}}},
+        {"",
+         "Доповнення до податкової декларації,(заповнюється і подається податковим агентом відповідно до "
+         "пункту "
+         "46.4 статті 46 глави 2 розділу II податкового кодексу України) на",
+         {{"h31"}}},
+        {"",
+         "Кількість розрахунків податкових зобов'язань з податку на доходи фізичних осіб за звітний "
+         "(податковий) "
+         "період, в якому виявлено помилку 4",
+         {{"h32"}}},
+    };
+}
+
+}  // namespace
+
+NdsfListWindow::NdsfListWindow(const db::Table& heads, QWidget* parent) : vqform(parent), heads_(heads) {
+    setWindowTitle(qText(kCaption));
+    setAutoCenter(true);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(labelOf<framework::vqlabeltitle>(QStringLiteral("Создание нового"), this), 0, 0, 1, 4);
+    grid->addWidget(labelOf<framework::vqlabel>(QStringLiteral("Група відділу"), this), 1, 0);
+    spnGroup = new QSpinBox(this);
+    spnGroup->setRange(0, 99);
+    grid->addWidget(spnGroup, 1, 1);
+    grid->addWidget(labelOf<framework::vqlabel>(QStringLiteral("С"), this), 2, 0);
+    const QDate today = QDate::currentDate();
+    txtFrom = dateBox(this, today);
+    grid->addWidget(txtFrom, 2, 1);
+    grid->addWidget(labelOf<framework::vqlabel>(QStringLiteral("по"), this), 2, 2);
+    txtTo = dateBox(this, QDate(today.year(), 12, 31));
+    grid->addWidget(txtTo, 2, 3);
+    cmdCreate = new vqcommandbutton(QStringLiteral("Создать"), this);
+    grid->addWidget(cmdCreate, 3, 3);
+    grid->addWidget(labelOf<framework::vqlabeltitle>(QStringLiteral("Редактирование существующего"), this), 4,
+                    0, 1, 4);
+    lstRepList = new framework::vqlistbox(this);
+    grid->addWidget(lstRepList, 5, 0, 1, 4);
+    cmdEdit = new vqcommandbutton(QStringLiteral("Редактировать"), this);
+    cmdRefresh = new vqcommandbutton(QStringLiteral("Обновить"), this);
+    cmdDel = new vqcommandbutton(QStringLiteral("Удалить"), this);
+    cmdDel->setToolTip(QStringLiteral("Удалить"));
+    grid->addWidget(cmdEdit, 6, 0);
+    grid->addWidget(cmdRefresh, 6, 1);
+    grid->addWidget(cmdDel, 6, 3);
+    cmdRefresh->setAction([this] { refresh(); });
+    refresh();
+}
+
+void NdsfListWindow::refresh() {
+    lstRepList->clear();
+    std::vector<db::Record> all = heads_.fetch();
+    std::stable_sort(all.begin(), all.end(), [](const db::Record& a, const db::Record& b) {
+        return a["dates"].date() > b["dates"].date();
+    });
+    for (const db::Record& head : all) {
+        auto* item = new QListWidgetItem(qText(incomeTaxListLine(head)), lstRepList);
+        item->setData(Qt::UserRole, qText(head["pkey"].text()));
+    }
+}
+
+std::optional<std::string> NdsfListWindow::chosen() const {
+    const QListWidgetItem* item = lstRepList->currentItem();
+    if (item == nullptr) return std::nullopt;
+    return utf8(item->data(Qt::UserRole).toString());
+}
+
+NdsfWindows::NdsfWindows(std::shared_ptr<db::Container> reports, TaxHooks hooks, IncomeTaxOrg globals)
+    : reports_(std::move(reports)),
+      hooks_(std::move(hooks)),
+      globals_(std::move(globals)),
+      heads_(db::Table::stored(*reports_, "ndsf_main")),
+      rows_(db::Table::stored(*reports_, "ndsf_add")),
+      book_(db::Table::stored(*reports_, "ndsf_spr")) {
+    Vqform12()->hide();
+    list_ = new NdsfListWindow(heads_);
+    list_->setObjectName(QStringLiteral("ndsf"));
+    list_->setProperty(kSetProperty, QVariant::fromValue<QObject*>(this));
+    list_->cmdCreate->setAction([this] { create(); });
+    list_->cmdEdit->setAction([this] { edit(); });
+    list_->cmdDel->setAction([this] { remove(); });
+    connect(list_->lstRepList, &QListWidget::itemDoubleClicked, this, [this] { edit(); });
+    addForm(list_);
+    buildPages();
+    connect(list_, &QObject::destroyed, this, [this] { end(); });
+}
+
+NdsfWindows::~NdsfWindows() = default;
+
+NdsfWindows* NdsfWindows::of(const QWidget* listWindow) {
+    return listWindow ? qobject_cast<NdsfWindows*>(listWindow->property(kSetProperty).value<QObject*>())
+                      : nullptr;
+}
+
+IncomeTaxOrg NdsfWindows::org() const {
+    return readIncomeTaxOrg(hooks_.systemDatabase, hooks_.org, globals_);
+}
+
+std::string NdsfWindows::currentKey() const {
+    if (!current_) return {};
+    const auto head = heads_.get(*current_);
+    return head ? std::string((*head)["pkey"].text()) : std::string();
+}
+
+void NdsfWindows::buildPages() {
+    const auto markRule = [](const std::string& field, bool checked) {
+        std::map<std::string, bool> states;
+        for (const auto& [f, on] : markClick(field, checked)) states[f] = on;
+        return states;
+    };
+    page1_ = new HeadPage(kCaption, "ПОДАТКОВА ДЕКЛАРАЦІЯ З ПОДАТКУ НА ДОХОДИ ФІЗИЧНИХ ОСІБ", heads_,
+                          firstPageLines());
+    page1_->setObjectName(QStringLiteral("Form1"));
+    page1_->checkRule = markRule;
+    page1_->addButton("Звіт", [this] { print(); });
+    page1_->addButton("Закрыть", [this] { hidePage(*page1_); });
+    page1_->addButton("Далее >>", [this] { showOnly(page2_); });
+    page1_->addButton("Узяти Шапку з Налаштування", [this] { takeHeader(); });
+    page1_->addButton("XML", [this] { writeXml(); });
+    addForm(page1_);
+
+    page2_ =
+        new HeadPage("Податкова декларація з податку на доходи фіз. осіб", "", heads_, secondPageLines());
+    page2_->setObjectName(QStringLiteral("Form2"));
+    model_ = std::make_unique<framework::RowGridModel>(
+        rows_,
+        std::vector<framework::GridColumnDecl>{{"cname", QStringLiteral("ПОКАЗНИКИ"), 400, false},
+                                               {"nstr", QStringLiteral("Код рядка"), 80},
+                                               {"summe", QStringLiteral("Сума (грн. коп.)"), 120}},
+        [this] { return incomeTaxRows(rows_, currentKey()); });
+    grid_ = new framework::vqgrid(page2_);
+    grid_->setModel(model_.get());
+    framework::applyColumnWidths(*grid_, *model_);
+    grid_->setMinimumHeight(240);
+    page2_->addAbove(grid_);
+    connect(model_.get(), &framework::RowGridModel::editRefused, this, [](const QString& message) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Сообщение", utf8(message));
+    });
+    page2_->addButton("Звіт", [this] { print(); });
+    page2_->addButton("Закрыть", [this] { hidePage(*page2_); });
+    page2_->addButton("<< Назад", [this] { showOnly(page1_); });
+    page2_->addButton("XML", [this] { writeXml(); });
+    page2_->addButton("+", [this] { total(); })->setToolTip(QStringLiteral("Підсумувати"));
+    page2_->onActivated = [this] { total(); };
+    addForm(page2_);
+    setCurrent(std::nullopt);
+}
+
+void NdsfWindows::setCurrent(std::optional<std::int64_t> recno) {
+    current_ = recno;
+    page1_->showHead(recno);
+    page2_->showHead(recno);
+    model_->reload();
+}
+
+void NdsfWindows::showOnly(QWidget* page) {
+    for (QWidget* p : std::initializer_list<QWidget*>{page1_, page2_})
+        if (p && p != page) hidePage(*p);
+    if (!page) return;
+    if (std::find(placed_.begin(), placed_.end(), page) == placed_.end()) {
+        placed_.push_back(page);
+        if (hooks_.place) hooks_.place(page);
+    }
+    showPage(*page);
+}
+
+void NdsfWindows::create() {
+    const auto from = text::parseDayMonthYear(utf8(list_->txtFrom->text()));
+    if (!from || from->isEmpty()) {
+        say(std::string(kNoStartDate));
+        list_->txtFrom->setFocus();
+        list_->refresh();
+        return;
+    }
+    const text::Date to = text::parseDayMonthYear(utf8(list_->txtTo->text())).value_or(text::Date{});
+    std::int64_t recno = 0;
+    const bool done = written([&] {
+        recno = createIncomeTax({heads_, rows_, book_}, *from, to, list_->spnGroup->value(), org());
+    });
+    list_->refresh();
+    if (!done) return;
+    setCurrent(recno);
+    showOnly(page1_);
+}
+
+void NdsfWindows::edit() {
+    const auto key = list_->chosen();
+    if (!key) {
+        say("Выберете пожалуйста на какую дату вы хотите просмотреть отчет!");
+        return;
+    }
+    for (const db::Record& head : heads_.fetch({.where = "pkey = :pkey", .params = {{"pkey", *key}}})) {
+        setCurrent(head.recno());
+        showOnly(page1_);
+        return;
+    }
+}
+
+void NdsfWindows::remove() {
+    const auto key = list_->chosen();
+    if (!key) {
+        say("Выберете пожалуйста на какую дату отчет вы хотите удалить!");
+        return;
+    }
+    const auto heads = heads_.fetch({.where = "pkey = :pkey", .params = {{"pkey", *key}}});
+    if (heads.empty()) return;
+    setCurrent(heads.front().recno());
+    const std::string date =
+        text::toDayMonthYear(text::parseStorageDate(heads.front()["dates"].date()).value_or(text::Date{}));
+    if (!shell::messages().ask("Запрос на подтверждение действия",
+                               "Уверены ли вы в том, что хотите удалить отчет за " + date + "?"))
+        return;
+    written([&] { deleteIncomeTax({heads_, rows_, book_}, *key); });
+    setCurrent(std::nullopt);
+    hidePage(*page1_);
+    hidePage(*page2_);
+    list_->refresh();
+}
+
+void NdsfWindows::takeHeader() {
+    if (!current_) return;
+    written([&] { tax::takeHeader(heads_, *current_, org()); });
+    setCurrent(current_);
+}
+
+void NdsfWindows::total() {
+    if (!current_) return;
+    written([&] { totalRow07(rows_, currentKey()); });
+    model_->reload();
+    if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 0));
+}
+
+void NdsfWindows::print() {
+    if (!current_) return;
+    const auto page = print::renderPrint(
+        {.layout = "ndsf", .tables = incomeTaxPrint({heads_, rows_, book_}, *heads_.get(*current_), org())},
+        hooks_.repFolder);
+    if (!page.ok) {
+        shell::messages().show(shell::MessageIcon::Stop, "Сообщение", page.error);
+        return;
+    }
+    if (hooks_.preview) hooks_.preview(page.html);
+}
+
+void NdsfWindows::writeXml() {
+    if (!current_) return;
+    const db::Record head = *heads_.get(*current_);
+    const std::vector<db::Record> rows = incomeTaxRows(rows_, currentKey());
+    const IncomeTaxOrg o = org();
+    const auto path = framework::tax_xml::askDeclarationPath(
+        list_, (hooks_.startFolder / j0501001FileName(head, o)).string());
+    if (!path) return;
+    // The folder the answer names is made first.
+    const std::filesystem::path folder = std::filesystem::path(*path).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    framework::tax_xml::writeAndReport(
+        list_, *path, [&] { return j0501001(head, rows, o); }, framework::tax_xml::Encoding::Utf8);
+}
+
+void NdsfWindows::end() {
+    list_ = nullptr;
+    endSet(*this);
+}
+
+}  // namespace pelt::reports::tax::ui

@@ -1,0 +1,200 @@
+// The communal-tax calculation and the income-tax declaration reached through the registry as the pad's bars
+// reach them: created, filled from the organisation, totalled and written as their XML declarations.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/form_registry.h"
+#include "app/main_window.h"
+#include "app/other_tax_forms.h"
+#include "app/tables/all_report_tables.h"
+#include "framework/rowbook/ui/section_book_window.h"
+#include "platform/db/container.h"
+#include "platform/db/table.h"
+#include "reports/tax/ui/ndsf_windows.h"
+#include "reports/tax/ui/prkp_windows.h"
+#include "shell/core/data_folders.h"
+#include "support/demo_state.h"
+#include "support/recording_messages.h"
+
+using namespace pelt;
+using reports::tax::ui::NdsfWindows;
+using reports::tax::ui::PrkpWindows;
+
+namespace {
+
+void type(QLineEdit* box, const char* text) {
+    QVERIFY(box != nullptr);
+    box->setFocus();
+    box->setText(QString::fromUtf8(text));
+    box->setModified(true);
+    emit box->editingFinished();
+}
+
+// Answers the next path question with `path`.
+void answerPath(const QString& path) {
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialog->findChild<QLineEdit*>()->setText(path);
+        dialog->accept();
+    });
+}
+
+std::string rootOrg() {
+    db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+    for (const db::Record& r : db::Table::stored(system, "hierarchy").fetch())
+        if (r["p_parent"].text().empty()) return std::string(r["p_child"].text());
+    return {};
+}
+
+// A demo installation with the forms registered over a shown main window.
+struct Registered {
+    test::TempDir dir;
+    std::unique_ptr<app::MainWindow> main;
+    app::FormRegistry forms;
+
+    Registered() {
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        auto& state = shell::appState();
+        state.CURRENT_ORG = rootOrg();
+        state.setSetting("R_NAME", std::string("Університет"));
+        state.setSetting("USTANOVA", std::string("Університет"));
+        state.setSetting("EDRPOU", std::string("12345678"));
+        state.gadres = "вул. Січова, 5";
+        main = std::make_unique<app::MainWindow>();
+        main->show();
+        app::registerOtherTaxForms(forms, *main);
+    }
+};
+
+}  // namespace
+
+class OtherTaxFormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void prkpFromTheRegistryToTheXmlFile() {
+        Registered r;
+        test::ScopedMessages messages;
+        PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
+        QVERIFY(set != nullptr);
+        auto* list = set->listWindow();
+        list->txtDate->setText(QStringLiteral("31/02/2010"));  // no date: refused, nothing created
+        list->cmdCreate->click();
+        QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
+        QCOMPARE(list->lstRepList->count(), 0);
+        list->txtDate->setText(QStringLiteral("05/03/2010"));
+        list->cmdCreate->click();
+        QCOMPARE(list->lstRepList->count(), 1);
+        auto* card = set->card();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->box("txt2")->text(), QStringLiteral("12345678"));
+        QCOMPARE(card->box("addr")->text(), QStringLiteral("вул. Січова, 5"));
+        QCOMPARE(card->box("n2")->text(), QStringLiteral("17.00"));
+        type(card->box("n1"), "10");
+        type(card->box("n4"), "10");
+        card->check("b6")->click();  // quarter: the period text starts again from zeros
+        QCOMPARE(card->box("txt1")->text(), QStringLiteral("0кв0000"));
+        set->total();
+        QCOMPARE(card->box("n3")->text(), QStringLiteral("170.00"));
+        QCOMPARE(card->box("n5")->text(), QStringLiteral("17.00"));
+
+        const QString path = QString::fromStdString((r.dir / "j0300104.xml").string());
+        answerPath(path);
+        set->writeXml();
+        QCOMPARE(messages->shown.back().text, "Выгрузка успешно завершена.\nФайл " + path.toStdString());
+        const std::string bytes = test::readBytes(r.dir / "j0300104.xml");
+        QVERIFY(bytes.find("  <R03G3>170.00</R03G3> \n") != std::string::npos);
+        QVERIFY(bytes.find("  <HKV>1</HKV> \n") != std::string::npos);
+        QVERIFY(bytes.find("  <C_RAJ>63</C_RAJ> \n") != std::string::npos);
+
+        answerPath(QString::fromStdString((r.dir / "missing" / "j.xml").string()));  // no such folder
+        set->writeXml();
+        QVERIFY(messages->shown.back().text.find("не записано") != std::string::npos);
+        QVERIFY(!std::filesystem::exists(r.dir / "missing"));
+        set->listWindow()->close();
+    }
+
+    void ndsfBookAddsAndMarksRows() {
+        Registered r;
+        test::ScopedMessages messages;
+        auto* book =
+            qobject_cast<framework::rowbook::SectionBookWindow*>(r.forms.open("ndsf_spr", {}, nullptr));
+        QVERIFY(book != nullptr);
+        const int rows = book->model().rowCount();
+        QCOMPARE(rows, 17);  // the template's codes 01 to 15, 11.1 and 11.2
+        book->cmbSection->setCurrentIndex(3);
+        book->txtName->setText(QStringLiteral("Власний рядок"));
+        book->addRow();  // no code
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Для добавления записи необходимо ввести номер строки"));
+        QCOMPARE(book->model().rowCount(), rows);
+        book->txtCode->setText(QStringLiteral("16"));
+        book->addRow();
+        QCOMPARE(book->model().rowCount(), rows + 1);
+        book->grid->setCurrentIndex(book->model().index(rows, 0));
+        book->toggleCurrentMark();
+        QCOMPARE(book->model().rowCount(), rows + 1);  // marked rows stay shown
+        QCOMPARE(book->model().index(rows, 4).data().toString(), QStringLiteral("*"));
+        book->close();
+    }
+
+    void ndsfFromTheRegistryToTheXmlFile() {
+        Registered r;
+        auto& forms = r.forms;
+        const auto& dir = r.dir;
+        test::ScopedMessages messages;
+
+        QVERIFY(forms.isRegistered("ndsf"));
+        NdsfWindows* set = NdsfWindows::of(forms.open("ndsf", {}, nullptr));
+        QVERIFY(set != nullptr);
+        auto* list = set->listWindow();
+        list->txtFrom->setText(QStringLiteral("05/03/2011"));
+        list->txtTo->setText(QStringLiteral("31/03/2011"));
+        list->cmdCreate->click();
+        QCOMPARE(list->lstRepList->count(), 1);
+        QCOMPARE(list->lstRepList->item(0)->text(), QStringLiteral("05/03/2011 - 31/03/2011 група 0"));
+        auto* page1 = set->page1();
+        QVERIFY(page1->isVisible());
+        QCOMPARE(page1->box("h1")->text(), QStringLiteral("03"));
+        QCOMPARE(page1->box("h2")->text(), QStringLiteral("2011"));
+        QCOMPARE(page1->box("h5")->text(), QStringLiteral("Університет"));
+        QVERIFY(page1->check("l1")->isChecked());
+
+        // Rows 03, 05 and 06 typed on the rows page give row 07 = 100 + 20 - 30.
+        set->showOnly(set->page2());
+        auto& model = set->rowsModel();
+        const auto cell = [&](const char* code) {
+            for (int row = 0; row < model.rowCount(); ++row)
+                if (model.index(row, 1).data().toString().trimmed() == QString::fromUtf8(code))
+                    return model.index(row, 2);
+            return QModelIndex();
+        };
+        QVERIFY(cell("07").isValid());
+        QVERIFY(model.setData(cell("03"), QStringLiteral("100"), Qt::EditRole));
+        QVERIFY(model.setData(cell("05"), QStringLiteral("20"), Qt::EditRole));
+        QVERIFY(model.setData(cell("06"), QStringLiteral("30"), Qt::EditRole));
+        set->total();
+        QCOMPARE(cell("07").data().toString(), QStringLiteral("90.00"));
+
+        type(set->page2()->box("h27"), "15");
+        const QString path = QString::fromStdString((dir / "out" / "j.xml").string());
+        answerPath(path);
+        set->writeXml();
+        QCOMPARE(messages->shown.back().text, "Выгрузка успешно завершена.\nФайл " + path.toStdString());
+        const std::string bytes = test::readBytes(dir / "out" / "j.xml");
+        QVERIFY(bytes.find("\t\t<R0070G3>90.00</R0070G3> \n") != std::string::npos);
+        QVERIFY(bytes.find("\t\t<R00G01I>15</R00G01I> \n") != std::string::npos);
+        QVERIFY(bytes.find("\t\t<TIN>12345678</TIN>\n") != std::string::npos);
+        QVERIFY(bytes.find("<C_STI_ORIG>0463</C_STI_ORIG>") != std::string::npos);
+        set->listWindow()->close();
+    }
+};
+
+QTEST_MAIN(OtherTaxFormsTest)
+#include "other_tax_forms_qtest.moc"
