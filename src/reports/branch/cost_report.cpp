@@ -103,28 +103,14 @@ int CostReport::addFromBook() {
     });
 }
 
-template <typename Change>
-void CostReport::changeValues(Change change) {
-    db::Transaction transaction(branch_);
-    for (const auto& row : report_.fetch(rowsOfDate(date_))) {
-        db::FieldValues values;
-        for (const auto& column : kCostColumns)
-            values.emplace_back(std::string(column.value), change(row[column.value].decimal()));
-        report_.update(row.recno(), values);
-    }
-    transaction.commit();
-}
-
 void CostReport::round() {
-    changeValues([](const db::Decimal& v) { return v.rounded(0); });
+    changeValues(computedValues(kCostColumns), [](const db::Decimal& v) { return v.rounded(0); });
 }
 
-void CostReport::divideBy1000() {
-    changeValues([](const db::Decimal& v) { return db::Decimal::divide(v, db::Decimal(1000), 2); });
-}
+void CostReport::divideBy1000() { changeValues(computedValues(kCostColumns), perThousandth); }
 
 void CostReport::setNull() {
-    changeValues([](const db::Decimal&) { return db::Decimal(); });
+    changeValues(computedValues(kCostColumns), [](const db::Decimal&) { return db::Decimal(); });
 }
 
 }  // namespace pelt::reports::branch

@@ -64,8 +64,6 @@ public:
 
 private:
     std::vector<db::Record> evaluationSet() const override;
-    template <typename Change>
-    void changeValues(Change change);
 
     db::Table book_;
     db::Table groups_;

@@ -27,6 +27,11 @@ struct Facts {
     db::Decimal share;
 };
 
+// The values rounding keeps to whole amounts and zeroing clears (the balance only rounded).
+constexpr std::array<std::string_view, 5> kRounded = {"sum_plan", "ppyt_vaga", "sum_zvit", "zpyt_vaga",
+                                                      "zal"};
+constexpr std::array<std::string_view, 4> kZeroed = {"sum_plan", "ppyt_vaga", "sum_zvit", "zpyt_vaga"};
+
 }  // namespace
 
 text::Date yearBefore(text::Date date) {
@@ -93,5 +98,19 @@ std::vector<IndicatorLine> IndicatorsReport::lines() const {
 }
 
 int IndicatorsReport::addFromBook() { return branch::addFromBook(report_, book_, date_, "tep_spr", "pkey"); }
+
+bool IndicatorsReport::setBrand(std::string_view pkey, std::string_view brand) {
+    return writeCell(report_, date_, pkey, "vid_marka_spr", db::Value(brand));
+}
+
+void IndicatorsReport::round(int decimals) {
+    changeValues(kRounded, [decimals](const db::Decimal& v) { return v.rounded(decimals); });
+}
+
+void IndicatorsReport::divideBy1000() { changeValues(computedValues(kIndicatorColumns), perThousandth); }
+
+void IndicatorsReport::setNull() {
+    changeValues(kZeroed, [](const db::Decimal&) { return db::Decimal(); });
+}
 
 }  // namespace pelt::reports::branch

@@ -62,6 +62,15 @@ public:
     std::vector<IndicatorLine> lines() const;
     // A line of the date for every live book row without one, in key order. Gives how many.
     int addFromBook();
+    // The coal brand of the line with that key, vid_marka_spr; empty clears it.
+    bool setBrand(std::string_view pkey, std::string_view brand);
+
+    // Plan, report, their shares and the balance to `decimals`; the deviations stay.
+    void round(int decimals);
+    // All eleven stored values divided by 1000.
+    void divideBy1000();
+    // Plan, report and their shares set to 0.
+    void setNull();
 
 private:
     std::vector<db::Record> evaluationSet() const override;

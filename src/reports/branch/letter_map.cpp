@@ -76,11 +76,48 @@ PullResult LetterMapReport::pull() { return branch::pull(branch_, form_, date_);
 
 std::optional<framework::formula::RunResult> LetterMapReport::sumSubordinates(
     const std::vector<framework::consolidation::OrgLink>& subordinates, int op) {
-    std::vector<std::string_view> values;
-    for (const auto& column : map_)
-        if (!column.formula.empty()) values.push_back(column.value);
-    if (!branch::sumSubordinates(branch_, form_.table, values, date_, subordinates, op)) return std::nullopt;
+    if (!branch::sumSubordinates(branch_, form_.table, computedValues(map_), date_, subordinates, op))
+        return std::nullopt;
     return evaluate();
+}
+
+bool LetterMapReport::removeLine(std::string_view pkey) {
+    auto query = rowsOfDate(date_);
+    query.where = "pkey = :pkey AND (" + query.where + ")";
+    query.params.push_back({"pkey", db::Value(pkey)});
+    db::Transaction transaction(branch_);
+    const auto marked = report_.markDeleted(query);
+    transaction.commit();
+    return marked > 0;
+}
+
+std::int64_t LetterMapReport::removeAll() {
+    db::Transaction transaction(branch_);
+    const auto marked = report_.markDeleted(rowsOfDate(date_));
+    transaction.commit();
+    return marked;
+}
+
+void LetterMapReport::changeValues(std::span<const std::string_view> fields,
+                                   const std::function<db::Decimal(const db::Decimal&)>& change) {
+    db::Transaction transaction(branch_);
+    for (const auto& row : report_.fetch(rowsOfDate(date_))) {
+        db::FieldValues values;
+        for (const auto field : fields) values.emplace_back(std::string(field), change(row[field].decimal()));
+        report_.update(row.recno(), values);
+    }
+    transaction.commit();
+}
+
+std::vector<std::string_view> computedValues(std::span<const LetterColumn> map) {
+    std::vector<std::string_view> values;
+    for (const auto& column : map)
+        if (!column.formula.empty()) values.push_back(column.value);
+    return values;
+}
+
+db::Decimal perThousandth(const db::Decimal& value) {
+    return db::Decimal::divide(value, db::Decimal(1000), 2);
 }
 
 }  // namespace pelt::reports::branch

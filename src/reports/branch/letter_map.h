@@ -3,6 +3,7 @@
 // each column code names and the row book's formula field computing it (none for a column that is only
 // read). With what its reports share: the five-pass plan over the map, the write of one cell, the lines
 // created from the book, the pull and the subordinates' sums.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -43,6 +44,12 @@ int addFromBook(db::Table& report, const db::Table& book, text::Date date, std::
 // Rows in ascending row number, rows of one number in their order.
 void sortByRowNumber(std::vector<db::Record>& rows);
 
+// The value fields of the map's computed columns, in its order.
+std::vector<std::string_view> computedValues(std::span<const LetterColumn> map);
+
+// The value divided by 1000, to two decimals.
+db::Decimal perThousandth(const db::Decimal& value);
+
 // A report of one date over the value table of its letter map.
 class LetterMapReport {
 public:
@@ -60,6 +67,10 @@ public:
     // ConsolidationError as sumSubordinates does.
     std::optional<framework::formula::RunResult> sumSubordinates(
         const std::vector<framework::consolidation::OrgLink>& subordinates, int op);
+    // Marks the line with that key deleted; false when no live row of the date has it.
+    bool removeLine(std::string_view pkey);
+    // Marks every line of the date deleted; gives how many.
+    std::int64_t removeAll();
 
 protected:
     // Throws db::DbError when the branch database lacks the table.
@@ -67,6 +78,9 @@ protected:
                     std::span<const LetterColumn> map);
     // The lines as records holding the map's values and formulas, their row number and key.
     virtual std::vector<db::Record> evaluationSet() const = 0;
+    // Each of `fields` of every row of the date through `change`, in one transaction.
+    void changeValues(std::span<const std::string_view> fields,
+                      const std::function<db::Decimal(const db::Decimal&)>& change);
 
     db::Container& branch_;
     text::Date date_;

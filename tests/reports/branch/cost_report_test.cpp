@@ -106,5 +106,32 @@ TEST_F(CostTest, LinesFromTheBookComputedRoundedDividedAndZeroed) {
     EXPECT_EQ((*db::Table::stored(org.db(), "zatr_vuz").get(otherDay))["psum_all"].decimal(), amount("5000"));
 }
 
+TEST_F(CostTest, SubordinatesAddedSubtractedAndAddedAgain) {
+    put("zatr_spr", {{"pkey", "Z20"}, {"cname", "Вид"}, {"nstr", 20}, {"f_psum_all", "b20+d20"}});
+    CostReport report(org.db(), kDay);
+    report.addFromBook();
+    const auto key = line(report, 20).pkey;
+    report.write(key, "psum_zmin", amount("300"));
+    report.write(key, "fsum_post", amount("4"));
+    test::BranchFolder sub(dir / "sub");
+    db::Table::stored(sub.db(), "zatr_vuz")
+        .insert(db::FieldValues{{"nstr", 20},
+                                {"datvz", day("2026-03-31")},
+                                {"psum_zmin", amount("50")},
+                                {"psum_post", amount("25")},
+                                {"fsum_post", amount("-1")}});
+    sub.close();
+    const std::vector<framework::consolidation::OrgLink> subordinates = {
+        {.key = "sub", .name = "sub", .folder = dir / "sub"}};
+
+    for (const auto& [op, plan, total, summed] : std::vector<std::tuple<int, const char*, const char*, bool>>{
+             {0, "350", "375", true}, {1, "300", "300", false}, {0, "350", "375", true}}) {
+        SCOPED_TRACE(op);
+        ASSERT_TRUE(report.sumSubordinates(subordinates, op));
+        expectValues(report, 20, {total, plan, "0", op == 0 ? "25" : "0", "0", "0", "0", "0", "4", "0"});
+        EXPECT_EQ(line(report, 20).isSum, summed);
+    }
+}
+
 }  // namespace
 }  // namespace pelt::reports::branch

@@ -170,6 +170,59 @@ TEST_F(IndicatorsTest, PullFillsTheLinesOfTheDateWithoutRunningTheFormulas) {
     EXPECT_EQ(of(line(report, 1), "sum_zvit"), amount("83"));
 }
 
+TEST_F(IndicatorsTest, RoundingDivisionZeroingBrandsAndDeletingActOnTheDate) {
+    book("K1", 1, {});
+    book("K2", 2, {});
+    IndicatorsReport report(org.db(), kDay);
+    report.addFromBook();
+    const auto other =
+        db::Table::stored(org.db(), "tep_zvit")
+            .insert(db::FieldValues{
+                {"tep_spr", "K1"}, {"nstr", 1}, {"datvz", day(kLastYear)}, {"sum_plan", amount("10.5")}});
+    const auto key = line(report, 1).pkey;
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{{"sum_plan", "10.50"},
+                                                                                       {"ppyt_vaga", "1500"},
+                                                                                       {"sum_zvit", "-2.50"},
+                                                                                       {"vp_p", "3.70"},
+                                                                                       {"zal", "0.49"},
+                                                                                       {"vr_v", "2500"}})
+        EXPECT_TRUE(report.write(key, field, amount(value)));
+    EXPECT_FALSE(report.write("NOKEY", "zal", amount("1")));
+    const auto expect = [&](const std::vector<std::pair<const char*, const char*>>& values) {
+        const auto l = line(report, 1);
+        for (const auto& [field, value] : values) {
+            SCOPED_TRACE(field);
+            EXPECT_EQ(of(l, field), amount(value));
+        }
+    };
+
+    report.round(0);
+    expect({{"sum_plan", "11"},
+            {"ppyt_vaga", "1500"},
+            {"sum_zvit", "-3"},
+            {"vp_p", "3.7"},
+            {"zal", "0"},
+            {"vr_v", "2500"}});
+    report.divideBy1000();
+    expect({{"sum_plan", "0.01"}, {"ppyt_vaga", "1.5"}, {"sum_zvit", "0"}, {"vp_p", "0"}, {"vr_v", "2.5"}});
+    report.setNull();
+    expect({{"sum_plan", "0"}, {"ppyt_vaga", "0"}, {"vr_v", "2.5"}});
+    EXPECT_EQ((*db::Table::stored(org.db(), "tep_zvit").get(other))["sum_plan"].decimal(), amount("10.5"));
+
+    EXPECT_TRUE(report.setBrand(key, "VM1"));
+    EXPECT_EQ(line(report, 1).brand, "VM1");
+    EXPECT_TRUE(report.setBrand(key, ""));
+    EXPECT_EQ(line(report, 1).brand, "");
+
+    EXPECT_TRUE(report.removeLine(key));
+    EXPECT_FALSE(report.removeLine(key));
+    ASSERT_EQ(report.lines().size(), 1u);
+    EXPECT_EQ(report.removeAll(), 1);
+    EXPECT_TRUE(report.lines().empty());
+    EXPECT_TRUE(db::Table::stored(org.db(), "tep_zvit").get(other).has_value());
+    EXPECT_EQ(db::Table::stored(org.db(), "tep_zvit").count({.where = "nstr = 1"}), 1);
+}
+
 using framework::consolidation::OrgLink;
 
 // A subordinate whose report of the date holds these lines: row number, plan, report.
