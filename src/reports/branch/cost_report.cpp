@@ -103,8 +103,9 @@ int CostReport::addFromBook() {
     });
 }
 
-void CostReport::round() {
-    changeValues(computedValues(kCostColumns), [](const db::Decimal& v) { return v.rounded(0); });
+void CostReport::round(int decimals) {
+    changeValues(computedValues(kCostColumns),
+                 [decimals](const db::Decimal& v) { return v.rounded(decimals); });
 }
 
 void CostReport::divideBy1000() { changeValues(computedValues(kCostColumns), perThousandth); }

@@ -55,12 +55,12 @@ public:
 
     std::vector<CostLine> lines() const;
     // A line of the date for every live cost kind without one, in stored order. Gives how many.
-    int addFromBook();
+    int addFromBook() override;
 
-    // The ten values of the date: to whole numbers, divided by 1000, set to 0; one transaction each.
-    void round();
-    void divideBy1000();
-    void setNull();
+    // The ten values of the date: rounded, divided by 1000, set to 0; one transaction each.
+    void round(int decimals) override;
+    void divideBy1000() override;
+    void setNull() override;
 
 private:
     std::vector<db::Record> evaluationSet() const override;

@@ -61,16 +61,16 @@ public:
 
     std::vector<IndicatorLine> lines() const;
     // A line of the date for every live book row without one, in key order. Gives how many.
-    int addFromBook();
+    int addFromBook() override;
     // The coal brand of the line with that key, vid_marka_spr; empty clears it.
     bool setBrand(std::string_view pkey, std::string_view brand);
 
     // Plan, report, their shares and the balance to `decimals`; the deviations stay.
-    void round(int decimals);
+    void round(int decimals) override;
     // All eleven stored values divided by 1000.
-    void divideBy1000();
+    void divideBy1000() override;
     // Plan, report and their shares set to 0.
-    void setNull();
+    void setNull() override;
 
 private:
     std::vector<db::Record> evaluationSet() const override;

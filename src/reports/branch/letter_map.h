@@ -56,6 +56,14 @@ public:
     virtual ~LetterMapReport() = default;
 
     text::Date date() const { return date_; }
+    // The lines of the date, in row-number order, as records of the report's fields (its grid set).
+    std::vector<db::Record> gridSet() const { return evaluationSet(); }
+    // A line of the date for every live book row without one. Gives how many.
+    virtual int addFromBook() = 0;
+    // The toolbar's rounding (the toolbar gives 0 decimals), division by 1000 and zeroing.
+    virtual void round(int decimals) = 0;
+    virtual void divideBy1000() = 0;
+    virtual void setNull() = 0;
     // One stored value of the line with that key; false when no live row of the date has it.
     bool write(std::string_view pkey, std::string_view field, const db::Decimal& value);
     // The book's formulas over the lines, results written by key in one transaction.

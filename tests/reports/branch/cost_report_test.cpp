@@ -96,7 +96,7 @@ TEST_F(CostTest, LinesFromTheBookComputedRoundedDividedAndZeroed) {
     expectValues(report, 20, {"400", "300", "75", "100", "25", "3", "1", "33.33", "2", "66.67"});
     expectValues(report, 5, {"7", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 
-    report.round();
+    report.round(0);
     expectValues(report, 20, {"400", "300", "75", "100", "25", "3", "1", "33", "2", "67"});
     report.divideBy1000();
     expectValues(report, 20, {"0.4", "0.3", "0.08", "0.1", "0.03", "0", "0", "0.03", "0", "0.07"});
