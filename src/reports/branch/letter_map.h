@@ -60,6 +60,8 @@ public:
     std::vector<db::Record> gridSet() const { return evaluationSet(); }
     // A line of the date for every live book row without one. Gives how many.
     virtual int addFromBook() = 0;
+    // The value table holds no live row of any date.
+    bool noRows() const { return report_.count() == 0; }
     // The toolbar's rounding (the toolbar gives 0 decimals), division by 1000 and zeroing.
     virtual void round(int decimals) = 0;
     virtual void divideBy1000() = 0;

@@ -248,6 +248,7 @@ void LetterMapWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
 }
 
 void LetterMapWindow::do_sum_uorg(int op) {
+    if (report_->noRows()) addList();
     try {
         const auto result =
             report_->sumSubordinates(subordinates_ ? subordinates_() : OrgList::result_type{}, op);

@@ -55,6 +55,12 @@ private slots:
         QVERIFY(report);
         QCOMPARE(report->grid()->rowCount(), 0);
 
+        // adding the subordinates to a table without rows offers the book's lines first
+        messages->answers = {false};
+        report->do_sum_uorg(0);
+        QCOMPARE(messages->shown.front().text, std::string("Вставить данные из справочника?"));
+        QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
+        QCOMPARE(report->grid()->rowCount(), 0);
         messages->answers = {true};
         report->cmdAddList->click();
         QCOMPARE(report->grid()->rowCount(), 2);
