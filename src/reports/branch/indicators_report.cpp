@@ -100,7 +100,7 @@ std::vector<IndicatorLine> IndicatorsReport::lines() const {
 int IndicatorsReport::addFromBook() { return branch::addFromBook(report_, book_, date_, "tep_spr", "pkey"); }
 
 bool IndicatorsReport::setBrand(std::string_view pkey, std::string_view brand) {
-    return writeCell(report_, date_, pkey, "vid_marka_spr", db::Value(brand));
+    return writeText(pkey, "vid_marka_spr", brand);
 }
 
 void IndicatorsReport::round(int decimals) {

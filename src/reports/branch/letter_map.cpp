@@ -68,6 +68,10 @@ bool LetterMapReport::write(std::string_view pkey, std::string_view field, const
     return writeCell(report_, date_, pkey, field, value);
 }
 
+bool LetterMapReport::writeText(std::string_view pkey, std::string_view field, std::string_view text) {
+    return writeCell(report_, date_, pkey, field, db::Value(text));
+}
+
 framework::formula::RunResult LetterMapReport::evaluate() {
     return framework::formula::runPlan(planOf(form_.table, map_), report_, evaluationSet());
 }

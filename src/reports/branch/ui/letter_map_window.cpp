@@ -1,10 +1,13 @@
 #include "reports/branch/ui/letter_map_window.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/consolidation/consolidation_error.h"
@@ -37,6 +40,7 @@ const LetterMapWindowDecl& indicatorsWindow() {
         .columns = {{"№", "nstr"},
                     {"Код", "kod"},
                     {"Найменування показників", "cname"},
+                    {"Марка вугілля", "vid_marka_spr", false, "vid_marka_spr"},
                     {"пред рік ____________________ факт", "sum_fakt"},
                     {"пред. рік ____________________  факт, пит. вага, %", "fpyt_vaga"},
                     {"план", "sum_plan", true},
@@ -155,12 +159,38 @@ void LetterMapWindow::refresh() {
             if (!column.value || !editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             item->setBackground(grey ? QColor(233, 233, 233) : QColor(Qt::white));
             grid_->setItem(r, c, item);
+            if (!column.choiceBook.empty()) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         }
         grid_->item(r, 0)->setData(Qt::UserRole, QString::fromStdString(std::string(line["pkey"].text())));
+        for (int c = 0; c < grid_->columnCount(); ++c)
+            if (const auto& column = decl_.columns[static_cast<std::size_t>(c)]; !column.choiceBook.empty())
+                addChoice(r, c, line[column.field].text());
     }
     l_uorg_sum_ = !lines.empty() && lines.front()["is_sum"].logical();
     gridedit_ = editing;
     toolbarsChanged();
+}
+
+void LetterMapWindow::addChoice(int row, int column, std::string_view chosen) {
+    const auto& decl = decl_.columns[static_cast<std::size_t>(column)];
+    auto rows = db::Table::stored(*branch_, decl.choiceBook).fetch({.fields = {"pkey", "kod"}});
+    std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
+        return a["kod"].text() < b["kod"].text();
+    });
+    auto* box = new QComboBox(grid_);
+    box->addItem(QString(), QString());
+    for (const auto& brand : rows) {
+        box->addItem(QString::fromStdString(std::string(brand["kod"].text())),
+                     QString::fromStdString(std::string(brand["pkey"].text())));
+        if (brand["pkey"].text() == chosen) box->setCurrentIndex(box->count() - 1);
+    }
+    grid_->item(row, column)->setText(box->currentText());
+    const auto key = keyAt(row);
+    const std::string field(decl.field);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, box, key, field] {
+        report_->writeText(key, field, framework::utf8(box->currentData().toString()));
+    });
+    grid_->setCellWidget(row, column, box);
 }
 
 void LetterMapWindow::cellChanged(QTableWidgetItem* item) {

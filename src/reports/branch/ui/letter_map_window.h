@@ -23,6 +23,9 @@ struct GridColumnDecl {
     const char* caption;
     std::string_view field;  // of the grid set
     bool value = false;      // a stored value the user may type
+    // A drop-down of the codes (`kod`) of this book, ordered by code: the chosen row's key is stored,
+    // the empty choice clears it.
+    std::string_view choiceBook = {};
 };
 
 struct LetterMapWindowDecl {
@@ -79,6 +82,7 @@ private:
     // Runs `step`, rebuilds the grid and keeps the current line's row number.
     void keepingLine(const std::function<void()>& step);
     std::string keyAt(int row) const;
+    void addChoice(int row, int column, std::string_view chosen);
 
     std::shared_ptr<db::Container> branch_;
     std::unique_ptr<LetterMapReport> report_;

@@ -1,5 +1,6 @@
 // The indicators report from its launcher to closing: the lines from the book, values typed, "ПЛАН",
 // "+", the subordinates added; what was stored is there after closing.
+#include <QComboBox>
 #include <QtTest>
 
 #include "../branch_fixture.h"
@@ -31,6 +32,8 @@ private slots:
         put("tep_spr", {{"pkey", "K2"}, {"nstr", 2}, {"f_sum_zvit", "a2*2"}});
         put("zatr_vuz",
             {{"nstr", 7}, {"datvz", fixture::day("2026-03-31")}, {"fsum_all", fixture::amount("41.5")}});
+        put("vid_marka_spr", {{"pkey", "B2"}, {"kod", "02"}});
+        put("vid_marka_spr", {{"pkey", "B1"}, {"kod", "01"}});
         put("is_connect", {{"expr1", "[TEP_ZVIT;sum_plan;2]"}, {"expr2", "[ZATR_VUZ;fsum_all;7]"}});
         {
             fixture::BranchFolder sub(dir / "sub");
@@ -64,24 +67,32 @@ private slots:
         messages->answers = {true};
         report->cmdAddList->click();
         QCOMPARE(report->grid()->rowCount(), 2);
-        QCOMPARE(report->grid()->item(0, 5)->background().color(), QColor(233, 233, 233));
-        QCOMPARE(report->grid()->item(1, 5)->background().color(), QColor(Qt::white));
-        QVERIFY(!(report->grid()->item(0, 3)->flags() & Qt::ItemIsEditable));  // the previous-year fact
-        report->grid()->item(0, 5)->setText(QStringLiteral("10"));
-        report->grid()->item(0, 7)->setText(QStringLiteral("4"));
+        QCOMPARE(report->grid()->item(0, 6)->background().color(), QColor(233, 233, 233));
+        QCOMPARE(report->grid()->item(1, 6)->background().color(), QColor(Qt::white));
+        QVERIFY(!(report->grid()->item(0, 4)->flags() & Qt::ItemIsEditable));  // the previous-year fact
+        auto* brand = qobject_cast<QComboBox*>(report->grid()->cellWidget(0, 3));
+        QVERIFY(brand);
+        QCOMPARE(brand->count(), 3);
+        QCOMPARE(brand->itemText(1), QStringLiteral("01"));
+        brand->setCurrentIndex(2);
+        QCOMPARE(IndicatorsReport(*branchDb, kDay).lines().front().brand, std::string("B2"));
+        report->grid()->item(0, 6)->setText(QStringLiteral("10"));
+        report->grid()->item(0, 8)->setText(QStringLiteral("4"));
 
         report->cmdE->click();
-        QCOMPARE(report->grid()->item(1, 5)->text(), QStringLiteral("41.50"));
-        QCOMPARE(report->grid()->item(1, 7)->text(), QStringLiteral("0.00"));
+        QCOMPARE(report->grid()->item(1, 6)->text(), QStringLiteral("41.50"));
+        QCOMPARE(report->grid()->item(1, 8)->text(), QStringLiteral("0.00"));
         report->cmdDoSum->click();
         QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
-        QCOMPARE(report->grid()->item(0, 10)->text(), QStringLiteral("-6.00"));
-        QCOMPARE(report->grid()->item(1, 7)->text(), QStringLiteral("83.00"));
+        QCOMPARE(report->grid()->item(0, 11)->text(), QStringLiteral("-6.00"));
+        QCOMPARE(report->grid()->item(1, 8)->text(), QStringLiteral("83.00"));
 
         report->do_sum_uorg(0);
         QVERIFY(report->l_uorg_sum());
-        QCOMPARE(report->grid()->item(0, 5)->text(), QStringLiteral("15.00"));
-        QCOMPARE(report->grid()->item(0, 10)->text(), QStringLiteral("-11.00"));
+        QCOMPARE(report->grid()->item(0, 6)->text(), QStringLiteral("15.00"));
+        QCOMPARE(report->grid()->item(0, 11)->text(), QStringLiteral("-11.00"));
+        QCOMPARE(qobject_cast<QComboBox*>(report->grid()->cellWidget(0, 3))->currentText(),
+                 QStringLiteral("02"));
         report.reset();
 
         const auto lines = IndicatorsReport(*branchDb, kDay).lines();
