@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "../branch_fixture.h"
+#include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
@@ -98,6 +99,35 @@ private slots:
         const auto lines = IndicatorsReport(*branchDb, kDay).lines();
         QCOMPARE(lines.front().values[0], *db::Decimal::parse("15"));
         QVERIFY(lines.front().isSum);
+    }
+
+    void costLinesWithFormulasAloneTakeTyping() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        const auto put = [&](const char* table, db::FieldValues values) {
+            db::Table::stored(org->db(), table).insert(values);
+        };
+        put("zatr_gr_spr", {{"pkey", "G1"}, {"cname", "Виробничі"}, {"tp", 1}});
+        put("zatr_spr", {{"pkey", "Z1"}, {"zatr_gr", "G1"}, {"cname", "Матеріали"}, {"nstr", 1}});
+        put("zatr_spr",
+            {{"pkey", "Z2"}, {"zatr_gr", "G1"}, {"cname", "Паливо"}, {"nstr", 2}, {"f_psum_all", "b2+d2"}});
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+        ui::LetterMapWindow report(branchDb, std::make_unique<CostReport>(*branchDb, kDay), ui::costWindow(),
+                                   {}, nullptr);
+        messages->answers = {true};
+        report.cmdAddList->click();
+        QCOMPARE(report.grid()->rowCount(), 2);
+        QCOMPARE(report.grid()->item(0, 0)->text(), QStringLiteral("Виробнича собівартість"));
+        QVERIFY(!(report.grid()->item(0, 5)->flags() & Qt::ItemIsEditable));
+        QVERIFY(report.grid()->item(1, 5)->flags() & Qt::ItemIsEditable);
+        QCOMPARE(report.grid()->item(1, 5)->background().color(), QColor(233, 233, 233));
+        report.grid()->item(1, 5)->setText(QStringLiteral("30"));
+        report.grid()->item(1, 7)->setText(QStringLiteral("12.5"));
+        report.cmdDoSum->click();
+        QCOMPARE(report.grid()->item(1, 4)->text(), QStringLiteral("42.50"));
+        report.do_div_1000();
+        QCOMPARE(report.grid()->item(1, 4)->text(), QStringLiteral("0.04"));
     }
 };
 
