@@ -32,7 +32,6 @@ struct LetterMapWindowDecl {
     const char* name;  // the window's form name
     const char* title;
     std::vector<GridColumnDecl> columns;
-    int frozen = 3;  // columns kept in place when scrolled sideways
     // The lines drawn light grey.
     std::function<bool(const db::Record&)> grey;
     // Only the grey lines take typing.
