@@ -12,20 +12,24 @@
 #include "framework/rules/rule_base.h"
 #include "framework/rules/ui/rule_editor_window.h"
 #include "platform/db/container.h"
+#include "platform/db/db_error.h"
 #include "reports/balance/sort_balance.h"
+#include "reports/branch/ui/pull_rules_window.h"
 #include "schema/admin/ui/root_window.h"
 #include "schema/maintenance/estimate_correction.h"
 #include "schema/maintenance/make_correct.h"
-#include "schema/maintenance/year_closing.h"
 #include "schema/maintenance/ui/arch_db_window.h"
 #include "schema/maintenance/ui/estimate_window.h"
 #include "schema/maintenance/ui/protocol_window.h"
 #include "schema/maintenance/ui/sync_window.h"
 #include "schema/maintenance/ui/zap_window.h"
+#include "schema/maintenance/year_closing.h"
 #include "schema/repair/structure_run.h"
 #include "shell/config/access_codes.h"
 #include "shell/config/ui/root_key_dialog.h"
 #include "shell/core/app_state.h"
+#include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
 #include "shell/menu/procedures.h"
 #include "shell/startup/wait_window.h"
 
@@ -51,11 +55,10 @@ std::function<void(std::string_view)> progressLine(MainWindow& window) {
 namespace {
 
 repair::RepairHooks repairHooks(MainWindow& window, std::function<void()> closeWindows) {
-    return {
-        .closeWindows = std::move(closeWindows),
-        .progress = progressLine(window),
-        .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); },
-        .rebuilt = [](db::Container& reports) { reports::balance::sort_balance(reports); }};
+    return {.closeWindows = std::move(closeWindows),
+            .progress = progressLine(window),
+            .realign = [](const std::filesystem::path& folder) { schema::maintenance::make_correct(folder); },
+            .rebuilt = [](db::Container& reports) { reports::balance::sort_balance(reports); }};
 }
 
 std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
@@ -83,6 +86,17 @@ QWidget* openRuleEditor() {
     return editor;
 }
 
+// The pull-rule editor over the current organisation's branch database.
+QWidget* openBranchRuleEditor() {
+    try {
+        return new reports::branch::ui::PullRulesWindow(
+            std::make_shared<db::Container>(shell::branchDatabaseOf(shell::appState().DB_R_PATH)));
+    } catch (const db::DbError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        return nullptr;
+    }
+}
+
 // `root` is the administrator window once it is open.
 schema::admin::AdminOperations adminOperations(MainWindow& window, const schema::admin::ui::ShowWindow& show,
                                                std::shared_ptr<const QPointer<QWidget>> root) {
@@ -94,9 +108,11 @@ schema::admin::AdminOperations adminOperations(MainWindow& window, const schema:
     ops.updateotrstru = [hooks](bool silent) { endAfter(repair::updateotrstru(silent, hooks)); };
     ops.updatesysstru = [hooks] { endAfter(repair::updatesysstru(hooks)); };
     ops._zakr_god = [&window, closeOthers] {
-        schema::maintenance::_zakr_god({.input = inputBox, .closeWindows = closeOthers, .progress = progressLine(window)});
+        schema::maintenance::_zakr_god(
+            {.input = inputBox, .closeWindows = closeOthers, .progress = progressLine(window)});
     };
     ops.rsetup = [show] { show(openRuleEditor()); };
+    ops.make_otr_connect = [show] { show(openBranchRuleEditor()); };
     ops.synczachtoandrep = [show] { show(schema::maintenance::ui::openSyncVuzZachto()); };
     ops.import_old_koshto = [show] { show(schema::maintenance::ui::openImportOldKoshto()); };
     ops.do_make_zap = [show] { show(schema::maintenance::ui::openZap()); };
@@ -130,7 +146,8 @@ void registerAdminForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     });
     forms.registerForm("arch_db", [&window](const auto&, QWidget* parent) -> QWidget* {
         // A modal window of its own, outside the window area.
-        auto* archive = new schema::maintenance::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
+        auto* archive =
+            new schema::maintenance::ui::ArchDbWindow([&window] { window.closeSubWindows(); }, parent);
         archive->setWindowFlag(Qt::Window);
         archive->setAttribute(Qt::WA_DeleteOnClose);
         window.showCentred(archive);

@@ -12,10 +12,13 @@
 #include "platform/fs/program_folder.h"
 #include "platform/text/date.h"
 #include "platform/text/trim.h"
+#include "reports/branch/cost_report.h"
+#include "reports/branch/indicators_report.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
+#include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/period_dialog.h"
 #include "shell/config/help_pages.h"
@@ -85,13 +88,18 @@ branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period)
     return request;
 }
 
-QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
+// The report date the launcher passes; nullopt, said, when there is none.
+std::optional<text::Date> reportDateOf(const shell::menu::FormValues& values) {
     const std::string* dateText = textAt(values, 0);
     const auto date = dateText ? text::parseStorageDate(*dateText) : std::nullopt;
-    if (!date || date->isEmpty()) {
-        stop("Невірна дата звіту.");
-        return nullptr;
-    }
+    if (date && !date->isEmpty()) return date;
+    stop("Невірна дата звіту.");
+    return std::nullopt;
+}
+
+QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
+    const auto date = reportDateOf(values);
+    if (!date) return nullptr;
     try {
         auto* report = new branch::ui::LabourWindow(
             currentBranchDb(), *date, [] { return subordinatesOfCurrent(false); }, &window.toolbars(),
@@ -104,6 +112,34 @@ QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent
         if (shell::isBranchEdition(shell::appState()))
             report->setHelp([] { shell::config::openHelpPage("ugol/topic11.html"); });
         return report;
+    } catch (const db::DbError& e) {
+        stop(e.what());
+        return nullptr;
+    }
+}
+
+// The direct subordinates of the current organisation; none when the system database cannot be read.
+std::vector<framework::consolidation::OrgLink> currentChildren() {
+    try {
+        db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        return framework::consolidation::OrgDirectory(tree).childrenOf(tree.currentOrg);
+    } catch (const db::DbError& e) {
+        stop(e.what());
+        return {};
+    }
+}
+
+template <typename Report>
+QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window,
+                             const branch::ui::LetterMapWindowDecl& decl) {
+    const auto date = reportDateOf(values);
+    if (!date) return nullptr;
+    try {
+        auto branchDb = currentBranchDb();
+        auto report = std::make_unique<Report>(*branchDb, *date);
+        return new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
+                                               &window.toolbars(), parent);
     } catch (const db::DbError& e) {
         stop(e.what());
         return nullptr;
@@ -163,6 +199,13 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
+    });
+    forms.registerForm("tep_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openLetterMapReport<branch::IndicatorsReport>(values, parent, window,
+                                                             branch::ui::indicatorsWindow());
+    });
+    forms.registerForm("zatr_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openLetterMapReport<branch::CostReport>(values, parent, window, branch::ui::costWindow());
     });
 }
 

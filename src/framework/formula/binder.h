@@ -58,6 +58,8 @@ struct RunOptions {
     FormulaRowStart formulaRows = FormulaRowStart::Zero;
     // A formula reading "-1" alone crosses its cell: the cell takes -1, its term stays 0.
     bool crossFormula = false;
+    // A cell holding -1 enters the formulas as 0; false: as -1.
+    bool crossCellsZero = true;
     // A formula cell holding -1 keeps it, its term carrying the result; false: the result replaces it.
     bool keepCrossedCells = true;
     // A failing formula keeps every cell of its row; false: only its own cell, the row's other

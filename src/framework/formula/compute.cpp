@@ -72,8 +72,10 @@ std::string_view trimmed(std::string_view s) {
 
 std::int64_t rowNumberOf(const db::Value& value) { return value.decimal().rescaled(0).mantissa(); }
 
-Target targetOf(const db::FieldDecl& field, std::size_t index) {
-    return {index, field.isScaled() ? field.decimals : 0, field.isScaled() ? field.width : 0};
+// A field the table does not declare is only read.
+Target targetOf(const db::FieldDecl* field, std::size_t index) {
+    const bool scaled = field && field->isScaled();
+    return {index, scaled ? field->decimals : 0, scaled ? field->width : 0};
 }
 
 class Run {
@@ -110,7 +112,7 @@ private:
             const db::Layout& layout = records.front().layout();
             for (const TermColumn& c : binder.columns) {
                 part.columns.push_back(layout.at(c.field));
-                part.targets.push_back(targetOf(decl.field(c.field), part.columns.back()));
+                part.targets.push_back(targetOf(decl.find(c.field), part.columns.back()));
             }
             for (const FormulaSlot& slot : binder.formulas)
                 part.formulaFields.push_back(layout.at(slot.formulaField));
@@ -245,7 +247,8 @@ private:
             for (std::size_t c = 0; c < part.columns.size(); ++c) {
                 Exact& term = terms_[static_cast<std::size_t>(row.firstTerm) + c];
                 const db::Decimal cell = row.record->at(part.columns[c]).decimal();
-                term = zero || cell.isCross() ? Exact() : Exact::fromDecimal(cell);
+                term = zero || (cell.isCross() && binder_.options.crossCellsZero) ? Exact()
+                                                                                  : Exact::fromDecimal(cell);
             }
         }
     }

@@ -9,13 +9,14 @@ FormBinder binderOf(const RowPlan& plan, db::Table& table) {
     PartBinder part{.name = plan.name, .table = &table, .rowField = plan.rowField, .byRowNumber = false};
     for (const PlanColumn& c : plan.columns) {
         part.columns.push_back({c.letters, c.field});
-        part.formulas.push_back({c.formulaField, c.letters});
+        if (!c.formulaField.empty()) part.formulas.push_back({c.formulaField, c.letters});
     }
     return {.parts = {std::move(part)},
             .steps = {{0, {.cycles = 1, .passes = plan.passes, .firstWritingPass = plan.passes}}},
             .options = {.absentRowIsZero = false,
                         .formulaRows = FormulaRowStart::Stored,
-                        .crossFormula = true,
+                        .crossFormula = plan.crossMarks,
+                        .crossCellsZero = plan.crossMarks,
                         .keepCrossedCells = false,
                         .failureKeepsRow = false}};
 }

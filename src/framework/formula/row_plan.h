@@ -20,6 +20,8 @@ namespace pelt::framework::formula {
 struct PlanColumn {
     std::string letters;  // the cell name's prefix ("wa" in wa110)
     std::string field;    // the value
+    // Empty for a column that is only read: seeded and named in formulas, never computed. Its field
+    // need not be one the table declares.
     std::string formulaField;
 };
 
@@ -29,6 +31,8 @@ struct RowPlan {
     std::string rowField = "nstr";
     std::string keyField = "pkey";
     int passes = 5;
+    // -1 is a cross mark as above; false: -1 is a number like any other.
+    bool crossMarks = true;
 };
 
 // Computes `rows` in place, in their order: records holding the plan's row, value and formula fields

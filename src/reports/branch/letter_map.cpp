@@ -1,0 +1,127 @@
+#include "reports/branch/letter_map.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/db/container.h"
+#include "platform/db/transaction.h"
+#include "reports/branch/report_dates.h"
+#include "reports/branch/subordinate_sums.h"
+
+namespace pelt::reports::branch {
+
+framework::formula::RowPlan planOf(std::string_view table, std::span<const LetterColumn> map) {
+    framework::formula::RowPlan plan{.name = std::string(table), .crossMarks = false};
+    for (const auto& column : map)
+        plan.columns.push_back(
+            {std::string(column.code), std::string(column.value), std::string(column.formula)});
+    return plan;
+}
+
+int rowNumber(const db::Record& row) {
+    return static_cast<int>(row["nstr"].decimal().rescaled(0).mantissa());
+}
+
+bool writeCell(db::Table& table, text::Date date, std::string_view pkey, std::string_view field,
+               const db::Value& value) {
+    auto query = rowsOfDate(date);
+    query.where = "pkey = :pkey AND (" + query.where + ")";
+    query.params.push_back({"pkey", db::Value(pkey)});
+    query.fields = {"pkey"};
+    const auto rows = table.fetch(query);
+    for (const auto& row : rows) table.update(row.recno(), db::FieldValues{{std::string(field), value}});
+    return !rows.empty();
+}
+
+int addFromBook(db::Table& report, const db::Table& book, text::Date date, std::string_view link,
+                std::string_view order, const std::function<db::FieldValues(const db::Record&)>& more) {
+    std::set<std::string, std::less<>> present;
+    for (const auto& row : report.fetch(rowsOfDate(date))) present.emplace(row[link].text());
+    db::Transaction transaction(report.container());
+    int added = 0;
+    for (const auto& line : book.fetch({.order = std::string(order)})) {
+        if (present.contains(line["pkey"].text())) continue;
+        db::FieldValues values = {{std::string(link), line["pkey"]},
+                                  {"datvz", db::DateText{text::toStorageText(date)}},
+                                  {"nstr", line["nstr"]}};
+        if (more) {
+            auto extra = more(line);
+            values.insert(values.end(), extra.begin(), extra.end());
+        }
+        report.insert(values);
+        ++added;
+    }
+    transaction.commit();
+    return added;
+}
+
+void sortByRowNumber(std::vector<db::Record>& rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const db::Record& a, const db::Record& b) { return rowNumber(a) < rowNumber(b); });
+}
+
+LetterMapReport::LetterMapReport(db::Container& branch, text::Date date, const PullForm& form,
+                                 std::span<const LetterColumn> map)
+    : branch_(branch), date_(date), report_(db::Table::stored(branch, form.table)), form_(form), map_(map) {}
+
+bool LetterMapReport::write(std::string_view pkey, std::string_view field, const db::Decimal& value) {
+    return writeCell(report_, date_, pkey, field, value);
+}
+
+bool LetterMapReport::writeText(std::string_view pkey, std::string_view field, std::string_view text) {
+    return writeCell(report_, date_, pkey, field, db::Value(text));
+}
+
+framework::formula::RunResult LetterMapReport::evaluate() {
+    return framework::formula::runPlan(planOf(form_.table, map_), report_, evaluationSet());
+}
+
+PullResult LetterMapReport::pull() { return branch::pull(branch_, form_, date_); }
+
+std::optional<framework::formula::RunResult> LetterMapReport::sumSubordinates(
+    const std::vector<framework::consolidation::OrgLink>& subordinates, int op) {
+    if (!branch::sumSubordinates(branch_, form_.table, computedValues(map_), date_, subordinates, op))
+        return std::nullopt;
+    return evaluate();
+}
+
+bool LetterMapReport::removeLine(std::string_view pkey) {
+    auto query = rowsOfDate(date_);
+    query.where = "pkey = :pkey AND (" + query.where + ")";
+    query.params.push_back({"pkey", db::Value(pkey)});
+    db::Transaction transaction(branch_);
+    const auto marked = report_.markDeleted(query);
+    transaction.commit();
+    return marked > 0;
+}
+
+std::int64_t LetterMapReport::removeAll() {
+    db::Transaction transaction(branch_);
+    const auto marked = report_.markDeleted(rowsOfDate(date_));
+    transaction.commit();
+    return marked;
+}
+
+void LetterMapReport::changeValues(std::span<const std::string_view> fields,
+                                   const std::function<db::Decimal(const db::Decimal&)>& change) {
+    db::Transaction transaction(branch_);
+    for (const auto& row : report_.fetch(rowsOfDate(date_))) {
+        db::FieldValues values;
+        for (const auto field : fields) values.emplace_back(std::string(field), change(row[field].decimal()));
+        report_.update(row.recno(), values);
+    }
+    transaction.commit();
+}
+
+std::vector<std::string_view> computedValues(std::span<const LetterColumn> map) {
+    std::vector<std::string_view> values;
+    for (const auto& column : map)
+        if (!column.formula.empty()) values.push_back(column.value);
+    return values;
+}
+
+db::Decimal perThousandth(const db::Decimal& value) {
+    return db::Decimal::divide(value, db::Decimal(1000), 2);
+}
+
+}  // namespace pelt::reports::branch

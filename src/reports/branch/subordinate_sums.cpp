@@ -1,0 +1,95 @@
+#include "reports/branch/subordinate_sums.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "framework/consolidation/consolidation_error.h"
+#include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
+#include "reports/branch/letter_map.h"
+#include "reports/branch/report_dates.h"
+#include "shell/core/data_folders.h"
+
+namespace pelt::reports::branch {
+
+namespace consolidation = framework::consolidation;
+
+namespace {
+
+struct Incoming {
+    int nstr;
+    std::vector<db::Decimal> values;  // a field the subordinate lacks reads 0
+};
+
+std::vector<Incoming> readSubordinate(const consolidation::OrgLink& org, std::string_view table,
+                                      std::span<const std::string_view> values, text::Date date,
+                                      const std::filesystem::path& ownFile) {
+    const auto file = shell::branchDatabaseOf(org.folder);
+    if (file.lexically_normal() == ownFile.lexically_normal())
+        consolidation::failFor(
+            org, fmt::format("вона працює в каталозі самої організації («{}»)", org.folder.string()));
+    if (!std::filesystem::exists(file))
+        consolidation::failFor(org, fmt::format("не знайдено галузеву базу даних «{}»", file.string()));
+    try {
+        db::Container branch(file, db::OpenMode::ReadOnly);
+        if (!branch.hasTable(table)) consolidation::failFor(org, fmt::format("немає таблиці «{}»", table));
+        db::Transaction reading(branch);
+        const auto source = db::Table::stored(branch, table);
+        std::vector<Incoming> rows;
+        for (const auto& row : source.fetch(rowsOfDate(date))) {
+            Incoming in{rowNumber(row), {}};
+            for (const auto field : values)
+                in.values.push_back(row.layout().find(field) ? row[field].decimal() : db::Decimal());
+            rows.push_back(std::move(in));
+        }
+        reading.commit();
+        return rows;
+    } catch (const db::DbError& e) {
+        consolidation::failFor(org, e.what());
+    }
+}
+
+}  // namespace
+
+bool sumSubordinates(db::Container& branch, std::string_view table, std::span<const std::string_view> values,
+                     text::Date date, const std::vector<consolidation::OrgLink>& subordinates, int op) {
+    if (subordinates.empty()) return false;
+    std::vector<Incoming> incoming;
+    for (const auto& org : subordinates) {
+        auto rows = readSubordinate(org, table, values, date, branch.path());
+        incoming.insert(incoming.end(), rows.begin(), rows.end());
+    }
+    std::stable_sort(incoming.begin(), incoming.end(),
+                     [](const Incoming& a, const Incoming& b) { return a.nstr < b.nstr; });
+
+    auto own = db::Table::stored(branch, table);
+    auto ofDate = rowsOfDate(date);
+    ofDate.order = "pkey";
+    auto rows = own.fetch(ofDate);
+    std::map<int, db::Record*> first;
+    for (auto& row : rows) first.try_emplace(rowNumber(row), &row);
+    for (const auto& in : incoming) {
+        const auto found = first.find(in.nstr);
+        if (found == first.end()) continue;
+        db::Record& row = *found->second;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            auto& cell = row[values[i]];
+            const auto current = cell.decimal();
+            if (current.isCross() || in.values[i].isCross()) continue;
+            cell = op == 0 ? current + in.values[i] : current - in.values[i];
+        }
+    }
+    db::Transaction transaction(branch);
+    for (const auto& row : rows) {
+        db::FieldValues changed;
+        for (const auto field : values) changed.emplace_back(std::string(field), row[field]);
+        changed.emplace_back("is_sum", !row["is_sum"].logical());
+        own.update(row.recno(), changed);
+    }
+    transaction.commit();
+    return true;
+}
+
+}  // namespace pelt::reports::branch

@@ -1,0 +1,27 @@
+#pragma once
+// Adding the direct subordinates' value rows of the same date into a branch report, or taking them out
+// again: each subordinate row goes into the first row of the date, in key order, with its row number;
+// a row number the report lacks is left. A cell holding -1 stays; a subordinate's -1 adds nothing.
+// Then is_sum flips on every row of the date. Every subordinate is read before anything is written, and
+// the writes are one transaction; a subordinate whose branch database is missing, locked or lacks the
+// table stops the operation with its name.
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "framework/consolidation/org_links.h"
+#include "platform/text/date.h"
+
+namespace pelt::db {
+class Container;
+}
+
+namespace pelt::reports::branch {
+
+// op 0 adds, 1 subtracts. False, and nothing written, without a subordinate. Throws
+// framework::consolidation::ConsolidationError naming the subordinate it stopped at.
+bool sumSubordinates(db::Container& branch, std::string_view table, std::span<const std::string_view> values,
+                     text::Date date, const std::vector<framework::consolidation::OrgLink>& subordinates,
+                     int op);
+
+}  // namespace pelt::reports::branch

@@ -1,0 +1,308 @@
+#include "reports/branch/ui/letter_map_window.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "framework/base/ui/qt_text.h"
+#include "framework/consolidation/consolidation_error.h"
+#include "platform/text/trim.h"
+#include "reports/branch/cost_report.h"
+#include "shell/core/messages.h"
+#include "shell/menu/toolbar_controller.h"
+
+namespace pelt::reports::branch::ui {
+
+namespace {
+
+using B = shell::menu::ToolbarButton;
+
+constexpr std::array<B, 6> kOwnButtons = {B::cmdSumAll,  B::cmdMinusAll, B::cmdRound,
+                                          B::cmdDiv1000, B::cmdSetNull,  B::cmdSearch};
+
+QString cellText(const db::Value& value) {
+    if (const auto* amount = std::get_if<db::Decimal>(&value.variant()))
+        return QString::fromStdString(amount->toString(2));
+    return QString::fromStdString(value.toString());
+}
+
+}  // namespace
+
+const LetterMapWindowDecl& indicatorsWindow() {
+    static const LetterMapWindowDecl decl{
+        .name = "tep_zvit",
+        .title = "Техніко-економічні показники",
+        .columns = {{"№", "nstr"},
+                    {"Код", "kod"},
+                    {"Найменування показників", "cname"},
+                    {"Марка вугілля", "vid_marka_spr", false, "vid_marka_spr"},
+                    {"пред рік ____________________ факт", "sum_fakt"},
+                    {"пред. рік ____________________  факт, пит. вага, %", "fpyt_vaga"},
+                    {"план", "sum_plan", true},
+                    {"план, пит. вага, %", "ppyt_vaga", true},
+                    {"звіт", "sum_zvit", true},
+                    {"звіт, пит. вага, %", "zpyt_vaga", true},
+                    {"відхил. від плану _____________________ %", "vp_p", true},
+                    {"відхил. від плану ___________________ абсолютне", "vp_a", true},
+                    {"відхил. від плану _________________ відносне", "vp_v", true},
+                    {"відхил. від пред. року _________________ %", "vr_p", true},
+                    {"відхил. від пред. року _________________ абсолютне", "vr_a", true},
+                    {"відхил. від пред. року _________________ відносне", "vr_v", true},
+                    {"залишки на кінець зв.", "zal", true}},
+        .grey = [](const db::Record& line) { return !text::trimBlanks(line["kod"].text()).empty(); }};
+    return decl;
+}
+
+const LetterMapWindowDecl& costWindow() {
+    static const LetterMapWindowDecl decl{
+        .name = "zatr_vuz",
+        .title = "Звіт - Витрати",
+        .columns = {{"Розділ", "section"},
+                    {"Группа", "group"},
+                    {"Наименование", "name"},
+                    {"Код рядка", "nstr"},
+                    {"План ------------------------------- Сума витрат усього", "psum_all", true},
+                    {"План ------------------------- Сума змін.витрати", "psum_zmin", true},
+                    {"План -------------------- % змін.витрати", "pproc_zmin", true},
+                    {"План -------------------- сума пост.витрати", "psum_post", true},
+                    {"План -------------------- % пост.витрати", "pproc_post", true},
+                    {"Факт --------------------------- сума витрат усього", "fsum_all", true},
+                    {"Факт -------------------- сума змін.витрати", "fsum_zmin", true},
+                    {"Факт -------------------- % змін.витрат", "fproc_zmin", true},
+                    {"Факт -------------------- сума пост.витрат", "fsum_post", true},
+                    {"Факт -------------------- % пост.витрат", "fproc_post", true}},
+        .grey =
+            [](const db::Record& line) {
+                for (const auto& column : kCostColumns)
+                    if (!text::trimBlanks(line[column.formula].text()).empty()) return true;
+                return false;
+            },
+        .greyLinesEdit = true};
+    return decl;
+}
+
+LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
+                                 std::unique_ptr<LetterMapReport> report, const LetterMapWindowDecl& decl,
+                                 OrgList subordinates, shell::menu::ToolbarController* toolbars,
+                                 QWidget* parent)
+    : vqform(parent),
+      branch_(std::move(branch)),
+      report_(std::move(report)),
+      decl_(decl),
+      subordinates_(std::move(subordinates)),
+      hasSubordinates_(subordinates_ && !subordinates_().empty()),
+      bars_(toolbars),
+      grid_(new QTableWidget(0, static_cast<int>(decl.columns.size()), this)) {
+    setObjectName(QString::fromUtf8(decl.name));
+    setWindowTitle(QString::fromUtf8(decl.title));
+    cmdDoSum = new QPushButton(QStringLiteral("+"), this);
+    cmdDoSum->setToolTip(QStringLiteral("Виконувати підсумовування"));
+    cmdAddList = new QPushButton(QStringLiteral("Додати списком"), this);
+    cmdAddList->setToolTip(QStringLiteral("Добавление списком из справочника"));
+    cmdDel = new QPushButton(this);
+    cmdDel->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    cmdDel->setToolTip(QStringLiteral("Видалити один запис"));
+    cmdDelAll = new QPushButton(this);
+    cmdDelAll->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    cmdDelAll->setToolTip(QStringLiteral("Видалення УСІХ записив"));
+    cmdE = new QPushButton(QStringLiteral("ПЛАН"), this);
+    QStringList headers;
+    for (const auto& column : decl.columns) headers << QString::fromUtf8(column.caption);
+    grid_->setHorizontalHeaderLabels(headers);
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grid_->verticalHeader()->hide();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
+    top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(report_->date())), this));
+    top->addStretch();
+    for (QPushButton* b : {cmdDoSum, cmdAddList, cmdDel, cmdDelAll, cmdE}) top->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(grid_);
+
+    connect(cmdDoSum, &QPushButton::clicked, this, &LetterMapWindow::evaluate);
+    connect(cmdAddList, &QPushButton::clicked, this, &LetterMapWindow::addList);
+    connect(cmdDel, &QPushButton::clicked, this, &LetterMapWindow::deleteRow);
+    connect(cmdDelAll, &QPushButton::clicked, this, &LetterMapWindow::deleteAll);
+    connect(cmdE, &QPushButton::clicked, this, &LetterMapWindow::pull);
+    connect(grid_, &QTableWidget::itemChanged, this, &LetterMapWindow::cellChanged);
+    setToolbars(toolbars);
+    gridedit_ = true;
+    refresh();
+}
+
+LetterMapWindow::~LetterMapWindow() = default;
+
+std::string LetterMapWindow::keyAt(int row) const {
+    const QTableWidgetItem* item = row < 0 ? nullptr : grid_->item(row, 0);
+    return item ? framework::utf8(item->data(Qt::UserRole).toString()) : std::string();
+}
+
+void LetterMapWindow::refresh() {
+    const bool editing = gridedit_;
+    gridedit_ = false;
+    const auto lines = report_->gridSet();
+    grid_->setRowCount(static_cast<int>(lines.size()));
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        const auto& line = lines[static_cast<std::size_t>(r)];
+        const bool grey = decl_.grey && decl_.grey(line);
+        const bool editable = grey || !decl_.greyLinesEdit;
+        for (int c = 0; c < grid_->columnCount(); ++c) {
+            const auto& column = decl_.columns[static_cast<std::size_t>(c)];
+            auto* item = new QTableWidgetItem(cellText(line[column.field]));
+            if (!column.value || !editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            item->setBackground(grey ? QColor(233, 233, 233) : QColor(Qt::white));
+            grid_->setItem(r, c, item);
+            if (!column.choiceBook.empty()) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        }
+        grid_->item(r, 0)->setData(Qt::UserRole, QString::fromStdString(std::string(line["pkey"].text())));
+        for (int c = 0; c < grid_->columnCount(); ++c)
+            if (const auto& column = decl_.columns[static_cast<std::size_t>(c)]; !column.choiceBook.empty())
+                addChoice(r, c, line[column.field].text());
+    }
+    l_uorg_sum_ = !lines.empty() && lines.front()["is_sum"].logical();
+    gridedit_ = editing;
+    toolbarsChanged();
+}
+
+void LetterMapWindow::addChoice(int row, int column, std::string_view chosen) {
+    const auto& decl = decl_.columns[static_cast<std::size_t>(column)];
+    auto rows = db::Table::stored(*branch_, decl.choiceBook).fetch({.fields = {"pkey", "kod"}});
+    std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
+        return a["kod"].text() < b["kod"].text();
+    });
+    auto* box = new QComboBox(grid_);
+    box->addItem(QString(), QString());
+    for (const auto& brand : rows) {
+        box->addItem(QString::fromStdString(std::string(brand["kod"].text())),
+                     QString::fromStdString(std::string(brand["pkey"].text())));
+        if (brand["pkey"].text() == chosen) box->setCurrentIndex(box->count() - 1);
+    }
+    grid_->item(row, column)->setText(box->currentText());
+    const auto key = keyAt(row);
+    const std::string field(decl.field);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, box, key, field] {
+        report_->writeText(key, field, framework::utf8(box->currentData().toString()));
+    });
+    grid_->setCellWidget(row, column, box);
+}
+
+void LetterMapWindow::cellChanged(QTableWidgetItem* item) {
+    if (!gridedit_) return;
+    const auto& column = decl_.columns[static_cast<std::size_t>(item->column())];
+    if (!column.value) return;
+    const auto typed = db::Decimal::parse(framework::utf8(item->text()));
+    if (!typed) {
+        shell::messages().show(shell::MessageIcon::Information, "Увага!", "Введіть число.");
+        refresh();
+        return;
+    }
+    report_->write(keyAt(item->row()), column.field, *typed);
+}
+
+void LetterMapWindow::keepingLine(const std::function<void()>& step) {
+    const int row = grid_->currentRow();
+    const QTableWidgetItem* number = row < 0 ? nullptr : grid_->item(row, 0);
+    const QString nstr = number ? number->text() : QString();
+    step();
+    refresh();
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        if (grid_->item(r, 0)->text() == nstr) {
+            grid_->setCurrentCell(r, 0);
+            break;
+        }
+    grid_->setFocus();
+}
+
+void LetterMapWindow::evaluate() {
+    keepingLine([this] {
+        const auto result = report_->evaluate();
+        if (!result.failures.empty())
+            shell::messages().show(shell::MessageIcon::Stop, "Увага!", result.message());
+        shell::messages().show(shell::MessageIcon::Information, "Увага!", "Підсумовування завершено!");
+    });
+}
+
+void LetterMapWindow::pull() {
+    keepingLine([this] {
+        const auto result = report_->pull();
+        if (!result.unresolved.empty())
+            shell::messages().show(shell::MessageIcon::Stop, "Увага!", unresolvedMessage(result.unresolved));
+    });
+}
+
+void LetterMapWindow::addList() {
+    if (shell::messages().ask("Вставка списком", "Вставить данные из справочника?")) report_->addFromBook();
+    refresh();
+    grid_->setFocus();
+}
+
+void LetterMapWindow::deleteRow() {
+    const auto key = keyAt(grid_->currentRow());
+    if (!key.empty() && shell::messages().ask("Удаление", "Удалить?")) {
+        report_->removeLine(key);
+        refresh();
+    }
+    grid_->setFocus();
+}
+
+void LetterMapWindow::deleteAll() {
+    if (grid_->rowCount() > 0 &&
+        shell::messages().ask("Удаление", "Удалить?\nБУДУТ УДАЛЕНЫ ВСЕ ЗАПИСИ ИЗ ОТЧЕТА!")) {
+        report_->removeAll();
+        refresh();
+    }
+    grid_->setFocus();
+}
+
+void LetterMapWindow::toolbarsChanged() {
+    if (bars_ != nullptr && isActiveWindow()) enable_tbr(bars_->switches());
+}
+
+void LetterMapWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
+    vqform::enable_tbr(switches);
+    for (const B button : kOwnButtons) switches.setEnabled(button, true);
+    switches.setEnabled(B::cmdSumAll, !hasSubordinates_ || !l_uorg_sum_);
+    switches.setEnabled(B::cmdMinusAll, hasSubordinates_ && l_uorg_sum_);
+}
+
+void LetterMapWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
+    vqform::disable_tbr(switches);
+    for (const B button : kOwnButtons) switches.setEnabled(button, false);
+}
+
+void LetterMapWindow::do_sum_uorg(int op) {
+    if (report_->noRows()) addList();
+    try {
+        const auto result =
+            report_->sumSubordinates(subordinates_ ? subordinates_() : OrgList::result_type{}, op);
+        if (!result) return;
+        if (!result->failures.empty())
+            shell::messages().show(shell::MessageIcon::Stop, "Увага!", result->message());
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+        return;
+    }
+    keepingLine([] {});
+    shell::messages().show(shell::MessageIcon::Information, "Увага!", "Підсумовування завершено!");
+}
+
+void LetterMapWindow::do_round(int decimals) {
+    keepingLine([&] { report_->round(decimals); });
+}
+
+void LetterMapWindow::do_div_1000() {
+    keepingLine([this] { report_->divideBy1000(); });
+}
+
+void LetterMapWindow::set_null() {
+    keepingLine([this] { report_->setNull(); });
+}
+
+}  // namespace pelt::reports::branch::ui

@@ -1,0 +1,97 @@
+#pragma once
+// The window of a branch report over its letter map, from its declaration: the grid set of the date
+// with the declared columns, value cells stored by line key as they are left, and the commands "+"
+// (the formulas), "Додати списком", deleting one or all, "ПЛАН" (the pull rules) and the shared
+// toolbars' adding and subtracting of the subordinates, rounding, division by 1000 and zeroing.
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "framework/base/ui/vq_form.h"
+#include "reports/branch/letter_map.h"
+
+namespace pelt::shell::menu {
+class ToolbarController;
+}
+
+namespace pelt::reports::branch::ui {
+
+struct GridColumnDecl {
+    const char* caption;
+    std::string_view field;  // of the grid set
+    bool value = false;      // a stored value the user may type
+    // A drop-down of the codes (`kod`) of this book, ordered by code: the chosen row's key is stored,
+    // the empty choice clears it.
+    std::string_view choiceBook = {};
+};
+
+struct LetterMapWindowDecl {
+    const char* name;  // the window's form name
+    const char* title;
+    std::vector<GridColumnDecl> columns;
+    // The lines drawn light grey.
+    std::function<bool(const db::Record&)> grey;
+    // Only the grey lines take typing.
+    bool greyLinesEdit = false;
+};
+
+// The declarations of the windows built on it.
+const LetterMapWindowDecl& indicatorsWindow();
+const LetterMapWindowDecl& costWindow();
+
+using OrgList = std::function<std::vector<framework::consolidation::OrgLink>()>;
+
+class LetterMapWindow : public framework::vqform {
+    Q_OBJECT
+
+public:
+    LetterMapWindow(std::shared_ptr<db::Container> branch, std::unique_ptr<LetterMapReport> report,
+                    const LetterMapWindowDecl& decl, OrgList subordinates,
+                    shell::menu::ToolbarController* toolbars, QWidget* parent = nullptr);
+    ~LetterMapWindow() override;
+
+    QTableWidget* grid() const { return grid_; }
+    QPushButton* cmdDoSum = nullptr;
+    QPushButton* cmdAddList = nullptr;
+    QPushButton* cmdDel = nullptr;
+    QPushButton* cmdDelAll = nullptr;
+    QPushButton* cmdE = nullptr;
+    bool l_uorg_sum() const { return l_uorg_sum_; }
+
+    void refresh();
+    void evaluate();
+    void pull();
+    void addList();
+    void deleteRow();
+    void deleteAll();
+
+    void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
+    void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
+    void do_sum_uorg(int op) override;
+    void do_round(int decimals) override;
+    void do_div_1000() override;
+    void set_null() override;
+
+private:
+    void cellChanged(QTableWidgetItem* item);
+    void toolbarsChanged();
+    // Runs `step`, rebuilds the grid and keeps the current line's row number.
+    void keepingLine(const std::function<void()>& step);
+    std::string keyAt(int row) const;
+    void addChoice(int row, int column, std::string_view chosen);
+
+    std::shared_ptr<db::Container> branch_;
+    std::unique_ptr<LetterMapReport> report_;
+    const LetterMapWindowDecl& decl_;
+    OrgList subordinates_;
+    bool hasSubordinates_;
+    shell::menu::ToolbarController* bars_;
+    bool gridedit_ = false;
+    bool l_uorg_sum_ = false;
+    QTableWidget* grid_;
+};
+
+}  // namespace pelt::reports::branch::ui
