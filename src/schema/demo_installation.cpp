@@ -203,7 +203,6 @@ void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programF
             {"TERRITORY", "м. Дніпро"},
             {"KOATUU", "1210100000"},
             {"KOD_OBL", "4"},
-            {"KOD_DPI", "0463"},
             {"KVED", "85.42"},
             {"DPI", "ДПІ у Соборному районі м. Дніпра"},
             {"KOD_GR", "1"},
@@ -212,8 +211,6 @@ void makeDemoInstallation(const stdfs::path& folder, const stdfs::path& programF
             {"FOND_NAME", "Дніпровське міське відділення ФСС з ТВП"},
             {"FOND_DIR", "Директору відділення"},
             {"DATE_REG", "12/01/2001"},
-            {"BOSS_IDKOD", "1234567890"},
-            {"BUH_IDKOD", "2345678901"},
             {"COMP_N", std::to_string(i + 1)},
             {"ZVIT_PERIOD", "за"},
             {"F4_MAT", "1"}};  // Form 4-1 offers funds, materials and their total

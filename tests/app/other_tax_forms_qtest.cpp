@@ -111,7 +111,7 @@ private slots:
         const std::string bytes = test::readBytes(r.dir / "j0300104.xml");
         QVERIFY(bytes.find("  <R03G3>170.00</R03G3> \n") != std::string::npos);
         QVERIFY(bytes.find("  <HKV>1</HKV> \n") != std::string::npos);
-        QVERIFY(bytes.find("  <C_RAJ>63</C_RAJ> \n") != std::string::npos);
+        QVERIFY(bytes.find("  <C_RAJ>01</C_RAJ> \n") != std::string::npos);
 
         answerPath(QString::fromStdString((r.dir / "missing" / "j.xml").string()));  // no such folder
         set->writeXml();
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(bytes.find("\t\t<R0070G3>90.00</R0070G3> \n") != std::string::npos);
         QVERIFY(bytes.find("\t\t<R00G01I>15</R00G01I> \n") != std::string::npos);
         QVERIFY(bytes.find("\t\t<TIN>12345678</TIN>\n") != std::string::npos);
-        QVERIFY(bytes.find("<C_STI_ORIG>0463</C_STI_ORIG>") != std::string::npos);
+        QVERIFY(bytes.find("<C_STI_ORIG>0401</C_STI_ORIG>") != std::string::npos);
         set->listWindow()->close();
     }
 };
