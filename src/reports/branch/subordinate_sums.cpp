@@ -5,12 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "framework/consolidation/consolidation_error.h"
-#include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
+#include "reports/branch/branch_reader.h"
 #include "reports/branch/letter_map.h"
 #include "reports/branch/report_dates.h"
-#include "shell/core/data_folders.h"
 
 namespace pelt::reports::branch {
 
@@ -26,29 +24,17 @@ struct Incoming {
 std::vector<Incoming> readSubordinate(const consolidation::OrgLink& org, std::string_view table,
                                       std::span<const std::string_view> values, text::Date date,
                                       const std::filesystem::path& ownFile) {
-    const auto file = shell::branchDatabaseOf(org.folder);
-    if (file.lexically_normal() == ownFile.lexically_normal())
-        consolidation::failFor(
-            org, fmt::format("вона працює в каталозі самої організації («{}»)", org.folder.string()));
-    if (!std::filesystem::exists(file))
-        consolidation::failFor(org, fmt::format("не знайдено галузеву базу даних «{}»", file.string()));
-    try {
-        db::Container branch(file, db::OpenMode::ReadOnly);
-        if (!branch.hasTable(table)) consolidation::failFor(org, fmt::format("немає таблиці «{}»", table));
-        db::Transaction reading(branch);
+    std::vector<Incoming> rows;
+    readBranchDatabase(org, ownFile, {table}, [&](db::Container& branch) {
         const auto source = db::Table::stored(branch, table);
-        std::vector<Incoming> rows;
         for (const auto& row : source.fetch(rowsOfDate(date))) {
             Incoming in{rowNumber(row), {}};
             for (const auto field : values)
                 in.values.push_back(row.layout().find(field) ? row[field].decimal() : db::Decimal());
             rows.push_back(std::move(in));
         }
-        reading.commit();
-        return rows;
-    } catch (const db::DbError& e) {
-        consolidation::failFor(org, e.what());
-    }
+    });
+    return rows;
 }
 
 }  // namespace
