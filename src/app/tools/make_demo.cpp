@@ -60,15 +60,16 @@ int main(int argc, char* argv[]) {
                                                             folder / "vuz.ini", year);
         pelt::reports::self_supporting::writeDemoSelfSupporting(std::filesystem::absolute(folder) / "data",
                                                                 folder / "vuz.ini", year);
-        pelt::reports::tax::writeDemoVatPostings(folder / "vuz.ini", year);
         pelt::reports::annexes::unused::writeDemoUnusedAnnexes(std::filesystem::absolute(folder) / "data",
                                                                year);
         pelt::reports::branch::writeDemoLabour(std::filesystem::absolute(folder) / "data",
                                                pelt::fs::programFolder(), year);
         pelt::reports::energy::writeDemoEnergy(std::filesystem::absolute(folder) / "data", folder / "vuz.ini",
                                                year);
-        // Last: it adds the invoice postings to the accounting tables the others wrote.
+        // Last: they add the invoice and VAT postings to the accounting tables the others wrote; the
+        // invoices rewrite them in 1251, which holds the Ukrainian letters the VAT postings use.
         pelt::reports::tax::writeDemoInvoices(folder / "vuz.ini", year, pelt::shell::today().month);
+        pelt::reports::tax::writeDemoVatPostings(folder / "vuz.ini", year);
         std::printf("accounting import of the demo: %.*s\n", static_cast<int>(imports::kDemoAccounts.size()),
                     imports::kDemoAccounts.data());
     } catch (const std::exception& e) {
