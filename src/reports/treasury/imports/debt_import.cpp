@@ -119,8 +119,8 @@ DebtBalances debtBalances(const DebtRules& rules, std::span<const std::filesyste
     return balances;
 }
 
-void writeDebts(framework::report::ReportForm& form, const DebtRules& rules, const DebtBalances& balances,
-                int fund) {
+std::size_t writeDebts(framework::report::ReportForm& form, const DebtRules& rules,
+                       const DebtBalances& balances, int fund) {
     using framework::report::isCrossCell;
     using framework::report::wholeOf;
     db::Table& t = form.table();
@@ -129,12 +129,15 @@ void writeDebts(framework::report::ReportForm& form, const DebtRules& rules, con
     form.insert_list();
 
     const DebtCells& c = rules.cells;
+    std::size_t filled = 0;
     const std::string& openingCredit =
         fund == 1 && !rules.specialOpeningCredit.empty() ? rules.specialOpeningCredit : c.openingCredit;
     for (const db::Record& r : t.fetch(form.condition().toQuery(t.decl()))) {
         db::FieldValues changed;
         const auto put = [&](const std::string& cell, const db::Decimal& value) {
-            if (!isCrossCell(r[cell])) changed.emplace_back(cell, value);
+            if (isCrossCell(r[cell])) return;
+            changed.emplace_back(cell, value);
+            if (!value.isZero()) ++filled;
         };
         const auto putBoth = [&](const DebitCredit& at, const std::string& debit, const std::string& credit) {
             put(debit, at.debit);
@@ -152,11 +155,12 @@ void writeDebts(framework::report::ReportForm& form, const DebtRules& rules, con
         if (!changed.empty()) t.update(r.recno(), changed);
     }
     tx.commit();
+    return filled;
 }
 
 std::optional<ImportStop> importDebts(framework::report::ReportForm& form, const DebtRules& rules,
                                       const std::filesystem::path& vuzIni, int fund,
-                                      const AskSource& askSource) {
+                                      const AskSource& askSource, std::optional<std::size_t>* filled) {
     const std::vector<SourceFile> files = debtFiles(rules);
     auto checked = checkSourceFiles(files, vuzIni);
     if (auto* stop = std::get_if<ImportStop>(&checked)) return std::move(*stop);
@@ -166,7 +170,8 @@ std::optional<ImportStop> importDebts(framework::report::ReportForm& form, const
     const DebtBalances balances =
         debtBalances(rules, std::get<std::vector<std::filesystem::path>>(checked),
                      {.kpk = id.nkpk, .ddate = id.ddate, .fund = fund, .source = *source});
-    writeDebts(form, rules, balances, fund);
+    const std::size_t cells = writeDebts(form, rules, balances, fund);
+    if (filled) *filled = cells;
     return std::nullopt;
 }
 

@@ -62,16 +62,18 @@ DebtBalances debtBalances(const DebtRules& rules, std::span<const std::filesyste
 // Lists the report's rows from the row book when it has none (with clearsReport: always, after
 // deleting them), then puts the balances into the rows whose KEKV is not 0 and, with incomeRow, the
 // income totals into row 10, replacing what the cells held; crossed cells are left as they are. One
-// transaction.
-void writeDebts(framework::report::ReportForm& form, const DebtRules& rules, const DebtBalances& balances,
-                int fund);
+// transaction. Gives the number of cells given an amount other than 0.
+std::size_t writeDebts(framework::report::ReportForm& form, const DebtRules& rules,
+                       const DebtBalances& balances, int fund);
 
 // The whole import: the files found and tested in the order of debtFiles (the first failure is
 // returned), the source number asked (nullopt: cancelled, nothing written), every file read, then the
-// report written. A damaged file throws before anything is written.
+// report written (`filled`, when given, takes writeDebts' count once written). A damaged file throws before
+// anything is written.
 using AskSource = std::function<std::optional<std::int64_t>()>;
 std::optional<ImportStop> importDebts(framework::report::ReportForm& form, const DebtRules& rules,
                                       const std::filesystem::path& vuzIni, int fund,
-                                      const AskSource& askSource);
+                                      const AskSource& askSource,
+                                      std::optional<std::size_t>* filled = nullptr);
 
 }  // namespace pelt::reports::treasury::imports

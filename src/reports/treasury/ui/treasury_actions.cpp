@@ -360,15 +360,22 @@ public:
     void importDebts(TreasuryReport& report) const {
         TreasuryForm& f = report.form();
         const int fund = imports::fundOfClass(typeClass(f));
-        const auto stop = imports::importDebts(f, *f.layout().debts, report.places().vuzIni, fund,
-                                               [this]() -> std::optional<std::int64_t> {
-                                                   int source = 0;
-                                                   if (!d_.vorlenSource(source)) return std::nullopt;
-                                                   shell::begin_wait();
-                                                   return source;
-                                               });
+        std::optional<std::size_t> filled;
+        const auto stop = imports::importDebts(
+            f, *f.layout().debts, report.places().vuzIni, fund,
+            [this]() -> std::optional<std::int64_t> {
+                int source = 0;
+                if (!d_.vorlenSource(source)) return std::nullopt;
+                shell::begin_wait();
+                return source;
+            },
+            &filled);
         shell::end_wait();
-        if (stop) shell::messages().show(MessageIcon::Exclamation, stop->title, stop->text);
+        if (stop)
+            shell::messages().show(MessageIcon::Exclamation, stop->title, stop->text);
+        else if (filled)
+            shell::messages().show(MessageIcon::Information, std::string(kImportTitle),
+                                   imports::filledCellsMessage(*filled));
     }
 
     void importKazna(TreasuryReport& report) const {

@@ -217,7 +217,8 @@ TEST(DebtImport, Form7ListsAnEmptyReportAndReplacesItsCells) {
     db::Table form7(r.db, reports::treasury::form7kd());
     auto f = r.form(form7Layout(), form7);
     const DebtRules& rules = *form7Layout().debts;
-    writeDebts(*f, rules, someBalances(), 0);
+    // Twelve cells of the four rows below take an amount other than 0; the end message counts them.
+    EXPECT_EQ(writeDebts(*f, rules, someBalances(), 0), std::size_t{12});
     const std::vector<std::string> cells = {"f1", "f5", "f2r", "ff2"};
     EXPECT_EQ(DebtReport::cells(*f, cells), "10: 11 12 13 14; 40: 3 4 0 0; 100: 10 1 20 2; 200: 0 0 7 8; ")
         << "the rows come from the row book";
@@ -227,7 +228,7 @@ TEST(DebtImport, Form7ListsAnEmptyReportAndReplacesItsCells) {
     row2210.add("nstr", 100);
     const db::Record cell = form7.fetch(row2210.toQuery(form7.decl())).at(0);
     form7.update(cell.recno(), {{"f5", db::Decimal(-1)}});
-    writeDebts(*f, rules, someBalances(), 0);
+    EXPECT_EQ(writeDebts(*f, rules, someBalances(), 0), std::size_t{11});
     EXPECT_EQ(DebtReport::cells(*f, cells), "10: 11 12 13 14; 40: 3 4 0 0; 100: 10 -1 20 2; 200: 0 0 7 8; ");
 }
 
