@@ -13,6 +13,7 @@
 #include "platform/text/trim.h"
 #include "reports/energy/kpk_tariff.h"
 #include "reports/energy/print_texts.h"
+#include "reports/energy/workbook_page.h"
 
 namespace pelt::reports::energy {
 namespace {
@@ -239,13 +240,7 @@ office::Workbook carrierWorkbook(const CarrierEntry& entry, const std::filesyste
                 });
             }
     }
-    office::PageSetup& page = s.pageSetup();
-    page.landscape = true;
-    page.paper = office::Paper::A4;
-    page.margins =
-        office::Margins{.left = 0.75, .right = 0.75, .top = 1, .bottom = 1, .header = 0.5, .footer = 0.5};
-    page.fitPagesWide = 1;
-    page.fitPagesTall = 0;
+    s.pageSetup() = energyWorkbookPage();
     s.select(1, 1);
     return book;
 }

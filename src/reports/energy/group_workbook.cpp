@@ -10,6 +10,7 @@
 #include "platform/text/trim.h"
 #include "reports/energy/kpk_tariff.h"
 #include "reports/energy/print_texts.h"
+#include "reports/energy/workbook_page.h"
 
 namespace pelt::reports::energy {
 namespace {
@@ -197,13 +198,7 @@ office::Workbook groupWorkbook(const std::vector<GroupLine>& lines, const std::f
                 fill(parseRange(fmt::format("{0}{1}:{0}{2}", c, firstData, lastData - 1)));
         fill(CellRange{lastData, 1, lastData, lastColumn});
     }
-    office::PageSetup& page = s.pageSetup();
-    page.landscape = true;
-    page.paper = office::Paper::A4;
-    page.margins =
-        office::Margins{.left = 0.75, .right = 0.75, .top = 1, .bottom = 1, .header = 0.5, .footer = 0.5};
-    page.fitPagesWide = 1;
-    page.fitPagesTall = 0;
+    s.pageSetup() = energyWorkbookPage();
     s.select(4, 1);
     return book;
 }
