@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/print_preview.h"
 #include "framework/consolidation/org_links.h"
+#include "framework/report/org_settings_rows.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/fs/program_folder.h"
@@ -21,6 +22,7 @@
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/period_dialog.h"
+#include "schema/system_tables.h"
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -59,33 +61,6 @@ std::optional<db::Record> orgRow(db::Container& system, const std::string& key) 
          db::Table::stored(system, "org").fetch({.where = "pkey = :pkey", .params = {{"pkey", key}}}))
         return row;
     return std::nullopt;
-}
-
-// The period print of the current organisation: its names, kind, subordinates by iord and signatures.
-branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period) {
-    const shell::AppState& state = shell::appState();
-    branch::LabourPrintRequest request{.period = period,
-                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
-                                       .rNameD = state.settingText("R_NAME_D"),
-                                       .sabFolder = fs::programFolder() / "SAB"};
-    try {
-        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
-        const auto tree = framework::consolidation::currentOrgTree(system);
-        request.subordinates = branch::labourSubordinates(tree, true);
-        request.ownKind = branch::typeOrgOf(state.settingText("TYPE_ORG"));
-        if (const auto root = orgRow(system, state.THIS_ORG))
-            request.rootName = text::trimBlanks((*root)["napos"].text());
-        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
-            request.ownName = text::trimBlanks((*own)["napos"].text());
-            request.signatures =
-                branch::reportSignatures(*own, 6,
-                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
-                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
-        }
-    } catch (const db::DbError& e) {
-        stop(e.what());
-    }
-    return request;
 }
 
 // The report date the launcher passes; nullopt, said, when there is none.
@@ -187,6 +162,36 @@ void registerBook(FormRegistry& forms, const char* name) {
 }
 
 }  // namespace
+
+// The period print of the current organisation: its names, kind, subordinates by iord and signatures.
+branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period) {
+    const shell::AppState& state = shell::appState();
+    branch::LabourPrintRequest request{.period = period,
+                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
+                                       .sabFolder = fs::programFolder() / "SAB"};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        request.subordinates = branch::labourSubordinates(tree, true);
+        // Neither setting is loaded into the globals: both come from the organisation's settings rows.
+        const db::Table settings(system, schema::settings());
+        request.rNameD = framework::report::orgSetting(settings, state.CURRENT_ORG, "R_NAME_D");
+        request.ownKind =
+            branch::typeOrgOf(framework::report::orgSetting(settings, state.CURRENT_ORG, "TYPE_ORG"));
+        if (const auto root = orgRow(system, state.THIS_ORG))
+            request.rootName = text::trimBlanks((*root)["napos"].text());
+        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
+            request.ownName = text::trimBlanks((*own)["napos"].text());
+            request.signatures =
+                branch::reportSignatures(*own, 6,
+                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
+                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
+        }
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return request;
+}
 
 void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm(std::string(shell::menu::kBranchLauncher),
