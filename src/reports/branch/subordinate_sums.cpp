@@ -16,19 +16,14 @@ namespace consolidation = framework::consolidation;
 
 namespace {
 
-struct Incoming {
-    int nstr;
-    std::vector<db::Decimal> values;  // a field the subordinate lacks reads 0
-};
-
-std::vector<Incoming> readSubordinate(const consolidation::OrgLink& org, std::string_view table,
-                                      std::span<const std::string_view> values, text::Date date,
-                                      const std::filesystem::path& ownFile) {
-    std::vector<Incoming> rows;
+std::vector<IncomingRow> readSubordinate(const consolidation::OrgLink& org, std::string_view table,
+                                         std::span<const std::string_view> values, text::Date date,
+                                         const std::filesystem::path& ownFile) {
+    std::vector<IncomingRow> rows;
     readBranchDatabase(org, ownFile, {table}, [&](db::Container& branch) {
         const auto source = db::Table::stored(branch, table);
         for (const auto& row : source.fetch(rowsOfDate(date))) {
-            Incoming in{rowNumber(row), {}};
+            IncomingRow in{rowNumber(row), {}};
             for (const auto field : values)
                 in.values.push_back(row.layout().find(field) ? row[field].decimal() : db::Decimal());
             rows.push_back(std::move(in));
@@ -40,15 +35,16 @@ std::vector<Incoming> readSubordinate(const consolidation::OrgLink& org, std::st
 }  // namespace
 
 bool sumSubordinates(db::Container& branch, std::string_view table, std::span<const std::string_view> values,
-                     text::Date date, const std::vector<consolidation::OrgLink>& subordinates, int op) {
+                     text::Date date, const std::vector<consolidation::OrgLink>& subordinates, int op,
+                     const AfterMerge& afterMerge) {
     if (subordinates.empty()) return false;
-    std::vector<Incoming> incoming;
+    std::vector<IncomingRow> incoming;
     for (const auto& org : subordinates) {
         auto rows = readSubordinate(org, table, values, date, branch.path());
         incoming.insert(incoming.end(), rows.begin(), rows.end());
     }
     std::stable_sort(incoming.begin(), incoming.end(),
-                     [](const Incoming& a, const Incoming& b) { return a.nstr < b.nstr; });
+                     [](const IncomingRow& a, const IncomingRow& b) { return a.nstr < b.nstr; });
 
     auto own = db::Table::stored(branch, table);
     auto ofDate = rowsOfDate(date);
@@ -67,6 +63,7 @@ bool sumSubordinates(db::Container& branch, std::string_view table, std::span<co
             cell = op == 0 ? current + in.values[i] : current - in.values[i];
         }
     }
+    if (afterMerge) afterMerge(incoming, rows, op);
     db::Transaction transaction(branch);
     for (const auto& row : rows) {
         db::FieldValues changed;
