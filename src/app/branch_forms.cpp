@@ -23,6 +23,7 @@
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/period_dialog.h"
+#include "reports/branch/ui/planned_cost_book_window.h"
 #include "reports/branch/ui/planned_cost_window.h"
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
@@ -206,6 +207,7 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     registerBook<branch::ui::CostGroupWindow>(forms, "zatr_gr_spr");
     registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
+    registerBook<branch::ui::PlannedCostBookWindow>(forms, "zatr_plan_spr");
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });

@@ -5,6 +5,7 @@
 #include "../branch_fixture.h"
 #include "reports/branch/planned_cost_report.h"
 #include "reports/branch/ui/otr_pre_form.h"
+#include "reports/branch/ui/planned_cost_book_window.h"
 #include "reports/branch/ui/planned_cost_window.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
@@ -87,6 +88,51 @@ private slots:
 
         for (const auto& line : PlannedCostReport(*branchDb, kDay, 0).lines())
             if (line.nstr == 5305) QCOMPARE(line.values[0], *db::Decimal::parse("600"));
+    }
+
+    void theRowBook() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+        ui::PlannedCostBookWindow book(branchDb);
+        const auto rows = [&] { return db::Table::stored(*branchDb, "zatr_plan").fetch(); };
+
+        // an empty code adds nothing; the boxes keep their texts for the next row
+        book.numberBox().setText(QStringLiteral(" 1.1 "));
+        book.nameBox().setText(QStringLiteral(" Витрати "));
+        book.unitBox().setText(QStringLiteral("т.грн."));
+        book.addRow();
+        QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
+        QCOMPARE(rows().size(), std::size_t{0});
+        book.codeBox().setText(QStringLiteral("30"));
+        book.addRow();
+        book.codeBox().setText(QStringLiteral("-"));
+        book.addRow();
+        book.codeBox().setText(QStringLiteral("1234"));
+        QCOMPARE(book.codeBox().text(), QStringLiteral("123"));
+        const auto added = rows();
+        QCOMPARE(added.size(), std::size_t{2});
+        QCOMPARE(added[0]["nstr"].decimal(), db::Decimal(30));
+        QCOMPARE(added[1]["nstr"].decimal(), db::Decimal(0));
+        QCOMPARE(added[0]["num"].text(), std::string_view("1.1"));
+        QCOMPARE(added[0]["cname"].text(), std::string_view("Витрати"));
+        QCOMPARE(added[0]["edizm"].text(), std::string_view("т.грн."));
+        QCOMPARE(book.model().rowCount(), 2);
+        QCOMPARE(book.model().index(0, 0).data().toString(), QStringLiteral("30"));  // stored order
+
+        // marked: hidden; pressed again on the same row: restored; another row chosen first: marks it
+        book.grid().setCurrentIndex(book.model().index(0, 0));
+        book.toggleCurrentMark();
+        QCOMPARE(book.model().rowCount(), 1);
+        book.toggleCurrentMark();
+        QCOMPARE(book.model().rowCount(), 2);
+        QCOMPARE(rows().size(), std::size_t{2});
+        book.grid().setCurrentIndex(book.model().index(0, 0));
+        book.toggleCurrentMark();
+        book.grid().setCurrentIndex(book.model().index(0, 0));
+        book.toggleCurrentMark();
+        QCOMPARE(book.model().rowCount(), 0);
     }
 };
 
