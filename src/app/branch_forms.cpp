@@ -1,5 +1,6 @@
 #include "app/branch_forms.h"
 
+#include <functional>
 #include <memory>
 
 #include "app/form_registry.h"
@@ -15,6 +16,7 @@
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
+#include "reports/branch/planned_cost_report.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/labour_book_window.h"
@@ -23,6 +25,8 @@
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/period_dialog.h"
 #include "schema/system_tables.h"
+#include "reports/branch/ui/planned_cost_book_window.h"
+#include "reports/branch/ui/planned_cost_window.h"
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -105,14 +109,20 @@ std::vector<framework::consolidation::OrgLink> currentChildren() {
     }
 }
 
+using ReportMaker = std::function<std::unique_ptr<branch::LetterMapReport>(db::Container&, text::Date)>;
+
 template <typename Report>
+std::unique_ptr<branch::LetterMapReport> makeReport(db::Container& branchDb, text::Date date) {
+    return std::make_unique<Report>(branchDb, date);
+}
+
 QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window,
-                             const branch::ui::LetterMapWindowDecl& decl) {
+                             const branch::ui::LetterMapWindowDecl& decl, const ReportMaker& make) {
     const auto date = reportDateOf(values);
     if (!date) return nullptr;
     try {
         auto branchDb = currentBranchDb();
-        auto report = std::make_unique<Report>(*branchDb, *date);
+        auto report = make(*branchDb, *date);
         return new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
                                                &window.toolbars(), parent);
     } catch (const db::DbError& e) {
@@ -202,15 +212,24 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     registerBook<branch::ui::CostGroupWindow>(forms, "zatr_gr_spr");
     registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
+    registerBook<branch::ui::PlannedCostBookWindow>(forms, "zatr_plan_spr");
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });
     forms.registerForm("tep_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
-        return openLetterMapReport<branch::IndicatorsReport>(values, parent, window,
-                                                             branch::ui::indicatorsWindow());
+        return openLetterMapReport(values, parent, window, branch::ui::indicatorsWindow(),
+                                   makeReport<branch::IndicatorsReport>);
     });
     forms.registerForm("zatr_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
-        return openLetterMapReport<branch::CostReport>(values, parent, window, branch::ui::costWindow());
+        return openLetterMapReport(values, parent, window, branch::ui::costWindow(),
+                                   makeReport<branch::CostReport>);
+    });
+    forms.registerForm("zatr_plan_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openLetterMapReport(values, parent, window, branch::ui::plannedCostWindow(),
+                                   [](db::Container& branchDb, text::Date date) {
+                                       return std::make_unique<branch::PlannedCostReport>(
+                                           branchDb, date, static_cast<int>(currentChildren().size()));
+                                   });
     });
 }
 
