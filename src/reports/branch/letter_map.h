@@ -71,7 +71,7 @@ public:
     // One text field (a book key) of the line with that key.
     bool writeText(std::string_view pkey, std::string_view field, std::string_view text);
     // The book's formulas over the lines, results written by key in one transaction.
-    framework::formula::RunResult evaluate();
+    virtual framework::formula::RunResult evaluate();
     // The pull rules of the report's form.
     PullResult pull();
     // The subordinates' lines of the date added (op 0) or subtracted (op 1) over the computed columns,
