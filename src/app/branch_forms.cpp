@@ -19,6 +19,8 @@
 #include "reports/branch/planned_cost_report.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
+#include "reports/branch/ui/brand_book_windows.h"
+#include "reports/branch/ui/brand_window.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/letter_map_window.h"
@@ -213,6 +215,21 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
     registerBook<branch::ui::PlannedCostBookWindow>(forms, "zatr_plan_spr");
+    registerBook<branch::ui::CoalBrandWindow>(forms, "vid_marka_spr");
+    forms.registerForm("marka_spr",
+                       [&forms, &window](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+                           const auto legend = [&forms, &window, parent] {
+                               if (!forms.isRegistered("marka_spr_list")) return;
+                               if (QWidget* opened = forms.open("marka_spr_list", {}, parent))
+                                   window.addSubWindow(opened);
+                           };
+                           try {
+                               return new branch::ui::BrandBookWindow(currentBranchDb(), legend, parent);
+                           } catch (const db::DbError& e) {
+                               stop(e.what());
+                               return nullptr;
+                           }
+                       });
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });
@@ -220,6 +237,18 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
         return openLetterMapReport(values, parent, window, branch::ui::indicatorsWindow(),
                                    makeReport<branch::IndicatorsReport>);
     });
+    forms.registerForm("marka_zvit",
+                       [&window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
+                           const auto date = reportDateOf(values);
+                           if (!date) return nullptr;
+                           try {
+                               return new branch::ui::BrandWindow(currentBranchDb(), *date, currentChildren,
+                                                                  &window.toolbars(), parent);
+                           } catch (const db::DbError& e) {
+                               stop(e.what());
+                               return nullptr;
+                           }
+                       });
     forms.registerForm("zatr_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLetterMapReport(values, parent, window, branch::ui::costWindow(),
                                    makeReport<branch::CostReport>);

@@ -16,14 +16,21 @@ FormBinder binderOf(const RowPlan& plan, db::Table& table) {
         part.columns.push_back({c.letters, c.field});
         if (!c.formulaField.empty()) part.formulas.push_back({c.formulaField, c.letters});
     }
+    const int firstWritingPass = plan.writeBack ? plan.passes + 1 : plan.passes;
     return {.parts = {std::move(part)},
-            .steps = {{0, {.cycles = 1, .passes = plan.passes, .firstWritingPass = plan.passes}}},
+            .steps = {{0,
+                       {.cycles = 1,
+                        .passes = plan.passes,
+                        .firstWritingPass = firstWritingPass,
+                        .writeBack = plan.writeBack}}},
             .options = {.absentRowIsZero = false,
                         .formulaRows = FormulaRowStart::Stored,
                         .crossFormula = plan.crossMarks,
                         .crossCellsZero = plan.crossMarks,
                         .keepCrossedCells = false,
-                        .failureKeepsRow = false}};
+                        .failureKeepsRow = false,
+                        .roundTerms = plan.roundCells},
+            .aliases = plan.aliases};
 }
 
 const PlanColumn& columnOf(const RowPlan& plan, const std::string& letters) {

@@ -9,6 +9,7 @@
 // by zero leaves its cell unchanged and is listed with its row and column.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/formula/parsed_formulas.h"
@@ -44,6 +45,13 @@ struct RowPlan {
     int passes = 5;
     // -1 is a cross mark as above; false: -1 is a number like any other.
     bool crossMarks = true;
+    // Every result rounded to its field as it is stored, in the cell the next formulas read too.
+    bool roundCells = false;
+    // The passes write nothing; one more evaluation of every formula over what the last pass left
+    // writes the results.
+    bool writeBack = false;
+    // Further names of a column's letters ({"lc1.a", "a"}).
+    std::vector<std::pair<std::string, std::string>> aliases = {};
 };
 
 // Computes `rows` in place, in their order: records holding the plan's row, value and formula fields
