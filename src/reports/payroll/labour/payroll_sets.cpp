@@ -176,15 +176,13 @@ PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables) {
     if (has("promzar")) {
         const DbfColumns& promzar = tables["promzar"];
         readAccruals(promzar, AccrualSource::Current, sets.codes, sets.promzar);
-        // The month promzar holds: the accounting month of its first row, empty when it has none.
-        text::Date promzarMonth;
         for (const dbf::Row& r : promzar.table().rows)
             if (!r.deleted) {
-                promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
+                sets.promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
                 break;
             }
         for (const Accrual& a : sets.nak)
-            if (a.datvz != promzarMonth) sets.accruals.push_back(a);
+            if (a.datvz != sets.promzarMonth) sets.accruals.push_back(a);
         sets.accruals.insert(sets.accruals.end(), sets.promzar.begin(), sets.promzar.end());
     }
     if (has("bacnak")) readAccruals(tables["bacnak"], AccrualSource::Dismissed, sets.codes, sets.accruals);
