@@ -174,6 +174,15 @@ private slots:
         QWidget* fourth = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(fourth, "grdSpr")->model()->rowCount(), 19 + 22 + 39);
         fourth->close();
+        QApplication::processEvents();
+        QWidget* quarterly = r.forms.open("trud_kv", {}, nullptr);
+        QVERIFY(quarterly != nullptr);
+        child<QLineEdit>(quarterly, "txtDate")->setText("01/01/2026");
+        child<QPushButton>(quarterly, "cmdOk")->click();
+        QApplication::processEvents();
+        QWidget* fifth = r.forms.open("trud_mes", {}, nullptr);
+        QCOMPARE(child<QTableView>(fifth, "grdSpr")->model()->rowCount(), 19 + 22 + 39 + 55);
+        fifth->close();
     }
 
     void quarterlyReportFromTheRegistry() {

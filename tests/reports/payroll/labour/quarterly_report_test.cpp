@@ -22,13 +22,9 @@ using test::date;
 using test::days;
 using test::PayrollRecord;
 using test::PayrollRow;
+using test::person;
 using test::textValue;
 using test::with;
-
-PayrollRow person(int kdo, int tbn, int vidr, const char* pol,
-                  std::initializer_list<std::pair<std::string, dbf::Value>> more = {}) {
-    return with(with(card(kdo, tbn, vidr, "100"), {{"pol", textValue(pol)}}), more);
-}
 
 PayrollRow snuCode(int kdnu, const char* strotru2, const char* strotru, int fo = 0) {
     return {{"kdnu", db::Decimal(kdnu)},
@@ -54,24 +50,26 @@ struct QuarterlyReportTest : test::LabourFixture {
                        {{{"kdo", db::Decimal(2)}, {"faki", db::Decimal(2)}, {"no", textValue("Отдел Б")}}},
                        {{{"kdo", db::Decimal(4)}, {"faki", db::Decimal(1)}, {"no", textValue("Отдел А")}}}});
         write("stabn",
-              {{person(1, 1, 0, "Ж", {{"kateg", db::Decimal(3)}})},
-               {person(1, 2, 0, "М", {{"datay", date(2026, 3, 31)}})},
-               {person(1, 3, 0, "ж", {{"datay", apr}, {"ngraf", db::Decimal(0)}, {"stat", db::Decimal(2)}})},
-               {person(1, 4, 0, "М", {{"datap", date(2026, 3, 31)}, {"ngraf", db::Decimal(0)}})},
-               {person(1, 5, 0, "М", {{"ngraf", db::Decimal(5)}})},
-               {person(2, 1, 1, "Ж", {{"kateg", db::Decimal(3)}})},
-               {person(2, 2, 9, "М", {{"stat", db::Decimal(2)}})},
-               {person(2, 3, 2, "М")},
-               {person(2, 4, 8, "М")},
-               {person(3, 1, 0, "Ж")},
-               {person(2, 5, 0, "М", {{"petna", db::Decimal(2)}})},
-               {person(1, 6, 0, "М", {{"datap", apr}})},
-               {person(4, 1, 0, "Ж")}});
-        write("backup", {{person(1, 1, 0, "Ж")},
-                         {person(1, 7, 0, "Ж", {{"datay", date(2026, 5, 1)}, {"ngraf", db::Decimal(5)}})},
-                         {person(1, 8, 1, "Ж", {{"datay", date(2026, 1, 15)}})},
-                         {person(1, 11, 0, "Ж", {{"datap", feb}, {"datay", mar}})},
-                         {person(2, 6, 2, "М", {{"fio", textValue("Петренко")}})}});
+              {{person(1, 1, 0, "Ж", "100", {{"kateg", db::Decimal(3)}})},
+               {person(1, 2, 0, "М", "100", {{"datay", date(2026, 3, 31)}})},
+               {person(1, 3, 0, "ж", "100",
+                       {{"datay", apr}, {"ngraf", db::Decimal(0)}, {"stat", db::Decimal(2)}})},
+               {person(1, 4, 0, "М", "100", {{"datap", date(2026, 3, 31)}, {"ngraf", db::Decimal(0)}})},
+               {person(1, 5, 0, "М", "100", {{"ngraf", db::Decimal(5)}})},
+               {person(2, 1, 1, "Ж", "100", {{"kateg", db::Decimal(3)}})},
+               {person(2, 2, 9, "М", "100", {{"stat", db::Decimal(2)}})},
+               {person(2, 3, 2, "М", "100")},
+               {person(2, 4, 8, "М", "100")},
+               {person(3, 1, 0, "Ж", "100")},
+               {person(2, 5, 0, "М", "100", {{"petna", db::Decimal(2)}})},
+               {person(1, 6, 0, "М", "100", {{"datap", apr}})},
+               {person(4, 1, 0, "Ж", "100")}});
+        write("backup",
+              {{person(1, 1, 0, "Ж", "100")},
+               {person(1, 7, 0, "Ж", "100", {{"datay", date(2026, 5, 1)}, {"ngraf", db::Decimal(5)}})},
+               {person(1, 8, 1, "Ж", "100", {{"datay", date(2026, 1, 15)}})},
+               {person(1, 11, 0, "Ж", "100", {{"datap", feb}, {"datay", mar}})},
+               {person(2, 6, 2, "М", "100", {{"fio", textValue("Петренко")}})}});
         write("snu", {{snuCode(6100, "1020", "5020")},
                       {snuCode(6200, "1020", "5040")},
                       {snuCode(5500, "1020", "5020")},
