@@ -8,8 +8,12 @@
 #include "framework/record_set/record_set.h"
 #include "framework/record_set/ui/part_window.h"
 #include "framework/tax_xml/ui/declaration_export.h"
+#include "reports/tax/nds_org.h"
+#include "reports/tax/ndsf_import.h"
 #include "reports/tax/ndsf_xml.h"
+#include "reports/tax/ui/ndsf_import_window.h"
 #include "shell/core/messages.h"
+#include "shell/startup/wait_window.h"
 
 namespace pelt::reports::tax::ui {
 namespace {
@@ -24,13 +28,6 @@ constexpr const char* kCaption = "Податкова декларація на �
 
 void say(const std::string& text) {
     shell::messages().show(shell::MessageIcon::Information, "Сообщение", text);
-}
-
-vqtextbox* dateBox(QWidget* parent, const QDate& date) {
-    auto* box = new vqtextbox(parent);
-    box->setInputMask(QStringLiteral("99/99/9999"));
-    box->setText(date.toString(QStringLiteral("dd/MM/yyyy")));
-    return box;
 }
 
 std::vector<HeadLine> firstPageLines() {
@@ -110,66 +107,16 @@ std::vector<HeadLine> secondPageLines() {
 
 }  // namespace
 
-NdsfListWindow::NdsfListWindow(const db::Table& heads, QWidget* parent) : vqform(parent), heads_(heads) {
-    setWindowTitle(qText(kCaption));
-    setAutoCenter(true);
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(labelOf<framework::vqlabeltitle>(QStringLiteral("Создание нового"), this), 0, 0, 1, 4);
-    grid->addWidget(labelOf<framework::vqlabel>(QStringLiteral("Група відділу"), this), 1, 0);
-    spnGroup = new QSpinBox(this);
-    spnGroup->setRange(0, 99);
-    grid->addWidget(spnGroup, 1, 1);
-    grid->addWidget(labelOf<framework::vqlabel>(QStringLiteral("С"), this), 2, 0);
-    const QDate today = QDate::currentDate();
-    txtFrom = dateBox(this, today);
-    grid->addWidget(txtFrom, 2, 1);
-    grid->addWidget(labelOf<framework::vqlabel>(QStringLiteral("по"), this), 2, 2);
-    txtTo = dateBox(this, QDate(today.year(), 12, 31));
-    grid->addWidget(txtTo, 2, 3);
-    cmdCreate = new vqcommandbutton(QStringLiteral("Создать"), this);
-    grid->addWidget(cmdCreate, 3, 3);
-    grid->addWidget(labelOf<framework::vqlabeltitle>(QStringLiteral("Редактирование существующего"), this), 4,
-                    0, 1, 4);
-    lstRepList = new framework::vqlistbox(this);
-    grid->addWidget(lstRepList, 5, 0, 1, 4);
-    cmdEdit = new vqcommandbutton(QStringLiteral("Редактировать"), this);
-    cmdRefresh = new vqcommandbutton(QStringLiteral("Обновить"), this);
-    cmdDel = new vqcommandbutton(QStringLiteral("Удалить"), this);
-    cmdDel->setToolTip(QStringLiteral("Удалить"));
-    grid->addWidget(cmdEdit, 6, 0);
-    grid->addWidget(cmdRefresh, 6, 1);
-    grid->addWidget(cmdDel, 6, 3);
-    cmdRefresh->setAction([this] { refresh(); });
-    refresh();
-}
-
-void NdsfListWindow::refresh() {
-    lstRepList->clear();
-    std::vector<db::Record> all = heads_.fetch();
-    std::stable_sort(all.begin(), all.end(), [](const db::Record& a, const db::Record& b) {
-        return a["dates"].date() > b["dates"].date();
-    });
-    for (const db::Record& head : all) {
-        auto* item = new QListWidgetItem(qText(incomeTaxListLine(head)), lstRepList);
-        item->setData(Qt::UserRole, qText(head["pkey"].text()));
-    }
-}
-
-std::optional<std::string> NdsfListWindow::chosen() const {
-    const QListWidgetItem* item = lstRepList->currentItem();
-    if (item == nullptr) return std::nullopt;
-    return utf8(item->data(Qt::UserRole).toString());
-}
-
 NdsfWindows::NdsfWindows(std::shared_ptr<db::Container> reports, TaxHooks hooks, IncomeTaxOrg globals)
     : reports_(std::move(reports)),
       hooks_(std::move(hooks)),
       globals_(std::move(globals)),
       heads_(db::Table::stored(*reports_, "ndsf_main")),
       rows_(db::Table::stored(*reports_, "ndsf_add")),
-      book_(db::Table::stored(*reports_, "ndsf_spr")) {
+      book_(db::Table::stored(*reports_, "ndsf_spr")),
+      nal_(db::Table::stored(*reports_, "nal")) {
     Vqform12()->hide();
-    list_ = new NdsfListWindow(heads_);
+    list_ = new NdsfListWindow({.caption = kCaption, .group = true, .line = incomeTaxListLine}, heads_);
     list_->setObjectName(QStringLiteral("ndsf"));
     list_->setProperty(kSetProperty, QVariant::fromValue<QObject*>(this));
     list_->cmdCreate->setAction([this] { create(); });
@@ -213,6 +160,7 @@ void NdsfWindows::buildPages() {
     page1_->addButton("Далее >>", [this] { showOnly(page2_); });
     page1_->addButton("Узяти Шапку з Налаштування", [this] { takeHeader(); });
     page1_->addButton("XML", [this] { writeXml(); });
+    page1_->addButton("Узяти з Ворлен-Бухгалтерії", [this] { showImport(); });
     addForm(page1_);
 
     page2_ =
@@ -237,8 +185,12 @@ void NdsfWindows::buildPages() {
     page2_->addButton("<< Назад", [this] { showOnly(page1_); });
     page2_->addButton("XML", [this] { writeXml(); });
     page2_->addButton("+", [this] { total(); })->setToolTip(QStringLiteral("Підсумувати"));
+    page2_->addButton("Узяти з Ворлен-Бухгалтерії", [this] { showImport(); });
     page2_->onActivated = [this] { total(); };
     addForm(page2_);
+    import_ = makeIncomeTaxImportWindow(hooks_.vuzIni);
+    import_->cmdClose->setAction([this] { importFromPayroll(); });
+    addForm(import_);
     setCurrent(std::nullopt);
 }
 
@@ -253,11 +205,48 @@ void NdsfWindows::showOnly(QWidget* page) {
     for (QWidget* p : std::initializer_list<QWidget*>{page1_, page2_})
         if (p && p != page) hidePage(*p);
     if (!page) return;
-    if (std::find(placed_.begin(), placed_.end(), page) == placed_.end()) {
-        placed_.push_back(page);
-        if (hooks_.place) hooks_.place(page);
-    }
+    place(page);
     showPage(*page);
+}
+
+void NdsfWindows::place(QWidget* window) {
+    if (std::find(placed_.begin(), placed_.end(), window) != placed_.end()) return;
+    placed_.push_back(window);
+    if (hooks_.place) hooks_.place(window);
+}
+
+void NdsfWindows::showImport() {
+    if (!current_ || !import_) return;
+    place(import_);
+    showPage(*import_);
+}
+
+void NdsfWindows::importFromPayroll() {
+    if (!current_ || !import_) return;
+    const auto headGroup =
+        framework::imports::leadingNumber(orgSettingIn(hooks_.systemDatabase, hooks_.org, "KOD_GR"));
+    const IncomeTaxImportRun run{
+        .vuzIni = hooks_.vuzIni,
+        .headGroup = headGroup,
+        .sickLeavePaid =
+            [] { return shell::messages().ask("Увага!", "Соц страх виплачений у звітному періоді?"); },
+        .beginWait = [] { shell::begin_wait(); },
+        .endWait = [] { shell::end_wait(); }};
+    IncomeTaxImportOutcome outcome;
+    if (!written([&] {
+            outcome = importIncomeTax({heads_, rows_, book_}, nal_, *current_, import_->values(), run);
+        }))
+        return;
+    if (!outcome.done()) {
+        shell::messages().show(shell::MessageIcon::Exclamation, outcome.title, outcome.text);
+        return;
+    }
+    if (!outcome.settingsStored)
+        shell::messages().show(shell::MessageIcon::Exclamation, "Импорт", framework::params::kIniWriteFailed);
+    hidePage(*import_);
+    setCurrent(current_);
+    showOnly(page2_);
+    if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 0));
 }
 
 void NdsfWindows::create() {
@@ -356,6 +345,7 @@ void NdsfWindows::writeXml() {
 
 void NdsfWindows::end() {
     list_ = nullptr;
+    if (import_) import_->setEnding();
     endSet(*this);
 }
 
