@@ -332,7 +332,7 @@ private slots:
                  runRep(t.c_str(), 1 | 16);
              }});
         direct->listWindow()->lstRepList->setCurrentRow(0);
-        direct->edit();
+        direct->listWindow()->edit();
         direct->word();
         QCOMPARE(ran, (std::vector<std::string>{"boln1.sab", "boln.sab"}));
         QVERIFY(test::readBytes(sab / "boln.dbf").find("15.03.2011") != std::string::npos);

@@ -9,15 +9,10 @@ namespace pelt::reports::tax::ui {
 namespace {
 
 using framework::qText;
-using framework::utf8;
 using framework::record_set::written;
 
 constexpr const char* kSetProperty = "bolSet";
 constexpr const char* kCaption = "Заява-Розрахунок";
-
-void say(const std::string& text) {
-    shell::messages().show(shell::MessageIcon::Information, "Сообщение", text);
-}
 
 std::vector<HeadLine> headerLines(bool rouble) {
     return {
@@ -86,14 +81,29 @@ BolWindows::BolWindows(std::shared_ptr<db::Container> reports, TaxHooks hooks, B
       book_(db::Table::stored(*reports_, "bol_spr")),
       pages_(hooks_.place) {
     Vqform12()->hide();
-    list_ = new PeriodListWindow({.caption = "Заява-розрахунок", .group = false, .line = benefitListLine},
-                                 heads_);
+    list_ = new PeriodListWindow({.caption = "Заява-розрахунок",
+                                  .group = false,
+                                  .line = benefitListLine,
+                                  .noStartDate = std::string(kBenefitNoDate),
+                                  .deletedMessage = "Запись удалена"},
+                                 heads_,
+                                 {.create =
+                                      [this](const text::Date& from, const text::Date& to) {
+                                          std::int64_t recno = 0;
+                                          if (!written([&] { recno = createBenefit(tables(), from, to); }))
+                                              return false;
+                                          setCurrent(recno);
+                                          showOnly(part1_);
+                                          return true;
+                                      },
+                                  .edit =
+                                      [this](std::int64_t recno) {
+                                          setCurrent(recno);
+                                          showOnly(part1_);
+                                      },
+                                  .remove = [this](const std::string& key) { return remove(key); }});
     list_->setObjectName(QStringLiteral("bol"));
     list_->setProperty(kSetProperty, QVariant::fromValue<QObject*>(this));
-    list_->cmdCreate->setAction([this] { create(); });
-    list_->cmdEdit->setAction([this] { edit(); });
-    list_->cmdDel->setAction([this] { remove(); });
-    connect(list_->lstRepList, &QListWidget::itemDoubleClicked, this, [this] { edit(); });
     addForm(list_);
     buildPages();
     connect(list_, &QObject::destroyed, this, [this] { end(); });
@@ -161,58 +171,14 @@ void BolWindows::showOnly(QWidget* page) {
     if (page == part2_) redrawPart2();
 }
 
-void BolWindows::create() {
-    const auto from = text::parseDayMonthYear(utf8(list_->txtFrom->text()));
-    if (!from || from->isEmpty()) {
-        say(std::string(kBenefitNoDate));
-        list_->txtFrom->setFocus();
-        list_->refresh();
-        return;
-    }
-    const text::Date to = text::parseDayMonthYear(utf8(list_->txtTo->text())).value_or(text::Date{});
-    std::int64_t recno = 0;
-    const bool done = written([&] {
-        recno = createBenefit({heads_, part1Rows_, part2Rows_, book_}, *from, to);
-    });
-    list_->refresh();
-    if (!done) return;
-    setCurrent(recno);
-    showOnly(part1_);
-}
-
-void BolWindows::edit() {
-    const auto key = list_->chosen();
-    if (!key) {
-        say("Выберете пожалуйста на какую дату вы хотите просмотреть отчет!");
-        return;
-    }
-    for (const db::Record& head : heads_.fetch({.where = "pkey = :pkey", .params = {{"pkey", *key}}})) {
-        setCurrent(head.recno());
-        showOnly(part1_);
-        return;
-    }
-}
-
-void BolWindows::remove() {
-    const auto key = list_->chosen();
-    if (!key) {
-        say("Выберете пожалуйста на какую дату отчет вы хотите удалить!");
-        return;
-    }
-    const auto heads = heads_.fetch({.where = "pkey = :pkey", .params = {{"pkey", *key}}});
-    if (heads.empty()) return;
-    const std::string date =
-        text::toDayMonthYear(text::parseStorageDate(heads.front()["dates"].date()).value_or(text::Date{}));
-    if (!shell::messages().ask("Запрос на подтверждение действия",
-                               "Уверены ли вы в том, что хотите удалить отчет за " + date + "?"))
-        return;
-    if (!written([&] { deleteBenefit({heads_, part1Rows_, part2Rows_, book_}, *key); })) return;
-    if (current_ == heads.front().recno()) {
+bool BolWindows::remove(const std::string& key) {
+    const bool shown = key == currentKey();
+    if (!written([&] { deleteBenefit(tables(), key); })) return false;
+    if (shown) {
         setCurrent(std::nullopt);
         pages_.showOnly({part1_, part2_}, nullptr);
     }
-    list_->refresh();
-    shell::messages().show(shell::MessageIcon::Information, "", "Запись удалена");
+    return true;
 }
 
 void BolWindows::takeHeader() {

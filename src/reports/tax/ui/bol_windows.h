@@ -38,9 +38,6 @@ public:
     framework::RowGridModel& part1Model() { return *model_; }
     std::optional<std::int64_t> current() const { return current_; }
 
-    void create();
-    void edit();
-    void remove();
     void takeHeader();
     void total();
     void addRow();
@@ -52,6 +49,8 @@ public:
 
 private:
     void buildPages();
+    BenefitTables tables() { return {heads_, part1Rows_, part2Rows_, book_}; }
+    bool remove(const std::string& key);
     void setCurrent(std::optional<std::int64_t> recno);
     std::string currentKey() const;
     void redrawPart2();

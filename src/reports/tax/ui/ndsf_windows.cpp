@@ -1,6 +1,5 @@
 #include "reports/tax/ui/ndsf_windows.h"
 
-#include <QDate>
 #include <QGridLayout>
 
 #include "framework/base/ui/qt_text.h"
@@ -20,15 +19,10 @@ namespace {
 
 using framework::qText;
 using framework::utf8;
-using framework::record_set::labelOf;
 using framework::record_set::written;
 
 constexpr const char* kSetProperty = "ndsfSet";
 constexpr const char* kCaption = "Податкова декларація на додану вартість з податку на доходи фіз. осіб";
-
-void say(const std::string& text) {
-    shell::messages().show(shell::MessageIcon::Information, "Сообщение", text);
-}
 
 std::vector<HeadLine> firstPageLines() {
     return {
@@ -116,13 +110,40 @@ NdsfWindows::NdsfWindows(std::shared_ptr<db::Container> reports, TaxHooks hooks,
       book_(db::Table::stored(*reports_, "ndsf_spr")),
       nal_(db::Table::stored(*reports_, "nal")) {
     Vqform12()->hide();
-    list_ = new NdsfListWindow({.caption = kCaption, .group = true, .line = incomeTaxListLine}, heads_);
+    list_ = new NdsfListWindow({.caption = kCaption,
+                                .group = true,
+                                .line = incomeTaxListLine,
+                                .noStartDate = std::string(kNoStartDate)},
+                               heads_,
+                               {.create =
+                                    [this](const text::Date& from, const text::Date& to) {
+                                        std::int64_t recno = 0;
+                                        if (!written([&] {
+                                                recno = createIncomeTax({heads_, rows_, book_}, from, to,
+                                                                        list_->spnGroup->value(), org());
+                                            }))
+                                            return false;
+                                        setCurrent(recno);
+                                        showOnly(page1_);
+                                        return true;
+                                    },
+                                .edit =
+                                    [this](std::int64_t recno) {
+                                        setCurrent(recno);
+                                        showOnly(page1_);
+                                    },
+                                .aboutToDelete = [this](std::int64_t recno) { setCurrent(recno); },
+                                .remove =
+                                    [this](const std::string& key) {
+                                        if (!written([&] { deleteIncomeTax({heads_, rows_, book_}, key); }))
+                                            return false;
+                                        setCurrent(std::nullopt);
+                                        hidePage(*page1_);
+                                        hidePage(*page2_);
+                                        return true;
+                                    }});
     list_->setObjectName(QStringLiteral("ndsf"));
     list_->setProperty(kSetProperty, QVariant::fromValue<QObject*>(this));
-    list_->cmdCreate->setAction([this] { create(); });
-    list_->cmdEdit->setAction([this] { edit(); });
-    list_->cmdDel->setAction([this] { remove(); });
-    connect(list_->lstRepList, &QListWidget::itemDoubleClicked, this, [this] { edit(); });
     addForm(list_);
     buildPages();
     connect(list_, &QObject::destroyed, this, [this] { end(); });
@@ -247,59 +268,6 @@ void NdsfWindows::importFromPayroll() {
     setCurrent(current_);
     showOnly(page2_);
     if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 0));
-}
-
-void NdsfWindows::create() {
-    const auto from = text::parseDayMonthYear(utf8(list_->txtFrom->text()));
-    if (!from || from->isEmpty()) {
-        say(std::string(kNoStartDate));
-        list_->txtFrom->setFocus();
-        list_->refresh();
-        return;
-    }
-    const text::Date to = text::parseDayMonthYear(utf8(list_->txtTo->text())).value_or(text::Date{});
-    std::int64_t recno = 0;
-    const bool done = written([&] {
-        recno = createIncomeTax({heads_, rows_, book_}, *from, to, list_->spnGroup->value(), org());
-    });
-    list_->refresh();
-    if (!done) return;
-    setCurrent(recno);
-    showOnly(page1_);
-}
-
-void NdsfWindows::edit() {
-    const auto key = list_->chosen();
-    if (!key) {
-        say("Выберете пожалуйста на какую дату вы хотите просмотреть отчет!");
-        return;
-    }
-    for (const db::Record& head : heads_.fetch({.where = "pkey = :pkey", .params = {{"pkey", *key}}})) {
-        setCurrent(head.recno());
-        showOnly(page1_);
-        return;
-    }
-}
-
-void NdsfWindows::remove() {
-    const auto key = list_->chosen();
-    if (!key) {
-        say("Выберете пожалуйста на какую дату отчет вы хотите удалить!");
-        return;
-    }
-    const auto heads = heads_.fetch({.where = "pkey = :pkey", .params = {{"pkey", *key}}});
-    if (heads.empty()) return;
-    setCurrent(heads.front().recno());
-    const std::string date =
-        text::toDayMonthYear(text::parseStorageDate(heads.front()["dates"].date()).value_or(text::Date{}));
-    if (!shell::messages().ask("Запрос на подтверждение действия",
-                               "Уверены ли вы в том, что хотите удалить отчет за " + date + "?"))
-        return;
-    written([&] { deleteIncomeTax({heads_, rows_, book_}, *key); });
-    setCurrent(std::nullopt);
-    hidePage(*page1_);
-    hidePage(*page2_);
-    list_->refresh();
 }
 
 void NdsfWindows::takeHeader() {

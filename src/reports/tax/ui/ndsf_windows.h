@@ -33,9 +33,6 @@ public:
     framework::RowGridModel& rowsModel() { return *model_; }
     std::optional<std::int64_t> current() const { return current_; }
 
-    void create();
-    void edit();
-    void remove();
     void takeHeader();
     void total();
     void print();

@@ -5,12 +5,17 @@
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/record_set/ui/part_window.h"
+#include "shell/core/messages.h"
 
 namespace pelt::reports::tax::ui {
 namespace {
 
 using framework::qText;
 using framework::record_set::labelOf;
+
+void say(const std::string& text) {
+    shell::messages().show(shell::MessageIcon::Information, "Сообщение", text);
+}
 
 vqtextbox* dateBox(QWidget* parent, const QDate& date) {
     auto* box = new vqtextbox(parent);
@@ -21,8 +26,9 @@ vqtextbox* dateBox(QWidget* parent, const QDate& date) {
 
 }  // namespace
 
-PeriodListWindow::PeriodListWindow(PeriodListDecl decl, const db::Table& heads, QWidget* parent)
-    : vqform(parent), decl_(std::move(decl)), heads_(heads) {
+PeriodListWindow::PeriodListWindow(PeriodListDecl decl, const db::Table& heads, PeriodListActions actions,
+                                   QWidget* parent)
+    : vqform(parent), decl_(std::move(decl)), heads_(heads), actions_(std::move(actions)) {
     setWindowTitle(qText(decl_.caption));
     setAutoCenter(true);
     auto* grid = new QGridLayout(this);
@@ -54,7 +60,59 @@ PeriodListWindow::PeriodListWindow(PeriodListDecl decl, const db::Table& heads, 
     grid->addWidget(cmdRefresh, 6, 1);
     grid->addWidget(cmdDel, 6, 3);
     cmdRefresh->setAction([this] { refresh(); });
+    cmdCreate->setAction([this] { create(); });
+    cmdEdit->setAction([this] { edit(); });
+    cmdDel->setAction([this] { remove(); });
+    connect(lstRepList, &QListWidget::itemDoubleClicked, this, [this] { edit(); });
     refresh();
+}
+
+void PeriodListWindow::create() {
+    const auto from = text::parseDayMonthYear(framework::utf8(txtFrom->text()));
+    if (!from || from->isEmpty()) {
+        say(decl_.noStartDate);
+        txtFrom->setFocus();
+        refresh();
+        return;
+    }
+    const text::Date to = text::parseDayMonthYear(framework::utf8(txtTo->text())).value_or(text::Date{});
+    actions_.create(*from, to);
+    refresh();
+}
+
+std::optional<db::Record> PeriodListWindow::chosenHead() const {
+    const auto key = chosen();
+    if (!key) return std::nullopt;
+    for (db::Record& head : heads_.fetch({.where = "pkey = :pkey", .params = {{"pkey", *key}}}))
+        return std::move(head);
+    return std::nullopt;
+}
+
+void PeriodListWindow::edit() {
+    if (!chosen()) {
+        say("Выберете пожалуйста на какую дату вы хотите просмотреть отчет!");
+        return;
+    }
+    if (const auto head = chosenHead()) actions_.edit(head->recno());
+}
+
+void PeriodListWindow::remove() {
+    if (!chosen()) {
+        say("Выберете пожалуйста на какую дату отчет вы хотите удалить!");
+        return;
+    }
+    const auto head = chosenHead();
+    if (!head) return;
+    if (actions_.aboutToDelete) actions_.aboutToDelete(head->recno());
+    const std::string date =
+        text::toDayMonthYear(text::parseStorageDate((*head)["dates"].date()).value_or(text::Date{}));
+    if (!shell::messages().ask("Запрос на подтверждение действия",
+                               "Уверены ли вы в том, что хотите удалить отчет за " + date + "?"))
+        return;
+    if (!actions_.remove(std::string((*head)["pkey"].text()))) return;
+    refresh();
+    if (!decl_.deletedMessage.empty())
+        shell::messages().show(shell::MessageIcon::Information, "", decl_.deletedMessage);
 }
 
 void PeriodListWindow::refresh() {
