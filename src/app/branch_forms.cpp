@@ -92,6 +92,36 @@ branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period)
     return request;
 }
 
+// What a branch print knows of the current organisation, with the signatures of its report's group.
+branch::BranchPrintContext branchPrintContext(int signatureGroup) {
+    const shell::AppState& state = shell::appState();
+    branch::BranchPrintContext context{.sabFolder = fs::programFolder() / "SAB",
+                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
+                                       .ustanova = state.settingText("USTANOVA")};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        for (auto& sub : branch::labourSubordinates(tree, true))
+            context.subordinates.push_back(std::move(sub.org));
+        const framework::consolidation::OrgDirectory directory(tree);
+        if (const auto parent = directory.parentOf(state.CURRENT_ORG))
+            if (const auto row = orgRow(system, *parent))
+                context.parentName = text::trimBlanks((*row)["napos"].text());
+        if (const auto root = orgRow(system, state.THIS_ORG))
+            context.rootName = text::trimBlanks((*root)["napos"].text());
+        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
+            context.ownName = text::trimBlanks((*own)["napos"].text());
+            context.signatures =
+                branch::reportSignatures(*own, signatureGroup,
+                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
+                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
+        }
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return context;
+}
+
 // The report date the launcher passes; nullopt, said, when there is none.
 std::optional<text::Date> reportDateOf(const shell::menu::FormValues& values) {
     const std::string* dateText = textAt(values, 0);
@@ -148,8 +178,12 @@ QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* par
     try {
         auto branchDb = currentBranchDb();
         auto report = make(*branchDb, *date);
-        return new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
-                                               &window.toolbars(), parent);
+        auto* opened = new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
+                                                       &window.toolbars(), parent);
+        opened->setPrintHooks({.askPeriod = [opened] { return branch::ui::askPeriod(opened); },
+                               .context = branchPrintContext,
+                               .run = runReportTemplate});
+        return opened;
     } catch (const db::DbError& e) {
         stop(e.what());
         return nullptr;
