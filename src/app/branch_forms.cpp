@@ -18,6 +18,7 @@
 #include "reports/branch/planned_cost_report.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
+#include "reports/branch/ui/factor_analysis_window.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/letter_map_window.h"
@@ -28,6 +29,7 @@
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/local_time.h"
 #include "shell/core/messages.h"
 #include "shell/startup/edition.h"
 
@@ -120,6 +122,25 @@ branch::BranchPrintContext branchPrintContext(int signatureGroup) {
         stop(e.what());
     }
     return context;
+}
+
+// The factor analysis of the current organisation: its name and its subordinates in descending iord.
+branch::FactAnalysisRequest factAnalysisRequest(int year, int lastMonth) {
+    const shell::AppState& state = shell::appState();
+    branch::FactAnalysisRequest request{
+        .year = year, .lastMonth = lastMonth, .sabFolder = fs::programFolder() / "SAB"};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        auto subordinates = branch::labourSubordinates(tree, true);
+        for (auto sub = subordinates.rbegin(); sub != subordinates.rend(); ++sub)
+            request.subordinates.push_back(std::move(sub->org));
+        if (const auto own = orgRow(system, state.CURRENT_ORG))
+            request.orgName = text::trimBlanks((*own)["napos"].text());
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return request;
 }
 
 // The report date the launcher passes; nullopt, said, when there is none.
@@ -242,6 +263,17 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
     registerBook<branch::ui::PlannedCostBookWindow>(forms, "zatr_plan_spr");
+    registerBook<branch::ui::FactLinksWindow>(forms, "fact_spr");
+    forms.registerForm("fact_analize", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        try {
+            return new branch::ui::FactAnalysisWindow(
+                currentBranchDb(), shell::today(), {.request = factAnalysisRequest, .run = runReportTemplate},
+                parent);
+        } catch (const db::DbError& e) {
+            stop(e.what());
+            return nullptr;
+        }
+    });
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });

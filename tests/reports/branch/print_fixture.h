@@ -18,11 +18,13 @@
 
 namespace pelt::reports::branch::test {
 
-// Copies the shipped template beside the print's tables, runs it and gives the document's text.
-inline std::string filled(const std::filesystem::path& templ) {
+// Copies the shipped template beside the print's tables (unless the print generated it), runs it and gives
+// the document's text.
+inline std::string filled(const std::filesystem::path& templ, bool shipped = true) {
     lotrix::test::ScopedHostRecorder host;
-    std::filesystem::copy_file(fs::programFolder() / "SAB" / templ.filename(), templ,
-                               std::filesystem::copy_options::overwrite_existing);
+    if (shipped)
+        std::filesystem::copy_file(fs::programFolder() / "SAB" / templ.filename(), templ,
+                                   std::filesystem::copy_options::overwrite_existing);
     lotrix::GenerateFromTemplate(templ.string(), lotrix::kWorkInTemplateFolder | lotrix::kDoNotOpenOutput,
                                  {});
     EXPECT_TRUE(lotrix::test::hostLog().messages.empty()) << lotrix::test::hostLog().messages.front();
