@@ -13,6 +13,7 @@
 #include "reports/annual/demo_annual_reports.h"
 #include "reports/balance/demo_balance.h"
 #include "reports/branch/demo_labour.h"
+#include "reports/branch/demo_planned_cost.h"
 #include "reports/energy/demo_energy.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
@@ -20,8 +21,8 @@
 #include "reports/payroll/labour/demo_labour.h"
 #include "reports/self_supporting/demo_self_supporting.h"
 #include "reports/self_supporting/demo_statements.h"
-#include "reports/tax/nds_demo.h"
 #include "reports/tax/demo_invoices.h"
+#include "reports/tax/nds_demo.h"
 #include "reports/treasury/demo_treasury43.h"
 #include "reports/treasury/imports/demo_debts.h"
 #include "reports/treasury/imports/demo_sources.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
                                                                year);
         pelt::reports::branch::writeDemoLabour(std::filesystem::absolute(folder) / "data",
                                                pelt::fs::programFolder(), year);
+        pelt::reports::branch::writeDemoPlannedCost(std::filesystem::absolute(folder) / "data", year);
         pelt::reports::energy::writeDemoEnergy(std::filesystem::absolute(folder) / "data", folder / "vuz.ini",
                                                year);
         // Last: they add the invoice and VAT postings to the accounting tables the others wrote; the
