@@ -21,6 +21,7 @@
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/brand_book_windows.h"
 #include "reports/branch/ui/brand_window.h"
+#include "reports/branch/ui/factor_analysis_window.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/letter_map_window.h"
@@ -32,6 +33,7 @@
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/local_time.h"
 #include "shell/core/messages.h"
 #include "shell/startup/edition.h"
 
@@ -67,6 +69,55 @@ std::optional<db::Record> orgRow(db::Container& system, const std::string& key) 
          db::Table::stored(system, "org").fetch({.where = "pkey = :pkey", .params = {{"pkey", key}}}))
         return row;
     return std::nullopt;
+}
+
+// What a branch print knows of the current organisation, with the signatures of its report's group.
+branch::BranchPrintContext branchPrintContext(int signatureGroup) {
+    const shell::AppState& state = shell::appState();
+    branch::BranchPrintContext context{.sabFolder = fs::programFolder() / "SAB",
+                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
+                                       .ustanova = state.settingText("USTANOVA")};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        for (auto& sub : branch::labourSubordinates(tree, true))
+            context.subordinates.push_back(std::move(sub.org));
+        const framework::consolidation::OrgDirectory directory(tree);
+        if (const auto parent = directory.parentOf(state.CURRENT_ORG))
+            if (const auto row = orgRow(system, *parent))
+                context.parentName = text::trimBlanks((*row)["napos"].text());
+        if (const auto root = orgRow(system, state.THIS_ORG))
+            context.rootName = text::trimBlanks((*root)["napos"].text());
+        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
+            context.ownName = text::trimBlanks((*own)["napos"].text());
+            context.signatures =
+                branch::reportSignatures(*own, signatureGroup,
+                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
+                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
+        }
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return context;
+}
+
+// The factor analysis of the current organisation: its name and its subordinates in descending iord.
+branch::FactAnalysisRequest factAnalysisRequest(int year, int lastMonth) {
+    const shell::AppState& state = shell::appState();
+    branch::FactAnalysisRequest request{
+        .year = year, .lastMonth = lastMonth, .sabFolder = fs::programFolder() / "SAB"};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        auto subordinates = branch::labourSubordinates(tree, true);
+        for (auto sub = subordinates.rbegin(); sub != subordinates.rend(); ++sub)
+            request.subordinates.push_back(std::move(sub->org));
+        if (const auto own = orgRow(system, state.CURRENT_ORG))
+            request.orgName = text::trimBlanks((*own)["napos"].text());
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return request;
 }
 
 // The report date the launcher passes; nullopt, said, when there is none.
@@ -125,8 +176,12 @@ QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* par
     try {
         auto branchDb = currentBranchDb();
         auto report = make(*branchDb, *date);
-        return new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
-                                               &window.toolbars(), parent);
+        auto* opened = new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
+                                                       &window.toolbars(), parent);
+        opened->setPrintHooks({.askPeriod = [opened] { return branch::ui::askPeriod(opened); },
+                               .context = branchPrintContext,
+                               .run = runReportTemplate});
+        return opened;
     } catch (const db::DbError& e) {
         stop(e.what());
         return nullptr;
@@ -230,6 +285,17 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                                return nullptr;
                            }
                        });
+    registerBook<branch::ui::FactLinksWindow>(forms, "fact_spr");
+    forms.registerForm("fact_analize", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        try {
+            return new branch::ui::FactAnalysisWindow(
+                currentBranchDb(), shell::today(), {.request = factAnalysisRequest, .run = runReportTemplate},
+                parent);
+        } catch (const db::DbError& e) {
+            stop(e.what());
+            return nullptr;
+        }
+    });
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });

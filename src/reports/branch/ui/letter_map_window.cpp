@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -13,6 +14,8 @@
 #include "framework/consolidation/consolidation_error.h"
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
+#include "reports/branch/prints/cost_prints.h"
+#include "reports/branch/prints/tep_prints.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -54,7 +57,10 @@ const LetterMapWindowDecl& indicatorsWindow() {
                     {"відхил. від пред. року _________________ абсолютне", "vr_a", true},
                     {"відхил. від пред. року _________________ відносне", "vr_v", true},
                     {"залишки на кінець зв.", "zal", true}},
-        .grey = [](const db::Record& line) { return !text::trimBlanks(line["kod"].text()).empty(); }};
+        .grey = [](const db::Record& line) { return !text::trimBlanks(line["kod"].text()).empty(); },
+        .periodPrint = printIndicatorsPeriod,
+        .subordinatesPrint = printIndicatorsSubordinates,
+        .signatureGroup = 3};
     return decl;
 }
 
@@ -82,7 +88,17 @@ const LetterMapWindowDecl& costWindow() {
                     if (!text::trimBlanks(line[column.formula].text()).empty()) return true;
                 return false;
             },
-        .greyLinesEdit = true};
+        .greyLinesEdit = true,
+        .periodPrint =
+            [](db::Container& branch, text::Date, const PrintPeriod& period,
+               const BranchPrintContext& context) {
+                std::vector<std::filesystem::path> templates;
+                if (auto templ = printCostPeriod(branch, period, context))
+                    templates.push_back(std::move(*templ));
+                return templates;
+            },
+        .subordinatesPrint = printCostSubordinates,
+        .signatureGroup = 1};
     return decl;
 }
 
@@ -111,6 +127,18 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     cmdDelAll->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     cmdDelAll->setToolTip(QStringLiteral("Видалення УСІХ записив"));
     cmdE = new QPushButton(QStringLiteral("ПЛАН"), this);
+    if (decl.periodPrint) {
+        cmdRep = new QPushButton(QStringLiteral("Звіт"), this);
+        auto* ctrlF2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
+        ctrlF2->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(ctrlF2, &QShortcut::activated, this, &LetterMapWindow::printrep);
+        connect(cmdRep, &QPushButton::clicked, this, &LetterMapWindow::printrep);
+    }
+    if (decl.subordinatesPrint) {
+        cmdSvTotalStr = new QPushButton(QStringLiteral("СводСтр"), this);
+        cmdSvTotalStr->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
+        connect(cmdSvTotalStr, &QPushButton::clicked, this, &LetterMapWindow::printsvtotalstr);
+    }
     QStringList headers;
     for (const auto& column : decl.columns) headers << QString::fromUtf8(column.caption);
     grid_->setHorizontalHeaderLabels(headers);
@@ -121,7 +149,8 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
     top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(report_->date())), this));
     top->addStretch();
-    for (QPushButton* b : {cmdDoSum, cmdAddList, cmdDel, cmdDelAll, cmdE}) top->addWidget(b);
+    for (QPushButton* b : {cmdDoSum, cmdRep, cmdAddList, cmdDel, cmdDelAll, cmdSvTotalStr, cmdE})
+        if (b) top->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);
@@ -259,6 +288,33 @@ void LetterMapWindow::deleteAll() {
         refresh();
     }
     grid_->setFocus();
+}
+
+void LetterMapWindow::printrep() {
+    if (!decl_.periodPrint || !print_.askPeriod || !print_.context) return;
+    const PrintPeriod period = splitPeriod(print_.askPeriod());
+    if (const auto problem = periodProblem(period)) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", *problem);
+        return;
+    }
+    try {
+        for (const auto& templ :
+             decl_.periodPrint(*branch_, report_->date(), period, print_.context(decl_.signatureGroup)))
+            if (print_.run) print_.run(templ);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
+}
+
+void LetterMapWindow::printsvtotalstr() {
+    if (!decl_.subordinatesPrint || !print_.context) return;
+    try {
+        const auto templ =
+            decl_.subordinatesPrint(*branch_, report_->date(), print_.context(decl_.signatureGroup));
+        if (templ && print_.run) print_.run(*templ);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
 }
 
 void LetterMapWindow::toolbarsChanged() {
