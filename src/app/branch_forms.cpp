@@ -14,13 +14,17 @@
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
+#include "reports/branch/plan_report.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
+#include "reports/branch/ui/factory_book_window.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/period_dialog.h"
+#include "reports/branch/ui/plan_legend_window.h"
+#include "reports/branch/ui/plan_row_book_window.h"
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -197,6 +201,11 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     registerBook<branch::ui::CostGroupWindow>(forms, "zatr_gr_spr");
     registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
+    registerBook<branch::ui::FactoryBookWindow>(forms, "factory_spr");
+    registerBook<branch::ui::PlanRowBookWindow>(forms, "marka_plan_spr");
+    forms.registerForm("marka_spr_list", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        return new branch::ui::PlanLegendWindow(parent);
+    });
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });
@@ -206,6 +215,9 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     });
     forms.registerForm("zatr_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLetterMapReport<branch::CostReport>(values, parent, window, branch::ui::costWindow());
+    });
+    forms.registerForm("marka_plan_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openLetterMapReport<branch::PlanReport>(values, parent, window, branch::ui::planWindow());
     });
 }
 

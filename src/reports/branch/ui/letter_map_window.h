@@ -36,11 +36,14 @@ struct LetterMapWindowDecl {
     std::function<bool(const db::Record&)> grey;
     // Only the grey lines take typing.
     bool greyLinesEdit = false;
+    // The caption of the disabled "ПЛАН" of a report without pull rules.
+    const char* noPullCaption = "Еще";
 };
 
 // The declarations of the windows built on it.
 const LetterMapWindowDecl& indicatorsWindow();
 const LetterMapWindowDecl& costWindow();
+const LetterMapWindowDecl& planWindow();
 
 using OrgList = std::function<std::vector<framework::consolidation::OrgLink>()>;
 
