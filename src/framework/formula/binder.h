@@ -42,6 +42,9 @@ struct PassPlan {
     int cycles = 1;
     int passes = 2;
     int firstWritingPass = 1;
+    // After the passes every formula is evaluated once more over the terms they left and written to its
+    // cell; the terms keep their values.
+    bool writeBack = false;
 };
 
 struct Step {
@@ -65,6 +68,9 @@ struct RunOptions {
     // A failing formula keeps every cell of its row; false: only its own cell, the row's other
     // formulas still computed.
     bool failureKeepsRow = true;
+    // A result is rounded to its field's decimals before its term takes it, so that later formulas read
+    // what the cell stores.
+    bool roundTerms = false;
 };
 
 // All parts must live in one container, which the run writes in one transaction.
@@ -72,6 +78,8 @@ struct FormBinder {
     std::vector<PartBinder> parts;
     std::vector<Step> steps;
     RunOptions options = {};
+    // Further names of a prefix: {"lc1.a", "a"} makes "lc1.a10" read the term "a10".
+    std::vector<std::pair<std::string, std::string>> aliases = {};
 };
 
 }  // namespace pelt::framework::formula

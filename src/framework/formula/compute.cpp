@@ -86,6 +86,9 @@ public:
             throw std::invalid_argument("formula run: one row vector per part is needed");
         for (std::size_t p = 0; p < rows.size(); ++p) preparePart(binder.parts[p], rows[p]);
         termIndex_.seal();
+        for (const auto& [alias, prefix] : binder.aliases)
+            if (const auto known = prefixes_.find(prefix); known != prefixes_.end())
+                prefixes_.try_emplace(alias, known->second);
         for (Part& part : parts_)
             for (Row& row : part.rows) bindRow(part, row);
         keepOriginals();
@@ -98,7 +101,8 @@ public:
             for (int cycle = 0; cycle < step.plan.cycles; ++cycle) {
                 load(part);
                 for (int pass = 1; pass <= step.plan.passes; ++pass)
-                    evaluatePass(part, pass >= step.plan.firstWritingPass);
+                    evaluatePass(part, pass >= step.plan.firstWritingPass, true);
+                if (step.plan.writeBack) evaluatePass(part, true, false);
             }
         }
         return finish();
@@ -253,23 +257,28 @@ private:
         }
     }
 
-    void evaluatePass(Part& part, bool write) {
+    // `updateTerms` false: the results go to the cells only, no later formula sees them.
+    void evaluatePass(Part& part, bool write, bool updateTerms) {
         const bool keepCross = binder_.options.keepCrossedCells;
         for (Row& row : part.rows) {
             if (!row.bindFailures.empty() && binder_.options.failureKeepsRow) continue;
             for (BoundFormula& f : formulasOf(row)) {
                 if (f.cross) {
                     if (write) row.record->at(f.target->index) = db::Decimal(-1);
-                    terms_[static_cast<std::size_t>(f.term)] = Exact();
+                    if (updateTerms) terms_[static_cast<std::size_t>(f.term)] = Exact();
                     continue;
                 }
                 try {
-                    const Exact result = valueOf(f);
+                    Exact result = valueOf(f);
                     db::Value& cell = row.record->at(f.target->index);
-                    if (write && !(keepCross && cell.decimal().isCross()))
-                        cell = storedAmount(result, f.target->decimals, f.target->width,
-                                            row.record->nameAt(f.target->index));
-                    terms_[static_cast<std::size_t>(f.term)] = result;
+                    const bool round = binder_.options.roundTerms;
+                    if ((write && !(keepCross && cell.decimal().isCross())) || round) {
+                        const db::Decimal stored = storedAmount(result, f.target->decimals, f.target->width,
+                                                                row.record->nameAt(f.target->index));
+                        if (write && !(keepCross && cell.decimal().isCross())) cell = stored;
+                        if (round) result = Exact::fromDecimal(stored);
+                    }
+                    if (updateTerms) terms_[static_cast<std::size_t>(f.term)] = result;
                     f.lastError.clear();
                 } catch (const FormulaError& e) {
                     f.lastError = e.what();

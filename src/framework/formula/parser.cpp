@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "framework/formula/messages.h"
 
 namespace pelt::framework::formula {
@@ -152,6 +154,19 @@ private:
             tok_ = Tok::Name;
             return;
         }
+        std::int64_t row = readRow();
+        // A set's name and a point before the cell's name ("lc1.a10") qualify it: the prefix is "lc1.a".
+        if (pos_ + 1 < text_.size() && text_[pos_] == '.' && isLetter(text_[pos_ + 1])) {
+            name_ += std::to_string(row) + '.';
+            for (++pos_; pos_ < text_.size() && isLetter(text_[pos_]);) name_ += lower(text_[pos_++]);
+            if (pos_ == text_.size() || !isDigit(text_[pos_])) fail(messages::kExpectedOperand);
+            row = readRow();
+        }
+        tok_ = Tok::Cell;
+        row_ = row;
+    }
+
+    std::int64_t readRow() {
         std::int64_t row = 0;
         int digits = 0;
         for (; pos_ < text_.size() && isDigit(text_[pos_]); ++pos_) {
@@ -159,8 +174,7 @@ private:
             if (digits > kMaxDigits) fail(messages::kRowTooLong);
             row = row * 10 + (text_[pos_] - '0');
         }
-        tok_ = Tok::Cell;
-        row_ = row;
+        return row;
     }
 
     std::int32_t add(Node node) {

@@ -1,7 +1,8 @@
 #pragma once
 // Reads a row formula: numbers, cell names (letters and a row number, any case, leading zeros
-// ignored), unary and binary + - * /, parentheses, one comparison (== = <> != # < <= > >=) giving 1 or 0
-// and iif(condition, then, else). Nothing else is accepted.
+// ignored; a set's name and a point may stand before one, "lc1.a10" naming the prefix "lc1.a"), unary and
+// binary + - * /, parentheses, one comparison (== = <> != # < <= > >=) giving 1 or 0 and iif(condition, then,
+// else). Nothing else is accepted.
 #include <string_view>
 
 #include "framework/formula/formula.h"

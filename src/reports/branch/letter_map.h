@@ -76,7 +76,7 @@ public:
     // One text field (a book key) of the line with that key.
     bool writeText(std::string_view pkey, std::string_view field, std::string_view text);
     // The book's formulas over the lines, results written by key in one transaction.
-    framework::formula::RunResult evaluate();
+    virtual framework::formula::RunResult evaluate();
     // The report's form has pull rules ("ПЛАН").
     bool hasPull() const { return form_ != nullptr; }
     // The pull rules of the report's form; nothing without them.
@@ -84,7 +84,7 @@ public:
     // The subordinates' lines of the date added (op 0) or subtracted (op 1) over the computed columns,
     // then the formulas run when the report does so; nullopt, and nothing changed, without a
     // subordinate. Throws ConsolidationError as sumSubordinates does.
-    std::optional<framework::formula::RunResult> sumSubordinates(
+    virtual std::optional<framework::formula::RunResult> sumSubordinates(
         const std::vector<framework::consolidation::OrgLink>& subordinates, int op);
     // Whether adding or subtracting the subordinates runs the formulas afterwards.
     virtual bool evaluatesAfterSums() const { return true; }

@@ -81,7 +81,7 @@ bool PlanReport::copyColumn(std::string_view from, std::string_view to) {
 }
 
 AfterMerge PlanReport::afterMerge() const {
-    return [](std::vector<db::Record>& rows, std::span<const db::Record> incoming) {
+    return [](std::vector<db::Record>& rows, std::span<const db::Record> incoming, int) {
         weighQualities(rows, incoming, {kPlanQualities, qualityRanges()});
     };
 }

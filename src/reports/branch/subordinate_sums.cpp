@@ -56,7 +56,7 @@ bool sumSubordinates(db::Container& branch, std::string_view table, std::span<co
             cell = op == 0 ? current + theirs : current - theirs;
         }
     }
-    if (afterMerge) afterMerge(rows, incoming);
+    if (afterMerge) afterMerge(rows, incoming, op);
     db::Transaction transaction(branch);
     for (const auto& row : rows) {
         db::FieldValues changed;

@@ -21,8 +21,10 @@ class Container;
 namespace pelt::reports::branch {
 
 // A step after the merge over the rows of the date (in key order) and the subordinates' rows (in row-number
-// order); it may change the `values` fields of the rows, which are then written with the merge.
-using AfterMerge = std::function<void(std::vector<db::Record>& rows, std::span<const db::Record> incoming)>;
+// order), told the operation (0 adds, 1 subtracts); it may change the `values` fields of the rows, which
+// are then written with the merge.
+using AfterMerge =
+    std::function<void(std::vector<db::Record>& rows, std::span<const db::Record> incoming, int op)>;
 
 // op 0 adds, 1 subtracts. False, and nothing written, without a subordinate. Throws
 // framework::consolidation::ConsolidationError naming the subordinate it stopped at.

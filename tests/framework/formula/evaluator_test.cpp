@@ -168,5 +168,15 @@ TEST(FormulaEvaluator, TheLowestNumberDividesWithoutOverflowingTheQuotient) {
     }
 }
 
+TEST(FormulaEvaluator, ASetNameAndAPointQualifyACell) {
+    const Formula f = parseFormula("lc1.a10 + LC12.Xa3*2 - a10");
+    ASSERT_EQ(f.cells.size(), 3u);
+    EXPECT_EQ(f.cells[0], (CellName{"lc1.a", 10}));
+    EXPECT_EQ(f.cells[1], (CellName{"lc12.xa", 3}));
+    EXPECT_EQ(f.cells[2], (CellName{"a", 10}));
+    EXPECT_EQ(errorOf("lc1.a"), at(1, messages::kExpectedOperand));
+    EXPECT_EQ(errorOf("lc1.5"), at(4, messages::kExpectedEnd));
+}
+
 }  // namespace
 }  // namespace pelt::framework::formula::test

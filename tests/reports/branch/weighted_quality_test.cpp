@@ -132,7 +132,7 @@ TEST(WeightedQuality, AfterTheMergeOfTheSubordinates) {
     }
     constexpr QualityPair ash[] = {{"f_pvg1_2", "f_pvg1_1"}};
     const std::string_view values[] = {"f_pvg1_1", "f_pvg1_2"};
-    const auto weigh = [&](std::vector<db::Record>& own, std::span<const db::Record> incoming) {
+    const auto weigh = [&](std::vector<db::Record>& own, std::span<const db::Record> incoming, int) {
         weighQualities(own, incoming, {ash, qualityRanges()});
     };
     const auto expect = [&](int nstr, const char* volume, const char* ashContent) {

@@ -1,0 +1,158 @@
+#include "reports/branch/brand_report.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/db/container.h"
+#include "platform/db/transaction.h"
+#include "reports/branch/brand_map.h"
+#include "reports/branch/report_dates.h"
+
+namespace pelt::reports::branch {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kLineFields = {"nstr", "pkey", "cname", "is_sum"};
+
+std::vector<InputSum> distinctInputs() {
+    std::vector<InputSum> sums;
+    for (const auto& input : brandInputs())
+        if (std::none_of(sums.begin(), sums.end(), [&](const InputSum& s) { return s.name == input.name; }))
+            sums.push_back({input.summed, input.name});
+    return sums;
+}
+
+std::shared_ptr<const db::Layout> evaluationLayout() {
+    std::vector<std::string> fields(kLineFields.begin(), kLineFields.end());
+    for (const auto& value : brandValues()) fields.emplace_back(value.field);
+    for (const auto& input : brandInputSums()) fields.emplace_back(input.name);
+    for (const auto& value : brandValues()) fields.push_back("@" + std::string(value.field));
+    return std::make_shared<const db::Layout>("marka_vuz", std::move(fields));
+}
+
+db::Query rowsWithin(DateRange range) {
+    return {.where = "datvz >= :first AND datvz <= :last",
+            .params = {{"first", db::DateText{text::toStorageText(range.first)}, "datvz"},
+                       {"last", db::DateText{text::toStorageText(range.last)}, "datvz"}}};
+}
+
+}  // namespace
+
+DateRange quarterYearBefore(text::Date date) {
+    const int firstMonth = (date.month - 1) / 3 * 3 + 1;
+    return {{date.year - 1, firstMonth, 1}, text::lastDayOfMonth({date.year - 1, firstMonth + 2, 1})};
+}
+
+framework::formula::RowPlan brandPlan(int passes) {
+    framework::formula::RowPlan plan = planOf("marka_vuz", brandLetterMap());
+    plan.passes = passes;
+    plan.roundCells = true;
+    plan.writeBack = true;
+    const auto map = brandLetterMap();
+    for (std::size_t k = 0; k < map.size(); ++k)
+        plan.aliases.emplace_back("lc" + std::to_string(k + 1) + "." + std::string(map[k].code),
+                                  std::string(map[k].code));
+    return plan;
+}
+
+std::vector<std::string_view> brandValueFields() { return computedValues(brandLetterMap()); }
+
+std::span<const InputSum> brandInputSums() {
+    static const auto sums = distinctInputs();
+    return sums;
+}
+
+std::map<std::string, std::vector<db::Decimal>, std::less<>> previousYearSums(const db::Table& report,
+                                                                              DateRange range) {
+    const auto inputs = brandInputSums();
+    std::map<std::string, std::vector<db::Decimal>, std::less<>> sums;
+    for (const auto& row : report.fetch(rowsWithin(range))) {
+        auto& brand = sums[std::string(row["marka_spr"].text())];
+        brand.resize(inputs.size());
+        for (std::size_t i = 0; i < inputs.size(); ++i) brand[i] += row[inputs[i].summed].decimal();
+    }
+    return sums;
+}
+
+BrandReport::BrandReport(db::Container& branch, text::Date date)
+    : LetterMapReport(branch, date, *findPullForm("marka_zvit"), brandLetterMap()),
+      book_(db::Table::stored(branch, "marka_spr")) {}
+
+std::vector<db::Record> BrandReport::evaluationSet() const {
+    std::map<std::string, db::Record, std::less<>> book;
+    for (auto& row : book_.fetch()) book.emplace(std::string(row["pkey"].text()), std::move(row));
+    const auto lastYear = previousYearSums(report_, quarterYearBefore(date_));
+    const auto inputs = brandInputSums();
+    const auto layout = evaluationLayout();
+    std::vector<db::Record> rows;
+    for (const auto& value : report_.fetch(rowsOfDate(date_))) {
+        const auto found = book.find(value["marka_spr"].text());
+        if (found == book.end()) continue;
+        const auto& line = found->second;
+        db::Record row(layout);
+        row["nstr"] = rowNumber(line);
+        row["pkey"] = value["pkey"];
+        row["cname"] = line["cname"];
+        row["is_sum"] = value["is_sum"];
+        for (const auto& column : brandValues()) {
+            row[column.field] = value[column.field].decimal();
+            row.at(layout->at("@" + std::string(column.field))) = line[column.memo];
+        }
+        const auto sums = lastYear.find(value["marka_spr"].text());
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            row[inputs[i].name] = sums == lastYear.end() ? db::Decimal() : sums->second[i];
+        rows.push_back(std::move(row));
+    }
+    sortByRowNumber(rows);
+    return rows;
+}
+
+framework::formula::RunResult BrandReport::evaluate() {
+    static const auto plan = brandPlan();
+    db::Transaction transaction(branch_);
+    auto result = framework::formula::runPlan(plan, report_, evaluationSet());
+    std::map<std::string, db::Value, std::less<>> numbers;
+    for (const auto& line : book_.fetch({.fields = {"pkey", "nstr"}}))
+        numbers.emplace(std::string(line["pkey"].text()), db::Value(rowNumber(line)));
+    for (const auto& row : report_.fetch(rowsOfDate(date_))) {
+        const auto found = numbers.find(row["marka_spr"].text());
+        if (found != numbers.end() && !(row["nstr"] == found->second))
+            report_.update(row.recno(), {{"nstr", found->second}});
+    }
+    transaction.commit();
+    return result;
+}
+
+int BrandReport::addFromBook() { return branch::addFromBook(report_, book_, date_, "marka_spr", "nstr"); }
+
+bool BrandReport::hasLine(std::string_view brandKey) const {
+    auto query = rowsOfDate(date_);
+    query.where = "marka_spr = :brand AND (" + query.where + ")";
+    query.params.push_back({"brand", db::Value(brandKey), "marka_spr"});
+    return report_.count(query) > 0;
+}
+
+void BrandReport::round(int decimals) {
+    changeValues(brandValueFields(), [decimals](const db::Decimal& v) { return v.rounded(decimals); });
+}
+
+void BrandReport::divideBy1000() { changeValues(brandValueFields(), perThousandth); }
+
+void BrandReport::setNull() {
+    changeValues(brandValueFields(), [](const db::Decimal&) { return db::Decimal(); });
+}
+
+bool BrandReport::copyColumn(std::string_view from, std::string_view to) {
+    const auto fields = brandValueFields();
+    const auto known = [&](std::string_view f) {
+        return std::find(fields.begin(), fields.end(), f) != fields.end();
+    };
+    if (!known(from) || !known(to)) return false;
+    db::Transaction transaction(branch_);
+    for (const auto& row : report_.fetch(rowsOfDate(date_)))
+        report_.update(row.recno(), {{std::string(to), row[from]}});
+    transaction.commit();
+    return true;
+}
+
+}  // namespace pelt::reports::branch

@@ -1,0 +1,74 @@
+#pragma once
+// The production analysis by coal brand of one date: the rows of marka_vuz of the date whose brand row
+// of marka_spr is live (the others are hidden and left alone, never deleted), computed by the brand rows'
+// formulas over the letter map: five passes in ascending brand row number, columns in map order, each
+// result rounded to two decimals in its cell at once, then one evaluation more writes the results back to
+// the row of the brand key, and every row of the date takes its brand row's number. A formula may name a
+// cell by its code and row number (a1) or with its column's set in front (lc1.a1).
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/formula/row_plan.h"
+#include "reports/branch/letter_map.h"
+
+namespace pelt::reports::branch {
+
+// The calendar quarter of the date, a year before: its first and last day.
+struct DateRange {
+    text::Date first;
+    text::Date last;
+};
+DateRange quarterYearBefore(text::Date date);
+
+// The plan of the report date; `passes` 0 makes the one evaluation of a printed period.
+framework::formula::RowPlan brandPlan(int passes = 5);
+
+// The 154 value fields in column-number order.
+std::vector<std::string_view> brandValueFields();
+
+// The 28 distinct previous-year inputs: the summed fact field and the input's name.
+struct InputSum {
+    std::string_view summed;
+    std::string_view name;
+};
+std::span<const InputSum> brandInputSums();
+// For each brand key, the sums of the 28 inputs' fields over its live rows dated within `range`, in the
+// order of brandInputSums.
+std::map<std::string, std::vector<db::Decimal>, std::less<>> previousYearSums(const db::Table& report,
+                                                                              DateRange range);
+
+class BrandReport : public LetterMapReport {
+public:
+    // Throws db::DbError when the branch database lacks marka_vuz or marka_spr.
+    BrandReport(db::Container& branch, text::Date date);
+
+    // A row of the date for every live brand row without one, in row-number order, values 0 and is_sum
+    // false. Gives how many.
+    int addFromBook() override;
+    // A row of the date belongs to the brand row of that key.
+    bool hasLine(std::string_view brandKey) const;
+
+    framework::formula::RunResult evaluate() override;
+    // Every value of the date to `decimals` places, half away from zero (-1 stays).
+    void round(int decimals) override;
+    // Every value of the date divided by 1000 to two decimals, -1 included.
+    void divideBy1000() override;
+    // Every value of the date 0, -1 included.
+    void setNull() override;
+    // Field `from` copied into field `to` in every row of the date, in one transaction; false, nothing
+    // copied, when either is no value field.
+    bool copyColumn(std::string_view from, std::string_view to);
+
+protected:
+    // The rows as records: nstr, pkey, cname, is_sum, the 154 values, the 28 inputs and the formulas.
+    std::vector<db::Record> evaluationSet() const override;
+
+private:
+    db::Table book_;
+};
+
+}  // namespace pelt::reports::branch

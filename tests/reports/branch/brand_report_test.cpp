@@ -1,0 +1,188 @@
+#include "reports/branch/brand_report.h"
+
+#include <gtest/gtest.h>
+
+#include "branch_fixture.h"
+#include "support/temp_dir.h"
+
+namespace pelt::reports::branch {
+namespace {
+
+using test::amount;
+using test::day;
+
+constexpr text::Date kDay{2009, 5, 31};
+
+class BrandReportTest : public ::testing::Test {
+protected:
+    pelt::test::TempDir dir;
+    test::BranchFolder org{dir / "org"};
+
+    void brand(const std::string& key, int nstr, db::FieldValues formulas = {}, int plan = 0) {
+        formulas.insert(formulas.begin(), {{"pkey", key},
+                                           {"nstr", db::Decimal(nstr)},
+                                           {"nstr_plan", db::Decimal(plan)},
+                                           {"cname", "Марка " + key}});
+        db::Table::stored(org.db(), "marka_spr").insert(formulas);
+    }
+    void row(const std::string& brandKey, const char* date, int nstr, db::FieldValues values = {}) {
+        values.insert(values.begin(), {{"marka_spr", brandKey}, {"datvz", day(date)}, {"nstr", nstr}});
+        db::Table::stored(org.db(), "marka_vuz").insert(values);
+    }
+    db::Record stored(const std::string& brandKey, const char* date = "2009-05-31") {
+        const auto rows = db::Table::stored(org.db(), "marka_vuz")
+                              .fetch({.where = "marka_spr = :b AND datvz = :d",
+                                      .params = {{"b", brandKey}, {"d", day(date), "datvz"}},
+                                      .withDeleted = true});
+        EXPECT_EQ(rows.size(), 1u) << brandKey;
+        return rows.at(0);
+    }
+};
+
+TEST(BrandDates, PreviousYearQuarter) {
+    struct Case {
+        text::Date date, first, last;
+    };
+    for (const auto& c :
+         {Case{{2009, 5, 31}, {2008, 4, 1}, {2008, 6, 30}}, Case{{2009, 1, 31}, {2008, 1, 1}, {2008, 3, 31}},
+          Case{{2009, 12, 31}, {2008, 10, 1}, {2008, 12, 31}},
+          Case{{2009, 3, 15}, {2008, 1, 1}, {2008, 3, 31}}}) {
+        const auto range = quarterYearBefore(c.date);
+        EXPECT_EQ(range.first, c.first);
+        EXPECT_EQ(range.last, c.last);
+    }
+}
+
+TEST_F(BrandReportTest, FivePassesAndAWriteBackRoundedToTwoDecimals) {
+    brand("B3", 3,
+          {{"fv_p_obsyag", "c3"},               // a3: c comes later, exact from the second pass
+           {"fv_f_obsyag", "e3*2"},             // c3 over an entered cell
+           {"fv_p_vaga", "2/3"},                // b3 0.67
+           {"fv_f_vaga", "b3*3"},               // d3 reads the stored 0.67: 2.01
+           {"fv_vip_plus", "lc1.a3 + LC3.C3"},  // xa3 = a3 + c3
+           {"fv_p_sirka", "f3*2"},              // ea3: -1 is a number
+           {"fp_p_obsyag", "1"},                // g3 replaces its -1
+           {"fp_p_vaga", "o3 + qu3"},           // h3: two codes of one previous-year sum
+           {"ft_p_vaga", "a5*2"},               // ab3 reads row 5, later in the walk
+           {"fp_f_obsyag", "a3\\2"},            // k3: does not parse
+           {"fp_f_vaga", "zz3+1"},              // l3: no such code
+           {"fp_p_zol", "a3/(e3-4)"},           // m3: divides by zero
+           {"fp_f_zol", "a99"},                 // n3: no such row
+           {"ft_p_obsyag", "   "}});            // aa3: blanks only, entered
+    brand("B5", 5, {{"fv_p_obsyag", "a5+1"}, {"fv_p_zol", "f5+1"}, {"fv_f_zol", "e5+1"}});
+    brand("B7", 7, {{"fv_p_obsyag", "100"}});
+    db::Table::stored(org.db(), "marka_spr").markDeleted(3);
+    brand("B3OLD", 3);
+    db::Table::stored(org.db(), "marka_spr").markDeleted(4);
+    row("B3", "2009-05-31", 3,
+        {{"v_f_zol", amount("-1")},
+         {"v_p_zol", amount("4")},
+         {"p_p_obsyag", amount("-1")},
+         {"p_f_obsyag", amount("7")},
+         {"p_f_vaga", amount("8")},
+         {"p_p_zol", amount("9")},
+         {"p_f_zol", amount("10")},
+         {"t_p_obsyag", amount("11")}});
+    row("B5", "2009-05-31", 50, {{"v_p_obsyag", amount("10")}});
+    row("B7", "2009-05-31", 7, {{"v_p_obsyag", amount("1")}});
+    row("GONE", "2009-05-31", 9, {{"v_p_obsyag", amount("2")}});
+    // the previous year's quarter April-June 2008, matched by brand key
+    row("B3", "2008-04-30", 3, {{"t_f_cin", amount("10")}});
+    row("B3", "2008-06-30", 3, {{"t_f_cin", amount("5")}});
+    row("B3", "2008-03-31", 3, {{"t_f_cin", amount("100")}});
+    row("B3", "2008-07-31", 3, {{"t_f_cin", amount("100")}});
+    row("B3OLD", "2008-05-31", 3, {{"t_f_cin", amount("1000")}});
+
+    BrandReport report(org.db(), kDay);
+    const auto result = report.evaluate();
+
+    const auto r3 = stored("B3");
+    struct Expect {
+        const char *field, *value;
+    };
+    for (const auto& e : {Expect{"v_f_obsyag", "8"}, Expect{"v_p_obsyag", "8"}, Expect{"v_p_vaga", "0.67"},
+                          Expect{"v_f_vaga", "2.01"}, Expect{"v_vip_plus", "16"}, Expect{"v_p_sirka", "-2"},
+                          Expect{"p_p_obsyag", "1"}, Expect{"p_p_vaga", "30"}, Expect{"t_p_vaga", "30"},
+                          Expect{"p_f_obsyag", "7"}, Expect{"p_f_vaga", "8"}, Expect{"p_p_zol", "9"},
+                          Expect{"p_f_zol", "10"}, Expect{"t_p_obsyag", "11"}, Expect{"v_f_zol", "-1"}})
+        EXPECT_EQ(r3[e.field].decimal(), amount(e.value)) << e.field;
+    // v + 6; the cycle e5 = f5 + 1, f5 = e5 + 1 after five passes and the write-back
+    const auto r5 = stored("B5");
+    EXPECT_EQ(r5["v_p_obsyag"].decimal(), amount("16"));
+    EXPECT_EQ(r5["v_p_zol"].decimal(), amount("11"));
+    EXPECT_EQ(r5["v_f_zol"].decimal(), amount("10"));
+    EXPECT_EQ(r5["nstr"].integer(), 5);
+    // the rows of a marked and of a missing brand row are left as they are, not deleted
+    EXPECT_EQ(stored("B7")["v_p_obsyag"].decimal(), amount("1"));
+    EXPECT_FALSE(stored("GONE").deleted());
+    EXPECT_EQ(stored("GONE")["nstr"].integer(), 9);
+
+    ASSERT_EQ(result.failures.size(), 4u);
+    std::vector<std::string> columns;
+    for (const auto& failure : result.failures) {
+        EXPECT_EQ(failure.row, 3);
+        columns.push_back(failure.column);
+    }
+    // those that cannot be bound first, then the one that fails as it runs
+    EXPECT_EQ(columns, (std::vector<std::string>{"k", "l", "n", "m"}));
+    EXPECT_FALSE(result.message().empty());
+}
+
+TEST_F(BrandReportTest, ListInsertionScalingAndZeroing) {
+    brand("B2", 2);
+    brand("B1", 1);
+    brand("BX", 4);
+    db::Table::stored(org.db(), "marka_spr").markDeleted(3);
+    row("B1", "2009-04-30", 1, {{"v_p_obsyag", amount("5")}});
+    BrandReport report(org.db(), kDay);
+    EXPECT_FALSE(report.hasLine("B1"));
+    EXPECT_EQ(report.addFromBook(), 2);
+    EXPECT_EQ(report.addFromBook(), 0);
+    EXPECT_TRUE(report.hasLine("B1"));
+    EXPECT_FALSE(report.hasLine("BX"));
+    EXPECT_FALSE(stored("B2")["is_sum"].logical());
+
+    const auto key = std::string(stored("B1")["pkey"].text());
+    struct Case {
+        const char *typed, *divided, *rounded;
+    };
+    // divided by 1000 to two decimals, -1 too; rounding to whole amounts, halves away from zero
+    const std::vector<Case> cases = {{"1234.56", "1.23", "1235"}, {"4", "0", "4"},     {"-1", "0", "-1"},
+                                     {"2.5", "0", "3"},           {"-2.5", "0", "-3"}, {"1.49", "0", "1"}};
+    const auto fields = brandValueFields();
+    ASSERT_EQ(fields.size(), 154u);
+    for (std::size_t i = 0; i < cases.size(); ++i) report.write(key, fields[i * 20], amount(cases[i].typed));
+    report.round(0);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(stored("B1")[fields[i * 20]].decimal(), amount(cases[i].rounded)) << fields[i * 20];
+    for (std::size_t i = 0; i < cases.size(); ++i) report.write(key, fields[i * 20], amount(cases[i].typed));
+    report.divideBy1000();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(stored("B1")[fields[i * 20]].decimal(), amount(cases[i].divided)) << fields[i * 20];
+
+    EXPECT_TRUE(report.copyColumn("v_p_obsyag", "g_f_v9"));
+    EXPECT_EQ(stored("B1")["g_f_v9"].decimal(), amount("1.23"));
+    EXPECT_FALSE(report.copyColumn("v_p_obsyag", "nstr"));
+    report.write(key, "d_f_fabrr", amount("-1"));
+    report.setNull();
+    EXPECT_EQ(stored("B1")["d_f_fabrr"].decimal(), amount("0"));
+    EXPECT_EQ(stored("B1")["v_p_obsyag"].decimal(), amount("0"));
+    // the row of another date keeps its values
+    EXPECT_EQ(stored("B1", "2009-04-30")["v_p_obsyag"].decimal(), amount("5"));
+}
+
+TEST_F(BrandReportTest, TwoBrandRowsOfOneNumber) {
+    brand("C1", 8, {{"fv_p_obsyag", "1"}});
+    brand("C2", 8, {{"fv_p_obsyag", "2"}});
+    brand("B3", 3, {{"fv_p_obsyag", "a8"}});
+    BrandReport report(org.db(), kDay);
+    report.addFromBook();
+    EXPECT_TRUE(report.evaluate().failures.empty());
+    // each row writes its own result; the cell name is the later row's
+    EXPECT_EQ(stored("C1")["v_p_obsyag"].decimal(), amount("1"));
+    EXPECT_EQ(stored("C2")["v_p_obsyag"].decimal(), amount("2"));
+    EXPECT_EQ(stored("B3")["v_p_obsyag"].decimal(), amount("2"));
+}
+
+}  // namespace
+}  // namespace pelt::reports::branch

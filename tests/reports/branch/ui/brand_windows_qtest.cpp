@@ -1,0 +1,155 @@
+// The books of the production analysis by coal brand and its report from the launcher to closing: the
+// brands added, the product-brand rows on six pages with one current row; the report's rows from the book,
+// a cell typed on page 3, the formulas run, the window closed with what was stored kept.
+#include <QLineEdit>
+#include <QtTest>
+
+#include "../branch_fixture.h"
+#include "reports/branch/ui/brand_book_windows.h"
+#include "reports/branch/ui/brand_window.h"
+#include "reports/branch/ui/otr_pre_form.h"
+#include "support/grid_typing.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+using namespace pelt;
+using namespace pelt::reports::branch;
+namespace fixture = pelt::reports::branch::test;
+
+namespace {
+
+db::Record storedRow(db::Container& db, const char* brand) {
+    return db::Table::stored(db, "marka_vuz")
+        .fetch({.where = "marka_spr = :b", .params = {{"b", brand}}})
+        .at(0);
+}
+
+class BrandWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void coalBrandsAndTheRowBookPages() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+
+        ui::CoalBrandWindow brands(branchDb);
+        brands.show();
+        brands.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&brands));
+        brands.numberBox().setText("3");
+        brands.addRow();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Введите пожалуйста значения, необходимые для ввода."));
+        QCOMPARE(QApplication::focusWidget(), &brands.codeBox());
+        brands.codeBox().setText(QStringLiteral("Антрацит"));
+        brands.addRow();
+        QCOMPARE(brands.model().rowCount(), 1);
+        QCOMPARE(brands.model().data(brands.model().index(0, 1)).toString(), QStringLiteral("Антра"));
+        QCOMPARE(brands.grid().currentIndex().row(), 0);
+        QCOMPARE(brands.codeBox().text(), QStringLiteral("Антрацит"));
+
+        int legends = 0;
+        ui::BrandBookWindow book(branchDb, [&] { ++legends; });
+        book.show();
+        auto& pages = book.pages();
+        QCOMPARE(pages.pages(), 6);
+        QCOMPARE(pages.tabText(2), QStringLiteral("Готова вугільна продукція"));
+        const std::vector<int> columns = {22, 22, 36, 36, 32, 12};
+        for (int p = 0; p < 6; ++p) {
+            QCOMPARE(pages.model(p).columnCount(), columns[static_cast<std::size_t>(p)]);
+            QCOMPARE(pages.grid(p).frozenColumns(), 2);
+        }
+        QCOMPARE(pages.model(1).headerData(5, Qt::Horizontal).toString(),
+                 QStringLiteral("Факт\nпит. вага\nL"));
+        for (const char* number : {"2", "1"}) {
+            book.numberBox().setText(QString::fromLatin1(number));
+            book.nameBox().setText(QStringLiteral("Рядок ") + number);
+            book.addRow();
+        }
+        book.numberBox().setText("2");
+        book.addRow();
+        QCOMPARE(messages->shown.back().text, std::string("Строка с таким номером уже есть."));
+        QCOMPARE(pages.model(0).rowCount(), 2);
+        // the row chosen on page 1 is current on page 3; a formula typed there is stored as typed
+        pages.grid(0).setCurrentIndex(pages.model(0).index(0, 2));
+        QCOMPARE(pages.grid(2).currentIndex().row(), 0);
+        QVERIFY(pelt::test::typeIntoCell(pages.grid(2), pages.model(2).index(0, 2), "mc2 - MA2"));
+        QCOMPARE(std::string(db::Table::stored(org->db(), "marka_spr").fetch()[0]["fg_p_obsyag"].text()),
+                 std::string("mc2 - MA2"));
+        book.toggleCurrentMark();
+        QVERIFY(db::Table::stored(org->db(), "marka_spr").fetch({.withDeleted = true})[0].deleted());
+        QCOMPARE(pages.model(4).rowCount(), 2);
+        book.legendButton().click();
+        book.legendButton().click();
+        QCOMPARE(legends, 2);
+    }
+
+    void brandReportThroughTheLauncher() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        const auto put = [&](const char* table, db::FieldValues values) {
+            db::Table::stored(org->db(), table).insert(values);
+        };
+        put("marka_spr", {{"pkey", "B1"},
+                          {"nstr", db::Decimal(1)},
+                          {"nstr_plan", db::Decimal(20)},
+                          {"cname", "Концентрат"},
+                          {"fg_p_v1", "mc1-ma1"},
+                          {"fg_p_v2", "iif(ma1==0,0,mc1*100/ma1)"}});
+        put("marka_spr",
+            {{"pkey", "B2"}, {"nstr", db::Decimal(2)}, {"nstr_plan", db::Decimal(10)}, {"cname", "Шлам"}});
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+
+        std::unique_ptr<ui::BrandWindow> report;
+        ui::OtrPreForm launcher(branchDb, *findBranchReport("marka_zvit", "marka_vuz"), "Марки продукції",
+                                {2009, 1, 1}, [&](text::Date date) {
+                                    report =
+                                        std::make_unique<ui::BrandWindow>(branchDb, date, nullptr, nullptr);
+                                });
+        launcher.controls().date->setText(QStringLiteral("31/03/2009"));
+        launcher.controls().create->click();
+        QVERIFY(report);
+        report->show();
+        auto& pages = report->pages();
+        QCOMPARE(pages.model(0).rowCount(), 0);
+        QVERIFY(!report->l_uorg_sum());
+        QVERIFY(pages.model(5).headerData(9, Qt::Horizontal).toString().endsWith(QStringLiteral("на 01.04")));
+        messages->answers = {true};
+        report->cmdAddList->click();
+        QCOMPARE(pages.model(2).rowCount(), 2);
+        QCOMPARE(pages.model(2).data(pages.model(2).index(1, 1)).toString(), QStringLiteral("Концентрат"));
+
+        // plan 40 and fact 50 typed on page 3; the fact is still open in its editor when "+" is pressed
+        pages.setCurrentIndex(2);
+        auto& grid = pages.grid(2);
+        QVERIFY(pelt::test::typeIntoCell(grid, pages.model(2).index(1, 2), "40"));
+        grid.setCurrentIndex(pages.model(2).index(1, 4));
+        grid.edit(grid.currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "50");
+        report->cmdDoSum->click();
+        QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
+        // ordered by row number now, the current row kept
+        QCOMPARE(pages.model(2).data(pages.model(2).index(0, 1)).toString(), QStringLiteral("Концентрат"));
+        QCOMPARE(std::string((*pages.currentRow(2))["pkey"].text()),
+                 std::string(storedRow(org->db(), "B1")["pkey"].text()));
+        QCOMPARE(pages.model(2).rowAt(0)->operator[]("g_p_v1").decimal(), db::Decimal(10));
+        QCOMPARE(pages.model(2).rowAt(0)->operator[]("g_p_v2").decimal(), db::Decimal(125));
+        report.reset();
+
+        const auto row = storedRow(org->db(), "B1");
+        QCOMPARE(row["g_p_obsyag"].decimal(), db::Decimal(40));
+        QCOMPARE(row["g_f_obsyag"].decimal(), db::Decimal(50));
+        QCOMPARE(row["g_p_v1"].decimal(), db::Decimal(10));
+        QCOMPARE(row["g_p_v2"].decimal(), db::Decimal(125));
+    }
+};
+
+}  // namespace
+
+QTEST_MAIN(BrandWindowsTest)
+#include "brand_windows_qtest.moc"
