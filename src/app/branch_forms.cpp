@@ -16,20 +16,24 @@
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
+#include "reports/branch/plan_report.h"
 #include "reports/branch/planned_cost_report.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/brand_book_windows.h"
 #include "reports/branch/ui/brand_window.h"
 #include "reports/branch/ui/factor_analysis_window.h"
+#include "reports/branch/ui/factory_book_window.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/period_dialog.h"
-#include "schema/system_tables.h"
+#include "reports/branch/ui/plan_legend_window.h"
+#include "reports/branch/ui/plan_row_book_window.h"
 #include "reports/branch/ui/planned_cost_book_window.h"
 #include "reports/branch/ui/planned_cost_window.h"
+#include "schema/system_tables.h"
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -269,6 +273,11 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     registerBook<branch::ui::CostGroupWindow>(forms, "zatr_gr_spr");
     registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
+    registerBook<branch::ui::FactoryBookWindow>(forms, "factory_spr");
+    registerBook<branch::ui::PlanRowBookWindow>(forms, "marka_plan_spr");
+    forms.registerForm("marka_spr_list", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        return new branch::ui::PlanLegendWindow(parent);
+    });
     registerBook<branch::ui::PlannedCostBookWindow>(forms, "zatr_plan_spr");
     registerBook<branch::ui::CoalBrandWindow>(forms, "vid_marka_spr");
     forms.registerForm("marka_spr",
@@ -325,6 +334,10 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                                        return std::make_unique<branch::PlannedCostReport>(
                                            branchDb, date, static_cast<int>(currentChildren().size()));
                                    });
+    });
+    forms.registerForm("marka_plan_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openLetterMapReport(values, parent, window, branch::ui::planWindow(),
+                                   makeReport<branch::PlanReport>);
     });
 }
 

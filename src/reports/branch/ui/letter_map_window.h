@@ -40,6 +40,8 @@ struct LetterMapWindowDecl {
     std::function<bool(const db::Record&)> grey;
     // Only the grey lines take typing.
     bool greyLinesEdit = false;
+    // The caption of the disabled "ПЛАН" of a report without pull rules.
+    const char* noPullCaption = "Еще";
     // "Звіт" (also Ctrl+F2): the templates of the period's print. "СводСтр": the template of the
     // subordinates' print, nullopt when there is nothing to print.
     std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const PrintPeriod&,
@@ -61,6 +63,7 @@ struct LetterMapPrintHooks {
 // The declarations of the windows built on it.
 const LetterMapWindowDecl& indicatorsWindow();
 const LetterMapWindowDecl& costWindow();
+const LetterMapWindowDecl& planWindow();
 
 using OrgList = std::function<std::vector<framework::consolidation::OrgLink>()>;
 
