@@ -78,29 +78,46 @@ BrandReport::BrandReport(db::Container& branch, text::Date date)
     : LetterMapReport(branch, date, *findPullForm("marka_zvit"), brandLetterMap()),
       book_(db::Table::stored(branch, "marka_spr")) {}
 
-std::vector<db::Record> BrandReport::evaluationSet() const {
+std::vector<db::Record> BrandReport::evaluationSet() const { return lines(nullptr); }
+
+std::vector<db::Record> BrandReport::lines(std::vector<Renumbered>* renumbered) const {
     std::map<std::string, db::Record, std::less<>> book;
     for (auto& row : book_.fetch()) book.emplace(std::string(row["pkey"].text()), std::move(row));
     const auto lastYear = previousYearSums(report_, quarterYearBefore(date_));
     const auto inputs = brandInputSums();
-    const auto layout = evaluationLayout();
+    static const auto layout = evaluationLayout();
+    const auto values = brandValues();
+    // The fields by position, looked up once: a value in the report row and in the set, its memo in the
+    // brand row and in the set; the inputs follow the values in the set.
+    struct Place {
+        std::size_t report, set, memo, formula;
+    };
+    std::vector<Place> places;
+    const std::size_t firstInput = kLineFields.size() + values.size();
     std::vector<db::Record> rows;
     for (const auto& value : report_.fetch(rowsOfDate(date_))) {
         const auto found = book.find(value["marka_spr"].text());
         if (found == book.end()) continue;
         const auto& line = found->second;
+        if (renumbered != nullptr && !(value["nstr"] == db::Value(rowNumber(line))))
+            renumbered->push_back({value.recno(), rowNumber(line)});
+        if (places.empty())
+            for (const auto& column : values)
+                places.push_back({value.layout().at(column.field), layout->at(column.field),
+                                  line.layout().at(column.memo),
+                                  layout->at("@" + std::string(column.field))});
         db::Record row(layout);
         row["nstr"] = rowNumber(line);
         row["pkey"] = value["pkey"];
         row["cname"] = line["cname"];
         row["is_sum"] = value["is_sum"];
-        for (const auto& column : brandValues()) {
-            row[column.field] = value[column.field].decimal();
-            row.at(layout->at("@" + std::string(column.field))) = line[column.memo];
+        for (const Place& place : places) {
+            row.at(place.set) = value.at(place.report).decimal();
+            row.at(place.formula) = line.at(place.memo);
         }
         const auto sums = lastYear.find(value["marka_spr"].text());
         for (std::size_t i = 0; i < inputs.size(); ++i)
-            row[inputs[i].name] = sums == lastYear.end() ? db::Decimal() : sums->second[i];
+            row.at(firstInput + i) = sums == lastYear.end() ? db::Decimal() : sums->second[i];
         rows.push_back(std::move(row));
     }
     sortByRowNumber(rows);
@@ -110,15 +127,9 @@ std::vector<db::Record> BrandReport::evaluationSet() const {
 framework::formula::RunResult BrandReport::evaluate() {
     static const auto plan = brandPlan();
     db::Transaction transaction(branch_);
-    auto result = framework::formula::runPlan(plan, report_, evaluationSet());
-    std::map<std::string, db::Value, std::less<>> numbers;
-    for (const auto& line : book_.fetch({.fields = {"pkey", "nstr"}}))
-        numbers.emplace(std::string(line["pkey"].text()), db::Value(rowNumber(line)));
-    for (const auto& row : report_.fetch(rowsOfDate(date_))) {
-        const auto found = numbers.find(row["marka_spr"].text());
-        if (found != numbers.end() && !(row["nstr"] == found->second))
-            report_.update(row.recno(), {{"nstr", found->second}});
-    }
+    std::vector<Renumbered> renumbered;
+    auto result = framework::formula::runPlan(plan, report_, lines(&renumbered), &parsed_);
+    for (const auto& row : renumbered) report_.update(row.recno, {{"nstr", row.nstr}});
     transaction.commit();
     return result;
 }

@@ -68,7 +68,16 @@ protected:
     std::vector<db::Record> evaluationSet() const override;
 
 private:
+    // A row of the date whose stored number is not its brand row's.
+    struct Renumbered {
+        std::int64_t recno;
+        int nstr;
+    };
+    std::vector<db::Record> lines(std::vector<Renumbered>* renumbered) const;
+
     db::Table book_;
+    // The formula texts read once for the runs of this report.
+    framework::formula::ParsedFormulas parsed_;
 };
 
 }  // namespace pelt::reports::branch
