@@ -1,5 +1,6 @@
 #include "app/branch_forms.h"
 
+#include <functional>
 #include <memory>
 
 #include "app/form_registry.h"
@@ -7,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/print_preview.h"
 #include "framework/consolidation/org_links.h"
+#include "framework/report/org_settings_rows.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/fs/program_folder.h"
@@ -14,6 +16,7 @@
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
+#include "reports/branch/planned_cost_report.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/brand_book_windows.h"
@@ -23,6 +26,9 @@
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/period_dialog.h"
+#include "schema/system_tables.h"
+#include "reports/branch/ui/planned_cost_book_window.h"
+#include "reports/branch/ui/planned_cost_window.h"
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -61,33 +67,6 @@ std::optional<db::Record> orgRow(db::Container& system, const std::string& key) 
          db::Table::stored(system, "org").fetch({.where = "pkey = :pkey", .params = {{"pkey", key}}}))
         return row;
     return std::nullopt;
-}
-
-// The period print of the current organisation: its names, kind, subordinates by iord and signatures.
-branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period) {
-    const shell::AppState& state = shell::appState();
-    branch::LabourPrintRequest request{.period = period,
-                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
-                                       .rNameD = state.settingText("R_NAME_D"),
-                                       .sabFolder = fs::programFolder() / "SAB"};
-    try {
-        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
-        const auto tree = framework::consolidation::currentOrgTree(system);
-        request.subordinates = branch::labourSubordinates(tree, true);
-        request.ownKind = branch::typeOrgOf(state.settingText("TYPE_ORG"));
-        if (const auto root = orgRow(system, state.THIS_ORG))
-            request.rootName = text::trimBlanks((*root)["napos"].text());
-        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
-            request.ownName = text::trimBlanks((*own)["napos"].text());
-            request.signatures =
-                branch::reportSignatures(*own, 6,
-                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
-                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
-        }
-    } catch (const db::DbError& e) {
-        stop(e.what());
-    }
-    return request;
 }
 
 // The report date the launcher passes; nullopt, said, when there is none.
@@ -132,14 +111,20 @@ std::vector<framework::consolidation::OrgLink> currentChildren() {
     }
 }
 
+using ReportMaker = std::function<std::unique_ptr<branch::LetterMapReport>(db::Container&, text::Date)>;
+
 template <typename Report>
+std::unique_ptr<branch::LetterMapReport> makeReport(db::Container& branchDb, text::Date date) {
+    return std::make_unique<Report>(branchDb, date);
+}
+
 QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window,
-                             const branch::ui::LetterMapWindowDecl& decl) {
+                             const branch::ui::LetterMapWindowDecl& decl, const ReportMaker& make) {
     const auto date = reportDateOf(values);
     if (!date) return nullptr;
     try {
         auto branchDb = currentBranchDb();
-        auto report = std::make_unique<Report>(*branchDb, *date);
+        auto report = make(*branchDb, *date);
         return new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
                                                &window.toolbars(), parent);
     } catch (const db::DbError& e) {
@@ -190,6 +175,36 @@ void registerBook(FormRegistry& forms, const char* name) {
 
 }  // namespace
 
+// The period print of the current organisation: its names, kind, subordinates by iord and signatures.
+branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period) {
+    const shell::AppState& state = shell::appState();
+    branch::LabourPrintRequest request{.period = period,
+                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
+                                       .sabFolder = fs::programFolder() / "SAB"};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        request.subordinates = branch::labourSubordinates(tree, true);
+        // Neither setting is loaded into the globals: both come from the organisation's settings rows.
+        const db::Table settings(system, schema::settings());
+        request.rNameD = framework::report::orgSetting(settings, state.CURRENT_ORG, "R_NAME_D");
+        request.ownKind =
+            branch::typeOrgOf(framework::report::orgSetting(settings, state.CURRENT_ORG, "TYPE_ORG"));
+        if (const auto root = orgRow(system, state.THIS_ORG))
+            request.rootName = text::trimBlanks((*root)["napos"].text());
+        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
+            request.ownName = text::trimBlanks((*own)["napos"].text());
+            request.signatures =
+                branch::reportSignatures(*own, 6,
+                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
+                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
+        }
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return request;
+}
+
 void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm(std::string(shell::menu::kBranchLauncher),
                        [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
@@ -199,6 +214,7 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     registerBook<branch::ui::CostGroupWindow>(forms, "zatr_gr_spr");
     registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
+    registerBook<branch::ui::PlannedCostBookWindow>(forms, "zatr_plan_spr");
     registerBook<branch::ui::CoalBrandWindow>(forms, "vid_marka_spr");
     forms.registerForm("marka_spr",
                        [&forms, &window](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
@@ -218,8 +234,8 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
         return openLabourReport(values, parent, window);
     });
     forms.registerForm("tep_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
-        return openLetterMapReport<branch::IndicatorsReport>(values, parent, window,
-                                                             branch::ui::indicatorsWindow());
+        return openLetterMapReport(values, parent, window, branch::ui::indicatorsWindow(),
+                                   makeReport<branch::IndicatorsReport>);
     });
     forms.registerForm("marka_zvit",
                        [&window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
@@ -234,7 +250,15 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                            }
                        });
     forms.registerForm("zatr_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
-        return openLetterMapReport<branch::CostReport>(values, parent, window, branch::ui::costWindow());
+        return openLetterMapReport(values, parent, window, branch::ui::costWindow(),
+                                   makeReport<branch::CostReport>);
+    });
+    forms.registerForm("zatr_plan_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openLetterMapReport(values, parent, window, branch::ui::plannedCostWindow(),
+                                   [](db::Container& branchDb, text::Date date) {
+                                       return std::make_unique<branch::PlannedCostReport>(
+                                           branchDb, date, static_cast<int>(currentChildren().size()));
+                                   });
     });
 }
 

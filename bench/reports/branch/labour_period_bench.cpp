@@ -13,6 +13,7 @@
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "platform/dbf/reader.h"
 #include "reports/branch/labour_report.h"
 #include "reports/branch/prints/labour_period_print.h"
 #include "schema/report_schema.h"
@@ -77,6 +78,24 @@ Tree& tree() {
     return t;
 }
 
+// Row 6 (a wage fund, summed over the months, never averaged) of each subordinate as printed, in
+// hundredths as the tables store amounts.
+std::vector<std::int64_t> printedRow6(const stdfs::path& table) {
+    dbf::Reader in(table);
+    const auto nstr = *in.fieldIndex("nstr");
+    dbf::Row row;
+    while (in.next(row)) {
+        if (std::get<db::Decimal>(row.values[nstr]) != db::Decimal(6)) continue;
+        std::vector<std::int64_t> sums;
+        for (int k = 1; k <= kSubordinates; ++k)
+            sums.push_back(std::get<db::Decimal>(row.values[*in.fieldIndex(fmt::format("sum_plan{}", k))])
+                               .rescaled(2)
+                               .mantissa());
+        return sums;
+    }
+    return {};
+}
+
 void BM_LabourYearPrint(benchmark::State& state) {
     Tree& t = tree();
     db::Container parent(shell::branchDatabaseOf(t.root / "parent"));
@@ -84,14 +103,14 @@ void BM_LabourYearPrint(benchmark::State& state) {
     request.period = {{2026, 1, 1}, {2026, 12, 31}};
     request.subordinates = t.subordinates;
     request.sabFolder = t.root / "SAB";
-    std::int64_t total = 0;
+    std::vector<std::int64_t> row6(kSubordinates);
     pelt::bench::timeAgainstBaseline(
         state, [] {}, [&] { benchmark::DoNotOptimize(printLabourPeriod(parent, request)); },
         [&] {
-            for (const auto& sub : t.subordinates) {
+            for (std::size_t i = 0; i < t.subordinates.size(); ++i) {
                 sqlite3* db = nullptr;
-                sqlite3_open_v2(shell::branchDatabaseOf(sub.org.folder).c_str(), &db, SQLITE_OPEN_READONLY,
-                                nullptr);
+                sqlite3_open_v2(shell::branchDatabaseOf(t.subordinates[i].org.folder).c_str(), &db,
+                                SQLITE_OPEN_READONLY, nullptr);
                 sqlite3_stmt* st = nullptr;
                 sqlite3_prepare_v2(
                     db,
@@ -101,13 +120,16 @@ void BM_LabourYearPrint(benchmark::State& state) {
                     -1, &st, nullptr);
                 sqlite3_bind_text(st, 1, "2026-01-01", -1, SQLITE_STATIC);
                 sqlite3_bind_text(st, 2, "2026-12-31", -1, SQLITE_STATIC);
-                while (sqlite3_step(st) == SQLITE_ROW) total += sqlite3_column_int64(st, 1);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    if (sqlite3_column_int(st, 0) == 6) row6[i] = sqlite3_column_int64(st, 1);
                 sqlite3_finalize(st);
                 sqlite3_close(db);
             }
         });
-    benchmark::DoNotOptimize(total);
+    if (printedRow6(request.sabFolder / "workzvit_cur.dbf") != row6)
+        state.SkipWithError("the print's sums differ from the baseline's");
 }
+
 BENCHMARK(BM_LabourYearPrint)->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace

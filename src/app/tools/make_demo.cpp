@@ -16,12 +16,14 @@
 #include "reports/energy/demo_energy.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
+#include "reports/payroll/execution/demo_execution.h"
 #include "reports/payroll/funds/demo_funds.h"
 #include "reports/payroll/labour/demo_labour.h"
+#include "reports/payroll/working_time/demo_timesheets.h"
 #include "reports/self_supporting/demo_self_supporting.h"
 #include "reports/self_supporting/demo_statements.h"
-#include "reports/tax/nds_demo.h"
 #include "reports/tax/demo_invoices.h"
+#include "reports/tax/nds_demo.h"
 #include "reports/treasury/demo_treasury43.h"
 #include "reports/treasury/imports/demo_debts.h"
 #include "reports/treasury/imports/demo_sources.h"
@@ -49,6 +51,8 @@ int main(int argc, char* argv[]) {
         imports::addDemoDebtFields(folder / "vuz.ini");
         pelt::reports::payroll::funds::writeDemoFunds(folder / "vuz.ini", year);
         pelt::reports::payroll::labour::writeDemoLabour(folder / "vuz.ini", year);
+        pelt::reports::payroll::working_time::writeDemoTimesheets(folder / "vuz.ini", year);
+        pelt::reports::payroll::execution::writeDemoExecution(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualSources(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualReports(std::filesystem::absolute(folder) / "data",
                                                       folder / "vuz.ini", year);

@@ -1,5 +1,10 @@
 #include "framework/formula/row_plan.h"
 
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
 #include "platform/db/transaction.h"
 
 namespace pelt::framework::formula {
@@ -28,13 +33,50 @@ FormBinder binderOf(const RowPlan& plan, db::Table& table) {
             .aliases = plan.aliases};
 }
 
+const PlanColumn& columnOf(const RowPlan& plan, const std::string& letters) {
+    for (const PlanColumn& c : plan.columns)
+        if (c.letters == letters) return c;
+    throw std::invalid_argument("row plan " + plan.name + ": no column for the seed " + letters);
+}
+
+// One part per seeded column, its cells the seeds of rows that `rows` lacks; they take no formula.
+void addSeeds(const RowPlan& plan, db::Table& table, FormBinder& binder,
+              std::vector<std::vector<db::Record>>& parts) {
+    std::set<std::int64_t> present;
+    for (const db::Record& row : parts[0])
+        present.insert(row[plan.rowField].decimal().rescaled(0).mantissa());
+    std::map<std::string, std::vector<const SeedCell*>> byColumn;
+    for (const SeedCell& seed : plan.seeds)
+        if (!present.contains(seed.row)) byColumn[seed.letters].push_back(&seed);
+    for (const auto& [letters, seeds] : byColumn) {
+        const PlanColumn& column = columnOf(plan, letters);
+        const auto layout = std::make_shared<const db::Layout>(
+            plan.name, std::vector<std::string>{plan.rowField, column.field});
+        std::vector<db::Record> cells;
+        for (const SeedCell* seed : seeds) {
+            db::Record cell(layout);
+            cell[plan.rowField] = db::Decimal(seed->row);
+            cell[column.field] = seed->value;
+            cells.push_back(std::move(cell));
+        }
+        binder.parts.push_back({.name = plan.name,
+                                .table = &table,
+                                .columns = {{letters, column.field}},
+                                .rowField = plan.rowField,
+                                .byRowNumber = false});
+        parts.push_back(std::move(cells));
+    }
+}
+
 }  // namespace
 
 RunResult computePlan(const RowPlan& plan, db::Table& table, std::vector<db::Record>& rows,
                       ParsedFormulas* parsed) {
     std::vector<std::vector<db::Record>> parts(1);
     parts[0] = std::move(rows);
-    RunResult result = computeFormulas(binderOf(plan, table), parts, parsed);
+    FormBinder binder = binderOf(plan, table);
+    addSeeds(plan, table, binder, parts);
+    RunResult result = computeFormulas(binder, parts, parsed);
     rows = std::move(parts[0]);
     return result;
 }

@@ -7,12 +7,14 @@
 // transaction. A formula "-1" crosses its cell (it holds -1 and enters other formulas as 0), a crossed
 // cell of another kind enters as 0 too. A formula that does not parse, names an absent cell or divides
 // by zero leaves its cell unchanged and is listed with its row and column.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/formula/parsed_formulas.h"
 #include "framework/formula/run.h"
+#include "platform/db/decimal.h"
 #include "platform/db/record.h"
 #include "platform/db/table.h"
 
@@ -26,9 +28,18 @@ struct PlanColumn {
     std::string formulaField;
 };
 
+// A cell formulas may name though no row of the run holds its row number: it reads `value` and is never
+// written. A row that the run holds keeps its own cell.
+struct SeedCell {
+    std::string letters;
+    std::int64_t row = 0;
+    db::Decimal value = {};
+};
+
 struct RowPlan {
     std::string name;  // names the report in the list of failures
     std::vector<PlanColumn> columns;
+    std::vector<SeedCell> seeds = {};
     std::string rowField = "nstr";
     std::string keyField = "pkey";
     int passes = 5;

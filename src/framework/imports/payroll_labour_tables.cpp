@@ -73,7 +73,7 @@ void addLabourTables(std::vector<PayrollTableDecl>& catalogue) {
                                payrollN("procent", 7, 2), payrollD("datnu"), payrollD("datku")}));
     catalogue.push_back(table("tabel", "VORLEN_PATH_TO_TABEL", "tabel.dbf", sheetFields(), true));
     catalogue.push_back(table("atabel", "VORLEN_PATH_TO_ATABEL", "atabel.dbf",
-                              join(sheetFields(), {payrollN("num_ka", 3)}), true));
+                              join(sheetFields(), {payrollN("num_ka", 3), payrollN("otpusk", 3)}), true));
     catalogue.push_back(table("graf", "VORLEN_PATH_TO_GRAF", "graf.dbf",
                               join(join({payrollN("ngraf", 4), payrollD("datar")}, dayFields()),
                                    {payrollN("clock", 7, 2), payrollN("fakt_otr", 3)})));

@@ -10,18 +10,26 @@
 
 namespace pelt::framework::record_set {
 
-// One box of a part window, bound to one field of the record.
+// One box of a part window, bound to one field of the record. Several boxes may show one field.
 struct Box {
     std::string section;  // heading of the block the box stands in
     std::string row;      // row number shown beside the caption; empty for none
     std::string caption;
-    std::string field;
+    std::string field;  // empty: a fixed cell that shows `caption` in its column
     bool readOnly = false;
+    std::string name = {};   // the box's name; empty: the field's
+    std::string block = {};  // a layout the box, its captions and its heading belong to; empty: none
+    std::string mask = {};   // "99999999.99": at most so many digits before and after the point
+    int maxLength = 0;       // 0: no limit
+    // The column the box stands in: 0 a line of its own; a box of a higher column than the previous
+    // one of the same row joins that line.
+    int column = 0;
 };
 
 struct PartDecl {
     std::string caption;  // window caption
     std::vector<Box> boxes;
+    std::vector<std::string> columns = {};  // headings of columns 1, 2, ... above the boxes
 };
 
 // A cell copied by the totalling from the previous quarter's record: `to` takes that record's `from`.

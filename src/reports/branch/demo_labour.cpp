@@ -54,7 +54,7 @@ void fillOwn(LabourReport& report, int share, int month) {
     for (const auto& row : rows) {
         const int c = row.nstr;
         const bool headcount = (c >= 9 && c <= 23) || c == 47;
-        const std::int64_t plan = headcount ? (40 - c) * share / 5 + 4 : (c * 20 + 300) * share / 5;
+        const std::int64_t plan = headcount ? (48 - c) * share / 5 + 4 : (c * 20 + 300) * share / 5;
         const std::int64_t fakt = plan + (headcount ? month : 3 * month);
         byCode[c] = {db::Decimal(plan), db::Decimal(fakt)};
     }

@@ -6,7 +6,6 @@
 #include "platform/db/container.h"
 #include "platform/db/transaction.h"
 #include "reports/branch/report_dates.h"
-#include "reports/branch/subordinate_sums.h"
 
 namespace pelt::reports::branch {
 
@@ -20,6 +19,10 @@ framework::formula::RowPlan planOf(std::string_view table, std::span<const Lette
 
 int rowNumber(const db::Record& row) {
     return static_cast<int>(row["nstr"].decimal().rescaled(0).mantissa());
+}
+
+db::Decimal valueOrZero(const db::Record& row, std::string_view field) {
+    return row.layout().find(field) ? row[field].decimal() : db::Decimal();
 }
 
 bool writeCell(db::Table& table, text::Date date, std::string_view pkey, std::string_view field,
@@ -80,7 +83,8 @@ PullResult LetterMapReport::pull() { return branch::pull(branch_, form_, date_);
 
 std::optional<framework::formula::RunResult> LetterMapReport::sumSubordinates(
     const std::vector<framework::consolidation::OrgLink>& subordinates, int op) {
-    if (!branch::sumSubordinates(branch_, form_.table, computedValues(map_), date_, subordinates, op))
+    if (!branch::sumSubordinates(branch_, form_.table, computedValues(map_), date_, subordinates, op,
+                                 afterMerge()))
         return std::nullopt;
     return evaluate();
 }

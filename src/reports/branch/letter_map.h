@@ -16,6 +16,7 @@
 #include "platform/db/table.h"
 #include "platform/text/date.h"
 #include "reports/branch/pull_rules.h"
+#include "reports/branch/subordinate_sums.h"
 
 namespace pelt::reports::branch {
 
@@ -30,6 +31,8 @@ framework::formula::RowPlan planOf(std::string_view table, std::span<const Lette
 
 // The row number a value row or book row holds.
 int rowNumber(const db::Record& row);
+// A value field of a row; 0 when the row's table lacks the field.
+db::Decimal valueOrZero(const db::Record& row, std::string_view field);
 
 // One field of the live row of the date with that key; false when there is none.
 bool writeCell(db::Table& table, text::Date date, std::string_view pkey, std::string_view field,
@@ -77,7 +80,7 @@ public:
     // The subordinates' lines of the date added (op 0) or subtracted (op 1) over the computed columns,
     // then the formulas run; nullopt, and nothing changed, without a subordinate. Throws
     // ConsolidationError as sumSubordinates does.
-    std::optional<framework::formula::RunResult> sumSubordinates(
+    virtual std::optional<framework::formula::RunResult> sumSubordinates(
         const std::vector<framework::consolidation::OrgLink>& subordinates, int op);
     // Marks the line with that key deleted; false when no live row of the date has it.
     bool removeLine(std::string_view pkey);
@@ -90,6 +93,8 @@ protected:
                     std::span<const LetterColumn> map);
     // The lines as records holding the map's values and formulas, their row number and key.
     virtual std::vector<db::Record> evaluationSet() const = 0;
+    // The report's step after the subordinates' merge (the weighted qualities); none by default.
+    virtual AfterMerge afterMerge() const { return {}; }
     // Each of `fields` of every row of the date through `change`, in one transaction.
     void changeValues(std::span<const std::string_view> fields,
                       const std::function<db::Decimal(const db::Decimal&)>& change);

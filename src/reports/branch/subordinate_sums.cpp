@@ -16,23 +16,11 @@ namespace consolidation = framework::consolidation;
 
 namespace {
 
-struct Incoming {
-    int nstr;
-    std::vector<db::Decimal> values;  // a field the subordinate lacks reads 0
-};
-
-std::vector<Incoming> readSubordinate(const consolidation::OrgLink& org, std::string_view table,
-                                      std::span<const std::string_view> values, text::Date date,
-                                      const std::filesystem::path& ownFile) {
-    std::vector<Incoming> rows;
+std::vector<db::Record> readSubordinate(const consolidation::OrgLink& org, std::string_view table,
+                                        text::Date date, const std::filesystem::path& ownFile) {
+    std::vector<db::Record> rows;
     readBranchDatabase(org, ownFile, {table}, [&](db::Container& branch) {
-        const auto source = db::Table::stored(branch, table);
-        for (const auto& row : source.fetch(rowsOfDate(date))) {
-            Incoming in{rowNumber(row), {}};
-            for (const auto field : values)
-                in.values.push_back(row.layout().find(field) ? row[field].decimal() : db::Decimal());
-            rows.push_back(std::move(in));
-        }
+        rows = db::Table::stored(branch, table).fetch(rowsOfDate(date));
     });
     return rows;
 }
@@ -40,15 +28,15 @@ std::vector<Incoming> readSubordinate(const consolidation::OrgLink& org, std::st
 }  // namespace
 
 bool sumSubordinates(db::Container& branch, std::string_view table, std::span<const std::string_view> values,
-                     text::Date date, const std::vector<consolidation::OrgLink>& subordinates, int op) {
+                     text::Date date, const std::vector<consolidation::OrgLink>& subordinates, int op,
+                     const AfterMerge& afterMerge) {
     if (subordinates.empty()) return false;
-    std::vector<Incoming> incoming;
+    std::vector<db::Record> incoming;
     for (const auto& org : subordinates) {
-        auto rows = readSubordinate(org, table, values, date, branch.path());
+        auto rows = readSubordinate(org, table, date, branch.path());
         incoming.insert(incoming.end(), rows.begin(), rows.end());
     }
-    std::stable_sort(incoming.begin(), incoming.end(),
-                     [](const Incoming& a, const Incoming& b) { return a.nstr < b.nstr; });
+    sortByRowNumber(incoming);
 
     auto own = db::Table::stored(branch, table);
     auto ofDate = rowsOfDate(date);
@@ -57,16 +45,18 @@ bool sumSubordinates(db::Container& branch, std::string_view table, std::span<co
     std::map<int, db::Record*> first;
     for (auto& row : rows) first.try_emplace(rowNumber(row), &row);
     for (const auto& in : incoming) {
-        const auto found = first.find(in.nstr);
+        const auto found = first.find(rowNumber(in));
         if (found == first.end()) continue;
         db::Record& row = *found->second;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            auto& cell = row[values[i]];
+        for (const auto field : values) {
+            auto& cell = row[field];
             const auto current = cell.decimal();
-            if (current.isCross() || in.values[i].isCross()) continue;
-            cell = op == 0 ? current + in.values[i] : current - in.values[i];
+            const auto theirs = valueOrZero(in, field);
+            if (current.isCross() || theirs.isCross()) continue;
+            cell = op == 0 ? current + theirs : current - theirs;
         }
     }
+    if (afterMerge) afterMerge(rows, incoming, op);
     db::Transaction transaction(branch);
     for (const auto& row : rows) {
         db::FieldValues changed;

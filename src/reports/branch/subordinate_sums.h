@@ -5,11 +5,13 @@
 // Then is_sum flips on every row of the date. Every subordinate is read before anything is written, and
 // the writes are one transaction; a subordinate whose branch database is missing, locked or lacks the
 // table stops the operation with its name.
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "framework/consolidation/org_links.h"
+#include "platform/db/record.h"
 #include "platform/text/date.h"
 
 namespace pelt::db {
@@ -18,10 +20,16 @@ class Container;
 
 namespace pelt::reports::branch {
 
+// A step after the merge over the rows of the date (in key order) and the subordinates' rows (in row-number
+// order), told the operation (0 adds, 1 subtracts); it may change the `values` fields of the rows, which
+// are then written with the merge.
+using AfterMerge =
+    std::function<void(std::vector<db::Record>& rows, std::span<const db::Record> incoming, int op)>;
+
 // op 0 adds, 1 subtracts. False, and nothing written, without a subordinate. Throws
 // framework::consolidation::ConsolidationError naming the subordinate it stopped at.
 bool sumSubordinates(db::Container& branch, std::string_view table, std::span<const std::string_view> values,
                      text::Date date, const std::vector<framework::consolidation::OrgLink>& subordinates,
-                     int op);
+                     int op, const AfterMerge& afterMerge = {});
 
 }  // namespace pelt::reports::branch

@@ -124,5 +124,18 @@ TEST(RowPlan, WritesByKeyAndSkipsARowRemovedMeanwhile) {
     EXPECT_EQ(stored[1]["wb"].decimal().toString(), "0.000");
 }
 
+TEST(RowPlan, SeededCellsReadTheirValueOnlyWhereNoRowHoldsThem) {
+    // Seeds: wa5 = 7 (no row 5), wa10 = 100 (row 10 holds 4 and keeps it), wb5 = 0. wa50 is no seed.
+    RowPlan plan = kPlan;
+    plan.seeds = {{"wa", 5, 7}, {"wa", 10, 100}, {"wb", 5, 0}};
+    Report r({{10, "4"}, {20, "0", "0", "wa5+wa10+wb5", "wa50"}});
+    const RunResult result = runPlan(plan, *r.table, r.table->fetch());
+    EXPECT_EQ(r.cells(), (std::vector<std::string>{"4.000/0.000", "11.000/0.000"}));
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].formula, "wa50");
+    // a seed never becomes a row
+    EXPECT_EQ(r.table->count(), 2);
+}
+
 }  // namespace
 }  // namespace pelt::framework::formula

@@ -90,6 +90,21 @@ TEST_F(LabourPeriodPrint, AQuarterOfOneShaftPrintsItsAveragesAndRatio) {
     EXPECT_EQ(dbf::Reader(sab / "Foot.dbf").recordCount(), 0u);
 }
 
+TEST_F(LabourPeriodPrint, ALongCyrillicNameIsCutByCharactersToItsField) {
+    // 60 characters, 112 bytes of UTF-8; the heading field holds 50 (its trailing blank dropped).
+    const std::string name = "Шахтоуправління «Прикордонне» імені героїв праці, дільниця 7";
+    auto sub = shaft("s1");
+    sub.org.name = name;
+    printLabourPeriod(parent.db(), request({sub}));
+    dbf::Reader head(sab / "workzvit_head.dbf");
+    dbf::Row row;
+    ASSERT_TRUE(head.next(row));
+    EXPECT_EQ(std::get<std::string>(row.values[4]), "Шахтоуправління «Прикордонне» імені героїв праці,");
+    dbf::Reader cur(sab / "workzvit_cur.dbf");
+    ASSERT_TRUE(cur.next(row));
+    EXPECT_EQ(std::get<std::string>(row.values[*cur.fieldIndex("org1")]), name);
+}
+
 TEST_F(LabourPeriodPrint, SheetsFollowTheNumberOfSubordinatesAndTheRootGetsItsSummary) {
     struct Case {
         int subordinates;

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -17,6 +18,15 @@ namespace {
 
 // Amounts with the field's two decimals; -1 is a value like any other.
 constexpr CellRule kFundCells{.fieldDecimals = true, .withTime = false, .trimText = true};
+
+// A mask of nines with a point: a sign, at most so many digits before the point and after it.
+QRegularExpression maskPattern(const std::string& mask) {
+    const auto point = mask.find('.');
+    const std::size_t whole = point == std::string::npos ? mask.size() : point;
+    const std::size_t decimals = point == std::string::npos ? 0 : mask.size() - point - 1;
+    return QRegularExpression(QStringLiteral("-?\\d{0,%1}").arg(whole) +
+                              (decimals ? QStringLiteral("(\\.\\d{0,%1})?").arg(decimals) : QString()));
+}
 
 }  // namespace
 
@@ -53,6 +63,7 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, Buttons
     auto* outer = new QVBoxLayout(this);
     outer_ = outer;
     auto* buttons = new QHBoxLayout;
+    buttons_ = buttons;
     outer->addLayout(buttons);
     for (auto [button, caption] : {std::pair{&cmdRep, "Звіт"}, {&cmdClose, "Закрыть"}, {&cmdSum, "+"}}) {
         *button = new vqcommandbutton(qText(caption), this);
@@ -85,56 +96,86 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, Buttons
     outer->addWidget(scroll);
     auto* page = new QWidget(scroll);
     auto* grid = new QGridLayout(page);
-    std::string section = "\x01";
     int row = 0;
+    for (std::size_t i = 0; i < part.columns.size(); ++i)
+        grid->addWidget(labelOf<vqlabeltitle>(qText(part.columns[i]), page), row, static_cast<int>(i) + 2);
+    if (!part.columns.empty()) ++row;
+    const Box* previous = nullptr;
     for (const Box& b : part.boxes) {
-        if (b.section != section) {
-            section = b.section;
-            if (!section.empty())
-                grid->addWidget(labelOf<vqlabeltitle>(qText(section), page), row++, 0, 1, 3);
+        std::vector<QWidget*>& block = blocks_[b.block];
+        if (!previous || b.section != previous->section || b.block != previous->block) {
+            if (!b.section.empty()) {
+                auto* heading = labelOf<vqlabeltitle>(qText(b.section), page);
+                grid->addWidget(heading, row++, 0, 1, 3);
+                block.push_back(heading);
+            }
         }
-        auto* number = labelOf<vqlabel>(qText(b.row), page);
-        auto* caption = labelOf<vqlabel>(qText(b.caption), page);
-        grid->addWidget(number, row, 0);
-        grid->addWidget(caption, row, 1);
-        captions_[b.field] = {number, caption};
+        const bool joins = previous && b.column > previous->column && previous->column > 0 &&
+                           b.row == previous->row && b.section == previous->section &&
+                           b.block == previous->block;
+        previous = &b;
+        if (!joins) {
+            auto* number = labelOf<vqlabel>(qText(b.row), page);
+            auto* caption = labelOf<vqlabel>(qText(b.field.empty() && b.column > 0 ? "" : b.caption), page);
+            grid->addWidget(number, row, 0);
+            grid->addWidget(caption, row, 1);
+            block.insert(block.end(), {number, caption});
+            ++row;
+        }
+        const int column = 1 + std::max(b.column, 1);
+        if (b.field.empty()) {
+            auto* fixed = labelOf<vqlabel>(qText(b.caption), page);
+            fixed->setAlignment(Qt::AlignCenter);
+            grid->addWidget(fixed, row - 1, column);
+            block.push_back(fixed);
+            continue;
+        }
+        const std::string name = b.name.empty() ? b.field : b.name;
         auto* edit = new vqtextbox(page);
-        edit->setObjectName(qText(b.field));
+        edit->setObjectName(qText(name));
         edit->setReadOnly(b.readOnly);
-        grid->addWidget(edit, row++, 2);
-        boxes_[b.field] = edit;
-        connect(edit, &QLineEdit::editingFinished, this, [this, field = b.field] { leave(field); });
+        if (b.maxLength > 0) edit->setMaxLength(b.maxLength);
+        if (!b.mask.empty()) edit->setValidator(new QRegularExpressionValidator(maskPattern(b.mask), edit));
+        grid->addWidget(edit, row - 1, column);
+        block.push_back(edit);
+        boxes_[name] = edit;
+        fields_[name] = b.field;
+        connect(edit, &QLineEdit::editingFinished, this, [this, name] { leave(name); });
     }
     scroll->setWidget(page);
 }
 
-void PartWindow::setBoxVisible(const std::string& field, bool visible) {
-    if (vqtextbox* edit = box(field)) edit->setVisible(visible);
-    for (QWidget* caption : captions_[field]) caption->setVisible(visible);
+void PartWindow::setBlockVisible(const std::string& block, bool visible) {
+    for (QWidget* widget : blocks_[block]) widget->setVisible(visible);
 }
 
 void PartWindow::addBelow(QWidget* widget) { outer_->addWidget(widget); }
 
-vqtextbox* PartWindow::box(const std::string& field) const {
-    const auto found = boxes_.find(field);
+void PartWindow::addButton(QWidget* button) { buttons_->addWidget(button); }
+
+vqtextbox* PartWindow::box(const std::string& name) const {
+    const auto found = boxes_.find(name);
     return found == boxes_.end() ? nullptr : found->second;
+}
+
+void PartWindow::show(vqtextbox& edit, const db::Record* record) {
+    const std::string& field = fields_.at(utf8(edit.objectName()));
+    edit.setEnabled(record != nullptr);
+    edit.setText(record ? qText(cellText(table_.field(field), (*record)[field], kFundCells)) : QString());
+    edit.setModified(false);
 }
 
 void PartWindow::showRecord(RecordSet& set, std::optional<std::int64_t> recno) {
     set_ = &set;
     recno_ = recno;
     const std::optional<db::Record> record = recno ? set.table().get(*recno) : std::nullopt;
-    for (auto& [field, edit] : boxes_) {
-        edit->setEnabled(record.has_value());
-        edit->setText(record ? qText(cellText(table_.field(field), (*record)[field], kFundCells))
-                             : QString());
-        edit->setModified(false);
-    }
+    for (auto& [name, edit] : boxes_) show(*edit, record ? &*record : nullptr);
 }
 
-void PartWindow::leave(const std::string& field) {
-    vqtextbox* edit = boxes_.at(field);
+void PartWindow::leave(const std::string& name) {
+    vqtextbox* edit = boxes_.at(name);
     if (!set_ || !recno_ || !edit->isModified() || edit->isReadOnly()) return;
+    const std::string& field = fields_.at(name);
     const db::FieldDecl& decl = table_.field(field);
     const auto value = parseCell(decl, utf8(edit->text()), kFundCells);
     if (!value) {
@@ -145,8 +186,9 @@ void PartWindow::leave(const std::string& field) {
     }
     // A refused write keeps the text in the box, marked changed, so that leaving the box again retries it.
     if (!written([&] { set_->writeCell(*recno_, field, *value); })) return;
-    edit->setText(qText(cellText(decl, *value, kFundCells)));
-    edit->setModified(false);
+    const db::Record record = set_->record(*recno_);
+    for (auto& [other, box] : boxes_)  // the box and every other box of the field
+        if (fields_.at(other) == field) show(*box, &record);
 }
 
 void PartWindow::keyPressEvent(QKeyEvent* event) {

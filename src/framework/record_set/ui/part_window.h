@@ -2,6 +2,7 @@
 // A page of a dated document: its boxes in blocks under their section headings, each bound to one field
 // of the current record and written when the box is left, and the page's buttons.
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <functional>
@@ -32,8 +33,8 @@ public:
 
     // Shows the record's values; a null record empties the boxes and disables them.
     void showRecord(RecordSet& set, std::optional<std::int64_t> recno);
-    // The box of a field, or null.
-    vqtextbox* box(const std::string& field) const;
+    // The box of a name (a field's name unless the declaration names it otherwise), or null.
+    vqtextbox* box(const std::string& name) const;
     // Hides the window and keeps it; true once the set ends.
     void setEnding() { ending_ = true; }
 
@@ -48,22 +49,26 @@ public:
     vqcommandbutton* cmdMinus = nullptr;      // when asked for
     std::vector<vqcommandbutton*> pages;      // "1стр", "2стр", ... of a set of more than two pages
 
-    // Shows or hides a box with its captions.
-    void setBoxVisible(const std::string& field, bool visible);
-    // Puts a further control under the boxes.
+    // Shows or hides the boxes of a layout block with their captions and headings.
+    void setBlockVisible(const std::string& block, bool visible);
+    // Puts a further control under the boxes, or a further button beside the others.
     void addBelow(QWidget* widget);
+    void addButton(QWidget* button);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void leave(const std::string& field);
+    void leave(const std::string& name);
+    void show(vqtextbox& edit, const db::Record* record);
 
     const db::TableDecl& table_;
-    std::map<std::string, vqtextbox*> boxes_;
-    std::map<std::string, std::vector<QWidget*>> captions_;
+    std::map<std::string, vqtextbox*> boxes_;    // by name
+    std::map<std::string, std::string> fields_;  // the field of each name
+    std::map<std::string, std::vector<QWidget*>> blocks_;
     QVBoxLayout* outer_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
     RecordSet* set_ = nullptr;
     std::optional<std::int64_t> recno_;
     bool ending_ = false;

@@ -197,8 +197,12 @@ void RecordSetWindows::remove() {
     const QListWidgetItem* item = lstRepList->currentItem();
     if (item) {
         const std::string key = utf8(item->data(Qt::UserRole).toString());
-        if (current_ && set_->find(key) == current_) current_.reset();
-        written([&] { set_->remove(key); });
+        if (hooks_.remove) {
+            written([&] { current_ = hooks_.remove(*set_, key); });
+        } else {
+            if (current_ && set_->find(key) == current_) current_.reset();
+            written([&] { set_->remove(key); });
+        }
     }
     refresh();
     redisplay();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "framework/base/ui/plain_controls.h"
@@ -50,6 +51,8 @@ struct RecordSetHooks {
     std::function<std::string(const db::Record& record)> lineText = {};
     // The first page's import, run at once by its button (a set without a settings window).
     std::function<ImportReply(db::Table& table, std::int64_t recno)> importNow = {};
+    // Deletes the report of the key and gives the report that becomes current, in place of leaving none.
+    std::function<std::optional<std::int64_t>(RecordSet& set, std::string_view key)> remove = {};
     // The tables the prints run on, in place of the record's copy.
     std::function<std::vector<print::PrintTable>(const db::Table& table, const db::Record& record)>
         printTables = {};
@@ -87,6 +90,8 @@ public:
     void printrep();
     // Shows every part window's record again.
     void redisplay();
+    // Shows a window of the set, placed on the screen the first time.
+    void showWindow(QWidget* window);
 
 signals:
     // The part windows show the record again (or none): after a record became current, a totalling, an
@@ -103,7 +108,6 @@ private:
     void round();
     void runImport();
     void showOnly(std::size_t part);
-    void showWindow(QWidget* window);
     void total(bool minus);
     void end();
 

@@ -4,6 +4,7 @@
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/writer.h"
+#include "platform/text/codepage.h"
 #include "reports/branch/prints/foot_table.h"
 
 namespace pelt::reports::branch {
@@ -45,7 +46,7 @@ void writeLabourTables(const std::filesystem::path& folder, const LabourHead& he
         std::vector<dbf::Value> values = {head.title, head.capt, head.orgi, head.org};
         for (std::size_t k = 1; k <= n; ++k) {
             fields.push_back(text(fmt::format("F{}", k), 50));
-            values.emplace_back(print.columnNames[k - 1].substr(0, 50));
+            values.emplace_back(std::string(text::firstChars(print.columnNames[k - 1], 50)));
         }
         auto out = start(folder / "workzvit_head.dbf", std::move(fields));
         out.append(values);
@@ -86,7 +87,7 @@ void writeLabourTables(const std::filesystem::path& folder, const LabourHead& he
         values.emplace_back(row.al.avgFakt.rescaled(0));
         for (std::size_t k = 0; k < n; ++k) {
             const auto& p = row.columns[k];
-            values.emplace_back(print.columnNames[k].substr(0, 150));
+            values.emplace_back(std::string(text::firstChars(print.columnNames[k], 150)));
             values.emplace_back(p.plan.rescaled(2));
             values.emplace_back(p.fakt.rescaled(2));
             values.emplace_back(p.avgPlan.rescaled(0));

@@ -21,7 +21,7 @@ class BookWindowBase : public framework::vqform {
 public:
     framework::RowGridModel& model() { return *model_; }
     QTableView& grid() { return *grid_; }
-    void toggleCurrentMark();
+    virtual void toggleCurrentMark();
     virtual void addRow() = 0;
 
 protected:

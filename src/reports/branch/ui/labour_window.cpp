@@ -69,6 +69,8 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
     for (const char* h : kHeaders) headers << QString::fromUtf8(h);
     grid_->setHorizontalHeaderLabels(headers);
     grid_->verticalHeader()->hide();
+    grid_->setColumnWidth(0, 50);
+    grid_->setColumnWidth(1, 320);
     // The kind columns are there only for an organisation with subordinates.
     for (int c = kFirstValue + 2; c < grid_->columnCount(); ++c) grid_->setColumnHidden(c, !hasSubordinates_);
 

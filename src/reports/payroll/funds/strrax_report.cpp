@@ -147,15 +147,43 @@ struct GridRow {
     const char* caption;
     const char* stem;
 };
-constexpr GridRow kGridRows[] = {{"0,5%", "fot5"}, {"0,7%", "fot7"}, {"1,5%", "fot2"},  {"2,0%", "fot3"},
-                                 {"1,4%", "fot4"}, {"1,9%", "fot9"}, {"ВСЬОГО", "fot"}, {"0,25%", "vn25"},
-                                 {"1%", "vn2"},    {"0,5%", "vn5"},  {"ВСЬОГО", "vn"}};
+constexpr GridRow kChargedRows[] = {{"0,5%", "fot5"}, {"0,7%", "fot7"}, {"1,5%", "fot2"}, {"2,0%", "fot3"},
+                                    {"1,4%", "fot4"}, {"1,9%", "fot9"}, {"ВСЬОГО", "fot"}};
+constexpr GridRow kWithheldRows[] = {{"0,25%", "vn25"}, {"1%", "vn2"}, {"0,5%", "vn5"}, {"ВСЬОГО", "vn"}};
 constexpr std::pair<const char*, const char*> kColumns[] = {{"На початок звіт.кварталу", "s"},
                                                             {"За звітний квартал", "kva"},
                                                             {"1-й місяць", "n1"},
                                                             {"2-й місяць", "n2"},
                                                             {"3-й місяць", "n3"},
                                                             {"Всього з початку року", ""}};
+constexpr const char* kWithheld = "З/ПЛАТА, З ЯКОЇ УТРИМУЮТЬСЯ СТРАХОВІ ВНЕСКИ";
+constexpr const char* kWide = "99999999.99";
+
+// A column's prefix in section II or III.A.
+std::string prefixOf(const std::string& prefix, bool threeA) {
+    if (!threeA) return prefix;
+    return prefix.empty() ? "r" : (prefix[0] == 'n' ? "r" + prefix.substr(1) : "r" + prefix);
+}
+
+// The six cells of a row; `name` names a box (empty: after its field).
+template <class Name>
+void gridRow(std::vector<Box>& b, const std::string& section, const std::string& block, const GridRow& row,
+             bool threeA, Name name, const std::string& mask) {
+    int column = 0;
+    for (const auto& [caption, prefix] : kColumns) {
+        const std::string field = gridField(prefixOf(prefix, threeA).c_str(), row.stem);
+        b.push_back({.section = section,
+                     .row = "",
+                     .caption = row.caption,
+                     .field = field,
+                     .name = name(column),
+                     .block = block,
+                     .mask = mask,
+                     .maxLength = field == "sfot5" ? 10 : 0,
+                     .column = column + 1});
+        ++column;
+    }
+}
 
 PartDecl partOne() {
     std::vector<Box> b = {
@@ -166,16 +194,26 @@ PartDecl partOne() {
         "II. НАРАХОВАНА СУМА ФОНДУ ОПЛАТИ ПРАЦІ (ДОХОДУ),  З ЯКОЇ СПРАВЛЯЮТЬСЯ СТРАХОВІ ВНЕСКИ";
     const std::string threeA =
         "ІІІ.А РОЗРАХУНКИ ВНЕСКІВ НА ЗАГАЛЬНООБОВ'ЯЗКОВЕ ДЕРЖАВНЕ СОЦІАЛЬНЕ СТРАХУВАННЯ (НАРАХОВАНО І "
-        "УТРИМАНО "
-        "ВНЕСКІВ)";
-    for (const auto& [section, second] : {std::pair{two, false}, {threeA, true}})
-        for (const GridRow& row : kGridRows)
-            for (const auto& [column, prefix] : kColumns) {
-                std::string p = prefix;
-                if (second) p = p.empty() ? "r" : (p[0] == 'n' ? "r" + p.substr(1) : "r" + p);
-                b.push_back({section, row.caption, column, gridField(p.c_str(), row.stem)});
-            }
-    return {"Первая часть отчета", std::move(b)};
+        "УТРИМАНО ВНЕСКІВ)";
+    const auto byField = [](int) { return std::string(); };
+    for (const auto& [section, second] : {std::pair{two, false}, {threeA, true}}) {
+        for (const GridRow& row : kChargedRows) gridRow(b, section, "", row, second, byField, "");
+        // The three-rate layout in boxes named after their fields; section III.A's rate cells are narrower.
+        for (const GridRow& row : kWithheldRows)
+            gridRow(b, kWithheld, kThreeRates, row, second, byField,
+                    second && std::string_view(row.stem) != "vn" ? "999999.99" : kWide);
+        // The two-rate layout: Vqtextbox1 to 18 in section II, 19 to 36 in III.A, numbered down each column.
+        for (int rate = 0; rate < 3; ++rate)
+            gridRow(
+                b, kWithheld, kTwoRates, kWithheldRows[rate + 1], second,
+                [&](int column) {
+                    return "Vqtextbox" + std::to_string((second ? 18 : 0) + column * 3 + rate + 1);
+                },
+                kWide);
+    }
+    PartDecl part{"Первая часть отчета", std::move(b)};
+    for (const auto& column : kColumns) part.columns.emplace_back(column.first);
+    return part;
 }
 
 PartDecl partTwo() {
@@ -326,6 +364,12 @@ void strraxSum(framework::record_set::RecordSet& strrax, std::int64_t recno, con
     db::Transaction transaction(strrax.table().container());
     strrax.table().update(record);
     transaction.commit();
+}
+
+WithheldLayouts withheldLayouts(const db::Decimal& utog) {
+    if (utog == db::Decimal(1)) return {.threeRates = true, .twoRates = false};
+    if (utog == db::Decimal()) return {.threeRates = false, .twoRates = true};
+    return {};
 }
 
 db::Decimal utogOf(const db::Table& settings, std::string_view org) {

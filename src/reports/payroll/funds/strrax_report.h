@@ -15,6 +15,17 @@ namespace pelt::reports::payroll::funds {
 
 const framework::record_set::RecordSetDecl& strraxDecl();
 
+// The two layouts of part 1's withheld block: with the 0,25 % row in boxes named after their fields, and
+// without it in the boxes Vqtextbox1 to Vqtextbox36 bound to the same fields.
+inline constexpr const char* kThreeRates = "three_rates";
+inline constexpr const char* kTwoRates = "two_rates";
+struct WithheldLayouts {
+    bool threeRates = true;
+    bool twoRates = true;
+};
+// UTOG 1 shows the three-rate layout, 0 the two-rate one; any other value leaves both shown.
+WithheldLayouts withheldLayouts(const db::Decimal& utog);
+
 // Plus adds the previous quarter's section IV to the report once; minus takes that addition back.
 enum class SectionFour { Add, TakeBack };
 

@@ -1,5 +1,6 @@
 #include "reports/payroll/labour/labour_settings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -116,6 +117,34 @@ std::vector<std::string> monthlyBoxesToStore(const MonthlyOptions& options, std:
     boxes[9] = options.strotru1030;
     boxes[10] = options.vidr1070;
     return boxes;
+}
+
+std::array<std::int64_t, 12> codeGroups(const std::string& text) {
+    const std::string t = trimmed(text);
+    std::array<std::int64_t, 12> codes{};
+    for (std::size_t k = 0; k < codes.size(); ++k)
+        if (5 * k < t.size()) codes[k] = framework::imports::leadingNumber(trimmed(t.substr(5 * k, 4)));
+    return codes;
+}
+
+QuarterlyOptions quarterlyOptions(const std::vector<std::string>& boxes) {
+    QuarterlyOptions o;
+    o.category = number(boxes.at(0));
+    o.source = number(boxes.at(1));
+    o.maternity = number(boxes.at(2));
+    if (const auto start = text::parseDayMonthYear(trimmed(boxes.at(3))); start && start->isValid()) {
+        o.start = *start;
+        o.startValid = true;
+    }
+    o.months = number(boxes.at(4));
+    o.group = number(boxes.at(5));
+    o.thousands = number(boxes.at(6));
+    o.decimals = std::min(number(boxes.at(7)), 9);
+    o.overtime = number(boxes.at(8));
+    o.sickCodes = codeGroups(boxes.at(9));
+    o.sickFirstDays = framework::imports::leadingNumber(boxes.at(10));
+    if (boxes.size() > 13) o.nn = boxes[13];
+    return o;
 }
 
 std::string trudValue(const std::filesystem::path& vuzIni, std::string_view key) {

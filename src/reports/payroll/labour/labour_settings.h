@@ -2,6 +2,8 @@
 // Settings of the labour report window, its two dialogs and the labour selections, kept in section TRUD
 // of vuz.ini. Each key is declared once with its default (a key that several dialogs share is one
 // setting); a dialog's boxes are a list of these keys.
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "framework/params/ini_section.h"
+#include "platform/text/date.h"
 
 namespace pelt::reports::payroll::labour {
 
@@ -50,6 +53,28 @@ MonthlyOptions monthlyOptions(const std::vector<std::string>& boxes);
 // The boxes' texts as the hiding stores them: the two code numbers without blanks, the row texts trimmed.
 std::vector<std::string> monthlyBoxesToStore(const MonthlyOptions& options, std::vector<std::string> boxes);
 
+// The settings of the quarterly computation, read from the dialog's boxes.
+struct QuarterlyOptions {
+    bool mvd = true;    // chkMVD: police staff taken
+    int category = 0;   // txt1: 0 takes every category
+    int source = 0;     // txt2: 0 takes every source of financing
+    int maternity = 0;  // txt3: the schedule of the staff on maternity leave
+    text::Date start;   // txt4: the first day of the period; empty when the text is no date
+    bool startValid = false;
+    int months = 0;     // txt5
+    int group = 0;      // txt6: 0 takes every department
+    int thousands = 0;  // txt7: 1 gives the amounts of sections III and IV in thousands
+    int decimals = 0;   // txt8, one digit
+    int overtime = 0;   // txt9: 1 adds overtime hours
+    std::array<std::int64_t, 12> sickCodes{};  // txtKodBoln
+    std::int64_t sickFirstDays = 0;            // txtKod51
+    std::string nn = "1";                      // txtNn
+};
+
+// The boxes' texts in the order of quarterlyDialogSection(), the number of txtNn after them when given.
+QuarterlyOptions quarterlyOptions(const std::vector<std::string>& boxes);
+// The twelve codes of a code list: code k is the number in characters 5k-4 to 5k-1 of the trimmed text.
+std::array<std::int64_t, 12> codeGroups(const std::string& text);
 // The stored report kind: 62 when the key is missing, the leading number of its text otherwise.
 int storedReportKind(const std::filesystem::path& vuzIni);
 // The kind as the window stores it: the number right-aligned in ten characters.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/db/container.h"
+#include "platform/db/stored_structure.h"
 #include "schema/owned_tables.h"
 
 namespace pelt::reports::payroll::labour {
@@ -16,6 +18,19 @@ db::TableDecl owned(std::string_view name) {
 }  // namespace
 
 db::TableDecl trudTable() { return owned("trud"); }
+
+db::TableDecl trudTable(int decimals) {
+    db::TableDecl decl = trudTable();
+    for (db::FieldDecl& f : decl.fields)
+        if (f.name == "summe" || f.name == "fot") f.decimals = decimals;
+    return decl;
+}
+
+db::TableDecl trudTable(const db::Container& reportDb) {
+    for (const db::StoredColumn& c : db::storedColumns(reportDb.handle(), "main", "trud"))
+        if (c.name == "summe" && c.field) return trudTable(c.field->decimals);
+    return trudTable();
+}
 db::TableDecl sprKoefTable() { return owned("spr_koef"); }
 db::TableDecl sprPredTable() { return owned("spr_pred"); }
 

@@ -6,9 +6,18 @@
 
 #include "platform/db/table_decl.h"
 
+namespace pelt::db {
+class Container;
+}
+
 namespace pelt::reports::payroll::labour {
 
 db::TableDecl trudTable();
+// trud with `summe` and `fot` given `decimals` decimals.
+db::TableDecl trudTable(int decimals);
+// trud as the report database holds it: `summe` and `fot` with the decimals the last quarterly report
+// gave them (the declared ones when the table is missing).
+db::TableDecl trudTable(const db::Container& reportDb);
 db::TableDecl sprKoefTable();
 db::TableDecl sprPredTable();
 

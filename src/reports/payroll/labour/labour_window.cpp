@@ -11,7 +11,7 @@
 namespace pelt::reports::payroll::labour {
 
 void prepareLabourTables(db::Container& reportDb) {
-    for (const db::TableDecl& decl : {trudTable(), sprKoefTable(), sprPredTable()})
+    for (const db::TableDecl& decl : {trudTable(reportDb), sprKoefTable(), sprPredTable()})
         db::ensureTable(reportDb, decl);
     db::Table koef(reportDb, sprKoefTable());
     ensureKoefGroupNumbered(koef, 0);

@@ -172,7 +172,7 @@ MonthlyReport computeMonthly(const PayrollSets& sets, const MonthlyOptions& o, t
     };
     const std::string monthi = framework::imports::urmonth(d) + " " + std::to_string(d.year) + " року";
     for (const ReportRowLabel& label : kMonthlyRows) {
-        TrudRow row{label.rad, label.what, label.razdel, 0, 0, monthi};
+        TrudRow row{.rad = label.rad, .what = label.what, .razdel = label.razdel, .monthi = monthi};
         if (const auto v = values.find(label.rad); v != values.end())
             std::tie(row.sumMon, row.summe) = v->second;
         report.rows.push_back(std::move(row));
@@ -200,8 +200,8 @@ std::variant<MonthlyReport, framework::imports::ImportStop> runMonthly(db::Conta
     }
     MonthlyReport report = computeMonthly(sets, o, text::Date{d.year, d.month, 1}, earlier);
 
-    db::ensureTable(reportDb, trudTable());
-    db::Table trud(reportDb, trudTable());
+    db::ensureTable(reportDb, trudTable(reportDb));
+    db::Table trud(reportDb, trudTable(reportDb));
     db::Transaction tx(reportDb);
     replaceTrudRows(trud, report.rows);
     for (const db::Record& r :

@@ -28,7 +28,8 @@ std::vector<Employee> readStaff(const DbfColumns& t, bool archived) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), vidr = t.at("vidr"), ngraf = t.at("ngraf"),
                       stat = t.at("stat"), petna = t.at("petna"), kateg = t.at("kateg"),
                       procent = t.at("procent"), pfuf = t.at("pfuf"), datap = t.at("datap"),
-                      datay = t.at("datay"), pol = t.at("pol"), fio = t.at("fio"), npr = t.at("npr");
+                      datay = t.at("datay"), pol = t.at("pol"), fio = t.at("fio"), npr = t.at("npr"),
+                      bso = t.at("bso");
     std::vector<Employee> out;
     eachRow(t, [&](const dbf::Row& r) {
         out.push_back({.kdo = t.whole(r, kdo),
@@ -38,6 +39,7 @@ std::vector<Employee> readStaff(const DbfColumns& t, bool archived) {
                        .stat = t.whole(r, stat),
                        .petna = t.whole(r, petna),
                        .kateg = t.whole(r, kateg),
+                       .bso = t.whole(r, bso),
                        .procent = t.amount(r, procent),
                        .pfuf = t.amount(r, pfuf),
                        .datap = dateOf(t, r, datap),
@@ -57,7 +59,7 @@ std::map<std::int64_t, PayCode> readCodes(const DbfColumns& t) {
     eachRow(t, [&](const dbf::Row& r) {
         out.emplace(t.whole(r, kdnu),
                     PayCode{trim(t.text(r, strotru)), trim(t.text(r, strotru2)), trim(t.text(r, oznaka)),
-                            trim(t.text(r, nnu)), t.whole(r, upod), t.whole(r, fo)});
+                            trim(t.text(r, nnu)), t.text(r, strotru), t.whole(r, upod), t.whole(r, fo)});
     });
     return out;
 }
@@ -115,10 +117,12 @@ std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t,
                      .cloz = t.amount(r, cloz),
                      .clor = t.amount(r, clor),
                      .clock = t.amount(r, clock),
+                     .faktOtr = t.amount(r, t.at("fakt_otr")),
                      .ngraf = t.whole(r, t.at("ngraf"))};
         const MonthKey key{t.whole(r, kdo), t.whole(r, tbn), s.month};
         if (lowest != nullptr) {
             s.numKa = t.whole(r, t.at("num_ka"));
+            s.otpusk = t.amount(r, t.at("otpusk"));
             const auto held = lowest->find(key);
             if (held == lowest->end() || s.numKa < held->second.numKa) (*lowest)[key] = s;
         }
@@ -135,6 +139,17 @@ std::map<std::pair<std::int64_t, text::Date>, ScheduleMonth> readSchedules(const
     eachRow(t, [&](const dbf::Row& r) {
         out.insert_or_assign(std::pair{t.whole(r, ngraf), dateOf(t, r, datar)},
                              ScheduleMonth{dayEntries(t, r, days), t.amount(r, clock), t.amount(r, fakt)});
+    });
+    return out;
+}
+
+std::vector<StandingAccrual> readStanding(const DbfColumns& t) {
+    const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), kdnu = t.at("kdnu"), procent = t.at("procent"),
+                      datnu = t.at("datnu"), datku = t.at("datku");
+    std::vector<StandingAccrual> out;
+    eachRow(t, [&](const dbf::Row& r) {
+        out.push_back({t.whole(r, kdo), t.whole(r, tbn), t.whole(r, kdnu), t.amount(r, procent),
+                       dateOf(t, r, datnu), dateOf(t, r, datku)});
     });
     return out;
 }
@@ -185,6 +200,7 @@ PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables) {
     if (has("tabel")) sets.tabel = readSheets(tables["tabel"]);
     if (has("atabel")) sets.atabel = readSheets(tables["atabel"], &sets.atabelLowest);
     if (has("graf")) sets.graf = readSchedules(tables["graf"]);
+    if (has("spnu")) sets.spnu = readStanding(tables["spnu"]);
     return sets;
 }
 

@@ -20,7 +20,7 @@ using EmployeeKey = std::pair<std::int64_t, std::int64_t>;  // kdo, tbn
 struct Employee {
     std::int64_t kdo = 0, tbn = 0;
     int vidr = 0;
-    std::int64_t ngraf = 0, stat = 0, petna = 0, kateg = 0;
+    std::int64_t ngraf = 0, stat = 0, petna = 0, kateg = 0, bso = 0;
     db::Decimal procent, pfuf;
     text::Date datap, datay;
     std::string pol, fio, npr;
@@ -32,6 +32,7 @@ struct Employee {
 
 struct PayCode {
     std::string strotru, strotru2, oznaka, nnu;  // trimmed
+    std::string strotruStored;                   // strotru as stored: its row codes by position
     std::int64_t upod = 0, fo = 0;
 };
 
@@ -47,6 +48,13 @@ struct Accrual {
     const PayCode* code = nullptr;
 };
 
+// A standing accrual of spnu.
+struct StandingAccrual {
+    std::int64_t kdo = 0, tbn = 0, kdnu = 0;
+    db::Decimal procent;
+    text::Date datnu, datku;
+};
+
 using MonthKey = std::tuple<std::int64_t, std::int64_t, text::Date>;  // kdo, tbn, month
 
 struct PayrollSets {
@@ -60,10 +68,11 @@ struct PayrollSets {
     std::map<MonthKey, SheetMonth> tabel, atabel;         // the row stored last of a month counts
     std::map<MonthKey, SheetMonth> atabelLowest;          // the archive's row of the lowest num_ka
     std::map<std::pair<std::int64_t, text::Date>, ScheduleMonth> graf;
+    std::vector<StandingAccrual> spnu;
 };
 
-// Reads the tables that `tables` holds of stabn, backup, snu, nak, promzar, bacnak, sotd, tabel, atabel
-// and graf; a table it does not hold leaves its set empty.
+// Reads the tables that `tables` holds of stabn, backup, snu, nak, promzar, bacnak, sotd, tabel, atabel,
+// graf and spnu; a table it does not hold leaves its set empty.
 PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables);
 
 // The staff of a period: stabn employees not dismissed before `from`; backup employees hired by `to`, not

@@ -18,6 +18,8 @@ struct SheetMonth {
     DayEntries days;
     db::Decimal dejur, clockis, cloz, clor;
     db::Decimal clock;       // hours worked in the month
+    db::Decimal faktOtr;     // days worked
+    db::Decimal otpusk;      // days of leave, of the archive
     std::int64_t numKa = 0;  // the archive copy
     std::int64_t ngraf = 0;  // the schedule the sheet follows
 };

@@ -16,7 +16,12 @@ void appendTrudRows(db::Table& trud, const std::vector<TrudRow>& rows) {
                      {"razdel", r.razdel},
                      {"sum_mon", r.sumMon},
                      {"summe", r.summe},
-                     {"monthi", r.monthi}});
+                     {"monthi", r.monthi},
+                     {"fot", r.fot},
+                     {"sr_kol", r.srKol},
+                     {"chas", r.chas},
+                     {"kol", r.kol},
+                     {"sumall", r.sumall}});
 }
 
 }  // namespace pelt::reports::payroll::labour

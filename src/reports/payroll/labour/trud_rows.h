@@ -16,8 +16,10 @@ struct TrudRow {
     std::string rad;
     std::string what;
     int razdel = 0;
-    db::Decimal sumMon, summe;
-    std::string monthi;
+    db::Decimal sumMon = {}, summe = {};
+    std::string monthi = {};
+    // The quarterly report's columns.
+    db::Decimal fot = {}, srKol = {}, chas = {}, kol = {}, sumall = {};
 };
 
 // Removes every row of trud for good and appends `rows` in order; the caller owns the transaction.

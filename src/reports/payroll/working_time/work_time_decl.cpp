@@ -64,15 +64,22 @@ std::string sectionOf(int row) {
     return {};
 }
 
-std::vector<Box> boxes(std::span<const RowCaption> rows, const char* first, const char* second) {
+// A line per row, its cells in columns 1 and 2; Section I shows "Х" where a row has no column-2 cell.
+std::vector<Box> boxes(std::span<const RowCaption> rows) {
     std::vector<Box> out;
     for (const RowCaption& r : rows)
-        for (int column : {1, 2})
+        for (int column : {1, 2}) {
+            Box box{
+                .section = sectionOf(r.row), .row = std::to_string(r.row), .caption = r.caption, .field = ""};
+            box.column = column;
             if (hasCell(r.row, column))
-                out.push_back({.section = sectionOf(r.row),
-                               .row = std::to_string(r.row),
-                               .caption = std::string(r.caption) + " — " + (column == 1 ? first : second),
-                               .field = cellField(r.row, column)});
+                box.field = cellField(r.row, column);
+            else if (r.row < 6000)
+                box.caption = "Х";
+            else
+                continue;
+            out.push_back(std::move(box));
+        }
     return out;
 }
 
@@ -81,13 +88,13 @@ std::vector<Box> boxes(std::span<const RowCaption> rows, const char* first, cons
 const framework::record_set::RecordSetDecl& workTimeDecl() {
     static const framework::record_set::RecordSetDecl decl = [] {
         std::vector<Box> two = {{.section = "", .row = "", .caption = "Станом на", .field = "ddate2"}};
-        for (Box& b : boxes(kSectionTwo, "Всього", "з них виконано")) two.push_back(std::move(b));
+        for (Box& b : boxes(kSectionTwo)) two.push_back(std::move(b));
         return framework::record_set::RecordSetDecl{
             .table = "work_time",
             .listCaption = "Отчет",
             .createLabel = "На дату",
-            .parts = {{"Первая часть отчета", boxes(kSectionOne, "людино-години", "працівники, осіб")},
-                      {"Вторая часть отчета", std::move(two)}},
+            .parts = {{"Первая часть отчета", boxes(kSectionOne), {"людино-години", "працівники, осіб"}},
+                      {"Вторая часть отчета", std::move(two), {"Всього", "з них виконано"}}},
             .carried = {},
             .totals =
                 [](db::Record& r) {

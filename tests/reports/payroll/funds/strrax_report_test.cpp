@@ -3,6 +3,9 @@
 #include "fund_fixture.h"
 #include "schema/system_tables.h"
 
+#include <map>
+#include <tuple>
+
 namespace pelt::reports::payroll::funds {
 namespace {
 
@@ -98,6 +101,29 @@ TEST_F(Strrax, UtogIsTheLastRowOfTheOrganisation) {
                 db::FieldValues{{"p_child", org}, {"c_name", "UTOG"}, {"c_val", value}, {"c_type", "N"}});
         EXPECT_EQ(utogOf(settings, "ORG1"), amt(expected)) << expected;
     }
+}
+
+TEST(StrraxLayouts, UtogChoosesTheWithheldBlocksLayout) {
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"0", false, true}, {"1", true, false}, {"2", true, true}, {"1.5", true, true}};
+    for (const auto& [utog, three, two] : cases) {
+        const WithheldLayouts shown = withheldLayouts(amt(utog));
+        EXPECT_EQ(shown.threeRates, three) << utog;
+        EXPECT_EQ(shown.twoRates, two) << utog;
+    }
+}
+
+TEST(StrraxLayouts, TheTwoRateBoxesAreBoundDownEachColumnWithoutTheQuarterPercentRow) {
+    std::map<std::string, std::string> bound;  // box name -> field, of the two-rate layout
+    for (const framework::record_set::Box& box : strraxDecl().parts.at(0).boxes)
+        if (box.block == kTwoRates) bound[box.name] = box.field;
+    const char* const expected[] = {
+        "svn2",  "svn5",  "svn",  "kvavn2",  "kvavn5",  "kvavn",  "n1vn2", "n1vn5", "n1vn",
+        "n2vn2", "n2vn5", "n2vn", "n3vn2",   "n3vn5",   "n3vn",   "vn2",   "vn5",   "vn",
+        "rsvn2", "rsvn5", "rsvn", "rkvavn2", "rkvavn5", "rkvavn", "r1vn2", "r1vn5", "r1vn",
+        "r2vn2", "r2vn5", "r2vn", "r3vn2",   "r3vn5",   "r3vn",   "rvn2",  "rvn5",  "rvn"};
+    ASSERT_EQ(bound.size(), 36U);
+    for (int i = 1; i <= 36; ++i) EXPECT_EQ(bound["Vqtextbox" + std::to_string(i)], expected[i - 1]) << i;
 }
 
 TEST_F(Strrax, ThePrintCopyHasOneRowPerPaymentAndAnEmptyOneWithout) {

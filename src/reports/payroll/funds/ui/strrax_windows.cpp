@@ -56,6 +56,25 @@ void paymentGrid(RecordSetWindows& set, const std::shared_ptr<Held>& held) {
     });
 }
 
+// The report header: an empty window shown beside the list, and part 1's button that leads to it. Once
+// the user has closed it the button does nothing.
+void reportHeader(RecordSetWindows& set) {
+    auto* header = new framework::vqform;
+    header->setObjectName(QStringLiteral("Vqform23"));
+    set.addForm(header);
+    set.showWindow(header);
+    framework::record_set::PartWindow* part = set.part(0);
+    auto* button = new framework::vqcommandbutton(QStringLiteral("Шапка отчета"), part);
+    button->setObjectName(QStringLiteral("Vqcommandbutton5"));
+    part->addButton(button);
+    button->setAction([&set, part] {
+        framework::vqform* window = set.form(QStringLiteral("Vqform23"));
+        if (!window) return;
+        framework::record_set::hideWindow(*part);
+        set.showWindow(window);
+    });
+}
+
 }  // namespace
 
 QWidget* openStrrax(std::shared_ptr<db::Container> reports, framework::record_set::RecordSetHooks hooks,
@@ -83,10 +102,10 @@ QWidget* openStrrax(std::shared_ptr<db::Container> reports, framework::record_se
     };
     auto* set = new RecordSetWindows(strraxDecl(), strraxTable(), std::move(reports), std::move(hooks));
     paymentGrid(*set, held);
-    if (utog == db::Decimal())
-        for (const char* field : {"svn25", "kvavn25", "n1vn25", "n2vn25", "n3vn25", "vn25", "rsvn25",
-                                  "rkvavn25", "r1vn25", "r2vn25", "r3vn25", "rvn25"})
-            set->part(0)->setBoxVisible(field, false);
+    const WithheldLayouts layouts = withheldLayouts(utog);
+    set->part(0)->setBlockVisible(kThreeRates, layouts.threeRates);
+    set->part(0)->setBlockVisible(kTwoRates, layouts.twoRates);
+    reportHeader(*set);
     return set->listWindow();
 }
 

@@ -173,7 +173,7 @@ StatementResult computeMonthlyStatement(const PayrollSets& sets, const Statement
     };
     const std::string monthi = framework::imports::urmonth(d) + " " + std::to_string(d.year) + " року";
     for (const ReportRowLabel& label : kStatementRows) {
-        TrudRow row{label.rad, label.what, label.razdel, 0, 0, monthi};
+        TrudRow row{.rad = label.rad, .what = label.what, .razdel = label.razdel, .monthi = monthi};
         if (const auto v = values.find(label.rad); v != values.end())
             std::tie(row.sumMon, row.summe) = v->second;
         result.rows.push_back(std::move(row));
@@ -195,8 +195,8 @@ std::variant<StatementResult, framework::imports::ImportStop> runMonthlyStatemen
             break;
         }
     StatementResult result = computeMonthlyStatement(readPayrollSets(tables), o, jazz);
-    db::ensureTable(reportDb, trudTable());
-    db::Table trud(reportDb, trudTable());
+    db::ensureTable(reportDb, trudTable(reportDb));
+    db::Table trud(reportDb, trudTable(reportDb));
     db::Transaction tx(reportDb);
     appendTrudRows(trud, result.rows);
     for (const db::Record& r : trud.fetch({.where = "razdel IN (1, 2)"}))

@@ -129,12 +129,12 @@ std::vector<TrudRow> computeWorkingTime(const PayrollSets& sets, const WorkingTi
     const std::string third =
         "1 " + framework::imports::urmonthe(after) + " " + std::to_string(after.year) + " року";
     for (const ReportRowLabel& label : kWorkingTimeRows) {
-        TrudRow row{label.rad,
-                    label.what,
-                    label.razdel,
-                    0,
-                    0,
-                    label.razdel == 1 ? workingTimePeriod(s, o.months) : label.razdel == 3 ? third : ""};
+        TrudRow row{.rad = label.rad,
+                    .what = label.what,
+                    .razdel = label.razdel,
+                    .monthi = label.razdel == 1   ? workingTimePeriod(s, o.months)
+                              : label.razdel == 3 ? third
+                                                  : ""};
         if (const auto v = values.find(label.rad); v != values.end())
             std::tie(row.sumMon, row.summe) = v->second;
         rows.push_back(std::move(row));
@@ -150,8 +150,8 @@ std::variant<std::vector<TrudRow>, framework::imports::ImportStop> runWorkingTim
     if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
     std::vector<TrudRow> rows =
         computeWorkingTime(readPayrollSets(std::get<framework::imports::PayrollTables>(read)), o);
-    db::ensureTable(reportDb, trudTable());
-    db::Table trud(reportDb, trudTable());
+    db::ensureTable(reportDb, trudTable(reportDb));
+    db::Table trud(reportDb, trudTable(reportDb));
     db::Transaction tx(reportDb);
     appendTrudRows(trud, rows);
     for (const db::Record& r : trud.fetch({.where = "razdel IN (1, 3)"}))

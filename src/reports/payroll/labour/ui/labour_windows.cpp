@@ -336,7 +336,7 @@ QWidget* openTrudMes(std::shared_ptr<db::Container> reports, LabourWindowHooks h
         return nullptr;
     }
     prepareLabourTables(*reports);
-    held->trud = std::make_unique<db::Table>(*reports, trudTable());
+    held->trud = std::make_unique<db::Table>(*reports, trudTable(*reports));
     held->koef = std::make_unique<db::Table>(*reports, sprKoefTable());
     held->reports = std::move(reports);
     held->hooks = std::move(hooks);

@@ -38,6 +38,7 @@ framework::record_set::RecordSetWindows* openWorkTime(std::shared_ptr<db::Contai
         const auto d = text::parseStorageDate(r["ddate"].date()).value_or(text::Date{});
         return text::toDayMonthYear(d) + " гр. " + r["gr"].decimal().toString(0);
     };
+    hooks.remove = deleteReport;
     hooks.importNow = [vuzIni = hooks.vuzIni](db::Table& table, std::int64_t recno) {
         const auto stop = importTimesheets(table, recno, vuzIni);
         return stop ? framework::record_set::ImportReply{false, stop->title, stop->text}
@@ -51,7 +52,9 @@ framework::record_set::RecordSetWindows* openWorkTime(std::shared_ptr<db::Contai
                                                             std::move(reports), std::move(hooks));
     framework::record_set::PartWindow* first = set->part(0);
     if (first->cmdRound) first->cmdRound->hide();
-    if (first->cmdImport) first->cmdImport->setText(QStringLiteral("Взяти из Ворлен-Бухгалтерии"));
+    first->cmdNext->setText(QStringLiteral("Далі >>"));
+    for (std::size_t part = 0; part < 2; ++part)
+        set->part(part)->cmdClose->setText(QStringLiteral("Закрити"));
     auto* row = new QWidget(first);
     auto* layout = new QHBoxLayout(row);
     codes->kopfg = codeBox(*layout, "Коди до звіту:    КОПФГ", "txtKopfg", row);

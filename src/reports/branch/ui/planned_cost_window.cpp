@@ -1,0 +1,20 @@
+#include "reports/branch/ui/planned_cost_window.h"
+
+namespace pelt::reports::branch::ui {
+
+const LetterMapWindowDecl& plannedCostWindow() {
+    static const LetterMapWindowDecl decl{
+        .name = "zatr_plan_vuz",
+        .title = "Звіт - Розрахунок планової повної собівартості вугільної продукції",
+        .columns = {{"Код рядка", "nstr"},
+                    {"№ з/п", "num"},
+                    {"Назва показника", "cname"},
+                    {"Одиниця виміру", "edizm"},
+                    {"Всього", "n1", true},
+                    {"у тому числі\nВиробнича собівартість", "n2", true},
+                    {"у тому числі\nАдмін. витрати", "n3", true}},
+        .grey = [](const db::Record& line) { return line["nen"].logical(); }};
+    return decl;
+}
+
+}  // namespace pelt::reports::branch::ui

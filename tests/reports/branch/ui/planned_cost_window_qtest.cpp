@@ -1,0 +1,142 @@
+// The planned full cost report from its launcher to closing: the lines from the book and the factory
+// blocks, values typed, "+", the subordinates added; what was stored is there after closing.
+#include <QtTest>
+
+#include "../branch_fixture.h"
+#include "reports/branch/planned_cost_report.h"
+#include "reports/branch/ui/otr_pre_form.h"
+#include "reports/branch/ui/planned_cost_book_window.h"
+#include "reports/branch/ui/planned_cost_window.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+using namespace pelt;
+using namespace pelt::reports::branch;
+namespace fixture = pelt::reports::branch::test;
+
+namespace {
+
+constexpr text::Date kDay{2026, 6, 30};
+
+int rowOf(QTableWidget* grid, int code) {
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0)->text() == QString::number(code)) return r;
+    return -1;
+}
+
+class PlannedCostWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void throughTheLauncher() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        const auto put = [](db::Container& db, const char* table, db::FieldValues values) {
+            db::Table::stored(db, table).insert(values);
+        };
+        put(org->db(), "factory", {{"id", "F1"}, {"cname", "Фабрика"}, {"isp", true}, {"nstr", 1}});
+        put(org->db(), "zatr_plan", {{"nstr", 1}, {"cname", "Розділ"}});
+        put(org->db(), "zatr_plan", {{"nstr", 12638}, {"cname", "Середня"}});
+        {
+            fixture::BranchFolder sub(dir / "sub");
+            put(sub.db(), "zatr_plan_vuz",
+                {{"nstr", 12640}, {"datvz", fixture::day("2026-06-30")}, {"n1", fixture::amount("30")}});
+        }
+        const std::vector<framework::consolidation::OrgLink> subordinates = {
+            {.key = "S", .name = "Шахта", .folder = dir / "sub", .reportDb = {}}};
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+
+        std::unique_ptr<ui::LetterMapWindow> report;
+        ui::OtrPreForm launcher(branchDb, *findBranchReport("zatr_plan_vuz", "zatr_plan_vuz"),
+                                "Розрахунок планової повної собівартості вугільної продукції", {2026, 1, 1},
+                                [&](text::Date date) {
+                                    report = std::make_unique<ui::LetterMapWindow>(
+                                        branchDb, std::make_unique<PlannedCostReport>(*branchDb, date, 0),
+                                        ui::plannedCostWindow(), [&] { return subordinates; }, nullptr);
+                                });
+        launcher.controls().date->setText(QStringLiteral("30/06/2026"));
+        launcher.controls().create->click();
+        QVERIFY(report);
+        messages->answers = {true};
+        report->cmdAddList->click();
+        auto* grid = report->grid();
+        QCOMPARE(grid->rowCount(), 2 + 14);
+        QCOMPARE(grid->item(rowOf(grid, 1), 4)->background().color(), QColor(233, 233, 233));
+        QCOMPARE(grid->item(rowOf(grid, 94), 4)->background().color(), QColor(Qt::white));
+        QCOMPARE(grid->item(rowOf(grid, 94), 2)->text(), QStringLiteral("Фабрика"));
+        QVERIFY(grid->item(rowOf(grid, 1628), 4)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(grid->item(rowOf(grid, 1628), 2)->flags() & Qt::ItemIsEditable));
+
+        // 12640 = 600 / (3 * 4) = 50, the average over one factory in use 50
+        grid->item(rowOf(grid, 5305), 4)->setText(QStringLiteral("600"));
+        grid->item(rowOf(grid, 5813), 4)->setText(QStringLiteral("3"));
+        grid->item(rowOf(grid, 12132), 4)->setText(QStringLiteral("4"));
+        report->cmdDoSum->click();
+        QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
+        QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("50.00"));
+        QCOMPARE(grid->item(rowOf(grid, 12638), 4)->text(), QStringLiteral("50.00"));
+
+        // adding the subordinate: (50 + 30) / 1 row with a value
+        report->do_sum_uorg(0);
+        QVERIFY(report->l_uorg_sum());
+        QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("80.00"));
+        report->do_sum_uorg(1);
+        QVERIFY(!report->l_uorg_sum());
+        QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("50.00"));
+        report.reset();
+
+        for (const auto& line : PlannedCostReport(*branchDb, kDay, 0).lines())
+            if (line.nstr == 5305) QCOMPARE(line.values[0], *db::Decimal::parse("600"));
+    }
+
+    void theRowBook() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+        ui::PlannedCostBookWindow book(branchDb);
+        const auto rows = [&] { return db::Table::stored(*branchDb, "zatr_plan").fetch(); };
+
+        // an empty code adds nothing; the boxes keep their texts for the next row
+        book.numberBox().setText(QStringLiteral(" 1.1 "));
+        book.nameBox().setText(QStringLiteral(" Витрати "));
+        book.unitBox().setText(QStringLiteral("т.грн."));
+        book.addRow();
+        QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
+        QCOMPARE(rows().size(), std::size_t{0});
+        book.codeBox().setText(QStringLiteral("30"));
+        book.addRow();
+        book.codeBox().setText(QStringLiteral("-"));
+        book.addRow();
+        book.codeBox().setText(QStringLiteral("1234"));
+        QCOMPARE(book.codeBox().text(), QStringLiteral("123"));
+        const auto added = rows();
+        QCOMPARE(added.size(), std::size_t{2});
+        QCOMPARE(added[0]["nstr"].decimal(), db::Decimal(30));
+        QCOMPARE(added[1]["nstr"].decimal(), db::Decimal(0));
+        QCOMPARE(added[0]["num"].text(), std::string_view("1.1"));
+        QCOMPARE(added[0]["cname"].text(), std::string_view("Витрати"));
+        QCOMPARE(added[0]["edizm"].text(), std::string_view("т.грн."));
+        QCOMPARE(book.model().rowCount(), 2);
+        QCOMPARE(book.model().index(0, 0).data().toString(), QStringLiteral("30"));  // stored order
+
+        // marked: hidden; pressed again on the same row: restored; another row chosen first: marks it
+        book.grid().setCurrentIndex(book.model().index(0, 0));
+        book.toggleCurrentMark();
+        QCOMPARE(book.model().rowCount(), 1);
+        book.toggleCurrentMark();
+        QCOMPARE(book.model().rowCount(), 2);
+        QCOMPARE(rows().size(), std::size_t{2});
+        book.grid().setCurrentIndex(book.model().index(0, 0));
+        book.toggleCurrentMark();
+        book.grid().setCurrentIndex(book.model().index(0, 0));
+        book.toggleCurrentMark();
+        QCOMPARE(book.model().rowCount(), 0);
+    }
+};
+
+}  // namespace
+
+QTEST_MAIN(PlannedCostWindowTest)
+#include "planned_cost_window_qtest.moc"
