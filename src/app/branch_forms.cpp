@@ -17,6 +17,7 @@
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
 #include "reports/branch/planned_cost_report.h"
+#include "reports/branch/prints/brand_prints.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/brand_book_windows.h"
@@ -26,9 +27,9 @@
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/period_dialog.h"
-#include "schema/system_tables.h"
 #include "reports/branch/ui/planned_cost_book_window.h"
 #include "reports/branch/ui/planned_cost_window.h"
+#include "schema/system_tables.h"
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -67,6 +68,39 @@ std::optional<db::Record> orgRow(db::Container& system, const std::string& key) 
          db::Table::stored(system, "org").fetch({.where = "pkey = :pkey", .params = {{"pkey", key}}}))
         return row;
     return std::nullopt;
+}
+
+// The brand report's prints of the current organisation: its names, subordinates by iord and signatures.
+branch::BrandPrintRequest brandPrintRequest() {
+    const shell::AppState& state = shell::appState();
+    branch::BrandPrintRequest request{.sabFolder = fs::programFolder() / "SAB",
+                                      .isRoot = state.CURRENT_ORG == state.THIS_ORG,
+                                      .ustanova = state.settingText("USTANOVA"),
+                                      .run = runReportTemplate};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        for (auto& sub : branch::labourSubordinates(framework::consolidation::currentOrgTree(system), true))
+            request.subordinates.push_back(std::move(sub.org));
+        if (const auto root = orgRow(system, state.THIS_ORG))
+            request.rootName = text::trimBlanks((*root)["napos"].text());
+        if (const auto own = orgRow(system, state.CURRENT_ORG))
+            request.signatures =
+                branch::reportSignatures(*own, 4,
+                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
+                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return request;
+}
+
+// Runs a print, its failure said.
+void printing(const std::function<void()>& print) {
+    try {
+        print();
+    } catch (const std::exception& e) {
+        stop(e.what());
+    }
 }
 
 // The report date the launcher passes; nullopt, said, when there is none.
@@ -127,6 +161,34 @@ QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* par
         auto report = make(*branchDb, *date);
         return new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
                                                &window.toolbars(), parent);
+    } catch (const db::DbError& e) {
+        stop(e.what());
+        return nullptr;
+    }
+}
+
+// The brand report "Марки продукції" of the launcher's date with its two prints.
+QWidget* openBrandReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
+    const auto date = reportDateOf(values);
+    if (!date) return nullptr;
+    try {
+        auto branchDb = currentBranchDb();
+        auto* report =
+            new branch::ui::BrandWindow(branchDb, *date, currentChildren, &window.toolbars(), parent);
+        const text::Date day = *date;
+        report->setPrintHooks(
+            {.period =
+                 [report, branchDb, day] {
+                     const auto period = branch::splitPeriod(branch::ui::askPeriod(report));
+                     printing([&] { branch::printBrandPeriod(*branchDb, day, period, brandPrintRequest()); });
+                 },
+             .subordinates =
+                 [branchDb, day] {
+                     printing([&] { branch::printBrandSubordinates(*branchDb, day, brandPrintRequest()); });
+                 }});
+        if (shell::isBranchEdition(shell::appState()))
+            report->setHelp([] { shell::config::openHelpPage("ugol/topic9.html"); });
+        return report;
     } catch (const db::DbError& e) {
         stop(e.what());
         return nullptr;
@@ -237,18 +299,9 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
         return openLetterMapReport(values, parent, window, branch::ui::indicatorsWindow(),
                                    makeReport<branch::IndicatorsReport>);
     });
-    forms.registerForm("marka_zvit",
-                       [&window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
-                           const auto date = reportDateOf(values);
-                           if (!date) return nullptr;
-                           try {
-                               return new branch::ui::BrandWindow(currentBranchDb(), *date, currentChildren,
-                                                                  &window.toolbars(), parent);
-                           } catch (const db::DbError& e) {
-                               stop(e.what());
-                               return nullptr;
-                           }
-                       });
+    forms.registerForm("marka_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openBrandReport(values, parent, window);
+    });
     forms.registerForm("zatr_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLetterMapReport(values, parent, window, branch::ui::costWindow(),
                                    makeReport<branch::CostReport>);

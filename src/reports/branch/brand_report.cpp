@@ -7,10 +7,25 @@
 #include "platform/db/transaction.h"
 #include "reports/branch/brand_map.h"
 #include "reports/branch/report_dates.h"
+#include "reports/branch/weighted_quality.h"
 
 namespace pelt::reports::branch {
 
 namespace {
+
+// The quality columns of each group and side with the volume that weighs them.
+constexpr std::array<QualityPair, 30> kQualityPairs = {{
+    {"v_p_zol", "v_p_obsyag"},     {"v_p_sirka", "v_p_obsyag"},     {"v_p_vol", "v_p_obsyag"},
+    {"v_f_zol", "v_f_obsyag"},     {"v_f_sirka", "v_f_obsyag"},     {"v_f_vol", "v_f_obsyag"},
+    {"p_p_zol", "p_p_obsyag"},     {"p_p_sirka", "p_p_obsyag"},     {"p_p_vol", "p_p_obsyag"},
+    {"p_f_zol", "p_f_obsyag"},     {"p_f_sirka", "p_f_obsyag"},     {"p_f_vol", "p_f_obsyag"},
+    {"g_p_zol", "g_p_obsyag"},     {"g_p_sirka", "g_p_obsyag"},     {"g_p_vol", "g_p_obsyag"},
+    {"g_f_zol", "g_f_obsyag"},     {"g_f_sirka", "g_f_obsyag"},     {"g_f_vol", "g_f_obsyag"},
+    {"t_p_zol", "t_p_obsyag"},     {"t_p_sirka", "t_p_obsyag"},     {"t_p_vol", "t_p_obsyag"},
+    {"t_f_zol", "t_f_obsyag"},     {"t_f_sirka", "t_f_obsyag"},     {"t_f_vol", "t_f_obsyag"},
+    {"vtv_p_zol", "vtv_p_obsyag"}, {"vtv_p_sirka", "vtv_p_obsyag"}, {"vtv_p_vol", "vtv_p_obsyag"},
+    {"vtv_f_zol", "vtv_f_obsyag"}, {"vtv_f_sirka", "vtv_f_obsyag"}, {"vtv_f_vol", "vtv_f_obsyag"},
+}};
 
 constexpr std::array<std::string_view, 4> kLineFields = {"nstr", "pkey", "cname", "is_sum"};
 
@@ -132,6 +147,22 @@ framework::formula::RunResult BrandReport::evaluate() {
     for (const auto& row : renumbered) report_.update(row.recno, {{"nstr", row.nstr}});
     transaction.commit();
     return result;
+}
+
+AfterMerge BrandReport::afterMerge() const {
+    return [](std::vector<db::Record>& rows, std::span<const db::Record> incoming, int) {
+        weighQualities(rows, incoming, {kQualityPairs, qualityRanges()});
+    };
+}
+
+db::Record brandSetRecord() {
+    static const auto layout = evaluationLayout();
+    return db::Record(layout);
+}
+
+framework::formula::RunResult evaluateOnce(db::Table& report, std::vector<db::Record>& rows) {
+    static const auto plan = brandPlan(0);
+    return framework::formula::computePlan(plan, report, rows);
 }
 
 int BrandReport::addFromBook() { return branch::addFromBook(report_, book_, date_, "marka_spr", "nstr"); }
