@@ -18,6 +18,7 @@
 #include "reports/branch/indicators_report.h"
 #include "reports/branch/plan_report.h"
 #include "reports/branch/planned_cost_report.h"
+#include "reports/branch/prints/brand_prints.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/brand_book_windows.h"
@@ -118,10 +119,25 @@ branch::FactAnalysisRequest factAnalysisRequest(int year, int lastMonth) {
             request.subordinates.push_back(std::move(sub->org));
         if (const auto own = orgRow(system, state.CURRENT_ORG))
             request.orgName = text::trimBlanks((*own)["napos"].text());
-    } catch (const db::DbError& e) {
+// The brand report's prints of the current organisation: its names, subordinates by iord and signatures.
+branch::BrandPrintRequest brandPrintRequest() {
+    auto context = branchPrintContext(4);
+    return {.sabFolder = std::move(context.sabFolder),
+            .isRoot = context.isRoot,
+            .ustanova = std::move(context.ustanova),
+            .rootName = std::move(context.rootName),
+            .signatures = std::move(context.signatures),
+            .subordinates = std::move(context.subordinates),
+            .run = runReportTemplate};
+}
+
+// Runs a print, its failure said.
+void printing(const std::function<void()>& print) {
+    try {
+        print();
+    } catch (const std::exception& e) {
         stop(e.what());
     }
-    return request;
 }
 
 // The report date the launcher passes; nullopt, said, when there is none.
@@ -186,6 +202,34 @@ QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* par
                                .context = branchPrintContext,
                                .run = runReportTemplate});
         return opened;
+    } catch (const db::DbError& e) {
+        stop(e.what());
+        return nullptr;
+    }
+}
+
+// The brand report "Марки продукції" of the launcher's date with its two prints.
+QWidget* openBrandReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
+    const auto date = reportDateOf(values);
+    if (!date) return nullptr;
+    try {
+        auto branchDb = currentBranchDb();
+        auto* report =
+            new branch::ui::BrandWindow(branchDb, *date, currentChildren, &window.toolbars(), parent);
+        const text::Date day = *date;
+        report->setPrintHooks(
+            {.period =
+                 [report, branchDb, day] {
+                     const auto period = branch::splitPeriod(branch::ui::askPeriod(report));
+                     printing([&] { branch::printBrandPeriod(*branchDb, day, period, brandPrintRequest()); });
+                 },
+             .subordinates =
+                 [branchDb, day] {
+                     printing([&] { branch::printBrandSubordinates(*branchDb, day, brandPrintRequest()); });
+                 }});
+        if (shell::isBranchEdition(shell::appState()))
+            report->setHelp([] { shell::config::openHelpPage("ugol/topic9.html"); });
+        return report;
     } catch (const db::DbError& e) {
         stop(e.what());
         return nullptr;
@@ -312,18 +356,9 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
         return openLetterMapReport(values, parent, window, branch::ui::indicatorsWindow(),
                                    makeReport<branch::IndicatorsReport>);
     });
-    forms.registerForm("marka_zvit",
-                       [&window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
-                           const auto date = reportDateOf(values);
-                           if (!date) return nullptr;
-                           try {
-                               return new branch::ui::BrandWindow(currentBranchDb(), *date, currentChildren,
-                                                                  &window.toolbars(), parent);
-                           } catch (const db::DbError& e) {
-                               stop(e.what());
-                               return nullptr;
-                           }
-                       });
+    forms.registerForm("marka_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openBrandReport(values, parent, window);
+    });
     forms.registerForm("zatr_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLetterMapReport(values, parent, window, branch::ui::costWindow(),
                                    makeReport<branch::CostReport>);
