@@ -106,7 +106,7 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, Buttons
         if (!previous || b.section != previous->section || b.block != previous->block) {
             if (!b.section.empty()) {
                 auto* heading = labelOf<vqlabeltitle>(qText(b.section), page);
-                grid->addWidget(heading, row++, 0, 1, 3);
+                grid->addWidget(heading, row++, 0, 1, -1);
                 block.push_back(heading);
             }
         }
