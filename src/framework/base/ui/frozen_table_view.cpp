@@ -96,6 +96,7 @@ void FrozenTableView::setFrozenColumns(int count) {
             place();
         }
     });
+    connect(horizontalHeader(), &QHeaderView::geometriesChanged, &f, [this] { place(); });
     connect(verticalHeader(), &QHeaderView::sectionResized, &f,
             [this](int row, int, int height) { frozen_->setRowHeight(row, height); });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, f.verticalScrollBar(),
@@ -124,6 +125,8 @@ int FrozenTableView::frozenWidth() const {
 
 void FrozenTableView::place() {
     if (!frozen_) return;
+    frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
                          viewport()->height() + horizontalHeader()->height());
 }
