@@ -81,14 +81,12 @@ void FrozenTableView::setFrozenColumns(int count) {
     f.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     f.setVerticalScrollMode(verticalScrollMode());
     f.setStyleSheet(QStringLiteral("QTableView { border: none; }"));
-    for (int c = 0; c < count; ++c) {
+    for (int c = 0; c < count; ++c)
         if (QAbstractItemDelegate* d = itemDelegateForColumn(c)) f.setItemDelegateForColumn(c, lend(d));
-        f.setColumnWidth(c, columnWidth(c));
-    }
     setHorizontalScrollMode(ScrollPerPixel);
-    hideUnfrozen();
-    connect(model(), &QAbstractItemModel::modelReset, &f, [this] { hideUnfrozen(); });
-    connect(model(), &QAbstractItemModel::columnsInserted, &f, [this] { hideUnfrozen(); });
+    followColumns();
+    connect(model(), &QAbstractItemModel::modelReset, &f, [this] { followColumns(); });
+    connect(model(), &QAbstractItemModel::columnsInserted, &f, [this] { followColumns(); });
     // Widths and heights follow the view; the two scroll up and down together.
     connect(horizontalHeader(), &QHeaderView::sectionResized, &f, [this](int column, int, int width) {
         if (column < count_) {
@@ -112,9 +110,13 @@ void FrozenTableView::setFrozenColumns(int count) {
     place();
 }
 
-void FrozenTableView::hideUnfrozen() {
+void FrozenTableView::followColumns() {
     if (!frozen_) return;
-    for (int c = 0; c < model()->columnCount(); ++c) frozen_->setColumnHidden(c, c >= count_);
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        frozen_->setColumnHidden(c, c >= count_);
+        if (c < count_) frozen_->setColumnWidth(c, columnWidth(c));
+    }
+    place();
 }
 
 int FrozenTableView::frozenWidth() const {

@@ -31,7 +31,8 @@ protected:
 
 private:
     void place();
-    void hideUnfrozen();
+    // The frozen view shows the frozen columns only, as wide as the view's.
+    void followColumns();
     int frozenWidth() const;
 
     int count_ = 0;
