@@ -336,6 +336,10 @@ std::map<std::pair<std::int64_t, int>, Sheet> schedules(const RawTable& t) {
     return out;
 }
 
+RawTable raw(const std::filesystem::path& folder, const char* alias) {
+    return RawTable(framework::imports::payrollFile(folder, alias));
+}
+
 bool names(std::string_view strotru, std::string_view row) {
     return strotru.find(row) != std::string_view::npos;
 }
@@ -348,17 +352,11 @@ std::int64_t scaled(std::int64_t cents, std::int64_t by) {
 using Figures = std::map<std::string, std::map<std::string, std::int64_t>>;  // rad -> field -> hundredths
 
 Figures byHand(const std::filesystem::path& folder, const reports::payroll::labour::PredBounds& predBounds) {
-    const RawTable stabnT(framework::imports::payrollFile(folder, "stabn")),
-        backupT(framework::imports::payrollFile(folder, "backup")),
-        sotdT(framework::imports::payrollFile(folder, "sotd")),
-        snuT(framework::imports::payrollFile(folder, "snu")),
-        nakT(framework::imports::payrollFile(folder, "nak")),
-        promzarT(framework::imports::payrollFile(folder, "promzar")),
-        bacnakT(framework::imports::payrollFile(folder, "bacnak")),
-        spnuT(framework::imports::payrollFile(folder, "spnu")),
-        tabelT(framework::imports::payrollFile(folder, "tabel")),
-        atabelT(framework::imports::payrollFile(folder, "atabel")),
-        grafT(framework::imports::payrollFile(folder, "graf"));
+    const RawTable stabnT = raw(folder, "stabn"), backupT = raw(folder, "backup"),
+                   sotdT = raw(folder, "sotd"), snuT = raw(folder, "snu"), nakT = raw(folder, "nak"),
+                   promzarT = raw(folder, "promzar"), bacnakT = raw(folder, "bacnak"),
+                   spnuT = raw(folder, "spnu"), tabelT = raw(folder, "tabel"),
+                   atabelT = raw(folder, "atabel"), grafT = raw(folder, "graf");
     const std::vector<Person> stabn = people(stabnT), backup = people(backupT);
     std::map<std::int64_t, std::string_view> departments;  // kdo -> name
     {
@@ -667,16 +665,11 @@ struct Earlier {
 };
 
 Earlier earlierByHand(const std::filesystem::path& folder) {
-    const RawTable stabnT(framework::imports::payrollFile(folder, "stabn")),
-        backupT(framework::imports::payrollFile(folder, "backup")),
-        sotdT(framework::imports::payrollFile(folder, "sotd")),
-        snuT(framework::imports::payrollFile(folder, "snu")),
-        nakT(framework::imports::payrollFile(folder, "nak")),
-        promzarT(framework::imports::payrollFile(folder, "promzar")),
-        bacnakT(framework::imports::payrollFile(folder, "bacnak")),
-        tabelT(framework::imports::payrollFile(folder, "tabel")),
-        atabelT(framework::imports::payrollFile(folder, "atabel")),
-        grafT(framework::imports::payrollFile(folder, "graf"));
+    const RawTable stabnT = raw(folder, "stabn"), backupT = raw(folder, "backup"),
+                   sotdT = raw(folder, "sotd"), snuT = raw(folder, "snu"), nakT = raw(folder, "nak"),
+                   promzarT = raw(folder, "promzar"), bacnakT = raw(folder, "bacnak"),
+                   tabelT = raw(folder, "tabel"), atabelT = raw(folder, "atabel"),
+                   grafT = raw(folder, "graf");
     const std::vector<Person> stabn = people(stabnT), backup = people(backupT);
     std::set<std::int64_t> departments;
     for (std::size_t i = 0; i < sotdT.records(); ++i)
