@@ -76,7 +76,7 @@ TEST_F(LabourSettings, TheQuarterlyBoxesGiveTheirNumbersTheStartAndTheTwelveCode
     EXPECT_EQ(o.start, (text::Date{2026, 1, 1}));
     EXPECT_EQ(o.months, 6);
     EXPECT_EQ(o.group, 12);
-    EXPECT_EQ(o.decimals, 9);  // one digit at most
+    EXPECT_EQ(o.decimals, 6);  // the most decimals an amount holds
     EXPECT_EQ(o.sickCodes, (std::array<std::int64_t, 12>{8001, 8002, 0, 0, 8005}));
     EXPECT_EQ(o.sickFirstDays, 8002);
     EXPECT_EQ(o.nn, "7");

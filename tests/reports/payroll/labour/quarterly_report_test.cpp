@@ -362,6 +362,13 @@ TEST_F(QuarterlyReportTest, TheDecimalsOfSummeAndFotStayUntilTheNextRun) {
     EXPECT_EQ(trudTable(db).fields.at(4).decimals, 3);
     EXPECT_EQ(cell("7010", "fot"), "4.700");
     EXPECT_EQ(trud().count(), 65);
+    // More decimals than an amount holds give the most it holds.
+    options.decimals = 9;
+    run();
+    EXPECT_EQ(trudTable(db).fields.at(4).decimals, 6);
+    EXPECT_EQ(cell("7010", "fot"), "4.700000");
+    options.decimals = 3;
+    run();
     // The monthly report that follows keeps them.
     MonthlyOptions monthly;
     monthly.amountDecimals = 3;
