@@ -44,6 +44,16 @@ private:
     QPointer<QAbstractItemDelegate> to_;
 };
 
+// The editor open in `view` on its current cell stored and closed.
+void commitOpen(QTableView& view) {
+    const QModelIndex current = view.currentIndex();
+    QWidget* editor = current.isValid() ? view.indexWidget(current) : nullptr;
+    if (editor == nullptr) return;
+    QAbstractItemDelegate* delegate = view.itemDelegateForIndex(current);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 }  // namespace
 
 FrozenTableView::FrozenTableView(QWidget* parent) : QTableView(parent) {}
@@ -135,6 +145,11 @@ void FrozenTableView::place() {
 
 bool FrozenTableView::isEditing(const QModelIndex& index) const {
     return indexWidget(index) != nullptr || (frozen_ && frozen_->indexWidget(index) != nullptr);
+}
+
+void FrozenTableView::commitPending() {
+    commitOpen(*this);
+    if (frozen_) commitOpen(*frozen_);
 }
 
 void FrozenTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
