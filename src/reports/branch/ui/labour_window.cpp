@@ -3,13 +3,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "reports/branch/prints/labour_list.h"
+#include "reports/branch/ui/window_keys.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -83,9 +83,7 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
     layout->addWidget(grid_);
 
     connect(getRep_, &QPushButton::clicked, this, &LabourWindow::printrep);
-    auto* ctrlF2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
-    ctrlF2->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(ctrlF2, &QShortcut::activated, this, &LabourWindow::printrep);
+    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { printrep(); });
     connect(addList_, &QPushButton::clicked, this, &LabourWindow::addList);
     connect(svTotalStr_, &QPushButton::clicked, this, &LabourWindow::printsvtotalstr);
     connect(delete_, &QPushButton::clicked, this, &LabourWindow::deleteRow);
@@ -100,9 +98,7 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
 LabourWindow::~LabourWindow() = default;
 
 void LabourWindow::setHelp(std::function<void()> help) {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, std::move(help));
+    bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
 }
 
 void LabourWindow::refresh() {

@@ -47,7 +47,9 @@ struct LetterMapWindowDecl {
         periodPrint = {};
     std::function<std::optional<std::filesystem::path>(db::Container&, text::Date, const BranchPrintContext&)>
         subordinatesPrint = {};
-    int signatureGroup = 0;  // the org row's switches s<group>1 to s<group>4 of the report
+    int signatureGroup = 0;          // the org row's switches s<group>1 to s<group>4 of the report
+    const char* helpPage = nullptr;  // of the branch edition's help
+    bool excelButton = false;        // "Сводная ведомость в Excel", shown disabled
 };
 
 // What the prints need from outside: the period dialog's text, what they know of the organisation (its
@@ -83,6 +85,8 @@ public:
     QPushButton* cmdSvTotalStr = nullptr;
     bool l_uorg_sum() const { return l_uorg_sum_; }
     void setPrintHooks(LetterMapPrintHooks hooks) { print_ = std::move(hooks); }
+    // F1 over the window and its controls.
+    void setHelp(std::function<void()> help);
 
     void refresh();
     void evaluate();

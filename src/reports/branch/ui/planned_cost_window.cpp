@@ -22,7 +22,9 @@ const LetterMapWindowDecl& plannedCostWindow() {
                 return std::vector{printPlannedCostPeriod(branch, period, context)};
             },
         .subordinatesPrint = printPlannedCostSubordinates,
-        .signatureGroup = 2};
+        .signatureGroup = 2,
+        .helpPage = "ugol/topic7.html",
+        .excelButton = true};
     return decl;
 }
 
