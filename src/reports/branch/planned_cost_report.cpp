@@ -86,6 +86,13 @@ void writeChanged(db::Table& table, const std::vector<db::Record>& before,
 
 }  // namespace
 
+std::string plannedCostSearchText(const db::Record& line) {
+    std::string text = std::to_string(rowNumber(line));
+    for (const char* field : {"num", "cname", "edizm"}) text += "|" + std::string(line[field].text());
+    for (const auto& column : kPlannedCostColumns) text += "|" + line[column.value].decimal().toString(0);
+    return text;
+}
+
 PlannedCostReport::PlannedCostReport(db::Container& branch, text::Date date, int subordinates)
     : LetterMapReport(branch, date, *findPullForm(kTable), kPlannedCostColumns),
       subordinates_(subordinates),

@@ -228,21 +228,14 @@ void LabourWindow::do_new_search() { search(false); }
 void LabourWindow::search(bool further) {
     const auto typed =
         askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "),
-                further ? QString::fromStdString(lastSearch_) : QString());
+                search_.proposal(further));
     if (!typed) return;
-    const QString wanted = QString::fromStdString(*typed).toUpper();
-    const int start = further && *typed == lastSearch_ ? lastHit_ + 1 : 0;
-    lastSearch_ = *typed;
-    for (int r = std::max(start, 0); r < grid_->rowCount(); ++r) {
+    const auto found = search_.next(*typed, further, grid_->rowCount(), [this](int r) {
         QString line;
         for (int c = 0; c < grid_->columnCount(); ++c) line += grid_->item(r, c)->text() + ' ';
-        line += grid_->item(r, 0)->data(Qt::UserRole).toString();
-        if (line.toUpper().contains(wanted)) {
-            lastHit_ = r;
-            grid_->setCurrentCell(r, std::max(grid_->currentColumn(), 0));
-            return;
-        }
-    }
+        return line + grid_->item(r, 0)->data(Qt::UserRole).toString();
+    });
+    if (found) grid_->setCurrentCell(*found, std::max(grid_->currentColumn(), 0));
 }
 
 void LabourWindow::toolbarsChanged() {

@@ -183,7 +183,8 @@ std::string LetterMapWindow::keyAt(int row) const {
 void LetterMapWindow::refresh() {
     const bool editing = gridedit_;
     gridedit_ = false;
-    const auto lines = report_->gridSet();
+    lines_ = report_->gridSet();
+    const auto& lines = lines_;
     grid_->setRowCount(static_cast<int>(lines.size()));
     for (int r = 0; r < grid_->rowCount(); ++r) {
         const auto& line = lines[static_cast<std::size_t>(r)];
@@ -295,6 +296,21 @@ void LetterMapWindow::deleteAll() {
         refresh();
     }
     grid_->setFocus();
+}
+
+void LetterMapWindow::search(bool further) {
+    const auto typed =
+        askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "),
+                search_.proposal(further));
+    if (!typed) return;
+    const auto found = search_.next(*typed, further, grid_->rowCount(), [this](int r) {
+        if (decl_.searchText)
+            return QString::fromStdString(decl_.searchText(lines_[static_cast<std::size_t>(r)]));
+        QString line;
+        for (int c = 0; c < grid_->columnCount(); ++c) line += grid_->item(r, c)->text() + '|';
+        return line;
+    });
+    if (found) grid_->setCurrentCell(*found, std::max(grid_->currentColumn(), 0));
 }
 
 void LetterMapWindow::setHelp(std::function<void()> help) {

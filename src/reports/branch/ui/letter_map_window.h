@@ -16,6 +16,7 @@
 #include "reports/branch/letter_map.h"
 #include "reports/branch/prints/print_period.h"
 #include "reports/branch/prints/print_table.h"
+#include "reports/branch/ui/grid_search.h"
 
 namespace pelt::shell::menu {
 class ToolbarController;
@@ -50,6 +51,8 @@ struct LetterMapWindowDecl {
     int signatureGroup = 0;          // the org row's switches s<group>1 to s<group>4 of the report
     const char* helpPage = nullptr;  // of the branch edition's help
     bool excelButton = false;        // "Сводная ведомость в Excel", shown disabled
+    // What a search looks through in a line; the shown cells when not given.
+    std::function<std::string(const db::Record&)> searchText = {};
 };
 
 // What the prints need from outside: the period dialog's text, what they know of the organisation (its
@@ -100,12 +103,15 @@ public:
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void do_sum_uorg(int op) override;
+    void do_search() override { search(true); }
+    void do_new_search() override { search(false); }
     void do_round(int decimals) override;
     void do_div_1000() override;
     void set_null() override;
 
 private:
     void cellChanged(QTableWidgetItem* item);
+    void search(bool further);
     void toolbarsChanged();
     // Runs `step`, rebuilds the grid and keeps the current line's row number.
     void keepingLine(const std::function<void()>& step);
@@ -122,6 +128,8 @@ private:
     bool l_uorg_sum_ = false;
     QTableWidget* grid_;
     LetterMapPrintHooks print_;
+    std::vector<db::Record> lines_;
+    GridSearch search_;
 };
 
 }  // namespace pelt::reports::branch::ui

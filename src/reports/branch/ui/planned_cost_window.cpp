@@ -1,5 +1,6 @@
 #include "reports/branch/ui/planned_cost_window.h"
 
+#include "reports/branch/planned_cost_report.h"
 #include "reports/branch/prints/planned_cost_prints.h"
 
 namespace pelt::reports::branch::ui {
@@ -24,7 +25,8 @@ const LetterMapWindowDecl& plannedCostWindow() {
         .subordinatesPrint = printPlannedCostSubordinates,
         .signatureGroup = 2,
         .helpPage = "ugol/topic7.html",
-        .excelButton = true};
+        .excelButton = true,
+        .searchText = plannedCostSearchText};
     return decl;
 }
 

@@ -2,6 +2,8 @@
 // blocks, values typed, "+", the subordinates added; what was stored is there after closing.
 #include <QtTest>
 
+#include <deque>
+
 #include "../branch_fixture.h"
 #include "reports/branch/planned_cost_report.h"
 #include "reports/branch/ui/otr_pre_form.h"
@@ -23,6 +25,21 @@ int rowOf(QTableWidget* grid, int code) {
         if (grid->item(r, 0)->text() == QString::number(code)) return r;
     return -1;
 }
+
+// The window with the search prompt's answers scripted.
+class SearchingWindow : public ui::LetterMapWindow {
+public:
+    using LetterMapWindow::LetterMapWindow;
+    std::deque<std::string> answers;
+
+protected:
+    std::optional<std::string> askText(const QString&, const QString&, const QString&) override {
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
 
 class PlannedCostWindowTest : public QObject {
     Q_OBJECT
@@ -47,11 +64,11 @@ private slots:
         auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
         pelt::test::ScopedMessages messages;
 
-        std::unique_ptr<ui::LetterMapWindow> report;
+        std::unique_ptr<SearchingWindow> report;
         ui::OtrPreForm launcher(branchDb, *findBranchReport("zatr_plan_vuz", "zatr_plan_vuz"),
                                 "Розрахунок планової повної собівартості вугільної продукції", {2026, 1, 1},
                                 [&](text::Date date) {
-                                    report = std::make_unique<ui::LetterMapWindow>(
+                                    report = std::make_unique<SearchingWindow>(
                                         branchDb, std::make_unique<PlannedCostReport>(*branchDb, date, 0),
                                         ui::plannedCostWindow(), [&] { return subordinates; }, nullptr);
                                 });
@@ -76,6 +93,16 @@ private slots:
         QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
         QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("50.00"));
         QCOMPARE(grid->item(rowOf(grid, 12638), 4)->text(), QStringLiteral("50.00"));
+
+        // the search reads code, number, name, unit and whole values: "фабрика" is found on 94, then on
+        // the next factory row; "50" on 12638's average after 12640
+        report->answers = {"фабрика", "фабрика", "|50|"};
+        report->do_new_search();
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("94"));
+        report->do_search();
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("612"));
+        report->do_new_search();
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("12638"));
 
         // adding the subordinate: (50 + 30) / 1 row with a value
         report->do_sum_uorg(0);
