@@ -2,14 +2,13 @@
 // blocks, values typed, "+", the subordinates added; what was stored is there after closing.
 #include <QtTest>
 
-#include <deque>
-
 #include "../branch_fixture.h"
 #include "reports/branch/planned_cost_report.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/planned_cost_book_window.h"
 #include "reports/branch/ui/planned_cost_window.h"
 #include "support/recording_messages.h"
+#include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
 using namespace pelt;
@@ -26,20 +25,7 @@ int rowOf(QTableWidget* grid, int code) {
     return -1;
 }
 
-// The window with the search prompt's answers scripted.
-class SearchingWindow : public ui::LetterMapWindow {
-public:
-    using LetterMapWindow::LetterMapWindow;
-    std::deque<std::string> answers;
-
-protected:
-    std::optional<std::string> askText(const QString&, const QString&, const QString&) override {
-        if (answers.empty()) return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
+using SearchingWindow = pelt::test::ScriptedPrompt<ui::LetterMapWindow>;
 
 class PlannedCostWindowTest : public QObject {
     Q_OBJECT
