@@ -3,7 +3,10 @@
 #include "framework/base/ui/qt_text.h"
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
+#include "reports/tax/bol_import.h"
+#include "reports/tax/ui/import_window.h"
 #include "shell/core/messages.h"
+#include "shell/startup/wait_window.h"
 
 namespace pelt::reports::tax::ui {
 namespace {
@@ -140,6 +143,7 @@ void BolWindows::buildPages() {
     grid_->setMinimumHeight(160);
     part1_->addAbove(grid_);
     part1_->addButton("Узяти Шапку з Реєстрів", [this] { takeHeader(); });
+    part1_->addButton("Узяти з Ворлен-Бухгалтерії", [this] { showImport(); });
     part1_->addButton("+", [this] { total(); })->setToolTip(QStringLiteral("Підсумувати"));
     part1_->addButton("Звіт", [this] { print(); });
     part1_->addButton("Word", [this] { word(); });
@@ -152,10 +156,15 @@ void BolWindows::buildPages() {
     part2_->setObjectName(QStringLiteral("Form2"));
     part2_->addButton("Добавить", [this] { addRow(); })->setToolTip(QStringLiteral("Добавить строку"));
     part2_->addButton("Удалить", [this] { deleteRow(); })->setToolTip(QStringLiteral("Удалить строку"));
+    part2_->addButton("Узяти з Ворлен-Бухгалтерії", [this] { showImport(); });
     part2_->addButton("Звіт", [this] { print(); });
     part2_->addButton("<< Назад", [this] { showOnly(part1_); });
     part2_->addButton("Закрыть", [this] { hidePage(*part2_); });
     addForm(part2_);
+    import_ = makeImportWindow(benefitImportDecl(), hooks_.vuzIni, "Узяти з Ворлен-Бухгалтерії");
+    import_->setObjectName(QStringLiteral("bol_import"));
+    import_->cmdClose->setAction([this] { importFromPayroll(); });
+    addForm(import_);
     setCurrent(std::nullopt);
 }
 
@@ -264,8 +273,38 @@ void BolWindows::runTemplates(const BenefitTemplates& templates) {
 void BolWindows::word() { runTemplates(wordTemplates(benefit_.print.valuta)); }
 void BolWindows::excel() { runTemplates(excelTemplates(benefit_.print.valuta)); }
 
+void BolWindows::showImport() {
+    if (!current_ || !import_) return;
+    showPage(*import_);
+    total();
+    redrawPart2();
+}
+
+void BolWindows::importFromPayroll() {
+    if (!current_ || !import_) return;
+    BenefitImportOutcome outcome;
+    {
+        shell::WaitScope wait;
+        const BenefitImportRun run{.vuzIni = hooks_.vuzIni, .ask = [](std::string_view question) {
+                                       return shell::messages().ask("Увага!", question);
+                                   }};
+        if (!written([&] { outcome = importBenefit(tables(), *current_, import_->values(), run); })) return;
+    }
+    if (!outcome.title.empty()) {
+        shell::messages().show(shell::MessageIcon::Exclamation, outcome.title, outcome.text);
+        return;
+    }
+    if (!outcome.settingsStored)
+        shell::messages().show(shell::MessageIcon::Exclamation, "Импорт", framework::params::kIniWriteFailed);
+    if (!outcome.changed) return;
+    hidePage(*import_);
+    total();
+    redrawPart2();
+}
+
 void BolWindows::end() {
     list_ = nullptr;
+    if (import_) import_->setEnding();
     endSet(*this);
 }
 
