@@ -23,6 +23,7 @@
 #include "reports/tax/ui/bol_windows.h"
 #include "reports/tax/ui/ndsf_windows.h"
 #include "reports/tax/ui/prkp_windows.h"
+#include "reports/tax/ui/strrax_pages.h"
 #include "shell/core/data_folders.h"
 #include "support/demo_state.h"
 #include "support/recording_messages.h"
@@ -413,6 +414,22 @@ private slots:
         QCOMPARE(part2.index(0, 5).data().toString(), QStringLiteral("01.03.2011 - 09.03.2011"));
         QCOMPARE(part2.index(0, 9).data().toString(), QStringLiteral("600.00"));
         set->listWindow()->close();
+    }
+
+    void strraxNewShowsItsPagesAndClosesOnEsc() {
+        Registered r;
+        QPointer<QWidget> window = r.forms.open("strrax_new", {}, nullptr);
+        auto* pages = qobject_cast<reports::tax::ui::StrraxPages*>(window.data());
+        QVERIFY(pages != nullptr);
+        QCOMPARE(pages->pages->count(), 15);
+        QCOMPARE(pages->pages->tabText(14), QStringLiteral("Page15"));
+        QCOMPARE(pages->pages->widget(0)->findChildren<QLineEdit*>().size(), qsizetype(16));
+        QCOMPARE(pages->pages->widget(0)->findChild<QLabel*>()->text(), QStringLiteral("/"));
+        pages->show();
+        QApplication::setActiveWindow(pages->window());
+        pages->pages->widget(0)->findChild<QLineEdit*>()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull() || !window->isVisible());
     }
 };
 
