@@ -186,13 +186,13 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
 
     db::Container templ(program / kTemplateFolder / "my" / shell::kReportDatabase, db::OpenMode::ReadOnly);
     // Every book of the template with rows that an import fills is in the table above; the energy book is
-    // copied over whole, its keys the same in every organisation.
+    // copied over whole, its keys the same in every organisation, and so is the benefit application's.
     std::set<std::string> covered;
     for (const auto& book : all) covered.insert(book.table);
     for (const auto& member : imports::members())
         for (const auto& book : member.tables)
             if (member.place == imports::Place::Report && templ.hasTable(book.name) &&
-                book.name != "is_err" && book.name != "energo_spr" &&
+                book.name != "is_err" && book.name != "energo_spr" && book.name != "bol_spr" &&
                 db::Table::stored(templ, book.name).count() > 0)
                 EXPECT_TRUE(covered.contains(book.name)) << book.name;
 
