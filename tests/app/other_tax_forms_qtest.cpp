@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QtTest>
 
@@ -413,6 +414,9 @@ private slots:
         QCOMPARE(part2.index(0, 1).data().toString(), QStringLiteral("Петренко"));
         QCOMPARE(part2.index(0, 5).data().toString(), QStringLiteral("01.03.2011 - 09.03.2011"));
         QCOMPARE(part2.index(0, 9).data().toString(), QStringLiteral("600.00"));
+        auto* causes = static_cast<QStyledItemDelegate*>(set->part2()->grid()->itemDelegateForColumn(4));
+        QCOMPARE(causes->displayText(part2.index(0, 4).data(), QLocale()),
+                 QStringLiteral("1 - захворювання загальне"));
         set->listWindow()->close();
     }
 

@@ -1,5 +1,6 @@
 #include "reports/tax/ui/bol_windows.h"
 
+#include "framework/base/ui/code_picker.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
@@ -43,19 +44,24 @@ std::vector<HeadLine> headerLines(bool rouble) {
     };
 }
 
+// The causes of incapacity as the drop-down of part 2 offers them.
+const framework::PickerDecl& causePicker() {
+    static const std::vector<framework::PickerRow> rows = [] {
+        std::vector<framework::PickerRow> out;
+        for (const auto& [text, code] : kIncapacityCauses) out.push_back({text, long(code)});
+        return out;
+    }();
+    static const framework::PickerDecl picker{.name = "bol_n3", .rows = rows, .deleteClears = true};
+    return picker;
+}
+
 std::vector<framework::GridColumnDecl> part2Columns() {
     return {
         {"nstr", QStringLiteral("№"), 40},
         {"cname", QStringLiteral("П.І.Б."), 200},
         {"n1", QStringLiteral("№ страх. свід."), 100},
         {"n2", QStringLiteral("№ листка працездатності"), 120},
-        {"n3", QStringLiteral("Причина непрацездатности"), 200, true,
-         [](const db::Record& r) {
-             const auto code = r["n3"].decimal();
-             for (const auto& [text, value] : kIncapacityCauses)
-                 if (code == db::Decimal(value)) return std::string(text);
-             return code.toString(0);
-         }},
+        {"n3", QStringLiteral("Причина непрацездатности"), 200},
         {"n4", QStringLiteral("Період непрац."), 160},
         {"n5", QStringLiteral("Кількість днів, що підл. оплаті : _________________ разом"), 90},
         {"n6",
@@ -154,6 +160,8 @@ void BolWindows::buildPages() {
 
     part2_ = new SectionPage(kCaption, part2Rows_, "bol_main_id", part2Columns());
     part2_->setObjectName(QStringLiteral("Form2"));
+    part2_->grid()->setItemDelegateForColumn(
+        4, new framework::CodePickerDelegate(causePicker(), part2_->grid()));
     part2_->addButton("Добавить", [this] { addRow(); })->setToolTip(QStringLiteral("Добавить строку"));
     part2_->addButton("Удалить", [this] { deleteRow(); })->setToolTip(QStringLiteral("Удалить строку"));
     part2_->addButton("Узяти з Ворлен-Бухгалтерії", [this] { showImport(); });
