@@ -32,12 +32,11 @@ std::vector<PayrollTableDecl>& catalogue() {
         std::vector<dbf::Field> backup = cardFields();
         backup.push_back(D("datay"));
         std::vector<PayrollTableDecl> tables{
-            decl(
-                "balans", "VORLEN_PATH_TO_BALANS", "balans.dbf",
-                {N("ndoc", 10), D("data"), D("datareg"), N("kol", 15, 2), N("cena", 12, 4), N("summe", 15, 2),
-                 C("bsdeb", 6), C("ssdeb", 2), C("bskre", 6), C("sskre", 2), N("kdodeb", 6), N("kdokre", 6),
-                 N("grupend", 6), N("grupenk", 6), N("spz", 6), C("what", 60), N("kdnu", 6), N("kfk", 8),
-                 N("stat", 6)}),
+            decl("balans", "VORLEN_PATH_TO_BALANS", "balans.dbf",
+                 {N("ndoc", 10), D("data"), D("datareg"), N("kol", 15, 2), N("cena", 12, 4),
+                  N("summe", 15, 2), C("bsdeb", 6), C("ssdeb", 2), C("bskre", 6), C("sskre", 2),
+                  N("kdodeb", 6), N("kdokre", 6), N("grupend", 6), N("grupenk", 6), N("spz", 6),
+                  C("what", 60), N("kdnu", 6), N("kfk", 8), N("stat", 6)}),
             decl("ostatok", "VORLEN_PATH_TO_OSTATOK", "ostatok.dbf",
                  {C("bs", 6), C("ss", 2), N("kdo", 6), D("datareg"), N("summedeb", 15, 2),
                   N("summekre", 15, 2), N("nreg", 6), N("stat", 6)}),
@@ -89,7 +88,8 @@ const DbfColumns& PayrollTables::operator[](std::string_view alias) const {
 }
 
 std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view> aliases,
-                                                          const std::filesystem::path& vuzIni) {
+                                                          const std::filesystem::path& vuzIni,
+                                                          bool onDemand) {
     std::vector<SourceFile> files;
     for (std::string_view alias : aliases) files.push_back(payrollTable(alias).file);
     auto checked = checkSourceFiles(files, vuzIni);
@@ -99,9 +99,10 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::s
     for (std::size_t i = 0; i < aliases.size(); ++i) {
         try {
             const PayrollTableDecl& table = payrollTable(aliases[i]);
-            DbfColumns columns = readColumns(
+            const std::filesystem::path file =
                 table.standardName ? withStoredCase(paths[i].parent_path() / table.file.presenceName)
-                                   : paths[i]);
+                                   : paths[i];
+            DbfColumns columns = onDemand ? readColumnsOnDemand(file) : readColumns(file);
             for (const dbf::Field& f : table.fields) columns.at(f.name);
             tables.tables_.emplace(std::string(aliases[i]), std::move(columns));
         } catch (const dbf::DbfError& e) {

@@ -39,14 +39,17 @@ public:
 
 private:
     friend std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view>,
-                                                                     const std::filesystem::path&);
+                                                                     const std::filesystem::path&, bool);
     std::map<std::string, DbfColumns, std::less<>> tables_;
 };
 
 // Finds every table through vuz.ini, checks that it is there and can be opened, then reads it (shared,
 // no index, nothing written beside it). The first missing, locked or damaged table, or one that lacks
 // a field, is the stop that is given back.
+// With `onDemand`, the records are kept as stored and each field decoded when it is read
+// (readColumnsOnDemand): a value that cannot be read then throws dbf::DbfError from the reading.
 std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view> aliases,
-                                                          const std::filesystem::path& vuzIni);
+                                                          const std::filesystem::path& vuzIni,
+                                                          bool onDemand = false);
 
 }  // namespace pelt::framework::imports

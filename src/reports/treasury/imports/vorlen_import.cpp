@@ -64,7 +64,8 @@ public:
                 banks_.insert(sideOf(chart.text(r, bs), chart.text(r, ss)).pair());
     }
 
-    void add(const Postings& p, const dbf::Row& row) {
+    template <class R>
+    void add(const Postings& p, const R& row) {
         const std::int64_t code = p.code(row);
         if (form_.currency && code > kMaxCurrencyCode) return;
         const WindowPosting r{
@@ -81,7 +82,8 @@ private:
     CodeTotal& total(const WindowPosting& r) { return totals_[r.key]; }
 
     // The facts of the posting's debit or credit side, read once for each pair of stored texts.
-    const SideFacts& facts(const Postings& p, const dbf::Row& r, bool debit) {
+    template <class R>
+    const SideFacts& facts(const Postings& p, const R& r, bool debit) {
         const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
         key_.assign(bs).push_back('\0');
         key_.append(ss);
@@ -188,9 +190,9 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path
     OutsideRows rows(postings);
     const Postings p(rows.header());
     CodeSums sums(form, chart, std::move(values));
-    dbf::Row row;
-    while (rows.next(row))
-        if (p.inYear(row, nkpk, ddate)) sums.add(p, row);
+    dbf::Record record;
+    while (rows.next(record))
+        if (p.inYear(record, nkpk, ddate)) sums.add(p, record);
     return sums.take();
 }
 
