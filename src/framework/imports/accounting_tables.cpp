@@ -63,6 +63,8 @@ std::int64_t codeOf(const DbfColumns& columns, const dbf::Row& row, std::size_t 
 }
 
 std::int64_t codeOf(const DbfColumns& columns, const dbf::Record& record, std::size_t field) {
+    const dbf::FieldType type = columns.fields().at(field).type;
+    if (type == dbf::FieldType::Numeric || type == dbf::FieldType::Float) return columns.whole(record, field);
     const dbf::Value& value = columns.value(record, field);
     const auto* text = std::get_if<std::string>(&value);
     if (text == nullptr) return wholeOf(value);

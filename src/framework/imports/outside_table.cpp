@@ -114,8 +114,25 @@ std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
     return wholeOf(row.values[field]);
 }
 
+namespace {
+
+bool isNumeric(const dbf::Field& field) {
+    return field.type == dbf::FieldType::Numeric || field.type == dbf::FieldType::Float;
+}
+
+// What report::wholeOf gives of the number: its whole part.
+std::int64_t wholePart(const db::Decimal& d) {
+    std::int64_t m = d.mantissa();
+    for (int s = 0; s < d.scale(); ++s) m /= 10;
+    return m;
+}
+
+}  // namespace
+
 std::int64_t DbfColumns::whole(const dbf::Record& record, std::size_t field) const {
-    return wholeOf(value(record, field));
+    if (!isNumeric(fields_.at(field))) return wholeOf(value(record, field));
+    const auto n = record.number(field);
+    return n ? wholePart(*n) : 0;
 }
 
 db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
@@ -123,7 +140,8 @@ db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
 }
 
 db::Decimal DbfColumns::amount(const dbf::Record& record, std::size_t field) const {
-    return amountOf(value(record, field));
+    if (!isNumeric(fields_.at(field))) return amountOf(value(record, field));
+    return record.number(field).value_or(db::Decimal{});
 }
 
 std::string DbfColumns::text(const dbf::Row& row, std::size_t field) const {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "platform/dbf/byte_decoder.h"
 #include "platform/dbf/code_page_mark.h"
@@ -142,8 +143,24 @@ void Reader::decodeField(const char* record, std::uint32_t number, std::size_t i
             out = memoText_->decode(data);
         }
     } catch (const ValueError& e) {
-        throw DbfError(path_, fmt::format("запис {}, поле {}: {}", number, field.name, e.what()));
+        failField(number, index, e);
     }
+}
+
+std::optional<db::Decimal> Reader::decodeNumber(const char* record, std::uint32_t number,
+                                                std::size_t index) const {
+    const Field& field = fields_.at(index);
+    if (field.type != FieldType::Numeric && field.type != FieldType::Float)
+        throw std::logic_error("not a numeric field");
+    try {
+        return dbf::decodeNumber(field, fieldBytes(record, index), *text_);
+    } catch (const ValueError& e) {
+        failField(number, index, e);
+    }
+}
+
+void Reader::failField(std::uint32_t number, std::size_t index, const std::exception& e) const {
+    throw DbfError(path_, fmt::format("запис {}, поле {}: {}", number, fields_[index].name, e.what()));
 }
 
 std::string_view Reader::fieldBytes(const char* record, std::size_t index) const {
@@ -170,6 +187,10 @@ std::string_view Record::bytes(std::size_t field) const { return reader_->fieldB
 
 void Record::decode(std::size_t field, Value& out) const {
     reader_->decodeField(bytes_, number_, field, out);
+}
+
+std::optional<db::Decimal> Record::number(std::size_t field) const {
+    return reader_->decodeNumber(bytes_, number_, field);
 }
 
 Records::Records(std::unique_ptr<Reader> reader)

@@ -43,6 +43,8 @@ public:
     std::string_view bytes(std::size_t field) const;
     // Decodes a field into `out`, reusing its text; throws DbfError naming the record and the field.
     void decode(std::size_t field, Value& out) const;
+    // The number of a numeric (N or F) field, read straight from its bytes; nullopt when it is blank.
+    std::optional<db::Decimal> number(std::size_t field) const;
 
 private:
     friend class Reader;
@@ -94,6 +96,9 @@ private:
     void openMemo();
     // The record's field decoded into `out`; DbfError naming the record and the field.
     void decodeField(const char* record, std::uint32_t number, std::size_t index, Value& out) const;
+    std::optional<db::Decimal> decodeNumber(const char* record, std::uint32_t number,
+                                            std::size_t index) const;
+    [[noreturn]] void failField(std::uint32_t number, std::size_t index, const std::exception& e) const;
     std::string_view fieldBytes(const char* record, std::size_t index) const;
     // The records not read yet, in one block; `first` gets the number of the first.
     std::vector<char> readRest(std::uint32_t& first);

@@ -1,5 +1,6 @@
 #include "reports/treasury/imports/vorlen_import.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -85,14 +86,33 @@ private:
     template <class R>
     const SideFacts& facts(const Postings& p, const R& r, bool debit) {
         const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
+        if (const auto number = packed(bs, ss)) {
+            const auto known = packedSides_.find(*number);
+            if (known != packedSides_.end()) return known->second;
+            return packedSides_.emplace(*number, factsOf(p, r, debit)).first->second;
+        }
         key_.assign(bs).push_back('\0');
         key_.append(ss);
         const auto known = sides_.find(key_);
         if (known != sides_.end()) return known->second;
+        return sides_.emplace(key_, factsOf(p, r, debit)).first->second;
+    }
+
+    template <class R>
+    SideFacts factsOf(const Postings& p, const R& r, bool debit) const {
         const Side stored = debit ? p.debit(r) : p.credit(r);
         const Side expense =
             debit ? p.debit(r, expenseSubAccountPage()) : p.credit(r, expenseSubAccountPage());
-        return sides_.emplace(key_, SideFacts{selectedBank(stored), inExpenseList(expense)}).first->second;
+        return SideFacts{selectedBank(stored), inExpenseList(expense)};
+    }
+
+    // Short texts as one number: their lengths in the top byte, their bytes below.
+    static std::optional<std::uint64_t> packed(std::string_view bs, std::string_view ss) {
+        if (bs.size() > 7 || ss.size() > 7 || bs.size() + ss.size() > 7) return std::nullopt;
+        std::uint64_t number = 0;
+        for (const std::string_view text : {bs, ss})
+            for (const char c : text) number = number << 8 | static_cast<unsigned char>(c);
+        return number | static_cast<std::uint64_t>(bs.size() << 4 | ss.size()) << 56;
     }
 
     std::optional<text::CodePage> expenseSubAccountPage() const { return form_.expenseSubAccountPage; }
@@ -156,7 +176,8 @@ private:
     const VorlenRules& form_;
     VorlenValues v_;
     std::set<std::string> banks_;
-    std::unordered_map<std::string, SideFacts> sides_;  // by account, a zero byte and sub-account
+    std::unordered_map<std::uint64_t, SideFacts> packedSides_;  // by packed()
+    std::unordered_map<std::string, SideFacts> sides_;          // by account, a zero byte and sub-account
     std::string key_;
     CodeTotals totals_;
 };
