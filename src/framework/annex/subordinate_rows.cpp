@@ -14,7 +14,6 @@ std::vector<db::Record> rowsOf(const OrgLink& org, const db::TableDecl& read,
                                const std::vector<std::string>& fields) {
     std::vector<db::Record> rows;
     consolidation::readOrgReports(org, [&](db::Container& container) {
-        consolidation::requireOrgTable(org, container, read.name);
         db::Query query = condition.toQuery(read);
         query.fields = fields;
         rows = db::Table(container, read).fetch(query);

@@ -9,19 +9,28 @@
 
 namespace pelt::framework::consolidation {
 
-std::unique_ptr<db::Container> openOrgReports(const OrgLink& org, std::string_view outcome) {
+namespace {
+
+std::unique_ptr<db::Container> openAs(const OrgLink& org, db::OpenMode mode, std::string_view outcome) {
     if (!std::filesystem::exists(org.reportDb))
         failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()), outcome);
     try {
-        return std::make_unique<db::Container>(org.reportDb, db::OpenMode::ReadOnly);
+        return std::make_unique<db::Container>(org.reportDb, mode);
     } catch (const db::DbError& e) {
         failFor(org, e.what(), outcome);
     }
 }
 
+}  // namespace
+
+std::unique_ptr<db::Container> openOrgReports(const OrgLink& org, std::string_view outcome) {
+    return openAs(org, db::OpenMode::ReadOnly, outcome);
+}
+
 void readOrgReports(const OrgLink& org, const std::function<void(db::Container&)>& read,
                     std::string_view outcome) {
-    const std::unique_ptr<db::Container> container = openOrgReports(org, outcome);
+    // Read once: a damaged file or table fails in the reading, which names the organisation.
+    const std::unique_ptr<db::Container> container = openAs(org, db::OpenMode::ReadSource, outcome);
     try {
         db::Transaction reading(*container);  // one read lock for all the statements
         read(*container);

@@ -62,4 +62,14 @@ std::int64_t codeOf(const DbfColumns& columns, const dbf::Row& row, std::size_t 
     return number ? report::wholeOf(db::Value(*number)) : 0;
 }
 
+std::int64_t codeOf(const DbfColumns& columns, const dbf::Record& record, std::size_t field) {
+    const dbf::FieldType type = columns.fields().at(field).type;
+    if (type == dbf::FieldType::Numeric || type == dbf::FieldType::Float) return columns.whole(record, field);
+    const dbf::Value& value = columns.value(record, field);
+    const auto* text = std::get_if<std::string>(&value);
+    if (text == nullptr) return wholeOf(value);
+    const auto number = db::Decimal::parse(trim(*text));
+    return number ? report::wholeOf(db::Value(*number)) : 0;
+}
+
 }  // namespace pelt::framework::imports

@@ -35,5 +35,6 @@ void requireFields(const DbfColumns& columns, std::span<const std::string_view> 
 
 // A code kept as text or as a number ("-1", " 2210", 2210.00); 0 for a text that is none.
 std::int64_t codeOf(const DbfColumns& columns, const dbf::Row& row, std::size_t field);
+std::int64_t codeOf(const DbfColumns& columns, const dbf::Record& record, std::size_t field);
 
 }  // namespace pelt::framework::imports

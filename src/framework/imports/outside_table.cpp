@@ -13,12 +13,90 @@
 
 namespace pelt::framework::imports {
 
-DbfColumns::DbfColumns(const std::filesystem::path& file, dbf::Table table, text::CodePage page)
-    : file_(file), table_(std::move(table)), page_(page) {}
+std::int64_t wholeOf(const dbf::Value& v) {
+    if (const auto* d = std::get_if<db::Decimal>(&v)) return report::wholeOf(db::Value(*d));
+    if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
+    if (const auto* r = std::get_if<double>(&v)) return report::wholeOf(db::Value(*r));
+    return 0;
+}
+
+namespace {
+
+db::Decimal amountOf(const dbf::Value& v) {
+    if (const auto* d = std::get_if<db::Decimal>(&v)) return *d;
+    if (const auto* i = std::get_if<std::int32_t>(&v)) return db::Decimal(*i);
+    if (const auto* r = std::get_if<double>(&v)) return report::amountOf(db::Value(*r));
+    return {};
+}
+
+std::string textOf(const dbf::Value& v) {
+    const auto* s = std::get_if<std::string>(&v);
+    return s ? *s : std::string();
+}
+
+std::optional<std::chrono::year_month_day> dateOf(const dbf::Value& v) {
+    const auto* d = std::get_if<std::chrono::year_month_day>(&v);
+    return d ? std::optional(*d) : std::nullopt;
+}
+
+bool flagOf(const dbf::Value& v) {
+    const auto* b = std::get_if<bool>(&v);
+    return b && *b;
+}
+
+// With `fields`, only those are decoded as rows are read (the others read as empty).
+std::unique_ptr<dbf::Reader> outsideReader(const std::filesystem::path& file,
+                                           const std::vector<std::string>& fields = {}) {
+    return std::make_unique<dbf::Reader>(withStoredCase(file), dbf::ReadOptions{.unmarkedPage = text::CodePage::Cp866,
+                                                                                .memoPage = std::nullopt,
+                                                                                .requireMemoFile = false,
+                                                                                .fields = fields});
+}
+
+}  // namespace
+
+DbfColumns::DbfColumns(const std::filesystem::path& file, std::vector<dbf::Field> fields, text::CodePage page)
+    : file_(file), fields_(std::move(fields)), page_(page) {}
+
+DbfColumns::DbfColumns(dbf::Records records, bool decodeAll)
+    : file_(records.reader().path()),
+      fields_(records.reader().fields()),
+      page_(records.reader().codePage()),
+      records_(std::make_unique<dbf::Records>(std::move(records))) {
+    if (decodeAll) table();
+}
+
+DbfColumns::~DbfColumns() = default;
+DbfColumns::DbfColumns(DbfColumns&&) noexcept = default;
+DbfColumns& DbfColumns::operator=(DbfColumns&&) noexcept = default;
+
+const dbf::Table& DbfColumns::table() const {
+    if (!table_) {
+        auto table = std::make_unique<dbf::Table>(dbf::Table{fields_, {}});
+        if (records_) {
+            table->rows.resize(records_->size());
+            for (std::size_t i = 0; i < records_->size(); ++i) {
+                const dbf::Record r = (*records_)[i];
+                dbf::Row& row = table->rows[i];
+                row.number = r.number();
+                row.deleted = r.deleted();
+                row.values.resize(fields_.size());
+                for (std::size_t f = 0; f < fields_.size(); ++f) r.decode(f, row.values[f]);
+            }
+        }
+        table_ = std::move(table);
+    }
+    return *table_;
+}
+
+const dbf::Records& DbfColumns::records() const {
+    if (!records_) throw dbf::DbfError(file_, "записи таблиці не прочитано");
+    return *records_;
+}
 
 std::size_t DbfColumns::at(std::string_view field) const {
-    for (std::size_t i = 0; i < table_.fields.size(); ++i) {
-        const std::string& name = table_.fields[i].name;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const std::string& name = fields_[i].name;
         if (name.size() == field.size() &&
             std::equal(name.begin(), name.end(), field.begin(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) ==
@@ -29,66 +107,108 @@ std::size_t DbfColumns::at(std::string_view field) const {
     throw dbf::DbfError(file_, "у таблиці немає поля " + std::string(field));
 }
 
+const dbf::Value& DbfColumns::value(const dbf::Record& record, std::size_t field) const {
+    record.decode(field, scratch_);
+    return scratch_;
+}
+
 std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
-    const dbf::Value& v = row.values[field];
-    if (const auto* d = std::get_if<db::Decimal>(&v)) return report::wholeOf(db::Value(*d));
-    if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
-    if (const auto* r = std::get_if<double>(&v)) return report::wholeOf(db::Value(*r));
-    return 0;
+    return wholeOf(row.values[field]);
+}
+
+namespace {
+
+bool isNumeric(const dbf::Field& field) {
+    return field.type == dbf::FieldType::Numeric || field.type == dbf::FieldType::Float;
+}
+
+// What report::wholeOf gives of the number: its whole part.
+std::int64_t wholePart(const db::Decimal& d) {
+    std::int64_t m = d.mantissa();
+    for (int s = 0; s < d.scale(); ++s) m /= 10;
+    return m;
+}
+
+}  // namespace
+
+std::int64_t DbfColumns::whole(const dbf::Record& record, std::size_t field) const {
+    if (!isNumeric(fields_.at(field))) return wholeOf(value(record, field));
+    const auto n = record.number(field);
+    return n ? wholePart(*n) : 0;
 }
 
 db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
-    const dbf::Value& v = row.values[field];
-    if (const auto* d = std::get_if<db::Decimal>(&v)) return *d;
-    if (const auto* i = std::get_if<std::int32_t>(&v)) return db::Decimal(*i);
-    if (const auto* r = std::get_if<double>(&v)) return report::amountOf(db::Value(*r));
-    return {};
+    return amountOf(row.values[field]);
+}
+
+db::Decimal DbfColumns::amount(const dbf::Record& record, std::size_t field) const {
+    if (!isNumeric(fields_.at(field))) return amountOf(value(record, field));
+    return record.number(field).value_or(db::Decimal{});
 }
 
 std::string DbfColumns::text(const dbf::Row& row, std::size_t field) const {
-    const auto* s = std::get_if<std::string>(&row.values[field]);
-    return s ? *s : std::string();
+    return textOf(row.values[field]);
+}
+
+std::string DbfColumns::text(const dbf::Record& record, std::size_t field) const {
+    return textOf(value(record, field));
+}
+
+std::string_view DbfColumns::storedText(const dbf::Record& record, std::size_t field) const {
+    const std::string_view bytes = record.bytes(field);
+    return text::trimBlanks(bytes.substr(0, bytes.find('\0')));
 }
 
 std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row, std::size_t field) const {
-    const auto* d = std::get_if<std::chrono::year_month_day>(&row.values[field]);
-    return d ? std::optional(*d) : std::nullopt;
+    return dateOf(row.values[field]);
 }
+
+std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Record& record,
+                                                            std::size_t field) const {
+    return dateOf(value(record, field));
+}
+
+namespace {
+
+std::string inPage(std::string stored, text::CodePage from, text::CodePage page) {
+    return page == from ? stored : text::decode(text::encode(stored, from), page);
+}
+
+}  // namespace
 
 std::string DbfColumns::textIn(const dbf::Row& row, std::size_t field, text::CodePage page) const {
-    const std::string stored = text(row, field);
-    return page == page_ ? stored : text::decode(text::encode(stored, page_), page);
+    return inPage(text(row, field), page_, page);
 }
 
-bool DbfColumns::flag(const dbf::Row& row, std::size_t field) const {
-    const auto* b = std::get_if<bool>(&row.values[field]);
-    return b && *b;
+std::string DbfColumns::textIn(const dbf::Record& record, std::size_t field, text::CodePage page) const {
+    return inPage(text(record, field), page_, page);
+}
+
+bool DbfColumns::flag(const dbf::Row& row, std::size_t field) const { return flagOf(row.values[field]); }
+
+bool DbfColumns::flag(const dbf::Record& record, std::size_t field) const {
+    return flagOf(value(record, field));
 }
 
 OutsideRows::OutsideRows(const std::filesystem::path& file, const std::vector<std::string>& fields)
-    : reader_(std::make_unique<dbf::Reader>(withStoredCase(file),
-                                            dbf::ReadOptions{.unmarkedPage = text::CodePage::Cp866,
-                                                             .memoPage = std::nullopt,
-                                                             .requireMemoFile = false,
-                                                             .fields = fields})),
-      header_(reader_->path(), dbf::Table{reader_->fields(), {}}, reader_->codePage()) {}
+    : reader_(outsideReader(file, fields)), header_(reader_->path(), reader_->fields(), reader_->codePage()) {}
 
 OutsideRows::~OutsideRows() = default;
 
 bool OutsideRows::next(dbf::Row& row) { return reader_->next(row); }
 
-DbfColumns OutsideRows::rest() {
-    dbf::Table table{reader_->fields(), {}};
-    table.rows.reserve(reader_->recordCount());
-    dbf::Row row;
-    while (reader_->next(row)) table.rows.push_back(std::move(row));
-    return DbfColumns(reader_->path(), std::move(table), reader_->codePage());
-}
+bool OutsideRows::next(dbf::Record& record) { return reader_->next(record); }
+
+DbfColumns OutsideRows::rest() { return DbfColumns(dbf::Records(std::move(reader_)), true); }
 
 DbfColumns readColumns(const std::filesystem::path& file) { return OutsideRows(file).rest(); }
 
 DbfColumns readColumns(const std::filesystem::path& file, const std::vector<std::string>& fields) {
     return OutsideRows(file, fields).rest();
+}
+
+DbfColumns readColumnsOnDemand(const std::filesystem::path& file) {
+    return DbfColumns(dbf::Records(outsideReader(file)), false);
 }
 
 std::string trim(std::string_view s) { return std::string(text::trimBlanks(s)); }

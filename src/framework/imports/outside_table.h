@@ -11,44 +11,75 @@
 #include <vector>
 
 #include "platform/db/decimal.h"
+#include "platform/dbf/reader.h"
 #include "platform/dbf/row.h"
 #include "platform/text/codepage.h"
 #include "platform/text/date.h"
 
-namespace pelt::dbf {
-class Reader;
-}
-
 namespace pelt::framework::imports {
 
+// The readings of the imports over a record, whether its fields were decoded when the table was read
+// (dbf::Row) or are decoded as they are read (dbf::Record).
 class DbfColumns {
 public:
-    DbfColumns(const std::filesystem::path& file, dbf::Table table, text::CodePage page);
+    // The fields of a table without its records.
+    DbfColumns(const std::filesystem::path& file, std::vector<dbf::Field> fields, text::CodePage page);
+    // The records of the block; with `decodeAll` every value is decoded (and checked) now.
+    DbfColumns(dbf::Records records, bool decodeAll);
+    ~DbfColumns();
+    DbfColumns(DbfColumns&&) noexcept;
+    DbfColumns& operator=(DbfColumns&&) noexcept;
 
-    const dbf::Table& table() const { return table_; }
+    const std::vector<dbf::Field>& fields() const { return fields_; }
+    text::CodePage codePage() const { return page_; }
+    // Every record with its values (decoded at the first call when the table was read on demand).
+    const dbf::Table& table() const;
+    // The records as stored; empty for the fields of a table without its records.
+    const dbf::Records& records() const;
     // Position of a field; an error naming the file and the field when the table lacks it.
     std::size_t at(std::string_view field) const;
 
     std::int64_t whole(const dbf::Row& row, std::size_t field) const;
+    std::int64_t whole(const dbf::Record& record, std::size_t field) const;
     db::Decimal amount(const dbf::Row& row, std::size_t field) const;
+    db::Decimal amount(const dbf::Record& record, std::size_t field) const;
     // Text as stored, trailing blanks kept as the reader gives them.
     std::string text(const dbf::Row& row, std::size_t field) const;
+    std::string text(const dbf::Record& record, std::size_t field) const;
+    // The stored bytes of a character field (the table's code page) without the blanks around them and
+    // what follows a zero byte: codes compared as bytes.
+    std::string_view storedText(const dbf::Record& record, std::size_t field) const;
     // The text as its stored bytes read in `page` (the table's own page gives text()).
     std::string textIn(const dbf::Row& row, std::size_t field, text::CodePage page) const;
+    std::string textIn(const dbf::Record& record, std::size_t field, text::CodePage page) const;
     std::optional<std::chrono::year_month_day> date(const dbf::Row& row, std::size_t field) const;
+    std::optional<std::chrono::year_month_day> date(const dbf::Record& record, std::size_t field) const;
     bool flag(const dbf::Row& row, std::size_t field) const;
+    bool flag(const dbf::Record& record, std::size_t field) const;
+
+    // The field's value, valid until the next reading of a record.
+    const dbf::Value& value(const dbf::Record& record, std::size_t field) const;
 
 private:
     std::filesystem::path file_;
-    dbf::Table table_;
+    std::vector<dbf::Field> fields_;
     text::CodePage page_;
+    std::unique_ptr<dbf::Records> records_;
+    mutable std::unique_ptr<dbf::Table> table_;
+    mutable dbf::Value scratch_;
 };
 
+// A numeric value as a whole number (0 for a blank or a value of another kind).
+std::int64_t wholeOf(const dbf::Value& value);
+
 // Reads the table (shared, read-only; its name in any letter case; texts in its marked code page, an
-// unmarked table in 866).
+// unmarked table in 866), every value decoded and checked.
 DbfColumns readColumns(const std::filesystem::path& file);
 // The same with only the named fields decoded; the others read as empty.
 DbfColumns readColumns(const std::filesystem::path& file, const std::vector<std::string>& fields);
+// The same with each field decoded only when a reading asks for it: a value that cannot be read fails
+// there, with a DbfError naming the file, the record and the field.
+DbfColumns readColumnsOnDemand(const std::filesystem::path& file);
 // The same record by record, for a table too large to hold: the table without rows (its fields and
 // page, for the readings), then each record in turn.
 class OutsideRows {
@@ -61,6 +92,8 @@ public:
     const DbfColumns& header() const { return header_; }
     // The next record into `row`; false after the last one.
     bool next(dbf::Row& row);
+    // The same without decoding its fields, which the readings of header() decode when asked.
+    bool next(dbf::Record& record);
     // The records not read yet, as a table read whole.
     DbfColumns rest();
 

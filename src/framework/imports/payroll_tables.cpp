@@ -33,12 +33,11 @@ std::vector<PayrollTableDecl>& catalogue() {
         std::vector<dbf::Field> backup = cardFields();
         backup.push_back(D("datay"));
         std::vector<PayrollTableDecl> tables{
-            decl(
-                "balans", "VORLEN_PATH_TO_BALANS", "balans.dbf",
-                {N("ndoc", 10), D("data"), D("datareg"), N("kol", 15, 2), N("cena", 12, 4), N("summe", 15, 2),
-                 C("bsdeb", 6), C("ssdeb", 2), C("bskre", 6), C("sskre", 2), N("kdodeb", 6), N("kdokre", 6),
-                 N("grupend", 6), N("grupenk", 6), N("spz", 6), C("what", 60), N("kdnu", 6), N("kfk", 8),
-                 N("stat", 6)}),
+            decl("balans", "VORLEN_PATH_TO_BALANS", "balans.dbf",
+                 {N("ndoc", 10), D("data"), D("datareg"), N("kol", 15, 2), N("cena", 12, 4),
+                  N("summe", 15, 2), C("bsdeb", 6), C("ssdeb", 2), C("bskre", 6), C("sskre", 2),
+                  N("kdodeb", 6), N("kdokre", 6), N("grupend", 6), N("grupenk", 6), N("spz", 6),
+                  C("what", 60), N("kdnu", 6), N("kfk", 8), N("stat", 6)}),
             decl("ostatok", "VORLEN_PATH_TO_OSTATOK", "ostatok.dbf",
                  {C("bs", 6), C("ss", 2), N("kdo", 6), D("datareg"), N("summedeb", 15, 2),
                   N("summekre", 15, 2), N("nreg", 6), N("stat", 6)}),
@@ -91,9 +90,10 @@ const DbfColumns& PayrollTables::operator[](std::string_view alias) const {
 }
 
 std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view> aliases,
-                                                          const std::filesystem::path& vuzIni) {
+                                                          const std::filesystem::path& vuzIni,
+                                                          bool onDemand) {
     std::vector<PayrollRead> tables;
-    for (std::string_view alias : aliases) tables.push_back({alias});
+    for (std::string_view alias : aliases) tables.push_back({.alias = alias, .onDemand = onDemand});
     return readPayrollTables(tables, vuzIni);
 }
 
@@ -115,10 +115,12 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const Payrol
                 OutsideRows rows(file, reads[i].fields);
                 for (const dbf::Field& f : table.fields) rows.header().at(f.name);
                 for (dbf::Row row; rows.next(row);) reads[i].each(rows.header(), row);
-                tables.tables_.emplace(std::string(reads[i].alias), rows.header());
+                tables.tables_.emplace(std::string(reads[i].alias),
+                                       DbfColumns(file, rows.header().fields(), rows.header().codePage()));
                 continue;
             }
-            DbfColumns columns = readColumns(file, reads[i].fields);
+            DbfColumns columns =
+                reads[i].onDemand ? readColumnsOnDemand(file) : readColumns(file, reads[i].fields);
             for (const dbf::Field& f : table.fields) columns.at(f.name);
             tables.tables_.emplace(std::string(reads[i].alias), std::move(columns));
         } catch (const dbf::DbfError& e) {

@@ -38,6 +38,8 @@ struct PayrollRead {
     std::string_view alias;
     std::vector<std::string> fields = {};
     std::function<void(const DbfColumns& table, const dbf::Row& row)> each = {};
+    // Each field decoded only when a reading asks for it (readColumnsOnDemand); not with `each`.
+    bool onDemand = false;
 };
 
 // The tables of one import, read whole and checked for their fields, by alias.
@@ -55,8 +57,11 @@ private:
 // Finds every table through vuz.ini, checks that it is there and can be opened, then reads it (shared,
 // no index, nothing written beside it). The first missing, locked or damaged table, or one that lacks
 // a field, is the stop that is given back.
+// With `onDemand`, the records are kept as stored and each field decoded when it is read
+// (readColumnsOnDemand): a value that cannot be read then throws dbf::DbfError from the reading.
 std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view> aliases,
-                                                          const std::filesystem::path& vuzIni);
+                                                          const std::filesystem::path& vuzIni,
+                                                          bool onDemand = false);
 // The same with only the named fields of each table decoded (every declared field is still required).
 std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const PayrollRead> tables,
                                                           const std::filesystem::path& vuzIni);

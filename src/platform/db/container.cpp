@@ -34,6 +34,7 @@ std::string uriOf(const std::filesystem::path& file, OpenMode mode) {
     }
     switch (mode) {
         case OpenMode::ReadOnly:
+        case OpenMode::ReadSource:
             return uri + "?mode=ro";
         case OpenMode::ReadWrite:
             return uri + "?mode=rw";
@@ -44,12 +45,13 @@ std::string uriOf(const std::filesystem::path& file, OpenMode mode) {
     return uri + "?mode=rwc";
 }
 
+bool readOnlyMode(OpenMode mode) { return mode == OpenMode::ReadOnly || mode == OpenMode::ReadSource; }
+
 void checkPresence(const std::filesystem::path& file, OpenMode mode, const ErrorScope& scope) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
     if (mode == OpenMode::Create && exists) scope.fail("файл уже існує");
-    if ((mode == OpenMode::ReadWrite || mode == OpenMode::ReadOnly) && !exists)
-        scope.fail("файлу не знайдено");
+    if ((mode == OpenMode::ReadWrite || readOnlyMode(mode)) && !exists) scope.fail("файлу не знайдено");
     if (exists && !std::filesystem::is_regular_file(file, ec)) scope.fail("це не файл");
 }
 
@@ -66,6 +68,14 @@ void guardAgainstStoredCode(sqlite3* db, const ErrorScope& scope) {
         scope.fail("не вдалося ввімкнути захищений режим бази даних");
 }
 
+// A source's statements are taken as the layer writes them until one fails: a quoted name that is no
+// column must fail, not read as a string.
+void refuseQuotedStrings(sqlite3* db, const ErrorScope& scope) {
+    int dml = 1;
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, &dml) != SQLITE_OK || dml != 0)
+        scope.fail("не вдалося ввімкнути захищений режим бази даних");
+}
+
 // Reads the schema (so that a file that is no database fails here) and sets the rollback journal.
 void prepareSchema(sqlite3* db, std::string_view schema, bool readOnly) {
     const ErrorScope scope = scopeOf(db, schema, {});
@@ -79,12 +89,13 @@ void prepareSchema(sqlite3* db, std::string_view schema, bool readOnly) {
 
 }  // namespace
 
-Container::Container(const std::filesystem::path& file, OpenMode mode) : path_(file) {
+Container::Container(const std::filesystem::path& file, OpenMode mode)
+    : path_(file), source_(mode == OpenMode::ReadSource) {
     const ErrorScope scope{file.string(), {}};
     checkPresence(file, mode, scope);
     const int flags =
         SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
-        (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        (readOnlyMode(mode) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const int rc = sqlite3_open_v2(uriOf(file, mode).c_str(), &db_, flags, nullptr);
     try {
         if (rc != SQLITE_OK) failSqlite(db_, rc, scope, "не вдалося відкрити базу даних");
@@ -92,7 +103,11 @@ Container::Container(const std::filesystem::path& file, OpenMode mode) : path_(f
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         guardAgainstStoredCode(db_, scope);
         registerMachineOrder(db_);
-        prepareSchema(db_, kMainSchema, mode == OpenMode::ReadOnly);
+        if (source_) {
+            refuseQuotedStrings(db_, scope);
+        } else {
+            prepareSchema(db_, kMainSchema, mode == OpenMode::ReadOnly);
+        }
     } catch (...) {
         sqlite3_close_v2(db_);
         throw;
@@ -129,7 +144,7 @@ void Container::attach(const std::filesystem::path& file, std::string_view alias
     st.bindText(2, alias);
     st.run();
     try {
-        prepareSchema(db_, alias, mode == OpenMode::ReadOnly);
+        prepareSchema(db_, alias, readOnlyMode(mode));
     } catch (...) {
         detach(alias);
         throw;

@@ -13,8 +13,12 @@ struct sqlite3;
 namespace pelt::db {
 
 enum class OpenMode {
-    ReadWrite,     // the file must exist
-    ReadOnly,      // the file must exist; every write fails
+    ReadWrite,  // the file must exist
+    ReadOnly,   // the file must exist; every write fails
+    // Read-only, for one pass over another organisation's file: nothing is read at opening (the first
+    // statement reads the schema and fails on a file that is no database), and the structure of its
+    // tables is taken as the layer makes it, read from the file only when a statement fails.
+    ReadSource,
     Create,        // the file must not exist yet
     OpenOrCreate,  // read-write, created when missing
 };
@@ -32,6 +36,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     bool readOnly(std::string_view schema = kMainSchema) const;
+    // Opened as ReadSource.
+    bool readsSource() const { return source_; }
 
     // Attaches another container under `alias` (letters, digits, "_"); not inside a transaction.
     // SQLite allows ten attached files.
@@ -65,6 +71,7 @@ private:
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     int depth_ = 0;
+    bool source_ = false;
 };
 
 }  // namespace pelt::db

@@ -12,14 +12,45 @@ bool isBlankKey(const Value& value) {
     return value.isEmpty() || (text != nullptr && text->find_first_not_of(' ') == std::string::npos);
 }
 
-std::string randomKey() {
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kKeyDigits = kGeneratedKeyLength - 1;
+
+std::mt19937_64& engine() {
     thread_local std::mt19937_64 engine{
         std::random_device{}() ^
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    return engine;
+}
+
+// The number of keys of the form, 36 to the ninth.
+constexpr std::uint64_t keySpace() {
+    std::uint64_t n = 1;
+    for (std::size_t i = 0; i < kKeyDigits; ++i) n *= kAlphabet.size();
+    return n;
+}
+
+// A start in the lower half of the keys, so that a run of keys from it never wraps around.
+std::uint64_t randomStart() {
+    return std::uniform_int_distribution<std::uint64_t>(0, keySpace() / 2)(engine());
+}
+
+// The key of that number, its digits in the order of the alphabet so that keys rise with it.
+std::string keyOf(std::uint64_t n) {
+    static constexpr std::string_view kRising = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string key(kGeneratedKeyLength, '_');
+    for (std::size_t i = kGeneratedKeyLength - 1; i > 0; --i, n /= kRising.size())
+        key[i] = kRising[n % kRising.size()];
+    return key;
+}
+
+}  // namespace
+
+std::string randomKey() {
     std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
     std::string key = "_";
-    while (key.size() < kGeneratedKeyLength) key += kAlphabet[pick(engine)];
+    while (key.size() < kGeneratedKeyLength) key += kAlphabet[pick(engine())];
     return key;
 }
 
@@ -28,15 +59,17 @@ KeyGenerator::KeyGenerator(sqlite3* db, std::string_view schema, std::string_vie
     : exists_(db,
               fmt::format("SELECT 1 FROM {}.{} WHERE {} = ?1", quoteIdent(schema), quoteIdent(table),
                           quoteIdent(field)),
-              scopeOf(db, schema, table)) {}
+              scopeOf(db, schema, table)),
+      next_(randomStart()) {}
 
 std::string KeyGenerator::next() {
     for (;;) {
-        std::string key = randomKey();
+        std::string key = keyOf(next_++);
         exists_.bindText(1, key);
         const bool taken = exists_.step();
         exists_.reset();
         if (!taken) return key;
+        next_ = randomStart();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Generated unique keys: "_" followed by nine capital Latin letters or digits.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,9 @@ bool isBlankKey(const Value& value);
 // A random key of that form.
 std::string randomKey();
 
-// Keys that no row of one table holds in its key field, marked rows included.
+// Keys that no row of one table holds in its key field, marked rows included. They rise one after
+// another from a random start, so that rows added together land side by side in the key's index; a key
+// some row holds already draws a new start.
 class KeyGenerator {
 public:
     KeyGenerator(sqlite3* db, std::string_view schema, std::string_view table, std::string_view field);
@@ -24,6 +27,7 @@ public:
 
 private:
     Statement exists_;
+    std::uint64_t next_;
 };
 
 }  // namespace pelt::db

@@ -59,14 +59,29 @@ bool Cursor::next() {
 Table::Table(Container& container, TableDecl decl, std::string schema)
     : container_(&container), decl_(std::move(decl)), schema_(std::move(schema)), layout_(layoutOf(decl_)) {
     decl_.validate(scope());
+    if (container.readsSource() && schema_ == kMainSchema) {
+        hasMark_ = true;
+        recnoSql_ = quoteIdent(kRecnoColumn);
+    } else {
+        readStructure();
+    }
+}
+
+bool Table::readStructure() const {
     const auto columns = storedColumns(container_->handle(), schema_, decl_.name);
     if (columns.empty()) scope().fail("таблиці немає в базі даних");
     bool hasRecno = false;
+    bool hasMark = false;
     for (const StoredColumn& c : columns) {
         hasRecno = hasRecno || sameName(c.name, kRecnoColumn);
-        hasMark_ = hasMark_ || sameName(c.name, kDeletedColumn);
+        hasMark = hasMark || sameName(c.name, kDeletedColumn);
     }
-    recnoSql_ = hasRecno ? quoteIdent(kRecnoColumn) : std::string("rowid");
+    std::string recnoSql = hasRecno ? quoteIdent(kRecnoColumn) : std::string("rowid");
+    const bool changed = hasMark != hasMark_ || recnoSql != recnoSql_;
+    structureRead_ = true;
+    hasMark_ = hasMark;
+    recnoSql_ = std::move(recnoSql);
+    return changed;
 }
 
 Table Table::stored(Container& container, std::string_view name, std::string schema) {
@@ -108,8 +123,17 @@ std::string Table::whereClause(const Query& query) const {
     return clause;
 }
 
-std::unique_ptr<Statement> Table::prepare(const std::string& sql, const Query& query) const {
-    auto st = std::make_unique<Statement>(container_->handle(), sql, scope());
+std::unique_ptr<Statement> Table::prepare(const std::function<std::string()>& sql, const Query& query) const {
+    std::unique_ptr<Statement> st;
+    try {
+        st = std::make_unique<Statement>(container_->handle(), sql(), scope());
+    } catch (const DbError&) {
+        // Only an error in the statement itself (no such table or column) can be the structure's.
+        if (structureRead_ || (sqlite3_extended_errcode(container_->handle()) & 0xFF) != SQLITE_ERROR ||
+            !readStructure())
+            throw;
+        st = std::make_unique<Statement>(container_->handle(), sql(), scope());
+    }
     std::vector<bool> bound(static_cast<std::size_t>(st->parameterCount()) + 1, false);
     std::string scratch;
     for (const Param& param : query.params) {
@@ -217,18 +241,19 @@ std::optional<Record> Table::get(std::int64_t recno) const {
 }
 
 Cursor Table::select(const Query& query) const& {
-    std::string order = recnoSql_;
+    std::string order;  // the record number follows
     if (!query.order.empty()) {
         const TagDecl* tag = decl_.findTag(query.order);
         if (tag == nullptr) scope().fail(fmt::format("немає тегу «{}»", query.order));
-        order.clear();
         for (const std::string& f : tag->fields) order += orderTerm(decl_.field(f)) + ", ";
-        order += recnoSql_;
     }
     std::vector<std::size_t> read = fieldsRead(query);
-    auto statement = prepare(fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(read), qualifiedName(),
-                                         whereClause(query), order),
-                             query);
+    auto statement = prepare(
+        [&] {
+            return fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(read), qualifiedName(),
+                               whereClause(query), order + recnoSql_);
+        },
+        query);
     return Cursor(*this, std::move(statement), std::move(read));
 }
 
@@ -240,7 +265,8 @@ std::vector<Record> Table::fetch(const Query& query) const {
 }
 
 std::int64_t Table::count(const Query& query) const {
-    auto st = prepare(fmt::format("SELECT count(*) FROM {}{}", qualifiedName(), whereClause(query)), query);
+    auto st = prepare(
+        [&] { return fmt::format("SELECT count(*) FROM {}{}", qualifiedName(), whereClause(query)); }, query);
     st->step();
     return st->columnInt(0);
 }
@@ -250,7 +276,10 @@ Decimal Table::sum(std::string_view field, const Query& query) const {
     if (!f.isScaled() && f.type != FieldType::Integer)
         scope().fail(fmt::format("поле «{}» не є сумою", f.name));
     auto st = prepare(
-        fmt::format("SELECT sum({}) FROM {}{}", quoteIdent(f.name), qualifiedName(), whereClause(query)),
+        [&] {
+            return fmt::format("SELECT sum({}) FROM {}{}", quoteIdent(f.name), qualifiedName(),
+                               whereClause(query));
+        },
         query);
     st->step();
     const Value total = decodeField(*st, 0, f);
@@ -280,9 +309,12 @@ std::int64_t Table::markDeleted(const Query& query) {
     requireMark();
     Query unmarked = query;
     unmarked.withDeleted = false;
-    return prepare(fmt::format("UPDATE {} SET {} = 1{}", qualifiedName(), quoteIdent(kDeletedColumn),
-                               whereClause(unmarked)),
-                   unmarked)
+    return prepare(
+               [&] {
+                   return fmt::format("UPDATE {} SET {} = 1{}", qualifiedName(), quoteIdent(kDeletedColumn),
+                                      whereClause(unmarked));
+               },
+               unmarked)
         ->run();
 }
 

@@ -2,6 +2,7 @@
 // Rows of one table of a container: insert, update by record number, select with a condition over
 // bound parameters, iteration in record-number or tag order, deletion marks, packing and zapping.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,7 +65,9 @@ private:
 
 class Table {
 public:
-    // The table must exist (ensureTable creates it from a declaration).
+    // The table must exist (ensureTable creates it from a declaration). In a container opened as
+    // ReadSource the table is taken to have the layer's hidden columns; its stored columns are read
+    // only when a statement fails, and a missing table fails then.
     Table(Container& container, TableDecl decl, std::string schema = "main");
     // The table as the container stores it, for tables without a declaration in code.
     static Table stored(Container& container, std::string_view name, std::string schema = "main");
@@ -116,8 +119,12 @@ public:
     const std::shared_ptr<const Layout>& layout() const { return layout_; }
 
 private:
+    // Reads which hidden columns the stored table has; false when they are those it was taken to have.
+    bool readStructure() const;
     std::string whereClause(const Query& query) const;
-    std::unique_ptr<Statement> prepare(const std::string& sql, const Query& query) const;
+    // The statement `sql` gives, with the query's parameters bound. A statement of a table whose
+    // structure was taken as declared that fails is made again once the stored structure is read.
+    std::unique_ptr<Statement> prepare(const std::function<std::string()>& sql, const Query& query) const;
     void setMark(std::int64_t recno, bool deleted);
     void requireMark() const;
     std::string selectList(const std::vector<std::size_t>& read) const;
@@ -127,8 +134,10 @@ private:
     TableDecl decl_;
     std::string schema_;
     std::shared_ptr<const Layout> layout_;
-    bool hasMark_ = false;
-    std::string recnoSql_;
+    // What the stored structure gives, or (until a statement fails) is taken to give.
+    mutable bool structureRead_ = false;
+    mutable bool hasMark_ = false;
+    mutable std::string recnoSql_;
     std::unique_ptr<Statement> insertAll_;
     // UPDATE statements by their text, prepared once for the updates of one field list after another.
     std::map<std::string, std::unique_ptr<Statement>> updates_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "platform/dbf/byte_decoder.h"
 #include "platform/dbf/code_page_mark.h"
@@ -21,6 +22,18 @@ std::uint64_t tableSize(const std::filesystem::path& path) {
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) throw DbfError(path, "не вдалося відкрити таблицю (немає файлу або доступу до нього)");
     return size;
+}
+
+// Reads records from number `first` on into `bytes`, as many as it holds; DbfError when the file is cut.
+void readRecords(std::ifstream& in, const TableHeader& header, const std::filesystem::path& path,
+                 std::uint32_t first, std::vector<char>& bytes) {
+    const std::size_t length = header.recordLength;
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(header.headerLength + std::uint64_t{first - 1} * length));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+        throw DbfError(path, fmt::format("файл обрізано: запису {} немає",
+                                         first + static_cast<std::uint64_t>(in.gcount()) / length));
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -94,59 +107,111 @@ void Reader::fill(std::uint32_t number) {
         std::max<std::size_t>(1, kChunkBytes / length), header_.recordCount - number + 1));
     chunkCount_ = 0;
     chunk_.resize(std::size_t{count} * length);
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(header_.headerLength + std::uint64_t{number - 1} * length));
-    in_.read(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
-    if (in_.gcount() != static_cast<std::streamsize>(chunk_.size()))
-        throw DbfError(path_, fmt::format("файл обрізано: запису {} немає",
-                                          number + static_cast<std::uint64_t>(in_.gcount()) / length));
+    readRecords(in_, header_, path_, number, chunk_);
     chunkFirst_ = number;
     chunkCount_ = count;
 }
 
-bool Reader::next(Row& row) {
+bool Reader::next(Record& record) {
     if (nextNumber_ > header_.recordCount) return false;
     const std::uint32_t number = nextNumber_++;
     if (number < chunkFirst_ || number - chunkFirst_ >= chunkCount_) fill(number);
     current_ = chunk_.data() + std::size_t{number - chunkFirst_} * header_.recordLength;
-    row.number = number;
-    row.deleted = current_[0] != kLiveMark;
+    record = Record(this, current_, number);
+    return true;
+}
+
+bool Reader::next(Row& row) {
+    Record record;
+    if (!next(record)) return false;
+    row.number = record.number();
+    row.deleted = record.deleted();
     row.values.resize(fields_.size());
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (!skipped_.empty() && skipped_[i]) {
+        if (!skipped_.empty() && skipped_[i])
             row.values[i] = Value();
-            continue;
-        }
-        try {
-            decodeField(i, rawField(i), row.values[i]);
-        } catch (const ValueError& e) {
-            throw DbfError(path_, fmt::format("запис {}, поле {}: {}", number, fields_[i].name, e.what()));
-        }
+        else
+            record.decode(i, row.values[i]);
     }
     return true;
 }
 
-void Reader::decodeField(std::size_t index, std::string_view bytes, Value& out) {
-    const Field& field = fields_[index];
-    if (field.type != FieldType::Memo) {
-        decodeValue(field, bytes, *text_, out);
-        return;
-    }
-    std::string data = memo_ ? memo_->read(decodeMemoBlock(bytes)) : std::string();
-    if (field.binary) {
-        out = std::move(data);
-    } else if (auto* s = std::get_if<std::string>(&out)) {
-        memoText_->decode(data, *s);
-    } else {
-        out = memoText_->decode(data);
+void Reader::decodeField(const char* record, std::uint32_t number, std::size_t index, Value& out) const {
+    const Field& field = fields_.at(index);
+    const std::string_view bytes = fieldBytes(record, index);
+    try {
+        if (field.type != FieldType::Memo) {
+            decodeValue(field, bytes, *text_, out);
+            return;
+        }
+        std::string data = memo_ ? memo_->read(decodeMemoBlock(bytes)) : std::string();
+        if (field.binary) {
+            out = std::move(data);
+        } else if (auto* s = std::get_if<std::string>(&out)) {
+            memoText_->decode(data, *s);
+        } else {
+            out = memoText_->decode(data);
+        }
+    } catch (const ValueError& e) {
+        failField(number, index, e);
     }
 }
 
-std::string_view Reader::rawField(std::size_t index) const {
-    if (!current_) return {};
-    const StoredField& stored = header_.fields.at(index);
-    return {current_ + stored.offset, static_cast<std::size_t>(stored.field.width)};
+std::optional<db::Decimal> Reader::decodeNumber(const char* record, std::uint32_t number,
+                                                std::size_t index) const {
+    const Field& field = fields_.at(index);
+    if (field.type != FieldType::Numeric && field.type != FieldType::Float)
+        throw std::logic_error("not a numeric field");
+    try {
+        return dbf::decodeNumber(field, fieldBytes(record, index), *text_);
+    } catch (const ValueError& e) {
+        failField(number, index, e);
+    }
 }
+
+void Reader::failField(std::uint32_t number, std::size_t index, const std::exception& e) const {
+    throw DbfError(path_, fmt::format("запис {}, поле {}: {}", number, fields_[index].name, e.what()));
+}
+
+std::string_view Reader::fieldBytes(const char* record, std::size_t index) const {
+    const StoredField& stored = header_.fields.at(index);
+    return {record + stored.offset, static_cast<std::size_t>(stored.field.width)};
+}
+
+std::string_view Reader::rawField(std::size_t index) const {
+    return current_ ? fieldBytes(current_, index) : std::string_view();
+}
+
+std::vector<char> Reader::readRest(std::uint32_t& first) {
+    first = nextNumber_;
+    const std::size_t length = header_.recordLength;
+    const std::uint64_t count = header_.recordCount >= first ? header_.recordCount - first + 1 : 0;
+    std::vector<char> bytes(count * length);
+    readRecords(in_, header_, path_, first, bytes);
+    nextNumber_ = header_.recordCount + 1;
+    current_ = nullptr;
+    return bytes;
+}
+
+std::string_view Record::bytes(std::size_t field) const { return reader_->fieldBytes(bytes_, field); }
+
+void Record::decode(std::size_t field, Value& out) const {
+    reader_->decodeField(bytes_, number_, field, out);
+}
+
+std::optional<db::Decimal> Record::number(std::size_t field) const {
+    return reader_->decodeNumber(bytes_, number_, field);
+}
+
+Records::Records(std::unique_ptr<Reader> reader)
+    : reader_(std::move(reader)), length_(reader_->header_.recordLength) {
+    bytes_ = reader_->readRest(first_);
+    count_ = length_ == 0 ? 0 : bytes_.size() / length_;
+}
+
+Records::~Records() = default;
+Records::Records(Records&&) noexcept = default;
+Records& Records::operator=(Records&&) noexcept = default;
 
 Table readAll(const std::filesystem::path& path, ReadOptions options) {
     Reader reader(path, options);

@@ -21,6 +21,7 @@ namespace pelt::dbf {
 
 class ByteDecoder;
 class MemoReader;
+class Reader;
 
 struct ReadOptions {
     // Page of a table whose header has no code-page mark.
@@ -31,6 +32,32 @@ struct ReadOptions {
     bool requireMemoFile = true;
     // The fields decoded, by name in any letter case; none named: every field. The others read as empty.
     std::vector<std::string> fields = {};
+};
+
+// One record as it is stored; a field is decoded only when it is asked for. Valid while the reader or
+// the record block that gave it lives; one from Reader::next only until the reader reads another.
+class Record {
+public:
+    Record() = default;
+
+    std::uint32_t number() const { return number_; }
+    bool deleted() const { return bytes_ != nullptr && bytes_[0] != kLiveMark; }
+    // The stored bytes of a field.
+    std::string_view bytes(std::size_t field) const;
+    // Decodes a field into `out`, reusing its text; throws DbfError naming the record and the field.
+    void decode(std::size_t field, Value& out) const;
+    // The number of a numeric (N or F) field, read straight from its bytes; nullopt when it is blank.
+    std::optional<db::Decimal> number(std::size_t field) const;
+
+private:
+    friend class Reader;
+    friend class Records;
+    Record(const Reader* reader, const char* bytes, std::uint32_t number)
+        : reader_(reader), bytes_(bytes), number_(number) {}
+
+    const Reader* reader_ = nullptr;
+    const char* bytes_ = nullptr;
+    std::uint32_t number_ = 0;
 };
 
 class Reader {
@@ -57,15 +84,27 @@ public:
     // Reads the next record into `row` (reusing its storage); false after the last one. A value that
     // cannot be read throws DbfError naming the record and field; the walk can go on with the next record.
     bool next(Row& row);
+    // The next record without decoding any field; false after the last one.
+    bool next(Record& record);
     // Makes record `number` (1 to recordCount() + 1) the one next() reads.
     void seek(std::uint32_t number);
     // The stored bytes of a field of the record last read by next(); empty before the first.
     std::string_view rawField(std::size_t index) const;
 
 private:
+    friend class Record;
+    friend class Records;
+
     void fill(std::uint32_t number);
     void openMemo();
-    void decodeField(std::size_t index, std::string_view bytes, Value& out);
+    // The record's field decoded into `out`; DbfError naming the record and the field.
+    void decodeField(const char* record, std::uint32_t number, std::size_t index, Value& out) const;
+    std::optional<db::Decimal> decodeNumber(const char* record, std::uint32_t number,
+                                            std::size_t index) const;
+    [[noreturn]] void failField(std::uint32_t number, std::size_t index, const std::exception& e) const;
+    std::string_view fieldBytes(const char* record, std::size_t index) const;
+    // The records not read yet, in one block; `first` gets the number of the first.
+    std::vector<char> readRest(std::uint32_t& first);
 
     std::filesystem::path path_;
     ReadOptions options_;
@@ -82,6 +121,45 @@ private:
     std::uint32_t chunkCount_ = 0;
     std::uint32_t nextNumber_ = 1;
     const char* current_ = nullptr;
+};
+
+// The records a reader has not read yet, read in one block; each field is decoded only when asked.
+class Records {
+public:
+    explicit Records(std::unique_ptr<Reader> reader);
+    ~Records();
+    Records(Records&&) noexcept;
+    Records& operator=(Records&&) noexcept;
+
+    const Reader& reader() const { return *reader_; }
+    std::size_t size() const { return count_; }
+    Record operator[](std::size_t i) const {
+        return {reader_.get(), bytes_.data() + i * length_, first_ + static_cast<std::uint32_t>(i)};
+    }
+
+    class Iterator {
+    public:
+        Iterator(const Records* records, std::size_t at) : records_(records), at_(at) {}
+        Record operator*() const { return (*records_)[at_]; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const Records* records_;
+        std::size_t at_;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, count_}; }
+
+private:
+    std::unique_ptr<Reader> reader_;
+    std::vector<char> bytes_;
+    std::uint32_t first_ = 1;
+    std::size_t length_ = 0;
+    std::size_t count_ = 0;
 };
 
 // Every record of the table.

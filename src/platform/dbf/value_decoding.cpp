@@ -85,20 +85,8 @@ void put(Value& out, T value) {
 }
 
 void number(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out) {
-    const std::string_view t = trimmed(bytes);
-    if (t.empty()) return put(out, std::monostate{});
-    const int scale = std::min(field.decimals, db::Decimal::kMaxScale);
-    if (const auto d = storedNumber(t, scale)) return put(out, *d);
-    try {
-        if (const auto d = db::Decimal::parse(t)) return put(out, d->rescaled(scale));
-        double v = 0;
-        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (ec == std::errc() && end == t.data() + t.size())
-            return put(out, db::Decimal::fromDouble(v, scale));
-    } catch (const db::DecimalError&) {
-        throw ValueError(fmt::format("завелике число \"{}\"", text.decode(t)));
-    }
-    throw ValueError(fmt::format("некоректне число \"{}\"", text.decode(t)));
+    if (const auto d = decodeNumber(field, bytes, text)) return put(out, *d);
+    put(out, std::monostate{});
 }
 
 Value date(std::string_view bytes, const ByteDecoder& text) {
@@ -144,6 +132,22 @@ Value dateTime(const char* p) {
 }
 
 }  // namespace
+
+std::optional<db::Decimal> decodeNumber(const Field& field, std::string_view bytes, const ByteDecoder& text) {
+    const std::string_view t = trimmed(bytes);
+    if (t.empty()) return std::nullopt;
+    const int scale = std::min(field.decimals, db::Decimal::kMaxScale);
+    if (const auto d = storedNumber(t, scale)) return d;
+    try {
+        if (const auto d = db::Decimal::parse(t)) return d->rescaled(scale);
+        double v = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (ec == std::errc() && end == t.data() + t.size()) return db::Decimal::fromDouble(v, scale);
+    } catch (const db::DecimalError&) {
+        throw ValueError(fmt::format("завелике число \"{}\"", text.decode(t)));
+    }
+    throw ValueError(fmt::format("некоректне число \"{}\"", text.decode(t)));
+}
 
 void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out) {
     switch (field.type) {

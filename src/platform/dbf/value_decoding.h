@@ -1,6 +1,7 @@
 #pragma once
 // Stored field bytes to values.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/dbf/byte_decoder.h"
@@ -12,6 +13,9 @@ namespace pelt::dbf {
 // Decodes a field of any type but M into `out` (reusing its text buffer); throws ValueError.
 // Text loses trailing blanks and everything from a zero byte on; a letter of no known type reads as text.
 void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out);
+
+// The number of a numeric (N or F) field, as decodeValue gives it; nullopt when the field is blank.
+std::optional<db::Decimal> decodeNumber(const Field& field, std::string_view bytes, const ByteDecoder& text);
 
 // The memo block number a memo field holds: 4 bytes binary or 10 digits; 0 for no memo.
 std::uint32_t decodeMemoBlock(std::string_view bytes);

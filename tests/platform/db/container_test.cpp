@@ -78,6 +78,61 @@ TEST_F(ContainerTest, ReadOnlyContainerRefusesWrites) {
     EXPECT_TRUE(db.readOnly());
 }
 
+// A source is opened without reading anything; what is wrong with the file or its table shows when it
+// is read, naming the file, and a table made outside the layer is read all the same.
+TEST_F(ContainerTest, ASourceFailsWhenItIsReadAndReadsTablesMadeOutsideTheLayer) {
+    const TableDecl org{"org", {C("napos", 20), N("kod", 4, 0)}};
+    const auto good = folder / "good.db";
+    {
+        Container db(good, OpenMode::Create);
+        ensureTable(db, org);
+        Table(db, org).insert({{"napos", "Моя"}, {"kod", 7}});
+        Table(db, org).insert({{"napos", "Друга"}, {"kod", 8}});
+        Table(db, org).markDeleted(2);
+        testing::rawSql(db, "CREATE TABLE plain (napos TEXT, kod INTEGER)");
+        testing::rawSql(db, "INSERT INTO plain VALUES ('Чужа', 9)");
+    }
+    std::ofstream(folder / "notes.db")
+        << "не база даних, просто текст у файлі, достатньо довгий для заголовка";
+    struct Case {
+        const char* file;
+        TableDecl decl;
+        const char* message;
+    };
+    const Case failing[] = {
+        {"notes.db", org, "не є базою даних"},
+        {"good.db", TableDecl{"zachto", {C("napos", 20)}}, "таблиці немає в базі даних"},
+        {"good.db", TableDecl{"org", {C("napos", 20), N("kpk", 8, 0)}}, "kpk"},
+    };
+    for (const Case& c : failing) {
+        Container source(folder / c.file, OpenMode::ReadSource);
+        const Table table(source, c.decl);
+        try {
+            table.fetch();
+            ADD_FAILURE() << c.file << " " << c.decl.name << " was read";
+        } catch (const DbError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.file));
+            EXPECT_THAT(e.what(), HasSubstr(c.message));
+        }
+    }
+    Container source(good, OpenMode::ReadSource);
+    EXPECT_TRUE(source.readOnly());
+    Table table(source, org);
+    const auto rows = table.fetch();
+    ASSERT_EQ(rows.size(), 1U) << "the marked row stays hidden";
+    EXPECT_EQ(rows[0]["napos"].text(), "Моя");
+    EXPECT_EQ(table.count({.withDeleted = true}), 2);
+    EXPECT_THAT(
+        [&] {
+            table.insert({{"napos", "Ще"}});
+        },
+        ::testing::ThrowsMessage<DbError>(HasSubstr("лише для читання")));
+    const auto plain = Table(source, TableDecl{"plain", {C("napos", 20), N("kod", 4, 0)}}).fetch();
+    ASSERT_EQ(plain.size(), 1U);
+    EXPECT_EQ(plain[0]["napos"].text(), "Чужа");
+    EXPECT_EQ(plain[0].recno(), 1);
+}
+
 TEST_F(ContainerTest, TablesListsCallersTablesInCreationOrderAndDropForgetsThem) {
     Container db(folder / "kazna.db", OpenMode::Create);
     for (const char* name : {"zachto", "Form2", "adi_tp"})

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, DbfDamagedFile, ::testing::ValuesIn(damages()), 
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 });
+
+// Records read on demand give the values a whole read gives; a damaged value fails only when its field
+// is decoded, naming the file, the record and the field, and the other fields stay readable.
+TEST(DbfDamagedFile, ARecordDecodesAFieldWhenAskedAndFailsOnlyOnADamagedOne) {
+    test::TempDir dir;
+    const auto table = dir / "lazy.dbf";
+    writeTable(table, sampleFields(), sampleRows(), {CodePage::Cp866, MemoFormat::Dbt});
+    const Table whole = readAll(table);
+    const Records records(std::make_unique<Reader>(table));
+    ASSERT_EQ(records.size(), whole.rows.size());
+    std::size_t at = 0;
+    for (const Record r : records) {
+        EXPECT_EQ(r.number(), whole.rows[at].number);
+        EXPECT_EQ(r.deleted(), whole.rows[at].deleted);
+        for (std::size_t f = 0; f < sampleFields().size(); ++f) {
+            Value v;
+            r.decode(f, v);
+            EXPECT_EQ(v, whole.rows[at].values[f]) << at << " " << f;
+        }
+        ++at;
+    }
+    EXPECT_EQ(records[0].bytes(1), "   10.50");
+
+    std::string bytes = test::readBytes(table);
+    setByte(bytes, 193 + 12, 'x');  // the sum of the first record
+    test::writeBytes(table, bytes);
+    Reader reader(table);
+    Record first;
+    ASSERT_TRUE(reader.next(first));
+    Value name;
+    first.decode(0, name);
+    EXPECT_EQ(name, Value(std::string("Євген")));
+    try {
+        Value sum;
+        first.decode(1, sum);
+        FAIL() << "a damaged number was read";
+    } catch (const DbfError& e) {
+        EXPECT_EQ(e.file(), table);
+        EXPECT_NE(std::string(e.what()).find("запис 1, поле SUM"), std::string::npos) << e.what();
+    }
+}
 
 TEST(DbfDamagedFile, MissingMemoFileIsAnErrorUnlessAllowed) {
     test::TempDir dir;

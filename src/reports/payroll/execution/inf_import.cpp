@@ -7,6 +7,8 @@
 #include "framework/imports/payroll_tables.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
+#include "platform/dbf/dbf_error.h"
+#include "platform/text/codepage.h"
 #include "platform/text/trim.h"
 
 namespace pelt::reports::payroll::execution {
@@ -32,14 +34,16 @@ struct ImportedRow {
     std::array<db::Decimal, 23> n{};  // n[1] to n[22]
 };
 
-// A field of a table found once, read in every row.
+// A field of a table found once, decoded in each record it is read in.
 class Column {
 public:
     Column(const DbfColumns& t, std::string_view field) : t_(&t), at_(t.at(field)) {}
-    std::int64_t code(const dbf::Row& r) const { return framework::imports::codeOf(*t_, r, at_); }
-    std::string text(const dbf::Row& r) const { return std::string(text::trimBlanks(t_->text(r, at_))); }
-    db::Decimal amount(const dbf::Row& r) const { return t_->amount(r, at_); }
-    bool within(const dbf::Row& r, const InfPeriod& range) const {
+    std::int64_t code(const dbf::Record& r) const { return framework::imports::codeOf(*t_, r, at_); }
+    std::string text(const dbf::Record& r) const { return std::string(text::trimBlanks(t_->text(r, at_))); }
+    // The trimmed text as stored, in the table's code page.
+    std::string_view stored(const dbf::Record& r) const { return t_->storedText(r, at_); }
+    db::Decimal amount(const dbf::Record& r) const { return t_->amount(r, at_); }
+    bool within(const dbf::Record& r, const InfPeriod& range) const {
         const auto d = t_->date(r, at_);
         if (!d) return false;
         const text::Date day{static_cast<int>(d->year()), static_cast<int>(static_cast<unsigned>(d->month())),
@@ -52,23 +56,46 @@ private:
     std::size_t at_;
 };
 
-AccountKey accountKey(const Column& account, const Column& sub, const dbf::Row& r) {
-    return {account.text(r), sub.text(r)};
-}
+// The list's accounts as a table of `page` stores them, compared with its bytes; an entry the page
+// cannot hold matches no record.
+class StoredAccounts {
+public:
+    StoredAccounts(const std::set<AccountKey>& accounts, text::CodePage page) {
+        for (const auto& [account, sub] : accounts) {
+            try {
+                keys_.insert(keyOf(text::encode(account, page), text::encode(sub, page)));
+            } catch (const text::CodePageError&) {
+            }
+        }
+    }
+    bool contains(const Column& account, const Column& sub, const dbf::Record& r) const {
+        return keys_.contains(keyOf(account.stored(r), sub.stored(r)));
+    }
+
+private:
+    static std::string keyOf(std::string_view account, std::string_view sub) {
+        std::string key(account);
+        key.push_back('\0');
+        key.append(sub);
+        return key;
+    }
+
+    std::set<std::string, std::less<>> keys_;
+};
 
 std::map<std::int64_t, std::string> departments(const DbfColumns& sotd) {
     std::map<std::int64_t, std::string> names;
     const Column kdo(sotd, "kdo"), no(sotd, "no");
-    for (const dbf::Row& r : sotd.table().rows)
-        if (!r.deleted) names.emplace(kdo.code(r), no.text(r));
+    for (const dbf::Record r : sotd.records())
+        if (!r.deleted()) names.emplace(kdo.code(r), no.text(r));
     return names;
 }
 
 std::map<std::int64_t, Source> sources(const DbfColumns& ist) {
     std::map<std::int64_t, Source> all;
     const Column kist(ist, "kist"), fond(ist, "fond"), kfk(ist, "kfk");
-    for (const dbf::Row& r : ist.table().rows)
-        if (!r.deleted) all.emplace(kist.code(r), Source{fond.code(r), kfk.code(r)});
+    for (const dbf::Record r : ist.records())
+        if (!r.deleted()) all.emplace(kist.code(r), Source{fond.code(r), kfk.code(r)});
     return all;
 }
 
@@ -83,8 +110,9 @@ void addPostings(const PayrollTables& tables, const InfLists& lists, const InfPe
     const Column kdodeb(b, "kdodeb"), kfkOf(b, "kfk"), spzOf(b, "spz"), stat(b, "stat"), data(b, "data"),
         bskre(b, "bskre"), sskre(b, "sskre"), bsdeb(b, "bsdeb"), ssdeb(b, "ssdeb"), kdnuOf(b, "kdnu"),
         summeOf(b, "summe"), ndocOf(b, "ndoc");
-    for (const dbf::Row& r : b.table().rows) {
-        if (r.deleted) continue;
+    const StoredAccounts accounts(lists.accounts, b.codePage());
+    for (const dbf::Record r : b.records()) {
+        if (r.deleted()) continue;
         const std::int64_t kdo = kdodeb.code(r), kfk = kfkOf.code(r), spz = spzOf.code(r);
         if (kfk == 0 || (spz != 2111 && spz != 2120)) continue;
         const auto dept = names.find(kdo);
@@ -94,9 +122,9 @@ void addPostings(const PayrollTables& tables, const InfLists& lists, const InfPe
         bool creditListed = false, charges = false;
         if (spz == 2120) {
             const std::int64_t kdnu = kdnuOf.code(r);
-            creditListed = lists.accounts.contains(accountKey(bskre, sskre, r));
-            charges = (kdnu == 66100 || kdnu == 66102) &&
-                      (creditListed || lists.accounts.contains(accountKey(bsdeb, ssdeb, r)));
+            creditListed = accounts.contains(bskre, sskre, r);
+            charges =
+                (kdnu == 66100 || kdnu == 66102) && (creditListed || accounts.contains(bsdeb, ssdeb, r));
             if (!charges) continue;
         }
         ImportedRow& row = out.rows[{kfk, kdo}];
@@ -117,11 +145,12 @@ void addBalances(const PayrollTables& tables, const InfLists& lists, const InfPe
     const DbfColumns& o = tables["ostatok"];
     const Column nreg(o, "nreg"), datareg(o, "datareg"), stat(o, "stat"), bs(o, "bs"), ss(o, "ss"),
         kdo(o, "kdo"), debit(o, "summedeb"), credit(o, "summekre");
-    for (const dbf::Row& r : o.table().rows) {
-        if (r.deleted || nreg.code(r) != 2120 || !datareg.within(r, range)) continue;
+    const StoredAccounts accounts(lists.accounts, o.codePage());
+    for (const dbf::Record r : o.records()) {
+        if (r.deleted() || nreg.code(r) != 2120 || !datareg.within(r, range)) continue;
         const auto source = ist.find(stat.code(r));
         if (source == ist.end() || source->second.kfk == 0) continue;
-        if (!lists.accounts.contains(accountKey(bs, ss, r))) continue;
+        if (!accounts.contains(bs, ss, r)) continue;
         const auto row = out.rows.find({source->second.kfk, kdo.code(r)});
         if (row == out.rows.end()) continue;
         row->second.n[19] += debit.amount(r) - credit.amount(r);
@@ -173,7 +202,7 @@ InfImportResult runInfImport(db::Table& table, const InfPeriod& report, const In
                              const std::vector<std::string>& values, const std::filesystem::path& vuzIni) {
     auto lists = readInfLists(values);
     if (auto* stop = std::get_if<ImportStop>(&lists)) return {*stop};
-    auto read = framework::imports::readPayrollTables(kAliases, vuzIni);
+    auto read = framework::imports::readPayrollTables(kAliases, vuzIni, true);
     if (auto* stop = std::get_if<ImportStop>(&read)) return {*stop};
     const auto& tables = std::get<PayrollTables>(read);
     Computed computed;
@@ -182,6 +211,8 @@ InfImportResult runInfImport(db::Table& table, const InfPeriod& report, const In
         addPostings(tables, std::get<InfLists>(lists), range, computed);
         addBalances(tables, std::get<InfLists>(lists), range, computed);
         result.rows = replaceRows(table, report, computed);
+    } catch (const dbf::DbfError& e) {
+        return {ImportStop{"Импорт", e.what()}};
     } catch (const db::DbError& e) {
         return {ImportStop{"Импорт", std::string("Звіт не записано: ") + e.what()}};
     }

@@ -9,6 +9,7 @@
 #include "framework/imports/accounting_tables.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
+#include "platform/dbf/dbf_error.h"
 #include "platform/text/trim.h"
 #include "reports/payroll/working_time/work_time_tables.h"
 
@@ -21,12 +22,12 @@ using framework::imports::PayrollTables;
 
 constexpr std::string_view kAliases[] = {"tabel", "atabel", "graf", "stabn", "sotd", "backup"};
 
-std::int64_t code(const DbfColumns& t, const dbf::Row& r, std::string_view field) {
+std::int64_t code(const DbfColumns& t, const dbf::Record& r, std::string_view field) {
     return framework::imports::codeOf(t, r, t.at(field));
 }
 
-std::optional<text::Date> dateOf(const DbfColumns& t, const dbf::Row& r, std::string_view field) {
-    const auto d = t.date(r, t.at(field));
+std::optional<text::Date> dateOf(const DbfColumns& t, const dbf::Record& r, std::size_t field) {
+    const auto d = t.date(r, field);
     if (!d) return std::nullopt;
     return text::Date{static_cast<int>(d->year()), static_cast<int>(static_cast<unsigned>(d->month())),
                       static_cast<int>(static_cast<unsigned>(d->day()))};
@@ -54,20 +55,20 @@ std::map<Person, Employee> staffList(const PayrollTables& tables, const Period& 
     std::map<Person, Employee> staff;
     std::set<Person> inStabn;
     const DbfColumns& s = tables["stabn"];
-    for (const dbf::Row& r : s.table().rows) {
-        if (r.deleted) continue;
+    for (const dbf::Record r : s.records()) {
+        if (r.deleted()) continue;
         const Person who{code(s, r, "kdo"), code(s, r, "tbn")};
         inStabn.insert(who);
-        const auto left = dateOf(s, r, "datay");
+        const auto left = dateOf(s, r, s.at("datay"));
         if (!left || *left >= p.monthAfter)
             staff.emplace(who, Employee{code(s, r, "vidr"), code(s, r, "ngraf")});
     }
     const DbfColumns& b = tables["backup"];
-    for (const dbf::Row& r : b.table().rows) {
-        if (r.deleted) continue;
+    for (const dbf::Record r : b.records()) {
+        if (r.deleted()) continue;
         const Person who{code(b, r, "kdo"), code(b, r, "tbn")};
-        const auto hired = dateOf(b, r, "datap");
-        const auto left = dateOf(b, r, "datay");
+        const auto hired = dateOf(b, r, b.at("datap"));
+        const auto left = dateOf(b, r, b.at("datay"));
         if (inStabn.contains(who) || (hired && *hired > p.end) || (left && *left <= p.monthAfter)) continue;
         staff.emplace(who, Employee{code(b, r, "vidr"), code(b, r, "ngraf")});
     }
@@ -77,8 +78,8 @@ std::map<Person, Employee> staffList(const PayrollTables& tables, const Period& 
 class DepartmentFilter {
 public:
     DepartmentFilter(const DbfColumns& sotd, std::int64_t group) : all_(group == 0) {
-        for (const dbf::Row& r : sotd.table().rows)
-            if (!r.deleted && code(sotd, r, "faki") == group) kdo_.insert(code(sotd, r, "kdo"));
+        for (const dbf::Record r : sotd.records())
+            if (!r.deleted() && code(sotd, r, "faki") == group) kdo_.insert(code(sotd, r, "kdo"));
     }
     bool passes(std::int64_t kdo) const { return all_ || kdo_.contains(kdo); }
 
@@ -89,9 +90,11 @@ private:
 
 db::Decimal overtime(const DbfColumns& t, const Period& p, const DepartmentFilter& filter) {
     db::Decimal sum(0);
-    for (const dbf::Row& r : t.table().rows)
-        if (!r.deleted && p.holds(dateOf(t, r, "datar")) && filter.passes(code(t, r, "kdo")))
-            sum += t.amount(r, t.at("clockis"));
+    const std::size_t datar = t.at("datar"), kdo = t.at("kdo"), clockis = t.at("clockis");
+    for (const dbf::Record r : t.records())
+        if (!r.deleted() && p.holds(dateOf(t, r, datar)) &&
+            filter.passes(framework::imports::codeOf(t, r, kdo)))
+            sum += t.amount(r, clockis);
     return sum;
 }
 
@@ -103,14 +106,16 @@ std::vector<Sheet> sheets(const PayrollTables& tables, const Period& p, const De
         const DbfColumns& t = tables[alias];
         std::array<std::size_t, 32> day{};
         for (int d = 1; d <= 31; ++d) day[d] = t.at("daty" + std::to_string(d));
-        for (const dbf::Row& r : t.table().rows) {
-            const auto datar = dateOf(t, r, "datar");
-            const Person who{code(t, r, "kdo"), code(t, r, "tbn")};
+        const std::size_t datarAt = t.at("datar"), kdo = t.at("kdo"), tbn = t.at("tbn"), clor = t.at("clor");
+        for (const dbf::Record r : t.records()) {
+            if (r.deleted()) continue;
+            const auto datar = dateOf(t, r, datarAt);
+            if (!p.holds(datar)) continue;
+            const Person who{framework::imports::codeOf(t, r, kdo), framework::imports::codeOf(t, r, tbn)};
             const auto employee = staff.find(who);
-            if (r.deleted || !p.holds(datar) || !filter.passes(who.first) || employee == staff.end())
-                continue;
+            if (!filter.passes(who.first) || employee == staff.end()) continue;
             if (unique.contains({who.first, who.second, *datar})) continue;
-            Sheet s{who, *datar, employee->second, {}, t.amount(r, t.at("clor"))};
+            Sheet s{who, *datar, employee->second, {}, t.amount(r, clor)};
             for (int d = 1; d <= 31; ++d) s.days[d] = t.text(r, day[d]);
             unique.emplace(std::tuple{who.first, who.second, *datar}, std::move(s));
         }
@@ -124,11 +129,15 @@ using Schedule = std::map<std::pair<std::int64_t, text::Date>, std::array<db::De
 
 Schedule schedules(const DbfColumns& g) {
     Schedule all;
-    for (const dbf::Row& r : g.table().rows) {
-        const auto datar = dateOf(g, r, "datar");
-        if (r.deleted || !datar) continue;
+    std::array<std::size_t, 32> day{};
+    for (int d = 1; d <= 31; ++d) day[d] = g.at("daty" + std::to_string(d));
+    const std::size_t datarAt = g.at("datar");
+    for (const dbf::Record r : g.records()) {
+        if (r.deleted()) continue;
+        const auto datar = dateOf(g, r, datarAt);
+        if (!datar) continue;
         std::array<db::Decimal, 32> hours{};
-        for (int d = 1; d <= 31; ++d) hours[d] = leadingAmount(g.text(r, g.at("daty" + std::to_string(d))));
+        for (int d = 1; d <= 31; ++d) hours[d] = leadingAmount(g.text(r, day[d]));
         all.emplace(std::pair{code(g, r, "ngraf"), *datar}, hours);
     }
     return all;
@@ -258,7 +267,7 @@ db::FieldValues timesheetCells(const PayrollTables& tables, text::Date ddate, st
 
 std::optional<ImportStop> importTimesheets(db::Table& table, std::int64_t recno,
                                            const std::filesystem::path& vuzIni) {
-    auto read = framework::imports::readPayrollTables(kAliases, vuzIni);
+    auto read = framework::imports::readPayrollTables(kAliases, vuzIni, true);
     if (auto* stop = std::get_if<ImportStop>(&read)) return *stop;
     try {
         const auto record = table.get(recno);
@@ -270,6 +279,8 @@ std::optional<ImportStop> importTimesheets(db::Table& table, std::int64_t recno,
         db::Transaction tx(table.container());
         table.update(recno, cells);
         tx.commit();
+    } catch (const dbf::DbfError& e) {
+        return ImportStop{"Импорт", e.what()};
     } catch (const db::DbError& e) {
         return ImportStop{"Импорт", std::string("Звіт не записано: ") + e.what()};
     }

@@ -36,25 +36,10 @@ std::vector<const dbf::Row*> Postings::ofYear(std::int64_t nkpk, text::Date ddat
     return out;
 }
 
-bool Postings::inYear(const dbf::Row& r, std::int64_t nkpk, text::Date ddate) const {
-    if (r.deleted || kpk(r) != nkpk) return false;
+bool Postings::inYearWindow(const std::optional<std::chrono::year_month_day>& date, text::Date ddate) {
     const auto to = ymd(ddate);
     const std::chrono::year_month_day from{to.year(), std::chrono::January, std::chrono::day(1)};
-    const auto date = t_.date(r, data_);
     return date && *date >= from && *date <= to;
-}
-
-std::string Postings::subAccount(const dbf::Row& r, std::size_t field,
-                                 std::optional<text::CodePage> page) const {
-    return page ? t_.textIn(r, field, *page) : t_.text(r, field);
-}
-
-Side Postings::debit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage) const {
-    return sideOf(t_.text(r, bsDeb_), subAccount(r, ssDeb_, subAccountPage));
-}
-
-Side Postings::credit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage) const {
-    return sideOf(t_.text(r, bsKre_), subAccount(r, ssKre_, subAccountPage));
 }
 
 }  // namespace pelt::reports::treasury::imports

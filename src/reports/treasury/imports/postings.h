@@ -28,39 +28,76 @@ Side sideOf(std::string bs, std::string ss);
 
 bool contains(std::string_view haystack, std::string_view needle);
 
+// The readings of a posting, of a table read whole (dbf::Row) or read record by record with its fields
+// decoded as they are read (dbf::Record).
 class Postings {
 public:
     explicit Postings(const DbfColumns& table);
 
     // Undeleted postings of the KPK dated from 1 January of the report year to the report date.
     std::vector<const dbf::Row*> ofYear(std::int64_t nkpk, text::Date ddate) const;
-    // The same test of one posting, of this table or of one read record by record with its fields.
-    bool inYear(const dbf::Row& r, std::int64_t nkpk, text::Date ddate) const;
+    // The same test of one posting.
+    template <class R>
+    bool inYear(const R& r, std::int64_t nkpk, text::Date ddate) const {
+        if (isDeleted(r) || kpk(r) != nkpk) return false;
+        return inYearWindow(t_.date(r, data_), ddate);
+    }
 
     // The sides as stored; with `subAccountPage`, the sub-account's stored bytes read in that page.
-    Side debit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage = {}) const;
-    Side credit(const dbf::Row& r, std::optional<text::CodePage> subAccountPage = {}) const;
-    // Account and sub-account texts as stored, without the padding of a Side; valid while `r` is.
-    std::pair<std::string_view, std::string_view> debitTexts(const dbf::Row& r) const {
+    template <class R>
+    Side debit(const R& r, std::optional<text::CodePage> subAccountPage = {}) const {
+        return sideOf(t_.text(r, bsDeb_), subAccount(r, ssDeb_, subAccountPage));
+    }
+    template <class R>
+    Side credit(const R& r, std::optional<text::CodePage> subAccountPage = {}) const {
+        return sideOf(t_.text(r, bsKre_), subAccount(r, ssKre_, subAccountPage));
+    }
+    // Account and sub-account as stored, without the padding of a Side (a record's as its bytes); the
+    // same texts give the same sides. Valid while `r` is.
+    template <class R>
+    std::pair<std::string_view, std::string_view> debitTexts(const R& r) const {
         return {storedText(r, bsDeb_), storedText(r, ssDeb_)};
     }
-    std::pair<std::string_view, std::string_view> creditTexts(const dbf::Row& r) const {
+    template <class R>
+    std::pair<std::string_view, std::string_view> creditTexts(const R& r) const {
         return {storedText(r, bsKre_), storedText(r, ssKre_)};
     }
-    std::int64_t kpk(const dbf::Row& r) const { return t_.whole(r, kfk_); }
-    std::int64_t code(const dbf::Row& r) const { return t_.whole(r, spz_); }
-    std::int64_t category(const dbf::Row& r) const { return t_.whole(r, kateg_); }
+    template <class R>
+    std::int64_t kpk(const R& r) const {
+        return t_.whole(r, kfk_);
+    }
+    template <class R>
+    std::int64_t code(const R& r) const {
+        return t_.whole(r, spz_);
+    }
+    template <class R>
+    std::int64_t category(const R& r) const {
+        return t_.whole(r, kateg_);
+    }
     // kateg1 -1.
-    bool isReturn(const dbf::Row& r) const { return category(r) == -1; }
-    db::Decimal summe(const dbf::Row& r) const { return t_.amount(r, summe_); }
+    template <class R>
+    bool isReturn(const R& r) const {
+        return category(r) == -1;
+    }
+    template <class R>
+    db::Decimal summe(const R& r) const {
+        return t_.amount(r, summe_);
+    }
 
 private:
+    static bool isDeleted(const dbf::Row& r) { return r.deleted; }
+    static bool isDeleted(const dbf::Record& r) { return r.deleted(); }
+    static bool inYearWindow(const std::optional<std::chrono::year_month_day>& date, text::Date ddate);
     // What DbfColumns::text gives, without a copy.
     static std::string_view storedText(const dbf::Row& r, std::size_t field) {
         const auto* s = std::get_if<std::string>(&r.values[field]);
         return s ? std::string_view(*s) : std::string_view();
     }
-    std::string subAccount(const dbf::Row& r, std::size_t field, std::optional<text::CodePage> page) const;
+    static std::string_view storedText(const dbf::Record& r, std::size_t field) { return r.bytes(field); }
+    template <class R>
+    std::string subAccount(const R& r, std::size_t field, std::optional<text::CodePage> page) const {
+        return page ? t_.textIn(r, field, *page) : t_.text(r, field);
+    }
 
     const DbfColumns& t_;
     std::size_t kfk_, spz_, data_, summe_, kateg_, bsDeb_, ssDeb_, bsKre_, ssKre_;

@@ -1,5 +1,6 @@
 #include "reports/treasury/imports/vorlen_import.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -64,7 +65,8 @@ public:
                 banks_.insert(sideOf(chart.text(r, bs), chart.text(r, ss)).pair());
     }
 
-    void add(const Postings& p, const dbf::Row& row) {
+    template <class R>
+    void add(const Postings& p, const R& row) {
         const std::int64_t code = p.code(row);
         if (form_.currency && code > kMaxCurrencyCode) return;
         const WindowPosting r{
@@ -81,16 +83,36 @@ private:
     CodeTotal& total(const WindowPosting& r) { return totals_[r.key]; }
 
     // The facts of the posting's debit or credit side, read once for each pair of stored texts.
-    const SideFacts& facts(const Postings& p, const dbf::Row& r, bool debit) {
+    template <class R>
+    const SideFacts& facts(const Postings& p, const R& r, bool debit) {
         const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
+        if (const auto number = packed(bs, ss)) {
+            const auto known = packedSides_.find(*number);
+            if (known != packedSides_.end()) return known->second;
+            return packedSides_.emplace(*number, factsOf(p, r, debit)).first->second;
+        }
         key_.assign(bs).push_back('\0');
         key_.append(ss);
         const auto known = sides_.find(key_);
         if (known != sides_.end()) return known->second;
+        return sides_.emplace(key_, factsOf(p, r, debit)).first->second;
+    }
+
+    template <class R>
+    SideFacts factsOf(const Postings& p, const R& r, bool debit) const {
         const Side stored = debit ? p.debit(r) : p.credit(r);
         const Side expense =
             debit ? p.debit(r, expenseSubAccountPage()) : p.credit(r, expenseSubAccountPage());
-        return sides_.emplace(key_, SideFacts{selectedBank(stored), inExpenseList(expense)}).first->second;
+        return SideFacts{selectedBank(stored), inExpenseList(expense)};
+    }
+
+    // Short texts as one number: their lengths in the top byte, their bytes below.
+    static std::optional<std::uint64_t> packed(std::string_view bs, std::string_view ss) {
+        if (bs.size() > 7 || ss.size() > 7 || bs.size() + ss.size() > 7) return std::nullopt;
+        std::uint64_t number = 0;
+        for (const std::string_view text : {bs, ss})
+            for (const char c : text) number = number << 8 | static_cast<unsigned char>(c);
+        return number | static_cast<std::uint64_t>(bs.size() << 4 | ss.size()) << 56;
     }
 
     std::optional<text::CodePage> expenseSubAccountPage() const { return form_.expenseSubAccountPage; }
@@ -154,7 +176,8 @@ private:
     const VorlenRules& form_;
     VorlenValues v_;
     std::set<std::string> banks_;
-    std::unordered_map<std::string, SideFacts> sides_;  // by account, a zero byte and sub-account
+    std::unordered_map<std::uint64_t, SideFacts> packedSides_;  // by packed()
+    std::unordered_map<std::string, SideFacts> sides_;          // by account, a zero byte and sub-account
     std::string key_;
     CodeTotals totals_;
 };
@@ -188,9 +211,9 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path
     OutsideRows rows(postings);
     const Postings p(rows.header());
     CodeSums sums(form, chart, std::move(values));
-    dbf::Row row;
-    while (rows.next(row))
-        if (p.inYear(row, nkpk, ddate)) sums.add(p, row);
+    dbf::Record record;
+    while (rows.next(record))
+        if (p.inYear(record, nkpk, ddate)) sums.add(p, record);
     return sums.take();
 }
 

@@ -204,6 +204,16 @@ TEST_F(InfImport, AStoppedImportLeavesTheReportAndVuzIniAsTheyWere) {
     unchanged(run(settings()), "ostatok");
     test::writeBytes(ostatok, good);
 
+    const auto balans = framework::imports::payrollFile(vorlen, "balans");
+    const std::string stored = test::readBytes(balans);
+    std::string damaged = stored;
+    const auto summe = damaged.find("1000.00");
+    ASSERT_NE(summe, std::string::npos);
+    damaged[summe + 1] = 'x';  // the amount of the first posting
+    test::writeBytes(balans, damaged);
+    unchanged(run(settings()), "запис 1, поле SUMME");
+    test::writeBytes(balans, stored);
+
     db::Container other(dir / "kazna.db");
     ASSERT_EQ(sqlite3_exec(other.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     unchanged(run(settings()), "Звіт не записано");
