@@ -1,6 +1,7 @@
 #pragma once
 // The report form's do_uorg_sum_repl, prepared for the records of one target and one source table so
-// that its column positions are found once, not per row.
+// that its column positions are found once, not per row; and, for rows that point to a book of their
+// own database, the keying of each table's rows by that book.
 #include <functional>
 #include <optional>
 #include <string>
