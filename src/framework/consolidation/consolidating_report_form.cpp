@@ -86,7 +86,8 @@ ConsolidationResult ConsolidatingReportForm::consolidate(
         .books = {.zachto = &tables().zachto, .c_str_name = decl().c_str_name, .koshto = tables().koshto},
         .l_corr_for_x = decl().l_corr_for_x,
         .totals = [this](db::Table& t, const report::ReportCondition& c) { DoSumOver(t, c); },
-        .hookReads = uorg_sum_fields()};
+        .hookReads = uorg_sum_fields(),
+        .keys = uorg_row_keys()};
     const RowHook hook = [this](const db::Layout& target, const db::Layout& source) {
         return do_uorg_sum_repl(target, source);
     };

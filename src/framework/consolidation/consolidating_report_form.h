@@ -42,6 +42,8 @@ protected:
     virtual bool uorg_with_pairs() const { return false; }
     // The rows read from the subordinates' copies; unset: those of the form's condition.
     virtual std::optional<report::ReportCondition> uorg_condition() const { return std::nullopt; }
+    // Keys each database's rows by a book of that database; none: by the carry-up's key fields.
+    virtual KeyHook uorg_row_keys() const { return {}; }
     // What adding or subtracting the subordinates does after the merge: re-total the report; show the
     // subordinates' rows no report row took (carrying up too).
     struct UorgSteps {

@@ -193,7 +193,7 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
     } else {
         std::vector<db::Record> own = report.fetch(query);
         const std::vector<db::Record> before = own;
-        RowPlacement placement(report, std::move(own), carry, hook, op);
+        RowPlacement placement(report, std::move(own), carry, hook, op, open.keys);
         const db::TableDecl read = sourceDecl(open, carry);
         for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
             placeOrg(*it, open, read, placement);
@@ -239,7 +239,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 own = takeOutCarried(target, condition.toQuery(decl), carry);
             else
                 target.markDeleted(condition.toQuery(decl));
-            RowPlacement placement(target, startingRows(target, made), carry, hook, 0);
+            RowPlacement placement(target, startingRows(target, made), carry, hook, 0, open.keys);
             if (makesKeyRows(carry))
                 placement.makeMissingRows(
                     [&](const db::Record& child) { return keyRow(target, child, made); });

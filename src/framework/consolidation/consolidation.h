@@ -37,6 +37,9 @@ struct OpenReport {
     TotalsHook totals = {};     // run on each rebuilt ancestor
     // The fields of the subordinates' rows the hook reads besides the key; empty: every field.
     std::vector<std::string> hookReads = {};
+    // Keys the rows of each database by its own book instead of the carry-up's key fields; none: the
+    // key fields.
+    KeyHook keys = {};
 };
 
 struct ConsolidationResult {

@@ -6,26 +6,32 @@
 namespace pelt::framework::consolidation {
 
 RowPlacement::RowPlacement(db::Table& table, std::vector<db::Record> rows, const report::CarryUp& carry,
-                           RowHook hook, int op)
+                           RowHook hook, int op, KeyHook keys)
     : table_(table),
       carry_(carry),
       hook_(std::move(hook)),
       op_(op),
+      keys_(std::move(keys)),
       key_(carry.key),
       leftOut_(carry.leftOut.begin(), carry.leftOut.end()) {
     if (isList(carry_)) return;
-    targetKey_ = key_.bind(*table.layout());
+    if (keys_)
+        targetKeyOf_ = keys_(table);
+    else
+        targetKey_ = key_.bind(*table.layout());
     for (db::Record& row : rows) add(std::move(row));
 }
 
 std::size_t RowPlacement::add(db::Record row) {
     const std::size_t at = rows_.size();
-    byKey_[targetKey_->of(row)].push_back(at);
+    if (const std::optional<std::string> key = targetKeyOf_ ? targetKeyOf_(row) : targetKey_->of(row))
+        byKey_[*key].push_back(at);
     rows_.push_back(std::move(row));
     return at;
 }
 
-void RowPlacement::beginSource(const db::Layout& layout, const OrgLink& org) {
+void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
+    const db::Layout& layout = *source.layout();
     org_ = &org;
     nstrAt_ = layout.find("nstr");
     kekvAt_ = layout.find("kekv");
@@ -41,11 +47,15 @@ void RowPlacement::beginSource(const db::Layout& layout, const OrgLink& org) {
         if (!carry_.fromOrg.empty()) fromOrgAt_ = target.at(carry_.fromOrg);
         return;
     }
-    sourceKey_ = key_.bind(layout);
+    if (keys_)
+        sourceKeyOf_ = keys_(source);
+    else
+        sourceKey_ = key_.bind(layout);
     merge_ = hook_(*table_.layout(), layout);
 }
 
 void RowPlacement::place(const db::Record& row) {
+    if (carry_.leftOutFrom != 0 && nstrAt_ && report::wholeOf(row.at(*nstrAt_)) >= carry_.leftOutFrom) return;
     if (isList(carry_)) {
         append(row);
     } else {
@@ -54,8 +64,9 @@ void RowPlacement::place(const db::Record& row) {
 }
 
 void RowPlacement::merge(const db::Record& row) {
-    const std::string key = sourceKey_->of(row);
-    const auto found = byKey_.find(key);
+    const std::optional<std::string> key = sourceKeyOf_ ? sourceKeyOf_(row) : sourceKey_->of(row);
+    if (!key) return;
+    const auto found = byKey_.find(*key);
     if (found != byKey_.end()) {
         for (const std::size_t at : found->second)
             if (merge_(rows_[at], row, op_)) return;

@@ -30,7 +30,7 @@ public:
     // `rows` are rows of `table`'s layout that the rows read are merged into (op 0 adds, any other
     // value subtracts); Append and Copy write into `table` instead. `carry` outlives the placement.
     RowPlacement(db::Table& table, std::vector<db::Record> rows, const report::CarryUp& carry, RowHook hook,
-                 int op);
+                 int op, KeyHook keys = {});
 
     // Merge: a row whose key no row holds gets the row `make` gives for it, then merges into it.
     void makeMissingRows(std::function<db::Record(const db::Record&)> make) { make_ = std::move(make); }
@@ -40,8 +40,8 @@ public:
         lastNumber_ = lastNumber;
     }
 
-    // Starts the rows of one organisation's table of the report.
-    void beginSource(const db::Layout& layout, const OrgLink& org);
+    // Starts the rows of one organisation's table of the report; `source` is that table.
+    void beginSource(const db::Table& source, const OrgLink& org);
     void place(const db::Record& row);
 
     std::vector<db::Record>& rows() { return rows_; }
@@ -57,6 +57,8 @@ private:
     const report::CarryUp& carry_;
     RowHook hook_;
     int op_;
+    KeyHook keys_;
+    RowKeyOf targetKeyOf_, sourceKeyOf_;  // set with keys_
     RowKey key_;
     std::optional<RowKey::Bound> targetKey_;
     std::unordered_map<std::string, std::vector<std::size_t>> byKey_;

@@ -52,7 +52,7 @@ void placeRows(db::Container& container, const std::string& schema, const OrgLin
     if (pairs && !container.hasTable("zam_kekv", schema)) failFor(org, "немає таблиці замін КЕКВ zam_kekv");
     std::optional<db::Table> zamKekv;
     if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", schema));
-    placement.beginSource(*report.layout(), org);
+    placement.beginSource(report, org);
     forEachContributedRow(report, rowsOf(open, read), zamKekv ? &*zamKekv : nullptr, pairs, open.selection,
                           [&](const db::Record& row) { placement.place(row); });
 }
@@ -65,7 +65,7 @@ void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& r
 }
 
 void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement) {
-    placement.beginSource(*open.report.layout(), org);
+    placement.beginSource(open.report, org);
     forEachContributedRow(open.report, open.selection.condition.toQuery(open.report.decl()), open.zamKekv,
                           org.zamK, open.selection, [&](const db::Record& row) { placement.place(row); });
 }

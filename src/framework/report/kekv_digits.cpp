@@ -45,4 +45,11 @@ std::string GetKpkAndKekv(std::int64_t kpk, std::int64_t code, int digits) {
     return fmt::format("{:>{}}", kpk * powerOf10(e) + code, kKpkKekvWidth);
 }
 
+bool isGroupAbove(std::int64_t group, std::int64_t code) {
+    if (group == 0 || group == code) return false;
+    for (const std::int64_t unit : {10, 100, 1000})
+        if (code - code % unit == group) return true;
+    return false;
+}
+
 }  // namespace pelt::framework::report

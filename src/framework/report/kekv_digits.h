@@ -21,6 +21,10 @@ inline constexpr int kKpkKekvWidth = 12;
 // kKpkKekvWidth characters.
 std::string GetKpkAndKekv(std::int64_t kpk, std::int64_t code, int digits);
 
+// Whether `group` is a code group above `code` by the code digits (2700 and 2000 above 2720); the total
+// line 0 is none.
+bool isGroupAbove(std::int64_t group, std::int64_t code);
+
 // 10^p for p in 0..18.
 std::int64_t powerOf10(int p);
 

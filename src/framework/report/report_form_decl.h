@@ -43,6 +43,9 @@ struct CarryUp {
     bool rowsForNewKeys = false;
     // Append and Copy: row numbers of the children that are not carried (total rows the totals make).
     std::vector<std::int64_t> leftOut = {};
+    // Row numbers from here on are rows the totals make after the report's rows; no policy carries
+    // them (0: none).
+    std::int64_t leftOutFrom = 0;
     // Append and Copy: the field recording the organisation each carried row came from, so the report's
     // own rows stay when the children's are taken out or carried again; empty: the report is its
     // children's rows alone, replaced as a whole.

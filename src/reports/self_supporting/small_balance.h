@@ -53,23 +53,25 @@ public:
     // The totals written in one transaction; the formulas not computed are listed.
     framework::formula::RunResult dosum();
 
-    // Adds (op 0) or subtracts the direct subordinates' reports of `tree`: each own row takes the first
-    // subordinate row of the same book row code, headings and rows marked deleted paired on neither
-    // side; then is_sum of every own row is inverted. Every subordinate is read before anything is
-    // written, in one transaction; a subordinate that cannot be read throws ConsolidationError naming
-    // it. False when there was nothing to merge.
-    bool sumSubordinates(const framework::consolidation::OrgTree& tree, int op);
-
     void DoSum() override;
     // "КПК+" of the all-programmes report: each uncrossed cell becomes the sum of the cells of the rows
     // of the same nord in the reports of every KPK above 0 of its date and type (crosses add nothing).
     void do_sum_for_all_kpk() override;
-    // The subordinates of the organisation the application has open; a failure is shown.
-    void do_sum_uorg(int op) override;
     // Form 1-m is not carried up to the ancestors on closing.
     void do_sum_org_all() override {}
     void do_round(int decimals) override;
     void do_div_1000() override;
+
+protected:
+    // Adding or subtracting the subordinates (do_sum_uorg): each own row takes the first row of each
+    // subordinate of the same book row code, looked up in the book of the row's own database; headings
+    // and rows marked deleted pair on neither side. beg and end merge, crosses stay; nothing is
+    // re-totalled and the rows no own row took are not listed.
+    framework::consolidation::KeyHook uorg_row_keys() const override;
+    framework::consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
+                                                        const db::Layout& source) const override;
+    std::vector<std::string> uorg_sum_fields() const override;
+    UorgSteps uorg_steps() const override { return {.totals = false, .listsUnmatched = false}; }
 
 private:
     const db::Table& book_;

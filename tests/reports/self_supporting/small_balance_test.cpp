@@ -143,12 +143,16 @@ TEST(SmallBalanceTest, SubordinatesPairByTheirBooksRowCodes) {
     t.row(child30, 30, "300", "-1", "A2");
 
     auto& form = t.form();
-    ASSERT_TRUE(form.sumSubordinates(t.treeAt("A"), 0));
-    EXPECT_EQ(t.amounts(), (Amounts{{10, "11.00|-1.00"}, {20, "2.00|2.00"}, {30, "303.00|3.00"}}));
+    const Amounts added{{10, "11.00|-1.00"}, {20, "2.00|2.00"}, {30, "303.00|3.00"}};
+    form.sumSubordinates(t.treeAt("A"), 0);
+    EXPECT_EQ(t.amounts(), added);
     EXPECT_TRUE(form.l_uorg_sum);
-    ASSERT_TRUE(form.sumSubordinates(t.treeAt("A"), 1));
+    form.sumSubordinates(t.treeAt("A"), 1);
     EXPECT_EQ(t.amounts(), (Amounts{{10, "1.00|-1.00"}, {20, "2.00|2.00"}, {30, "3.00|3.00"}}));
     EXPECT_FALSE(form.l_uorg_sum);
+    form.sumSubordinates(t.treeAt("A"), 0);
+    EXPECT_EQ(t.amounts(), added) << "adding again gives what one adding gave";
+    EXPECT_TRUE(form.l_uorg_sum);
 }
 
 TEST(SmallBalanceTest, AnUnreadableSubordinateStopsBeforeAnythingIsWritten) {

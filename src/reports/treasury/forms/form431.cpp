@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "reports/treasury/cell_rules.h"
+#include "reports/treasury/currency_totals.h"
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 #include "reports/treasury/treasury_totals.h"
@@ -38,8 +41,12 @@ void closingBalances(db::Table& t, const ReportCondition& shown) {
     }
 }
 
+// The cells kept in the row's foreign currency.
+const Fields kCurrencyCells = {"ostn_c", "pzal_c", "finans_c", "rasx_c", "fakt_c", "ostk_c"};
+
 // Type 3 sums the reports of every class but 0 and 3, of both recipients flags; any other report takes
-// its closing balances and then rolls up by KEKV, the currency cells whatever their code.
+// its closing balances and then rolls up by KEKV, the hryvnia cells whatever the row's code and the
+// currency cells within one code.
 void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     const ReportIdentity& id = f.identity();
     const Fields& columns = f.layout().sumFields;
@@ -48,7 +55,12 @@ void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
         return;
     }
     closingBalances(t, shown);
-    rollUpCopy(t, shown, columns, id.nkpk, f.env().planRepl);
+    Fields hryvnia = columns;
+    std::erase_if(hryvnia, [](const std::string& c) {
+        return std::ranges::find(kCurrencyCells, c) != kCurrencyCells.end();
+    });
+    rollUpCopy(t, shown, hryvnia, id.nkpk, f.env().planRepl);
+    currencyRollUp(t, shown, id, kCurrencyCells, f.env().planRepl);
 }
 
 // The statements' captions of the cells kept in both currencies and of the rate difference.
@@ -108,8 +120,9 @@ TreasuryLayout declaration() {
         .nullFields = without("ostkr"),
         .estimateColumns = {"zat", "", "", "ostn"},
         .crossMarks = true,
-        .carryUp =
-            framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild, .key = {"nstr"}},
+        .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild,
+                                              .key = {"nstr"},
+                                              .leftOutFrom = kCodeTotalRows},
     }};
     form.tableDecl = form431();
     form.windowName = "frm43kd1";

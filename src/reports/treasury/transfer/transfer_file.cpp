@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "framework/report/cells.h"
+#include "framework/report/kekv_digits.h"
 #include "platform/text/trim.h"
 
 namespace pelt::reports::treasury::transfer {
 
 using framework::report::CompareOp;
+using framework::report::isGroupAbove;
 using framework::report::ReportCondition;
 
 namespace {
@@ -27,14 +29,6 @@ ReportCondition reportRows(const TransferRequest& request) {
     // Only the window's material kind, so that total rows are not counted beside the rows they sum.
     if (request.layout->byMaterial) c.add("tp", id.tp);
     return c;
-}
-
-// Whether `group` is a code group above `code` (2700 and 2000 above 2720); the total line is none.
-bool holds(std::int64_t group, std::int64_t code) {
-    if (group == 0 || group == code) return false;
-    for (std::int64_t unit : {10, 100, 1000})
-        if (code - code % unit == group) return true;
-    return false;
 }
 
 bool hasAmount(const db::Record& r, const TransferRequest& request) {
@@ -68,7 +62,7 @@ std::vector<LeftOutRow> leftOutRows(const db::Table& report, const TransferReque
         const bool reached = std::ranges::any_of(rows, [&](const db::Record& o) {
             if (wholeOf(o["kpk"]) != kpk) return false;
             const std::int64_t other = wholeOf(o["kekv"]);
-            return holds(code, other) || (listed(o) && holds(other, code));
+            return isGroupAbove(code, other) || (listed(o) && isGroupAbove(other, code));
         });
         if (!reached) out.insert({kpk, code, wholeOf(r["nstr"])});
     }

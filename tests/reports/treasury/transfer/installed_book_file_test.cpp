@@ -15,6 +15,7 @@ namespace {
 
 using reports::treasury::transfer::LeftOutRow;
 using reports::treasury::transfer::leftOutRows;
+using reports::treasury::transfer::leftOutText;
 using reports::treasury::transfer::TransferRequest;
 using reports::treasury::transfer::writeTransferFile;
 
@@ -28,6 +29,7 @@ struct BookWalk {
     std::map<std::int64_t, std::string> groupTotals;
     // By hand: the codes that reach no listed row but the total line, named by the export.
     std::set<std::int64_t> leftOut;
+    std::string message;  // the end message's lines naming them
 };
 
 std::int64_t whole(const db::Value& v) { return v.decimal().rescaled(0).mantissa(); }
@@ -42,7 +44,10 @@ TEST(InstalledBookTransferFile, EveryCodeWithAnAmountReachesTheFile) {
          "rad42k",
          {{2710, 2700}, {2720, 2700}, {3160, 3100}, {3210, 3000}, {3220, 3000}, {3230, 3000}, {3240, 3000}},
          {{0, "46.00"}, {2700, "3.00"}, {3000, "14.00"}, {3100, "10.00"}, {2270, "6.00"}, {2400, "2.00"}},
-         {4111, 4112, 4113, 4210, 5000, 9000}},
+         {4111, 4112, 4113, 4210, 5000, 9000},
+         "Рядки звіту з сумами, яких немає серед рядків файлу:\nКПК 1011010, КЕКВ 4111, рядок 700\nКПК "
+         "1011010, КЕКВ 4112, рядок 710\nКПК 1011010, КЕКВ 4113, рядок 720\nКПК 1011010, КЕКВ 4210, рядок "
+         "740\nКПК 1011010, КЕКВ 5000, рядок 750\nКПК 1011010, КЕКВ 9000, рядок 760"},
         {&reports::treasury::form43Layout(),
          reports::treasury::form43(),
          "rad43k",
@@ -55,7 +60,8 @@ TEST(InstalledBookTransferFile, EveryCodeWithAnAmountReachesTheFile) {
           {3210, 3200},
           {3220, 3200}},
          {{2200, "14.00"}, {2270, "6.00"}, {2700, "3.00"}, {3120, "2.00"}, {3140, "3.00"}, {3200, "4.00"}},
-         {}},
+         {},
+         ""},
     };
     db::Container installed(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
     for (const BookWalk& w : walks) {
@@ -126,8 +132,10 @@ TEST(InstalledBookTransferFile, EveryCodeWithAnAmountReachesTheFile) {
         for (const auto& [code, total] : w.groupTotals) EXPECT_EQ(records[code], total) << code;
 
         std::set<std::int64_t> named;
-        for (const LeftOutRow& r : leftOutRows(t, request)) named.insert(r.kekv);
+        const std::vector<LeftOutRow> left = leftOutRows(t, request);
+        for (const LeftOutRow& r : left) named.insert(r.kekv);
         EXPECT_EQ(named, w.leftOut);
+        EXPECT_EQ(leftOutText(left), w.message);
     }
 }
 
