@@ -18,6 +18,7 @@
 #include "reports/branch/indicators_report.h"
 #include "reports/branch/plan_report.h"
 #include "reports/branch/planned_cost_report.h"
+#include "reports/branch/prints/plan_report_prints.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/brand_book_windows.h"
@@ -209,6 +210,47 @@ branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period)
     return request;
 }
 
+namespace {
+
+// The production-plan report's prints: the heading and signatures of the current organisation.
+branch::ui::LetterMapPrints planPrints(QWidget* owner, std::filesystem::path ownFile) {
+    const auto sab = fs::programFolder() / "SAB";
+    return {.askPeriod = [owner] { return branch::ui::askPeriod(owner); },
+            .period =
+                [ownFile, sab](const branch::PrintPeriod& period, bool printEmpty) {
+                    const shell::AppState& state = shell::appState();
+                    branch::PlanPrintHead head{.org = state.CURRENT_ORG == state.THIS_ORG
+                                                          ? std::string()
+                                                          : " по " + state.settingText("USTANOVA"),
+                                               .capt = branch::periodCaption(period)};
+                    std::vector<branch::Signature> signatures;
+                    db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+                    if (const auto root = orgRow(system, state.THIS_ORG))
+                        head.orgi = text::trimBlanks((*root)["napos"].text());
+                    if (const auto own = orgRow(system, state.CURRENT_ORG))
+                        signatures = branch::reportSignatures(
+                            *own, 5,
+                            {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
+                             state.settingText("BUH_NAME"), state.settingText("BUH")});
+                    db::Container branchDb(ownFile);
+                    return branch::printPlanPeriod(branchDb, period, head, signatures, sab, printEmpty);
+                },
+            .byIord =
+                [] {
+                    std::vector<framework::consolidation::OrgLink> links;
+                    for (const auto& sub : subordinatesOfCurrent(true)) links.push_back(sub.org);
+                    return links;
+                },
+            .bySubordinate =
+                [ownFile, sab](const std::vector<framework::consolidation::OrgLink>& subordinates,
+                               text::Date date, bool printEmpty) {
+                    return branch::printPlanBySubordinate(subordinates, date, ownFile, sab, printEmpty);
+                },
+            .run = runReportTemplate};
+}
+
+}  // namespace
+
 void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm(std::string(shell::menu::kBranchLauncher),
                        [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
@@ -270,8 +312,11 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                                    });
     });
     forms.registerForm("marka_plan_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
-        return openLetterMapReport(values, parent, window, branch::ui::planWindow(),
-                                   makeReport<branch::PlanReport>);
+        QWidget* opened = openLetterMapReport(values, parent, window, branch::ui::planWindow(),
+                                              makeReport<branch::PlanReport>);
+        if (auto* report = qobject_cast<branch::ui::LetterMapWindow*>(opened))
+            report->setPrints(planPrints(report, shell::branchDatabaseOf(shell::appState().DB_R_PATH)));
+        return opened;
     });
 }
 

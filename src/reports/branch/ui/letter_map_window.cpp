@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -294,6 +295,11 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     cmdDelAll->setToolTip(QStringLiteral("Видалення УСІХ записив"));
     cmdE = new QPushButton(QString::fromUtf8(report_->hasPull() ? "ПЛАН" : decl.noPullCaption), this);
     cmdE->setEnabled(report_->hasPull());
+    cmdGetRep = new QPushButton(QStringLiteral("Звіт"), this);
+    cmdSvTotalStr = new QPushButton(QStringLiteral("СводСтр"), this);
+    cmdSvTotalStr->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
+    cmdGetRep->hide();
+    cmdSvTotalStr->hide();
     QStringList headers;
     for (const auto& column : decl.columns) headers << QString::fromUtf8(column.caption);
     grid_->setHorizontalHeaderLabels(headers);
@@ -304,7 +310,8 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
     top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(report_->date())), this));
     top->addStretch();
-    for (QPushButton* b : {cmdDoSum, cmdAddList, cmdDel, cmdDelAll, cmdE}) top->addWidget(b);
+    for (QPushButton* b : {cmdDoSum, cmdGetRep, cmdSvTotalStr, cmdAddList, cmdDel, cmdDelAll, cmdE})
+        top->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);
@@ -314,6 +321,10 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     connect(cmdDel, &QPushButton::clicked, this, &LetterMapWindow::deleteRow);
     connect(cmdDelAll, &QPushButton::clicked, this, &LetterMapWindow::deleteAll);
     connect(cmdE, &QPushButton::clicked, this, &LetterMapWindow::pull);
+    connect(cmdGetRep, &QPushButton::clicked, this, &LetterMapWindow::printrep);
+    connect(cmdSvTotalStr, &QPushButton::clicked, this, &LetterMapWindow::printsvtotalstr);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this), &QShortcut::activated, cmdGetRep,
+            &QPushButton::click);
     connect(grid_, &QTableWidget::itemChanged, this, &LetterMapWindow::cellChanged);
     setToolbars(toolbars);
     gridedit_ = true;
@@ -442,6 +453,44 @@ void LetterMapWindow::deleteAll() {
         refresh();
     }
     grid_->setFocus();
+}
+
+void LetterMapWindow::setPrints(LetterMapPrints prints) {
+    prints_ = std::move(prints);
+    cmdGetRep->setVisible(static_cast<bool>(prints_.period));
+    cmdSvTotalStr->setVisible(static_cast<bool>(prints_.bySubordinate));
+}
+
+void LetterMapWindow::printrep() {
+    if (!prints_.askPeriod || !prints_.period) return;
+    const PrintPeriod period = splitPeriod(prints_.askPeriod());
+    if (const auto problem = periodProblem(period)) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", *problem);
+        return;
+    }
+    const bool printEmpty = shell::messages().ask("Увага", "Друкувати порожні рядки?");
+    try {
+        const auto templ = prints_.period(period, printEmpty);
+        if (prints_.run) prints_.run(templ);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
+}
+
+void LetterMapWindow::printsvtotalstr() {
+    if (!prints_.byIord || !prints_.bySubordinate) return;
+    const auto subordinates = prints_.byIord();
+    if (subordinates.empty()) {
+        shell::messages().show(shell::MessageIcon::Information, "", "Нет данных");
+        return;
+    }
+    const bool printEmpty = shell::messages().ask("Question...", "Печатать пустыe строки?");
+    try {
+        for (const auto& templ : prints_.bySubordinate(subordinates, report_->date(), printEmpty))
+            if (prints_.run) prints_.run(templ);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
 }
 
 void LetterMapWindow::toolbarsChanged() {

@@ -5,6 +5,7 @@
 // toolbars' adding and subtracting of the subordinates, rounding, division by 1000 and zeroing.
 #include <QPushButton>
 #include <QTableWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "framework/base/ui/vq_form.h"
 #include "reports/branch/letter_map.h"
+#include "reports/branch/prints/print_period.h"
 
 namespace pelt::shell::menu {
 class ToolbarController;
@@ -47,6 +49,20 @@ const LetterMapWindowDecl& planWindow();
 
 using OrgList = std::function<std::vector<framework::consolidation::OrgLink>()>;
 
+// The prints behind "Звіт" and "СводСтр"; a window without them hides both buttons.
+struct LetterMapPrints {
+    std::function<std::string()> askPeriod;
+    // Writes the period print's tables; gives the template to run.
+    std::function<std::filesystem::path(const PrintPeriod&, bool printEmpty)> period;
+    // The subordinates in the order of their iord.
+    OrgList byIord;
+    // Writes the tables of the print by subordinate of the date; gives the templates to run in turn.
+    std::function<std::vector<std::filesystem::path>(const std::vector<framework::consolidation::OrgLink>&,
+                                                     text::Date, bool printEmpty)>
+        bySubordinate;
+    std::function<void(const std::filesystem::path&)> run;
+};
+
 class LetterMapWindow : public framework::vqform {
     Q_OBJECT
 
@@ -62,7 +78,10 @@ public:
     QPushButton* cmdDel = nullptr;
     QPushButton* cmdDelAll = nullptr;
     QPushButton* cmdE = nullptr;
+    QPushButton* cmdGetRep = nullptr;
+    QPushButton* cmdSvTotalStr = nullptr;
     bool l_uorg_sum() const { return l_uorg_sum_; }
+    void setPrints(LetterMapPrints prints);
 
     void refresh();
     void evaluate();
@@ -70,6 +89,9 @@ public:
     void addList();
     void deleteRow();
     void deleteAll();
+    // "Звіт": the period print; "СводСтр": the subordinates' lines of the date.
+    void printrep();
+    void printsvtotalstr();
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
@@ -90,6 +112,7 @@ private:
     std::unique_ptr<LetterMapReport> report_;
     const LetterMapWindowDecl& decl_;
     OrgList subordinates_;
+    LetterMapPrints prints_;
     bool hasSubordinates_;
     shell::menu::ToolbarController* bars_;
     bool gridedit_ = false;
