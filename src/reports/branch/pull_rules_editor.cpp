@@ -77,4 +77,38 @@ bool RuleEditor::addColumn(std::string_view formKey, std::string_view col, std::
 
 void RuleEditor::deleteColumn(std::int64_t recno) { columns_.markDeleted(recno); }
 
+db::Table& RuleEditor::tableOf(RuleList list) {
+    switch (list) {
+        case RuleList::Rules:
+            return rules_;
+        case RuleList::Forms:
+            return forms_;
+        case RuleList::Columns:
+            break;
+    }
+    return columns_;
+}
+
+void RuleEditor::edit(RuleList list, std::int64_t recno, std::string_view field, std::string_view text) {
+    tableOf(list).update(recno, db::FieldValues{{std::string(field), std::string(text)}});
+}
+
+print::PrintJob RuleEditor::rulesJob() const {
+    using lotrix::MemoryType;
+    print::PrintTable table{
+        .name = "rules",
+        .fields = {{"expr1", MemoryType::Text}, {"expr2", MemoryType::Text}, {"desc", MemoryType::Text}}};
+    for (const auto& rule : rules())
+        table.rows.push_back({std::string(rule["expr1"].text()), std::string(rule["expr2"].text()),
+                              std::string(rule["desc"].text())});
+    return print::PrintJob{
+        .layout = "rs",
+        .tables = {std::move(table)},
+        .bands = {{.source = "rules",
+                   .columns = {{.name = "expr1", .caption = "Левая часть формулы", .width = 25},
+                               {.name = "expr2", .caption = "Правая часть формулы", .width = 35},
+                               {.name = "desc", .caption = "Увязка в текстовом формате", .width = 40}},
+                   .crossMarks = false}}};
+}
+
 }  // namespace pelt::reports::branch
