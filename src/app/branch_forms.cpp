@@ -18,11 +18,12 @@
 #include "reports/branch/indicators_report.h"
 #include "reports/branch/plan_report.h"
 #include "reports/branch/planned_cost_report.h"
-#include "reports/branch/prints/plan_report_prints.h"
+#include "reports/branch/prints/brand_prints.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/brand_book_windows.h"
 #include "reports/branch/ui/brand_window.h"
+#include "reports/branch/ui/factor_analysis_window.h"
 #include "reports/branch/ui/factory_book_window.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
@@ -37,6 +38,7 @@
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/local_time.h"
 #include "shell/core/messages.h"
 #include "shell/startup/edition.h"
 
@@ -72,6 +74,76 @@ std::optional<db::Record> orgRow(db::Container& system, const std::string& key) 
          db::Table::stored(system, "org").fetch({.where = "pkey = :pkey", .params = {{"pkey", key}}}))
         return row;
     return std::nullopt;
+}
+
+// What a branch print knows of the current organisation, with the signatures of its report's group.
+branch::BranchPrintContext branchPrintContext(int signatureGroup) {
+    const shell::AppState& state = shell::appState();
+    branch::BranchPrintContext context{.sabFolder = fs::programFolder() / "SAB",
+                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
+                                       .ustanova = state.settingText("USTANOVA")};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        for (auto& sub : branch::labourSubordinates(tree, true))
+            context.subordinates.push_back(std::move(sub.org));
+        const framework::consolidation::OrgDirectory directory(tree);
+        if (const auto parent = directory.parentOf(state.CURRENT_ORG))
+            if (const auto row = orgRow(system, *parent))
+                context.parentName = text::trimBlanks((*row)["napos"].text());
+        if (const auto root = orgRow(system, state.THIS_ORG))
+            context.rootName = text::trimBlanks((*root)["napos"].text());
+        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
+            context.ownName = text::trimBlanks((*own)["napos"].text());
+            context.signatures =
+                branch::reportSignatures(*own, signatureGroup,
+                                         {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
+                                          state.settingText("BUH_NAME"), state.settingText("BUH")});
+        }
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return context;
+}
+
+// The factor analysis of the current organisation: its name and its subordinates in descending iord.
+branch::FactAnalysisRequest factAnalysisRequest(int year, int lastMonth) {
+    const shell::AppState& state = shell::appState();
+    branch::FactAnalysisRequest request{
+        .year = year, .lastMonth = lastMonth, .sabFolder = fs::programFolder() / "SAB"};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        auto subordinates = branch::labourSubordinates(tree, true);
+        for (auto sub = subordinates.rbegin(); sub != subordinates.rend(); ++sub)
+            request.subordinates.push_back(std::move(sub->org));
+        if (const auto own = orgRow(system, state.CURRENT_ORG))
+            request.orgName = text::trimBlanks((*own)["napos"].text());
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return request;
+}
+
+// The brand report's prints of the current organisation: its names, subordinates by iord and signatures.
+branch::BrandPrintRequest brandPrintRequest() {
+    auto context = branchPrintContext(4);
+    return {.sabFolder = std::move(context.sabFolder),
+            .isRoot = context.isRoot,
+            .ustanova = std::move(context.ustanova),
+            .rootName = std::move(context.rootName),
+            .signatures = std::move(context.signatures),
+            .subordinates = std::move(context.subordinates),
+            .run = runReportTemplate};
+}
+
+// Runs a print, its failure said.
+void printing(const std::function<void()>& print) {
+    try {
+        print();
+    } catch (const std::exception& e) {
+        stop(e.what());
+    }
 }
 
 // The report date the launcher passes; nullopt, said, when there is none.
@@ -130,8 +202,40 @@ QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* par
     try {
         auto branchDb = currentBranchDb();
         auto report = make(*branchDb, *date);
-        return new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
-                                               &window.toolbars(), parent);
+        auto* opened = new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
+                                                       &window.toolbars(), parent);
+        opened->setPrintHooks({.askPeriod = [opened] { return branch::ui::askPeriod(opened); },
+                               .context = branchPrintContext,
+                               .run = runReportTemplate});
+        return opened;
+    } catch (const db::DbError& e) {
+        stop(e.what());
+        return nullptr;
+    }
+}
+
+// The brand report "Марки продукції" of the launcher's date with its two prints.
+QWidget* openBrandReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
+    const auto date = reportDateOf(values);
+    if (!date) return nullptr;
+    try {
+        auto branchDb = currentBranchDb();
+        auto* report =
+            new branch::ui::BrandWindow(branchDb, *date, currentChildren, &window.toolbars(), parent);
+        const text::Date day = *date;
+        report->setPrintHooks(
+            {.period =
+                 [report, branchDb, day] {
+                     const auto period = branch::splitPeriod(branch::ui::askPeriod(report));
+                     printing([&] { branch::printBrandPeriod(*branchDb, day, period, brandPrintRequest()); });
+                 },
+             .subordinates =
+                 [branchDb, day] {
+                     printing([&] { branch::printBrandSubordinates(*branchDb, day, brandPrintRequest()); });
+                 }});
+        if (shell::isBranchEdition(shell::appState()))
+            report->setHelp([] { shell::config::openHelpPage("ugol/topic9.html"); });
+        return report;
     } catch (const db::DbError& e) {
         stop(e.what());
         return nullptr;
@@ -210,47 +314,6 @@ branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period)
     return request;
 }
 
-namespace {
-
-// The production-plan report's prints: the heading and signatures of the current organisation.
-branch::ui::LetterMapPrints planPrints(QWidget* owner, std::filesystem::path ownFile) {
-    const auto sab = fs::programFolder() / "SAB";
-    return {.askPeriod = [owner] { return branch::ui::askPeriod(owner); },
-            .period =
-                [ownFile, sab](const branch::PrintPeriod& period, bool printEmpty) {
-                    const shell::AppState& state = shell::appState();
-                    branch::PlanPrintHead head{.org = state.CURRENT_ORG == state.THIS_ORG
-                                                          ? std::string()
-                                                          : " по " + state.settingText("USTANOVA"),
-                                               .capt = branch::periodCaption(period)};
-                    std::vector<branch::Signature> signatures;
-                    db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
-                    if (const auto root = orgRow(system, state.THIS_ORG))
-                        head.orgi = text::trimBlanks((*root)["napos"].text());
-                    if (const auto own = orgRow(system, state.CURRENT_ORG))
-                        signatures = branch::reportSignatures(
-                            *own, 5,
-                            {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
-                             state.settingText("BUH_NAME"), state.settingText("BUH")});
-                    db::Container branchDb(ownFile);
-                    return branch::printPlanPeriod(branchDb, period, head, signatures, sab, printEmpty);
-                },
-            .byIord =
-                [] {
-                    std::vector<framework::consolidation::OrgLink> links;
-                    for (const auto& sub : subordinatesOfCurrent(true)) links.push_back(sub.org);
-                    return links;
-                },
-            .bySubordinate =
-                [ownFile, sab](const std::vector<framework::consolidation::OrgLink>& subordinates,
-                               text::Date date, bool printEmpty) {
-                    return branch::printPlanBySubordinate(subordinates, date, ownFile, sab, printEmpty);
-                },
-            .run = runReportTemplate};
-}
-
-}  // namespace
-
 void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm(std::string(shell::menu::kBranchLauncher),
                        [&forms, &window](const shell::menu::FormValues& values, QWidget* parent) {
@@ -281,6 +344,17 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                                return nullptr;
                            }
                        });
+    registerBook<branch::ui::FactLinksWindow>(forms, "fact_spr");
+    forms.registerForm("fact_analize", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        try {
+            return new branch::ui::FactAnalysisWindow(
+                currentBranchDb(), shell::today(), {.request = factAnalysisRequest, .run = runReportTemplate},
+                parent);
+        } catch (const db::DbError& e) {
+            stop(e.what());
+            return nullptr;
+        }
+    });
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });
@@ -288,18 +362,9 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
         return openLetterMapReport(values, parent, window, branch::ui::indicatorsWindow(),
                                    makeReport<branch::IndicatorsReport>);
     });
-    forms.registerForm("marka_zvit",
-                       [&window](const shell::menu::FormValues& values, QWidget* parent) -> QWidget* {
-                           const auto date = reportDateOf(values);
-                           if (!date) return nullptr;
-                           try {
-                               return new branch::ui::BrandWindow(currentBranchDb(), *date, currentChildren,
-                                                                  &window.toolbars(), parent);
-                           } catch (const db::DbError& e) {
-                               stop(e.what());
-                               return nullptr;
-                           }
-                       });
+    forms.registerForm("marka_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openBrandReport(values, parent, window);
+    });
     forms.registerForm("zatr_vuz", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLetterMapReport(values, parent, window, branch::ui::costWindow(),
                                    makeReport<branch::CostReport>);
@@ -312,11 +377,8 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                                    });
     });
     forms.registerForm("marka_plan_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
-        QWidget* opened = openLetterMapReport(values, parent, window, branch::ui::planWindow(),
-                                              makeReport<branch::PlanReport>);
-        if (auto* report = qobject_cast<branch::ui::LetterMapWindow*>(opened))
-            report->setPrints(planPrints(report, shell::branchDatabaseOf(shell::appState().DB_R_PATH)));
-        return opened;
+        return openLetterMapReport(values, parent, window, branch::ui::planWindow(),
+                                   makeReport<branch::PlanReport>);
     });
 }
 

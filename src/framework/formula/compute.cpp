@@ -271,13 +271,10 @@ private:
                 try {
                     Exact result = valueOf(f);
                     db::Value& cell = row.record->at(f.target->index);
-                    const bool round = binder_.options.roundTerms;
-                    if ((write && !(keepCross && cell.decimal().isCross())) || round) {
-                        const db::Decimal stored = storedAmount(result, f.target->decimals, f.target->width,
-                                                                row.record->nameAt(f.target->index));
-                        if (write && !(keepCross && cell.decimal().isCross())) cell = stored;
-                        if (round) result = Exact::fromDecimal(stored);
-                    }
+                    if (write && !(keepCross && cell.decimal().isCross()))
+                        cell = storedAmount(result, f.target->decimals, f.target->width,
+                                            row.record->nameAt(f.target->index));
+                    if (binder_.options.roundTerms) result = result.rounded(f.target->decimals);
                     if (updateTerms) terms_[static_cast<std::size_t>(f.term)] = result;
                     f.lastError.clear();
                 } catch (const FormulaError& e) {

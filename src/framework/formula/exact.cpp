@@ -57,6 +57,11 @@ db::Decimal Exact::toDecimal(int decimals) const {
     return db::Decimal::fromMantissa(static_cast<std::int64_t>(m), decimals);
 }
 
+Exact Exact::rounded(int decimals) const {
+    const Wide unit = pow10(kScale - decimals);
+    return Exact(roundedQuotient(m_, unit) * unit);
+}
+
 Exact operator+(Exact a, Exact b) { return Exact(checkedAdd(a.m_, b.m_)); }
 
 Exact operator-(Exact a, Exact b) {

@@ -29,6 +29,8 @@ public:
     bool isZero() const { return m_ == 0; }
     // Rounded half away from zero to `decimals` (0..6); FormulaError when it does not fit an amount.
     db::Decimal toDecimal(int decimals) const;
+    // The same number rounded half away from zero to `decimals` (0..6), kept at the full scale.
+    Exact rounded(int decimals) const;
 
     // Each throws FormulaError on overflow; divide also on a zero divisor.
     friend Exact operator+(Exact a, Exact b);

@@ -83,20 +83,32 @@ RunResult computePlan(const RowPlan& plan, db::Table& table, std::vector<db::Rec
 
 RunResult runPlan(const RowPlan& plan, db::Table& table, const std::vector<db::Record>& rows,
                   ParsedFormulas* parsed) {
-    std::vector<db::Record> computed = rows;
-    RunResult result = computePlan(plan, table, computed, parsed);
+    return runPlan(plan, table, std::vector<db::Record>(rows), parsed);
+}
+
+RunResult runPlan(const RowPlan& plan, db::Table& table, std::vector<db::Record>&& rows,
+                  ParsedFormulas* parsed) {
+    // The plan's values before the run, row after row, the rest of the records not copied.
+    std::vector<std::size_t> fields;
+    if (!rows.empty())
+        for (const PlanColumn& c : plan.columns) fields.push_back(rows.front().layout().at(c.field));
+    std::vector<db::Value> before;
+    before.reserve(rows.size() * fields.size());
+    for (const db::Record& row : rows)
+        for (const std::size_t f : fields) before.push_back(row.at(f));
+    RunResult result = computePlan(plan, table, rows, parsed);
     db::Transaction tx(table.container());
-    for (std::size_t r = 0; r < rows.size(); ++r) {
+    const db::Value* old = before.data();
+    for (const db::Record& row : rows) {
         db::FieldValues changed;
-        for (const PlanColumn& c : plan.columns)
-            if (!(computed[r][c.field] == rows[r][c.field]))
-                changed.emplace_back(c.field, computed[r][c.field]);
+        for (const std::size_t f : fields)
+            if (!(row.at(f) == *old++)) changed.emplace_back(row.nameAt(f), row.at(f));
         if (changed.empty()) continue;
         const std::vector<db::Record> target =
             table.fetch({.where = plan.keyField + " = :key",
-                         .params = {{.name = "key", .value = rows[r][plan.keyField], .field = plan.keyField}},
+                         .params = {{.name = "key", .value = row[plan.keyField], .field = plan.keyField}},
                          .fields = {plan.keyField}});
-        for (const db::Record& row : target) table.update(row.recno(), changed);
+        for (const db::Record& stored : target) table.update(stored.recno(), changed);
     }
     tx.commit();
     return result;

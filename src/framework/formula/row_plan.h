@@ -63,5 +63,8 @@ RunResult computePlan(const RowPlan& plan, db::Table& table, std::vector<db::Rec
 // record's key, all in one transaction; a key no unmarked row holds is skipped.
 RunResult runPlan(const RowPlan& plan, db::Table& table, const std::vector<db::Record>& rows,
                   ParsedFormulas* parsed = nullptr);
+// The same over rows the run may change in place.
+RunResult runPlan(const RowPlan& plan, db::Table& table, std::vector<db::Record>&& rows,
+                  ParsedFormulas* parsed = nullptr);
 
 }  // namespace pelt::framework::formula

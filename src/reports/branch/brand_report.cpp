@@ -7,10 +7,25 @@
 #include "platform/db/transaction.h"
 #include "reports/branch/brand_map.h"
 #include "reports/branch/report_dates.h"
+#include "reports/branch/weighted_quality.h"
 
 namespace pelt::reports::branch {
 
 namespace {
+
+// The quality columns of each group and side with the volume that weighs them.
+constexpr std::array<QualityPair, 30> kQualityPairs = {{
+    {"v_p_zol", "v_p_obsyag"},     {"v_p_sirka", "v_p_obsyag"},     {"v_p_vol", "v_p_obsyag"},
+    {"v_f_zol", "v_f_obsyag"},     {"v_f_sirka", "v_f_obsyag"},     {"v_f_vol", "v_f_obsyag"},
+    {"p_p_zol", "p_p_obsyag"},     {"p_p_sirka", "p_p_obsyag"},     {"p_p_vol", "p_p_obsyag"},
+    {"p_f_zol", "p_f_obsyag"},     {"p_f_sirka", "p_f_obsyag"},     {"p_f_vol", "p_f_obsyag"},
+    {"g_p_zol", "g_p_obsyag"},     {"g_p_sirka", "g_p_obsyag"},     {"g_p_vol", "g_p_obsyag"},
+    {"g_f_zol", "g_f_obsyag"},     {"g_f_sirka", "g_f_obsyag"},     {"g_f_vol", "g_f_obsyag"},
+    {"t_p_zol", "t_p_obsyag"},     {"t_p_sirka", "t_p_obsyag"},     {"t_p_vol", "t_p_obsyag"},
+    {"t_f_zol", "t_f_obsyag"},     {"t_f_sirka", "t_f_obsyag"},     {"t_f_vol", "t_f_obsyag"},
+    {"vtv_p_zol", "vtv_p_obsyag"}, {"vtv_p_sirka", "vtv_p_obsyag"}, {"vtv_p_vol", "vtv_p_obsyag"},
+    {"vtv_f_zol", "vtv_f_obsyag"}, {"vtv_f_sirka", "vtv_f_obsyag"}, {"vtv_f_vol", "vtv_f_obsyag"},
+}};
 
 constexpr std::array<std::string_view, 4> kLineFields = {"nstr", "pkey", "cname", "is_sum"};
 
@@ -78,29 +93,46 @@ BrandReport::BrandReport(db::Container& branch, text::Date date)
     : LetterMapReport(branch, date, *findPullForm("marka_zvit"), brandLetterMap()),
       book_(db::Table::stored(branch, "marka_spr")) {}
 
-std::vector<db::Record> BrandReport::evaluationSet() const {
+std::vector<db::Record> BrandReport::evaluationSet() const { return lines(nullptr); }
+
+std::vector<db::Record> BrandReport::lines(std::vector<Renumbered>* renumbered) const {
     std::map<std::string, db::Record, std::less<>> book;
     for (auto& row : book_.fetch()) book.emplace(std::string(row["pkey"].text()), std::move(row));
     const auto lastYear = previousYearSums(report_, quarterYearBefore(date_));
     const auto inputs = brandInputSums();
-    const auto layout = evaluationLayout();
+    static const auto layout = evaluationLayout();
+    const auto values = brandValues();
+    // The fields by position, looked up once: a value in the report row and in the set, its memo in the
+    // brand row and in the set; the inputs follow the values in the set.
+    struct Place {
+        std::size_t report, set, memo, formula;
+    };
+    std::vector<Place> places;
+    const std::size_t firstInput = kLineFields.size() + values.size();
     std::vector<db::Record> rows;
     for (const auto& value : report_.fetch(rowsOfDate(date_))) {
         const auto found = book.find(value["marka_spr"].text());
         if (found == book.end()) continue;
         const auto& line = found->second;
+        if (renumbered != nullptr && !(value["nstr"] == db::Value(rowNumber(line))))
+            renumbered->push_back({value.recno(), rowNumber(line)});
+        if (places.empty())
+            for (const auto& column : values)
+                places.push_back({value.layout().at(column.field), layout->at(column.field),
+                                  line.layout().at(column.memo),
+                                  layout->at("@" + std::string(column.field))});
         db::Record row(layout);
         row["nstr"] = rowNumber(line);
         row["pkey"] = value["pkey"];
         row["cname"] = line["cname"];
         row["is_sum"] = value["is_sum"];
-        for (const auto& column : brandValues()) {
-            row[column.field] = value[column.field].decimal();
-            row.at(layout->at("@" + std::string(column.field))) = line[column.memo];
+        for (const Place& place : places) {
+            row.at(place.set) = value.at(place.report).decimal();
+            row.at(place.formula) = line.at(place.memo);
         }
         const auto sums = lastYear.find(value["marka_spr"].text());
         for (std::size_t i = 0; i < inputs.size(); ++i)
-            row[inputs[i].name] = sums == lastYear.end() ? db::Decimal() : sums->second[i];
+            row.at(firstInput + i) = sums == lastYear.end() ? db::Decimal() : sums->second[i];
         rows.push_back(std::move(row));
     }
     sortByRowNumber(rows);
@@ -110,17 +142,27 @@ std::vector<db::Record> BrandReport::evaluationSet() const {
 framework::formula::RunResult BrandReport::evaluate() {
     static const auto plan = brandPlan();
     db::Transaction transaction(branch_);
-    auto result = framework::formula::runPlan(plan, report_, evaluationSet());
-    std::map<std::string, db::Value, std::less<>> numbers;
-    for (const auto& line : book_.fetch({.fields = {"pkey", "nstr"}}))
-        numbers.emplace(std::string(line["pkey"].text()), db::Value(rowNumber(line)));
-    for (const auto& row : report_.fetch(rowsOfDate(date_))) {
-        const auto found = numbers.find(row["marka_spr"].text());
-        if (found != numbers.end() && !(row["nstr"] == found->second))
-            report_.update(row.recno(), {{"nstr", found->second}});
-    }
+    std::vector<Renumbered> renumbered;
+    auto result = framework::formula::runPlan(plan, report_, lines(&renumbered), &parsed_);
+    for (const auto& row : renumbered) report_.update(row.recno, {{"nstr", row.nstr}});
     transaction.commit();
     return result;
+}
+
+AfterMerge BrandReport::afterMerge() const {
+    return [](std::vector<db::Record>& rows, std::span<const db::Record> incoming, int) {
+        weighQualities(rows, incoming, {kQualityPairs, qualityRanges()});
+    };
+}
+
+db::Record brandSetRecord() {
+    static const auto layout = evaluationLayout();
+    return db::Record(layout);
+}
+
+framework::formula::RunResult evaluateOnce(db::Table& report, std::vector<db::Record>& rows) {
+    static const auto plan = brandPlan(0);
+    return framework::formula::computePlan(plan, report, rows);
 }
 
 int BrandReport::addFromBook() { return branch::addFromBook(report_, book_, date_, "marka_spr", "nstr"); }

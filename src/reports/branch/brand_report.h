@@ -41,6 +41,13 @@ std::span<const InputSum> brandInputSums();
 std::map<std::string, std::vector<db::Decimal>, std::less<>> previousYearSums(const db::Table& report,
                                                                               DateRange range);
 
+// An empty record of the evaluation set: nstr, pkey, cname, is_sum, the 154 values, the 28 inputs by their
+// names and the 154 formulas ("@" and the value field).
+db::Record brandSetRecord();
+// The formulas once over `rows` in their order, each reading the cells as the rows came (no result is seen
+// by another formula); `report` declares the values' decimals.
+framework::formula::RunResult evaluateOnce(db::Table& report, std::vector<db::Record>& rows);
+
 class BrandReport : public LetterMapReport {
 public:
     // Throws db::DbError when the branch database lacks marka_vuz or marka_spr.
@@ -64,11 +71,23 @@ public:
     bool copyColumn(std::string_view from, std::string_view to);
 
 protected:
+    // The quality step: in the quality rows ash, sulphur and moisture weighted by the volume of their
+    // group and side.
+    AfterMerge afterMerge() const override;
     // The rows as records: nstr, pkey, cname, is_sum, the 154 values, the 28 inputs and the formulas.
     std::vector<db::Record> evaluationSet() const override;
 
 private:
+    // A row of the date whose stored number is not its brand row's.
+    struct Renumbered {
+        std::int64_t recno;
+        int nstr;
+    };
+    std::vector<db::Record> lines(std::vector<Renumbered>* renumbered) const;
+
     db::Table book_;
+    // The formula texts read once for the runs of this report.
+    framework::formula::ParsedFormulas parsed_;
 };
 
 }  // namespace pelt::reports::branch

@@ -94,21 +94,12 @@ void RuleEditor::edit(RuleList list, std::int64_t recno, std::string_view field,
 }
 
 print::PrintJob RuleEditor::rulesJob() const {
-    using lotrix::MemoryType;
-    print::PrintTable table{
-        .name = "rules",
-        .fields = {{"expr1", MemoryType::Text}, {"expr2", MemoryType::Text}, {"desc", MemoryType::Text}}};
+    std::vector<print::CheckRule> listed;
     for (const auto& rule : rules())
-        table.rows.push_back({std::string(rule["expr1"].text()), std::string(rule["expr2"].text()),
-                              std::string(rule["desc"].text())});
-    return print::PrintJob{
-        .layout = "rs",
-        .tables = {std::move(table)},
-        .bands = {{.source = "rules",
-                   .columns = {{.name = "expr1", .caption = "Левая часть формулы", .width = 25},
-                               {.name = "expr2", .caption = "Правая часть формулы", .width = 35},
-                               {.name = "desc", .caption = "Увязка в текстовом формате", .width = 40}},
-                   .crossMarks = false}}};
+        listed.push_back({.expr1 = std::string(rule["expr1"].text()),
+                          .expr2 = std::string(rule["expr2"].text()),
+                          .desc = std::string(rule["desc"].text())});
+    return print::rsPrintJob(listed, {});
 }
 
 }  // namespace pelt::reports::branch

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/print/print_job.h"
+#include "framework/print/check_prints.h"
 #include "platform/db/record.h"
 #include "platform/db/table.h"
 
@@ -55,7 +55,7 @@ public:
 
     // One text field of a row of a list, typed in place; cut to the field's width like every store.
     void edit(RuleList list, std::int64_t recno, std::string_view field, std::string_view text);
-    // The live rules in stored order for the print layout "rs".
+    // The live rules in stored order for the rule list's print layout "rs".
     print::PrintJob rulesJob() const;
 
 private:

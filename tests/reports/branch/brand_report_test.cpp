@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "branch_fixture.h"
+#include "framework/consolidation/consolidation_error.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::branch {
@@ -169,6 +170,65 @@ TEST_F(BrandReportTest, ListInsertionScalingAndZeroing) {
     EXPECT_EQ(stored("B1")["v_p_obsyag"].decimal(), amount("0"));
     // the row of another date keeps its values
     EXPECT_EQ(stored("B1", "2009-04-30")["v_p_obsyag"].decimal(), amount("5"));
+}
+
+TEST_F(BrandReportTest, SubordinatesAddedWithWeightedQualitiesAndSubtracted) {
+    const auto books = [](test::BranchFolder& folder) {
+        for (const auto& [key, nstr] : {std::pair{"Q30", 30}, {"R5", 5}})
+            db::Table::stored(folder.db(), "marka_spr")
+                .insert(db::FieldValues{{"pkey", key}, {"nstr", db::Decimal(nstr)}, {"cname", key}});
+    };
+    books(org);
+    db::Table::stored(org.db(), "marka_spr").update(2, {{"fv_vip_plus", "a5*2"}});
+    row("Q30", "2009-05-31", 30,
+        {{"v_p_zol", amount("50")}, {"v_p_sirka", amount("-1")}, {"v_f_zol", amount("5")}});
+    row("R5", "2009-05-31", 5, {{"v_p_obsyag", amount("1")}, {"v_p_zol", amount("2")}});
+    // two subordinates: 100 t of ash 10 and 300 t of ash 20 give 400 t of ash 17.5
+    struct Sub {
+        const char *name, *volume30, *ash30, *volume5, *ash5;
+    };
+    std::vector<framework::consolidation::OrgLink> subordinates;
+    for (const Sub& s : {Sub{"s1", "100", "10", "10", "7"}, Sub{"s2", "300", "20", "20", "-1"}}) {
+        test::BranchFolder sub(dir / s.name);
+        books(sub);
+        const auto put = [&](const char* key, int nstr, db::FieldValues values) {
+            values.insert(values.begin(), {{"marka_spr", key}, {"datvz", day("2009-05-31")}, {"nstr", nstr}});
+            db::Table::stored(sub.db(), "marka_vuz").insert(values);
+        };
+        put("Q30", 30,
+            {{"v_p_obsyag", amount(s.volume30)}, {"v_p_zol", amount(s.ash30)}, {"v_p_sirka", amount("3")}});
+        put("R5", 5, {{"v_p_obsyag", amount(s.volume5)}, {"v_p_zol", amount(s.ash5)}});
+        subordinates.push_back({.key = s.name, .name = s.name, .folder = dir / s.name});
+    }
+    BrandReport report(org.db(), kDay);
+    EXPECT_FALSE(report.sumSubordinates({}, 0));
+
+    struct Step {
+        int op;
+        const char *volume30, *ash30, *volume5, *ash5, *xa5;
+        bool summed;
+    };
+    for (const Step& step :
+         {Step{0, "400", "17.5", "31", "9", "62", true}, Step{1, "0", "17.5", "1", "2", "2", false},
+          Step{0, "400", "17.5", "31", "9", "62", true}}) {
+        ASSERT_TRUE(report.sumSubordinates(subordinates, step.op)) << step.op;
+        const auto q30 = stored("Q30");
+        const auto r5 = stored("R5");
+        EXPECT_EQ(q30["v_p_obsyag"].decimal(), amount(step.volume30));
+        EXPECT_EQ(q30["v_p_zol"].decimal(), amount(step.ash30));
+        EXPECT_EQ(q30["v_p_sirka"].decimal(), amount("-1"));  // an own -1 stays
+        EXPECT_EQ(q30["v_f_zol"].decimal(), amount("5"));     // no subordinate weight reaches it
+        EXPECT_EQ(r5["v_p_obsyag"].decimal(), amount(step.volume5));
+        EXPECT_EQ(r5["v_p_zol"].decimal(), amount(step.ash5));  // added, not weighted; a -1 adds nothing
+        EXPECT_EQ(r5["v_vip_plus"].decimal(), amount(step.xa5));
+        EXPECT_EQ(r5["is_sum"].logical(), step.summed);
+    }
+
+    // a subordinate whose database is missing stops the operation and nothing changes
+    subordinates.push_back({.key = "s3", .name = "Шахта 3", .folder = dir / "s3"});
+    EXPECT_THROW(report.sumSubordinates(subordinates, 1), framework::consolidation::ConsolidationError);
+    EXPECT_EQ(stored("Q30")["v_p_obsyag"].decimal(), amount("400"));
+    EXPECT_TRUE(stored("R5")["is_sum"].logical());
 }
 
 TEST_F(BrandReportTest, TwoBrandRowsOfOneNumber) {

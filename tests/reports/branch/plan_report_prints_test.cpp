@@ -14,6 +14,7 @@
 #include "reports/branch/plan_report.h"
 #include "reports/branch/prints/plan_report_prints.h"
 #include "shell/core/data_folders.h"
+#include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::branch {
@@ -107,7 +108,7 @@ TEST_F(PlanPrintsTest, ThePeriodSumsEachNumberAndWeighsTheQualitiesOfTheQualityR
 
     const PlanPrintHead head{
         .org = " по Шахтоуправління", .orgi = "Об'єднання", .capt = periodCaption(quarter)};
-    const auto templ = printPlanPeriod(org.db(), quarter, head, {}, sab, false);
+    const auto templ = printPlanPeriod(org.db(), quarter, head, {}, sab, [] { return false; });
     EXPECT_EQ(templ, sab / "marka_plan_no.sbx");
     std::vector<std::string> names;
     const auto rep = records(sab / "Rep.dbf", &names);
@@ -127,10 +128,21 @@ TEST_F(PlanPrintsTest, ThePeriodSumsEachNumberAndWeighsTheQualitiesOfTheQualityR
     EXPECT_EQ(dbf::Reader(sab / "Foot.dbf").recordCount(), 0u);
 
     // the empty rows kept on request, the signatures choose the signed template
-    EXPECT_EQ(printPlanPeriod(org.db(), quarter, head, {{"Директор", "Петренко"}}, sab, true),
+    EXPECT_EQ(printPlanPeriod(org.db(), quarter, head, {{"Директор", "Петренко"}}, sab, [] { return true; }),
               sab / "marka_plan.sbx");
     EXPECT_EQ(records(sab / "Rep.dbf").size(), 3u);
     EXPECT_EQ(dbf::Reader(sab / "Foot.dbf").recordCount(), 1u);
+}
+
+TEST(PlanPrintHead, TheOrganisationIsNamedUnlessItIsTheRoot) {
+    const PrintPeriod may{{2026, 5, 1}, {2026, 5, 31}};
+    BranchPrintContext context{.isRoot = true, .ustanova = "Шахта 1", .rootName = "Об'єднання"};
+    auto head = planPrintHead(context, may);
+    EXPECT_EQ(head.org, "");
+    EXPECT_EQ(head.orgi, "Об'єднання");
+    EXPECT_EQ(head.capt, "за травень 2026 року");
+    context.isRoot = false;
+    EXPECT_EQ(planPrintHead(context, may).org, " по Шахта 1");
 }
 
 TEST_F(PlanPrintsTest, TheSubordinatesLinesOfTheDateByNumberWithTheirNames) {
@@ -157,7 +169,8 @@ TEST_F(PlanPrintsTest, TheSubordinatesLinesOfTheDateByNumberWithTheirNames) {
     EXPECT_EQ(rows[2].nstr, 2);
     EXPECT_EQ(rows[3].nstr, 3);
 
-    const auto templates = printPlanBySubordinate({s1, s2}, {2026, 3, 31}, org.db().path(), sab, false);
+    const auto templates =
+        printPlanBySubordinate({s1, s2}, {2026, 3, 31}, org.db().path(), sab, [] { return false; });
     ASSERT_EQ(templates.size(), 3u);
     EXPECT_EQ(templates[2], sab / "marka_plan_svod3.sab");
     std::vector<std::string> names;
@@ -172,8 +185,20 @@ TEST_F(PlanPrintsTest, TheSubordinatesLinesOfTheDateByNumberWithTheirNames) {
     const auto before = records(sab / "Rep.dbf");
     auto broken = subordinate("Шахта 3", {});
     db::Container(shell::branchDatabaseOf(broken.folder)).dropTable("marka_plan");
-    EXPECT_THROW(printPlanBySubordinate({s1, broken}, {2026, 3, 31}, org.db().path(), sab, true),
+    bool asked = false;
+    EXPECT_THROW(printPlanBySubordinate({s1, broken}, {2026, 3, 31}, org.db().path(), sab,
+                                        [&] { return asked = true; }),
                  framework::consolidation::ConsolidationError);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(records(sab / "Rep.dbf"), before);
+    // without subordinates nothing is asked or written
+    pelt::test::ScopedMessages messages;
+    EXPECT_TRUE(printPlanBySubordinate({}, {2026, 3, 31}, org.db().path(), sab, [&] {
+                    return asked = true;
+                }).empty());
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, "Нет данных");
     EXPECT_EQ(records(sab / "Rep.dbf"), before);
 }
 
@@ -193,10 +218,10 @@ TEST_F(PlanPrintsTest, TheShippedTemplatesShowThePrints) {
     };
     const PrintPeriod quarter{{2026, 1, 1}, {2026, 3, 31}};
     run(printPlanPeriod(org.db(), quarter, {.capt = periodCaption(quarter)}, {{"Директор", "Петренко"}}, sab,
-                        false));
+                        [] { return false; }));
     for (const auto& templ :
          printPlanBySubordinate({{.key = "S", .name = "Шахта", .folder = dir / "sub", .reportDb = {}}},
-                                {2026, 3, 31}, org.db().path(), sab, false))
+                                {2026, 3, 31}, org.db().path(), sab, [] { return false; }))
         run(templ);
     EXPECT_TRUE(lotrix::test::hostLog().messages.empty()) << lotrix::test::hostLog().messages.front();
     const std::string sheet = pelt::test::readBytes(sab / "marka_plan.xml");

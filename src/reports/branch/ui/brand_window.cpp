@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -125,6 +126,10 @@ BrandWindow::BrandWindow(std::shared_ptr<db::Container> branch, text::Date date,
     connect(view_, &report::ui::ColumnSetView::editRefused, this, [](const QString& message) {
         shell::messages().show(shell::MessageIcon::Information, "Увага!", message.toStdString());
     });
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
+    connect(print, &QShortcut::activated, cmdGetRep, &QPushButton::click);
+    auto* total = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3), this);
+    connect(total, &QShortcut::activated, this, &BrandWindow::evaluate);
     setToolbars(toolbars);
     view_->refreshAll();
     view_->setCurrentIndex(0);
@@ -132,6 +137,12 @@ BrandWindow::BrandWindow(std::shared_ptr<db::Container> branch, text::Date date,
 }
 
 BrandWindow::~BrandWindow() = default;
+
+void BrandWindow::setHelp(std::function<void()> help) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f1, &QShortcut::activated, this, std::move(help));
+}
 
 void BrandWindow::command(const std::function<void()>& step) {
     view_->commitPending();

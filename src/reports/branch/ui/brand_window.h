@@ -35,6 +35,8 @@ public:
     ~BrandWindow() override;
 
     void setPrintHooks(BrandPrintHooks hooks) { prints_ = std::move(hooks); }
+    // F1 in the window.
+    void setHelp(std::function<void()> help);
     BrandReport& report() { return report_; }
     framework::report::ui::ColumnSetView& pages() { return *view_; }
     bool l_uorg_sum() const { return l_uorg_sum_; }

@@ -14,6 +14,9 @@
 #include "framework/consolidation/consolidation_error.h"
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
+#include "reports/branch/prints/cost_prints.h"
+#include "reports/branch/prints/plan_report_prints.h"
+#include "reports/branch/prints/tep_prints.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -31,6 +34,17 @@ QString cellText(const db::Value& value) {
         return QString::fromStdString(amount->toString(2));
     return QString::fromStdString(value.toString());
 }
+
+// A print of one template as a list of templates; none when it gives none.
+template <auto print>
+std::vector<std::filesystem::path> listed(db::Container& branch, text::Date date,
+                                          const BranchPrintContext& context) {
+    std::vector<std::filesystem::path> templates;
+    if (auto templ = print(branch, date, context)) templates.push_back(std::move(*templ));
+    return templates;
+}
+
+bool askEmptyRows() { return shell::messages().ask("Увага", "Друкувати порожні рядки?"); }
 
 }  // namespace
 
@@ -55,7 +69,10 @@ const LetterMapWindowDecl& indicatorsWindow() {
                     {"відхил. від пред. року _________________ абсолютне", "vr_a", true},
                     {"відхил. від пред. року _________________ відносне", "vr_v", true},
                     {"залишки на кінець зв.", "zal", true}},
-        .grey = [](const db::Record& line) { return !text::trimBlanks(line["kod"].text()).empty(); }};
+        .grey = [](const db::Record& line) { return !text::trimBlanks(line["kod"].text()).empty(); },
+        .periodPrint = printIndicatorsPeriod,
+        .subordinatesPrint = listed(printIndicatorsSubordinates),
+        .signatureGroup = 3};
     return decl;
 }
 
@@ -83,7 +100,17 @@ const LetterMapWindowDecl& costWindow() {
                     if (!text::trimBlanks(line[column.formula].text()).empty()) return true;
                 return false;
             },
-        .greyLinesEdit = true};
+        .greyLinesEdit = true,
+        .periodPrint =
+            [](db::Container& branch, text::Date, const PrintPeriod& period,
+               const BranchPrintContext& context) {
+                std::vector<std::filesystem::path> templates;
+                if (auto templ = printCostPeriod(branch, period, context))
+                    templates.push_back(std::move(*templ));
+                return templates;
+            },
+        .subordinatesPrint = listed(printCostSubordinates),
+        .signatureGroup = 1};
     return decl;
 }
 
@@ -265,7 +292,20 @@ const LetterMapWindowDecl& planWindow() {
                  "                         ________________________ cd",
                  "f_gtv1_30", true},
             },
-        .noPullCaption = "Проставить на начало"};
+        .noPullCaption = "Проставить на начало",
+        .periodPrint =
+            [](db::Container& branch, text::Date, const PrintPeriod& period,
+               const BranchPrintContext& context) {
+                return std::vector{printPlanPeriod(branch, period, planPrintHead(context, period),
+                                                   context.signatures, context.sabFolder, askEmptyRows)};
+            },
+        .subordinatesPrint =
+            [](db::Container& branch, text::Date date, const BranchPrintContext& context) {
+                return printPlanBySubordinate(
+                    context.subordinates, date, branch.path(), context.sabFolder,
+                    [] { return shell::messages().ask("Question...", kPrintEmptyRows); });
+            },
+        .signatureGroup = 5};
     return decl;
 }
 
@@ -295,11 +335,18 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     cmdDelAll->setToolTip(QStringLiteral("Видалення УСІХ записив"));
     cmdE = new QPushButton(QString::fromUtf8(report_->hasPull() ? "ПЛАН" : decl.noPullCaption), this);
     cmdE->setEnabled(report_->hasPull());
-    cmdGetRep = new QPushButton(QStringLiteral("Звіт"), this);
-    cmdSvTotalStr = new QPushButton(QStringLiteral("СводСтр"), this);
-    cmdSvTotalStr->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
-    cmdGetRep->hide();
-    cmdSvTotalStr->hide();
+    if (decl.periodPrint) {
+        cmdRep = new QPushButton(QStringLiteral("Звіт"), this);
+        auto* ctrlF2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
+        ctrlF2->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(ctrlF2, &QShortcut::activated, this, &LetterMapWindow::printrep);
+        connect(cmdRep, &QPushButton::clicked, this, &LetterMapWindow::printrep);
+    }
+    if (decl.subordinatesPrint) {
+        cmdSvTotalStr = new QPushButton(QStringLiteral("СводСтр"), this);
+        cmdSvTotalStr->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
+        connect(cmdSvTotalStr, &QPushButton::clicked, this, &LetterMapWindow::printsvtotalstr);
+    }
     QStringList headers;
     for (const auto& column : decl.columns) headers << QString::fromUtf8(column.caption);
     grid_->setHorizontalHeaderLabels(headers);
@@ -310,8 +357,8 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
     top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(report_->date())), this));
     top->addStretch();
-    for (QPushButton* b : {cmdDoSum, cmdGetRep, cmdSvTotalStr, cmdAddList, cmdDel, cmdDelAll, cmdE})
-        top->addWidget(b);
+    for (QPushButton* b : {cmdDoSum, cmdRep, cmdAddList, cmdDel, cmdDelAll, cmdSvTotalStr, cmdE})
+        if (b) top->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);
@@ -321,10 +368,6 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     connect(cmdDel, &QPushButton::clicked, this, &LetterMapWindow::deleteRow);
     connect(cmdDelAll, &QPushButton::clicked, this, &LetterMapWindow::deleteAll);
     connect(cmdE, &QPushButton::clicked, this, &LetterMapWindow::pull);
-    connect(cmdGetRep, &QPushButton::clicked, this, &LetterMapWindow::printrep);
-    connect(cmdSvTotalStr, &QPushButton::clicked, this, &LetterMapWindow::printsvtotalstr);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this), &QShortcut::activated, cmdGetRep,
-            &QPushButton::click);
     connect(grid_, &QTableWidget::itemChanged, this, &LetterMapWindow::cellChanged);
     setToolbars(toolbars);
     gridedit_ = true;
@@ -455,39 +498,28 @@ void LetterMapWindow::deleteAll() {
     grid_->setFocus();
 }
 
-void LetterMapWindow::setPrints(LetterMapPrints prints) {
-    prints_ = std::move(prints);
-    cmdGetRep->setVisible(static_cast<bool>(prints_.period));
-    cmdSvTotalStr->setVisible(static_cast<bool>(prints_.bySubordinate));
-}
-
 void LetterMapWindow::printrep() {
-    if (!prints_.askPeriod || !prints_.period) return;
-    const PrintPeriod period = splitPeriod(prints_.askPeriod());
+    if (!decl_.periodPrint || !print_.askPeriod || !print_.context) return;
+    const PrintPeriod period = splitPeriod(print_.askPeriod());
     if (const auto problem = periodProblem(period)) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", *problem);
         return;
     }
-    const bool printEmpty = shell::messages().ask("Увага", "Друкувати порожні рядки?");
     try {
-        const auto templ = prints_.period(period, printEmpty);
-        if (prints_.run) prints_.run(templ);
+        for (const auto& templ :
+             decl_.periodPrint(*branch_, report_->date(), period, print_.context(decl_.signatureGroup)))
+            if (print_.run) print_.run(templ);
     } catch (const std::exception& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
     }
 }
 
 void LetterMapWindow::printsvtotalstr() {
-    if (!prints_.byIord || !prints_.bySubordinate) return;
-    const auto subordinates = prints_.byIord();
-    if (subordinates.empty()) {
-        shell::messages().show(shell::MessageIcon::Information, "", "Нет данных");
-        return;
-    }
-    const bool printEmpty = shell::messages().ask("Question...", "Печатать пустыe строки?");
+    if (!decl_.subordinatesPrint || !print_.context) return;
     try {
-        for (const auto& templ : prints_.bySubordinate(subordinates, report_->date(), printEmpty))
-            if (prints_.run) prints_.run(templ);
+        for (const auto& templ :
+             decl_.subordinatesPrint(*branch_, report_->date(), print_.context(decl_.signatureGroup)))
+            if (print_.run) print_.run(templ);
     } catch (const std::exception& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
     }

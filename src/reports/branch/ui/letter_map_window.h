@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "framework/base/ui/vq_form.h"
 #include "reports/branch/letter_map.h"
 #include "reports/branch/prints/print_period.h"
+#include "reports/branch/prints/print_table.h"
 
 namespace pelt::shell::menu {
 class ToolbarController;
@@ -40,6 +42,33 @@ struct LetterMapWindowDecl {
     bool greyLinesEdit = false;
     // The caption of the disabled "ПЛАН" of a report without pull rules.
     const char* noPullCaption = "Еще";
+    // "Звіт" (also Ctrl+F2): the templates of the period's print. "СводСтр": the templates of the
+    // subordinates' print, run in turn; none when there is nothing to print.
+    std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const PrintPeriod&,
+                                                     const BranchPrintContext&)>
+        periodPrint = {};
+    std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const BranchPrintContext&)>
+        subordinatesPrint = {};
+    int signatureGroup = 0;  // the org row's switches s<group>1 to s<group>4 of the report
+};
+
+// A subordinates' print of one template as the list a window runs; none when it gives none.
+inline std::function<std::vector<std::filesystem::path>(db::Container&, text::Date,
+                                                        const BranchPrintContext&)>
+listed(std::optional<std::filesystem::path> (*print)(db::Container&, text::Date, const BranchPrintContext&)) {
+    return [print](db::Container& branch, text::Date date, const BranchPrintContext& context) {
+        std::vector<std::filesystem::path> templates;
+        if (auto templ = print(branch, date, context)) templates.push_back(std::move(*templ));
+        return templates;
+    };
+}
+
+// What the prints need from outside: the period dialog's text, what they know of the organisation (its
+// signatures of a group) and the report generator's run of a template.
+struct LetterMapPrintHooks {
+    std::function<std::string()> askPeriod;
+    std::function<BranchPrintContext(int signatureGroup)> context;
+    std::function<void(const std::filesystem::path&)> run;
 };
 
 // The declarations of the windows built on it.
@@ -48,20 +77,6 @@ const LetterMapWindowDecl& costWindow();
 const LetterMapWindowDecl& planWindow();
 
 using OrgList = std::function<std::vector<framework::consolidation::OrgLink>()>;
-
-// The prints behind "Звіт" and "СводСтр"; a window without them hides both buttons.
-struct LetterMapPrints {
-    std::function<std::string()> askPeriod;
-    // Writes the period print's tables; gives the template to run.
-    std::function<std::filesystem::path(const PrintPeriod&, bool printEmpty)> period;
-    // The subordinates in the order of their iord.
-    OrgList byIord;
-    // Writes the tables of the print by subordinate of the date; gives the templates to run in turn.
-    std::function<std::vector<std::filesystem::path>(const std::vector<framework::consolidation::OrgLink>&,
-                                                     text::Date, bool printEmpty)>
-        bySubordinate;
-    std::function<void(const std::filesystem::path&)> run;
-};
 
 class LetterMapWindow : public framework::vqform {
     Q_OBJECT
@@ -78,10 +93,10 @@ public:
     QPushButton* cmdDel = nullptr;
     QPushButton* cmdDelAll = nullptr;
     QPushButton* cmdE = nullptr;
-    QPushButton* cmdGetRep = nullptr;
+    QPushButton* cmdRep = nullptr;
     QPushButton* cmdSvTotalStr = nullptr;
     bool l_uorg_sum() const { return l_uorg_sum_; }
-    void setPrints(LetterMapPrints prints);
+    void setPrintHooks(LetterMapPrintHooks hooks) { print_ = std::move(hooks); }
 
     void refresh();
     void evaluate();
@@ -89,7 +104,6 @@ public:
     void addList();
     void deleteRow();
     void deleteAll();
-    // "Звіт": the period print; "СводСтр": the subordinates' lines of the date.
     void printrep();
     void printsvtotalstr();
 
@@ -112,12 +126,12 @@ private:
     std::unique_ptr<LetterMapReport> report_;
     const LetterMapWindowDecl& decl_;
     OrgList subordinates_;
-    LetterMapPrints prints_;
     bool hasSubordinates_;
     shell::menu::ToolbarController* bars_;
     bool gridedit_ = false;
     bool l_uorg_sum_ = false;
     QTableWidget* grid_;
+    LetterMapPrintHooks print_;
 };
 
 }  // namespace pelt::reports::branch::ui
