@@ -305,7 +305,8 @@ const LetterMapWindowDecl& planWindow() {
                     context.subordinates, date, branch.path(), context.sabFolder,
                     [] { return shell::messages().ask("Question...", kPrintEmptyRows); });
             },
-        .signatureGroup = 5};
+        .signatureGroup = 5,
+        .columnCopy = true};
     return decl;
 }
 
@@ -534,11 +535,15 @@ void LetterMapWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     for (const B button : kOwnButtons) switches.setEnabled(button, true);
     switches.setEnabled(B::cmdSumAll, !hasSubordinates_ || !l_uorg_sum_);
     switches.setEnabled(B::cmdMinusAll, hasSubordinates_ && l_uorg_sum_);
+    switches.setEnabled(B::cmdCopyColBuf, decl_.columnCopy);
+    switches.setEnabled(B::cmdCopyColTo, decl_.columnCopy && !buffer_.empty());
 }
 
 void LetterMapWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
     vqform::disable_tbr(switches);
     for (const B button : kOwnButtons) switches.setEnabled(button, false);
+    switches.setEnabled(B::cmdCopyColBuf, false);
+    switches.setEnabled(B::cmdCopyColTo, false);
 }
 
 void LetterMapWindow::do_sum_uorg(int op) {
@@ -568,6 +573,28 @@ void LetterMapWindow::do_div_1000() {
 
 void LetterMapWindow::set_null() {
     keepingLine([this] { report_->setNull(); });
+}
+
+void LetterMapWindow::DoCopyColBuf() {
+    if (!decl_.columnCopy) return;
+    const int column = grid_->currentColumn();
+    const auto& shown = column < 0 ? nullptr : &decl_.columns[static_cast<std::size_t>(column)];
+    buffer_ = shown && shown->value ? std::string(shown->field) : std::string();
+    toolbarsChanged();
+}
+
+void LetterMapWindow::DoCopyColTo() {
+    const int column = grid_->currentColumn();
+    if (!decl_.columnCopy || column < 0 || buffer_.empty()) return;
+    const auto& target = decl_.columns[static_cast<std::size_t>(column)];
+    if (!target.value || !report_->copyColumn(buffer_, target.field)) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Копирование колонки",
+                               "Невозможно скопировать колонку. Несовпадение типов.");
+        return;
+    }
+    const int row = grid_->currentRow();
+    refresh();
+    grid_->setCurrentCell(std::max(row, 0), column);
 }
 
 }  // namespace pelt::reports::branch::ui

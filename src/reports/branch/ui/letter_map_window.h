@@ -50,6 +50,8 @@ struct LetterMapWindowDecl {
     std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const BranchPrintContext&)>
         subordinatesPrint = {};
     int signatureGroup = 0;  // the org row's switches s<group>1 to s<group>4 of the report
+    // The toolbar's column copy between the value columns ("Копіювати стовпчик", "Вставити стовпчик").
+    bool columnCopy = false;
 };
 
 // A subordinates' print of one template as the list a window runs; none when it gives none.
@@ -113,6 +115,10 @@ public:
     void do_round(int decimals) override;
     void do_div_1000() override;
     void set_null() override;
+    void DoCopyColBuf() override;
+    void DoCopyColTo() override;
+    // The value field the copy holds; empty for none.
+    const std::string& c_f_buf_name() const { return buffer_; }
 
 private:
     void cellChanged(QTableWidgetItem* item);
@@ -130,6 +136,7 @@ private:
     shell::menu::ToolbarController* bars_;
     bool gridedit_ = false;
     bool l_uorg_sum_ = false;
+    std::string buffer_;
     QTableWidget* grid_;
     LetterMapPrintHooks print_;
 };
