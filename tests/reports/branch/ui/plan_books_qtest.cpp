@@ -66,7 +66,7 @@ private slots:
         auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
         pelt::test::ScopedMessages messages;
         ui::PlanRowBookWindow book(branchDb);
-        QCOMPARE(book.pages().pageCount(), 2);
+        QCOMPARE(book.pages().pages(), 2);
         QCOMPARE(book.pages().tabText(1),
                  QStringLiteral("Товарна вугільна продукція за напрямками реалізації "));
         QCOMPARE(book.pages().model(0).columnCount(), 30);
