@@ -9,6 +9,7 @@
 #include "app/command_handler.h"
 #include "app/form_registry.h"
 #include "app/main_window.h"
+#include "app/print_preview.h"
 #include "framework/rules/rule_base.h"
 #include "framework/rules/ui/rule_editor_window.h"
 #include "platform/db/container.h"
@@ -87,10 +88,11 @@ QWidget* openRuleEditor() {
 }
 
 // The pull-rule editor over the current organisation's branch database.
-QWidget* openBranchRuleEditor() {
+QWidget* openBranchRuleEditor(MainWindow& window) {
     try {
         return new reports::branch::ui::PullRulesWindow(
-            std::make_shared<db::Container>(shell::branchDatabaseOf(shell::appState().DB_R_PATH)));
+            std::make_shared<db::Container>(shell::branchDatabaseOf(shell::appState().DB_R_PATH)),
+            previewOn(window));
     } catch (const db::DbError& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
         return nullptr;
@@ -112,7 +114,7 @@ schema::admin::AdminOperations adminOperations(MainWindow& window, const schema:
             {.input = inputBox, .closeWindows = closeOthers, .progress = progressLine(window)});
     };
     ops.rsetup = [show] { show(openRuleEditor()); };
-    ops.make_otr_connect = [show] { show(openBranchRuleEditor()); };
+    ops.make_otr_connect = [show, &window] { show(openBranchRuleEditor(window)); };
     ops.synczachtoandrep = [show] { show(schema::maintenance::ui::openSyncVuzZachto()); };
     ops.import_old_koshto = [show] { show(schema::maintenance::ui::openImportOldKoshto()); };
     ops.do_make_zap = [show] { show(schema::maintenance::ui::openZap()); };

@@ -133,6 +133,19 @@ void LetterMapReport::setNull() {
     changeValues(computedValues(map_), [](const db::Decimal&) { return db::Decimal(); });
 }
 
+bool LetterMapReport::copyColumn(std::string_view from, std::string_view to) {
+    const auto values = computedValues(map_);
+    const auto known = [&](std::string_view field) {
+        return std::find(values.begin(), values.end(), field) != values.end();
+    };
+    if (!known(from) || !known(to)) return false;
+    db::Transaction transaction(branch_);
+    for (const auto& row : report_.fetch(rowsOfDate(date_)))
+        report_.update(row.recno(), db::FieldValues{{std::string(to), row[from]}});
+    transaction.commit();
+    return true;
+}
+
 void LetterMapReport::changeValues(std::span<const std::string_view> fields,
                                    const std::function<db::Decimal(const db::Decimal&)>& change) {
     db::Transaction transaction(branch_);

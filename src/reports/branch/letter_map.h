@@ -91,6 +91,9 @@ public:
     // subordinate. Throws ConsolidationError as sumSubordinates does.
     virtual std::optional<framework::formula::RunResult> sumSubordinates(
         const std::vector<framework::consolidation::OrgLink>& subordinates, int op);
+    // Copies the value cell `from` into `to` in every line of the date, -1 as it is, in one transaction.
+    // False, and nothing copied, unless both are computed columns of the map.
+    bool copyColumn(std::string_view from, std::string_view to);
     // Whether adding or subtracting the subordinates runs the formulas afterwards.
     virtual bool evaluatesAfterSums() const { return true; }
     // Marks the line with that key deleted; false when no live row of the date has it.

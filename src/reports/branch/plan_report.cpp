@@ -20,11 +20,6 @@ std::shared_ptr<const db::Layout> evaluationLayout() {
     return std::make_shared<const db::Layout>("marka_plan_vuz", std::move(fields));
 }
 
-bool isValueCell(std::string_view field) {
-    return std::any_of(kPlanColumns.begin(), kPlanColumns.end(),
-                       [field](const LetterColumn& column) { return column.value == field; });
-}
-
 }  // namespace
 
 PlanReport::PlanReport(db::Container& branch, text::Date date)
@@ -70,15 +65,6 @@ std::vector<PlanLine> PlanReport::lines() const {
 }
 
 int PlanReport::addFromBook() { return branch::addFromBook(report_, book_, date_, "marka_plan_id", "pkey"); }
-
-bool PlanReport::copyColumn(std::string_view from, std::string_view to) {
-    if (!isValueCell(from) || !isValueCell(to)) return false;
-    db::Transaction transaction(branch_);
-    for (const auto& row : report_.fetch(rowsOfDate(date_)))
-        report_.update(row.recno(), db::FieldValues{{std::string(to), row[from]}});
-    transaction.commit();
-    return true;
-}
 
 AfterMerge PlanReport::afterMerge() const {
     return [](std::vector<db::Record>& rows, std::span<const db::Record> incoming, int) {

@@ -78,9 +78,6 @@ public:
     std::vector<PlanLine> lines() const;
     // A line of the date, every cell 0, for every live book row without one, in key order. Gives how many.
     int addFromBook() override;
-    // Copies the value cell `from` into `to` in every line of the date, -1 as it is. False, and nothing
-    // copied, unless both are value cells.
-    bool copyColumn(std::string_view from, std::string_view to);
     bool evaluatesAfterSums() const override { return false; }
 
 private:

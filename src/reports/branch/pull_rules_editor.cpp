@@ -77,4 +77,29 @@ bool RuleEditor::addColumn(std::string_view formKey, std::string_view col, std::
 
 void RuleEditor::deleteColumn(std::int64_t recno) { columns_.markDeleted(recno); }
 
+db::Table& RuleEditor::tableOf(RuleList list) {
+    switch (list) {
+        case RuleList::Rules:
+            return rules_;
+        case RuleList::Forms:
+            return forms_;
+        case RuleList::Columns:
+            break;
+    }
+    return columns_;
+}
+
+void RuleEditor::edit(RuleList list, std::int64_t recno, std::string_view field, std::string_view text) {
+    tableOf(list).update(recno, db::FieldValues{{std::string(field), std::string(text)}});
+}
+
+print::PrintJob RuleEditor::rulesJob() const {
+    std::vector<print::CheckRule> listed;
+    for (const auto& rule : rules())
+        listed.push_back({.expr1 = std::string(rule["expr1"].text()),
+                          .expr2 = std::string(rule["expr2"].text()),
+                          .desc = std::string(rule["desc"].text())});
+    return print::rsPrintJob(listed, {});
+}
+
 }  // namespace pelt::reports::branch

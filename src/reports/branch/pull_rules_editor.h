@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/print/check_prints.h"
 #include "platform/db/record.h"
 #include "platform/db/table.h"
 
@@ -21,6 +22,9 @@ namespace pelt::reports::branch {
 std::string ruleReference(std::string_view table, std::string_view field, std::string_view row);
 // The right side with `text` (a reference, "+" or "-") appended to its trimmed content.
 std::string appendToRight(std::string_view right, std::string_view text);
+
+// The three lists of the editor.
+enum class RuleList { Rules, Forms, Columns };
 
 class RuleEditor {
 public:
@@ -49,7 +53,14 @@ public:
     bool addColumn(std::string_view formKey, std::string_view col, std::string_view desc);
     void deleteColumn(std::int64_t recno);
 
+    // One text field of a row of a list, typed in place; cut to the field's width like every store.
+    void edit(RuleList list, std::int64_t recno, std::string_view field, std::string_view text);
+    // The live rules in stored order for the rule list's print layout "rs".
+    print::PrintJob rulesJob() const;
+
 private:
+    db::Table& tableOf(RuleList list);
+
     db::Container& branch_;
     db::Table rules_;
     db::Table forms_;

@@ -14,13 +14,13 @@
 #include "reports/branch/prints/foot_table.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/weighted_quality.h"
+#include "shell/core/messages.h"
 
 namespace pelt::reports::branch {
 
 namespace {
 
 using dbf::Field;
-using dbf::FieldType;
 
 // The lines of `query` joined to their live book rows, each holding its book row's number.
 std::vector<db::Record> bookLines(db::Container& branch, const db::Query& query,
@@ -49,22 +49,17 @@ PlanPrintRow printRow(const db::Record& line, std::string cname) {
     return row;
 }
 
-dbf::Writer start(const std::filesystem::path& file, std::vector<Field> fields) {
-    if (!removeOld(file)) throw dbf::DbfError(file, "старий файл не вдалося видалити");
-    return dbf::Writer(file, std::move(fields), dbf::WriteOptions(text::CodePage::Cp1251));
-}
-
 void addValueFields(std::vector<Field>& fields, int width) {
     for (const auto& column : kPlanColumns)
-        fields.push_back({std::string(column.value), FieldType::Numeric, width, 2});
+        fields.push_back(numberField(std::string(column.value), width, 2));
 }
 
 void addValues(std::vector<dbf::Value>& values, const PlanPrintRow& row) {
     for (const auto& value : row.values) values.emplace_back(value.rescaled(2));
 }
 
-void dropEmpty(std::vector<PlanPrintRow>& rows, bool printEmpty) {
-    if (!printEmpty) std::erase_if(rows, isEmptyRow);
+void dropEmpty(std::vector<PlanPrintRow>& rows, const EmptyRowsQuestion& printEmpty) {
+    if (!printEmpty()) std::erase_if(rows, isEmptyRow);
 }
 
 }  // namespace
@@ -99,14 +94,14 @@ std::vector<PlanPrintRow> planPeriodRows(db::Container& branch, const PrintPerio
 
 void writePlanPeriodTable(const std::filesystem::path& folder, const std::vector<PlanPrintRow>& rows,
                           const PlanPrintHead& head) {
-    std::vector<Field> fields = {{"nstr", FieldType::Numeric, 4, 0}, {"cname", FieldType::Character, 254, 0}};
+    std::vector<Field> fields = {numberField("nstr", 4, 0), textField("cname", 254)};
     addValueFields(fields, 17);
-    fields.push_back({"is_sum", FieldType::Logical, 1, 0});
-    fields.push_back({"pkey", FieldType::Character, 10, 0});
-    fields.push_back({"org", FieldType::Character, 254, 0});
-    fields.push_back({"orgi", FieldType::Character, 254, 0});
-    fields.push_back({"capt", FieldType::Character, 254, 0});
-    auto out = start(folder / "Rep.dbf", std::move(fields));
+    fields.push_back(logicalField("is_sum"));
+    fields.push_back(textField("pkey", 10));
+    fields.push_back(textField("org", 254));
+    fields.push_back(textField("orgi", 254));
+    fields.push_back(textField("capt", 254));
+    auto out = printTable(folder / "Rep.dbf", std::move(fields));
     for (const auto& row : rows) {
         std::vector<dbf::Value> values = {db::Decimal(row.nstr), row.cname};
         addValues(values, row);
@@ -136,12 +131,10 @@ std::vector<PlanPrintRow> planSubordinateRows(
 }
 
 void writePlanSubordinateTable(const std::filesystem::path& folder, const std::vector<PlanPrintRow>& rows) {
-    std::vector<Field> fields = {{"nstr", FieldType::Numeric, 4, 0},
-                                 {"org", FieldType::Character, 254, 0},
-                                 {"cname", FieldType::Character, 254, 0},
-                                 {"orgi", FieldType::Character, 254, 0}};
+    std::vector<Field> fields = {numberField("nstr", 4, 0), textField("org", 254), textField("cname", 254),
+                                 textField("orgi", 254)};
     addValueFields(fields, 16);
-    auto out = start(folder / "Rep.dbf", std::move(fields));
+    auto out = printTable(folder / "Rep.dbf", std::move(fields));
     for (const auto& row : rows) {
         std::vector<dbf::Value> values = {db::Decimal(row.nstr), std::string(), row.cname, row.orgi};
         addValues(values, row);
@@ -150,9 +143,15 @@ void writePlanSubordinateTable(const std::filesystem::path& folder, const std::v
     out.finish();
 }
 
+PlanPrintHead planPrintHead(const BranchPrintContext& context, const PrintPeriod& period) {
+    return {.org = context.isRoot ? std::string() : " по " + context.ustanova,
+            .orgi = context.rootName,
+            .capt = periodCaption(period)};
+}
+
 std::filesystem::path printPlanPeriod(db::Container& branch, const PrintPeriod& period,
                                       const PlanPrintHead& head, const std::vector<Signature>& signatures,
-                                      const std::filesystem::path& sab, bool printEmpty) {
+                                      const std::filesystem::path& sab, const EmptyRowsQuestion& printEmpty) {
     auto rows = planPeriodRows(branch, period);
     dropEmpty(rows, printEmpty);
     std::filesystem::create_directories(sab);
@@ -163,7 +162,12 @@ std::filesystem::path printPlanPeriod(db::Container& branch, const PrintPeriod& 
 
 std::vector<std::filesystem::path> printPlanBySubordinate(
     const std::vector<framework::consolidation::OrgLink>& subordinates, text::Date date,
-    const std::filesystem::path& ownFile, const std::filesystem::path& sab, bool printEmpty) {
+    const std::filesystem::path& ownFile, const std::filesystem::path& sab,
+    const EmptyRowsQuestion& printEmpty) {
+    if (subordinates.empty()) {
+        shell::messages().show(shell::MessageIcon::Information, "", kNoData);
+        return {};
+    }
     auto rows = planSubordinateRows(subordinates, date, ownFile);
     dropEmpty(rows, printEmpty);
     std::filesystem::create_directories(sab);

@@ -5,6 +5,7 @@
 // each direct subordinate's lines of the report date with its name, by row number, into Rep.dbf.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/text/date.h"
 #include "reports/branch/prints/foot_table.h"
 #include "reports/branch/prints/print_period.h"
+#include "reports/branch/prints/print_table.h"
 
 namespace pelt::db {
 class Container;
@@ -57,18 +59,26 @@ std::vector<PlanPrintRow> planSubordinateRows(
 // Rep.dbf in `folder`: nstr, org (empty), cname, orgi and the 58 values; an older one deleted first.
 void writePlanSubordinateTable(const std::filesystem::path& folder, const std::vector<PlanPrintRow>& rows);
 
-// The period print into `sab`: Rep.dbf of the period's rows (all-zero rows left out unless
-// `printEmpty`) and Foot.dbf of the signatures; gives the template to run, "marka_plan_no.sbx" when there
-// is no signature. Throws db::DbError or dbf::DbfError; then no template is given.
+// Answers whether the rows whose values are all 0 are printed.
+using EmptyRowsQuestion = std::function<bool()>;
+
+// The heading of the period print for the organisation of `context`.
+PlanPrintHead planPrintHead(const BranchPrintContext& context, const PrintPeriod& period);
+
+// The period print into `sab`: Rep.dbf of the period's rows (all-zero rows left out unless `printEmpty`
+// answers yes, asked once the rows are read) and Foot.dbf of the signatures; gives the template to run,
+// "marka_plan_no.sbx" when there is no signature. Throws db::DbError or dbf::DbfError.
 std::filesystem::path printPlanPeriod(db::Container& branch, const PrintPeriod& period,
                                       const PlanPrintHead& head, const std::vector<Signature>& signatures,
-                                      const std::filesystem::path& sab, bool printEmpty);
+                                      const std::filesystem::path& sab, const EmptyRowsQuestion& printEmpty);
 
-// The print by subordinate into `sab`: Rep.dbf of the subordinates' rows of `date` (all-zero rows left out
-// unless `printEmpty`); gives the three templates to run one after another. Throws as planSubordinateRows
-// does, before anything is written.
+// The print by subordinate into `sab`: "Нет данных" and nothing without subordinates; else Rep.dbf of
+// their rows of `date` (all-zero rows left out unless `printEmpty` answers yes, asked once they are read);
+// gives the three templates to run one after another. Throws as planSubordinateRows does, before anything
+// is written.
 std::vector<std::filesystem::path> printPlanBySubordinate(
     const std::vector<framework::consolidation::OrgLink>& subordinates, text::Date date,
-    const std::filesystem::path& ownFile, const std::filesystem::path& sab, bool printEmpty);
+    const std::filesystem::path& ownFile, const std::filesystem::path& sab,
+    const EmptyRowsQuestion& printEmpty);
 
 }  // namespace pelt::reports::branch

@@ -14,6 +14,7 @@
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/prints/cost_prints.h"
+#include "reports/branch/prints/plan_report_prints.h"
 #include "reports/branch/prints/tep_prints.h"
 #include "reports/branch/ui/window_keys.h"
 #include "shell/core/messages.h"
@@ -33,6 +34,17 @@ QString cellText(const db::Value& value) {
         return QString::fromStdString(amount->toString(2));
     return QString::fromStdString(value.toString());
 }
+
+// A print of one template as a list of templates; none when it gives none.
+template <auto print>
+std::vector<std::filesystem::path> listed(db::Container& branch, text::Date date,
+                                          const BranchPrintContext& context) {
+    std::vector<std::filesystem::path> templates;
+    if (auto templ = print(branch, date, context)) templates.push_back(std::move(*templ));
+    return templates;
+}
+
+bool askEmptyRows() { return shell::messages().ask("Увага", "Друкувати порожні рядки?"); }
 
 }  // namespace
 
@@ -59,7 +71,7 @@ const LetterMapWindowDecl& indicatorsWindow() {
                     {"залишки на кінець зв.", "zal", true}},
         .grey = [](const db::Record& line) { return !text::trimBlanks(line["kod"].text()).empty(); },
         .periodPrint = printIndicatorsPeriod,
-        .subordinatesPrint = printIndicatorsSubordinates,
+        .subordinatesPrint = listed(printIndicatorsSubordinates),
         .signatureGroup = 3,
         .helpPage = "ugol/topic8.html"};
     return decl;
@@ -98,7 +110,7 @@ const LetterMapWindowDecl& costWindow() {
                     templates.push_back(std::move(*templ));
                 return templates;
             },
-        .subordinatesPrint = printCostSubordinates,
+        .subordinatesPrint = listed(printCostSubordinates),
         .signatureGroup = 1,
         .helpPage = "ugol/topic6.html"};
     return decl;
@@ -282,7 +294,21 @@ const LetterMapWindowDecl& planWindow() {
                  "                         ________________________ cd",
                  "f_gtv1_30", true},
             },
-        .noPullCaption = "Проставить на начало"};
+        .noPullCaption = "Проставить на начало",
+        .periodPrint =
+            [](db::Container& branch, text::Date, const PrintPeriod& period,
+               const BranchPrintContext& context) {
+                return std::vector{printPlanPeriod(branch, period, planPrintHead(context, period),
+                                                   context.signatures, context.sabFolder, askEmptyRows)};
+            },
+        .subordinatesPrint =
+            [](db::Container& branch, text::Date date, const BranchPrintContext& context) {
+                return printPlanBySubordinate(
+                    context.subordinates, date, branch.path(), context.sabFolder,
+                    [] { return shell::messages().ask("Question...", kPrintEmptyRows); });
+            },
+        .signatureGroup = 5,
+        .columnCopy = true};
     return decl;
 }
 
@@ -519,9 +545,9 @@ void LetterMapWindow::printrep() {
 void LetterMapWindow::printsvtotalstr() {
     if (!decl_.subordinatesPrint || !print_.context) return;
     try {
-        const auto templ =
-            decl_.subordinatesPrint(*branch_, report_->date(), print_.context(decl_.signatureGroup));
-        if (templ && print_.run) print_.run(*templ);
+        for (const auto& templ :
+             decl_.subordinatesPrint(*branch_, report_->date(), print_.context(decl_.signatureGroup)))
+            if (print_.run) print_.run(templ);
     } catch (const std::exception& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
     }
@@ -536,11 +562,15 @@ void LetterMapWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
     for (const B button : kOwnButtons) switches.setEnabled(button, true);
     switches.setEnabled(B::cmdSumAll, !hasSubordinates_ || !l_uorg_sum_);
     switches.setEnabled(B::cmdMinusAll, hasSubordinates_ && l_uorg_sum_);
+    switches.setEnabled(B::cmdCopyColBuf, decl_.columnCopy);
+    switches.setEnabled(B::cmdCopyColTo, decl_.columnCopy && !buffer_.empty());
 }
 
 void LetterMapWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
     vqform::disable_tbr(switches);
     for (const B button : kOwnButtons) switches.setEnabled(button, false);
+    switches.setEnabled(B::cmdCopyColBuf, false);
+    switches.setEnabled(B::cmdCopyColTo, false);
 }
 
 void LetterMapWindow::do_sum_uorg(int op) {
@@ -570,6 +600,28 @@ void LetterMapWindow::do_div_1000() {
 
 void LetterMapWindow::set_null() {
     keepingLine([this] { report_->setNull(); });
+}
+
+void LetterMapWindow::DoCopyColBuf() {
+    if (!decl_.columnCopy) return;
+    const int column = grid_->currentColumn();
+    const auto& shown = column < 0 ? nullptr : &decl_.columns[static_cast<std::size_t>(column)];
+    buffer_ = shown && shown->value ? std::string(shown->field) : std::string();
+    toolbarsChanged();
+}
+
+void LetterMapWindow::DoCopyColTo() {
+    const int column = grid_->currentColumn();
+    if (!decl_.columnCopy || column < 0 || buffer_.empty()) return;
+    const auto& target = decl_.columns[static_cast<std::size_t>(column)];
+    if (!target.value || !report_->copyColumn(buffer_, target.field)) {
+        shell::messages().show(shell::MessageIcon::Exclamation, "Копирование колонки",
+                               "Невозможно скопировать колонку. Несовпадение типов.");
+        return;
+    }
+    const int row = grid_->currentRow();
+    refresh();
+    grid_->setCurrentCell(std::max(row, 0), column);
 }
 
 }  // namespace pelt::reports::branch::ui

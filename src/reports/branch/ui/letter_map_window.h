@@ -43,19 +43,32 @@ struct LetterMapWindowDecl {
     bool greyLinesEdit = false;
     // The caption of the disabled "ПЛАН" of a report without pull rules.
     const char* noPullCaption = "Еще";
-    // "Звіт" (also Ctrl+F2): the templates of the period's print. "СводСтр": the template of the
-    // subordinates' print, nullopt when there is nothing to print.
+    // "Звіт" (also Ctrl+F2): the templates of the period's print. "СводСтр": the templates of the
+    // subordinates' print, run in turn; none when there is nothing to print.
     std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const PrintPeriod&,
                                                      const BranchPrintContext&)>
         periodPrint = {};
-    std::function<std::optional<std::filesystem::path>(db::Container&, text::Date, const BranchPrintContext&)>
+    std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const BranchPrintContext&)>
         subordinatesPrint = {};
     int signatureGroup = 0;          // the org row's switches s<group>1 to s<group>4 of the report
     const char* helpPage = nullptr;  // of the branch edition's help
     bool excelButton = false;        // "Сводная ведомость в Excel", shown disabled
     // What a search looks through in a line; the shown cells when not given.
     std::function<std::string(const db::Record&)> searchText = {};
+    // The toolbar's column copy between the value columns ("Копіювати стовпчик", "Вставити стовпчик").
+    bool columnCopy = false;
 };
+
+// A subordinates' print of one template as the list a window runs; none when it gives none.
+inline std::function<std::vector<std::filesystem::path>(db::Container&, text::Date,
+                                                        const BranchPrintContext&)>
+listed(std::optional<std::filesystem::path> (*print)(db::Container&, text::Date, const BranchPrintContext&)) {
+    return [print](db::Container& branch, text::Date date, const BranchPrintContext& context) {
+        std::vector<std::filesystem::path> templates;
+        if (auto templ = print(branch, date, context)) templates.push_back(std::move(*templ));
+        return templates;
+    };
+}
 
 // What the prints need from outside: the period dialog's text, what they know of the organisation (its
 // signatures of a group) and the report generator's run of a template.
@@ -111,6 +124,10 @@ public:
     void do_round(int decimals) override;
     void do_div_1000() override;
     void set_null() override;
+    void DoCopyColBuf() override;
+    void DoCopyColTo() override;
+    // The value field the copy holds; empty for none.
+    const std::string& c_f_buf_name() const { return buffer_; }
 
 private:
     void cellChanged(QTableWidgetItem* item);
@@ -129,6 +146,7 @@ private:
     shell::menu::ToolbarController* bars_;
     bool gridedit_ = false;
     bool l_uorg_sum_ = false;
+    std::string buffer_;
     QTableWidget* grid_;
     LetterMapPrintHooks print_;
     std::vector<db::Record> lines_;

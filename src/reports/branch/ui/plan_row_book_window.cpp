@@ -17,11 +17,14 @@ namespace rowbook = framework::rowbook;
 
 namespace {
 
-std::vector<rowbook::BookPage> planPages() {
-    std::vector<rowbook::BookPage> pages;
+// Each page: the number and the name, then its formula columns.
+std::vector<rowbook::ColumnPageDecl> planPages() {
+    std::vector<rowbook::ColumnPageDecl> pages;
     for (std::size_t i = 0; i < kPlanBookColumns.size(); ++i) {
         if (i == 0 || i == kPlanBookFirstPage)
-            pages.push_back({QString::fromUtf8(kPlanBookPages[pages.size()]), {}});
+            pages.push_back({QString::fromUtf8(kPlanBookPages[pages.size()]),
+                             {{.field = "nstr", .caption = QStringLiteral("№ п/п"), .width = 50},
+                              {.field = "cname", .caption = QStringLiteral("Найменування"), .width = 250}}});
         const auto& column = kPlanBookColumns[i];
         pages.back().columns.push_back({.field = std::string(column.field),
                                         .caption = QString::fromStdString(planBookHeader(column)),
@@ -46,11 +49,8 @@ PlanRowBookWindow::PlanRowBookWindow(std::shared_ptr<db::Container> branch, QWid
     cmdAdd = new QPushButton(QStringLiteral("Додати"), this);
     cmdDel = new QPushButton(this);
     cmdDel->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    pages_ = new rowbook::BookPages(
-        table_,
-        {{.field = "nstr", .caption = QStringLiteral("№ п/п"), .width = 50},
-         {.field = "cname", .caption = QStringLiteral("Найменування"), .width = 250}},
-        planPages(), [this] { return table_.fetch({.withDeleted = true}); }, this);
+    pages_ = new rowbook::ColumnPages(
+        table_, planPages(), [this] { return table_.fetch({.withDeleted = true}); }, 2, this);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -68,13 +68,15 @@ PlanRowBookWindow::PlanRowBookWindow(std::shared_ptr<db::Container> branch, QWid
 }
 
 void PlanRowBookWindow::addRow() {
+    pages_->commitPending();
     const auto added = addPlanRow(table_, framework::utf8(number_->text()), framework::utf8(name_->text()));
     if (added.recno) pages_->reload();
     (added.recno || added.focus == MissingBox::Number ? number_ : name_)->setFocus();
 }
 
 void PlanRowBookWindow::toggleCurrentMark() {
-    rowbook::toggleBookMark(table_, pages_->current());
+    pages_->commitPending();
+    rowbook::toggleBookMark(table_, pages_->currentRecno());
     pages_->reload();
     pages_->setCurrentIndex(0);
     pages_->grid(0).setFocus();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "framework/base/ui/vq_form.h"
-#include "framework/rowbook/ui/book_pages.h"
+#include "framework/rowbook/ui/column_pages.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 
@@ -22,7 +22,7 @@ public:
 
     QLineEdit& numberBox() { return *number_; }
     QLineEdit& nameBox() { return *name_; }
-    framework::rowbook::BookPages& pages() { return *pages_; }
+    framework::rowbook::ColumnPages& pages() { return *pages_; }
     QPushButton* cmdAdd;
     QPushButton* cmdDel;
 
@@ -33,7 +33,7 @@ private:
     std::shared_ptr<db::Container> branch_;
     db::Table table_;
     QLineEdit *number_, *name_;
-    framework::rowbook::BookPages* pages_;
+    framework::rowbook::ColumnPages* pages_;
 };
 
 }  // namespace pelt::reports::branch::ui

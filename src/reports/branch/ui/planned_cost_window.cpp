@@ -22,7 +22,7 @@ const LetterMapWindowDecl& plannedCostWindow() {
                const BranchPrintContext& context) {
                 return std::vector{printPlannedCostPeriod(branch, period, context)};
             },
-        .subordinatesPrint = printPlannedCostSubordinates,
+        .subordinatesPrint = listed(printPlannedCostSubordinates),
         .signatureGroup = 2,
         .helpPage = "ugol/topic7.html",
         .excelButton = true,

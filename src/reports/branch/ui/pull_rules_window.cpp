@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 
 #include "framework/base/ui/qt_text.h"
 #include "shell/core/messages.h"
@@ -15,22 +16,26 @@ QTableWidget* list(QWidget* parent, const QStringList& headers) {
     auto* grid = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     grid->setHorizontalHeaderLabels(headers);
     grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // a double click copies a rule; typing or a click on the current cell edits it
+    grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }
 
-// Rows of records: one column a field, the record number kept in the first cell.
+// Rows of records: one column a field (its name kept in its cells), the record number kept in the first.
 void fill(QTableWidget* grid, const std::vector<db::Record>& rows,
           std::initializer_list<const char*> fields) {
     grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < grid->rowCount(); ++r) {
         int c = 0;
-        for (const char* field : fields)
-            grid->setItem(r, c++,
-                          new QTableWidgetItem(QString::fromStdString(
-                              std::string(rows[static_cast<std::size_t>(r)][field].text()))));
+        for (const char* field : fields) {
+            auto* item = new QTableWidgetItem(
+                QString::fromStdString(std::string(rows[static_cast<std::size_t>(r)][field].text())));
+            item->setData(Qt::UserRole + 2, QString::fromUtf8(field));
+            grid->setItem(r, c++, item);
+        }
         grid->item(r, 0)->setData(Qt::UserRole,
                                   QVariant::fromValue<qlonglong>(rows[static_cast<std::size_t>(r)].recno()));
         grid->item(r, 0)->setData(
@@ -49,8 +54,9 @@ const char* kTake = "Взять из записей с указателем сп
 
 }  // namespace
 
-PullRulesWindow::PullRulesWindow(std::shared_ptr<db::Container> branch, QWidget* parent)
-    : vqform(parent), branch_(std::move(branch)), editor_(*branch_) {
+PullRulesWindow::PullRulesWindow(std::shared_ptr<db::Container> branch,
+                                 std::function<void(const print::PrintJob&)> preview, QWidget* parent)
+    : vqform(parent), branch_(std::move(branch)), editor_(*branch_), preview_(std::move(preview)) {
     setObjectName(QStringLiteral("check_for_otr"));
     setWindowTitle(QStringLiteral("Настройка рекомендаций"));
     const auto button = [this](const char* caption) {
@@ -79,12 +85,16 @@ PullRulesWindow::PullRulesWindow(std::shared_ptr<db::Container> branch, QWidget*
     c_.addColumn = button("Добавить графу");
     c_.deleteColumn = button("Удалить графу");
     c_.clearAll = button("Очистить все поля в экране генерации");
+    c_.print = new QPushButton(this);
+    c_.print->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    c_.print->setToolTip(QStringLiteral("Друк"));
     c_.close = button("Вернуться в программу");
 
     auto* layout = new QGridLayout(this);
     const auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), this); };
     layout->addWidget(label("Прсмотр и редактирование базы увязок"), 0, 0, 1, 4);
     layout->addWidget(c_.rules, 1, 0, 1, 4);
+    layout->addWidget(c_.print, 2, 2);
     layout->addWidget(c_.deleteRule, 2, 3);
     layout->addWidget(label("Генерация новой увязки с использованием справочников"), 3, 0, 1, 4);
     layout->addWidget(label("Справочник форм"), 4, 0);
@@ -178,6 +188,11 @@ PullRulesWindow::PullRulesWindow(std::shared_ptr<db::Container> branch, QWidget*
         for (QLineEdit* box : {c_.text, c_.row, c_.formName, c_.formDesc, c_.colName, c_.colDesc})
             box->clear();
     });
+    connect(c_.print, &QPushButton::clicked, this, [this] {
+        if (preview_) preview_(editor_.rulesJob());
+    });
+    for (QTableWidget* grid : {c_.rules, c_.forms, c_.columns})
+        connect(grid, &QTableWidget::itemChanged, this, &PullRulesWindow::cellEdited);
     connect(c_.close, &QPushButton::clicked, this, &QWidget::close);
     refresh();
 }
@@ -185,10 +200,23 @@ PullRulesWindow::PullRulesWindow(std::shared_ptr<db::Container> branch, QWidget*
 PullRulesWindow::~PullRulesWindow() = default;
 
 void PullRulesWindow::refresh() {
+    filling_ = true;
     fill(c_.rules, editor_.rules(), {"expr1", "expr2", "desc"});
     fill(c_.forms, editor_.forms(), {"cname", "desc"});
+    filling_ = false;
     if (c_.forms->rowCount() > 0 && c_.forms->currentRow() < 0) c_.forms->setCurrentCell(0, 0);
     showColumns();
+}
+
+void PullRulesWindow::cellEdited(QTableWidgetItem* item) {
+    if (filling_) return;
+    QTableWidget* grid = item->tableWidget();
+    const RuleList list = grid == c_.rules   ? RuleList::Rules
+                          : grid == c_.forms ? RuleList::Forms
+                                             : RuleList::Columns;
+    const auto recno = grid->item(item->row(), 0)->data(Qt::UserRole).toLongLong();
+    editor_.edit(list, recno, framework::utf8(item->data(Qt::UserRole + 2).toString()),
+                 framework::utf8(item->text()));
 }
 
 std::optional<std::string> PullRulesWindow::currentFormKey() const {
@@ -199,7 +227,9 @@ std::optional<std::string> PullRulesWindow::currentFormKey() const {
 
 void PullRulesWindow::showColumns() {
     const auto key = currentFormKey();
+    filling_ = true;
     fill(c_.columns, key ? editor_.columnsOf(*key) : std::vector<db::Record>{}, {"col", "desc"});
+    filling_ = false;
     if (c_.columns->rowCount() > 0) c_.columns->setCurrentCell(0, 0);
 }
 

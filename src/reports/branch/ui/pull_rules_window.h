@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,10 @@ class PullRulesWindow : public framework::vqform {
     Q_OBJECT
 
 public:
-    explicit PullRulesWindow(std::shared_ptr<db::Container> branch, QWidget* parent = nullptr);
+    // `preview` shows a print job, with its printing and saving as PDF.
+    explicit PullRulesWindow(std::shared_ptr<db::Container> branch,
+                             std::function<void(const print::PrintJob&)> preview = {},
+                             QWidget* parent = nullptr);
     ~PullRulesWindow() override;
 
     struct Controls {
@@ -27,7 +31,7 @@ public:
         QPlainTextEdit *left, *right;
         QLineEdit *text, *row, *formName, *formDesc, *colName, *colDesc;
         QPushButton *takeLeft, *takeRight, *plus, *minus, *generate, *insert, *replace, *deleteRule, *addForm,
-            *deleteForm, *addColumn, *deleteColumn, *clearAll, *close;
+            *deleteForm, *addColumn, *deleteColumn, *clearAll, *print, *close;
     };
     const Controls& controls() const { return c_; }
 
@@ -41,9 +45,13 @@ private:
     std::int64_t recnoAt(const QTableWidget* grid) const;
     void copyRule(int row);
     void clearRuleBoxes();
+    // A cell typed in place goes to its row's field.
+    void cellEdited(QTableWidgetItem* item);
 
     std::shared_ptr<db::Container> branch_;
     RuleEditor editor_;
+    std::function<void(const print::PrintJob&)> preview_;
+    bool filling_ = false;
     Controls c_{};
 };
 

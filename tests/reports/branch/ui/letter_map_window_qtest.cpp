@@ -189,6 +189,21 @@ private slots:
         QCOMPARE(report->grid()->item(1, 10)->text(), QStringLiteral("400.00"));
         QCOMPARE(report->grid()->item(1, 11)->text(), QStringLiteral("20.00"));
         QCOMPARE(report->grid()->item(1, 15)->text(), QStringLiteral("250.00"));
+        // the volume column copied into the price column of page 2 (cc), and refused into the name
+        report->grid()->setCurrentCell(1, 10);
+        report->DoCopyColBuf();
+        QCOMPARE(report->c_f_buf_name(), std::string("f_pvg1_9"));
+        report->grid()->setCurrentCell(0, 58);
+        report->DoCopyColTo();
+        QCOMPARE(report->grid()->item(1, 58)->text(), QStringLiteral("400.00"));
+        QCOMPARE(report->grid()->item(0, 58)->text(), QStringLiteral("0.00"));
+        report->grid()->setCurrentCell(0, 1);
+        report->DoCopyColTo();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Невозможно скопировать колонку. Несовпадение типов."));
+        report->grid()->setCurrentCell(0, 1);
+        report->DoCopyColBuf();
+        QVERIFY(report->c_f_buf_name().empty());
         report.reset();
 
         const auto lines = PlanReport(*branchDb, kDay).lines();
