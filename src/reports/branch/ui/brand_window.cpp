@@ -21,8 +21,10 @@ namespace {
 using B = shell::menu::ToolbarButton;
 namespace report = framework::report;
 
-constexpr std::array<B, 5> kAlways = {B::cmdRound, B::cmdDiv1000, B::cmdSetNull, B::cmdCopyColBuf,
-                                      B::cmdSumAll};
+constexpr std::array<B, 7> kAlways = {B::cmdRound,  B::cmdDiv1000, B::cmdSetNull, B::cmdCopyColBuf,
+                                      B::cmdSumAll, B::cmdSearch,  B::cmdFindBeg};
+const QString kSearchTitle = QStringLiteral("Поиск");
+const QString kSearchPrompt = QStringLiteral("Введите подстроку, которую нужно найти: ");
 constexpr std::string_view kDone = "Підсумовування завершено!";
 
 int monthAfter(text::Date date) {
@@ -228,6 +230,19 @@ void BrandWindow::do_div_1000() {
 
 void BrandWindow::set_null() {
     command([this] { report_.setNull(); });
+}
+
+void BrandWindow::do_search() {
+    view_->commitPending();
+    if (const auto text = askText(kSearchTitle, kSearchPrompt, QString::fromStdString(view_->lastSearch())))
+        view_->searchNext(*text);
+    view_->grid(view_->currentIndex()).setFocus();
+}
+
+void BrandWindow::do_new_search() {
+    view_->commitPending();
+    if (const auto text = askText(kSearchTitle, kSearchPrompt, {})) view_->searchFromStart(*text);
+    view_->grid(view_->currentIndex()).setFocus();
 }
 
 void BrandWindow::DoCopyColBuf() {

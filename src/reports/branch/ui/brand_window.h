@@ -57,6 +57,8 @@ public:
     void do_round(int decimals) override;
     void do_div_1000() override;
     void set_null() override;
+    void do_search() override;
+    void do_new_search() override;
     void DoCopyColBuf() override;
     void DoCopyColTo() override;
 
