@@ -155,16 +155,21 @@ void BrandWindow::command(const std::function<void()>& step) {
 
 void BrandWindow::evaluate() {
     view_->commitPending();
+    totalled([this] { return std::optional(report_.evaluate()); });
+}
+
+void BrandWindow::totalled(const std::function<std::optional<framework::formula::RunResult>()>& run) {
     std::vector<std::optional<db::Value>> current;
     for (int p = 0; p < view_->count(); ++p) {
         const db::Record* row = view_->currentRow(p);
         current.push_back(row ? std::optional((*row)["nstr"]) : std::nullopt);
     }
-    const auto result = report_.evaluate();
+    const auto result = run();
+    if (!result) return;
     view_->refreshAll();
     for (int p = 0; p < view_->count(); ++p) view_->orderBy(p, "nstr", current[static_cast<std::size_t>(p)]);
-    if (!result.failures.empty())
-        shell::messages().show(shell::MessageIcon::Stop, "Увага!", result.message());
+    if (!result->failures.empty())
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", result->message());
     shell::messages().show(shell::MessageIcon::Information, "Увага!", kDone);
     view_->grid(view_->currentIndex()).setFocus();
 }
@@ -207,17 +212,12 @@ void BrandWindow::do_sum_uorg(int op) {
     if (report_.noRows()) addList();
     if (report_.noRows()) return evaluate();
     try {
-        const auto result =
-            report_.sumSubordinates(subordinates_ ? subordinates_() : OrgList::result_type{}, op);
-        if (!result) return;
-        if (!result->failures.empty())
-            shell::messages().show(shell::MessageIcon::Stop, "Увага!", result->message());
+        totalled([&] {
+            return report_.sumSubordinates(subordinates_ ? subordinates_() : OrgList::result_type{}, op);
+        });
     } catch (const framework::consolidation::ConsolidationError& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
-        return;
     }
-    view_->refreshAll();
-    shell::messages().show(shell::MessageIcon::Information, "Увага!", kDone);
 }
 
 void BrandWindow::do_round(int decimals) {
