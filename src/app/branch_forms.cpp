@@ -16,23 +16,29 @@
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
+#include "reports/branch/plan_report.h"
 #include "reports/branch/planned_cost_report.h"
 #include "reports/branch/prints/brand_prints.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/ui/branch_book_windows.h"
 #include "reports/branch/ui/brand_book_windows.h"
 #include "reports/branch/ui/brand_window.h"
+#include "reports/branch/ui/factor_analysis_window.h"
+#include "reports/branch/ui/factory_book_window.h"
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/period_dialog.h"
+#include "reports/branch/ui/plan_legend_window.h"
+#include "reports/branch/ui/plan_row_book_window.h"
 #include "reports/branch/ui/planned_cost_book_window.h"
 #include "reports/branch/ui/planned_cost_window.h"
 #include "schema/system_tables.h"
 #include "shell/config/help_pages.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/local_time.h"
 #include "shell/core/messages.h"
 #include "shell/startup/edition.h"
 
@@ -70,28 +76,59 @@ std::optional<db::Record> orgRow(db::Container& system, const std::string& key) 
     return std::nullopt;
 }
 
-// The brand report's prints of the current organisation: its names, subordinates by iord and signatures.
-branch::BrandPrintRequest brandPrintRequest() {
+// What a branch print knows of the current organisation, with the signatures of its report's group.
+branch::BranchPrintContext branchPrintContext(int signatureGroup) {
     const shell::AppState& state = shell::appState();
-    branch::BrandPrintRequest request{.sabFolder = fs::programFolder() / "SAB",
-                                      .isRoot = state.CURRENT_ORG == state.THIS_ORG,
-                                      .ustanova = state.settingText("USTANOVA"),
-                                      .run = runReportTemplate};
+    branch::BranchPrintContext context{.sabFolder = fs::programFolder() / "SAB",
+                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
+                                       .ustanova = state.settingText("USTANOVA")};
     try {
         db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
-        for (auto& sub : branch::labourSubordinates(framework::consolidation::currentOrgTree(system), true))
-            request.subordinates.push_back(std::move(sub.org));
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        for (auto& sub : branch::labourSubordinates(tree, true))
+            context.subordinates.push_back(std::move(sub.org));
+        const framework::consolidation::OrgDirectory directory(tree);
+        if (const auto parent = directory.parentOf(state.CURRENT_ORG))
+            if (const auto row = orgRow(system, *parent))
+                context.parentName = text::trimBlanks((*row)["napos"].text());
         if (const auto root = orgRow(system, state.THIS_ORG))
-            request.rootName = text::trimBlanks((*root)["napos"].text());
-        if (const auto own = orgRow(system, state.CURRENT_ORG))
-            request.signatures =
-                branch::reportSignatures(*own, 4,
+            context.rootName = text::trimBlanks((*root)["napos"].text());
+        if (const auto own = orgRow(system, state.CURRENT_ORG)) {
+            context.ownName = text::trimBlanks((*own)["napos"].text());
+            context.signatures =
+                branch::reportSignatures(*own, signatureGroup,
                                          {state.settingText("BOSS_NAME"), state.settingText("BOSS"),
                                           state.settingText("BUH_NAME"), state.settingText("BUH")});
+        }
     } catch (const db::DbError& e) {
         stop(e.what());
     }
-    return request;
+    return context;
+}
+
+// The factor analysis of the current organisation: its name and its subordinates in descending iord.
+branch::FactAnalysisRequest factAnalysisRequest(int year, int lastMonth) {
+    const shell::AppState& state = shell::appState();
+    branch::FactAnalysisRequest request{
+        .year = year, .lastMonth = lastMonth, .sabFolder = fs::programFolder() / "SAB"};
+    try {
+        db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
+        const auto tree = framework::consolidation::currentOrgTree(system);
+        auto subordinates = branch::labourSubordinates(tree, true);
+        for (auto sub = subordinates.rbegin(); sub != subordinates.rend(); ++sub)
+            request.subordinates.push_back(std::move(sub->org));
+        if (const auto own = orgRow(system, state.CURRENT_ORG))
+            request.orgName = text::trimBlanks((*own)["napos"].text());
+// The brand report's prints of the current organisation: its names, subordinates by iord and signatures.
+branch::BrandPrintRequest brandPrintRequest() {
+    auto context = branchPrintContext(4);
+    return {.sabFolder = std::move(context.sabFolder),
+            .isRoot = context.isRoot,
+            .ustanova = std::move(context.ustanova),
+            .rootName = std::move(context.rootName),
+            .signatures = std::move(context.signatures),
+            .subordinates = std::move(context.subordinates),
+            .run = runReportTemplate};
 }
 
 // Runs a print, its failure said.
@@ -159,8 +196,12 @@ QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* par
     try {
         auto branchDb = currentBranchDb();
         auto report = make(*branchDb, *date);
-        return new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
-                                               &window.toolbars(), parent);
+        auto* opened = new branch::ui::LetterMapWindow(branchDb, std::move(report), decl, currentChildren,
+                                                       &window.toolbars(), parent);
+        opened->setPrintHooks({.askPeriod = [opened] { return branch::ui::askPeriod(opened); },
+                               .context = branchPrintContext,
+                               .run = runReportTemplate});
+        return opened;
     } catch (const db::DbError& e) {
         stop(e.what());
         return nullptr;
@@ -276,6 +317,11 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     registerBook<branch::ui::CostGroupWindow>(forms, "zatr_gr_spr");
     registerBook<branch::ui::CostKindWindow>(forms, "zatr_spr");
     registerBook<branch::ui::IndicatorBookWindow>(forms, "tep_spr");
+    registerBook<branch::ui::FactoryBookWindow>(forms, "factory_spr");
+    registerBook<branch::ui::PlanRowBookWindow>(forms, "marka_plan_spr");
+    forms.registerForm("marka_spr_list", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        return new branch::ui::PlanLegendWindow(parent);
+    });
     registerBook<branch::ui::PlannedCostBookWindow>(forms, "zatr_plan_spr");
     registerBook<branch::ui::CoalBrandWindow>(forms, "vid_marka_spr");
     forms.registerForm("marka_spr",
@@ -292,6 +338,17 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                                return nullptr;
                            }
                        });
+    registerBook<branch::ui::FactLinksWindow>(forms, "fact_spr");
+    forms.registerForm("fact_analize", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
+        try {
+            return new branch::ui::FactAnalysisWindow(
+                currentBranchDb(), shell::today(), {.request = factAnalysisRequest, .run = runReportTemplate},
+                parent);
+        } catch (const db::DbError& e) {
+            stop(e.what());
+            return nullptr;
+        }
+    });
     forms.registerForm("work_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
         return openLabourReport(values, parent, window);
     });
@@ -312,6 +369,10 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                                        return std::make_unique<branch::PlannedCostReport>(
                                            branchDb, date, static_cast<int>(currentChildren().size()));
                                    });
+    });
+    forms.registerForm("marka_plan_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
+        return openLetterMapReport(values, parent, window, branch::ui::planWindow(),
+                                   makeReport<branch::PlanReport>);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/labour_forms.h"
 
+#include <QDate>
 #include <memory>
 
 #include "app/form_registry.h"
@@ -101,6 +102,18 @@ void registerLabourForms(FormRegistry& forms, MainWindow& window) {
             return labour::ui::openMonthlyStatement(
                 std::make_shared<db::Container>(shell::reportDatabaseOf(state.DB_R_PATH)), state.lcfileini,
                 state.settingDate("CUR_DATE"));
+        } catch (const db::DbError& e) {
+            shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
+        }
+        return nullptr;
+    });
+    forms.registerForm("trud_kv", [](const shell::menu::FormValues&, QWidget*) -> QWidget* {
+        const shell::AppState& state = shell::appState();
+        try {
+            const QDate today = QDate::currentDate();
+            return labour::ui::openQuarterlyStatement(
+                std::make_shared<db::Container>(shell::reportDatabaseOf(state.DB_R_PATH)), state.lcfileini,
+                text::Date{today.year(), today.month(), today.day()});
         } catch (const db::DbError& e) {
             shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
         }

@@ -1,10 +1,13 @@
 #include "app/other_tax_forms.h"
 
 #include "app/form_registry.h"
+#include "app/lotrix_library.h"
 #include "app/main_window.h"
 #include "app/vat_forms.h"
+#include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rowbook/ui/section_book_window.h"
 #include "reports/tax/nds_org.h"
+#include "reports/tax/ui/bol_windows.h"
 #include "reports/tax/ui/ndsf_windows.h"
 #include "reports/tax/ui/prkp_windows.h"
 #include "shell/core/app_state.h"
@@ -34,6 +37,23 @@ tax::ui::CommunalOrg communalOrg(const tax::ui::TaxHooks& hooks) {
                          .buh = hooks.buh}};
 }
 
+tax::ui::BenefitHooks benefitHooks(MainWindow& window) {
+    const shell::AppState& state = shell::appState();
+    return {.org = {.rName = state.settingText("R_NAME"),
+                    .address = state.gadres,
+                    .edrpou = state.settingText("EDRPOU"),
+                    .mfo = state.gmfo},
+            .print = {.bossName = state.settingText("BOSS_NAME"),
+                      .boss = state.settingText("BOSS"),
+                      .buhName = state.settingText("BUH_NAME"),
+                      .buh = state.settingText("BUH"),
+                      .nl = static_cast<int>(state.settingNumber("NL").rounded(0).mantissa()),
+                      .valuta = state.settingText("VALUTA")},
+            .sabFolder = state.PROJ_PATH / "SAB",
+            .runRep = runReportTemplate,
+            .signatureRows = [&window] { return print::ui::askSignatureRows(&window); }};
+}
+
 }  // namespace
 
 void registerOtherTaxForms(FormRegistry& forms, MainWindow& window) {
@@ -61,6 +81,24 @@ void registerOtherTaxForms(FormRegistry& forms, MainWindow& window) {
                  .sections = std::move(sections),
                  .add = tax::addIncomeTaxBookRow,
                  .modal = true});
+        });
+    });
+    forms.registerForm("bol_spr", [](const shell::menu::FormValues&, QWidget*) {
+        return opened([]() -> QWidget* {
+            return new framework::rowbook::SectionBookWindow(
+                reportDatabase(), {.table = "bol_spr",
+                                   .caption = "Довідник для  Заявка-Розрахунок (1 частина)",
+                                   .columns = {{"nstr", QStringLiteral("Код"), 60},
+                                               {"cname", QStringLiteral("Наименование"), 400}},
+                                   .sections = {},
+                                   .add = tax::addBenefitBookRow,
+                                   .modal = true});
+        });
+    });
+    forms.registerForm("bol", [&window](const shell::menu::FormValues&, QWidget*) {
+        return opened([&window]() -> QWidget* {
+            auto* set = new tax::ui::BolWindows(reportDatabase(), taxHooks(window), benefitHooks(window));
+            return set->listWindow();
         });
     });
     forms.registerForm("ndsf", [&window](const shell::menu::FormValues&, QWidget*) {

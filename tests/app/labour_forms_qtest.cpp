@@ -174,6 +174,72 @@ private slots:
         QWidget* fourth = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(fourth, "grdSpr")->model()->rowCount(), 19 + 22 + 39);
         fourth->close();
+        QApplication::processEvents();
+        QWidget* quarterly = r.forms.open("trud_kv", {}, nullptr);
+        QVERIFY(quarterly != nullptr);
+        child<QLineEdit>(quarterly, "txtDate")->setText("01/01/2026");
+        child<QPushButton>(quarterly, "cmdOk")->click();
+        QApplication::processEvents();
+        QWidget* fifth = r.forms.open("trud_mes", {}, nullptr);
+        QCOMPARE(child<QTableView>(fifth, "grdSpr")->model()->rowCount(), 19 + 22 + 39 + 55);
+        fifth->close();
+    }
+
+    void quarterlyReportFromTheRegistry() {
+        Registered r;
+        const auto mar = day(2026, 3, 1);
+        r.write("stabn", {{{{"kdo", db::Decimal(1)},
+                            {"tbn", db::Decimal(1)},
+                            {"pol", std::string("Ж")},
+                            {"procent", db::Decimal(100)}}}});
+        r.write("sotd", {{{{"kdo", db::Decimal(1)}}}});
+        r.write("snu", {{{{"kdnu", db::Decimal(6100)},
+                          {"strotru2", std::string("1020")},
+                          {"strotru", std::string("5020")}}}});
+        r.write("promzar", {{{{"kdo", db::Decimal(1)},
+                              {"tbn", db::Decimal(1)},
+                              {"kdnu", db::Decimal(6100)},
+                              {"smp", db::Decimal(12345)},
+                              {"datar", mar},
+                              {"datvz", mar}}}});
+        for (const char* alias : {"balans", "spnu", "ostatok", "oper", "nak", "bacnak", "backup", "tabel",
+                                  "graf", "atabel", "holiday", "requisit"})
+            r.write(alias, {});
+        test::ScopedMessages messages;
+        QWidget* window = r.forms.open("trud_mes", {}, nullptr);
+        QVERIFY(window != nullptr);
+        child<QLineEdit>(window, "txtDate")->setText("01/03/2026");
+        auto* quarterly = child<QPushButton>(window, "Vqcommandbutton1");
+        QVERIFY(quarterly->isEnabled());
+        quarterly->click();
+        QWidget* dialog = child<QWidget>(window, "opn62");
+        QVERIFY(dialog->isVisible());
+        auto* start = child<QLineEdit>(dialog, "txt4");
+        QVERIFY(start->text().startsWith("01/01/"));  // of the working date's year
+        start->setText("2026");
+        QCOMPARE(start->text(), QString("01/01/2026"));
+        child<QLineEdit>(dialog, "txt5")->setText("3");
+        child<QLineEdit>(dialog, "txt8")->setText("3");
+        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(r.previews, 1);  // trud_back
+
+        auto* model = child<QTableView>(window, "grdSpr")->model();
+        QCOMPARE(model->rowCount(), 65);
+        QCOMPARE(model->columnCount(), 9);
+        // Row 7010: the women's pay fund of 12345 hryvnias in thousands with three decimals.
+        const int row7010 = 53;
+        QCOMPARE(model->index(row7010, 1).data().toString(), QString("7010"));
+        QCOMPARE(model->index(row7010, 4).data().toString(), QString("12.345"));
+        child<QPushButton>(window, "Mybutton2")->click();
+        QCOMPARE(r.previews, 5);  // trud1 to trud4
+        window->close();
+        QApplication::processEvents();
+        QWidget* again = r.forms.open("trud_mes", {}, nullptr);
+        QCOMPARE(child<QLineEdit>(child<QWidget>(again, "opn62"), "txt5")->text(), QString("3"));
+        QCOMPARE(child<QTableView>(again, "grdSpr")->model()->index(row7010, 4).data().toString(),
+                 QString("12.345"));
+        again->close();
     }
 
     void partTimersFromTheRegistry() {

@@ -8,12 +8,18 @@
 #include <QtTest>
 
 #include "app/form_registry.h"
+#include "app/lotrix_library.h"
 #include "app/main_window.h"
 #include "app/other_tax_forms.h"
 #include "app/tables/all_report_tables.h"
+#include "framework/imports/payroll_files.h"
 #include "framework/rowbook/ui/section_book_window.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
+#include "platform/fs/program_folder.h"
+#include "platform/text/ini_file.h"
+#include "reports/tax/ndsf_import.h"
+#include "reports/tax/ui/bol_windows.h"
 #include "reports/tax/ui/ndsf_windows.h"
 #include "reports/tax/ui/prkp_windows.h"
 #include "shell/core/data_folders.h"
@@ -193,6 +199,158 @@ private slots:
         QVERIFY(bytes.find("\t\t<TIN>12345678</TIN>\n") != std::string::npos);
         QVERIFY(bytes.find("<C_STI_ORIG>0401</C_STI_ORIG>") != std::string::npos);
         set->listWindow()->close();
+    }
+
+    void ndsfTakesItsRowsFromThePayrollTables() {
+        Registered r;
+        test::ScopedMessages messages;
+        using framework::imports::PayrollRecord;
+        const auto folder = r.dir / "vorlen";
+        std::filesystem::create_directories(folder);
+        const auto num = [](int v) { return dbf::Value(db::Decimal(v)); };
+        const auto march = dbf::Value(
+            std::chrono::year_month_day{std::chrono::year(2011), std::chrono::March, std::chrono::day(1)});
+        for (const std::string_view alias : reports::tax::kIncomeTaxFiles) {
+            std::vector<PayrollRecord> rows;
+            if (alias == "snu")
+                rows = {{{{"kdnu", num(6001)}, {"oznaka", std::string("101")}, {"upod", num(1)}}},
+                        {{{"kdnu", num(700)}}}};
+            if (alias == "nak")
+                rows = {{{{"kdo", num(1)},
+                          {"tbn", num(1)},
+                          {"kdnu", num(6001)},
+                          {"datvz", march},
+                          {"smp", num(1000)}}},
+                        {{{"kdo", num(1)},
+                          {"tbn", num(1)},
+                          {"kdnu", num(700)},
+                          {"datvz", march},
+                          {"smp", num(150)}}}};
+            framework::imports::writePayrollTable(framework::imports::payrollFile(folder, alias), alias,
+                                                  rows);
+        }
+        framework::imports::writePayrollPaths(shell::appState().lcfileini, folder);
+
+        NdsfWindows* set = NdsfWindows::of(r.forms.open("ndsf", {}, nullptr));
+        QVERIFY(set != nullptr);
+        set->listWindow()->txtFrom->setText(QStringLiteral("01/03/2011"));
+        set->listWindow()->txtTo->setText(QStringLiteral("31/03/2011"));
+        set->listWindow()->cmdCreate->click();
+        set->showImport();
+        auto* dialog = set->importWindow();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("З ворлен-Бухгалтерії"));
+        dialog->box("mes1")->setText(QStringLiteral("01/03/2011"));
+        dialog->box("pmes1")->setText(QStringLiteral("100"));
+        dialog->box("podnal")->setText(QStringLiteral("0700,"));
+        messages->answers = {false};  // no social insurance paid in the period
+        dialog->cmdClose->click();
+
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(set->page2()->isVisible());
+        auto& model = set->rowsModel();
+        const auto sum = [&](const char* code) {
+            for (int row = 0; row < model.rowCount(); ++row)
+                if (model.index(row, 1).data().toString().trimmed() == QString::fromUtf8(code))
+                    return model.index(row, 2).data().toString();
+            return QString();
+        };
+        QCOMPARE(sum("01"), QStringLiteral("1000.00"));
+        QCOMPARE(sum("03"), QStringLiteral("150.00"));
+        QCOMPARE(sum("04"), QStringLiteral("150.00"));
+        QCOMPARE(sum("05"), QStringLiteral("0.00"));
+        QCOMPARE(sum("07"), QStringLiteral("150.00"));
+        QCOMPARE(text::ReadFileIni(shell::appState().lcfileini, "other", "pmes1").value_or(""),
+                 std::string("100"));
+        set->listWindow()->close();
+    }
+
+    void bolFromTheListToItsDocuments() {
+        Registered r;
+        test::ScopedMessages messages;
+        using reports::tax::ui::BolWindows;
+        BolWindows* set = BolWindows::of(r.forms.open("bol", {}, nullptr));
+        QVERIFY(set != nullptr);
+        auto* list = set->listWindow();
+        list->txtFrom->setText(QStringLiteral("  /  /    "));
+        list->cmdCreate->click();
+        QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
+        QCOMPARE(list->lstRepList->count(), 0);
+        list->txtFrom->setText(QStringLiteral("15/03/2011"));
+        list->txtTo->setText(QStringLiteral("10/04/2011"));
+        list->cmdCreate->click();
+        QCOMPARE(list->lstRepList->count(), 1);
+        QCOMPARE(list->lstRepList->item(0)->text(), QStringLiteral("15/03/2011 - 10/04/2011"));
+        QVERIFY(set->part1()->isVisible());
+
+        // The installed book: rows 1 to 4 and the total row; 120.50 and 79.50 typed give 200.00.
+        auto& model = set->part1Model();
+        QCOMPARE(model.rowCount(), 5);
+        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("120.50"), Qt::EditRole));
+        QVERIFY(model.setData(model.index(2, 3), QStringLiteral("79.50"), Qt::EditRole));
+        set->total();
+        QCOMPARE(model.index(4, 2).data().toString(), QStringLiteral("-1"));
+        QCOMPARE(model.index(4, 3).data().toString(), QStringLiteral("200.00"));
+        set->takeHeader();
+        QCOMPARE(set->part1()->box("c1")->text(), QStringLiteral("Університет"));
+        QCOMPARE(set->part1()->box("c2")->text(), QStringLiteral("вул. Січова, 5"));
+
+        // Part 2: a row added, a row numbered 9999 refused and gone at the next redraw.
+        set->showOnly(set->part2());
+        QVERIFY(set->part2()->isVisible());
+        set->addRow();
+        set->addRow();
+        auto& rows = set->part2()->model();
+        QCOMPARE(rows.rowCount(), 2);
+        QVERIFY(rows.setData(rows.index(0, 1), QStringLiteral("Петренко"), Qt::EditRole));
+        QVERIFY(rows.setData(rows.index(0, 5), QStringLiteral("15.03.2011 - 20.03.2011"), Qt::EditRole));
+        QVERIFY(rows.setData(rows.index(1, 0), QStringLiteral("9999"), Qt::EditRole));
+        set->part2()->grid()->setCurrentIndex(rows.index(1, 0));
+        set->deleteRow();
+        QCOMPARE(messages->shown.back().title, std::string("Увага"));
+        set->showOnly(set->part1());
+        set->showOnly(set->part2());
+        QCOMPARE(rows.rowCount(), 1);
+
+        // Word writes both generator tables and fills part 1's template, then the main one; Excel the
+        // workbook alone. The report generator runs beside the templates and opens nothing.
+        std::vector<std::string> ran;
+        const auto sab = r.dir / "SAB";
+        std::filesystem::create_directories(sab);
+        for (const char* t : {"boln1.sab", "boln.sab", "boln.sbx"})
+            std::filesystem::copy_file(fs::programFolder() / "SAB" / t, sab / t);
+        app::LotrixLibrary lotrix(fs::programFolder());
+        QVERIFY(lotrix.loaded());
+        const auto runRep = reinterpret_cast<int (*)(const char*, int)>(lotrix.symbol("RunRep"));
+        reports::tax::ui::TaxHooks hooks{
+            .systemDatabase = shell::appState().DB_SYS_PATH / shell::kSystemDatabase,
+            .org = shell::appState().CURRENT_ORG};
+        auto* direct = new BolWindows(
+            std::make_shared<db::Container>(shell::reportDatabaseOf(shell::appState().DB_R_PATH)), hooks,
+            {.print = {.nl = 2}, .sabFolder = sab, .runRep = [&](const std::filesystem::path& t) {
+                 ran.push_back(t.filename().string());
+                 runRep(t.c_str(), 1 | 16);
+             }});
+        direct->listWindow()->lstRepList->setCurrentRow(0);
+        direct->listWindow()->edit();
+        direct->word();
+        QCOMPARE(ran, (std::vector<std::string>{"boln1.sab", "boln.sab"}));
+        QVERIFY(test::readBytes(sab / "boln.dbf").find("15.03.2011") != std::string::npos);
+        QVERIFY(test::readBytes(sab / "boln.rtf").find("20.03.2011") != std::string::npos);
+        QVERIFY(test::readBytes(sab / "boln1.rtf").find("200.00") != std::string::npos);
+        direct->excel();
+        QCOMPARE(ran.back(), std::string("boln.sbx"));
+        const std::string workbook = test::readBytes(sab / "boln.xml");
+        QVERIFY(workbook.find("Петренко") != std::string::npos);
+        QVERIFY(workbook.find("Університет") != std::string::npos);
+        direct->listWindow()->close();
+
+        list->lstRepList->setCurrentRow(0);
+        messages->answers = {true};
+        list->cmdDel->click();
+        QCOMPARE(list->lstRepList->count(), 0);
+        QCOMPARE(messages->shown.back().text, std::string("Запись удалена"));
+        list->close();
     }
 };
 

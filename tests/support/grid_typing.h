@@ -12,7 +12,11 @@ namespace pelt::test {
 inline bool typeIntoCell(QTableView& grid, const QModelIndex& cell, const QString& text) {
     grid.setCurrentIndex(cell);
     grid.edit(cell);
-    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+    // A cell of frozen columns is edited in the view that lies over them.
+    QWidget* opened = grid.indexWidget(cell);
+    for (const QTableView* over : grid.findChildren<QTableView*>())
+        if (opened == nullptr) opened = over->indexWidget(cell);
+    auto* editor = qobject_cast<QLineEdit*>(opened);
     if (editor == nullptr) return false;
     editor->selectAll();
     QTest::keyClicks(editor, text);

@@ -11,6 +11,7 @@
 #include "reports/payroll/working_time/work_time_tables.h"
 #include "reports/self_supporting/self_supporting_tables.h"
 #include "reports/tax/annex5_tables.h"
+#include "reports/tax/bol.h"
 #include "reports/tax/nds_tables.h"
 #include "reports/tax/ndsf.h"
 #include "reports/tax/prkp.h"
@@ -33,6 +34,7 @@ void registerAllReportTables() {
         reports::tax::addNdsTables(schema::reportSchema());
         reports::tax::addPrkpTables(schema::reportSchema());
         reports::tax::addNdsfTables(schema::reportSchema());
+        reports::tax::addBolTables(schema::reportSchema());
         reports::tax::addAnnex5Tables(schema::reportSchema());
         reports::tax::addInvoiceRegisterTables(schema::reportSchema());
         reports::payroll::execution::addExecutionTables(schema::reportSchema());

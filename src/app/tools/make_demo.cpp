@@ -13,6 +13,7 @@
 #include "reports/annual/demo_annual_reports.h"
 #include "reports/balance/demo_balance.h"
 #include "reports/branch/demo_labour.h"
+#include "reports/branch/demo_planned_cost.h"
 #include "reports/energy/demo_energy.h"
 #include "reports/estimate/demo_estimate.h"
 #include "reports/payroll/demo_payroll.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
                                                                year);
         pelt::reports::branch::writeDemoLabour(std::filesystem::absolute(folder) / "data",
                                                pelt::fs::programFolder(), year);
+        pelt::reports::branch::writeDemoPlannedCost(std::filesystem::absolute(folder) / "data", year);
         pelt::reports::energy::writeDemoEnergy(std::filesystem::absolute(folder) / "data", folder / "vuz.ini",
                                                year);
         // Last: they add the invoice and VAT postings to the accounting tables the others wrote; the

@@ -34,6 +34,17 @@ std::vector<std::int64_t> readCodeList(std::string_view text, std::string_view b
     }
 }
 
+std::vector<std::int64_t> readSlotList(std::string_view text, std::string_view box) {
+    std::vector<std::int64_t> codes;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view item = text::trimBlanks(text.substr(start, comma - start));
+        if (!item.empty()) codes.push_back(wholeNumber(item, box));
+        start = comma + 1;
+    }
+    return codes;
+}
+
 std::optional<std::int64_t> readCodeNumber(std::string_view text, std::string_view box) {
     const auto codes = readCodeList(text, box);
     if (codes.size() > 1) refuse(box, text::trimBlanks(text));

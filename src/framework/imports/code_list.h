@@ -19,6 +19,9 @@ public:
 // The numbers of the list in the order typed (duplicates kept). CodeListError for an empty item
 // ("1,,2", a trailing comma) or one that is not a whole number.
 std::vector<std::int64_t> readCodeList(std::string_view text, std::string_view box);
+// A list typed into a mask of slots ("0681,  12,    ,"): the numbers of the slots that are not blank, in
+// order. CodeListError for a slot that is not a whole number.
+std::vector<std::int64_t> readSlotList(std::string_view text, std::string_view box);
 // A box that holds one number or nothing; CodeListError for a list or a bad item.
 std::optional<std::int64_t> readCodeNumber(std::string_view text, std::string_view box);
 

@@ -65,11 +65,12 @@ bool DbfColumns::flag(const dbf::Row& row, std::size_t field) const {
     return b && *b;
 }
 
-OutsideRows::OutsideRows(const std::filesystem::path& file)
-    : reader_(std::make_unique<dbf::Reader>(
-          withStoredCase(file),
-          dbf::ReadOptions{
-              .unmarkedPage = text::CodePage::Cp866, .memoPage = std::nullopt, .requireMemoFile = false})),
+OutsideRows::OutsideRows(const std::filesystem::path& file, const std::vector<std::string>& fields)
+    : reader_(std::make_unique<dbf::Reader>(withStoredCase(file),
+                                            dbf::ReadOptions{.unmarkedPage = text::CodePage::Cp866,
+                                                             .memoPage = std::nullopt,
+                                                             .requireMemoFile = false,
+                                                             .fields = fields})),
       header_(reader_->path(), dbf::Table{reader_->fields(), {}}, reader_->codePage()) {}
 
 OutsideRows::~OutsideRows() = default;
@@ -85,6 +86,10 @@ DbfColumns OutsideRows::rest() {
 }
 
 DbfColumns readColumns(const std::filesystem::path& file) { return OutsideRows(file).rest(); }
+
+DbfColumns readColumns(const std::filesystem::path& file, const std::vector<std::string>& fields) {
+    return OutsideRows(file, fields).rest();
+}
 
 std::string trim(std::string_view s) { return std::string(text::trimBlanks(s)); }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/decimal.h"
 #include "platform/dbf/row.h"
@@ -46,11 +47,13 @@ private:
 // Reads the table (shared, read-only; its name in any letter case; texts in its marked code page, an
 // unmarked table in 866).
 DbfColumns readColumns(const std::filesystem::path& file);
+// The same with only the named fields decoded; the others read as empty.
+DbfColumns readColumns(const std::filesystem::path& file, const std::vector<std::string>& fields);
 // The same record by record, for a table too large to hold: the table without rows (its fields and
 // page, for the readings), then each record in turn.
 class OutsideRows {
 public:
-    explicit OutsideRows(const std::filesystem::path& file);
+    explicit OutsideRows(const std::filesystem::path& file, const std::vector<std::string>& fields = {});
     ~OutsideRows();
     OutsideRows(const OutsideRows&) = delete;
     OutsideRows& operator=(const OutsideRows&) = delete;

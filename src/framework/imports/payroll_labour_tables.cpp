@@ -55,6 +55,11 @@ void addFields(std::vector<PayrollTableDecl>& catalogue, const char* alias,
 
 }  // namespace
 
+void addCatalogueFields(std::vector<PayrollTableDecl>& catalogue, const char* alias,
+                        const std::vector<dbf::Field>& more) {
+    addFields(catalogue, alias, more);
+}
+
 void addLabourTables(std::vector<PayrollTableDecl>& catalogue) {
     addFields(catalogue, "stabn", staffFields());
     addFields(catalogue, "backup", join(staffFields(), {payrollD("datao")}));

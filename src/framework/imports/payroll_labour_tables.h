@@ -9,6 +9,10 @@
 
 namespace pelt::framework::imports {
 
+// Adds the fields not yet declared to the table of the alias.
+void addCatalogueFields(std::vector<PayrollTableDecl>& catalogue, const char* alias,
+                        const std::vector<dbf::Field>& more);
+
 // Adds the tables to the catalogue and the fields to the tables already in it.
 void addLabourTables(std::vector<PayrollTableDecl>& catalogue);
 

@@ -4,6 +4,7 @@
 
 #include "framework/imports/payroll_fields.h"
 #include "framework/imports/payroll_labour_tables.h"
+#include "framework/imports/payroll_tax_tables.h"
 #include "platform/dbf/dbf_error.h"
 
 namespace pelt::framework::imports {
@@ -54,6 +55,7 @@ std::vector<PayrollTableDecl>& catalogue() {
             decl("promzar", "VORLEN_PATH_TO_PROMZAR", "promzar.dbf", payFields()),
         };
         addLabourTables(tables);
+        addIncomeTaxTables(tables);
         return tables;
     }();
     return all;
@@ -90,20 +92,28 @@ const DbfColumns& PayrollTables::operator[](std::string_view alias) const {
 
 std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view> aliases,
                                                           const std::filesystem::path& vuzIni) {
+    std::vector<PayrollRead> tables;
+    for (std::string_view alias : aliases) tables.push_back({alias});
+    return readPayrollTables(tables, vuzIni);
+}
+
+std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const PayrollRead> reads,
+                                                          const std::filesystem::path& vuzIni) {
     std::vector<SourceFile> files;
-    for (std::string_view alias : aliases) files.push_back(payrollTable(alias).file);
+    for (const PayrollRead& read : reads) files.push_back(payrollTable(read.alias).file);
     auto checked = checkSourceFiles(files, vuzIni);
     if (auto* stop = std::get_if<ImportStop>(&checked)) return *stop;
     const auto& paths = std::get<std::vector<std::filesystem::path>>(checked);
     PayrollTables tables;
-    for (std::size_t i = 0; i < aliases.size(); ++i) {
+    for (std::size_t i = 0; i < reads.size(); ++i) {
         try {
-            const PayrollTableDecl& table = payrollTable(aliases[i]);
+            const PayrollTableDecl& table = payrollTable(reads[i].alias);
             DbfColumns columns = readColumns(
                 table.standardName ? withStoredCase(paths[i].parent_path() / table.file.presenceName)
-                                   : paths[i]);
+                                   : paths[i],
+                reads[i].fields);
             for (const dbf::Field& f : table.fields) columns.at(f.name);
-            tables.tables_.emplace(std::string(aliases[i]), std::move(columns));
+            tables.tables_.emplace(std::string(reads[i].alias), std::move(columns));
         } catch (const dbf::DbfError& e) {
             return ImportStop{"Импорт", e.what()};
         } catch (const std::exception& e) {

@@ -31,6 +31,12 @@ std::vector<std::string> payrollAliases();
 // Adds a table, or replaces the declaration of its alias.
 void addPayrollTable(PayrollTableDecl decl);
 
+// A table of one import and the fields it reads of it; none named: every field.
+struct PayrollRead {
+    std::string_view alias;
+    std::vector<std::string> fields = {};
+};
+
 // The tables of one import, read whole and checked for their fields, by alias.
 class PayrollTables {
 public:
@@ -38,7 +44,7 @@ public:
     bool contains(std::string_view alias) const { return tables_.find(alias) != tables_.end(); }
 
 private:
-    friend std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view>,
+    friend std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const PayrollRead>,
                                                                      const std::filesystem::path&);
     std::map<std::string, DbfColumns, std::less<>> tables_;
 };
@@ -47,6 +53,9 @@ private:
 // no index, nothing written beside it). The first missing, locked or damaged table, or one that lacks
 // a field, is the stop that is given back.
 std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const std::string_view> aliases,
+                                                          const std::filesystem::path& vuzIni);
+// The same with only the named fields of each table decoded (every declared field is still required).
+std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const PayrollRead> tables,
                                                           const std::filesystem::path& vuzIni);
 
 }  // namespace pelt::framework::imports

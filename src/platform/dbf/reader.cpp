@@ -44,6 +44,11 @@ Reader::Reader(std::filesystem::path path, ReadOptions options)
         f.name = text_->decode(f.name);
         fields_.push_back(std::move(f));
     }
+    if (!options_.fields.empty()) {
+        skipped_.assign(fields_.size(), true);
+        for (const std::string& name : options_.fields)
+            if (const auto i = fieldIndex(name)) skipped_[*i] = false;
+    }
     openMemo();
 }
 
@@ -108,6 +113,10 @@ bool Reader::next(Row& row) {
     row.deleted = current_[0] != kLiveMark;
     row.values.resize(fields_.size());
     for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (!skipped_.empty() && skipped_[i]) {
+            row.values[i] = Value();
+            continue;
+        }
         try {
             decodeField(i, rawField(i), row.values[i]);
         } catch (const ValueError& e) {

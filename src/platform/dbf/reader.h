@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct ReadOptions {
     std::optional<text::CodePage> memoPage;
     // When false, a missing memo file leaves memo values empty instead of failing the open.
     bool requireMemoFile = true;
+    // The fields decoded, by name in any letter case; none named: every field. The others read as empty.
+    std::vector<std::string> fields = {};
 };
 
 class Reader {
@@ -69,6 +72,7 @@ private:
     std::ifstream in_;
     TableHeader header_;
     std::vector<Field> fields_;
+    std::vector<bool> skipped_;  // per field; empty: none
     text::CodePage page_;
     const ByteDecoder* text_;
     const ByteDecoder* memoText_;

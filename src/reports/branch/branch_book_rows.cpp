@@ -60,8 +60,8 @@ std::optional<std::int64_t> addCostKind(db::Table& kinds, std::string_view numbe
                                           {{"zatr_gr", std::string(group)}, {"is_group", isGroup}});
 }
 
-IndicatorAdded addIndicator(db::Table& book, std::string_view numberBox, std::string_view name,
-                            std::string_view sectionItem) {
+BookRowAdded addNumberedRow(db::Table& book, std::string_view numberBox, std::string_view name,
+                            db::FieldValues more) {
     const auto number = framework::rowbook::rowNumberOf(numberBox);
     const auto trimmed = text::trimBlanks(name);
     if (!number || trimmed.empty()) {
@@ -69,12 +69,16 @@ IndicatorAdded addIndicator(db::Table& book, std::string_view numberBox, std::st
                                "Введите пожалуйста значения, необходимые для ввода.");
         return {std::nullopt, number ? MissingBox::Name : MissingBox::Number};
     }
+    more.insert(more.begin(), {{"nstr", db::Decimal(*number)}, {"cname", std::string(trimmed)}});
+    return {book.insert(more), MissingBox::Number};
+}
+
+BookRowAdded addIndicator(db::Table& book, std::string_view numberBox, std::string_view name,
+                          std::string_view sectionItem) {
     const auto item = text::trimBlanks(sectionItem);
     const int tp =
         !item.empty() && std::isdigit(static_cast<unsigned char>(item.front())) ? item.front() - '0' : 0;
-    return {book.insert(db::FieldValues{
-                {"nstr", db::Decimal(*number)}, {"cname", std::string(trimmed)}, {"tp", std::int64_t{tp}}}),
-            MissingBox::Number};
+    return addNumberedRow(book, numberBox, name, {{"tp", std::int64_t{tp}}});
 }
 
 }  // namespace pelt::reports::branch

@@ -31,15 +31,19 @@ std::vector<std::pair<std::string, std::string>> costGroupChoices(const db::Tabl
 std::optional<std::int64_t> addCostKind(db::Table& kinds, std::string_view numberBox, std::string_view name,
                                         std::string_view group, bool isGroup);
 
-// Which box an indicator that cannot be added needs.
+// Which box a row that cannot be added needs.
 enum class MissingBox { Number, Name };
-struct IndicatorAdded {
+struct BookRowAdded {
     std::optional<std::int64_t> recno;
     MissingBox focus = MissingBox::Number;
 };
+// A row from the row-number box and the trimmed name with `more`; a blank number or name shows
+// "Введите пожалуйста значения, необходимые для ввода." and adds nothing.
+BookRowAdded addNumberedRow(db::Table& book, std::string_view numberBox, std::string_view name,
+                            db::FieldValues more = {});
 // An indicator from the row-number box, the trimmed name and the section item ("2 Розділ": 2; an empty
 // item: 0); a blank number or name shows the message and adds nothing.
-IndicatorAdded addIndicator(db::Table& book, std::string_view numberBox, std::string_view name,
-                            std::string_view sectionItem);
+BookRowAdded addIndicator(db::Table& book, std::string_view numberBox, std::string_view name,
+                          std::string_view sectionItem);
 
 }  // namespace pelt::reports::branch

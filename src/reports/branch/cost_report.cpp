@@ -103,15 +103,4 @@ int CostReport::addFromBook() {
     });
 }
 
-void CostReport::round(int decimals) {
-    changeValues(computedValues(kCostColumns),
-                 [decimals](const db::Decimal& v) { return v.rounded(decimals); });
-}
-
-void CostReport::divideBy1000() { changeValues(computedValues(kCostColumns), perThousandth); }
-
-void CostReport::setNull() {
-    changeValues(computedValues(kCostColumns), [](const db::Decimal&) { return db::Decimal(); });
-}
-
 }  // namespace pelt::reports::branch

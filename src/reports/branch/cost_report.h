@@ -57,11 +57,6 @@ public:
     // A line of the date for every live cost kind without one, in stored order. Gives how many.
     int addFromBook() override;
 
-    // The ten values of the date: rounded, divided by 1000, set to 0; one transaction each.
-    void round(int decimals) override;
-    void divideBy1000() override;
-    void setNull() override;
-
 private:
     std::vector<db::Record> evaluationSet() const override;
 

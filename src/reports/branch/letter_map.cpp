@@ -65,7 +65,18 @@ void sortByRowNumber(std::vector<db::Record>& rows) {
 
 LetterMapReport::LetterMapReport(db::Container& branch, text::Date date, const PullForm& form,
                                  std::span<const LetterColumn> map)
-    : branch_(branch), date_(date), report_(db::Table::stored(branch, form.table)), form_(form), map_(map) {}
+    : LetterMapReport(branch, date, form.table, map) {
+    form_ = &form;
+}
+
+LetterMapReport::LetterMapReport(db::Container& branch, text::Date date, std::string_view table,
+                                 std::span<const LetterColumn> map)
+    : branch_(branch),
+      date_(date),
+      report_(db::Table::stored(branch, table)),
+      table_(table),
+      form_(nullptr),
+      map_(map) {}
 
 bool LetterMapReport::write(std::string_view pkey, std::string_view field, const db::Decimal& value) {
     return writeCell(report_, date_, pkey, field, value);
@@ -76,17 +87,17 @@ bool LetterMapReport::writeText(std::string_view pkey, std::string_view field, s
 }
 
 framework::formula::RunResult LetterMapReport::evaluate() {
-    return framework::formula::runPlan(planOf(form_.table, map_), report_, evaluationSet());
+    return framework::formula::runPlan(planOf(table_, map_), report_, evaluationSet());
 }
 
-PullResult LetterMapReport::pull() { return branch::pull(branch_, form_, date_); }
+PullResult LetterMapReport::pull() { return form_ ? branch::pull(branch_, *form_, date_) : PullResult{}; }
 
 std::optional<framework::formula::RunResult> LetterMapReport::sumSubordinates(
     const std::vector<framework::consolidation::OrgLink>& subordinates, int op) {
-    if (!branch::sumSubordinates(branch_, form_.table, computedValues(map_), date_, subordinates, op,
+    if (!branch::sumSubordinates(branch_, table_, computedValues(map_), date_, subordinates, op,
                                  afterMerge()))
         return std::nullopt;
-    return evaluate();
+    return evaluatesAfterSums() ? evaluate() : framework::formula::RunResult{};
 }
 
 bool LetterMapReport::removeLine(std::string_view pkey) {
@@ -104,6 +115,16 @@ std::int64_t LetterMapReport::removeAll() {
     const auto marked = report_.markDeleted(rowsOfDate(date_));
     transaction.commit();
     return marked;
+}
+
+void LetterMapReport::round(int decimals) {
+    changeValues(computedValues(map_), [decimals](const db::Decimal& v) { return v.rounded(decimals); });
+}
+
+void LetterMapReport::divideBy1000() { changeValues(computedValues(map_), perThousandth); }
+
+void LetterMapReport::setNull() {
+    changeValues(computedValues(map_), [](const db::Decimal&) { return db::Decimal(); });
 }
 
 void LetterMapReport::changeValues(std::span<const std::string_view> fields,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,23 +66,28 @@ public:
     virtual int addFromBook() = 0;
     // The value table holds no live row of any date.
     bool noRows() const { return report_.count() == 0; }
-    // The toolbar's rounding (the toolbar gives 0 decimals), division by 1000 and zeroing.
-    virtual void round(int decimals) = 0;
-    virtual void divideBy1000() = 0;
-    virtual void setNull() = 0;
+    // The toolbar's rounding (the toolbar gives 0 decimals), division by 1000 to two decimals and zeroing;
+    // by default of the map's computed columns in every line of the date, one transaction each.
+    virtual void round(int decimals);
+    virtual void divideBy1000();
+    virtual void setNull();
     // One stored value of the line with that key; false when no live row of the date has it.
     bool write(std::string_view pkey, std::string_view field, const db::Decimal& value);
     // One text field (a book key) of the line with that key.
     bool writeText(std::string_view pkey, std::string_view field, std::string_view text);
     // The book's formulas over the lines, results written by key in one transaction.
     virtual framework::formula::RunResult evaluate();
-    // The pull rules of the report's form.
+    // The report's form has pull rules ("ПЛАН").
+    bool hasPull() const { return form_ != nullptr; }
+    // The pull rules of the report's form; nothing without them.
     PullResult pull();
     // The subordinates' lines of the date added (op 0) or subtracted (op 1) over the computed columns,
-    // then the formulas run; nullopt, and nothing changed, without a subordinate. Throws
-    // ConsolidationError as sumSubordinates does.
+    // then the formulas run when the report does so; nullopt, and nothing changed, without a
+    // subordinate. Throws ConsolidationError as sumSubordinates does.
     virtual std::optional<framework::formula::RunResult> sumSubordinates(
         const std::vector<framework::consolidation::OrgLink>& subordinates, int op);
+    // Whether adding or subtracting the subordinates runs the formulas afterwards.
+    virtual bool evaluatesAfterSums() const { return true; }
     // Marks the line with that key deleted; false when no live row of the date has it.
     bool removeLine(std::string_view pkey);
     // Marks every line of the date deleted; gives how many.
@@ -91,10 +97,14 @@ protected:
     // Throws db::DbError when the branch database lacks the table.
     LetterMapReport(db::Container& branch, text::Date date, const PullForm& form,
                     std::span<const LetterColumn> map);
+    // A report without pull rules over its value table.
+    LetterMapReport(db::Container& branch, text::Date date, std::string_view table,
+                    std::span<const LetterColumn> map);
     // The lines as records holding the map's values and formulas, their row number and key.
     virtual std::vector<db::Record> evaluationSet() const = 0;
     // The report's step after the subordinates' merge (the weighted qualities); none by default.
     virtual AfterMerge afterMerge() const { return {}; }
+
     // Each of `fields` of every row of the date through `change`, in one transaction.
     void changeValues(std::span<const std::string_view> fields,
                       const std::function<db::Decimal(const db::Decimal&)>& change);
@@ -104,7 +114,8 @@ protected:
     db::Table report_;
 
 private:
-    const PullForm& form_;
+    std::string table_;
+    const PullForm* form_;
     std::span<const LetterColumn> map_;
 };
 

@@ -23,7 +23,7 @@ bool kindTotals(TreasuryForm& f, db::Table& t, const ReportCondition& shown, boo
     const std::int64_t code = id.naditp;
     const std::vector<std::string>& columns = f.layout().sumFields;
     if (code == 3) {
-        ReportCondition gather = f.periodOf(id.nkpk).add("tp", id.tp);
+        ReportCondition gather = f.typesPeriod().add("tp", id.tp);
         if (summaryByRecipients) gather.add("oderg", id.oderg);
         f.sumSummary(
             t, shown, gather, [](int cls) { return summaryClass(3, cls); }, columns);

@@ -63,7 +63,7 @@ void TreasuryForm::sumTypes(db::Table& t, const ReportCondition& shown,
                             const std::vector<std::string>& columns) {
     const std::int64_t code = identity().naditp;
     sumSummary(
-        t, shown, periodOf(identity().nkpk), [code](int cls) { return summaryClass(code, cls); }, columns);
+        t, shown, typesPeriod(), [code](int cls) { return summaryClass(code, cls); }, columns);
 }
 
 std::map<std::int64_t, int> TreasuryForm::classes() const { return reportTypeClasses(adiTp_); }

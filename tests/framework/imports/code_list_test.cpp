@@ -33,6 +33,14 @@ TEST(CodeList, AnItemThatIsNoWholeNumberIsRefusedNamingTheBox) {
     }
 }
 
+TEST(CodeList, ASlotMaskTakesTheFilledSlotsAndDropsTheBlankOnes) {
+    const ListCase cases[] = {
+        {"", {}}, {"    ,    ,", {}}, {"0681,  12,    ,0012,", {681, 12, 12}}, {"11,", {11}}, {"  7", {7}},
+    };
+    for (const ListCase& c : cases) EXPECT_EQ(readSlotList(c.typed, "под нал."), c.codes) << c.typed;
+    EXPECT_THROW(readSlotList("0681,12a ,", "под нал."), CodeListError);
+}
+
 TEST(CodeList, ANumberBoxTakesOneNumberOrNothing) {
     EXPECT_EQ(readCodeNumber(" ", "34"), std::nullopt);
     EXPECT_EQ(readCodeNumber(" 41 ", "34"), 41);

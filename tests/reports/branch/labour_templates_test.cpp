@@ -128,8 +128,10 @@ TEST(FactTemplate, SheetsOfThreeMonthsTheFirstTitled) {
     EXPECT_EQ(second.find("Об'єднання"), std::string::npos);
     for (const char* item : {"[FactOld3]", "[sum:RaznOld1]", "[PlanNew2]"})
         EXPECT_NE(first.find(item), std::string::npos) << item;
-    for (const char* item : {"[FactOld4]", "[sum:Proc5]", "[RaznOld5]"})
+    for (const char* item : {"[FactOld4]", "[ProcAll5]", "[RaznOld5]"})
         EXPECT_NE(second.find(item), std::string::npos) << item;
+    // the total's per cent is not a sum of per cents
+    EXPECT_EQ(second.find("[sum:Proc"), std::string::npos);
     EXPECT_EQ(second.find("[FactOld6]"), std::string::npos);
     EXPECT_NE(second.find("Разом"), std::string::npos);
 }

@@ -106,7 +106,7 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, Buttons
         if (!previous || b.section != previous->section || b.block != previous->block) {
             if (!b.section.empty()) {
                 auto* heading = labelOf<vqlabeltitle>(qText(b.section), page);
-                grid->addWidget(heading, row++, 0, 1, 3);
+                grid->addWidget(heading, row++, 0, 1, -1);
                 block.push_back(heading);
             }
         }
@@ -142,6 +142,7 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, Buttons
         fields_[name] = b.field;
         connect(edit, &QLineEdit::editingFinished, this, [this, name] { leave(name); });
     }
+    grid->setRowStretch(row, 1);  // the rows keep together at the top
     scroll->setWidget(page);
 }
 
@@ -158,7 +159,7 @@ vqtextbox* PartWindow::box(const std::string& name) const {
     return found == boxes_.end() ? nullptr : found->second;
 }
 
-void PartWindow::show(vqtextbox& edit, const db::Record* record) {
+void PartWindow::display(vqtextbox& edit, const db::Record* record) {
     const std::string& field = fields_.at(utf8(edit.objectName()));
     edit.setEnabled(record != nullptr);
     edit.setText(record ? qText(cellText(table_.field(field), (*record)[field], kFundCells)) : QString());
@@ -169,7 +170,7 @@ void PartWindow::showRecord(RecordSet& set, std::optional<std::int64_t> recno) {
     set_ = &set;
     recno_ = recno;
     const std::optional<db::Record> record = recno ? set.table().get(*recno) : std::nullopt;
-    for (auto& [name, edit] : boxes_) show(*edit, record ? &*record : nullptr);
+    for (auto& [name, edit] : boxes_) display(*edit, record ? &*record : nullptr);
 }
 
 void PartWindow::leave(const std::string& name) {
@@ -188,7 +189,7 @@ void PartWindow::leave(const std::string& name) {
     if (!written([&] { set_->writeCell(*recno_, field, *value); })) return;
     const db::Record record = set_->record(*recno_);
     for (auto& [other, box] : boxes_)  // the box and every other box of the field
-        if (fields_.at(other) == field) show(*box, &record);
+        if (fields_.at(other) == field) display(*box, &record);
 }
 
 void PartWindow::keyPressEvent(QKeyEvent* event) {

@@ -61,7 +61,7 @@ protected:
 
 private:
     void leave(const std::string& name);
-    void show(vqtextbox& edit, const db::Record* record);
+    void display(vqtextbox& edit, const db::Record* record);
 
     const db::TableDecl& table_;
     std::map<std::string, vqtextbox*> boxes_;    // by name

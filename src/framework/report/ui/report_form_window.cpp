@@ -58,7 +58,7 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
     info->setColumnStretch(1, 1);
     lblDate_->setText(QString::fromStdString(text::toDayMonthYear(form_.identity().ddate)));
 
-    grid_ = new QTableView(this);
+    grid_ = new FrozenTableView(this);
     grid_->setModel(&model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refreshInfo(); });
     // A cell written from the grid changes the report, so the closing carries it up.
@@ -189,7 +189,7 @@ void ReportFormWindow::commitEdit() {
     const QModelIndex first = model_.index(current.row(), 0);
     if (current == first) {
         // An edit of the first column itself is left through no cell.
-        if (grid_->indexWidget(current) == nullptr) return;
+        if (!grid_->isEditing(current)) return;
         grid_->setCurrentIndex({});
     }
     grid_->setCurrentIndex(first);

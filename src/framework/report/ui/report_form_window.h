@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <functional>
 
+#include "framework/base/ui/frozen_table_view.h"
 #include "framework/base/ui/vq_form.h"
 #include "framework/report/cell_rule.h"
 #include "framework/report/report_form.h"
@@ -29,7 +30,8 @@ public:
     void setToolbars(shell::menu::ToolbarController* toolbars);
 
     ReportGridModel& model() { return model_; }
-    QTableView& grid() { return *grid_; }
+    // The grid; a report whose first columns stay in view freezes them on it.
+    FrozenTableView& grid() { return *grid_; }
     // Reads the report's rows again and refreshes the labels.
     void refresh();
     // Leaves the cell being edited for the first column of its row, which stores the typed value.
@@ -121,7 +123,7 @@ private:
     shell::menu::ToolbarSwitches ownSwitches_;
     bool placed_ = false;
     bool closed_ = false;
-    QTableView* grid_ = nullptr;
+    FrozenTableView* grid_ = nullptr;
     QLabel* lblDate_ = nullptr;
     QLabel* lblCode_ = nullptr;
     QLabel* lblKpk_ = nullptr;

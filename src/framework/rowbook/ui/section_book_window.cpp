@@ -52,8 +52,9 @@ SectionBookWindow::SectionBookWindow(std::shared_ptr<db::Container> reports, Sec
     add->setAction([this] { addRow(); });
     boxes->addWidget(label("Код рядка:", this), 0, 0);
     boxes->addWidget(txtCode, 0, 1);
-    boxes->addWidget(label("Раздел :", this), 0, 2);
+    if (!decl_.sections.empty()) boxes->addWidget(label("Раздел :", this), 0, 2);
     boxes->addWidget(cmbSection, 0, 3);
+    cmbSection->setVisible(!decl_.sections.empty());  // a book without sections
     boxes->addWidget(label("Наименование:", this), 1, 0);
     boxes->addWidget(txtName, 1, 1, 1, 3);
     boxes->addWidget(add, 1, 4);

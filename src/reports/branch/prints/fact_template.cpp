@@ -29,7 +29,10 @@ void row(CRtfFile& rtf, const std::string& first, int firstMonth, int months, co
     for (int k = firstMonth; k < firstMonth + months; ++k)
         for (const char* item : kMonthItems) {
             rtf.m_artblalign[at] = 2;
-            rtf.m_artblvalues[at++] = fmt::format("[{}{}{}]", prefix, item, k);
+            // the total's per cent is the total fact over the total plan, a field of every row
+            const bool totalPercent = *prefix != '\0' && std::string_view(item) == "Proc";
+            rtf.m_artblvalues[at++] = totalPercent ? fmt::format("[{}{}]", kTotalPercent, k)
+                                                   : fmt::format("[{}{}{}]", prefix, item, k);
         }
     rtf.WriteRow();
     rtf.EndTable();

@@ -8,6 +8,9 @@
 
 namespace pelt::reports::branch {
 
+// The field of the data table holding, on every row, month k's total fact over its total plan.
+inline constexpr const char* kTotalPercent = "ProcAll";
+
 // The first months of the sheets of a year printed up to `lastMonth`: 1, 4, 7, 10 as far as it goes.
 std::vector<int> factAnalysisSheets(int lastMonth);
 

@@ -55,7 +55,7 @@ std::optional<std::string_view> periodProblem(const PrintPeriod& period) {
     return std::nullopt;
 }
 
-std::string periodCaption(const PrintPeriod& period) {
+std::string periodCaption(const PrintPeriod& period, std::string_view other) {
     const auto& [first, last] = period;
     const bool wholeMonths = first.day == 1 && last == text::lastDayOfMonth(last);
     if (wholeMonths && first.year == last.year) {
@@ -65,7 +65,7 @@ std::string periodCaption(const PrintPeriod& period) {
         if (first.month == last.month)
             return fmt::format("за {} {} року", kMonths[first.month - 1], first.year);
     }
-    return fmt::format("з {} по {}", text::toDayMonthYear(first), text::toDayMonthYear(last));
+    return fmt::format("{}{} по {}", other, text::toDayMonthYear(first), text::toDayMonthYear(last));
 }
 
 int monthsOf(const PrintPeriod& period) {

@@ -26,8 +26,9 @@ std::string joinPeriod(const PrintPeriod& period);
 // The message that stops a print of the period, or nullopt for a period that can be printed.
 std::optional<std::string_view> periodProblem(const PrintPeriod& period);
 
-// "за I квартал 2026 року", "за 2026 рік", "за травень 2026 року", or "з 01/02/2026 по 31/03/2026".
-std::string periodCaption(const PrintPeriod& period);
+// "за I квартал 2026 року", "за 2026 рік", "за травень 2026 року", or "з 01/02/2026 по 31/03/2026" (with
+// `other` in place of "з ").
+std::string periodCaption(const PrintPeriod& period, std::string_view other = "з ");
 // The calendar months from the first date's month to the last's, both counted.
 int monthsOf(const PrintPeriod& period);
 

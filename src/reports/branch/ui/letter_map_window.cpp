@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -13,6 +14,8 @@
 #include "framework/consolidation/consolidation_error.h"
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
+#include "reports/branch/prints/cost_prints.h"
+#include "reports/branch/prints/tep_prints.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -54,7 +57,10 @@ const LetterMapWindowDecl& indicatorsWindow() {
                     {"відхил. від пред. року _________________ абсолютне", "vr_a", true},
                     {"відхил. від пред. року _________________ відносне", "vr_v", true},
                     {"залишки на кінець зв.", "zal", true}},
-        .grey = [](const db::Record& line) { return !text::trimBlanks(line["kod"].text()).empty(); }};
+        .grey = [](const db::Record& line) { return !text::trimBlanks(line["kod"].text()).empty(); },
+        .periodPrint = printIndicatorsPeriod,
+        .subordinatesPrint = printIndicatorsSubordinates,
+        .signatureGroup = 3};
     return decl;
 }
 
@@ -82,7 +88,199 @@ const LetterMapWindowDecl& costWindow() {
                     if (!text::trimBlanks(line[column.formula].text()).empty()) return true;
                 return false;
             },
-        .greyLinesEdit = true};
+        .greyLinesEdit = true,
+        .periodPrint =
+            [](db::Container& branch, text::Date, const PrintPeriod& period,
+               const BranchPrintContext& context) {
+                std::vector<std::filesystem::path> templates;
+                if (auto templ = printCostPeriod(branch, period, context))
+                    templates.push_back(std::move(*templ));
+                return templates;
+            },
+        .subordinatesPrint = printCostSubordinates,
+        .signatureGroup = 1};
+    return decl;
+}
+
+const LetterMapWindowDecl& planWindow() {
+    static const LetterMapWindowDecl decl{
+        .name = "marka_plan_zvit",
+        .title = "Марки продукції",
+        .columns =
+            {
+                {"№ п/п", "nstr"},
+                {"Найменування", "cname"},
+                {"Видобуток _____________         Обсяг                                                "
+                 "______________________    a",
+                 "f_pvg1_1", true},
+                {"Видобуток _____________ Склад _____________ Зольність  _________________________ b",
+                 "f_pvg1_2", true},
+                {"Видобуток _____________ Склад __________________ Сірка _________________________  c",
+                 "f_pvg1_3", true},
+                {"Видобуток _____________ Склад _____________ Волога ____________________________   d",
+                 "f_pvg1_4", true},
+                {"Переробка ______________       Обсяг                                         "
+                 "________________________  e",
+                 "f_pvg1_5", true},
+                {"Переробка ______________ Склад ______________ Зольність ________________________ f",
+                 "f_pvg1_6", true},
+                {"Переробка ___________________ Склад _________________ Сірка _______________________ g",
+                 "f_pvg1_7", true},
+                {"Переробка ___________________ Склад _________________ Волога _____________________________ "
+                 " h",
+                 "f_pvg1_8", true},
+                {" Гот.вугільна прод. ___________________          Обсяг                                     "
+                 "    __________________________  k",
+                 "f_pvg1_9", true},
+                {" Гот.вугільна прод ___________________ Склад _________________ Зольність "
+                 "___________________________  L",
+                 "f_pvg1_10", true},
+                {" Гот.вугільна прод ___________________ Склад  _________________ Сірка ____________________ "
+                 "m",
+                 "f_pvg1_11", true},
+                {" Гот.вугільна прод ___________________ Склад   _________________ Волога "
+                 "________________________ n",
+                 "f_pvg1_12", true},
+                {" Гот.вугільна прод ___________________       ціна 1 т.                                     "
+                 "        ________________________ o",
+                 "f_pvg1_13", true},
+                {" Гот.вугільна прод ___________________      Вартість                                       "
+                 "          ________________________ p",
+                 "f_pvg1_14", true},
+                {"Тов. вугільна прод. ___________________      Обсяг                                         "
+                 "    ________________________ r",
+                 "f_pvg1_15", true},
+                {"Тов. вугільна прод. ___________________ Склад   _________________ Зольність "
+                 "________________________ s",
+                 "f_pvg1_16", true},
+                {"Тов. вугільна прод. ___________________ Склад   _________________ Сірка "
+                 "________________________ t",
+                 "f_pvg1_17", true},
+                {"Тов. вугільна прод. ___________________ Склад   _________________ Волога "
+                 "________________________ u",
+                 "f_pvg1_18", true},
+                {"Тов. вугільна прод. ___________________     Ціна 1 т.                                      "
+                 "          ________________________ v",
+                 "f_pvg1_19", true},
+                {"Тов. вугільна прод. ___________________     Вартість                                       "
+                 "             ________________________ w",
+                 "f_pvg1_20", true},
+                {"        ВТП                  ______________________________          Обсяг                 "
+                 "                       _________________________ x ",
+                 "f_pvg1_21", true},
+                {"        ВТП                  ______________________________ Склад "
+                 "_________________________ Зольність ________________________ y",
+                 "f_pvg1_22", true},
+                {"        ВТП                  ______________________________ Склад "
+                 "_________________________ Сірка ________________________ z",
+                 "f_pvg1_23", true},
+                {"        ВТП                  ______________________________ Склад "
+                 "_________________________ Волога ________________________ aa",
+                 "f_pvg1_24", true},
+                {"        ВТП                  ______________________________      Ціна 1 т.                 "
+                 "                               ________________________ ab",
+                 "f_pvg1_25", true},
+                {"        ВТП                  ______________________________     Вартість                   "
+                 "                            ________________________ ac",
+                 "f_pvg1_26", true},
+                {"     Перевірка      __________________________________ Баланс рядо- вого ву- гілля         "
+                 "               ______________ ad",
+                 "f_per1_1", true},
+                {"     Перевірка      __________________________________ Вихід продук-      тів збагач.      "
+                 "            ______________ ae",
+                 "f_per1_2", true},
+                {"На коксування __________________       Обсяг                                               "
+                 " ________________________________________ ba",
+                 "f_gtv1_1", true},
+                {"На коксування __________________ Склад __________________________________________ "
+                 "Зольність  ________________________________________ bb",
+                 "f_gtv1_2", true},
+                {"На коксування __________________ Склад __________________________________________ Сірка  "
+                 "________________________________________ bc",
+                 "f_gtv1_3", true},
+                {"На коксування __________________ Склад __________________________________________ Волога  "
+                 "________________________________________ bd",
+                 "f_gtv1_4", true},
+                {"На коксування __________________      Ціна 1 т.                                            "
+                 "      ________________________________________ be",
+                 "f_gtv1_5", true},
+                {"На коксування __________________      Вартість                                    "
+                 "________________________________________ bf",
+                 "f_gtv1_6", true},
+                {"На енергетику _____________      Обсяг                                               "
+                 "_______________________________ bg",
+                 "f_gtv1_7", true},
+                {"На енергетику _____________ Склад _______________________________ Зольність  "
+                 "_______________________________ bj",
+                 "f_gtv1_8", true},
+                {"На енергетику _____________ Склад _______________________________ Сірка  "
+                 "_______________________________ bh",
+                 "f_gtv1_9", true},
+                {"На енергетику _____________ Склад _______________________________ Волога  "
+                 "_______________________________ bi",
+                 "f_gtv1_10", true},
+                {"На енергетику _____________     Ціна 1 т.                                          "
+                 "_______________________________ bk",
+                 "f_gtv1_11", true},
+                {"На енергетику _____________      Вартість                                                "
+                 "_______________________________ bL",
+                 "f_gtv1_12", true},
+                {"На експорт __________________       Обсяг                                                  "
+                 " ______________________________________ bm",
+                 "f_gtv1_13", true},
+                {"На експорт __________________ Склад ________________________________ Зольність "
+                 "______________________________________ bn",
+                 "f_gtv1_14", true},
+                {"На експорт __________________ Склад ________________________________ Сірка "
+                 "______________________________________ bo",
+                 "f_gtv1_15", true},
+                {"На експорт __________________ Склад ________________________________ Волога "
+                 "______________________________________ bp",
+                 "f_gtv1_16", true},
+                {"На експорт __________________      Ціна 1 т.                                             "
+                 "______________________________________ bq",
+                 "f_gtv1_17", true},
+                {"На експорт __________________     Вартість                                                 "
+                 "    ______________________________________ br",
+                 "f_gtv1_18", true},
+                {"Інш. спожив. __________________________________        Обсяг                               "
+                 "                         ________________________ bs",
+                 "f_gtv1_20", true},
+                {"Інш. спожив. __________________________________ Склад _____________________ Зольність  "
+                 "________________________ bt",
+                 "f_gtv1_19", true},
+                {"Інш. спожив. __________________________________ Склад _____________________ Сірка  "
+                 "________________________ bu",
+                 "f_gtv1_21", true},
+                {"Інш. спожив. __________________________________ Склад _____________________ Волога  "
+                 "________________________ bv",
+                 "f_gtv1_22", true},
+                {"Інш. спожив. __________________________________     Ціна 1 т.                              "
+                 "                    ________________________ bw",
+                 "f_gtv1_23", true},
+                {"Інш. спожив. __________________________________      Вартість                              "
+                 "      ________________________ bx",
+                 "f_gtv1_24", true},
+                {"На побут. паливо насел. __________________________________       Обсяг                     "
+                 "                 ________________________ by",
+                 "f_gtv1_25", true},
+                {"На побут. паливо насел. __________________________________ Склад ________________ "
+                 "Зольність  ________________________ bz",
+                 "f_gtv1_26", true},
+                {"На побут. паливо насел. __________________________________ Склад ________________ Сірка  "
+                 "________________________ ca",
+                 "f_gtv1_27", true},
+                {"На побут. паливо насел. __________________________________ Склад ________________ Волога  "
+                 "________________________ cb",
+                 "f_gtv1_28", true},
+                {"На побут. паливо насел. __________________________________       Ціна 1 т.                 "
+                 "                        ________________________ cc",
+                 "f_gtv1_29", true},
+                {"На побут. паливо насел. __________________________________     Вартість                    "
+                 "                         ________________________ cd",
+                 "f_gtv1_30", true},
+            },
+        .noPullCaption = "Проставить на начало"};
     return decl;
 }
 
@@ -110,7 +308,20 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     cmdDelAll = new QPushButton(this);
     cmdDelAll->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     cmdDelAll->setToolTip(QStringLiteral("Видалення УСІХ записив"));
-    cmdE = new QPushButton(QStringLiteral("ПЛАН"), this);
+    cmdE = new QPushButton(QString::fromUtf8(report_->hasPull() ? "ПЛАН" : decl.noPullCaption), this);
+    cmdE->setEnabled(report_->hasPull());
+    if (decl.periodPrint) {
+        cmdRep = new QPushButton(QStringLiteral("Звіт"), this);
+        auto* ctrlF2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
+        ctrlF2->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(ctrlF2, &QShortcut::activated, this, &LetterMapWindow::printrep);
+        connect(cmdRep, &QPushButton::clicked, this, &LetterMapWindow::printrep);
+    }
+    if (decl.subordinatesPrint) {
+        cmdSvTotalStr = new QPushButton(QStringLiteral("СводСтр"), this);
+        cmdSvTotalStr->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
+        connect(cmdSvTotalStr, &QPushButton::clicked, this, &LetterMapWindow::printsvtotalstr);
+    }
     QStringList headers;
     for (const auto& column : decl.columns) headers << QString::fromUtf8(column.caption);
     grid_->setHorizontalHeaderLabels(headers);
@@ -121,7 +332,8 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
     top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(report_->date())), this));
     top->addStretch();
-    for (QPushButton* b : {cmdDoSum, cmdAddList, cmdDel, cmdDelAll, cmdE}) top->addWidget(b);
+    for (QPushButton* b : {cmdDoSum, cmdRep, cmdAddList, cmdDel, cmdDelAll, cmdSvTotalStr, cmdE})
+        if (b) top->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);
@@ -261,6 +473,33 @@ void LetterMapWindow::deleteAll() {
     grid_->setFocus();
 }
 
+void LetterMapWindow::printrep() {
+    if (!decl_.periodPrint || !print_.askPeriod || !print_.context) return;
+    const PrintPeriod period = splitPeriod(print_.askPeriod());
+    if (const auto problem = periodProblem(period)) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", *problem);
+        return;
+    }
+    try {
+        for (const auto& templ :
+             decl_.periodPrint(*branch_, report_->date(), period, print_.context(decl_.signatureGroup)))
+            if (print_.run) print_.run(templ);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
+}
+
+void LetterMapWindow::printsvtotalstr() {
+    if (!decl_.subordinatesPrint || !print_.context) return;
+    try {
+        const auto templ =
+            decl_.subordinatesPrint(*branch_, report_->date(), print_.context(decl_.signatureGroup));
+        if (templ && print_.run) print_.run(*templ);
+    } catch (const std::exception& e) {
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
+    }
+}
+
 void LetterMapWindow::toolbarsChanged() {
     if (bars_ != nullptr && isActiveWindow()) enable_tbr(bars_->switches());
 }
@@ -290,7 +529,8 @@ void LetterMapWindow::do_sum_uorg(int op) {
         return;
     }
     keepingLine([] {});
-    shell::messages().show(shell::MessageIcon::Information, "Увага!", "Підсумовування завершено!");
+    if (report_->evaluatesAfterSums())
+        shell::messages().show(shell::MessageIcon::Information, "Увага!", "Підсумовування завершено!");
 }
 
 void LetterMapWindow::do_round(int decimals) {

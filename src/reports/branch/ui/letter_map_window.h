@@ -5,13 +5,17 @@
 // toolbars' adding and subtracting of the subordinates, rounding, division by 1000 and zeroing.
 #include <QPushButton>
 #include <QTableWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "framework/base/ui/vq_form.h"
 #include "reports/branch/letter_map.h"
+#include "reports/branch/prints/print_period.h"
+#include "reports/branch/prints/print_table.h"
 
 namespace pelt::shell::menu {
 class ToolbarController;
@@ -36,11 +40,30 @@ struct LetterMapWindowDecl {
     std::function<bool(const db::Record&)> grey;
     // Only the grey lines take typing.
     bool greyLinesEdit = false;
+    // The caption of the disabled "ПЛАН" of a report without pull rules.
+    const char* noPullCaption = "Еще";
+    // "Звіт" (also Ctrl+F2): the templates of the period's print. "СводСтр": the template of the
+    // subordinates' print, nullopt when there is nothing to print.
+    std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const PrintPeriod&,
+                                                     const BranchPrintContext&)>
+        periodPrint = {};
+    std::function<std::optional<std::filesystem::path>(db::Container&, text::Date, const BranchPrintContext&)>
+        subordinatesPrint = {};
+    int signatureGroup = 0;  // the org row's switches s<group>1 to s<group>4 of the report
+};
+
+// What the prints need from outside: the period dialog's text, what they know of the organisation (its
+// signatures of a group) and the report generator's run of a template.
+struct LetterMapPrintHooks {
+    std::function<std::string()> askPeriod;
+    std::function<BranchPrintContext(int signatureGroup)> context;
+    std::function<void(const std::filesystem::path&)> run;
 };
 
 // The declarations of the windows built on it.
 const LetterMapWindowDecl& indicatorsWindow();
 const LetterMapWindowDecl& costWindow();
+const LetterMapWindowDecl& planWindow();
 
 using OrgList = std::function<std::vector<framework::consolidation::OrgLink>()>;
 
@@ -59,7 +82,10 @@ public:
     QPushButton* cmdDel = nullptr;
     QPushButton* cmdDelAll = nullptr;
     QPushButton* cmdE = nullptr;
+    QPushButton* cmdRep = nullptr;
+    QPushButton* cmdSvTotalStr = nullptr;
     bool l_uorg_sum() const { return l_uorg_sum_; }
+    void setPrintHooks(LetterMapPrintHooks hooks) { print_ = std::move(hooks); }
 
     void refresh();
     void evaluate();
@@ -67,6 +93,8 @@ public:
     void addList();
     void deleteRow();
     void deleteAll();
+    void printrep();
+    void printsvtotalstr();
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
@@ -92,6 +120,7 @@ private:
     bool gridedit_ = false;
     bool l_uorg_sum_ = false;
     QTableWidget* grid_;
+    LetterMapPrintHooks print_;
 };
 
 }  // namespace pelt::reports::branch::ui

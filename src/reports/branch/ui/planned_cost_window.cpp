@@ -1,5 +1,7 @@
 #include "reports/branch/ui/planned_cost_window.h"
 
+#include "reports/branch/prints/planned_cost_prints.h"
+
 namespace pelt::reports::branch::ui {
 
 const LetterMapWindowDecl& plannedCostWindow() {
@@ -13,7 +15,14 @@ const LetterMapWindowDecl& plannedCostWindow() {
                     {"Всього", "n1", true},
                     {"у тому числі\nВиробнича собівартість", "n2", true},
                     {"у тому числі\nАдмін. витрати", "n3", true}},
-        .grey = [](const db::Record& line) { return line["nen"].logical(); }};
+        .grey = [](const db::Record& line) { return line["nen"].logical(); },
+        .periodPrint =
+            [](db::Container& branch, text::Date, const PrintPeriod& period,
+               const BranchPrintContext& context) {
+                return std::vector{printPlannedCostPeriod(branch, period, context)};
+            },
+        .subordinatesPrint = printPlannedCostSubordinates,
+        .signatureGroup = 2};
     return decl;
 }
 

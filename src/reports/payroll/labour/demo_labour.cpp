@@ -49,7 +49,9 @@ void writeDemoLabour(const std::filesystem::path& vuzIni, int year) {
         graf.push_back({schedule});
         for (int tbn : {10, 11, 12, 13}) {
             PayrollRow sheet{{"kdo", db::Decimal(1)}, {"tbn", db::Decimal(tbn)}, {"datar", first(year, m)}};
-            workDays(year, m, sheet);
+            const int days = workDays(year, m, sheet);
+            sheet.push_back({"clock", db::Decimal(8 * days)});
+            sheet.push_back({"fakt_otr", db::Decimal(days)});
             atabel.push_back({sheet});
             nak.push_back({pay(tbn, 6100, tbn == 12 ? 3000 : 10000, year, m)});
             nak.push_back({pay(tbn, 5010, tbn == 12 ? 540 : 1800, year, m)});
@@ -61,6 +63,7 @@ void writeDemoLabour(const std::filesystem::path& vuzIni, int year) {
                           {"nnu", std::string("Должностной оклад")},
                           {"oznaka", std::string("01")},
                           {"strotru2", std::string("1020")},
+                          {"strotru", std::string("5020")},
                           {"upod", db::Decimal(1)}}},
                         {{{"kdnu", db::Decimal(5010)},
                           {"nnu", std::string("Налог с доходов физлиц")},
@@ -68,7 +71,15 @@ void writeDemoLabour(const std::filesystem::path& vuzIni, int year) {
     funds::putDemoRows(vuzIni, "graf", graf);
     funds::putDemoRows(vuzIni, "atabel", atabel);
     funds::putDemoRows(vuzIni, "nak", nak);
-    for (const char* alias : {"tabel", "spnu", "holiday"}) funds::putDemoRows(vuzIni, alias, {});
+    // The full-time employees' salaries as standing accruals, for the quarterly report's pay intervals.
+    std::vector<PayrollRecord> spnu;
+    for (int tbn : {10, 11, 13})
+        spnu.push_back({{{"kdo", db::Decimal(1)},
+                         {"tbn", db::Decimal(tbn)},
+                         {"kdnu", db::Decimal(6100)},
+                         {"procent", db::Decimal(100)}}});
+    funds::putDemoRows(vuzIni, "spnu", spnu);
+    for (const char* alias : {"tabel", "holiday"}) funds::putDemoRows(vuzIni, alias, {});
     funds::putDemoRows(vuzIni, "requisit", {{{{"jazz", db::Decimal(2)}}}});
 }
 

@@ -69,6 +69,7 @@ void readAccruals(const DbfColumns& t, AccrualSource source, const std::map<std:
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), kdnu = t.at("kdnu"), stat = t.at("stat"),
                       smp = t.at("smp"), datar = t.at("datar"), datvz = t.at("datvz"), datnu = t.at("datnu"),
                       datku = t.at("datku"), days = t.at("t");
+    out.reserve(out.size() + t.table().rows.size());
     eachRow(t, [&](const dbf::Row& r) {
         Accrual a{.kdo = t.whole(r, kdo),
                   .tbn = t.whole(r, tbn),
@@ -106,7 +107,9 @@ std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t,
                                           std::map<MonthKey, SheetMonth>* lowest = nullptr) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), datar = t.at("datar"), dejur = t.at("dejur"),
                       clockis = t.at("clockis"), cloz = t.at("cloz"), clor = t.at("clor"),
-                      clock = t.at("clock");
+                      clock = t.at("clock"), ngraf = t.at("ngraf"), fakt = t.at("fakt_otr");
+    const std::size_t numKa = lowest != nullptr ? t.at("num_ka") : 0,
+                      otpusk = lowest != nullptr ? t.at("otpusk") : 0;
     const std::vector<std::size_t> days = dayFields(t);
     std::map<MonthKey, SheetMonth> out;
     eachRow(t, [&](const dbf::Row& r) {
@@ -117,12 +120,12 @@ std::map<MonthKey, SheetMonth> readSheets(const DbfColumns& t,
                      .cloz = t.amount(r, cloz),
                      .clor = t.amount(r, clor),
                      .clock = t.amount(r, clock),
-                     .faktOtr = t.amount(r, t.at("fakt_otr")),
-                     .ngraf = t.whole(r, t.at("ngraf"))};
+                     .faktOtr = t.amount(r, fakt),
+                     .ngraf = t.whole(r, ngraf)};
         const MonthKey key{t.whole(r, kdo), t.whole(r, tbn), s.month};
         if (lowest != nullptr) {
-            s.numKa = t.whole(r, t.at("num_ka"));
-            s.otpusk = t.amount(r, t.at("otpusk"));
+            s.numKa = t.whole(r, numKa);
+            s.otpusk = t.amount(r, otpusk);
             const auto held = lowest->find(key);
             if (held == lowest->end() || s.numKa < held->second.numKa) (*lowest)[key] = s;
         }
@@ -176,25 +179,26 @@ PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables) {
     if (has("promzar")) {
         const DbfColumns& promzar = tables["promzar"];
         readAccruals(promzar, AccrualSource::Current, sets.codes, sets.promzar);
-        // The month promzar holds: the accounting month of its first row, empty when it has none.
-        text::Date promzarMonth;
         for (const dbf::Row& r : promzar.table().rows)
             if (!r.deleted) {
-                promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
+                sets.promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
                 break;
             }
+        sets.accruals.reserve(sets.nak.size() + sets.promzar.size());
         for (const Accrual& a : sets.nak)
-            if (a.datvz != promzarMonth) sets.accruals.push_back(a);
+            if (a.datvz != sets.promzarMonth) sets.accruals.push_back(a);
         sets.accruals.insert(sets.accruals.end(), sets.promzar.begin(), sets.promzar.end());
     }
     if (has("bacnak")) readAccruals(tables["bacnak"], AccrualSource::Dismissed, sets.codes, sets.accruals);
     if (has("sotd")) {
         const DbfColumns& sotd = tables["sotd"];
+        const std::size_t kdo = sotd.at("kdo"), faki = sotd.at("faki"), no = sotd.at("no"),
+                          fakiname = sotd.at("fakiname");
         eachRow(sotd, [&](const dbf::Row& r) {
-            const std::int64_t kdo = sotd.whole(r, sotd.at("kdo"));
-            sets.departments.emplace(kdo, sotd.whole(r, sotd.at("faki")));
-            sets.departmentNames.emplace(kdo, trim(sotd.text(r, sotd.at("no"))));
-            sets.groupNames.emplace(kdo, trim(sotd.text(r, sotd.at("fakiname"))));
+            const std::int64_t code = sotd.whole(r, kdo);
+            sets.departments.emplace(code, sotd.whole(r, faki));
+            sets.departmentNames.emplace(code, trim(sotd.text(r, no)));
+            sets.groupNames.emplace(code, trim(sotd.text(r, fakiname)));
         });
     }
     if (has("tabel")) sets.tabel = readSheets(tables["tabel"]);

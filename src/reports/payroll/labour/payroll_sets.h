@@ -69,6 +69,7 @@ struct PayrollSets {
     std::map<MonthKey, SheetMonth> atabelLowest;          // the archive's row of the lowest num_ka
     std::map<std::pair<std::int64_t, text::Date>, ScheduleMonth> graf;
     std::vector<StandingAccrual> spnu;
+    text::Date promzarMonth;  // the accounting month of promzar's first row, empty when it has none
 };
 
 // Reads the tables that `tables` holds of stabn, backup, snu, nak, promzar, bacnak, sotd, tabel, atabel,

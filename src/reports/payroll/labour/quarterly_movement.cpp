@@ -2,18 +2,15 @@
 #include "reports/payroll/labour/quarterly_stages.h"
 
 namespace pelt::reports::payroll::labour::quarterly {
-namespace {
 
 using db::Decimal;
 
-Decimal hoursOf(const SheetMonth& s, bool overtime) {
+Decimal sheetHours(const SheetMonth& s, bool overtime) {
     Decimal h = s.dejur + s.cloz + s.clor;
     if (overtime) h += s.clockis;
     for (const std::string& day : s.days) h += framework::imports::ccch(day);
     return h;
 }
-
-}  // namespace
 
 Decimal womenHours(const Run& run) {
     const bool overtime = run.o.overtime == 1;
@@ -27,38 +24,33 @@ Decimal womenHours(const Run& run) {
     for (const Employee& e : run.sets.stabn) {
         if (!isWoman(e.pol) || !run.categoryAndSource(e) || run.policeOut(e) || !run.inGroup(e.kdo)) continue;
         sheetsOf(run.sets.tabel, e,
-                 [&](const MonthKey&, const SheetMonth& s) { hours += hoursOf(s, overtime); });
+                 [&](const MonthKey&, const SheetMonth& s) { hours += sheetHours(s, overtime); });
         sheetsOf(run.sets.atabel, e, [&](const MonthKey& k, const SheetMonth& s) {
-            if (!run.sets.tabel.contains(k)) hours += hoursOf(s, overtime);
+            if (!run.sets.tabel.contains(k)) hours += sheetHours(s, overtime);
         });
     }
     for (const Employee& e : run.sets.backup) {
         if (!isWoman(e.pol) || !run.archivedCounts(e) || run.policeOut(e) || !run.inGroup(e.kdo)) continue;
         sheetsOf(run.sets.atabel, e,
-                 [&](const MonthKey&, const SheetMonth& s) { hours += hoursOf(s, overtime); });
+                 [&](const MonthKey&, const SheetMonth& s) { hours += sheetHours(s, overtime); });
     }
     return hours;
 }
 
+std::string rowCode(const std::string& strotru, std::size_t at) {
+    if (strotru.size() < at + 4) return {};
+    const std::string code = strotru.substr(at, 4);
+    for (char c : code)
+        if (c < '0' || c > '9') return {};
+    return code;
+}
+
 std::map<std::string, Decimal> effectiveDateSums(const Run& run) {
     std::map<std::string, Decimal> sums;
-    auto rowCode = [](const std::string& stored, std::size_t at) {
-        if (stored.size() < at + 4) return std::string();
-        const std::string code = stored.substr(at, 4);
-        for (char c : code)
-            if (c < '0' || c > '9') return std::string();
-        return code;
-    };
     for (const Accrual& a : run.sets.accruals) {
-        const Employee* e = nullptr;
-        if (a.source == AccrualSource::Dismissed) {
-            const auto it = run.firstArchived.find({a.kdo, a.tbn});
-            if (it != run.firstArchived.end() && run.archivedCounts(*it->second)) e = it->second;
-        } else if (const auto it = run.firstOnStaff.find({a.kdo, a.tbn}); it != run.firstOnStaff.end()) {
-            e = it->second;
-            if (!run.categoryAndSource(*e)) e = nullptr;
-        }
+        const Employee* e = run.owner(a);
         if (e == nullptr || run.policeOut(*e) || !run.inGroup(e->kdo)) continue;
+        if (a.source != AccrualSource::Dismissed && !run.categoryAndSource(*e)) continue;
         if (e->vidr != 0 || a.kdnu <= 6000 || !run.isPeriodMonth(a.effective)) continue;
         for (std::size_t at : {std::size_t(0), std::size_t(5)})
             if (const std::string code = rowCode(a.code->strotruStored, at); !code.empty())

@@ -27,16 +27,6 @@ constexpr std::array<std::string_view, 8> kCivilRows = {"5020", "5030", "5040", 
 
 bool names(const PayCode& code, std::string_view row) { return code.strotru.find(row) != std::string::npos; }
 
-// The employee record an accrual row belongs to: stabn's for nak and promzar, the archive's for bacnak.
-const Employee* ownerOf(const Run& run, const Accrual& a) {
-    if (a.source == AccrualSource::Dismissed) {
-        const auto e = run.firstArchived.find({a.kdo, a.tbn});
-        return e == run.firstArchived.end() || !run.archivedCounts(*e->second) ? nullptr : e->second;
-    }
-    const auto e = run.firstOnStaff.find({a.kdo, a.tbn});
-    return e == run.firstOnStaff.end() ? nullptr : e->second;
-}
-
 void addRow(const Accrual& a, int vidr, const QuarterlyOptions& o, PaySums& s) {
     const PayCode& c = *a.code;
     if (vidr == 0) {
@@ -57,18 +47,6 @@ void addRow(const Accrual& a, int vidr, const QuarterlyOptions& o, PaySums& s) {
     } else if (vidr == 9 && names(c, kCivilRows)) {
         s.civil += a.smp;
     }
-}
-
-// The hours of a current sheet for an hourly employee: the schedule's hours on days of leave, study or
-// a trip, the sheet's own on the others.
-Decimal sheetHours(const SheetMonth& sheet, const ScheduleMonth& schedule, int days) {
-    Decimal h;
-    for (int d = 0; d < days; ++d) {
-        const std::string e = framework::imports::trim(sheet.days[std::size_t(d)]);
-        const bool away = e.starts_with("О") || e.starts_with("У") || e.starts_with("К");
-        h += framework::imports::ccch(away ? schedule.days[std::size_t(d)] : sheet.days[std::size_t(d)]);
-    }
-    return h;
 }
 
 // The days of a current sheet with hours or marked as leave, study or a trip.
@@ -93,6 +71,16 @@ struct Marks {
 
 }  // namespace
 
+Decimal paidHours(const SheetMonth& sheet, const ScheduleMonth& schedule, int days) {
+    Decimal h;
+    for (int d = 0; d < days; ++d) {
+        const std::string e = framework::imports::trim(sheet.days[std::size_t(d)]);
+        const bool away = e.starts_with("О") || e.starts_with("У") || e.starts_with("К");
+        h += framework::imports::ccch(away ? schedule.days[std::size_t(d)] : sheet.days[std::size_t(d)]);
+    }
+    return h;
+}
+
 PaySums paySums(const Run& run, text::Date workingDate) {
     using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, Decimal, text::Date, text::Date,
                            text::Date, Decimal, int>;
@@ -100,7 +88,7 @@ PaySums paySums(const Run& run, text::Date workingDate) {
     PaySums s;
     auto take = [&](const Accrual& a, int source) {
         if (a.datar < run.P || a.datar >= run.A) return;
-        const Employee* e = ownerOf(run, a);
+        const Employee* e = run.owner(a);
         if (e == nullptr || !run.hasDepartment(e->kdo) || !run.categoryAndSource(*e) || !run.inGroup(e->kdo))
             return;
         if (seen.emplace(a.kdo, a.tbn, a.kdnu, a.smp, a.datar, a.datnu, a.datku, a.t, source).second)
@@ -166,7 +154,7 @@ Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list,
         const MonthKey month{e.kdo, e.tbn, run.L};
         if (const auto sheet = run.sets.tabel.find(month); sheet != run.sets.tabel.end()) {
             if (hourly)
-                m.set(sheetHours(sheet->second, g, days), g.clock);
+                m.set(paidHours(sheet->second, g, days), g.clock);
             else
                 m.set(sheetDays(sheet->second, days), g.faktOtr);
         } else if (const auto archived = run.sets.atabel.find(month); archived != run.sets.atabel.end()) {

@@ -22,7 +22,19 @@ struct Figures {
     Decimal summe = {}, fot = {}, srKol = {}, chas = {}, kol = {}, sumall = {};
 };
 
-std::string labelOf(const QuarterlyRowLabel& row, const PredBounds& bounds) {
+}  // namespace
+
+std::string quarterMonthName(text::Date start, int months) {
+    if (start.month != 1 || start.day != 1 || months % 3 != 0 || months < 3 || months > 12) return "***";
+    return framework::text::ukrmonth(months, 1);
+}
+
+std::string quarterlyPeriodText(text::Date start, int months) {
+    const std::string month = quarterMonthName(start, months);
+    return month == "***" ? month : month + " " + std::to_string(start.year) + " р.";
+}
+
+std::string rowLabel(const QuarterlyRowLabel& row, const PredBounds& bounds) {
     auto bound = [&](int k) {
         const auto b = bounds.find(k);
         return boundText(b == bounds.end() ? Decimal(0) : b->second);
@@ -31,13 +43,6 @@ std::string labelOf(const QuarterlyRowLabel& row, const PredBounds& bounds) {
     if (row.boundFrom != 0) what += bound(row.boundFrom);
     if (row.boundTo != 0) what += (row.boundFrom != 0 ? " до " : "") + bound(row.boundTo);
     return what;
-}
-
-}  // namespace
-
-std::string quarterlyPeriodText(text::Date start, int months) {
-    if (start.month != 1 || start.day != 1 || months % 3 != 0 || months < 3 || months > 12) return "***";
-    return framework::text::ukrmonth(months, 1) + " " + std::to_string(start.year) + " р.";
 }
 
 std::string boundText(const Decimal& bound) { return fmt::format("{:>10}", bound.rounded(0).toString()); }
@@ -98,7 +103,7 @@ QuarterlyReport computeQuarterly(const PayrollSets& sets, const QuarterlyOptions
     const std::string monthi = quarterlyPeriodText(o.start, o.months);
     for (const QuarterlyRowLabel& label : kQuarterlyRows) {
         TrudRow row{
-            .rad = label.rad, .what = labelOf(label, bounds), .razdel = label.razdel, .monthi = monthi};
+            .rad = label.rad, .what = rowLabel(label, bounds), .razdel = label.razdel, .monthi = monthi};
         if (const auto v = f.find(label.rad); v != f.end()) {
             row.summe = v->second.summe;
             row.fot = v->second.fot;

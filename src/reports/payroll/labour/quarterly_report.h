@@ -38,10 +38,16 @@ struct QuarterlyReport {
 // Interval bounds by number, as spr_pred holds them.
 using PredBounds = std::map<int, db::Decimal>;
 
+// "березень", "червень", "вересень" or "грудень" for 3, 6, 9 and 12 months from 1 January; "***" otherwise.
+std::string quarterMonthName(text::Date start, int months);
 // "березень 2010 р." and the like for 3, 6, 9 and 12 months from 1 January; "***" otherwise.
 std::string quarterlyPeriodText(text::Date start, int months);
 // The bound as the labels show it: the nearest whole number, right-aligned in ten characters.
 std::string boundText(const db::Decimal& bound);
+
+struct QuarterlyRowLabel;
+// The row's label with its bounds.
+std::string rowLabel(const QuarterlyRowLabel& row, const PredBounds& bounds);
 
 // `workingDate` is CUR_DATE.
 QuarterlyReport computeQuarterly(const PayrollSets& sets, const QuarterlyOptions& options,

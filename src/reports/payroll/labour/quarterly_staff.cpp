@@ -34,6 +34,14 @@ bool Run::inGroup(std::int64_t kdo) const {
     return d != sets.departments.end() && d->second == o.group;
 }
 
+const Employee* Run::owner(const Accrual& a) const {
+    const auto& records = a.source == AccrualSource::Dismissed ? firstArchived : firstOnStaff;
+    const auto e = records.find({a.kdo, a.tbn});
+    if (e == records.end() || (a.source == AccrualSource::Dismissed && !archivedCounts(*e->second)))
+        return nullptr;
+    return e->second;
+}
+
 bool Run::isPeriodMonth(text::Date d) const {
     for (int m = 0; m < o.months; ++m)
         if (d == addMonths(P, m)) return true;

@@ -35,6 +35,9 @@ struct Run {
     bool policeOut(const Employee& e) const { return !o.mvd && e.petna == 2; }
     // An archived record counts only when stabn has no record of its key.
     bool archivedCounts(const Employee& e) const { return !onStaff.contains(e.key()); }
+    // The record an accrual row belongs to: stabn's first for nak and promzar, the archive's first for
+    // bacnak when stabn lacks the key; null for none.
+    const Employee* owner(const Accrual& a) const;
     // Whether `d` is the first day of one of the period's months.
     bool isPeriodMonth(text::Date d) const;
 };
@@ -64,7 +67,14 @@ struct Intervals {
 int intervalOf(const db::Decimal& pay, const Bounds& bounds);
 Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list, const Bounds& bounds);
 
+// The hours of a sheet: its day values, duty, substitution and further hours, overtime when asked.
+db::Decimal sheetHours(const SheetMonth& sheet, bool overtime);
+// The paid hours of an hourly worker's current sheet over its first `days` days: the schedule's hours on
+// days of leave, study or a trip, the sheet's own on the others.
+db::Decimal paidHours(const SheetMonth& sheet, const ScheduleMonth& schedule, int days);
 db::Decimal womenHours(const Run& run);
+// The row code in characters at+1 to at+4 of strotru as stored; empty unless they are four digits.
+std::string rowCode(const std::string& strotru, std::size_t at);
 // The sums of every four-digit row code that the main staff's accruals name, by the effective month.
 std::map<std::string, db::Decimal> effectiveDateSums(const Run& run);
 

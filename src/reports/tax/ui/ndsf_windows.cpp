@@ -1,6 +1,5 @@
 #include "reports/tax/ui/ndsf_windows.h"
 
-#include <QDate>
 #include <QGridLayout>
 
 #include "framework/base/ui/qt_text.h"
@@ -8,30 +7,22 @@
 #include "framework/record_set/record_set.h"
 #include "framework/record_set/ui/part_window.h"
 #include "framework/tax_xml/ui/declaration_export.h"
+#include "reports/tax/nds_org.h"
+#include "reports/tax/ndsf_import.h"
 #include "reports/tax/ndsf_xml.h"
+#include "reports/tax/ui/ndsf_import_window.h"
 #include "shell/core/messages.h"
+#include "shell/startup/wait_window.h"
 
 namespace pelt::reports::tax::ui {
 namespace {
 
 using framework::qText;
 using framework::utf8;
-using framework::record_set::labelOf;
 using framework::record_set::written;
 
 constexpr const char* kSetProperty = "ndsfSet";
 constexpr const char* kCaption = "Податкова декларація на додану вартість з податку на доходи фіз. осіб";
-
-void say(const std::string& text) {
-    shell::messages().show(shell::MessageIcon::Information, "Сообщение", text);
-}
-
-vqtextbox* dateBox(QWidget* parent, const QDate& date) {
-    auto* box = new vqtextbox(parent);
-    box->setInputMask(QStringLiteral("99/99/9999"));
-    box->setText(date.toString(QStringLiteral("dd/MM/yyyy")));
-    return box;
-}
 
 std::vector<HeadLine> firstPageLines() {
     return {
@@ -110,72 +101,49 @@ std::vector<HeadLine> secondPageLines() {
 
 }  // namespace
 
-NdsfListWindow::NdsfListWindow(const db::Table& heads, QWidget* parent) : vqform(parent), heads_(heads) {
-    setWindowTitle(qText(kCaption));
-    setAutoCenter(true);
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(labelOf<framework::vqlabeltitle>(QStringLiteral("Создание нового"), this), 0, 0, 1, 4);
-    grid->addWidget(labelOf<framework::vqlabel>(QStringLiteral("Група відділу"), this), 1, 0);
-    spnGroup = new QSpinBox(this);
-    spnGroup->setRange(0, 99);
-    grid->addWidget(spnGroup, 1, 1);
-    grid->addWidget(labelOf<framework::vqlabel>(QStringLiteral("С"), this), 2, 0);
-    const QDate today = QDate::currentDate();
-    txtFrom = dateBox(this, today);
-    grid->addWidget(txtFrom, 2, 1);
-    grid->addWidget(labelOf<framework::vqlabel>(QStringLiteral("по"), this), 2, 2);
-    txtTo = dateBox(this, QDate(today.year(), 12, 31));
-    grid->addWidget(txtTo, 2, 3);
-    cmdCreate = new vqcommandbutton(QStringLiteral("Создать"), this);
-    grid->addWidget(cmdCreate, 3, 3);
-    grid->addWidget(labelOf<framework::vqlabeltitle>(QStringLiteral("Редактирование существующего"), this), 4,
-                    0, 1, 4);
-    lstRepList = new framework::vqlistbox(this);
-    grid->addWidget(lstRepList, 5, 0, 1, 4);
-    cmdEdit = new vqcommandbutton(QStringLiteral("Редактировать"), this);
-    cmdRefresh = new vqcommandbutton(QStringLiteral("Обновить"), this);
-    cmdDel = new vqcommandbutton(QStringLiteral("Удалить"), this);
-    cmdDel->setToolTip(QStringLiteral("Удалить"));
-    grid->addWidget(cmdEdit, 6, 0);
-    grid->addWidget(cmdRefresh, 6, 1);
-    grid->addWidget(cmdDel, 6, 3);
-    cmdRefresh->setAction([this] { refresh(); });
-    refresh();
-}
-
-void NdsfListWindow::refresh() {
-    lstRepList->clear();
-    std::vector<db::Record> all = heads_.fetch();
-    std::stable_sort(all.begin(), all.end(), [](const db::Record& a, const db::Record& b) {
-        return a["dates"].date() > b["dates"].date();
-    });
-    for (const db::Record& head : all) {
-        auto* item = new QListWidgetItem(qText(incomeTaxListLine(head)), lstRepList);
-        item->setData(Qt::UserRole, qText(head["pkey"].text()));
-    }
-}
-
-std::optional<std::string> NdsfListWindow::chosen() const {
-    const QListWidgetItem* item = lstRepList->currentItem();
-    if (item == nullptr) return std::nullopt;
-    return utf8(item->data(Qt::UserRole).toString());
-}
-
 NdsfWindows::NdsfWindows(std::shared_ptr<db::Container> reports, TaxHooks hooks, IncomeTaxOrg globals)
     : reports_(std::move(reports)),
       hooks_(std::move(hooks)),
       globals_(std::move(globals)),
       heads_(db::Table::stored(*reports_, "ndsf_main")),
       rows_(db::Table::stored(*reports_, "ndsf_add")),
-      book_(db::Table::stored(*reports_, "ndsf_spr")) {
+      book_(db::Table::stored(*reports_, "ndsf_spr")),
+      nal_(db::Table::stored(*reports_, "nal")) {
     Vqform12()->hide();
-    list_ = new NdsfListWindow(heads_);
+    list_ = new NdsfListWindow({.caption = kCaption,
+                                .group = true,
+                                .line = incomeTaxListLine,
+                                .noStartDate = std::string(kNoStartDate)},
+                               heads_,
+                               {.create =
+                                    [this](const text::Date& from, const text::Date& to) {
+                                        std::int64_t recno = 0;
+                                        if (!written([&] {
+                                                recno = createIncomeTax({heads_, rows_, book_}, from, to,
+                                                                        list_->spnGroup->value(), org());
+                                            }))
+                                            return false;
+                                        setCurrent(recno);
+                                        showOnly(page1_);
+                                        return true;
+                                    },
+                                .edit =
+                                    [this](std::int64_t recno) {
+                                        setCurrent(recno);
+                                        showOnly(page1_);
+                                    },
+                                .aboutToDelete = [this](std::int64_t recno) { setCurrent(recno); },
+                                .remove =
+                                    [this](const std::string& key) {
+                                        if (!written([&] { deleteIncomeTax({heads_, rows_, book_}, key); }))
+                                            return false;
+                                        setCurrent(std::nullopt);
+                                        hidePage(*page1_);
+                                        hidePage(*page2_);
+                                        return true;
+                                    }});
     list_->setObjectName(QStringLiteral("ndsf"));
     list_->setProperty(kSetProperty, QVariant::fromValue<QObject*>(this));
-    list_->cmdCreate->setAction([this] { create(); });
-    list_->cmdEdit->setAction([this] { edit(); });
-    list_->cmdDel->setAction([this] { remove(); });
-    connect(list_->lstRepList, &QListWidget::itemDoubleClicked, this, [this] { edit(); });
     addForm(list_);
     buildPages();
     connect(list_, &QObject::destroyed, this, [this] { end(); });
@@ -213,6 +181,7 @@ void NdsfWindows::buildPages() {
     page1_->addButton("Далее >>", [this] { showOnly(page2_); });
     page1_->addButton("Узяти Шапку з Налаштування", [this] { takeHeader(); });
     page1_->addButton("XML", [this] { writeXml(); });
+    page1_->addButton("Узяти з Ворлен-Бухгалтерії", [this] { showImport(); });
     addForm(page1_);
 
     page2_ =
@@ -237,8 +206,12 @@ void NdsfWindows::buildPages() {
     page2_->addButton("<< Назад", [this] { showOnly(page1_); });
     page2_->addButton("XML", [this] { writeXml(); });
     page2_->addButton("+", [this] { total(); })->setToolTip(QStringLiteral("Підсумувати"));
+    page2_->addButton("Узяти з Ворлен-Бухгалтерії", [this] { showImport(); });
     page2_->onActivated = [this] { total(); };
     addForm(page2_);
+    import_ = makeIncomeTaxImportWindow(hooks_.vuzIni);
+    import_->cmdClose->setAction([this] { importFromPayroll(); });
+    addForm(import_);
     setCurrent(std::nullopt);
 }
 
@@ -253,64 +226,48 @@ void NdsfWindows::showOnly(QWidget* page) {
     for (QWidget* p : std::initializer_list<QWidget*>{page1_, page2_})
         if (p && p != page) hidePage(*p);
     if (!page) return;
-    if (std::find(placed_.begin(), placed_.end(), page) == placed_.end()) {
-        placed_.push_back(page);
-        if (hooks_.place) hooks_.place(page);
-    }
+    place(page);
     showPage(*page);
 }
 
-void NdsfWindows::create() {
-    const auto from = text::parseDayMonthYear(utf8(list_->txtFrom->text()));
-    if (!from || from->isEmpty()) {
-        say(std::string(kNoStartDate));
-        list_->txtFrom->setFocus();
-        list_->refresh();
-        return;
-    }
-    const text::Date to = text::parseDayMonthYear(utf8(list_->txtTo->text())).value_or(text::Date{});
-    std::int64_t recno = 0;
-    const bool done = written([&] {
-        recno = createIncomeTax({heads_, rows_, book_}, *from, to, list_->spnGroup->value(), org());
-    });
-    list_->refresh();
-    if (!done) return;
-    setCurrent(recno);
-    showOnly(page1_);
+void NdsfWindows::place(QWidget* window) {
+    if (std::find(placed_.begin(), placed_.end(), window) != placed_.end()) return;
+    placed_.push_back(window);
+    if (hooks_.place) hooks_.place(window);
 }
 
-void NdsfWindows::edit() {
-    const auto key = list_->chosen();
-    if (!key) {
-        say("Выберете пожалуйста на какую дату вы хотите просмотреть отчет!");
-        return;
-    }
-    for (const db::Record& head : heads_.fetch({.where = "pkey = :pkey", .params = {{"pkey", *key}}})) {
-        setCurrent(head.recno());
-        showOnly(page1_);
-        return;
-    }
+void NdsfWindows::showImport() {
+    if (!current_ || !import_) return;
+    place(import_);
+    showPage(*import_);
 }
 
-void NdsfWindows::remove() {
-    const auto key = list_->chosen();
-    if (!key) {
-        say("Выберете пожалуйста на какую дату отчет вы хотите удалить!");
+void NdsfWindows::importFromPayroll() {
+    if (!current_ || !import_) return;
+    const auto headGroup =
+        framework::imports::leadingNumber(orgSettingIn(hooks_.systemDatabase, hooks_.org, "KOD_GR"));
+    const IncomeTaxImportRun run{
+        .vuzIni = hooks_.vuzIni,
+        .headGroup = headGroup,
+        .sickLeavePaid =
+            [] { return shell::messages().ask("Увага!", "Соц страх виплачений у звітному періоді?"); },
+        .beginWait = [] { shell::begin_wait(); },
+        .endWait = [] { shell::end_wait(); }};
+    IncomeTaxImportOutcome outcome;
+    if (!written([&] {
+            outcome = importIncomeTax({heads_, rows_, book_}, nal_, *current_, import_->values(), run);
+        }))
+        return;
+    if (!outcome.done()) {
+        shell::messages().show(shell::MessageIcon::Exclamation, outcome.title, outcome.text);
         return;
     }
-    const auto heads = heads_.fetch({.where = "pkey = :pkey", .params = {{"pkey", *key}}});
-    if (heads.empty()) return;
-    setCurrent(heads.front().recno());
-    const std::string date =
-        text::toDayMonthYear(text::parseStorageDate(heads.front()["dates"].date()).value_or(text::Date{}));
-    if (!shell::messages().ask("Запрос на подтверждение действия",
-                               "Уверены ли вы в том, что хотите удалить отчет за " + date + "?"))
-        return;
-    written([&] { deleteIncomeTax({heads_, rows_, book_}, *key); });
-    setCurrent(std::nullopt);
-    hidePage(*page1_);
-    hidePage(*page2_);
-    list_->refresh();
+    if (!outcome.settingsStored)
+        shell::messages().show(shell::MessageIcon::Exclamation, "Импорт", framework::params::kIniWriteFailed);
+    hidePage(*import_);
+    setCurrent(current_);
+    showOnly(page2_);
+    if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 0));
 }
 
 void NdsfWindows::takeHeader() {
@@ -356,6 +313,7 @@ void NdsfWindows::writeXml() {
 
 void NdsfWindows::end() {
     list_ = nullptr;
+    if (import_) import_->setEnding();
     endSet(*this);
 }
 

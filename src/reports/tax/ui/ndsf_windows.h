@@ -8,31 +8,15 @@
 
 #include "framework/base/ui/row_grid_model.h"
 #include "framework/base/ui/vq_form_set.h"
+#include "framework/record_set/ui/settings_window.h"
 #include "platform/db/container.h"
 #include "reports/tax/ndsf.h"
+#include "reports/tax/ui/period_list_window.h"
 #include "reports/tax/ui/tax_pages.h"
 
 namespace pelt::reports::tax::ui {
 
-class NdsfListWindow : public framework::vqform {
-    Q_OBJECT
-public:
-    NdsfListWindow(const db::Table& heads, QWidget* parent = nullptr);
-    void refresh();
-    std::optional<std::string> chosen() const;
-
-    QSpinBox* spnGroup = nullptr;
-    vqtextbox* txtFrom = nullptr;
-    vqtextbox* txtTo = nullptr;
-    vqcommandbutton* cmdCreate = nullptr;
-    framework::vqlistbox* lstRepList = nullptr;
-    vqcommandbutton* cmdEdit = nullptr;
-    vqcommandbutton* cmdRefresh = nullptr;
-    vqcommandbutton* cmdDel = nullptr;
-
-private:
-    const db::Table& heads_;
-};
+using NdsfListWindow = PeriodListWindow;
 
 class NdsfWindows : public framework::vqformset {
     Q_OBJECT
@@ -49,17 +33,19 @@ public:
     framework::RowGridModel& rowsModel() { return *model_; }
     std::optional<std::int64_t> current() const { return current_; }
 
-    void create();
-    void edit();
-    void remove();
     void takeHeader();
     void total();
     void print();
     void writeXml();
     void showOnly(QWidget* page);
+    // The import's settings window over the card, and the import it runs into the current declaration.
+    framework::record_set::SettingsWindow* importWindow() const { return import_; }
+    void showImport();
+    void importFromPayroll();
 
 private:
     void buildPages();
+    void place(QWidget* window);
     void setCurrent(std::optional<std::int64_t> recno);
     std::string currentKey() const;
     IncomeTaxOrg org() const;
@@ -68,8 +54,9 @@ private:
     std::shared_ptr<db::Container> reports_;
     TaxHooks hooks_;
     IncomeTaxOrg globals_;
-    db::Table heads_, rows_, book_;
+    db::Table heads_, rows_, book_, nal_;
     NdsfListWindow* list_ = nullptr;
+    QPointer<framework::record_set::SettingsWindow> import_;
     QPointer<HeadPage> page1_, page2_;
     std::unique_ptr<framework::RowGridModel> model_;
     framework::vqgrid* grid_ = nullptr;

@@ -21,7 +21,7 @@ void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     const Fields& columns = f.layout().sumFields;
     if (id.naditp == 3) {
         f.sumSummary(
-            t, shown, f.periodOf(id.nkpk), [](int cls) { return summaryClass(3, cls); }, columns);
+            t, shown, f.typesPeriod(), [](int cls) { return summaryClass(3, cls); }, columns);
         return;
     }
     framework::report::seterest(t, shown, "sum_ostn_v", "sum_fin_v", "sum_kas_v", "sum_ostk_v", 2, "sum_kur");

@@ -89,6 +89,7 @@ transfer::TransferLayout transferFile() {
         return {wholeOf(r["kpk"]), kekv};
     };
     layout.byMaterial = true;
+    layout.namesLeftOut = true;
     return layout;
 }
 

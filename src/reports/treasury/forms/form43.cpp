@@ -61,6 +61,7 @@ transfer::TransferLayout transferFile() {
         return wholeOf(r["kekv"]) != 0 && onList(r);
     };
     layout.cashColumn = "rasx";
+    layout.namesLeftOut = true;
     return layout;
 }
 

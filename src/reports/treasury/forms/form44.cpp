@@ -57,7 +57,7 @@ void totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     if (id.naditp == 3) {
         const std::vector<db::Record> entered = rowsNumbered(t, shown, kOwnReceipts);
         f.sumSummary(
-            t, shown, f.periodOf(id.nkpk), [](int cls) { return summaryClass(3, cls); }, columns);
+            t, shown, f.typesPeriod(), [](int cls) { return summaryClass(3, cls); }, columns);
         putBack(t, entered, columns);
     } else {
         rollUpCopy(t, shown, columns, id.nkpk, f.env().planRepl);

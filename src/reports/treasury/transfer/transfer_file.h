@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/report/report_form_decl.h"
 #include "platform/db/table.h"
@@ -28,6 +29,22 @@ struct TransferRequest {
 
 // The exported rows: the request's date, budget kind, period kind and type, every KPK but -1.
 framework::report::ReportCondition exportCondition(const TransferRequest& request);
+
+// A report row with an amount that the file holds neither on its own listed row nor inside the listed
+// row of a code group above it (the total line, code 0, names no code and does not count).
+struct LeftOutRow {
+    std::int64_t kpk = 0;
+    std::int64_t kekv = 0;
+    std::int64_t nstr = 0;
+    auto operator<=>(const LeftOutRow&) const = default;
+};
+
+// The exported report's rows left out of the file, in KPK and KEKV order; none unless the layout
+// names them. A group row is not named: its amount is that of the rows below it.
+std::vector<LeftOutRow> leftOutRows(const db::Table& report, const TransferRequest& request);
+
+// The end message's lines naming the rows left out; empty for none.
+std::string leftOutText(const std::vector<LeftOutRow>& rows);
 
 // "F310103.dbf" for code 310 and 30.09.2010.
 std::string transferFileName(const TransferLayout& layout, std::int64_t codeSet, text::Date date);

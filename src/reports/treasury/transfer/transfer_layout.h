@@ -37,6 +37,8 @@ struct TransferLayout {
     framework::transfer::TransferDecl file;  // admits the rows of `rows`
     std::optional<FundFile> fund;            // the file is of one fund, asked (see fund_file.h)
     std::string cashColumn;                  // the cash expenditure the subordinates' cash file sums
+    // The export names the rows with an amount that reach no row of the list (see leftOutRows).
+    bool namesLeftOut = false;
 };
 
 // A form's transfer layout: `file` named by `prefix`, grouped by KPK and KEKV, admitting the rows of

@@ -259,7 +259,13 @@ public:
             framework::transfer::announceSent(transfer::writeFundFile(f.table(), request, general, folder));
             return;
         }
-        framework::transfer::announceSent(transfer::writeTransferFile(f.table(), request, folder));
+        const auto written = transfer::writeTransferFile(f.table(), request, folder);
+        if (!written) return;
+        std::string message = framework::transfer::sentMessage(*written);
+        if (const std::string leftOut = transfer::leftOutText(transfer::leftOutRows(f.table(), request));
+            !leftOut.empty())
+            message += "\n\n" + leftOut;
+        shell::messages().show(MessageIcon::Information, "Передача", message);
     }
 
     void sendCashFile(TreasuryReport& report) const {

@@ -84,6 +84,32 @@ private slots:
         report->do_sum_uorg(1);
         QVERIFY(!report->l_uorg_sum());
         QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("50.00"));
+
+        // "Звіт" over a reversed period stops; over the quarter it writes the table and runs the template
+        std::vector<std::filesystem::path> ran;
+        std::string period = "30/06/202601/04/2026";
+        int group = 0;
+        report->setPrintHooks({.askPeriod = [&] { return period; },
+                               .context =
+                                   [&](int asked) {
+                                       group = asked;
+                                       return BranchPrintContext{.sabFolder = dir / "SAB",
+                                                                 .subordinates = subordinates};
+                                   },
+                               .run = [&](const std::filesystem::path& templ) { ran.push_back(templ); }});
+        report->cmdRep->click();
+        QCOMPARE(messages->shown.back().text, std::string(kReversedPeriod));
+        QVERIFY(ran.empty());
+        period = "01/04/202630/06/2026";
+        messages->answers = {true};
+        report->cmdRep->click();
+        QCOMPARE(ran.size(), std::size_t{1});
+        QCOMPARE(ran.front().filename().string(), std::string("zatr_plan_no.sab"));
+        QCOMPARE(group, 2);
+        QVERIFY(std::filesystem::exists(dir / "SAB" / "Rep.dbf"));
+        messages->answers = {true};
+        report->cmdSvTotalStr->click();
+        QCOMPARE(ran.back().filename().string(), std::string("zatr_plan_svod.sab"));
         report.reset();
 
         for (const auto& line : PlannedCostReport(*branchDb, kDay, 0).lines())

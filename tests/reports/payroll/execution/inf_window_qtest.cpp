@@ -3,6 +3,7 @@
 // recorder; the period is then listed in the chooser and deleted there.
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 #include <memory>
 
@@ -89,6 +90,15 @@ private slots:
         QVERIFY(test::typeIntoCell(window->grid(), window->model().index(0, 7), QStringLiteral("200")));
         QVERIFY(test::typeIntoCell(window->grid(), window->model().index(0, 18), QStringLiteral("50")));
         QVERIFY(test::typeIntoCell(window->grid(), window->model().index(0, 21), QStringLiteral("45")));
+        // "№", "Заклад" and the KFK stay at the left edge when the grid scrolls to the last column; the
+        // name typed above went through them, trimmed.
+        QTableView* frozen = window->grid().frozenView();
+        QVERIFY(frozen != nullptr);
+        QCOMPARE(window->grid().frozenColumns(), 3);
+        window->grid().scrollTo(window->model().index(0, window->model().columnCount() - 1));
+        QVERIFY(window->grid().horizontalScrollBar()->value() > 0);
+        QVERIFY(frozen->viewport()->rect().contains(frozen->visualRect(window->model().index(0, 1))));
+        QVERIFY(!frozen->isColumnHidden(2) && frozen->isColumnHidden(3));
         window->cmdDoSum->click();
         // Plan 1370; actual 200 + 50 = 250, cash 200 + 45 = 245: 18.25 % and 17.88 %.
         QCOMPARE(cell(*window, 5).toDouble(), 1370.0);

@@ -1,6 +1,7 @@
 // The temporary-disability window set on screen: the empty report header shown beside the list, part 1's
 // button that leads to it, and the withheld block's two layouts chosen by UTOG, both bound to the same
 // fields, with the input limits of their boxes.
+#include <QLabel>
 #include <QtTest>
 
 #include "framework/record_set/ui/part_window.h"
@@ -80,6 +81,12 @@ private slots:
         set->cmdCreate->click();
         PartWindow* one = set->part(0);
         QVERIFY(one->isVisible());
+        for (const char* notice : {"Vqlabel32", "Vqlabel33"}) {
+            const auto* label = one->findChild<QLabel*>(QString::fromLatin1(notice));
+            QVERIFY(label != nullptr && label->isVisible());
+        }
+        QCOMPARE(one->findChild<QLabel*>(QStringLiteral("Vqlabel33"))->text(),
+                 QStringLiteral("Сверьте и при желании раздел II и III-А откорректируйте руками!"));
         auto* button = one->findChild<QPushButton*>(QStringLiteral("Vqcommandbutton5"));
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), QStringLiteral("Шапка отчета"));

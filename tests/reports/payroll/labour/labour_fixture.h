@@ -71,6 +71,12 @@ inline PayrollRow with(PayrollRow row, std::initializer_list<std::pair<std::stri
     return row;
 }
 
+// A staff card with the employee's sex and further fields.
+inline PayrollRow person(int kdo, int tbn, int vidr, const char* pol, const char* procent,
+                         std::initializer_list<std::pair<std::string, dbf::Value>> more = {}) {
+    return with(with(card(kdo, tbn, vidr, procent), {{"pol", textValue(pol)}}), more);
+}
+
 // The payroll folder with the labour tables of the report database created.
 struct LabourFixture : PayrollFolderFixture {
     LabourFixture() {

@@ -70,6 +70,34 @@ TEST(AllKpkTypes, EveryKpksBudgetAndSpecialReportsPerRow) {
     }
 }
 
+// Forms 2, 4-5, 4-3, 4-3.1, 4-4, 2 in currency and 4-2 gather the type-3 all-KPK report as Forms 7
+// and 7.1 do: the budget report of KPK A (10) and the special-account report of KPK B (5) give 15.00.
+TEST(AllKpkTypes, EveryFormsAllKpkTypeThreeGathersEveryKpk) {
+    struct Case {
+        const TreasuryLayout& form;
+        const char* cell;
+    } cases[] = {
+        {form2Layout(), "sum_kas"},
+        {form45Layout(), "sum_kas"},
+        {reports::treasury::form43Layout(), "rasx"},
+        {reports::treasury::form431Layout(), "rasx_c"},
+        {form44Layout(), "f3"},
+        {form2vLayout(), "sum_kas_v"},
+        {form42Layout(), "rasx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.formName);
+        Form7Tables db;
+        db.addTable(reports::treasury::form43());
+        db.addTable(reports::treasury::form431());
+        db.add(c.form, {{.type = 1, .nstr = 100, .kekv = 2111, .cells = {{c.cell, "10"}}},
+                        {.type = 2, .nstr = 100, .kekv = 2111, .cells = {{c.cell, "5"}}, .kpk = kOtherKpk},
+                        {.type = 3, .nstr = 100, .kekv = 2111, .kpk = -1}});
+        db.form(c.form, 3, {}, -1)->DoSum();
+        EXPECT_EQ(db.cell(c.form, {3, 100, c.cell, "", -1}), "15.00");
+    }
+}
+
 // The older window on Form 7.1's table offers "КПК+" in every view; it builds the all-KPK rows in the
 // all-KPK view and leaves a report of one KPK as typed.
 TEST(AllKpkTypes, OlderForm71BuildsAllKpkRowsOnlyInTheAllKpkView) {

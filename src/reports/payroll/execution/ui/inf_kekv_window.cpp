@@ -72,6 +72,7 @@ InfKekvWindow::InfKekvWindow(std::unique_ptr<InfReport> report, InfActions actio
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->insertLayout(0, top);
 
     grid().setItemDelegateForColumn(1, new TrimmedText(this));
+    grid().setFrozenColumns(3);  // "№", "Заклад" and the KFK
     cmdImport->setVisible(true);
     cmdAddList->setVisible(false);
     cmdCorrect->setVisible(false);

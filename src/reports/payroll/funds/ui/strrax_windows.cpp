@@ -75,6 +75,18 @@ void reportHeader(RecordSetWindows& set) {
     });
 }
 
+// Part 1's two notice lines, in red.
+void notices(framework::record_set::PartWindow& part) {
+    for (auto [name, text] :
+         {std::pair{"Vqlabel32", "Реальная разбивка фонда соцстраха на проценты - Ведомость №28"},
+          {"Vqlabel33", "Сверьте и при желании раздел II и III-А откорректируйте руками!"}}) {
+        auto* label = framework::record_set::labelOf<framework::vqlabel>(QString::fromUtf8(text), &part);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        part.addBelow(label);
+    }
+}
+
 }  // namespace
 
 QWidget* openStrrax(std::shared_ptr<db::Container> reports, framework::record_set::RecordSetHooks hooks,
@@ -106,6 +118,7 @@ QWidget* openStrrax(std::shared_ptr<db::Container> reports, framework::record_se
     set->part(0)->setBlockVisible(kThreeRates, layouts.threeRates);
     set->part(0)->setBlockVisible(kTwoRates, layouts.twoRates);
     reportHeader(*set);
+    notices(*set->part(0));
     return set->listWindow();
 }
 

@@ -25,6 +25,7 @@
 #include "reports/payroll/labour/labour_tables.h"
 #include "reports/payroll/labour/labour_window.h"
 #include "reports/payroll/labour/monthly_report.h"
+#include "reports/payroll/labour/quarterly_report.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::payroll::labour::ui {
@@ -214,6 +215,110 @@ private:
     RowGridModel* monthModel_;
 };
 
+// The quarterly dialog opn62.
+class QuarterlyDialog : public framework::vqform {
+public:
+    QuarterlyDialog(std::shared_ptr<Held> held, const std::string& startDate, std::function<void()> computed,
+                    QWidget* parent)
+        : vqform(parent), held_(std::move(held)), computed_(std::move(computed)) {
+        setObjectName(QStringLiteral("opn62"));
+        setWindowTitle(QStringLiteral("Квартальное №62"));
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        auto* grid = new QGridLayout(this);
+        struct Box {
+            const char* name;
+            const char* label;
+        };
+        static const Box kBoxes[] = {
+            {"txt1", "Укажите категорию, 0-все"},
+            {"txt2", "Источник финансирования"},
+            {"txt3", "Укажите номер графика для декретчиков"},
+            {"txt4", "Укажите месяц начала отчета"},
+            {"txt5", "за (месяца)"},
+            {"txt6", "Укажите группу отделов, 0-все"},
+            {"txt7", "Суммы в разделах III и IV выводить в тыс.грн.-1, в грн.-0"},
+            {"txt8", "Количество знаков после запятой"},
+            {"txt9", "числ.в эквиваленте добавить СВЕРХЧАСЫ-1"},
+            {"txtKodBoln", "Коды Н/У, соотв. больн."},
+            {"txtKod51", "Укажите код больничных на первые 5 дней"},
+            {"txtKod52", "Укажите код больничных на следующие дни"},
+            {"txtKodOtp", "Коды Н/У, соотв. отпуск."},
+        };
+        int row = 0;
+        for (const Box& b : kBoxes) {
+            grid->addWidget(new QLabel(QString::fromUtf8(b.label), this), row, 0);
+            auto* box = new framework::vqtextbox(this);
+            box->setObjectName(QString::fromUtf8(b.name));
+            grid->addWidget(box, row++, 1);
+            boxes_.push_back(box);
+        }
+        grid->addWidget(new QLabel(QStringLiteral("Номер структурного подразделения"), this), row, 0);
+        nn_ = new framework::vqtextbox(this);
+        nn_->setObjectName(QStringLiteral("txtNn"));
+        grid->addWidget(nn_, row++, 1);
+        mvd_ = new framework::vqcheckbox(this);
+        mvd_->setObjectName(QStringLiteral("chkMVD"));
+        mvd_->setText(QStringLiteral("Передавать милицию"));
+        mvd_->setChecked(true);
+        grid->addWidget(mvd_, row++, 0, 1, 2);
+        grid->addWidget(
+            new QLabel(QStringLiteral("Hастpойка на границы интервалов начисленной зарплаты"), this), 0, 2);
+        auto* bounds = new framework::vqgrid(this);
+        bounds->setObjectName(QStringLiteral("Vqgrid1"));
+        pred_ = std::make_unique<db::Table>(*held_->reports, sprPredTable());
+        auto* model = new RowGridModel(
+            *pred_, {{"num", QStringLiteral("Номер"), 60}, {"summe", QStringLiteral("Сумма"), 90}},
+            [this] { return pred_->fetch(); }, bounds);
+        bounds->setModel(model);
+        grid->addWidget(bounds, 1, 2, row - 1, 1);
+        auto* start = new framework::vqcommandbutton(QStringLiteral("Взять из \"Ворлен\""), this);
+        start->setObjectName(QStringLiteral("Vqcommandbutton1"));
+        start->setAction([this] { compute(); });
+        grid->addWidget(start, row, 2);
+
+        const std::vector<std::string> values =
+            framework::params::loadIniSection(quarterlyDialogSection(), held_->hooks.vuzIni);
+        for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(values[i]));
+        const auto date = text::parseDayMonthYear(startDate);
+        const int year = date && !date->isEmpty() ? date->year : held_->hooks.workingDate.year;
+        boxes_[3]->setInputMask(QStringLiteral("\\0\\1/\\0\\1/9999"));
+        boxes_[3]->setText(QString::fromStdString(text::toDayMonthYear({year, 1, 1})));
+        nn_->setText(QString::fromStdString(trudValue(held_->hooks.vuzIni, "Nn")));
+    }
+
+private:
+    std::vector<std::string> values() const {
+        std::vector<std::string> v;
+        for (const auto* b : boxes_) v.push_back(textOf(b));
+        return v;
+    }
+
+    void compute() {
+        QuarterlyOptions o = quarterlyOptions(values());
+        o.mvd = mvd_->isChecked();
+        o.nn = textOf(nn_);
+        auto result = runQuarterly(*held_->reports, held_->hooks.vuzIni, o, held_->hooks.workingDate);
+        if (auto* stop = std::get_if<framework::imports::ImportStop>(&result)) {
+            shell::messages().show(shell::MessageIcon::Exclamation, stop->title, stop->text);
+            return;
+        }
+        const print::PrintResult back = print::renderPrint(
+            undatedArchiveJob(std::get<QuarterlyReport>(result).undated), held_->hooks.repFolder);
+        if (back.ok && held_->hooks.preview) held_->hooks.preview(back.html);
+        storeTrudValue(held_->hooks.vuzIni, "Nn", o.nn);
+        hide();
+        framework::params::storeIniSection(quarterlyDialogSection(), values(), held_->hooks.vuzIni);
+        computed_();
+    }
+
+    std::shared_ptr<Held> held_;
+    std::function<void()> computed_;
+    std::vector<framework::vqtextbox*> boxes_;
+    framework::vqtextbox* nn_;
+    QCheckBox* mvd_;
+    std::unique_ptr<db::Table> pred_;
+};
+
 class LabourWindow : public framework::sprfastform {
 public:
     explicit LabourWindow(std::shared_ptr<Held> held) : held_(std::move(held)) {
@@ -244,16 +349,24 @@ public:
         monthly->setObjectName(QStringLiteral("cmdOP67"));
         auto* quarterly = new framework::vqcommandbutton(QStringLiteral("квартальна"), this);
         quarterly->setObjectName(QStringLiteral("Vqcommandbutton1"));
-        quarterly->setEnabled(false);
-        quarterly->setToolTip(QStringLiteral("Квартальний звіт № 62 у цій версії не розраховується"));
         auto* printButton = new framework::vqcommandbutton(QString(), this);
         printButton->setObjectName(QStringLiteral("Mybutton2"));
         printButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
         printButton->setToolTip(QStringLiteral("Друк"));
 
         dialog_ = new MonthlyDialog(
-            held_, [this] { return textOf(date_); }, [this] { showMonthly(); }, this);
+            held_, [this] { return textOf(date_); },
+            [this] { showReport(monthlyColumns("Всього бюджетні кошти")); }, this);
         dialog_->hide();
+        quarterlyDialog_ = new QuarterlyDialog(
+            held_, textOf(date_), [this] { showReport(quarterlyColumns()); }, this);
+        quarterlyDialog_->hide();
+        quarterly->setAction([this] {
+            isTrudRep_ = 62;
+            quarterlyDialog_->show();
+            quarterlyDialog_->raise();
+            storeReportKind(held_->hooks.vuzIni, 62);
+        });
         monthly->setAction([this] {
             isTrudRep_ = 67;
             dialog_->show();
@@ -294,9 +407,14 @@ private:
         return b;
     }
 
-    void showMonthly() {
-        model_->setColumns(monthlyColumns("Всього бюджетні кошти"));
-        model_->reload();
+    // A new report: trud again as stored (its decimals may have changed), in the layout that fits it.
+    void showReport(std::vector<GridColumnDecl> columns) {
+        auto* old = model_;
+        held_->trud = std::make_unique<db::Table>(*held_->reports, trudTable(*held_->reports));
+        model_ = new RowGridModel(
+            *held_->trud, std::move(columns), [this] { return held_->trud->fetch(); }, this);
+        grdSpr()->setModel(model_);
+        delete old;
         grdSpr()->setFocus();
     }
 
@@ -322,6 +440,7 @@ private:
     RowGridModel* model_;
     framework::vqtextbox *kopfg_, *kodu_, *date_;
     MonthlyDialog* dialog_;
+    QuarterlyDialog* quarterlyDialog_;
     int isTrudRep_ = 0;
 };
 

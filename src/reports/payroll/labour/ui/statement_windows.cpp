@@ -13,6 +13,7 @@
 #include "platform/db/table_access.h"
 #include "reports/payroll/labour/labour_books.h"
 #include "reports/payroll/labour/text_mode/monthly_statement.h"
+#include "reports/payroll/labour/text_mode/quarterly_statement.h"
 #include "reports/payroll/labour/text_mode/working_time.h"
 #include "shell/core/messages.h"
 
@@ -136,6 +137,68 @@ QWidget* openMonthlyStatement(std::shared_ptr<db::Container> reports, std::files
         for (const std::string& w : s.warnings) text += (text.empty() ? "" : "\n") + w;
         if (!text.empty()) shell::messages().show(shell::MessageIcon::Information, s.warningTitle, text);
         window->close();
+    });
+    window->show();
+    return window;
+}
+
+QWidget* openQuarterlyStatement(std::shared_ptr<db::Container> reports, std::filesystem::path vuzIni,
+                                text::Date systemDate) {
+    auto* window = new framework::vqform;
+    window->setObjectName(QStringLiteral("trud_kv"));
+    window->setWindowTitle(QStringLiteral("  Hастpойка на границы интервалов начисленной зарплаты"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* grid = new QGridLayout(window);
+    const QuarterlyOptions defaults = quarterlyStatementDefaults(systemDate);
+    const Prompt prompts[] = {
+        {"txtCategory", "Укажите категорию 0-все", "99", QStringLiteral("0")},
+        {"txtSource", "Источник финансирования", "99", QStringLiteral("0")},
+        {"txtMaternity", "Укажите номер графика для декретчиков", "99", QStringLiteral("0")},
+        {"txtDate", "Укажите месяц начала отчета", "99/99/9999",
+         QString::fromStdString(text::toDayMonthYear(defaults.start))},
+        {"txtMonths", "за              месяца", "99", QStringLiteral("3")},
+        {"txtGroup", "Укажите группу отделов 0-все", "999", QStringLiteral("0")},
+        {"txtThousands", "Суммы в разделах I и II выводить в тыс.грн.-1, в грн.-0", "9", QStringLiteral("1")},
+        {"txtDecimals", "Количество знаков после запятой", "9", QStringLiteral("2")},
+        {"txtOvertime", "числ.в эквиваленте добавить СВЕРХЧАСЫ-1", "99", QStringLiteral("1")},
+    };
+    int row = 0;
+    const std::vector<QLineEdit*> boxes = addPrompts(*grid, *window, prompts, row, 1);
+    const PredBounds stored = loadStatementBounds(vuzIni);
+    std::vector<QLineEdit*> bounds;
+    for (const auto& [k, bound] : stored) {
+        grid->addWidget(new QLabel(QStringLiteral(" до "), window), row, 0);
+        auto* box = new framework::vqtextbox(window);
+        box->setObjectName(QStringLiteral("pred%1").arg(k));
+        box->setText(QString::fromStdString(bound.toString(2)));
+        grid->addWidget(box, row++, 1);
+        bounds.push_back(box);
+    }
+    auto* ok = new framework::vqcommandbutton(QStringLiteral("Ok"), window);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    grid->addWidget(ok, row, 1);
+    ok->setAction([window, boxes, bounds, reports, vuzIni] {
+        QuarterlyOptions o;
+        o.category = numberOf(boxes[0]);
+        o.source = numberOf(boxes[1]);
+        o.maternity = numberOf(boxes[2]);
+        const auto date = text::parseDayMonthYear(boxes[3]->text().toStdString());
+        o.startValid = date && date->isValid();
+        if (o.startValid) o.start = *date;
+        o.months = numberOf(boxes[4]);
+        o.group = numberOf(boxes[5]);
+        o.thousands = numberOf(boxes[6]);
+        o.decimals = numberOf(boxes[7]);
+        o.overtime = numberOf(boxes[8]);
+        PredBounds typed;
+        for (std::size_t i = 0; i < bounds.size(); ++i) typed[22 + int(i)] = amountOf(bounds[i]);
+        storeStatementBounds(vuzIni, typed);
+        const bool done = withTrudHeld(*reports, "trud_kv", [&] {
+            auto result = runQuarterlyStatement(*reports, vuzIni, o, typed);
+            if (auto* stop = std::get_if<framework::imports::ImportStop>(&result)) return !stopped(*stop);
+            return true;
+        });
+        if (done) window->close();
     });
     window->show();
     return window;

@@ -18,6 +18,11 @@ namespace pelt::reports::payroll::labour::ui {
 QWidget* openMonthlyStatement(std::shared_ptr<db::Container> reports, std::filesystem::path vuzIni,
                               text::Date workingDate);
 
+// trud_kv: the quarterly statement, appended to trud of `reports`; the start defaults to 1 January of the
+// year of `systemDate`.
+QWidget* openQuarterlyStatement(std::shared_ptr<db::Container> reports, std::filesystem::path vuzIni,
+                                text::Date systemDate);
+
 // trud_3: the working-time statement; `overtime` is ekvi3 of TRUD.
 QWidget* openWorkingTime(std::shared_ptr<db::Container> reports, std::filesystem::path vuzIni,
                          text::Date workingDate, int overtime);

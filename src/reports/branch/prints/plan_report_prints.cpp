@@ -1,0 +1,177 @@
+#include "reports/branch/prints/plan_report_prints.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/db/container.h"
+#include "platform/db/table.h"
+#include "platform/dbf/dbf_error.h"
+#include "platform/dbf/writer.h"
+#include "platform/text/trim.h"
+#include "reports/branch/branch_reader.h"
+#include "reports/branch/letter_map.h"
+#include "reports/branch/plan_report.h"
+#include "reports/branch/prints/foot_table.h"
+#include "reports/branch/report_dates.h"
+#include "reports/branch/weighted_quality.h"
+
+namespace pelt::reports::branch {
+
+namespace {
+
+using dbf::Field;
+using dbf::FieldType;
+
+// The lines of `query` joined to their live book rows, each holding its book row's number.
+std::vector<db::Record> bookLines(db::Container& branch, const db::Query& query,
+                                  std::map<std::string, std::string, std::less<>>& names) {
+    std::map<std::string, db::Record, std::less<>> book;
+    for (auto& row : db::Table::stored(branch, "marka_plan").fetch())
+        book.emplace(std::string(row["pkey"].text()), row);
+    std::vector<db::Record> lines;
+    for (auto& line : db::Table::stored(branch, "marka_plan_vuz").fetch(query)) {
+        const auto found = book.find(line["marka_plan_id"].text());
+        if (found == book.end()) continue;
+        line["nstr"] = static_cast<std::int64_t>(rowNumber(found->second));
+        names.try_emplace(std::string(line["pkey"].text()), text::trimBlanks(found->second["cname"].text()));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+PlanPrintRow printRow(const db::Record& line, std::string cname) {
+    PlanPrintRow row{.nstr = rowNumber(line),
+                     .cname = std::move(cname),
+                     .isSum = line["is_sum"].logical(),
+                     .pkey = std::string(line["pkey"].text())};
+    for (std::size_t i = 0; i < kPlanColumns.size(); ++i)
+        row.values[i] = line[kPlanColumns[i].value].decimal();
+    return row;
+}
+
+dbf::Writer start(const std::filesystem::path& file, std::vector<Field> fields) {
+    if (!removeOld(file)) throw dbf::DbfError(file, "старий файл не вдалося видалити");
+    return dbf::Writer(file, std::move(fields), dbf::WriteOptions(text::CodePage::Cp1251));
+}
+
+void addValueFields(std::vector<Field>& fields, int width) {
+    for (const auto& column : kPlanColumns)
+        fields.push_back({std::string(column.value), FieldType::Numeric, width, 2});
+}
+
+void addValues(std::vector<dbf::Value>& values, const PlanPrintRow& row) {
+    for (const auto& value : row.values) values.emplace_back(value.rescaled(2));
+}
+
+void dropEmpty(std::vector<PlanPrintRow>& rows, bool printEmpty) {
+    if (!printEmpty) std::erase_if(rows, isEmptyRow);
+}
+
+}  // namespace
+
+bool isEmptyRow(const PlanPrintRow& row) {
+    return std::all_of(row.values.begin(), row.values.end(), [](const db::Decimal& v) { return v.isZero(); });
+}
+
+std::vector<PlanPrintRow> planPeriodRows(db::Container& branch, const PrintPeriod& period) {
+    const db::Query inPeriod{.where = "datvz >= :first AND datvz <= :last",
+                             .params = {{"first", db::DateText{text::toStorageText(period.first)}},
+                                        {"last", db::DateText{text::toStorageText(period.last)}}}};
+    std::map<std::string, std::string, std::less<>> names;
+    auto lines = bookLines(branch, inPeriod, names);
+    sortByRowNumber(lines);
+    std::vector<db::Record> sums;
+    std::vector<std::string> sumNames;
+    for (const auto& line : lines) {
+        if (sums.empty() || rowNumber(sums.back()) != rowNumber(line)) {
+            sums.push_back(line);
+            sumNames.push_back(names[std::string(line["pkey"].text())]);
+            continue;
+        }
+        for (const auto& column : kPlanColumns)
+            sums.back()[column.value] = sums.back()[column.value].decimal() + line[column.value].decimal();
+    }
+    weighQualities(sums, lines, {kPlanQualities, qualityRanges()});
+    std::vector<PlanPrintRow> rows;
+    for (std::size_t i = 0; i < sums.size(); ++i) rows.push_back(printRow(sums[i], sumNames[i]));
+    return rows;
+}
+
+void writePlanPeriodTable(const std::filesystem::path& folder, const std::vector<PlanPrintRow>& rows,
+                          const PlanPrintHead& head) {
+    std::vector<Field> fields = {{"nstr", FieldType::Numeric, 4, 0}, {"cname", FieldType::Character, 254, 0}};
+    addValueFields(fields, 17);
+    fields.push_back({"is_sum", FieldType::Logical, 1, 0});
+    fields.push_back({"pkey", FieldType::Character, 10, 0});
+    fields.push_back({"org", FieldType::Character, 254, 0});
+    fields.push_back({"orgi", FieldType::Character, 254, 0});
+    fields.push_back({"capt", FieldType::Character, 254, 0});
+    auto out = start(folder / "Rep.dbf", std::move(fields));
+    for (const auto& row : rows) {
+        std::vector<dbf::Value> values = {db::Decimal(row.nstr), row.cname};
+        addValues(values, row);
+        values.insert(values.end(), {row.isSum, row.pkey, head.org, head.orgi, head.capt});
+        out.append(values);
+    }
+    out.finish();
+}
+
+std::vector<PlanPrintRow> planSubordinateRows(
+    const std::vector<framework::consolidation::OrgLink>& subordinates, text::Date date,
+    const std::filesystem::path& ownFile) {
+    std::vector<PlanPrintRow> rows;
+    for (const auto& org : subordinates)
+        readBranchDatabase(org, ownFile, {"marka_plan_vuz", "marka_plan"}, [&](db::Container& branch) {
+            std::map<std::string, std::string, std::less<>> names;
+            for (const auto& line : bookLines(branch, rowsOfDate(date), names)) {
+                if (rowNumber(line) == 0) continue;
+                auto row = printRow(line, names[std::string(line["pkey"].text())]);
+                row.orgi = std::string(text::trimBlanks(org.name));
+                rows.push_back(std::move(row));
+            }
+        });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const PlanPrintRow& a, const PlanPrintRow& b) { return a.nstr < b.nstr; });
+    return rows;
+}
+
+void writePlanSubordinateTable(const std::filesystem::path& folder, const std::vector<PlanPrintRow>& rows) {
+    std::vector<Field> fields = {{"nstr", FieldType::Numeric, 4, 0},
+                                 {"org", FieldType::Character, 254, 0},
+                                 {"cname", FieldType::Character, 254, 0},
+                                 {"orgi", FieldType::Character, 254, 0}};
+    addValueFields(fields, 16);
+    auto out = start(folder / "Rep.dbf", std::move(fields));
+    for (const auto& row : rows) {
+        std::vector<dbf::Value> values = {db::Decimal(row.nstr), std::string(), row.cname, row.orgi};
+        addValues(values, row);
+        out.append(values);
+    }
+    out.finish();
+}
+
+std::filesystem::path printPlanPeriod(db::Container& branch, const PrintPeriod& period,
+                                      const PlanPrintHead& head, const std::vector<Signature>& signatures,
+                                      const std::filesystem::path& sab, bool printEmpty) {
+    auto rows = planPeriodRows(branch, period);
+    dropEmpty(rows, printEmpty);
+    std::filesystem::create_directories(sab);
+    writePlanPeriodTable(sab, rows, head);
+    writeFoot(sab, signatures);
+    return sab / (signedTemplate("marka_plan", signatures.size()) + ".sbx");
+}
+
+std::vector<std::filesystem::path> printPlanBySubordinate(
+    const std::vector<framework::consolidation::OrgLink>& subordinates, text::Date date,
+    const std::filesystem::path& ownFile, const std::filesystem::path& sab, bool printEmpty) {
+    auto rows = planSubordinateRows(subordinates, date, ownFile);
+    dropEmpty(rows, printEmpty);
+    std::filesystem::create_directories(sab);
+    writePlanSubordinateTable(sab, rows);
+    std::vector<std::filesystem::path> templates;
+    for (const char* name : {"marka_plan_svod1.sab", "marka_plan_svod2.sab", "marka_plan_svod3.sab"})
+        templates.push_back(sab / name);
+    return templates;
+}
+
+}  // namespace pelt::reports::branch

@@ -1,0 +1,353 @@
+#include "reports/tax/ndsf_import.h"
+
+#include <algorithm>
+#include <map>
+
+#include "framework/imports/accounting_tables.h"
+#include "framework/imports/code_list.h"
+#include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
+#include "platform/text/case_fold.h"
+#include "reports/tax/ndsf_import_passes.h"
+
+namespace pelt::reports::tax {
+namespace {
+
+using framework::imports::codeOf;
+using framework::imports::DbfColumns;
+using framework::imports::ImportStop;
+using framework::imports::PayrollTables;
+using framework::imports::trim;
+using framework::params::IniBox;
+
+constexpr std::string_view kTitle = "Импорт";
+
+// The tables in the order they are checked, with the fields the import reads of each.
+const std::vector<framework::imports::PayrollRead>& incomeTaxReads() {
+    static const std::vector<framework::imports::PayrollRead> reads = [] {
+        const std::vector<std::string> staff = {"kdo", "tbn", "vidr", "bso"};
+        const std::vector<std::string> pay = {"kdo", "tbn", "kdnu", "datvz", "smp", "sfonda", "stat"};
+        const std::map<std::string_view, std::vector<std::string>> fields = {
+            {"stabn", staff},
+            {"backup", staff},
+            {"nak", pay},
+            {"bacnak", pay},
+            {"oznaka", {"oznaka", "proc_pod"}},
+            {"uchet", {"rik", "period", "stat", "kdo", "tbn", "s_dox", "v_tax", "s_tax"}},
+            {"snu", {"kdnu", "oznaka", "upod", "korka", "bs", "ss"}},
+            {"sotd", {"kdo", "faki"}},
+            {"ostatok", {"datareg", "summekre", "bs", "auto", "kdnu", "kdo"}},
+            {"pos", {"kpos", "adres"}},
+            {"orgi", {"faki", "kpos"}},
+            {"balans", {"data", "datareg", "summe", "bsdeb", "bskre", "sskre"}}};
+        std::vector<framework::imports::PayrollRead> out;
+        for (std::string_view alias : kIncomeTaxFiles) {
+            const auto f = fields.find(alias);
+            out.push_back({alias, f == fields.end() ? std::vector<std::string>{} : f->second});
+        }
+        return out;
+    }();
+    return reads;
+}
+
+IniBox hidden(const char* key, const char* fallback = "") {
+    return {.key = key, .caption = {}, .fallback = fallback, .shown = false};
+}
+
+text::Date storedDate(const db::Value& v) { return text::parseStorageDate(v.date()).value_or(text::Date{}); }
+
+bool sameDay(const DbfColumns& t, const dbf::Row& r, std::size_t field,
+             const std::optional<std::chrono::year_month_day>& d) {
+    return d && t.date(r, field) == d;
+}
+
+// The credit account and sub-account of a posting agree with a listed code's, as far as the shorter reaches.
+bool agrees(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    return n > 0 && a.substr(0, n) == b.substr(0, n);
+}
+
+// Rows 05 and 06: the postings of the month to the accounts of the sick-leave codes.
+db::Decimal sickLeavePostings(const PayrollTables& tables, const std::vector<std::string>& accounts,
+                              const std::optional<std::chrono::year_month_day>& month) {
+    const DbfColumns& balans = tables["balans"];
+    const std::size_t datareg = balans.at("datareg"), bskre = balans.at("bskre"), sskre = balans.at("sskre"),
+                      summe = balans.at("summe");
+    db::Decimal sum;
+    for (const dbf::Row& r : balans.table().rows) {
+        if (r.deleted || !sameDay(balans, r, datareg, month)) continue;
+        const std::string credit = trim(balans.text(r, bskre)) + trim(balans.text(r, sskre));
+        if (std::any_of(accounts.begin(), accounts.end(),
+                        [&](const std::string& a) { return agrees(credit, a); }))
+            sum += balans.amount(r, summe);
+    }
+    return sum;
+}
+
+std::vector<std::string> sickLeaveAccounts(const PayrollTables& tables, const CodeSet& sick) {
+    const DbfColumns& snu = tables["snu"];
+    const std::size_t kdnu = snu.at("kdnu"), bs = snu.at("bs"), ss = snu.at("ss");
+    std::vector<std::string> accounts;
+    for (const dbf::Row& r : snu.table().rows)
+        if (!r.deleted && sick.contains(codeOf(snu, r, kdnu)))
+            accounts.push_back(trim(snu.text(r, bs)) + trim(snu.text(r, ss)));
+    return accounts;
+}
+
+// Row 14: the credit balances at the first day of the next month.
+db::Decimal balancesDue(const PayrollTables& tables, const IncomeTaxLookups& lookups, bool sickLeavePaid,
+                        const std::optional<std::chrono::year_month_day>& month) {
+    const DbfColumns& ostatok = tables["ostatok"];
+    const std::size_t datareg = ostatok.at("datareg"), kdo = ostatok.at("kdo"), kdnu = ostatok.at("kdnu"),
+                      bs = ostatok.at("bs"), kind = ostatok.at("auto"), summekre = ostatok.at("summekre");
+    db::Decimal sum;
+    for (const dbf::Row& r : ostatok.table().rows) {
+        if (r.deleted || !sameDay(ostatok, r, datareg, month) || !lookups.inGroup(ostatok.whole(r, kdo)))
+            continue;
+        const bool taken = sickLeavePaid ? lookups.sickCodes.contains(codeOf(ostatok, r, kdnu))
+                                         : trim(ostatok.text(r, bs)) == "661" &&
+                                               text::equalsIgnoreCase(trim(ostatok.text(r, kind)), "Z");
+        if (taken) sum += ostatok.amount(r, summekre);
+    }
+    return sum;
+}
+
+// Row 02: the postings of M1 from account 661 to 301, 664, 321 or 311.
+db::Decimal salaryPostings(const PayrollTables& tables,
+                           const std::optional<std::chrono::year_month_day>& m1) {
+    const DbfColumns& balans = tables["balans"];
+    const std::size_t data = balans.at("data"), bsdeb = balans.at("bsdeb"), bskre = balans.at("bskre"),
+                      summe = balans.at("summe");
+    db::Decimal sum;
+    for (const dbf::Row& r : balans.table().rows) {
+        if (r.deleted || !sameDay(balans, r, data, m1) || trim(balans.text(r, bsdeb)) != "661") continue;
+        const std::string credit = trim(balans.text(r, bskre));
+        if (credit == "301" || credit == "664" || credit == "321" || credit == "311")
+            sum += balans.amount(r, summe);
+    }
+    return sum;
+}
+
+// Row 08: the current employees' code-681 accruals of M1 in the group.
+db::Decimal allowanceAccruals(const PayrollTables& tables, const IncomeTaxLookups& lookups,
+                              const std::optional<std::chrono::year_month_day>& m1) {
+    const DbfColumns& nak = tables["nak"];
+    const std::size_t datvz = nak.at("datvz"), kdnu = nak.at("kdnu"), kdo = nak.at("kdo"),
+                      smp = nak.at("smp");
+    db::Decimal sum;
+    for (const dbf::Row& r : nak.table().rows)
+        if (!r.deleted && sameDay(nak, r, datvz, m1) && nak.whole(r, kdnu) == 681 &&
+            lookups.inGroup(nak.whole(r, kdo)))
+            sum += nak.amount(r, smp);
+    return sum;
+}
+
+// The register rows of the year and quarter outside the import's selection.
+void registerRows(const PayrollTables& tables, const IncomeTaxImportInput& input, int quarter,
+                  IncomeTaxFigures& figures) {
+    const DbfColumns& uchet = tables["uchet"];
+    const std::size_t rik = uchet.at("rik"), period = uchet.at("period"), stat = uchet.at("stat"),
+                      kdo = uchet.at("kdo"), tbn = uchet.at("tbn"), dox = uchet.at("s_dox"),
+                      paid = uchet.at("v_tax"), accrued = uchet.at("s_tax");
+    const IncomeTaxImportSettings& s = input.settings;
+    for (const dbf::Row& r : uchet.table().rows) {
+        if (r.deleted || uchet.whole(r, rik) != input.year || uchet.whole(r, period) != quarter) continue;
+        const bool selected = uchet.whole(r, stat) == s.portion &&
+                              (s.department == 0 || uchet.whole(r, kdo) == s.department) &&
+                              (s.personnel == 0 || uchet.whole(r, tbn) == s.personnel);
+        if (selected) continue;
+        figures.registerIncome += uchet.amount(r, dox);
+        figures.registerPaid += uchet.amount(r, paid);
+        figures.registerAccrued += uchet.amount(r, accrued);
+    }
+}
+
+// h15: the address of the outside organisation of the group's first row.
+std::string groupAddress(const PayrollTables& tables, std::int64_t group) {
+    const DbfColumns& orgi = tables["orgi"];
+    const DbfColumns& pos = tables["pos"];
+    const std::size_t faki = orgi.at("faki"), orgiKpos = orgi.at("kpos"), kpos = pos.at("kpos"),
+                      adres = pos.at("adres");
+    for (const dbf::Row& g : orgi.table().rows) {
+        if (g.deleted || orgi.whole(g, faki) != group) continue;
+        const std::int64_t org = orgi.whole(g, orgiKpos);
+        for (const dbf::Row& p : pos.table().rows)
+            if (!p.deleted && pos.whole(p, kpos) == org) return trim(pos.text(p, adres));
+        return {};
+    }
+    return {};
+}
+
+// The wait window while the import computes and writes.
+class Waiting {
+public:
+    explicit Waiting(const IncomeTaxImportRun& run) : run_(run) {
+        if (run_.beginWait) run_.beginWait();
+    }
+    ~Waiting() {
+        if (run_.endWait) run_.endWait();
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+private:
+    const IncomeTaxImportRun& run_;
+};
+
+std::optional<std::int64_t> wholeBox(const std::string& value) {
+    const std::string t = trim(value);
+    if (t.empty()) return 0;
+    const auto d = db::Decimal::parse(t);
+    if (!d) return std::nullopt;
+    return d->rounded(0).mantissa();
+}
+
+}  // namespace
+
+const framework::params::IniSectionDecl& incomeTaxImportDecl() {
+    static const framework::params::IniSectionDecl decl = [] {
+        framework::params::IniSectionDecl d{.section = "other", .boxes = {}};
+        d.boxes.push_back({.key = "mes1", .caption = "Місяць"});
+        d.boxes.push_back({.key = "pmes1", .caption = "% виплати", .fallback = "0"});
+        for (int i = 2; i <= 6; ++i) d.boxes.push_back(hidden(("mes" + std::to_string(i)).c_str()));
+        for (int i = 2; i <= 6; ++i) d.boxes.push_back(hidden(("pmes" + std::to_string(i)).c_str(), "0"));
+        d.boxes.push_back({.key = "podnal", .caption = "под нал."});
+        d.boxes.push_back({.key = "boln", .caption = "больн."});
+        d.boxes.push_back(hidden("djerela"));
+        d.boxes.push_back(hidden("ndsf_kdo", "0"));
+        d.boxes.push_back(hidden("ndsf_tbn", "0"));
+        d.boxes.push_back(hidden("ndsf_np", "0"));
+        return d;
+    }();
+    return decl;
+}
+
+std::variant<IncomeTaxImportSettings, std::string> readIncomeTaxImportSettings(
+    const std::vector<std::string>& values) {
+    const auto& boxes = incomeTaxImportDecl().boxes;
+    const auto value = [&](std::string_view key) -> std::pair<std::string, std::string> {
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].key == key)
+                return {i < values.size() ? values[i] : std::string(),
+                        boxes[i].caption.empty() ? boxes[i].key : boxes[i].caption};
+        return {};
+    };
+    IncomeTaxImportSettings s;
+    for (int i = 0; i < 6; ++i) {
+        const auto [month, monthBox] = value("mes" + std::to_string(i + 1));
+        const auto date = text::parseDayMonthYear(month);
+        if (!date) return "Невірна дата у полі \"" + monthBox + "\": " + trim(month);
+        s.months[i] = *date;
+        const auto [percent, percentBox] = value("pmes" + std::to_string(i + 1));
+        const auto p =
+            trim(percent).empty() ? std::optional(db::Decimal()) : db::Decimal::parse(trim(percent));
+        if (!p) return "Невірне число у полі \"" + percentBox + "\": " + trim(percent);
+        s.percents[i] = *p;
+    }
+    try {
+        const auto [tax, taxBox] = value("podnal");
+        s.taxCodes = framework::imports::readSlotList(tax, taxBox);
+        const auto [sick, sickBox] = value("boln");
+        s.sickCodes = framework::imports::readSlotList(sick, sickBox);
+        std::string sources = value("djerela").first;
+        std::replace(sources.begin(), sources.end(), ' ', ',');
+        s.sources = framework::imports::readSlotList(sources, "djerela");
+    } catch (const framework::imports::CodeListError& e) {
+        return std::string(e.what());
+    }
+    for (const auto& [key, target] :
+         {std::pair{"ndsf_kdo", &s.department}, std::pair{"ndsf_tbn", &s.personnel},
+          std::pair{"ndsf_np", &s.portion}}) {
+        const auto number = wholeBox(value(key).first);
+        if (!number) return "Невірне число у полі \"" + std::string(key) + "\": " + trim(value(key).first);
+        *target = *number;
+    }
+    return s;
+}
+
+text::Date monthAfter(const text::Date& d) {
+    if (d.isEmpty()) return d;
+    const int month = d.month % 12 + 1, year = d.year + (d.month == 12 ? 1 : 0);
+    return {year, month, std::min(d.day, text::daysInMonth(year, month))};
+}
+
+IncomeTaxFigures computeIncomeTax(const PayrollTables& tables, const IncomeTaxImportInput& input) {
+    const IncomeTaxLookups lookups(tables, input);
+    IncomeTaxFigures f;
+    f.paid = runIncomeTaxPass(IncomeTaxPass::Paid, tables, lookups, input.settings);
+    f.accrued = runIncomeTaxPass(IncomeTaxPass::Accrued, tables, lookups, input.settings);
+    const text::Date& m1 = input.settings.months[0];
+    registerRows(tables, input, m1.isEmpty() ? 1 : (m1.month + 2) / 3, f);
+
+    const auto first = ymdOf(m1), next = ymdOf(monthAfter(m1));
+    const std::vector<std::string> accounts = sickLeaveAccounts(tables, lookups.sickCodes);
+    const bool paid = input.sickLeavePaid;
+    f.rows = {
+        {"01", f.accrued.income + f.registerIncome},
+        {"03", f.paid.tax + f.registerPaid},
+        {"04", f.accrued.tax + f.registerAccrued},
+        {"05", paid ? sickLeavePostings(tables, accounts, first) : db::Decimal()},
+        {"06", paid ? sickLeavePostings(tables, accounts, next) : db::Decimal()},
+        {"14", balancesDue(tables, lookups, paid, next)},
+        {"02", salaryPostings(tables, first)},
+        {"08", input.group == input.headGroup ? allowanceAccruals(tables, lookups, first) : db::Decimal()}};
+    if (input.group != 0) f.h15 = groupAddress(tables, input.group);
+    return f;
+}
+
+IncomeTaxImportOutcome importIncomeTax(const IncomeTaxTables& t, const db::Table& taxOffices,
+                                       std::int64_t recno, const std::vector<std::string>& values,
+                                       const IncomeTaxImportRun& run) {
+    const auto head = t.heads.get(recno);
+    if (!head || head->deleted()) return {std::string(kTitle), "Декларацію не знайдено."};
+    auto settings = readIncomeTaxImportSettings(values);
+    if (const auto* refusal = std::get_if<std::string>(&settings)) return {std::string(kTitle), *refusal};
+    auto read = framework::imports::readPayrollTables(incomeTaxReads(), run.vuzIni);
+    if (const auto* stop = std::get_if<ImportStop>(&read)) return {stop->title, stop->text};
+    const auto& tables = std::get<PayrollTables>(read);
+    const bool stored = framework::params::storeIniSection(incomeTaxImportDecl(), values, run.vuzIni);
+
+    const IncomeTaxImportInput input{.settings = std::get<IncomeTaxImportSettings>(settings),
+                                     .sickLeavePaid = run.sickLeavePaid ? run.sickLeavePaid() : true,
+                                     .year = storedDate((*head)["dates"]).year,
+                                     .group = (*head)["gr"].decimal().rounded(0).mantissa(),
+                                     .headGroup = run.headGroup};
+    const Waiting waiting(run);
+    const IncomeTaxFigures figures = computeIncomeTax(tables, input);
+
+    // The header items from the report database, read before anything is written.
+    const std::string key(head->operator[]("pkey").text());
+    db::FieldValues header;
+    if (input.group == input.headGroup) {
+        std::int64_t others = 0;
+        for (const db::Record& h : t.heads.fetch())
+            if (h.recno() != recno && h["dates"].date() == (*head)["dates"].date() &&
+                h["datepo"].date() == (*head)["datepo"].date())
+                ++others;
+        header.emplace_back("h26", std::to_string(others));
+    }
+    std::optional<db::Record> office;
+    for (const db::Record& n : taxOffices.fetch())
+        if (n["gr"].decimal() == db::Decimal(input.group)) office = n;
+    if (office) {
+        header.emplace_back("h24", trim((*office)["cname"].text()));
+        header.emplace_back("h25", (*office)["edrpou"].decimal().toString(0));
+    }
+    if (figures.h15) header.emplace_back("h15", *figures.h15);
+    const std::vector<db::Record> rows = incomeTaxRows(t.rows, key);
+    try {
+        db::Transaction transaction(t.rows.container());
+        for (const auto& [code, value] : figures.rows) {
+            for (const db::Record& r : rows)
+                if (rowCode(r) == code) t.rows.update(r.recno(), {{"summe", value.rounded(2)}});
+            if (code == "14") totalRow07(t.rows, key);
+        }
+        if (!header.empty()) t.heads.update(recno, header);
+        transaction.commit();
+    } catch (const db::DbError& e) {
+        return {std::string(kTitle), std::string("Декларацію не записано: ") + e.what(), stored};
+    }
+    return {{}, {}, stored};
+}
+
+}  // namespace pelt::reports::tax

@@ -1,0 +1,260 @@
+#include "reports/tax/ndsf_import_passes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/imports/accounting_tables.h"
+
+namespace pelt::reports::tax {
+namespace {
+
+using framework::imports::codeOf;
+using framework::imports::DbfColumns;
+using framework::imports::PayrollTables;
+
+constexpr std::int64_t kFirstKind = 101, kLastKind = 180;
+constexpr std::int64_t kAllowanceCode = 681;
+
+// The share p percent of `a`, to the finest scale a decimal keeps.
+db::Decimal percentOf(const db::Decimal& a, const db::Decimal& p) {
+    if (a.isZero() || p.isZero()) return {};
+    const db::Decimal product = a * p;
+    if (product.scale() + 2 <= db::Decimal::kMaxScale)
+        return db::Decimal::fromMantissa(product.mantissa(), product.scale() + 2);
+    return db::Decimal::divide(product, db::Decimal(100), db::Decimal::kMaxScale);
+}
+
+std::map<IncomeTaxLookups::StaffKey, IncomeTaxLookups::Staff> staffOf(const DbfColumns& staff) {
+    std::map<IncomeTaxLookups::StaffKey, IncomeTaxLookups::Staff> out;
+    const std::size_t kdo = staff.at("kdo"), tbn = staff.at("tbn"), vidr = staff.at("vidr"),
+                      bso = staff.at("bso");
+    for (const dbf::Row& r : staff.table().rows) {
+        if (r.deleted) continue;
+        const std::int64_t base = staff.whole(r, bso);
+        out.try_emplace(
+            {staff.whole(r, kdo), staff.whole(r, tbn)},
+            IncomeTaxLookups::Staff{staff.whole(r, vidr), base ? std::optional(base) : std::nullopt});
+    }
+    return out;
+}
+
+// The accrual file's selection of one pass, with the amount of each row.
+struct Selection {
+    IncomeTaxPass pass;
+    const IncomeTaxImportSettings& settings;
+    bool dismissed;
+    std::array<std::optional<std::chrono::year_month_day>, 6> months;
+    std::optional<std::chrono::year_month_day> from, to;
+
+    Selection(IncomeTaxPass p, const IncomeTaxImportSettings& s, bool d)
+        : pass(p), settings(s), dismissed(d) {
+        for (std::size_t i = 0; i < 6; ++i) months[i] = ymdOf(s.months[i]);
+        from = months[0];
+        if (from) to = std::chrono::sys_days(*ymdOf(monthAfter(s.months[0]))) - std::chrono::days(1);
+    }
+
+    // The share of smp the row counts with, or none when the pass leaves it out.
+    std::optional<db::Decimal> share(const std::optional<std::chrono::year_month_day>& datvz) const {
+        if (!datvz) return std::nullopt;
+        if (pass == IncomeTaxPass::Accrued) {
+            if (!from || *datvz < *from || *datvz > *to) return std::nullopt;
+            return db::Decimal(100);
+        }
+        bool selected = false;
+        for (std::size_t i = 0; i < 6; ++i)
+            selected = selected || (months[i] == datvz && !settings.percents[i].isZero());
+        if (!selected) return std::nullopt;
+        for (std::size_t i : {2, 3, 4, 5, 0, 1})
+            if (months[i] == datvz) return settings.percents[i];
+        return std::nullopt;
+    }
+};
+
+IncomeTaxPassTotals& operator+=(IncomeTaxPassTotals& a, const IncomeTaxPassTotals& b) {
+    a.income += b.income;
+    a.tax += b.tax;
+    return a;
+}
+
+IncomeTaxPassTotals passOver(const DbfColumns& pay,
+                             const std::map<IncomeTaxLookups::StaffKey, IncomeTaxLookups::Staff>& staff,
+                             const IncomeTaxLookups& lookups, const Selection& selection) {
+    const std::size_t kdo = pay.at("kdo"), tbn = pay.at("tbn"), kdnu = pay.at("kdnu"),
+                      datvz = pay.at("datvz"), smp = pay.at("smp"), sfonda = pay.at("sfonda"),
+                      stat = pay.at("stat");
+    const IncomeTaxImportSettings& s = selection.settings;
+    const bool paid = selection.pass == IncomeTaxPass::Paid;
+    IncomeTaxPassTotals totals;
+    std::optional<IncomeTaxLookups::StaffKey> runKey;
+    std::vector<AccrualLine> lines;
+    const auto flush = [&] {
+        if (!runKey) return;
+        const auto found = staff.find(*runKey);
+        totals += employeeRun(selection.pass, lookups,
+                              found == staff.end() ? IncomeTaxLookups::Staff{} : found->second, lines)
+                      .totals();
+        lines.clear();
+    };
+    for (const dbf::Row& r : pay.table().rows) {
+        if (r.deleted) continue;
+        const auto share = selection.share(pay.date(r, datvz));
+        if (!share) continue;
+        const std::int64_t department = pay.whole(r, kdo), person = pay.whole(r, tbn);
+        if (!lookups.inGroup(department)) continue;
+        if (paid) {
+            if (!lookups.sources.empty() && !lookups.sources.contains(pay.whole(r, stat))) continue;
+            if (!selection.dismissed && ((s.department != 0 && department != s.department) ||
+                                         (s.personnel != 0 && person != s.personnel)))
+                continue;
+        }
+        const IncomeTaxLookups::StaffKey key{department, person};
+        if (runKey != key) {
+            flush();
+            runKey = key;
+        }
+        const db::Decimal amount = pay.amount(r, smp);
+        lines.push_back(
+            {pay.whole(r, kdnu), paid ? percentOf(amount, *share) : amount, amount, pay.amount(r, sfonda)});
+    }
+    flush();
+    return totals;
+}
+
+}  // namespace
+
+CodeSet codeSet(const std::vector<std::int64_t>& codes) { return {codes.begin(), codes.end()}; }
+
+std::optional<std::chrono::year_month_day> ymdOf(const text::Date& d) {
+    if (d.isEmpty()) return std::nullopt;
+    return framework::imports::ymd(d);
+}
+
+IncomeTaxLookups::IncomeTaxLookups(const PayrollTables& tables, const IncomeTaxImportInput& input)
+    : current(staffOf(tables["stabn"])),
+      dismissed(staffOf(tables["backup"])),
+      taxCodes(codeSet(input.settings.taxCodes)),
+      sickCodes(codeSet(input.settings.sickCodes)),
+      sources(codeSet(input.settings.sources)) {
+    const DbfColumns& snu = tables["snu"];
+    const std::size_t kdnu = snu.at("kdnu"), oznaka = snu.at("oznaka"), upod = snu.at("upod"),
+                      korka = snu.at("korka");
+    for (const dbf::Row& r : snu.table().rows) {
+        if (r.deleted) continue;
+        const std::int64_t code = codeOf(snu, r, kdnu);
+        const bool kindText = !framework::imports::trim(snu.text(r, oznaka)).empty();
+        const std::int64_t kind = kindText ? codeOf(snu, r, oznaka) : 0;
+        codes.try_emplace(code, Code{kindText || taxCodes.contains(code), kind >= kFirstKind ? kind : 0,
+                                     snu.whole(r, upod) == 1, snu.whole(r, korka) == 1});
+    }
+    const DbfColumns& kinds = tables["oznaka"];
+    const std::size_t kind = kinds.at("oznaka"), percent = kinds.at("proc_pod");
+    std::array<bool, kLastKind + 1> seen{};
+    for (const dbf::Row& r : kinds.table().rows) {
+        const std::int64_t k = codeOf(kinds, r, kind);
+        if (r.deleted || k < kFirstKind || k > kLastKind || seen[static_cast<std::size_t>(k)]) continue;
+        seen[static_cast<std::size_t>(k)] = true;
+        percents[static_cast<std::size_t>(k)] = kinds.amount(r, percent);
+    }
+    if (input.group != 0) {
+        const DbfColumns& sotd = tables["sotd"];
+        const std::size_t kdo = sotd.at("kdo"), faki = sotd.at("faki");
+        std::unordered_set<std::int64_t> departments;
+        for (const dbf::Row& r : sotd.table().rows)
+            if (!r.deleted && sotd.whole(r, faki) == input.group) departments.insert(sotd.whole(r, kdo));
+        if (!departments.empty()) group = std::move(departments);
+    }
+}
+
+IncomeTaxPassTotals EmployeeTaxes::totals() const {
+    IncomeTaxPassTotals t;
+    for (const KindTax& k : kinds) t += {k.income, k.tax};
+    return t;
+}
+
+EmployeeTaxes employeeRun(IncomeTaxPass pass, const IncomeTaxLookups& lookups,
+                          const IncomeTaxLookups::Staff& staff, const std::vector<AccrualLine>& lines) {
+    const auto kindOf = [&](std::int64_t code) -> const IncomeTaxLookups::Code* {
+        const auto found = lookups.codes.find(code);
+        return found == lookups.codes.end() || !found->second.hasKind ? nullptr : &found->second;
+    };
+    std::int64_t main = staff.vidr == 0 ? kFirstKind : kFirstKind + 1;
+    if (staff.base)
+        if (const auto* base = kindOf(*staff.base))
+            main = base->kind >= kFirstKind && base->kind <= kLastKind ? base->kind : kFirstKind;
+    // The kinds the run touches, in ascending order: a kind without income or covered sums adds nothing.
+    struct Sums {
+        std::int64_t kind;
+        db::Decimal taxable, other, covered;
+    };
+    std::vector<Sums> sums;
+    const auto of = [&](std::int64_t kind) -> Sums& {
+        auto at = std::lower_bound(sums.begin(), sums.end(), kind,
+                                   [](const Sums& s, std::int64_t k) { return s.kind < k; });
+        if (at == sums.end() || at->kind != kind) at = sums.insert(at, Sums{kind, {}, {}, {}});
+        return *at;
+    };
+    of(main);
+    db::Decimal withheld, allowance, code681, coveredTaxable;
+    for (const AccrualLine& line : lines) {
+        const IncomeTaxLookups::Code* code = kindOf(line.code);
+        if (!code) continue;
+        if (line.code > 6000) {
+            Sums& k = of(code->kind >= kFirstKind && code->kind <= kLastKind ? code->kind : main);
+            if (code->taxable) {
+                k.taxable += line.amount;
+                if (code->allowance) coveredTaxable += line.smp;
+            } else {
+                k.other += line.amount;
+            }
+            if (code->allowance) k.covered += line.smp;
+        }
+        if (lookups.taxCodes.contains(line.code)) {
+            withheld += line.amount;
+            allowance += line.sfonda;
+            if (line.code == kAllowanceCode) code681 += line.smp;
+        }
+    }
+    if (code681.isZero() && (pass == IncomeTaxPass::Paid || allowance.isZero())) allowance = coveredTaxable;
+
+    const bool accrued = pass == IncomeTaxPass::Accrued;
+    EmployeeTaxes run{.main = main, .kinds = {}};
+    db::Decimal others;  // V
+    const Sums* mainSums = nullptr;
+    for (const Sums& k : sums) {
+        if (k.kind == main) {
+            mainSums = &k;
+            continue;
+        }
+        const db::Decimal& base = k.taxable;
+        const db::Decimal& percent = lookups.percents[static_cast<std::size_t>(k.kind)];
+        db::Decimal tax;
+        if (!k.covered.isZero()) {
+            if (allowance >= base) {
+                allowance -= base;
+            } else if (!percent.isZero()) {
+                tax = percentOf(base - allowance, percent);
+                allowance = db::Decimal();
+            }
+        } else {
+            tax = percentOf(base, percent);
+        }
+        others += tax;
+        const db::Decimal income = k.taxable + k.other;
+        if (!income.isZero()) run.kinds.push_back({k.kind, accrued ? income : db::Decimal(), tax});
+    }
+    const db::Decimal mainIncome = mainSums->taxable + mainSums->other;
+    const db::Decimal mainTax = withheld - others;
+    if (!mainIncome.isZero() || !mainTax.isZero())
+        run.kinds.push_back({main, accrued ? mainIncome : db::Decimal(), mainTax});
+    return run;
+}
+
+IncomeTaxPassTotals runIncomeTaxPass(IncomeTaxPass pass, const PayrollTables& tables,
+                                     const IncomeTaxLookups& lookups,
+                                     const IncomeTaxImportSettings& settings) {
+    IncomeTaxPassTotals totals = passOver(tables["nak"], lookups.current, lookups, {pass, settings, false});
+    totals += passOver(tables["bacnak"], lookups.dismissed, lookups, {pass, settings, true});
+    return totals;
+}
+
+}  // namespace pelt::reports::tax

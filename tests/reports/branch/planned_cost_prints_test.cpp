@@ -1,0 +1,186 @@
+#include "reports/branch/prints/planned_cost_prints.h"
+
+#include <gtest/gtest.h>
+
+#include "branch_fixture.h"
+#include "print_fixture.h"
+#include "support/dbf_bytes.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+namespace pelt::reports::branch {
+namespace {
+
+using pelt::test::DbfBytes;
+using test::amount;
+using test::day;
+using test::field;
+using test::number;
+using test::put;
+
+constexpr text::Date kJune{2026, 6, 30};
+
+// The counter runs over the factory rows and the numbered rows above 93; rows up to 93 keep their
+// number. Printed number 32 takes one decimal; a unit of thousands of hryvnias whole numbers (not a rate
+// "на 1 тонну"); heading codes move their name.
+TEST(PlannedCostRenumbering, NumbersColumnsAndHeadings) {
+    struct Case {
+        int nstr;
+        const char* num;
+        const char* factory;
+        const char* edizm;
+        const char* cname;
+        const char* printed;
+        const char* n;  // n1 after the pass, then _n1, _nn1
+        const char* tenths;
+        const char* whole;
+        const char* heading;
+    };
+    const std::vector<Case> cases = {
+        {1, "", "", "", "Розділ", "", "1.25", "0", "0", "Розділ"},
+        {6, "32", "", "т.т.", "Обсяг", "32", "0", "1.3", "0", ""},
+        {7, "3", "", "т.грн.", "Витрати", "3", "0", "0", "1", ""},
+        {8, "", "", "т.грн.", "Примітка", "", "0", "0", "1", "Примітка"},
+        {100, "", "F1", "т.грн.", "Фабрика", "3", "0", "0", "1", ""},
+        {101, "", "F1", "т.грн.", "Ціна на 1 тонну", "4", "1.25", "0", "0", ""},
+        {102, "", "", "грн.", "Без номера", "", "1.25", "0", "0", ""},
+        {103, "9", "", "грн.", "З номером", "5", "1.25", "0", "0", ""},
+    };
+    std::vector<PlannedPrintRow> rows;
+    for (const auto& c : cases) {
+        PlannedPrintRow row{
+            .nstr = c.nstr, .num = c.num, .cname = c.cname, .edizm = c.edizm, .factoryId = c.factory};
+        row.n = {amount("1.25"), amount("0"), amount("0")};
+        rows.push_back(row);
+    }
+    renumberPlannedRows(rows);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.nstr);
+        EXPECT_EQ(rows[i].num, c.printed);
+        EXPECT_EQ(rows[i].n[0], amount(c.n));
+        EXPECT_EQ(rows[i].tenths[0], amount(c.tenths));
+        EXPECT_EQ(rows[i].whole[0], amount(c.whole));
+        EXPECT_EQ(rows[i].heading, c.heading);
+        EXPECT_EQ(rows[i].cname.empty(), !std::string_view(c.heading).empty());
+    }
+}
+
+class PlannedCostPrints : public ::testing::Test {
+protected:
+    pelt::test::TempDir dir;
+    test::BranchFolder org{dir / "org"};
+    pelt::test::ScopedMessages messages;
+    BranchPrintContext context{.sabFolder = dir / "SAB", .ownName = "Шахта", .rootName = "Об'єднання"};
+
+    void value(db::Container& db, db::FieldValues values, const char* date = "2026-06-30") {
+        values.push_back({"datvz", day(date)});
+        put(db, "zatr_plan_vuz", values);
+    }
+};
+
+// Rows of two dates summed per code: row 10 (1.5 + 2.25) is in thousands of hryvnias and prints the
+// whole 4; F1's row 94 (10 + 20) too, numbered 2 after row 10's 1; row 612 (3.5 t) stays; F2 is not in
+// use; empty rows go but 3780; the heading row 1 holds nothing and goes as well.
+TEST_F(PlannedCostPrints, ThePeriodSummedRenumberedAndMoved) {
+    put(org.db(), "factory", {{"id", "F1"}, {"cname", "Фабрика 1"}, {"isp", true}, {"nstr", 1}});
+    put(org.db(), "factory", {{"id", "F2"}, {"cname", "Фабрика 2"}, {"isp", false}, {"nstr", 2}});
+    for (const auto& [key, nstr, num, name, unit] :
+         std::vector<std::tuple<const char*, int, const char*, const char*, const char*>>{
+             {"P1", 1, "", "Розділ", ""},
+             {"P10", 10, "1", "Витрати", "т.грн."},
+             {"P20", 20, "", "Примітка", "грн."},
+             {"P3780", 3780, "", "Підсумок", ""}})
+        put(org.db(), "zatr_plan",
+            {{"pkey", key}, {"nstr", nstr}, {"num", num}, {"cname", name}, {"edizm", unit}, {"f1", "a94"}});
+    for (const char* key : {"P1", "P10", "P20", "P3780"}) value(org.db(), {{"zatr_plan_id", key}});
+    value(org.db(), {{"zatr_plan_id", "P10"}, {"n1", amount("1.5")}}, "2026-04-30");
+    value(org.db(), {{"zatr_plan_id", "P10"}, {"n1", amount("2.25")}, {"is_sum", true}});
+    value(org.db(), {{"factory_id", "F1"}, {"nstr", 94}, {"edizm", "т.грн."}, {"n1", amount("10")}},
+          "2026-05-31");
+    value(org.db(), {{"factory_id", "F1"}, {"nstr", 94}, {"edizm", "т.грн."}, {"n1", amount("20")}});
+    value(org.db(), {{"factory_id", "F2"}, {"nstr", 95}, {"edizm", "т.грн."}, {"n1", amount("50")}});
+    value(org.db(), {{"factory_id", "F1"}, {"nstr", 612}, {"edizm", "т.т."}, {"n2", amount("3.5")}});
+    value(org.db(), {{"factory_id", "F1"}, {"nstr", 612}, {"edizm", "т.т."}, {"n2", amount("7")}},
+          "2026-03-31");
+
+    messages->answers = {false};
+    const auto templ = printPlannedCostPeriod(org.db(), {{2026, 4, 1}, kJune}, context);
+    EXPECT_EQ(templ.filename(), "zatr_plan_no.sab");
+    const DbfBytes rep(dir / "SAB" / "Rep.dbf");
+    ASSERT_EQ(rep.records, 4u);
+    const std::vector<std::tuple<const char*, const char*, const char*, const char*, const char*>> rows = {
+        // nstr, num, n2 or n1, _nn1, cname
+        {"   10", "1", "0.000", "4", "Витрати"},
+        {"   94", "2", "0.000", "30", "Фабрика 1"},
+        {"  612", "3", "3.500", "0", "Фабрика 1"},
+        {" 3780", "", "0.000", "0", ""},
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto& [nstr, num, n, whole, name] = rows[r];
+        SCOPED_TRACE(nstr);
+        EXPECT_EQ(rep.field(r, "NSTR"), nstr);
+        EXPECT_EQ(rep.field(r, "NUM"), field(num, 5));
+        EXPECT_EQ(rep.field(r, r == 2 ? "N2" : "N1"), number(n, 17));
+        EXPECT_EQ(rep.field(r, "_NN1"), number(whole, 17));
+        EXPECT_EQ(rep.field(r, "CNAME"), field(name, 254));
+        EXPECT_EQ(rep.field(r, "ORG"), field("Шахта", 254));
+        EXPECT_EQ(rep.field(r, "ORGG"), field("Об'єднання", 254));
+        EXPECT_EQ(rep.field(r, "CAPT"), field("за II квартал 2026 року", 254));
+    }
+    EXPECT_EQ(rep.field(3, "_CNAME"), field("Підсумок", 254));
+    EXPECT_EQ(rep.field(0, "IS_SUM"), "F");  // the first row of the code gives the mark
+    EXPECT_EQ(rep.field(1, "FACTORY_ID"), field("F1", 10));
+    EXPECT_EQ(rep.field(0, "F1"), field("a94", 254));
+
+    const std::string document = test::filled(templ);
+    for (const char* shown : {"Витрати", "Фабрика 1", "3.50", "за II квартал 2026 року", "Підсумок"})
+        EXPECT_NE(document.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(document.find("[_cname]"), std::string::npos);
+}
+
+// The sheet: each subordinate's book rows with a code and the factory rows of the current organisation's
+// factories, with its sequence number, ordered by code; the subordinates' zero rows go.
+TEST_F(PlannedCostPrints, TheSubordinatesSheet) {
+    put(org.db(), "factory", {{"id", "F1"}, {"cname", "Фабрика 1"}, {"isp", true}, {"nstr", 1}});
+    for (const char* key : {"s1", "s2"}) {
+        test::BranchFolder sub(dir / key);
+        put(sub.db(), "zatr_plan",
+            {{"pkey", "P10"}, {"nstr", 10}, {"cname", "Витрати"}, {"edizm", "т.грн."}, {"f1", "a94"}});
+        put(sub.db(), "zatr_plan", {{"pkey", "P0"}, {"nstr", 0}, {"cname", "Без коду"}});
+        value(sub.db(), {{"zatr_plan_id", "P10"}, {"n1", amount(std::string(key) == "s1" ? "5" : "0")}});
+        value(sub.db(), {{"zatr_plan_id", "P0"}, {"n1", amount("8")}});
+        value(sub.db(), {{"factory_id", "F1"}, {"nstr", 94}, {"edizm", "т.грн."}, {"n1", amount("7")}});
+        value(sub.db(), {{"factory_id", "FX"}, {"nstr", 95}, {"n1", amount("6")}});
+        sub.close();
+        context.subordinates.push_back(
+            {.key = key, .name = std::string("Шахта ") + key, .folder = dir / key, .reportDb = {}});
+    }
+    messages->answers = {false};
+    const auto templ = printPlannedCostSubordinates(org.db(), kJune, context);
+    ASSERT_TRUE(templ);
+    const DbfBytes rep(dir / "SAB" / "Rep.dbf");
+    ASSERT_EQ(rep.records, 3u);
+    const std::vector<std::tuple<const char*, const char*, const char*, const char*, const char*>> rows = {
+        {"Витрати", "Шахта s1", "   1", "a94", "т.грн."},
+        {"Фабрика 1", "Шахта s1", "   1", "", "т.грн."},
+        {"Фабрика 1", "Шахта s2", "   2", "", "т.грн."},
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto& [name, subordinate, rec, formula, unit] = rows[r];
+        SCOPED_TRACE(r);
+        EXPECT_EQ(rep.field(r, "CNAME"), field(name, 254));
+        EXPECT_EQ(rep.field(r, "ORG"), field(subordinate, 254));
+        EXPECT_EQ(rep.field(r, "REC"), rec);
+        EXPECT_EQ(rep.field(r, "F1"), field(formula, 254));
+        EXPECT_EQ(rep.field(r, "EDIZM"), field(unit, 10));
+        EXPECT_EQ(rep.field(r, "QUARTET"), field("1 півріччя", 100));
+        EXPECT_EQ(rep.field(r, "MYYEAR"), "2026");
+    }
+    const std::string document = test::filled(*templ);
+    for (const char* shown : {"Витрати", "Шахта s2", "7.00", "1 півріччя"})
+        EXPECT_NE(document.find(shown), std::string::npos) << shown;
+}
+
+}  // namespace
+}  // namespace pelt::reports::branch
