@@ -119,6 +119,12 @@ branch::FactAnalysisRequest factAnalysisRequest(int year, int lastMonth) {
             request.subordinates.push_back(std::move(sub->org));
         if (const auto own = orgRow(system, state.CURRENT_ORG))
             request.orgName = text::trimBlanks((*own)["napos"].text());
+    } catch (const db::DbError& e) {
+        stop(e.what());
+    }
+    return request;
+}
+
 // The brand report's prints of the current organisation: its names, subordinates by iord and signatures.
 branch::BrandPrintRequest brandPrintRequest() {
     auto context = branchPrintContext(4);

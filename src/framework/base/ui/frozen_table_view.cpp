@@ -137,6 +137,16 @@ bool FrozenTableView::isEditing(const QModelIndex& index) const {
     return indexWidget(index) != nullptr || (frozen_ && frozen_->indexWidget(index) != nullptr);
 }
 
+void FrozenTableView::commitPending() {
+    for (FrozenTableView* view : {this, frozen_.data()}) {
+        const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+        QWidget* editor = current.isValid() ? view->indexWidget(current) : nullptr;
+        if (editor == nullptr || view->state() != EditingState) continue;
+        view->commitData(editor);
+        view->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void FrozenTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!frozen_ || !index.isValid()) {
         QTableView::scrollTo(index, hint);

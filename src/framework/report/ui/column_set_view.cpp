@@ -50,12 +50,12 @@ ColumnSetView::ColumnSetView(ColumnSetPages& pages, QWidget* parent)
         };
         auto* model =
             new RowGridModel(pages.snapshotDecl(p), columnsOf(pages.decl(), page), source, write, this);
-        auto* grid = new FrozenGrid(this);
+        auto* grid = new FrozenTableView(this);
         grid->setModel(model);
         grid->setWordWrap(true);
         grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
         applyColumnWidths(*grid, *model);
-        grid->freezeColumns(frozen);
+        grid->setFrozenColumns(frozen);
         connect(model, &RowGridModel::editRefused, this, &ColumnSetView::editRefused);
         addTab(grid, qt(page.caption));
         grids_.push_back(grid);
@@ -85,7 +85,7 @@ void ColumnSetView::refreshAll() {
 }
 
 void ColumnSetView::commitPending() {
-    for (FrozenGrid* grid : grids_) grid->commitPending();
+    for (FrozenTableView* grid : grids_) grid->commitPending();
 }
 
 const db::Record* ColumnSetView::currentRow(int page) const {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/base/ui/frozen_grid.h"
+#include "framework/base/ui/frozen_table_view.h"
 #include "framework/base/ui/row_grid_model.h"
 #include "framework/report/column_set_pages.h"
 
@@ -21,7 +21,7 @@ class ColumnSetView : public QTabWidget {
 public:
     ColumnSetView(ColumnSetPages& pages, QWidget* parent = nullptr);
 
-    FrozenGrid& grid(int page) { return *grids_.at(static_cast<std::size_t>(page)); }
+    FrozenTableView& grid(int page) { return *grids_.at(static_cast<std::size_t>(page)); }
     RowGridModel& model(int page) { return *models_.at(static_cast<std::size_t>(page)); }
     // Rebuilds one page's snapshot, or every page's, keeping each page's current row by key.
     void refresh(int page);
@@ -57,7 +57,7 @@ private:
     ColumnSetPages& pages_;
     std::string lastText_;
     std::optional<int> lastFound_;
-    std::vector<FrozenGrid*> grids_;
+    std::vector<FrozenTableView*> grids_;
     std::vector<RowGridModel*> models_;
     std::vector<std::string> order_;  // per page, empty: the book's
 };

@@ -9,7 +9,7 @@ ColumnPages::ColumnPages(db::Table& table, std::vector<ColumnPageDecl> pages, Ro
     : QTabWidget(parent), frozen_(frozen) {
     for (auto& page : pages) {
         auto* model = new RowGridModel(table, std::move(page.columns), rows, this);
-        auto* grid = new FrozenGrid(this);
+        auto* grid = new FrozenTableView(this);
         grid->setModel(model);
         grid->setWordWrap(true);
         grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
@@ -21,9 +21,9 @@ ColumnPages::ColumnPages(db::Table& table, std::vector<ColumnPageDecl> pages, Ro
         models_.push_back(model);
     }
     reload();
-    for (FrozenGrid* grid : grids_) {
+    for (FrozenTableView* grid : grids_) {
         applyColumnWidths(*grid, *static_cast<RowGridModel*>(grid->model()));
-        grid->freezeColumns(frozen_);
+        grid->setFrozenColumns(frozen_);
     }
 }
 
@@ -51,7 +51,7 @@ void ColumnPages::follow(int page, int row) {
     following_ = true;
     for (std::size_t p = 0; p < grids_.size(); ++p) {
         if (static_cast<int>(p) == page) continue;
-        FrozenGrid& grid = *grids_[p];
+        FrozenTableView& grid = *grids_[p];
         const int column = std::max(grid.currentIndex().column(), frozen_);
         grid.setCurrentIndex(models_[p]->index(row, std::min(column, models_[p]->columnCount() - 1)));
     }

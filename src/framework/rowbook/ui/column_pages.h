@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/base/ui/frozen_grid.h"
+#include "framework/base/ui/frozen_table_view.h"
 #include "framework/base/ui/row_grid_model.h"
 
 namespace pelt::framework::rowbook {
@@ -26,7 +26,7 @@ public:
                 QWidget* parent = nullptr);
 
     int pages() const { return static_cast<int>(grids_.size()); }
-    FrozenGrid& grid(int page) { return *grids_.at(static_cast<std::size_t>(page)); }
+    FrozenTableView& grid(int page) { return *grids_.at(static_cast<std::size_t>(page)); }
     RowGridModel& model(int page) { return *models_.at(static_cast<std::size_t>(page)); }
     // Reads the rows again on every page, keeping the current row's position.
     void reload();
@@ -40,7 +40,7 @@ public:
 private:
     void follow(int page, int row);
 
-    std::vector<FrozenGrid*> grids_;
+    std::vector<FrozenTableView*> grids_;
     std::vector<RowGridModel*> models_;
     int frozen_;
     bool following_ = false;
