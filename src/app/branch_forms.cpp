@@ -207,6 +207,8 @@ QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* par
         opened->setPrintHooks({.askPeriod = [opened] { return branch::ui::askPeriod(opened); },
                                .context = branchPrintContext,
                                .run = runReportTemplate});
+        if (decl.helpPage && shell::isBranchEdition(shell::appState()))
+            opened->setHelp([page = decl.helpPage] { shell::config::openHelpPage(page); });
         return opened;
     } catch (const db::DbError& e) {
         stop(e.what());

@@ -10,6 +10,7 @@
 #include "reports/tax/ui/bol_windows.h"
 #include "reports/tax/ui/ndsf_windows.h"
 #include "reports/tax/ui/prkp_windows.h"
+#include "reports/tax/ui/strrax_pages.h"
 #include "shell/core/app_state.h"
 
 namespace pelt::app {
@@ -82,6 +83,9 @@ void registerOtherTaxForms(FormRegistry& forms, MainWindow& window) {
                  .add = tax::addIncomeTaxBookRow,
                  .modal = true});
         });
+    });
+    forms.registerForm("strrax_new", [](const shell::menu::FormValues&, QWidget*) {
+        return opened([]() -> QWidget* { return new tax::ui::StrraxPages(); });
     });
     forms.registerForm("bol_spr", [](const shell::menu::FormValues&, QWidget*) {
         return opened([]() -> QWidget* {

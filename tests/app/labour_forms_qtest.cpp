@@ -231,6 +231,11 @@ private slots:
         const int row7010 = 53;
         QCOMPARE(model->index(row7010, 1).data().toString(), QString("7010"));
         QCOMPARE(model->index(row7010, 4).data().toString(), QString("12.345"));
+        // Amounts above 0 in black, the empty summe of the row pale.
+        QCOMPARE(model->index(row7010, 4).data(Qt::ForegroundRole).value<QBrush>().color(),
+                 QColor(Qt::black));
+        QCOMPARE(model->index(row7010, 2).data(Qt::ForegroundRole).value<QBrush>().color(),
+                 QColor(250, 243, 204));
         child<QPushButton>(window, "Mybutton2")->click();
         QCOMPARE(r.previews, 5);  // trud1 to trud4
         window->close();

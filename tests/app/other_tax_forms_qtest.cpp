@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QtTest>
 
@@ -18,10 +19,12 @@
 #include "platform/db/table.h"
 #include "platform/fs/program_folder.h"
 #include "platform/text/ini_file.h"
+#include "reports/tax/bol_import.h"
 #include "reports/tax/ndsf_import.h"
 #include "reports/tax/ui/bol_windows.h"
 #include "reports/tax/ui/ndsf_windows.h"
 #include "reports/tax/ui/prkp_windows.h"
+#include "reports/tax/ui/strrax_pages.h"
 #include "shell/core/data_folders.h"
 #include "support/demo_state.h"
 #include "support/recording_messages.h"
@@ -351,6 +354,86 @@ private slots:
         QCOMPARE(list->lstRepList->count(), 0);
         QCOMPARE(messages->shown.back().text, std::string("Запись удалена"));
         list->close();
+    }
+
+    void bolTakesItsPartsFromThePayrollTables() {
+        Registered r;
+        test::ScopedMessages messages;
+        using framework::imports::PayrollRecord;
+        const auto folder = r.dir / "vorlen";
+        std::filesystem::create_directories(folder);
+        const auto num = [](int v) { return dbf::Value(db::Decimal(v)); };
+        const auto day = [](unsigned d) {
+            return dbf::Value(std::chrono::year_month_day{std::chrono::year(2011), std::chrono::March,
+                                                          std::chrono::day(d)});
+        };
+        for (const std::string_view alias : reports::tax::kBenefitFiles) {
+            std::vector<PayrollRecord> rows;
+            if (alias == "sotd") rows = {{{{"kdo", num(1)}}}};
+            if (alias == "snu") rows = {{{{"kdnu", num(102)}}}};
+            if (alias == "stabn")
+                rows = {{{{"kdo", num(1)},
+                          {"tbn", num(1)},
+                          {"fioukr", std::string("Петренко")},
+                          {"vidr", num(0)}}}};
+            if (alias == "nak")
+                rows = {{{{"kdo", num(1)},
+                          {"tbn", num(1)},
+                          {"kdnu", num(102)},
+                          {"datvz", day(1)},
+                          {"smp", num(600)},
+                          {"t", num(9)},
+                          {"datnu", day(1)},
+                          {"datku", day(9)}}}};
+            framework::imports::writePayrollTable(framework::imports::payrollFile(folder, alias), alias,
+                                                  rows);
+        }
+        framework::imports::writePayrollPaths(shell::appState().lcfileini, folder);
+
+        using reports::tax::ui::BolWindows;
+        BolWindows* set = BolWindows::of(r.forms.open("bol", {}, nullptr));
+        QVERIFY(set != nullptr);
+        set->listWindow()->txtFrom->setText(QStringLiteral("15/03/2011"));
+        set->listWindow()->txtTo->setText(QStringLiteral("31/03/2011"));
+        set->listWindow()->cmdCreate->click();
+        set->showImport();
+        auto* dialog = set->importWindow();
+        QVERIFY(dialog->isVisible());
+        dialog->box("kod_boln")->setText(QStringLiteral("0102,"));
+        dialog->box("kod_boln2")->setText(QStringLiteral("0102,"));
+        dialog->box("kod_boln11")->setText(QStringLiteral("0102,"));
+        dialog->cmdClose->click();
+        QVERIFY(!dialog->isVisible());
+        // Row 1 and the total row of part 1; one row of part 2, all at the fund's expense.
+        auto& part1 = set->part1Model();
+        QCOMPARE(part1.index(0, 2).data().toString(), QStringLiteral("9"));
+        QCOMPARE(part1.index(0, 3).data().toString(), QStringLiteral("600.00"));
+        QCOMPARE(part1.index(4, 3).data().toString(), QStringLiteral("600.00"));
+        auto& part2 = set->part2()->model();
+        QCOMPARE(part2.rowCount(), 1);
+        QCOMPARE(part2.index(0, 1).data().toString(), QStringLiteral("Петренко"));
+        QCOMPARE(part2.index(0, 5).data().toString(), QStringLiteral("01.03.2011 - 09.03.2011"));
+        QCOMPARE(part2.index(0, 9).data().toString(), QStringLiteral("600.00"));
+        auto* causes = static_cast<QStyledItemDelegate*>(set->part2()->grid()->itemDelegateForColumn(4));
+        QCOMPARE(causes->displayText(part2.index(0, 4).data(), QLocale()),
+                 QStringLiteral("1 - захворювання загальне"));
+        set->listWindow()->close();
+    }
+
+    void strraxNewShowsItsPagesAndClosesOnEsc() {
+        Registered r;
+        QPointer<QWidget> window = r.forms.open("strrax_new", {}, nullptr);
+        auto* pages = qobject_cast<reports::tax::ui::StrraxPages*>(window.data());
+        QVERIFY(pages != nullptr);
+        QCOMPARE(pages->pages->count(), 15);
+        QCOMPARE(pages->pages->tabText(14), QStringLiteral("Page15"));
+        QCOMPARE(pages->pages->widget(0)->findChildren<QLineEdit*>().size(), qsizetype(16));
+        QCOMPARE(pages->pages->widget(0)->findChild<QLabel*>()->text(), QStringLiteral("/"));
+        pages->show();
+        QApplication::setActiveWindow(pages->window());
+        pages->pages->widget(0)->findChild<QLineEdit*>()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull() || !window->isVisible());
     }
 };
 

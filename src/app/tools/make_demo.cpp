@@ -25,6 +25,7 @@
 #include "reports/self_supporting/demo_statements.h"
 #include "reports/tax/demo_invoices.h"
 #include "reports/tax/nds_demo.h"
+#include "reports/tax/other_tax_demo.h"
 #include "reports/treasury/demo_treasury43.h"
 #include "reports/treasury/imports/demo_debts.h"
 #include "reports/treasury/imports/demo_sources.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
         pelt::reports::payroll::labour::writeDemoLabour(folder / "vuz.ini", year);
         pelt::reports::payroll::working_time::writeDemoTimesheets(folder / "vuz.ini", year);
         pelt::reports::payroll::execution::writeDemoExecution(folder / "vuz.ini", year);
+        pelt::reports::tax::writeDemoOtherTax(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualSources(folder / "vuz.ini", year);
         pelt::reports::annual::writeDemoAnnualReports(std::filesystem::absolute(folder) / "data",
                                                       folder / "vuz.ini", year);

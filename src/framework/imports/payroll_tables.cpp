@@ -108,10 +108,17 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const Payrol
     for (std::size_t i = 0; i < reads.size(); ++i) {
         try {
             const PayrollTableDecl& table = payrollTable(reads[i].alias);
-            DbfColumns columns = readColumns(
+            const std::filesystem::path file =
                 table.standardName ? withStoredCase(paths[i].parent_path() / table.file.presenceName)
-                                   : paths[i],
-                reads[i].fields);
+                                   : paths[i];
+            if (reads[i].each) {
+                OutsideRows rows(file, reads[i].fields);
+                for (const dbf::Field& f : table.fields) rows.header().at(f.name);
+                for (dbf::Row row; rows.next(row);) reads[i].each(rows.header(), row);
+                tables.tables_.emplace(std::string(reads[i].alias), rows.header());
+                continue;
+            }
+            DbfColumns columns = readColumns(file, reads[i].fields);
             for (const dbf::Field& f : table.fields) columns.at(f.name);
             tables.tables_.emplace(std::string(reads[i].alias), std::move(columns));
         } catch (const dbf::DbfError& e) {

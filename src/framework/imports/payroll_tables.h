@@ -4,6 +4,7 @@
 // types. The reports open them by alias; a subsystem that reads a further table adds it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -31,10 +32,12 @@ std::vector<std::string> payrollAliases();
 // Adds a table, or replaces the declaration of its alias.
 void addPayrollTable(PayrollTableDecl decl);
 
-// A table of one import and the fields it reads of it; none named: every field.
+// A table of one import and the fields it reads of it; none named: every field. With `each`, the records
+// are handed to it one at a time, in stored order, and the table kept holds none.
 struct PayrollRead {
     std::string_view alias;
     std::vector<std::string> fields = {};
+    std::function<void(const DbfColumns& table, const dbf::Row& row)> each = {};
 };
 
 // The tables of one import, read whole and checked for their fields, by alias.

@@ -19,6 +19,8 @@ void addIncomeTaxTables(std::vector<PayrollTableDecl>& catalogue) {
             if (t.alias == "snu" && f.name == "oznaka" && f.width < 3) f.width = 3;
     addCatalogueFields(catalogue, "snu", {payrollN("korka", 2), payrollC("bs", 6), payrollC("ss", 2)});
     for (const char* pay : {"nak", "bacnak"}) addCatalogueFields(catalogue, pay, {payrollN("sfonda", 15, 2)});
+    for (const char* pay : {"nak", "promzar", "bacnak"})
+        addCatalogueFields(catalogue, pay, {payrollC("bowhat", 30)});
     addCatalogueFields(catalogue, "ostatok", {payrollC("auto", 1), payrollN("kdnu", 6)});
 
     catalogue.push_back(table("oznaka", "VORLEN_PATH_TO_OZNAKA", "oznaka.dbf",

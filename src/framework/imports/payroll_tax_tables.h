@@ -1,7 +1,8 @@
 #pragma once
-// The payroll tables and fields that the income-tax declaration's import reads beyond those of the fund
-// and labour reports: income kinds, the quarterly per-person register, tax benefits, outside
-// organisations and department groups, and the further fields of the codes, accruals and balances.
+// The payroll tables and fields that the income-tax declaration's and the benefit application's imports
+// read beyond those of the fund and labour reports: income kinds, the quarterly per-person register, tax
+// benefits, outside organisations and department groups, and the further fields of the codes, accruals
+// (their allowance amounts and document references) and balances.
 #include <vector>
 
 #include "framework/imports/payroll_tables.h"

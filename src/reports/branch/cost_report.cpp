@@ -22,12 +22,6 @@ std::shared_ptr<const db::Layout> evaluationLayout() {
     return std::make_shared<const db::Layout>("zatr_vuz", std::move(fields));
 }
 
-std::map<std::string, db::Record, std::less<>> byKey(const db::Table& table) {
-    std::map<std::string, db::Record, std::less<>> rows;
-    for (auto& row : table.fetch()) rows.emplace(std::string(row["pkey"].text()), row);
-    return rows;
-}
-
 }  // namespace
 
 std::string_view costSection(std::optional<int> tp) {
@@ -49,8 +43,8 @@ CostReport::CostReport(db::Container& branch, text::Date date)
       groups_(db::Table::stored(branch, "zatr_gr_spr")) {}
 
 std::vector<db::Record> CostReport::evaluationSet() const {
-    const auto kinds = byKey(book_);
-    const auto groups = byKey(groups_);
+    const auto kinds = rowsByKey(book_);
+    const auto groups = rowsByKey(groups_);
     const auto layout = evaluationLayout();
     std::vector<db::Record> rows;
     for (const auto& value : report_.fetch(rowsOfDate(date_))) {

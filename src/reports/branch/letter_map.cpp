@@ -58,6 +58,12 @@ int addFromBook(db::Table& report, const db::Table& book, text::Date date, std::
     return added;
 }
 
+std::map<std::string, db::Record, std::less<>> rowsByKey(const db::Table& table, std::string_view key) {
+    std::map<std::string, db::Record, std::less<>> rows;
+    for (auto& row : table.fetch()) rows.emplace(std::string(row[key].text()), row);
+    return rows;
+}
+
 void sortByRowNumber(std::vector<db::Record>& rows) {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const db::Record& a, const db::Record& b) { return rowNumber(a) < rowNumber(b); });

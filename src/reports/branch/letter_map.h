@@ -5,6 +5,7 @@
 // created from the book, the pull and the subordinates' sums.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,10 @@ bool writeCell(db::Table& table, text::Date date, std::string_view pkey, std::st
 // `nstr` and the fields `more` gives. Gives how many.
 int addFromBook(db::Table& report, const db::Table& book, text::Date date, std::string_view link,
                 std::string_view order, const std::function<db::FieldValues(const db::Record&)>& more = {});
+
+// The live rows of a book by their key field.
+std::map<std::string, db::Record, std::less<>> rowsByKey(const db::Table& table,
+                                                         std::string_view key = "pkey");
 
 // Rows in ascending row number, rows of one number in their order.
 void sortByRowNumber(std::vector<db::Record>& rows);

@@ -25,12 +25,6 @@ std::shared_ptr<const db::Layout> gridLayout() {
     return std::make_shared<const db::Layout>(std::string(kTable), std::move(fields));
 }
 
-std::map<std::string, db::Record, std::less<>> byKey(const std::vector<db::Record>& rows, const char* key) {
-    std::map<std::string, db::Record, std::less<>> found;
-    for (const auto& row : rows) found.emplace(std::string(row[key].text()), row);
-    return found;
-}
-
 bool heading(int code) { return std::ranges::find(kHeadingRows, code) != kHeadingRows.end(); }
 
 // The first line of each code, its three cells.
@@ -86,6 +80,13 @@ void writeChanged(db::Table& table, const std::vector<db::Record>& before,
 
 }  // namespace
 
+std::string plannedCostSearchText(const db::Record& line) {
+    std::string text = std::to_string(rowNumber(line));
+    for (const char* field : {"num", "cname", "edizm"}) text += "|" + std::string(line[field].text());
+    for (const auto& column : kPlannedCostColumns) text += "|" + line[column.value].decimal().toString(0);
+    return text;
+}
+
 PlannedCostReport::PlannedCostReport(db::Container& branch, text::Date date, int subordinates)
     : LetterMapReport(branch, date, *findPullForm(kTable), kPlannedCostColumns),
       subordinates_(subordinates),
@@ -101,8 +102,8 @@ int PlannedCostReport::usedFactories() const {
 }
 
 std::vector<db::Record> PlannedCostReport::evaluationSet() const {
-    const auto book = byKey(book_.fetch(), "pkey");
-    const auto factories = byKey(factory_.fetch(), "id");
+    const auto book = rowsByKey(book_);
+    const auto factories = rowsByKey(factory_, "id");
     const auto layout = gridLayout();
     std::vector<db::Record> rows;
     for (const auto& value : report_.fetch(rowsOfDate(date_))) {
@@ -179,7 +180,7 @@ int PlannedCostReport::addFromBook() {
             ++code;
         }
     }
-    const auto book = byKey(book_.fetch(), "pkey");
+    const auto book = rowsByKey(book_);
     for (const auto& row : report_.fetch(rowsOfDate(date_)))
         if (const auto line = book.find(row["zatr_plan_id"].text());
             line != book.end() && rowNumber(line->second) != rowNumber(row))

@@ -32,6 +32,10 @@ struct PlannedCostLine {
     std::string pkey;
 };
 
+// What a search looks through in a line of the grid set: code, number, name, unit and the three values
+// as whole numbers, joined with "|".
+std::string plannedCostSearchText(const db::Record& line);
+
 class PlannedCostReport : public LetterMapReport {
 public:
     // `subordinates` is the number of direct subordinates of the organisation. Throws db::DbError when

@@ -144,6 +144,8 @@ void averageMergedBlock(std::span<const db::Record> incoming, std::vector<db::Re
         const auto value = row["n1"].decimal();
         if (value.isCross()) continue;
         const auto m = merged[code];
+        // no subordinate value: nothing to average, so that subtracting gives the own value back
+        if (m.count == 0) continue;
         if (op == 0)
             row["n1"] = quotient(value, db::Decimal(m.count));
         else

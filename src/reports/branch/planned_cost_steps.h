@@ -38,7 +38,8 @@ void blockComputations(std::vector<db::Record>& stored, const BlockInputs& input
 
 // After a merge of the subordinates' rows: each averaged-block row merged (the first of its code)
 // divided by the number m of subordinate rows of its code holding a value (op 0), or that averaging
-// undone, m times the value less the subordinates' sum (op 1); then the average row.
+// undone, m times the value less the subordinates' sum (op 1); a row no subordinate gives a value keeps
+// its merged value. Then the average row.
 void averageMergedBlock(std::span<const db::Record> incoming, std::vector<db::Record>& rows, int op,
                         int usedFactories);
 

@@ -22,32 +22,36 @@ using framework::params::IniBox;
 
 constexpr std::string_view kTitle = "Импорт";
 
-// The tables in the order they are checked, with the fields the import reads of each.
-const std::vector<framework::imports::PayrollRead>& incomeTaxReads() {
-    static const std::vector<framework::imports::PayrollRead> reads = [] {
-        const std::vector<std::string> staff = {"kdo", "tbn", "vidr", "bso"};
-        const std::vector<std::string> pay = {"kdo", "tbn", "kdnu", "datvz", "smp", "sfonda", "stat"};
-        const std::map<std::string_view, std::vector<std::string>> fields = {
-            {"stabn", staff},
-            {"backup", staff},
-            {"nak", pay},
-            {"bacnak", pay},
-            {"oznaka", {"oznaka", "proc_pod"}},
-            {"uchet", {"rik", "period", "stat", "kdo", "tbn", "s_dox", "v_tax", "s_tax"}},
-            {"snu", {"kdnu", "oznaka", "upod", "korka", "bs", "ss"}},
-            {"sotd", {"kdo", "faki"}},
-            {"ostatok", {"datareg", "summekre", "bs", "auto", "kdnu", "kdo"}},
-            {"pos", {"kpos", "adres"}},
-            {"orgi", {"faki", "kpos"}},
-            {"balans", {"data", "datareg", "summe", "bsdeb", "bskre", "sskre"}}};
-        std::vector<framework::imports::PayrollRead> out;
-        for (std::string_view alias : kIncomeTaxFiles) {
-            const auto f = fields.find(alias);
-            out.push_back({alias, f == fields.end() ? std::vector<std::string>{} : f->second});
-        }
-        return out;
-    }();
-    return reads;
+// The tables in the order they are checked, with the fields the import reads of each; the accrual
+// tables handed over row by row into `accruals`.
+std::vector<framework::imports::PayrollRead> incomeTaxReads(IncomeTaxAccruals& accruals) {
+    const std::vector<std::string> staff = {"kdo", "tbn", "vidr", "bso"};
+    const std::vector<std::string> pay = {"kdo", "tbn", "kdnu", "datvz", "smp", "sfonda", "stat"};
+    const std::map<std::string_view, std::vector<std::string>> fields = {
+        {"stabn", staff},
+        {"backup", staff},
+        {"nak", pay},
+        {"bacnak", pay},
+        {"oznaka", {"oznaka", "proc_pod"}},
+        {"uchet", {"rik", "period", "stat", "kdo", "tbn", "s_dox", "v_tax", "s_tax"}},
+        {"snu", {"kdnu", "oznaka", "upod", "korka", "bs", "ss"}},
+        {"sotd", {"kdo", "faki"}},
+        {"ostatok", {"datareg", "summekre", "bs", "auto", "kdnu", "kdo"}},
+        {"pos", {"kpos", "adres"}},
+        {"orgi", {"faki", "kpos"}},
+        {"balans", {"data", "datareg", "summe", "bsdeb", "bskre", "sskre"}}};
+    std::vector<framework::imports::PayrollRead> out;
+    for (std::string_view alias : kIncomeTaxFiles) {
+        const auto f = fields.find(alias);
+        out.push_back({alias, f == fields.end() ? std::vector<std::string>{} : f->second});
+    }
+    for (auto& read : out) {
+        if (read.alias == "nak")
+            read.each = [&accruals](const DbfColumns& t, const dbf::Row& r) { accruals.current.add(t, r); };
+        if (read.alias == "bacnak")
+            read.each = [&accruals](const DbfColumns& t, const dbf::Row& r) { accruals.dismissed.add(t, r); };
+    }
+    return out;
 }
 
 IniBox hidden(const char* key, const char* fallback = "") {
@@ -129,16 +133,11 @@ db::Decimal salaryPostings(const PayrollTables& tables,
 }
 
 // Row 08: the current employees' code-681 accruals of M1 in the group.
-db::Decimal allowanceAccruals(const PayrollTables& tables, const IncomeTaxLookups& lookups,
+db::Decimal allowanceAccruals(const IncomeTaxAccruals& accruals, const IncomeTaxLookups& lookups,
                               const std::optional<std::chrono::year_month_day>& m1) {
-    const DbfColumns& nak = tables["nak"];
-    const std::size_t datvz = nak.at("datvz"), kdnu = nak.at("kdnu"), kdo = nak.at("kdo"),
-                      smp = nak.at("smp");
     db::Decimal sum;
-    for (const dbf::Row& r : nak.table().rows)
-        if (!r.deleted && sameDay(nak, r, datvz, m1) && nak.whole(r, kdnu) == 681 &&
-            lookups.inGroup(nak.whole(r, kdo)))
-            sum += nak.amount(r, smp);
+    for (const AccrualRow& r : accruals.current.rows)
+        if (m1 && r.datvz == m1 && r.kdnu == 681 && lookups.inGroup(r.kdo)) sum += r.smp;
     return sum;
 }
 
@@ -271,11 +270,12 @@ text::Date monthAfter(const text::Date& d) {
     return {year, month, std::min(d.day, text::daysInMonth(year, month))};
 }
 
-IncomeTaxFigures computeIncomeTax(const PayrollTables& tables, const IncomeTaxImportInput& input) {
+IncomeTaxFigures computeIncomeTax(const PayrollTables& tables, const IncomeTaxAccruals& accruals,
+                                  const IncomeTaxImportInput& input) {
     const IncomeTaxLookups lookups(tables, input);
     IncomeTaxFigures f;
-    f.paid = runIncomeTaxPass(IncomeTaxPass::Paid, tables, lookups, input.settings);
-    f.accrued = runIncomeTaxPass(IncomeTaxPass::Accrued, tables, lookups, input.settings);
+    f.paid = runIncomeTaxPass(IncomeTaxPass::Paid, accruals, lookups, input.settings);
+    f.accrued = runIncomeTaxPass(IncomeTaxPass::Accrued, accruals, lookups, input.settings);
     const text::Date& m1 = input.settings.months[0];
     registerRows(tables, input, m1.isEmpty() ? 1 : (m1.month + 2) / 3, f);
 
@@ -290,7 +290,7 @@ IncomeTaxFigures computeIncomeTax(const PayrollTables& tables, const IncomeTaxIm
         {"06", paid ? sickLeavePostings(tables, accounts, next) : db::Decimal()},
         {"14", balancesDue(tables, lookups, paid, next)},
         {"02", salaryPostings(tables, first)},
-        {"08", input.group == input.headGroup ? allowanceAccruals(tables, lookups, first) : db::Decimal()}};
+        {"08", input.group == input.headGroup ? allowanceAccruals(accruals, lookups, first) : db::Decimal()}};
     if (input.group != 0) f.h15 = groupAddress(tables, input.group);
     return f;
 }
@@ -302,7 +302,8 @@ IncomeTaxImportOutcome importIncomeTax(const IncomeTaxTables& t, const db::Table
     if (!head || head->deleted()) return {std::string(kTitle), "Декларацію не знайдено."};
     auto settings = readIncomeTaxImportSettings(values);
     if (const auto* refusal = std::get_if<std::string>(&settings)) return {std::string(kTitle), *refusal};
-    auto read = framework::imports::readPayrollTables(incomeTaxReads(), run.vuzIni);
+    IncomeTaxAccruals accruals;
+    auto read = framework::imports::readPayrollTables(incomeTaxReads(accruals), run.vuzIni);
     if (const auto* stop = std::get_if<ImportStop>(&read)) return {stop->title, stop->text};
     const auto& tables = std::get<PayrollTables>(read);
     const bool stored = framework::params::storeIniSection(incomeTaxImportDecl(), values, run.vuzIni);
@@ -313,7 +314,7 @@ IncomeTaxImportOutcome importIncomeTax(const IncomeTaxTables& t, const db::Table
                                      .group = (*head)["gr"].decimal().rounded(0).mantissa(),
                                      .headGroup = run.headGroup};
     const Waiting waiting(run);
-    const IncomeTaxFigures figures = computeIncomeTax(tables, input);
+    const IncomeTaxFigures figures = computeIncomeTax(tables, accruals, input);
 
     // The header items from the report database, read before anything is written.
     const std::string key(head->operator[]("pkey").text());

@@ -67,8 +67,10 @@ struct IncomeTaxFigures {
     std::optional<std::string> h15;  // set when the group is not 0
 };
 
+struct IncomeTaxAccruals;
+// `accruals`: the rows of nak.dbf and bacnak.dbf, which `tables` holds without rows.
 IncomeTaxFigures computeIncomeTax(const framework::imports::PayrollTables& tables,
-                                  const IncomeTaxImportInput& input);
+                                  const IncomeTaxAccruals& accruals, const IncomeTaxImportInput& input);
 
 // What the run needs of the program.
 struct IncomeTaxImportRun {

@@ -76,12 +76,9 @@ IncomeTaxPassTotals& operator+=(IncomeTaxPassTotals& a, const IncomeTaxPassTotal
     return a;
 }
 
-IncomeTaxPassTotals passOver(const DbfColumns& pay,
+IncomeTaxPassTotals passOver(const std::vector<AccrualRow>& pay,
                              const std::map<IncomeTaxLookups::StaffKey, IncomeTaxLookups::Staff>& staff,
                              const IncomeTaxLookups& lookups, const Selection& selection) {
-    const std::size_t kdo = pay.at("kdo"), tbn = pay.at("tbn"), kdnu = pay.at("kdnu"),
-                      datvz = pay.at("datvz"), smp = pay.at("smp"), sfonda = pay.at("sfonda"),
-                      stat = pay.at("stat");
     const IncomeTaxImportSettings& s = selection.settings;
     const bool paid = selection.pass == IncomeTaxPass::Paid;
     IncomeTaxPassTotals totals;
@@ -95,26 +92,21 @@ IncomeTaxPassTotals passOver(const DbfColumns& pay,
                       .totals();
         lines.clear();
     };
-    for (const dbf::Row& r : pay.table().rows) {
-        if (r.deleted) continue;
-        const auto share = selection.share(pay.date(r, datvz));
-        if (!share) continue;
-        const std::int64_t department = pay.whole(r, kdo), person = pay.whole(r, tbn);
-        if (!lookups.inGroup(department)) continue;
+    for (const AccrualRow& r : pay) {
+        const auto share = selection.share(r.datvz);
+        if (!share || !lookups.inGroup(r.kdo)) continue;
         if (paid) {
-            if (!lookups.sources.empty() && !lookups.sources.contains(pay.whole(r, stat))) continue;
-            if (!selection.dismissed && ((s.department != 0 && department != s.department) ||
-                                         (s.personnel != 0 && person != s.personnel)))
+            if (!lookups.sources.empty() && !lookups.sources.contains(r.stat)) continue;
+            if (!selection.dismissed &&
+                ((s.department != 0 && r.kdo != s.department) || (s.personnel != 0 && r.tbn != s.personnel)))
                 continue;
         }
-        const IncomeTaxLookups::StaffKey key{department, person};
+        const IncomeTaxLookups::StaffKey key{r.kdo, r.tbn};
         if (runKey != key) {
             flush();
             runKey = key;
         }
-        const db::Decimal amount = pay.amount(r, smp);
-        lines.push_back(
-            {pay.whole(r, kdnu), paid ? percentOf(amount, *share) : amount, amount, pay.amount(r, sfonda)});
+        lines.push_back({r.kdnu, paid ? percentOf(r.smp, *share) : r.smp, r.smp, r.sfonda});
     }
     flush();
     return totals;
@@ -249,12 +241,23 @@ EmployeeTaxes employeeRun(IncomeTaxPass pass, const IncomeTaxLookups& lookups,
     return run;
 }
 
-IncomeTaxPassTotals runIncomeTaxPass(IncomeTaxPass pass, const PayrollTables& tables,
+IncomeTaxPassTotals runIncomeTaxPass(IncomeTaxPass pass, const IncomeTaxAccruals& accruals,
                                      const IncomeTaxLookups& lookups,
                                      const IncomeTaxImportSettings& settings) {
-    IncomeTaxPassTotals totals = passOver(tables["nak"], lookups.current, lookups, {pass, settings, false});
-    totals += passOver(tables["bacnak"], lookups.dismissed, lookups, {pass, settings, true});
+    IncomeTaxPassTotals totals =
+        passOver(accruals.current.rows, lookups.current, lookups, {pass, settings, false});
+    totals += passOver(accruals.dismissed.rows, lookups.dismissed, lookups, {pass, settings, true});
     return totals;
+}
+
+void AccrualRows::add(const DbfColumns& t, const dbf::Row& r) {
+    if (fields_.empty())
+        for (const char* f : {"kdo", "tbn", "kdnu", "stat", "datvz", "smp", "sfonda"})
+            fields_.push_back(t.at(f));
+    if (r.deleted) return;
+    rows.push_back({t.whole(r, fields_[0]), t.whole(r, fields_[1]), t.whole(r, fields_[2]),
+                    t.whole(r, fields_[3]), t.date(r, fields_[4]), t.amount(r, fields_[5]),
+                    t.amount(r, fields_[6])});
 }
 
 }  // namespace pelt::reports::tax

@@ -47,8 +47,27 @@ struct IncomeTaxLookups {
 
 enum class IncomeTaxPass { Paid, Accrued };
 
+// An accrual row of nak.dbf or bacnak.dbf as the passes read it; rows marked deleted are not kept.
+struct AccrualRow {
+    std::int64_t kdo = 0, tbn = 0, kdnu = 0, stat = 0;
+    std::optional<std::chrono::year_month_day> datvz;
+    db::Decimal smp, sfonda;
+};
+// Collects the rows of an accrual table handed over one at a time.
+class AccrualRows {
+public:
+    void add(const framework::imports::DbfColumns& table, const dbf::Row& row);
+    std::vector<AccrualRow> rows;
+
+private:
+    std::vector<std::size_t> fields_;
+};
+struct IncomeTaxAccruals {
+    AccrualRows current, dismissed;  // nak, bacnak
+};
+
 // One pass over the current employees' accruals and then the dismissed ones'.
-IncomeTaxPassTotals runIncomeTaxPass(IncomeTaxPass pass, const framework::imports::PayrollTables& tables,
+IncomeTaxPassTotals runIncomeTaxPass(IncomeTaxPass pass, const IncomeTaxAccruals& accruals,
                                      const IncomeTaxLookups& lookups,
                                      const IncomeTaxImportSettings& settings);
 

@@ -151,7 +151,7 @@ std::vector<MemberDecl> declare() {
         {.name = "do_make_dr_6_spr", .tables = {{"dr_6_spr", kRowKey}}},
         {.name = "do_make_energo_spr", .tables = {"energo_spr"}},
         {.name = "do_make_ndsf_spr", .tables = {{"ndsf_spr", kRowKey}}},
-        {.name = "do_make_bol_spr", .tables = {"bol_spr"}},
+        {.name = "do_make_bol_spr", .tables = {{"bol_spr", kRowKey}}},
     };
     for (const auto& [name, table] : std::initializer_list<std::pair<std::string_view, const char*>>{
              {"do_make_marka_spr", "marka_spr"},

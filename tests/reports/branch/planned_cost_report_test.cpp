@@ -239,11 +239,13 @@ TEST_F(PlannedCostTest, RecomputeWithAndWithoutSubordinates) {
 TEST_F(PlannedCostTest, SubordinatesAveragedThenUndone) {
     factory(org.db(), "F1", 1, true);
     factory(org.db(), "F2", 2, true);
+    factory(org.db(), "F3", 3, true);
     bookRow(12638);
     PlannedCostReport report(org.db(), kDay, 2);
     report.addFromBook();
     type(org.db(), {12640, "10", "1"});
     type(org.db(), {12641, "4"});
+    type(org.db(), {12642, "6"});
     std::vector<framework::consolidation::OrgLink> subordinates;
     for (const auto& [name, first, second] : std::vector<std::tuple<const char*, Cells, Cells>>{
              {"s1", {12640, "20", "2"}, {12641, "0"}}, {"s2", {12640, "30", "3"}, {12641, "8", "-1"}}}) {
@@ -258,13 +260,13 @@ TEST_F(PlannedCostTest, SubordinatesAveragedThenUndone) {
         subordinates.push_back({.key = name, .name = name, .folder = dir / name, .reportDb = {}});
     }
     // Adding: 12640 = (10+20+30) / 2 rows with a value = 30, n2 6; 12641 = (4+0+8) / 1 = 12 (s1's 0 not
-    // counted), n2 0 + -1 adds nothing; 12638 = 42 / 2. Subtracting undoes it: (30-50+50)*2-50 = 10,
-    // (12-8+8)*1-8 = 4, 12638 recomputed = 14 / 2.
+    // counted), n2 0 + -1 adds nothing; 12642, which no subordinate holds, keeps 6; 12638 = 48 / 3.
+    // Subtracting undoes it: (30-50+50)*2-50 = 10, (12-8+8)*1-8 = 4, 12638 recomputed = 20 / 3.
     const std::vector<std::tuple<int, Cells, Cells, Cells>> steps = {
-        {0, {12640, "30", "6"}, {12641, "12", "0"}, {12638, "21"}},
-        {1, {12640, "10", "1"}, {12641, "4", "0"}, {12638, "7"}},
-        {0, {12640, "30", "6"}, {12641, "12", "0"}, {12638, "21"}},
-        {1, {12640, "10", "1"}, {12641, "4", "0"}, {12638, "7"}},
+        {0, {12640, "30", "6"}, {12641, "12", "0"}, {12638, "16"}},
+        {1, {12640, "10", "1"}, {12641, "4", "0"}, {12638, "6.667"}},
+        {0, {12640, "30", "6"}, {12641, "12", "0"}, {12638, "16"}},
+        {1, {12640, "10", "1"}, {12641, "4", "0"}, {12638, "6.667"}},
     };
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed);
@@ -273,7 +275,7 @@ TEST_F(PlannedCostTest, SubordinatesAveragedThenUndone) {
         for (const auto& [op, first, second, average] : steps) {
             SCOPED_TRACE(op);
             ASSERT_TRUE(report.sumSubordinates(order, op));
-            expectCells(org.db(), {first, second, average});
+            expectCells(org.db(), {first, second, average, {12642, "6"}});
             EXPECT_EQ(report.lines().front().isSum, op == 0);
         }
     }

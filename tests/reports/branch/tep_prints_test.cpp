@@ -186,7 +186,7 @@ TEST_F(TepPrints, TheSubordinatesLinesWithLastYearsQuarter) {
 
 TEST_F(TepPrints, NoSubordinatesOrAMissingOneWriteNothing) {
     EXPECT_FALSE(printIndicatorsSubordinates(org.db(), kJune, context));
-    EXPECT_EQ(messages->shown.back().text, kNoData);
+    EXPECT_EQ(messages->shown.back().text, kNoSubordinateData);
     context.subordinates = {
         {.key = "gone", .name = "Шахта Відсутня", .folder = dir / "gone", .reportDb = {}}};
     EXPECT_THROW(

@@ -177,6 +177,7 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
         {"s2", {"pkey", "col"}, "desc", {{"pkey", "_OWNROW001"}, {"col", "f"}, {"desc", "власний"}}},
         {"nds_spr", {"cnum"}, "cname", {{"cnum", "99"}, {"rozdil", 3}, {"cname", "власний"}}},
         {"ndsf_spr", {"nstr"}, "cname", {{"nstr", "99"}, {"gr", 3}, {"cname", "власний"}}},
+        {"bol_spr", {"nstr"}, "cname", {{"nstr", "99"}, {"cname", "власний"}}},
     };
     std::vector<Book> all(std::begin(books), std::end(books));
     for (const char* table :

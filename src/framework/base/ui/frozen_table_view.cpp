@@ -44,6 +44,16 @@ private:
     QPointer<QAbstractItemDelegate> to_;
 };
 
+// The editor open in `view` on its current cell stored and closed.
+void commitOpen(QTableView& view) {
+    const QModelIndex current = view.currentIndex();
+    QWidget* editor = current.isValid() ? view.indexWidget(current) : nullptr;
+    if (editor == nullptr) return;
+    QAbstractItemDelegate* delegate = view.itemDelegateForIndex(current);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 }  // namespace
 
 FrozenTableView::FrozenTableView(QWidget* parent) : QTableView(parent) {}
@@ -138,13 +148,8 @@ bool FrozenTableView::isEditing(const QModelIndex& index) const {
 }
 
 void FrozenTableView::commitPending() {
-    for (FrozenTableView* view : {this, frozen_.data()}) {
-        const QModelIndex current = view ? view->currentIndex() : QModelIndex();
-        QWidget* editor = current.isValid() ? view->indexWidget(current) : nullptr;
-        if (editor == nullptr || view->state() != EditingState) continue;
-        view->commitData(editor);
-        view->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    commitOpen(*this);
+    if (frozen_) commitOpen(*frozen_);
 }
 
 void FrozenTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {

@@ -21,8 +21,7 @@ public:
     QTableView* frozenView() const { return frozen_; }
     // True while an editor is open on the cell, in either view.
     bool isEditing(const QModelIndex& index) const;
-    // Stores an edit still open on the current cell, in either view, as leaving the cell would, and
-    // closes its editor.
+    // Stores an edit still open in either view, as leaving its cell would, and closes its editor.
     void commitPending();
 
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;

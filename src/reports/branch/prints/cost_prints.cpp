@@ -177,10 +177,7 @@ std::optional<std::filesystem::path> printCostPeriod(db::Container& branch, cons
 
 std::optional<std::filesystem::path> printCostSubordinates(db::Container& branch, text::Date date,
                                                            const BranchPrintContext& context) {
-    if (context.subordinates.empty()) {
-        shell::messages().show(shell::MessageIcon::Information, "", kNoData);
-        return std::nullopt;
-    }
+    if (withoutSubordinates(context)) return std::nullopt;
     std::vector<RepLine> lines;
     for (const auto& org : context.subordinates) {
         auto read = subordinateLines(org, date, branch.path());

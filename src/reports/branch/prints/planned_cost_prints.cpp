@@ -193,10 +193,7 @@ std::filesystem::path printPlannedCostPeriod(db::Container& branch, const PrintP
 
 std::optional<std::filesystem::path> printPlannedCostSubordinates(db::Container& branch, text::Date date,
                                                                   const BranchPrintContext& context) {
-    if (context.subordinates.empty()) {
-        shell::messages().show(shell::MessageIcon::Information, "", kNoData);
-        return std::nullopt;
-    }
+    if (withoutSubordinates(context)) return std::nullopt;
     const auto factories = rowsByKey(db::Table::stored(branch, "factory"), "id");
     std::vector<SheetRow> rows;
     int rec = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/dbf/dbf_error.h"
+#include "shell/core/messages.h"
 
 namespace pelt::reports::branch {
 
@@ -23,10 +24,10 @@ dbf::Writer printTable(const std::filesystem::path& file, std::vector<dbf::Field
     return dbf::Writer(file, std::move(fields), dbf::WriteOptions(text::CodePage::Cp1251));
 }
 
-std::map<std::string, db::Record, std::less<>> rowsByKey(const db::Table& table, std::string_view key) {
-    std::map<std::string, db::Record, std::less<>> rows;
-    for (auto& row : table.fetch()) rows.emplace(std::string(row[key].text()), row);
-    return rows;
+bool withoutSubordinates(const BranchPrintContext& context) {
+    if (!context.subordinates.empty()) return false;
+    shell::messages().show(shell::MessageIcon::Information, "", kNoSubordinateData);
+    return true;
 }
 
 std::string_view cumulativeLabel(int month) {

@@ -11,6 +11,7 @@
 #include "platform/db/table.h"
 #include "platform/dbf/field.h"
 #include "platform/dbf/writer.h"
+#include "reports/branch/letter_map.h"
 #include "reports/branch/prints/foot_table.h"
 
 namespace pelt::reports::branch {
@@ -36,13 +37,12 @@ struct BranchPrintContext {
     std::vector<framework::consolidation::OrgLink> subordinates = {};
 };
 
-inline constexpr std::string_view kNoData = "Нет данных";
+inline constexpr std::string_view kNoSubordinateData = "Нет данных";
 // The consolidated prints' question on empty rows (its "e" is Latin).
 inline constexpr std::string_view kPrintEmptyRows = "Печатать пустыe строки?";
 
-// The live rows of a book by their key field.
-std::map<std::string, db::Record, std::less<>> rowsByKey(const db::Table& table,
-                                                         std::string_view key = "pkey");
+// True, after saying "Нет данных", when the context has no subordinate.
+bool withoutSubordinates(const BranchPrintContext& context);
 
 // "1 квартал", "1 півріччя", "9 місяців" or "год" for the quarter of `month`.
 std::string_view cumulativeLabel(int month);

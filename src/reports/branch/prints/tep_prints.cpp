@@ -262,10 +262,7 @@ std::vector<std::filesystem::path> printIndicatorsPeriod(db::Container& branch, 
 
 std::optional<std::filesystem::path> printIndicatorsSubordinates(db::Container& branch, text::Date date,
                                                                  const BranchPrintContext& context) {
-    if (context.subordinates.empty()) {
-        shell::messages().show(shell::MessageIcon::Information, "", kNoData);
-        return std::nullopt;
-    }
+    if (withoutSubordinates(context)) return std::nullopt;
     std::vector<Line> lines;
     for (const auto& org : context.subordinates) {
         auto read = subordinateLines(org, date, branch.path());

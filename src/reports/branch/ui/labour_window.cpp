@@ -3,13 +3,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "reports/branch/prints/labour_list.h"
+#include "reports/branch/ui/window_keys.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -85,9 +85,7 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
     layout->addWidget(grid_);
 
     connect(getRep_, &QPushButton::clicked, this, &LabourWindow::printrep);
-    auto* ctrlF2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
-    ctrlF2->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(ctrlF2, &QShortcut::activated, this, &LabourWindow::printrep);
+    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { printrep(); });
     connect(addList_, &QPushButton::clicked, this, &LabourWindow::addList);
     connect(svTotalStr_, &QPushButton::clicked, this, &LabourWindow::printsvtotalstr);
     connect(delete_, &QPushButton::clicked, this, &LabourWindow::deleteRow);
@@ -102,9 +100,7 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
 LabourWindow::~LabourWindow() = default;
 
 void LabourWindow::setHelp(std::function<void()> help) {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, std::move(help));
+    bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
 }
 
 void LabourWindow::refresh() {
@@ -234,21 +230,14 @@ void LabourWindow::do_new_search() { search(false); }
 void LabourWindow::search(bool further) {
     const auto typed =
         askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "),
-                further ? QString::fromStdString(lastSearch_) : QString());
+                search_.proposal(further));
     if (!typed) return;
-    const QString wanted = QString::fromStdString(*typed).toUpper();
-    const int start = further && *typed == lastSearch_ ? lastHit_ + 1 : 0;
-    lastSearch_ = *typed;
-    for (int r = std::max(start, 0); r < grid_->rowCount(); ++r) {
+    const auto found = search_.next(*typed, further, grid_->rowCount(), [this](int r) {
         QString line;
         for (int c = 0; c < grid_->columnCount(); ++c) line += grid_->item(r, c)->text() + ' ';
-        line += grid_->item(r, 0)->data(Qt::UserRole).toString();
-        if (line.toUpper().contains(wanted)) {
-            lastHit_ = r;
-            grid_->setCurrentCell(r, std::max(grid_->currentColumn(), 0));
-            return;
-        }
-    }
+        return line + grid_->item(r, 0)->data(Qt::UserRole).toString();
+    });
+    if (found) grid_->setCurrentCell(*found, std::max(grid_->currentColumn(), 0));
 }
 
 void LabourWindow::toolbarsChanged() {

@@ -15,6 +15,7 @@
 #include "reports/branch/labour_consolidation.h"
 #include "reports/branch/labour_report.h"
 #include "reports/branch/prints/labour_period_print.h"
+#include "reports/branch/ui/grid_search.h"
 
 class QLabel;
 
@@ -94,8 +95,7 @@ private:
     QTableWidget* grid_;
     LabourPrintHooks print_;
     std::optional<int> copied_;
-    std::string lastSearch_;
-    int lastHit_ = -1;
+    GridSearch search_;
     QPushButton *getRep_, *addList_, *delete_, *deleteAll_, *svTotalStr_;
 };
 

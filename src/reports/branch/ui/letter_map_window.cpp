@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "reports/branch/cost_report.h"
 #include "reports/branch/prints/cost_prints.h"
 #include "reports/branch/prints/tep_prints.h"
+#include "reports/branch/ui/window_keys.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -60,7 +60,8 @@ const LetterMapWindowDecl& indicatorsWindow() {
         .grey = [](const db::Record& line) { return !text::trimBlanks(line["kod"].text()).empty(); },
         .periodPrint = printIndicatorsPeriod,
         .subordinatesPrint = printIndicatorsSubordinates,
-        .signatureGroup = 3};
+        .signatureGroup = 3,
+        .helpPage = "ugol/topic8.html"};
     return decl;
 }
 
@@ -98,7 +99,8 @@ const LetterMapWindowDecl& costWindow() {
                 return templates;
             },
         .subordinatesPrint = printCostSubordinates,
-        .signatureGroup = 1};
+        .signatureGroup = 1,
+        .helpPage = "ugol/topic6.html"};
     return decl;
 }
 
@@ -312,15 +314,20 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     cmdE->setEnabled(report_->hasPull());
     if (decl.periodPrint) {
         cmdRep = new QPushButton(QStringLiteral("Звіт"), this);
-        auto* ctrlF2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
-        ctrlF2->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(ctrlF2, &QShortcut::activated, this, &LetterMapWindow::printrep);
+        bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { printrep(); });
         connect(cmdRep, &QPushButton::clicked, this, &LetterMapWindow::printrep);
     }
     if (decl.subordinatesPrint) {
         cmdSvTotalStr = new QPushButton(QStringLiteral("СводСтр"), this);
         cmdSvTotalStr->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
         connect(cmdSvTotalStr, &QPushButton::clicked, this, &LetterMapWindow::printsvtotalstr);
+    }
+    QPushButton* excel = nullptr;
+    if (decl.excelButton) {
+        excel = new QPushButton(this);
+        excel->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        excel->setToolTip(QStringLiteral("Сводная ведомость в Excel"));
+        excel->setEnabled(false);
     }
     QStringList headers;
     for (const auto& column : decl.columns) headers << QString::fromUtf8(column.caption);
@@ -332,7 +339,7 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
     top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(report_->date())), this));
     top->addStretch();
-    for (QPushButton* b : {cmdDoSum, cmdRep, cmdAddList, cmdDel, cmdDelAll, cmdSvTotalStr, cmdE})
+    for (QPushButton* b : {cmdDoSum, cmdRep, cmdAddList, cmdDel, cmdDelAll, cmdSvTotalStr, cmdE, excel})
         if (b) top->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -359,7 +366,8 @@ std::string LetterMapWindow::keyAt(int row) const {
 void LetterMapWindow::refresh() {
     const bool editing = gridedit_;
     gridedit_ = false;
-    const auto lines = report_->gridSet();
+    lines_ = report_->gridSet();
+    const auto& lines = lines_;
     grid_->setRowCount(static_cast<int>(lines.size()));
     for (int r = 0; r < grid_->rowCount(); ++r) {
         const auto& line = lines[static_cast<std::size_t>(r)];
@@ -471,6 +479,25 @@ void LetterMapWindow::deleteAll() {
         refresh();
     }
     grid_->setFocus();
+}
+
+void LetterMapWindow::search(bool further) {
+    const auto typed =
+        askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "),
+                search_.proposal(further));
+    if (!typed) return;
+    const auto found = search_.next(*typed, further, grid_->rowCount(), [this](int r) {
+        if (decl_.searchText)
+            return QString::fromStdString(decl_.searchText(lines_[static_cast<std::size_t>(r)]));
+        QString line;
+        for (int c = 0; c < grid_->columnCount(); ++c) line += grid_->item(r, c)->text() + '|';
+        return line;
+    });
+    if (found) grid_->setCurrentCell(*found, std::max(grid_->currentColumn(), 0));
+}
+
+void LetterMapWindow::setHelp(std::function<void()> help) {
+    bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
 }
 
 void LetterMapWindow::printrep() {

@@ -16,6 +16,7 @@
 #include "reports/branch/letter_map.h"
 #include "reports/branch/prints/print_period.h"
 #include "reports/branch/prints/print_table.h"
+#include "reports/branch/ui/grid_search.h"
 
 namespace pelt::shell::menu {
 class ToolbarController;
@@ -49,7 +50,11 @@ struct LetterMapWindowDecl {
         periodPrint = {};
     std::function<std::optional<std::filesystem::path>(db::Container&, text::Date, const BranchPrintContext&)>
         subordinatesPrint = {};
-    int signatureGroup = 0;  // the org row's switches s<group>1 to s<group>4 of the report
+    int signatureGroup = 0;          // the org row's switches s<group>1 to s<group>4 of the report
+    const char* helpPage = nullptr;  // of the branch edition's help
+    bool excelButton = false;        // "Сводная ведомость в Excel", shown disabled
+    // What a search looks through in a line; the shown cells when not given.
+    std::function<std::string(const db::Record&)> searchText = {};
 };
 
 // What the prints need from outside: the period dialog's text, what they know of the organisation (its
@@ -86,6 +91,8 @@ public:
     QPushButton* cmdSvTotalStr = nullptr;
     bool l_uorg_sum() const { return l_uorg_sum_; }
     void setPrintHooks(LetterMapPrintHooks hooks) { print_ = std::move(hooks); }
+    // F1 over the window and its controls.
+    void setHelp(std::function<void()> help);
 
     void refresh();
     void evaluate();
@@ -99,12 +106,15 @@ public:
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void do_sum_uorg(int op) override;
+    void do_search() override { search(true); }
+    void do_new_search() override { search(false); }
     void do_round(int decimals) override;
     void do_div_1000() override;
     void set_null() override;
 
 private:
     void cellChanged(QTableWidgetItem* item);
+    void search(bool further);
     void toolbarsChanged();
     // Runs `step`, rebuilds the grid and keeps the current line's row number.
     void keepingLine(const std::function<void()>& step);
@@ -121,6 +131,8 @@ private:
     bool l_uorg_sum_ = false;
     QTableWidget* grid_;
     LetterMapPrintHooks print_;
+    std::vector<db::Record> lines_;
+    GridSearch search_;
 };
 
 }  // namespace pelt::reports::branch::ui

@@ -1,5 +1,6 @@
 #include "reports/branch/ui/planned_cost_window.h"
 
+#include "reports/branch/planned_cost_report.h"
 #include "reports/branch/prints/planned_cost_prints.h"
 
 namespace pelt::reports::branch::ui {
@@ -22,7 +23,10 @@ const LetterMapWindowDecl& plannedCostWindow() {
                 return std::vector{printPlannedCostPeriod(branch, period, context)};
             },
         .subordinatesPrint = printPlannedCostSubordinates,
-        .signatureGroup = 2};
+        .signatureGroup = 2,
+        .helpPage = "ugol/topic7.html",
+        .excelButton = true,
+        .searchText = plannedCostSearchText};
     return decl;
 }
 

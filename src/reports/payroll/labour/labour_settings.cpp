@@ -127,6 +127,8 @@ std::array<std::int64_t, 12> codeGroups(const std::string& text) {
     return codes;
 }
 
+int amountDecimals(int typed) { return std::clamp(typed, 0, db::Decimal::kMaxScale); }
+
 QuarterlyOptions quarterlyOptions(const std::vector<std::string>& boxes) {
     QuarterlyOptions o;
     o.category = number(boxes.at(0));
@@ -139,7 +141,7 @@ QuarterlyOptions quarterlyOptions(const std::vector<std::string>& boxes) {
     o.months = number(boxes.at(4));
     o.group = number(boxes.at(5));
     o.thousands = number(boxes.at(6));
-    o.decimals = std::min(number(boxes.at(7)), 9);
+    o.decimals = amountDecimals(number(boxes.at(7)));
     o.overtime = number(boxes.at(8));
     o.sickCodes = codeGroups(boxes.at(9));
     o.sickFirstDays = framework::imports::leadingNumber(boxes.at(10));

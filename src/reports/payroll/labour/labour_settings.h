@@ -71,6 +71,9 @@ struct QuarterlyOptions {
     std::string nn = "1";                      // txtNn
 };
 
+// The decimals of the amounts as typed, 0 to the most an amount holds.
+int amountDecimals(int typed);
+
 // The boxes' texts in the order of quarterlyDialogSection(), the number of txtNn after them when given.
 QuarterlyOptions quarterlyOptions(const std::vector<std::string>& boxes);
 // The twelve codes of a code list: code k is the number in characters 5k-4 to 5k-1 of the trimmed text.

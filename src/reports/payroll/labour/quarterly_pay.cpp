@@ -102,7 +102,7 @@ PaySums paySums(const Run& run, text::Date workingDate) {
     return s;
 }
 
-int intervalOf(const Decimal& pay, const Bounds& bounds) {
+int intervalOf(const Decimal& pay, const PredBounds& bounds) {
     for (int k = 22; k <= 34; ++k) {
         const auto b = bounds.find(k);
         if (pay <= (b == bounds.end() ? Decimal(0) : b->second)) return k - 1;
@@ -110,7 +110,7 @@ int intervalOf(const Decimal& pay, const Bounds& bounds) {
     return 34;
 }
 
-Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list, const Bounds& bounds) {
+Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list, const PredBounds& bounds) {
     // Last-month wage accruals, each distinct row once, summed per employee.
     using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, Decimal, text::Date>;
     std::set<Row> seen;

@@ -47,9 +47,11 @@ std::string rowLabel(const QuarterlyRowLabel& row, const PredBounds& bounds) {
 
 std::string boundText(const Decimal& bound) { return fmt::format("{:>10}", bound.rounded(0).toString()); }
 
-QuarterlyReport computeQuarterly(const PayrollSets& sets, const QuarterlyOptions& o, const PredBounds& bounds,
-                                 text::Date workingDate) {
+QuarterlyReport computeQuarterly(const PayrollSets& sets, const QuarterlyOptions& options,
+                                 const PredBounds& bounds, text::Date workingDate) {
     using namespace quarterly;
+    QuarterlyOptions o = options;
+    o.decimals = amountDecimals(o.decimals);
     const Run run(sets, o);
     const Headcounts heads = headcountsAtEnd(run);
     const std::vector<const Employee*> list = periodEmployees(run);
@@ -138,8 +140,8 @@ std::variant<QuarterlyReport, framework::imports::ImportStop> runQuarterly(
     QuarterlyReport report = computeQuarterly(sets, o, bounds, workingDate);
 
     db::Transaction tx(reportDb);
-    db::ensureTable(reportDb, trudTable(o.decimals));
-    db::Table trud(reportDb, trudTable(o.decimals));
+    db::ensureTable(reportDb, trudTable(amountDecimals(o.decimals)));
+    db::Table trud(reportDb, trudTable(amountDecimals(o.decimals)));
     replaceTrudRows(trud, report.rows);
     tx.commit();
     return report;

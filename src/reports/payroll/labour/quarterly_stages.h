@@ -11,6 +11,7 @@
 #include "platform/text/date.h"
 #include "reports/payroll/labour/labour_settings.h"
 #include "reports/payroll/labour/payroll_sets.h"
+#include "reports/payroll/labour/quarterly_report.h"
 
 namespace pelt::reports::payroll::labour::quarterly {
 
@@ -58,14 +59,13 @@ struct PaySums {
 };
 PaySums paySums(const Run& run, text::Date workingDate);
 
-using Bounds = std::map<int, db::Decimal>;  // num -> summe of spr_pred
 struct Intervals {
     std::array<int, 35> counts{};  // counts[21] to counts[34]
     int fullNorm = 0;
 };
 // The interval count index of the last month's pay: 21 to 34.
-int intervalOf(const db::Decimal& pay, const Bounds& bounds);
-Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list, const Bounds& bounds);
+int intervalOf(const db::Decimal& pay, const PredBounds& bounds);
+Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list, const PredBounds& bounds);
 
 // The hours of a sheet: its day values, duty, substitution and further hours, overtime when asked.
 db::Decimal sheetHours(const SheetMonth& sheet, bool overtime);

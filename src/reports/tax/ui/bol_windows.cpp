@@ -1,9 +1,13 @@
 #include "reports/tax/ui/bol_windows.h"
 
+#include "framework/base/ui/code_picker.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
+#include "reports/tax/bol_import.h"
+#include "reports/tax/ui/import_window.h"
 #include "shell/core/messages.h"
+#include "shell/startup/wait_window.h"
 
 namespace pelt::reports::tax::ui {
 namespace {
@@ -40,19 +44,24 @@ std::vector<HeadLine> headerLines(bool rouble) {
     };
 }
 
+// The causes of incapacity as the drop-down of part 2 offers them.
+const framework::PickerDecl& causePicker() {
+    static const std::vector<framework::PickerRow> rows = [] {
+        std::vector<framework::PickerRow> out;
+        for (const auto& [text, code] : kIncapacityCauses) out.push_back({text, long(code)});
+        return out;
+    }();
+    static const framework::PickerDecl picker{.name = "bol_n3", .rows = rows, .deleteClears = true};
+    return picker;
+}
+
 std::vector<framework::GridColumnDecl> part2Columns() {
     return {
         {"nstr", QStringLiteral("№"), 40},
         {"cname", QStringLiteral("П.І.Б."), 200},
         {"n1", QStringLiteral("№ страх. свід."), 100},
         {"n2", QStringLiteral("№ листка працездатності"), 120},
-        {"n3", QStringLiteral("Причина непрацездатности"), 200, true,
-         [](const db::Record& r) {
-             const auto code = r["n3"].decimal();
-             for (const auto& [text, value] : kIncapacityCauses)
-                 if (code == db::Decimal(value)) return std::string(text);
-             return code.toString(0);
-         }},
+        {"n3", QStringLiteral("Причина непрацездатности"), 200},
         {"n4", QStringLiteral("Період непрац."), 160},
         {"n5", QStringLiteral("Кількість днів, що підл. оплаті : _________________ разом"), 90},
         {"n6",
@@ -140,6 +149,7 @@ void BolWindows::buildPages() {
     grid_->setMinimumHeight(160);
     part1_->addAbove(grid_);
     part1_->addButton("Узяти Шапку з Реєстрів", [this] { takeHeader(); });
+    part1_->addButton("Узяти з Ворлен-Бухгалтерії", [this] { showImport(); });
     part1_->addButton("+", [this] { total(); })->setToolTip(QStringLiteral("Підсумувати"));
     part1_->addButton("Звіт", [this] { print(); });
     part1_->addButton("Word", [this] { word(); });
@@ -150,12 +160,19 @@ void BolWindows::buildPages() {
 
     part2_ = new SectionPage(kCaption, part2Rows_, "bol_main_id", part2Columns());
     part2_->setObjectName(QStringLiteral("Form2"));
+    part2_->grid()->setItemDelegateForColumn(
+        4, new framework::CodePickerDelegate(causePicker(), part2_->grid()));
     part2_->addButton("Добавить", [this] { addRow(); })->setToolTip(QStringLiteral("Добавить строку"));
     part2_->addButton("Удалить", [this] { deleteRow(); })->setToolTip(QStringLiteral("Удалить строку"));
+    part2_->addButton("Узяти з Ворлен-Бухгалтерії", [this] { showImport(); });
     part2_->addButton("Звіт", [this] { print(); });
     part2_->addButton("<< Назад", [this] { showOnly(part1_); });
     part2_->addButton("Закрыть", [this] { hidePage(*part2_); });
     addForm(part2_);
+    import_ = makeImportWindow(benefitImportDecl(), hooks_.vuzIni, "Узяти з Ворлен-Бухгалтерії");
+    import_->setObjectName(QStringLiteral("bol_import"));
+    import_->cmdClose->setAction([this] { importFromPayroll(); });
+    addForm(import_);
     setCurrent(std::nullopt);
 }
 
@@ -264,8 +281,38 @@ void BolWindows::runTemplates(const BenefitTemplates& templates) {
 void BolWindows::word() { runTemplates(wordTemplates(benefit_.print.valuta)); }
 void BolWindows::excel() { runTemplates(excelTemplates(benefit_.print.valuta)); }
 
+void BolWindows::showImport() {
+    if (!current_ || !import_) return;
+    showPage(*import_);
+    total();
+    redrawPart2();
+}
+
+void BolWindows::importFromPayroll() {
+    if (!current_ || !import_) return;
+    BenefitImportOutcome outcome;
+    {
+        shell::WaitScope wait;
+        const BenefitImportRun run{.vuzIni = hooks_.vuzIni, .ask = [](std::string_view question) {
+                                       return shell::messages().ask("Увага!", question);
+                                   }};
+        if (!written([&] { outcome = importBenefit(tables(), *current_, import_->values(), run); })) return;
+    }
+    if (!outcome.title.empty()) {
+        shell::messages().show(shell::MessageIcon::Exclamation, outcome.title, outcome.text);
+        return;
+    }
+    if (!outcome.settingsStored)
+        shell::messages().show(shell::MessageIcon::Exclamation, "Импорт", framework::params::kIniWriteFailed);
+    if (!outcome.changed) return;
+    hidePage(*import_);
+    total();
+    redrawPart2();
+}
+
 void BolWindows::end() {
     list_ = nullptr;
+    if (import_) import_->setEnding();
     endSet(*this);
 }
 

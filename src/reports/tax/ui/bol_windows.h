@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "framework/base/ui/vq_form_set.h"
+#include "framework/record_set/ui/settings_window.h"
 #include "platform/db/container.h"
 #include "reports/tax/bol.h"
 #include "reports/tax/bol_print.h"
@@ -46,6 +47,10 @@ public:
     void word();
     void excel();
     void showOnly(QWidget* page);
+    // The import's window, and the import it runs into the current application.
+    framework::record_set::SettingsWindow* importWindow() const { return import_; }
+    void showImport();
+    void importFromPayroll();
 
 private:
     void buildPages();
@@ -65,6 +70,7 @@ private:
     PeriodListWindow* list_ = nullptr;
     QPointer<HeadPage> part1_;
     QPointer<SectionPage> part2_;
+    QPointer<framework::record_set::SettingsWindow> import_;
     std::unique_ptr<framework::RowGridModel> model_;
     framework::vqgrid* grid_ = nullptr;
     PageShow pages_;

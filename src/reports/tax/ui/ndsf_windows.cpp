@@ -10,7 +10,7 @@
 #include "reports/tax/nds_org.h"
 #include "reports/tax/ndsf_import.h"
 #include "reports/tax/ndsf_xml.h"
-#include "reports/tax/ui/ndsf_import_window.h"
+#include "reports/tax/ui/import_window.h"
 #include "shell/core/messages.h"
 #include "shell/startup/wait_window.h"
 

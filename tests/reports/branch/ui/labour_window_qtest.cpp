@@ -10,6 +10,7 @@
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "support/recording_messages.h"
+#include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
 using namespace pelt;
@@ -20,20 +21,7 @@ namespace {
 
 constexpr text::Date kDay{2026, 3, 31};
 
-// The report window with the search box's answers scripted.
-class ScriptedLabourWindow : public ui::LabourWindow {
-public:
-    using LabourWindow::LabourWindow;
-    std::deque<std::string> answers;
-
-protected:
-    std::optional<std::string> askText(const QString&, const QString&, const QString&) override {
-        if (answers.empty()) return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
+using ScriptedLabourWindow = pelt::test::ScriptedPrompt<ui::LabourWindow>;
 
 class LabourWindowTest : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "reports/branch/ui/planned_cost_book_window.h"
 #include "reports/branch/ui/planned_cost_window.h"
 #include "support/recording_messages.h"
+#include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
 using namespace pelt;
@@ -23,6 +24,8 @@ int rowOf(QTableWidget* grid, int code) {
         if (grid->item(r, 0)->text() == QString::number(code)) return r;
     return -1;
 }
+
+using SearchingWindow = pelt::test::ScriptedPrompt<ui::LetterMapWindow>;
 
 class PlannedCostWindowTest : public QObject {
     Q_OBJECT
@@ -47,11 +50,11 @@ private slots:
         auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
         pelt::test::ScopedMessages messages;
 
-        std::unique_ptr<ui::LetterMapWindow> report;
+        std::unique_ptr<SearchingWindow> report;
         ui::OtrPreForm launcher(branchDb, *findBranchReport("zatr_plan_vuz", "zatr_plan_vuz"),
                                 "Розрахунок планової повної собівартості вугільної продукції", {2026, 1, 1},
                                 [&](text::Date date) {
-                                    report = std::make_unique<ui::LetterMapWindow>(
+                                    report = std::make_unique<SearchingWindow>(
                                         branchDb, std::make_unique<PlannedCostReport>(*branchDb, date, 0),
                                         ui::plannedCostWindow(), [&] { return subordinates; }, nullptr);
                                 });
@@ -76,6 +79,16 @@ private slots:
         QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
         QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("50.00"));
         QCOMPARE(grid->item(rowOf(grid, 12638), 4)->text(), QStringLiteral("50.00"));
+
+        // the search reads code, number, name, unit and whole values: "фабрика" is found on 94, then on
+        // the next factory row; "50" on 12638's average after 12640
+        report->answers = {"фабрика", "фабрика", "|50|"};
+        report->do_new_search();
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("94"));
+        report->do_search();
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("612"));
+        report->do_new_search();
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("12638"));
 
         // adding the subordinate: (50 + 30) / 1 row with a value
         report->do_sum_uorg(0);

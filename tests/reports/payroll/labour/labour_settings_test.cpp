@@ -63,6 +63,28 @@ TEST_F(LabourSettings, TheHidingStoresTheCodesWithoutBlanksAndTheRowTextsTrimmed
         (std::vector<std::string>{"2", "3", "1", "0", "5", "6100", "6000", "01", "1020", "1030", "0,9,"}));
 }
 
+TEST_F(LabourSettings, TheQuarterlyBoxesGiveTheirNumbersTheStartAndTheTwelveCodes) {
+    // Code k stands in characters 5k-4 to 5k-1 of the trimmed text; an empty or wordy group is 0.
+    const std::vector<std::string> boxes = {"3",    "",     "x7", "01/01/2026", "6",
+                                            "12",   "1",    "12", "1",          " 8001,8002,    ,ab12,8005 ",
+                                            "8002", "8003", "",   "7"};
+    const QuarterlyOptions o = quarterlyOptions(boxes);
+    EXPECT_EQ(o.category, 3);
+    EXPECT_EQ(o.source, 0);
+    EXPECT_EQ(o.maternity, 0);
+    EXPECT_TRUE(o.startValid);
+    EXPECT_EQ(o.start, (text::Date{2026, 1, 1}));
+    EXPECT_EQ(o.months, 6);
+    EXPECT_EQ(o.group, 12);
+    EXPECT_EQ(o.decimals, 6);  // the most decimals an amount holds
+    EXPECT_EQ(o.sickCodes, (std::array<std::int64_t, 12>{8001, 8002, 0, 0, 8005}));
+    EXPECT_EQ(o.sickFirstDays, 8002);
+    EXPECT_EQ(o.nn, "7");
+    std::vector<std::string> badStart = boxes;
+    badStart[3] = "31/02/2026";
+    EXPECT_FALSE(quarterlyOptions(badStart).startValid);
+}
+
 struct LabourBooks : ::testing::Test {
     test::TempDir dir;
     db::Container db{dir / "kazna.db", db::OpenMode::OpenOrCreate};

@@ -362,13 +362,26 @@ TEST_F(QuarterlyReportTest, TheDecimalsOfSummeAndFotStayUntilTheNextRun) {
     EXPECT_EQ(trudTable(db).fields.at(4).decimals, 3);
     EXPECT_EQ(cell("7010", "fot"), "4.700");
     EXPECT_EQ(trud().count(), 65);
+    // More decimals than an amount holds give the most it holds.
+    options.decimals = 9;
+    run();
+    EXPECT_EQ(trudTable(db).fields.at(4).decimals, 6);
+    EXPECT_EQ(cell("7010", "fot"), "4.700000");
+    options.decimals = 3;
+    run();
+    // The monthly report that follows keeps them.
+    MonthlyOptions monthly;
+    monthly.amountDecimals = 3;
+    ASSERT_TRUE(std::holds_alternative<MonthlyReport>(runMonthly(db, ini, monthly, {2026, 3, 1})));
+    EXPECT_EQ(trudTable(db).fields.at(4).decimals, 3);
+    EXPECT_EQ(trud().count(), 19);
 }
 
 TEST_F(QuarterlyReportTest, AMissingOrLockedTableOrABadStartLeavesEverythingAsItWas) {
-    run();
-    const auto before = trud().fetch();
     const auto folder = test::folderBytes(vorlen);
     const auto config = test::readBytes(ini);
+    run();
+    const auto before = trud().fetch();
     auto stopOf = [&](const QuarterlyOptions& o) {
         auto result = runQuarterly(db, ini, o, {2026, 12, 28});
         EXPECT_TRUE(std::holds_alternative<framework::imports::ImportStop>(result));

@@ -151,6 +151,7 @@ void storeStatementBounds(const std::filesystem::path& vuzIni, const PredBounds&
 std::vector<TrudRow> computeQuarterlyStatement(const PayrollSets& sets, const QuarterlyOptions& options,
                                                const PredBounds& bounds) {
     QuarterlyOptions o = options;
+    o.decimals = amountDecimals(o.decimals);
     o.mvd = true;
     const Run run(sets, o);
 

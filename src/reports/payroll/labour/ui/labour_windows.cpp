@@ -1,5 +1,6 @@
 #include "reports/payroll/labour/ui/labour_windows.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -68,6 +69,27 @@ std::vector<GridColumnDecl> quarterlyColumns() {
 }
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+// trud in the grid; in the quarterly layout amounts of summe and fot above 0 are black, the others pale.
+class TrudModel : public RowGridModel {
+public:
+    TrudModel(Held& held, std::vector<GridColumnDecl> columns, QObject* parent)
+        : RowGridModel(
+              *held.trud, std::move(columns), [&held] { return held.trud->fetch(); }, parent),
+          pale_(this->columns().size() == quarterlyColumns().size()) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const std::string& field = column(index.column()).field;
+        const db::Record* row = rowAt(index.row());
+        if (role != Qt::ForegroundRole || !pale_ || row == nullptr || row->deleted() ||
+            (field != "summe" && field != "fot"))
+            return RowGridModel::data(index, role);
+        return QBrush((*row)[field].decimal() > db::Decimal(0) ? QColor(Qt::black) : QColor(250, 243, 204));
+    }
+
+private:
+    bool pale_;
+};
 
 // The monthly dialog OPn67.
 class MonthlyDialog : public framework::vqform {
@@ -326,11 +348,8 @@ public:
         setWindowTitle(QStringLiteral("Звіт з праці"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowModality(Qt::ApplicationModal);
-        model_ = new RowGridModel(
-            *held_->trud,
-            holdsQuarterlyReport(*held_->trud) ? quarterlyColumns() : monthlyColumns("Всього бюджетні кошті"),
-            [this] { return held_->trud->fetch(); }, this);
-        grdSpr()->setModel(model_);
+        showReport(holdsQuarterlyReport(*held_->trud) ? quarterlyColumns()
+                                                      : monthlyColumns("Всього бюджетні кошті"));
         conButton()->move(-1000, -1000);
 
         const std::filesystem::path& ini = held_->hooks.vuzIni;
@@ -411,8 +430,7 @@ private:
     void showReport(std::vector<GridColumnDecl> columns) {
         auto* old = model_;
         held_->trud = std::make_unique<db::Table>(*held_->reports, trudTable(*held_->reports));
-        model_ = new RowGridModel(
-            *held_->trud, std::move(columns), [this] { return held_->trud->fetch(); }, this);
+        model_ = new TrudModel(*held_, std::move(columns), this);
         grdSpr()->setModel(model_);
         delete old;
         grdSpr()->setFocus();
@@ -437,7 +455,7 @@ private:
     }
 
     std::shared_ptr<Held> held_;
-    RowGridModel* model_;
+    RowGridModel* model_ = nullptr;
     framework::vqtextbox *kopfg_, *kodu_, *date_;
     MonthlyDialog* dialog_;
     QuarterlyDialog* quarterlyDialog_;

@@ -1,9 +1,11 @@
-// The quarterly labour report No. 62 over 2,000 employees, 300,000 accruals and 24,000 time sheets, as the
-// dialog's button runs it: fifteen tables read and checked, the report computed and trud rewritten. The
-// baseline is a lean pass written by hand over the raw record bytes of the same files (texts compared as
-// their code-page 866 bytes) for the same settings. The figures of both are compared; "ratio" is the
-// report's time over the baseline's.
+// The labour report window's computations over 2,000 employees, 300,000 accruals and 24,000 time sheets:
+// the quarterly report No. 62 as its dialog's button runs it (fifteen tables read and checked, the report
+// computed and trud rewritten) and ">>" of the monthly dialog for December (the full-time equivalents of
+// January to November into spr_koef, with the warnings). Each baseline is a lean pass written by hand over
+// the raw record bytes of the same files (texts compared as their code-page 866 bytes) for the same
+// settings. The results of both are compared; "ratio" is the computation's time over the baseline's.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <map>
@@ -18,6 +20,7 @@
 #include "framework/imports/payroll_files.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
+#include "reports/payroll/labour/earlier_months.h"
 #include "reports/payroll/labour/labour_books.h"
 #include "reports/payroll/labour/labour_tables.h"
 #include "reports/payroll/labour/quarterly_report.h"
@@ -155,6 +158,13 @@ struct Fixture : bench::PayrollFolder {
                             nak->append(r);
                         if (i % 10 == 0 && c == 0) nak->append(r);  // the same row twice
                     }
+            for (int i = 0; i < 50; ++i)  // accruals of employees in neither staff list
+                nak->append({{"kdo", whole(1 + i % 40)},
+                             {"tbn", whole(5000 + i)},
+                             {"kdnu", whole(6100)},
+                             {"smp", whole(500)},
+                             {"datar", day(2026, 1 + i % 12, 1)},
+                             {"datvz", day(2026, 1 + i % 12, 1)}});
             nak->finish();
             promzar->finish();
             bacnak->finish();
@@ -307,6 +317,29 @@ std::map<std::tuple<std::int64_t, std::int64_t, int>, Sheet> sheets(const RawTab
     return out;
 }
 
+// The row of each schedule and month.
+std::map<std::pair<std::int64_t, int>, Sheet> schedules(const RawTable& t) {
+    const auto ngraf = t.field("ngraf"), datar = t.field("datar"), clock = t.field("clock"),
+               fakt = t.field("fakt_otr");
+    std::array<RawTable::Field, 31> dayFields;
+    for (int d = 0; d < 31; ++d) dayFields[std::size_t(d)] = t.field("daty" + std::to_string(d + 1));
+    std::map<std::pair<std::int64_t, int>, Sheet> out;
+    for (std::size_t i = 0; i < t.records(); ++i) {
+        const char* r = t.record(i);
+        if (*r == '*') continue;
+        Sheet s{};
+        for (int d = 0; d < 31; ++d) s.days[std::size_t(d)] = bench::textAt(r, dayFields[std::size_t(d)]);
+        s.clock = bench::mantissaAt(r, clock);
+        s.fakt = bench::mantissaAt(r, fakt);
+        out.insert_or_assign({bench::mantissaAt(r, ngraf, 0), bench::dateAt(r, datar)}, s);
+    }
+    return out;
+}
+
+RawTable raw(const std::filesystem::path& folder, const char* alias) {
+    return RawTable(framework::imports::payrollFile(folder, alias));
+}
+
 bool names(std::string_view strotru, std::string_view row) {
     return strotru.find(row) != std::string_view::npos;
 }
@@ -319,17 +352,11 @@ std::int64_t scaled(std::int64_t cents, std::int64_t by) {
 using Figures = std::map<std::string, std::map<std::string, std::int64_t>>;  // rad -> field -> hundredths
 
 Figures byHand(const std::filesystem::path& folder, const reports::payroll::labour::PredBounds& predBounds) {
-    const RawTable stabnT(framework::imports::payrollFile(folder, "stabn")),
-        backupT(framework::imports::payrollFile(folder, "backup")),
-        sotdT(framework::imports::payrollFile(folder, "sotd")),
-        snuT(framework::imports::payrollFile(folder, "snu")),
-        nakT(framework::imports::payrollFile(folder, "nak")),
-        promzarT(framework::imports::payrollFile(folder, "promzar")),
-        bacnakT(framework::imports::payrollFile(folder, "bacnak")),
-        spnuT(framework::imports::payrollFile(folder, "spnu")),
-        tabelT(framework::imports::payrollFile(folder, "tabel")),
-        atabelT(framework::imports::payrollFile(folder, "atabel")),
-        grafT(framework::imports::payrollFile(folder, "graf"));
+    const RawTable stabnT = raw(folder, "stabn"), backupT = raw(folder, "backup"),
+                   sotdT = raw(folder, "sotd"), snuT = raw(folder, "snu"), nakT = raw(folder, "nak"),
+                   promzarT = raw(folder, "promzar"), bacnakT = raw(folder, "bacnak"),
+                   spnuT = raw(folder, "spnu"), tabelT = raw(folder, "tabel"),
+                   atabelT = raw(folder, "atabel"), grafT = raw(folder, "graf");
     const std::vector<Person> stabn = people(stabnT), backup = people(backupT);
     std::map<std::int64_t, std::string_view> departments;  // kdo -> name
     {
@@ -360,21 +387,7 @@ Figures byHand(const std::filesystem::path& folder, const reports::payroll::labo
     const std::vector<Pay> nak = payRows(nakT), promzar = payRows(promzarT), bacnak = payRows(bacnakT);
     const int promzarMonth = promzar.empty() ? 0 : promzar.front().datvz;
     const auto tabel = sheets(tabelT, false), atabel = sheets(atabelT, true);
-    std::map<std::pair<std::int64_t, int>, Sheet> graf;
-    {
-        const auto ngraf = grafT.field("ngraf"), datar = grafT.field("datar");
-        std::array<RawTable::Field, 31> dayFields;
-        for (int d = 0; d < 31; ++d) dayFields[std::size_t(d)] = grafT.field("daty" + std::to_string(d + 1));
-        for (std::size_t i = 0; i < grafT.records(); ++i) {
-            const char* r = grafT.record(i);
-            if (*r == '*') continue;
-            Sheet s{};
-            for (int d = 0; d < 31; ++d) s.days[std::size_t(d)] = bench::textAt(r, dayFields[std::size_t(d)]);
-            s.clock = bench::mantissaAt(r, grafT.field("clock"));
-            s.fakt = bench::mantissaAt(r, grafT.field("fakt_otr"));
-            graf.insert_or_assign({bench::mantissaAt(r, ngraf, 0), bench::dateAt(r, datar)}, s);
-        }
-    }
+    const auto graf = schedules(grafT);
     std::map<Key, const Person*> onStaff, archived;
     for (const Person& p : stabn) onStaff.emplace(Key{p.kdo, p.tbn}, &p);
     for (const Person& p : backup)
@@ -643,6 +656,119 @@ void BM_QuarterlyReportAgainstRawPass(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kEmployees + kArchived));
 }
 BENCHMARK(BM_QuarterlyReportAgainstRawPass)->Apply(pelt::bench::manualMilliseconds);
+
+// ">>" for December by hand: per employee and month of January to November the sheet (current, else
+// archived), its hours against the schedule's, and the employees whose accruals find no staff record.
+struct Earlier {
+    std::array<std::int64_t, 12> all{}, staff{};  // millionths
+    std::vector<std::string> warnings;
+};
+
+Earlier earlierByHand(const std::filesystem::path& folder) {
+    const RawTable stabnT = raw(folder, "stabn"), backupT = raw(folder, "backup"),
+                   sotdT = raw(folder, "sotd"), snuT = raw(folder, "snu"), nakT = raw(folder, "nak"),
+                   promzarT = raw(folder, "promzar"), bacnakT = raw(folder, "bacnak"),
+                   tabelT = raw(folder, "tabel"), atabelT = raw(folder, "atabel"),
+                   grafT = raw(folder, "graf");
+    const std::vector<Person> stabn = people(stabnT), backup = people(backupT);
+    std::set<std::int64_t> departments;
+    for (std::size_t i = 0; i < sotdT.records(); ++i)
+        if (*sotdT.record(i) != '*')
+            departments.insert(bench::mantissaAt(sotdT.record(i), sotdT.field("kdo"), 0));
+    std::set<std::int64_t> codes;
+    for (std::size_t i = 0; i < snuT.records(); ++i)
+        if (*snuT.record(i) != '*') codes.insert(bench::mantissaAt(snuT.record(i), snuT.field("kdnu"), 0));
+    const auto tabel = sheets(tabelT, false), atabel = sheets(atabelT, true);
+    const auto graf = schedules(grafT);
+    std::set<Key> onStaff;
+    for (const Person& p : stabn) onStaff.insert({p.kdo, p.tbn});
+    std::vector<const Person*> employees;
+    for (const Person& p : stabn) employees.push_back(&p);
+    for (const Person& p : backup)
+        if (!onStaff.contains({p.kdo, p.tbn})) employees.push_back(&p);
+    auto away = [](std::string_view v) {
+        return v.starts_with("\x8E") || v.starts_with("\x93") || v.starts_with("\x8A");
+    };
+    Earlier out;
+    for (int m = 1; m <= 11; ++m) {
+        const int month = 20260001 + 100 * m;
+        const int days =
+            std::chrono::year_month_day_last(std::chrono::year(2026),
+                                             std::chrono::month_day_last(std::chrono::month(unsigned(m))))
+                .day()
+                .
+                operator unsigned();
+        for (const Person* p : employees) {
+            if (!departments.contains(p->kdo)) continue;
+            auto s = tabel.find({p->kdo, p->tbn, month});
+            if (s == tabel.end()) s = atabel.find({p->kdo, p->tbn, month});
+            if (s == atabel.end()) continue;
+            const auto g = graf.find({p->ngraf, month});
+            if (g == graf.end() || g->second.clock <= 0) continue;
+            std::int64_t h = s->second.fixed;
+            for (int d = 0; d < days; ++d) {
+                const std::string_view v = s->second.days[std::size_t(d)];
+                h += dayHours(away(v) ? g->second.days[std::size_t(d)] : v);
+            }
+            const std::int64_t percent = p->pfuf != 0 ? p->pfuf : p->procent;
+            const std::int64_t num = percent == 0 ? h * 1'000'000 : h * percent * 100;
+            const std::int64_t share = (num + g->second.clock / 2) / g->second.clock;
+            out.all[std::size_t(m)] += share;
+            if (p->vidr == 0) out.staff[std::size_t(m)] += share;
+        }
+    }
+    std::set<Key> known, warned;
+    for (const Person* p : employees) known.insert({p->kdo, p->tbn});
+    const int promzarMonth = [&] {
+        const std::vector<Pay> rows = payRows(promzarT);
+        return rows.empty() ? 0 : rows.front().datvz;
+    }();
+    for (const auto* table : {&nakT, &promzarT, &bacnakT}) {
+        for (const Pay& a : payRows(*table)) {
+            const int when = std::max(a.datar, a.datvz);
+            if (!codes.contains(a.kdnu) || (table == &nakT && a.datvz == promzarMonth)) continue;
+            if (when < 20260101 || when > 20261101 || known.contains({a.kdo, a.tbn})) continue;
+            if (!warned.insert({a.kdo, a.tbn}).second) continue;
+            out.warnings.push_back(
+                fmt::format("Вiдсутнiй в {}: код вiдд. - {:>6}, таб. № - {:>6}",
+                            table == &bacnakT ? "архiвi звiльнених" : "довiднику працiвникiв", a.kdo, a.tbn));
+        }
+    }
+    return out;
+}
+
+void BM_EarlierMonthsAgainstRawPass(benchmark::State& state) {
+    Fixture fixture;
+    reports::payroll::labour::MonthlyOptions options;
+    options.headcountDecimals = 2;
+    reports::payroll::labour::EarlierMonths67 result;
+    Earlier expected;
+    db::ensureTable(fixture.reports, reports::payroll::labour::sprKoefTable());
+    db::Table koef(fixture.reports, reports::payroll::labour::sprKoefTable());
+    reports::payroll::labour::ensureKoefGroup(koef, 0);
+    bench::timeAgainstBaseline(
+        state, [] {},
+        [&] {
+            auto run = reports::payroll::labour::runEarlierMonths(fixture.reports, fixture.ini, options,
+                                                                  {2026, 12, 1});
+            if (auto* stop = std::get_if<framework::imports::ImportStop>(&run))
+                state.SkipWithError(stop->text.c_str());
+            else
+                result = std::get<reports::payroll::labour::EarlierMonths67>(run);
+        },
+        [&] { expected = earlierByHand(fixture.folder); });
+    if (result.warnings != expected.warnings) return state.SkipWithError("the warnings differ");
+    for (const auto& m : result.months) {
+        const std::size_t i = std::size_t(m.month);
+        if (m.all.rescaled(2).mantissa() != scaled(expected.all[i], 10'000) ||
+            m.staff.rescaled(2).mantissa() != scaled(expected.staff[i], 10'000))
+            return state.SkipWithError(("the headcounts of month " + std::to_string(m.month) + " differ: " +
+                                        m.all.toString() + " against " + std::to_string(expected.all[i]))
+                                           .c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * (kEmployees + kArchived));
+}
+BENCHMARK(BM_EarlierMonthsAgainstRawPass)->Apply(pelt::bench::manualMilliseconds);
 
 }  // namespace
 
