@@ -61,6 +61,7 @@ struct Part {
     std::vector<std::size_t> columns;        // record index of each column's field
     std::vector<Target> targets;             // per column
     std::vector<std::size_t> formulaFields;  // record index of each formula slot's text
+    std::vector<std::size_t> slotColumns;    // the column each formula slot computes
     std::vector<Row> rows;                   // in pass order
 };
 
@@ -110,7 +111,7 @@ public:
 
 private:
     void preparePart(const PartBinder& binder, std::vector<db::Record>& records) {
-        Part part{&binder, {}, {}, {}, {}};
+        Part part{&binder, {}, {}, {}, {}, {}};
         const db::TableDecl& decl = binder.table->decl();
         if (!records.empty()) {
             const db::Layout& layout = records.front().layout();
@@ -118,8 +119,10 @@ private:
                 part.columns.push_back(layout.at(c.field));
                 part.targets.push_back(targetOf(decl.find(c.field), part.columns.back()));
             }
-            for (const FormulaSlot& slot : binder.formulas)
+            for (const FormulaSlot& slot : binder.formulas) {
                 part.formulaFields.push_back(layout.at(slot.formulaField));
+                part.slotColumns.push_back(findColumn(binder, slot.prefix));
+            }
             const std::size_t rowIndex = layout.at(binder.rowField);
             part.rows.reserve(records.size());
             for (db::Record& r : records)
@@ -145,11 +148,20 @@ private:
         return it->second;
     }
 
-    std::size_t columnOf(const Part& part, const std::string& prefix) const {
-        for (std::size_t c = 0; c < part.binder->columns.size(); ++c)
-            if (part.binder->columns[c].prefix == prefix) return c;
-        throw std::invalid_argument("formula run: part " + part.binder->name + " has no column for " +
-                                    prefix);
+    static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+
+    static std::size_t findColumn(const PartBinder& binder, const std::string& prefix) {
+        for (std::size_t c = 0; c < binder.columns.size(); ++c)
+            if (binder.columns[c].prefix == prefix) return c;
+        return kNoColumn;
+    }
+
+    static std::size_t columnOf(const Part& part, const std::string& prefix) {
+        const std::size_t column = findColumn(*part.binder, prefix);
+        if (column == kNoColumn)
+            throw std::invalid_argument("formula run: part " + part.binder->name + " has no column for " +
+                                        prefix);
+        return column;
     }
 
     static const std::string& readAs(const FormulaSlot& slot, const std::string& prefix) {
@@ -164,7 +176,8 @@ private:
             const FormulaSlot& slot = part.binder->formulas[s];
             const std::string_view text = trimmed(row.record->at(part.formulaFields[s]).text());
             if (text.empty()) continue;
-            const std::size_t column = columnOf(part, slot.prefix);
+            const std::size_t column =
+                part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
             const auto [key, p] = parsed_.of(text);
             std::string error = p->error;
             const auto firstSlot = static_cast<std::int32_t>(slots_.size());

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "framework/base/search_text.h"
 #include "framework/base/ui/qt_text.h"
+#include "platform/db/machine_order.h"
+#include "platform/text/trim.h"
 
 namespace pelt::framework::report::ui {
 
@@ -110,6 +113,38 @@ std::string ColumnSetView::activeField() const {
     const int column = grids_[p]->currentIndex().column();
     if (column < static_cast<int>(pages_.decl().leading.size())) return {};
     return models_[p]->column(column).field;
+}
+
+std::optional<int> ColumnSetView::match(std::string_view key, std::optional<int> after) const {
+    const int page = currentIndex();
+    if (page < 0) return std::nullopt;
+    const auto& model = *models_[static_cast<std::size_t>(page)];
+    const auto description = gen_search_str(pages_.snapshotDecl(page));
+    for (int r = after ? *after + 1 : 0; r < model.rowCount(); ++r)
+        if (rowSearchText(description, *model.rowAt(r)).find(key) != std::string::npos) return r;
+    return std::nullopt;
+}
+
+void ColumnSetView::showRow(int row) {
+    auto& grid = *grids_[static_cast<std::size_t>(currentIndex())];
+    grid.setCurrentIndex(grid.model()->index(row, std::max(grid.currentIndex().column(), 0)));
+}
+
+void ColumnSetView::searchNext(std::string_view entered) {
+    const std::string_view trimmed = text::trimBlanks(entered);
+    if (trimmed.empty()) return;
+    const bool goesOn = trimmed == lastText_ && lastFound_;
+    if (const auto found = match(db::keyText(trimmed), goesOn ? lastFound_ : std::nullopt)) {
+        lastFound_ = found;
+        showRow(*found);
+    }
+    lastText_ = std::string(trimmed);
+}
+
+void ColumnSetView::searchFromStart(std::string_view entered) {
+    const std::string_view trimmed = text::trimBlanks(entered);
+    if (trimmed.empty()) return;
+    if (const auto found = match(db::keyText(trimmed), std::nullopt)) showRow(*found);
 }
 
 void ColumnSetView::setCaption(int page, const std::string& field, const QString& caption) {

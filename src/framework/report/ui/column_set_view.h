@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/base/ui/frozen_table_view.h"
@@ -34,6 +35,13 @@ public:
     void orderBy(int page, const std::string& field, const std::optional<db::Value>& value);
     // The field of the active page's current column; empty for a leading column or none.
     std::string activeField() const;
+    // The search of the active page's rows, by the text of every character, date and number field of its
+    // snapshot: "Пошук далі..." goes on after the row found last when the text is the same, and the row
+    // found becomes current; "Пошук з початку документу" starts at the first row and leaves the state of the
+    // other alone. An empty text does nothing; nothing found leaves the current row.
+    void searchNext(std::string_view entered);
+    void searchFromStart(std::string_view entered);
+    const std::string& lastSearch() const { return lastText_; }
     // A page's caption changes (the text of one column's header).
     void setCaption(int page, const std::string& field, const QString& caption);
 
@@ -43,7 +51,12 @@ signals:
     void editRefused(const QString& message);
 
 private:
+    std::optional<int> match(std::string_view key, std::optional<int> after) const;
+    void showRow(int row);
+
     ColumnSetPages& pages_;
+    std::string lastText_;
+    std::optional<int> lastFound_;
     std::vector<FrozenTableView*> grids_;
     std::vector<RowGridModel*> models_;
     std::vector<std::string> order_;  // per page, empty: the book's

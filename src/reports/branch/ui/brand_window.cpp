@@ -21,8 +21,10 @@ namespace {
 using B = shell::menu::ToolbarButton;
 namespace report = framework::report;
 
-constexpr std::array<B, 5> kAlways = {B::cmdRound, B::cmdDiv1000, B::cmdSetNull, B::cmdCopyColBuf,
-                                      B::cmdSumAll};
+constexpr std::array<B, 7> kAlways = {B::cmdRound,  B::cmdDiv1000, B::cmdSetNull, B::cmdCopyColBuf,
+                                      B::cmdSumAll, B::cmdSearch,  B::cmdFindBeg};
+const QString kSearchTitle = QStringLiteral("Поиск");
+const QString kSearchPrompt = QStringLiteral("Введите подстроку, которую нужно найти: ");
 constexpr std::string_view kDone = "Підсумовування завершено!";
 
 int monthAfter(text::Date date) {
@@ -153,16 +155,21 @@ void BrandWindow::command(const std::function<void()>& step) {
 
 void BrandWindow::evaluate() {
     view_->commitPending();
+    totalled([this] { return std::optional(report_.evaluate()); });
+}
+
+void BrandWindow::totalled(const std::function<std::optional<framework::formula::RunResult>()>& run) {
     std::vector<std::optional<db::Value>> current;
     for (int p = 0; p < view_->count(); ++p) {
         const db::Record* row = view_->currentRow(p);
         current.push_back(row ? std::optional((*row)["nstr"]) : std::nullopt);
     }
-    const auto result = report_.evaluate();
+    const auto result = run();
+    if (!result) return;
     view_->refreshAll();
     for (int p = 0; p < view_->count(); ++p) view_->orderBy(p, "nstr", current[static_cast<std::size_t>(p)]);
-    if (!result.failures.empty())
-        shell::messages().show(shell::MessageIcon::Stop, "Увага!", result.message());
+    if (!result->failures.empty())
+        shell::messages().show(shell::MessageIcon::Stop, "Увага!", result->message());
     shell::messages().show(shell::MessageIcon::Information, "Увага!", kDone);
     view_->grid(view_->currentIndex()).setFocus();
 }
@@ -205,17 +212,12 @@ void BrandWindow::do_sum_uorg(int op) {
     if (report_.noRows()) addList();
     if (report_.noRows()) return evaluate();
     try {
-        const auto result =
-            report_.sumSubordinates(subordinates_ ? subordinates_() : OrgList::result_type{}, op);
-        if (!result) return;
-        if (!result->failures.empty())
-            shell::messages().show(shell::MessageIcon::Stop, "Увага!", result->message());
+        totalled([&] {
+            return report_.sumSubordinates(subordinates_ ? subordinates_() : OrgList::result_type{}, op);
+        });
     } catch (const framework::consolidation::ConsolidationError& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
-        return;
     }
-    view_->refreshAll();
-    shell::messages().show(shell::MessageIcon::Information, "Увага!", kDone);
 }
 
 void BrandWindow::do_round(int decimals) {
@@ -228,6 +230,19 @@ void BrandWindow::do_div_1000() {
 
 void BrandWindow::set_null() {
     command([this] { report_.setNull(); });
+}
+
+void BrandWindow::do_search() {
+    view_->commitPending();
+    if (const auto text = askText(kSearchTitle, kSearchPrompt, QString::fromStdString(view_->lastSearch())))
+        view_->searchNext(*text);
+    view_->grid(view_->currentIndex()).setFocus();
+}
+
+void BrandWindow::do_new_search() {
+    view_->commitPending();
+    if (const auto text = askText(kSearchTitle, kSearchPrompt, {})) view_->searchFromStart(*text);
+    view_->grid(view_->currentIndex()).setFocus();
 }
 
 void BrandWindow::DoCopyColBuf() {

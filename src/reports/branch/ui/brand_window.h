@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/base/ui/vq_form.h"
@@ -57,10 +58,15 @@ public:
     void do_round(int decimals) override;
     void do_div_1000() override;
     void set_null() override;
+    void do_search() override;
+    void do_new_search() override;
     void DoCopyColBuf() override;
     void DoCopyColTo() override;
 
 private:
+    // Runs a totalling (nullopt: it did nothing), rebuilds the pages ordered by row number with their
+    // current rows kept, and says what failed and that it is done.
+    void totalled(const std::function<std::optional<framework::formula::RunResult>()>& run);
     // Stores the open edit, runs `step` and rebuilds every page.
     void command(const std::function<void()>& step);
     void toolbarsChanged();

@@ -3,6 +3,8 @@
 // a cell typed on page 3, the formulas run, the window closed with what was stored kept.
 #include <QLineEdit>
 #include <QtTest>
+#include <optional>
+#include <tuple>
 
 #include "../branch_fixture.h"
 #include "reports/branch/ui/brand_book_windows.h"
@@ -23,6 +25,18 @@ db::Record storedRow(db::Container& db, const char* brand) {
         .fetch({.where = "marka_spr = :b", .params = {{"b", brand}}})
         .at(0);
 }
+
+// The window with the search's question answered by the test.
+class AnsweredBrandWindow : public ui::BrandWindow {
+public:
+    using BrandWindow::BrandWindow;
+    std::string answer;
+
+protected:
+    std::optional<std::string> askText(const QString&, const QString&, const QString&) override {
+        return answer;
+    }
+};
 
 class BrandWindowsTest : public QObject {
     Q_OBJECT
@@ -146,6 +160,76 @@ private slots:
         QCOMPARE(row["g_f_obsyag"].decimal(), db::Decimal(50));
         QCOMPARE(row["g_p_v1"].decimal(), db::Decimal(10));
         QCOMPARE(row["g_p_v2"].decimal(), db::Decimal(125));
+    }
+
+    void commandsOnThePageShown() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        for (const auto& [key, nstr, plan, name] :
+             {std::tuple{"B1", 1, 20, "Концентрат"}, {"B2", 2, 10, "Шлам"}, {"B3", 3, 30, "Відсів"}})
+            db::Table::stored(org->db(), "marka_spr")
+                .insert(db::FieldValues{{"pkey", key},
+                                        {"nstr", db::Decimal(nstr)},
+                                        {"nstr_plan", db::Decimal(plan)},
+                                        {"cname", name}});
+        for (const char* key : {"B1", "B2", "B3"})
+            db::Table::stored(org->db(), "marka_vuz")
+                .insert(db::FieldValues{{"marka_spr", key},
+                                        {"datvz", fixture::day("2009-03-31")},
+                                        {"is_sum", true},
+                                        {"g_p_obsyag", db::Decimal(key[1] - '0')}});
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+        AnsweredBrandWindow report(branchDb, {2009, 3, 31}, nullptr, nullptr);
+        auto& pages = report.pages();
+        QVERIFY(report.l_uorg_sum());
+        // rows by print position: Шлам, Концентрат, Відсів
+        QCOMPARE(pages.model(2).data(pages.model(2).index(0, 1)).toString(), QStringLiteral("Шлам"));
+
+        // the column buffer takes a value column, not the name; pasting onto the name is refused
+        pages.setCurrentIndex(2);
+        pages.grid(2).setCurrentIndex(pages.model(2).index(0, 1));
+        report.DoCopyColBuf();
+        QVERIFY(report.c_f_buf_name().empty());
+        pages.grid(2).setCurrentIndex(pages.model(2).index(0, 2));
+        report.DoCopyColBuf();
+        QCOMPARE(report.c_f_buf_name(), std::string("marka_vuz.g_p_obsyag"));
+        pages.grid(2).setCurrentIndex(pages.model(2).index(0, 1));
+        report.DoCopyColTo();
+        QCOMPARE(messages->shown.back().text,
+                 std::string("Невозможно скопировать колонку. Несовпадение типов."));
+        pages.grid(2).setCurrentIndex(pages.model(2).index(0, 4));
+        report.DoCopyColTo();
+        QCOMPARE(storedRow(org->db(), "B3")["g_f_obsyag"].decimal(), db::Decimal(3));
+        QCOMPARE(pages.model(2).rowAt(2)->operator[]("g_f_obsyag").decimal(), db::Decimal(3));
+
+        // the search finds on the page shown, goes on with the same text, starts over with another
+        report.answer = "ш";
+        report.do_search();
+        QCOMPARE(pages.grid(2).currentIndex().row(), 0);
+        report.answer = "в";
+        report.do_search();
+        QCOMPARE(pages.grid(2).currentIndex().row(), 2);
+        report.answer = "нцен";
+        report.do_new_search();
+        QCOMPARE(pages.grid(2).currentIndex().row(), 1);
+
+        // deleting one row takes the row current on the page shown
+        pages.grid(0).setCurrentIndex(pages.model(0).index(0, 2));
+        pages.grid(2).setCurrentIndex(pages.model(2).index(1, 2));
+        messages->answers = {true};
+        report.cmdDel->click();
+        QCOMPARE(pages.model(0).rowCount(), 2);
+        QCOMPARE(db::Table::stored(org->db(), "marka_vuz").count({.where = "marka_spr = 'B1'"}), 0);
+        // deleting all: No keeps the rows and the summed state, Yes clears both
+        messages->answers = {false};
+        report.cmdDelAll->click();
+        QCOMPARE(pages.model(0).rowCount(), 2);
+        QVERIFY(report.l_uorg_sum());
+        messages->answers = {true};
+        report.cmdDelAll->click();
+        QCOMPARE(pages.model(0).rowCount(), 0);
+        QVERIFY(!report.l_uorg_sum());
     }
 };
 
