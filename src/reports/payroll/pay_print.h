@@ -13,7 +13,7 @@
 
 namespace pelt::reports::payroll {
 
-inline constexpr const char* kNoData = "Нет данных";
+inline constexpr const char* kNoSubordinateData = "Нет данных";
 
 // The layout of the report print; `separated` is MY_SEPARAT = 1.
 std::string reportLayout(const PayDeclaration& decl, bool separated);

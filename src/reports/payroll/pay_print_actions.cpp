@@ -80,7 +80,7 @@ void printSubordinates(PayReport& report, const PrintDialogs& dialogs,
         return;
     }
     if (subordinates.empty()) {
-        shell::messages().show(shell::MessageIcon::Information, "", kNoData);
+        shell::messages().show(shell::MessageIcon::Information, "", kNoSubordinateData);
         return;
     }
     show(consolidatedPrintJob(f.declaration(), subordinates, f.identity(), typeName(report),

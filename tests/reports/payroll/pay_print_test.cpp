@@ -155,7 +155,7 @@ TEST_F(PayPrints, WithoutSubordinatesTheConsolidatedListSaysSoAndPrintsNothing) 
     printSubordinates(*report, capture(), print::programRepFolder());
     EXPECT_TRUE(printed.empty());
     ASSERT_EQ(messages->shown.size(), 1u);
-    EXPECT_EQ(messages->shown[0].text, kNoData);
+    EXPECT_EQ(messages->shown[0].text, kNoSubordinateData);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace pelt::reports::branch {
 
-inline constexpr std::string_view kNoData = "Немає даних";
+inline constexpr std::string_view kNoSubordinateData = "Немає даних";
 
 // nullopt without a subordinate. `subordinates` in the order of their iord; the list takes them from the
 // last. Throws ConsolidationError for a subordinate that cannot be read.

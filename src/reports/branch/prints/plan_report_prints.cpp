@@ -165,7 +165,7 @@ std::vector<std::filesystem::path> printPlanBySubordinate(
     const std::filesystem::path& ownFile, const std::filesystem::path& sab,
     const EmptyRowsQuestion& printEmpty) {
     if (subordinates.empty()) {
-        shell::messages().show(shell::MessageIcon::Information, "", kNoData);
+        shell::messages().show(shell::MessageIcon::Information, "", kNoSubordinateData);
         return {};
     }
     auto rows = planSubordinateRows(subordinates, date, ownFile);

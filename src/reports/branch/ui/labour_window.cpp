@@ -193,7 +193,7 @@ void LabourWindow::printsvtotalstr() {
     try {
         const auto job = labourListJob(print_.byIord(), report_.date(), branch_->path());
         if (!job) {
-            shell::messages().show(shell::MessageIcon::Information, "", kNoData);
+            shell::messages().show(shell::MessageIcon::Information, "", kNoSubordinateData);
             return;
         }
         print_.preview(*job);
