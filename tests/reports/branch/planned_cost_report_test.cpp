@@ -158,7 +158,8 @@ TEST_F(PlannedCostTest, RowsFromTheBookAndTheFactoryBlocks) {
     };
     for (const auto& [nstr, name, unit, heading] : shown) {
         SCOPED_TRACE(nstr);
-        const auto line = std::ranges::find_if(lines, [&](const auto& l) { return l.nstr == nstr; });
+        const auto line =
+            std::ranges::find_if(lines, [code = nstr](const auto& l) { return l.nstr == code; });
         ASSERT_NE(line, lines.end());
         EXPECT_EQ(line->cname, name);
         EXPECT_EQ(line->edizm, unit);

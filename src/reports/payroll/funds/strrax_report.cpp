@@ -206,8 +206,8 @@ PartDecl partOne() {
         for (int rate = 0; rate < 3; ++rate)
             gridRow(
                 b, kWithheld, kTwoRates, kWithheldRows[rate + 1], second,
-                [&](int column) {
-                    return "Vqtextbox" + std::to_string((second ? 18 : 0) + column * 3 + rate + 1);
+                [first = second ? 18 : 0, rate](int column) {
+                    return "Vqtextbox" + std::to_string(first + column * 3 + rate + 1);
                 },
                 kWide);
     }
