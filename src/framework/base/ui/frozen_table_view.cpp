@@ -58,6 +58,8 @@ void commitOpen(QTableView& view) {
 
 FrozenTableView::FrozenTableView(QWidget* parent) : QTableView(parent) {}
 
+FrozenTableView::~FrozenTableView() { delete frozen_; }
+
 void FrozenTableView::setFrozenColumns(int count) {
     delete frozen_;
     count_ = count;

@@ -12,6 +12,9 @@ class FrozenTableView : public QTableView {
     Q_OBJECT
 public:
     explicit FrozenTableView(QWidget* parent = nullptr);
+    // The frozen view goes first, and with it the connections that would call back into this view while
+    // its headers are taken down.
+    ~FrozenTableView() override;
 
     // Freezes the first `count` columns, with the model, the delegates and the edit triggers set now;
     // 0 frees them.
