@@ -174,27 +174,4 @@ bool BrandReport::hasLine(std::string_view brandKey) const {
     return report_.count(query) > 0;
 }
 
-void BrandReport::round(int decimals) {
-    changeValues(brandValueFields(), [decimals](const db::Decimal& v) { return v.rounded(decimals); });
-}
-
-void BrandReport::divideBy1000() { changeValues(brandValueFields(), perThousandth); }
-
-void BrandReport::setNull() {
-    changeValues(brandValueFields(), [](const db::Decimal&) { return db::Decimal(); });
-}
-
-bool BrandReport::copyColumn(std::string_view from, std::string_view to) {
-    const auto fields = brandValueFields();
-    const auto known = [&](std::string_view f) {
-        return std::find(fields.begin(), fields.end(), f) != fields.end();
-    };
-    if (!known(from) || !known(to)) return false;
-    db::Transaction transaction(branch_);
-    for (const auto& row : report_.fetch(rowsOfDate(date_)))
-        report_.update(row.recno(), {{std::string(to), row[from]}});
-    transaction.commit();
-    return true;
-}
-
 }  // namespace pelt::reports::branch

@@ -60,15 +60,6 @@ public:
     bool hasLine(std::string_view brandKey) const;
 
     framework::formula::RunResult evaluate() override;
-    // Every value of the date to `decimals` places, half away from zero (-1 stays).
-    void round(int decimals) override;
-    // Every value of the date divided by 1000 to two decimals, -1 included.
-    void divideBy1000() override;
-    // Every value of the date 0, -1 included.
-    void setNull() override;
-    // Field `from` copied into field `to` in every row of the date, in one transaction; false, nothing
-    // copied, when either is no value field.
-    bool copyColumn(std::string_view from, std::string_view to);
 
 protected:
     // The quality step: in the quality rows ash, sulphur and moisture weighted by the volume of their

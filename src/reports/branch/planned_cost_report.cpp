@@ -230,11 +230,6 @@ std::optional<framework::formula::RunResult> PlannedCostReport::sumSubordinates(
     return framework::formula::RunResult{};
 }
 
-void PlannedCostReport::round(int decimals) {
-    changeValues(computedValues(kPlannedCostColumns),
-                 [decimals](const db::Decimal& v) { return v.rounded(decimals); });
-}
-
 void PlannedCostReport::divideBy1000() {
     changeValues(computedValues(kPlannedCostColumns),
                  [](const db::Decimal& v) { return db::Decimal::divide(v, db::Decimal(1000), 3); });

@@ -54,7 +54,7 @@ public:
     std::optional<framework::formula::RunResult> sumSubordinates(
         const std::vector<framework::consolidation::OrgLink>& subordinates, int op) override;
 
-    void round(int decimals) override;
+    // To three decimals.
     void divideBy1000() override;
     // The three values of the lines shown set to 0.
     void setNull() override;
