@@ -57,13 +57,13 @@ std::vector<std::string> warnings(const PayrollSets& sets, const std::vector<Emp
     for (const Employee& e : employees) known.insert(e.key());
     std::set<EmployeeKey> warned;
     std::vector<std::string> out;
-    for (const Accrual& a : sets.accruals) {
-        if (a.effective < from || a.effective > to || (o.source != 0 && a.stat != o.source)) continue;
-        if (known.contains({a.kdo, a.tbn}) || !warned.insert({a.kdo, a.tbn}).second) continue;
+    sets.eachAccrual([&](const Accrual& a) {
+        if (a.effective < from || a.effective > to || (o.source != 0 && a.stat != o.source)) return;
+        if (known.contains({a.kdo, a.tbn}) || !warned.insert({a.kdo, a.tbn}).second) return;
         out.push_back(fmt::format(
             "Вiдсутнiй в {}: код вiдд. - {:>6}, таб. № - {:>6}",
             a.source == AccrualSource::Dismissed ? kExpectedInArchive : kExpectedOnStaff, a.kdo, a.tbn));
-    }
+    });
     return out;
 }
 
@@ -80,10 +80,14 @@ EarlierMonths67 computeEarlierMonths(const PayrollSets& sets, const MonthlyOptio
 
 std::variant<EarlierMonths67, framework::imports::ImportStop> runEarlierMonths(
     db::Container& reportDb, const std::filesystem::path& vuzIni, const MonthlyOptions& o, text::Date d) {
-    auto read = framework::imports::readPayrollTables(kMonthlyTables, vuzIni);
+    // The sheets of the year up to the month before; of the accruals only whom they were booked for.
+    const ReadScope scope =
+        d.isValid() && d.month > 1
+            ? ReadScope{{d.year, 1, 1}, text::lastDayOfMonth({d.year, d.month - 1, 1}), false}
+            : ReadScope{};
+    auto read = readPayrollSets(kMonthlyTables, vuzIni, scope);
     if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
-    EarlierMonths67 result =
-        computeEarlierMonths(readPayrollSets(std::get<framework::imports::PayrollTables>(read)), o, d);
+    EarlierMonths67 result = computeEarlierMonths(std::get<PayrollSets>(read), o, d);
     db::ensureTable(reportDb, sprKoefTable());
     db::Table koef(reportDb, sprKoefTable());
     db::Transaction tx(reportDb);
