@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "framework/imports/outside_table.h"
 #include "platform/dbf/dbf_error.h"
@@ -11,6 +12,13 @@ namespace {
 
 using framework::imports::DbfColumns;
 using framework::imports::trim;
+
+struct EmployeeKeyHash {
+    std::size_t operator()(const EmployeeKey& k) const {
+        return std::hash<std::int64_t>{}(k.first * 1'000'003 + k.second);
+    }
+};
+using EmployeeKeys = std::unordered_set<EmployeeKey, EmployeeKeyHash>;
 
 bool allDigits(std::string_view bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -37,14 +45,16 @@ std::int64_t wholeOf(const DbfColumns& t, const dbf::Record& record, std::size_t
     const std::string_view v = withoutBlanks(record.bytes(field));
     if (f.type != dbf::FieldType::Numeric || v.empty()) return t.whole(record, field);
     const std::size_t start = v.front() == '-' ? 1 : 0;
-    const std::size_t point = std::min(v.find('.'), v.size());
-    const std::string_view digits = v.substr(start, point - start);
-    const std::string_view fraction = point < v.size() ? v.substr(point + 1) : std::string_view();
-    if (digits.empty() || digits.size() > 18 || !allDigits(digits) || !allDigits(fraction) ||
-        fraction.size() > std::size_t(f.decimals))
-        return t.whole(record, field);
     std::int64_t n = 0;
-    for (char c : digits) n = n * 10 + (c - '0');
+    std::size_t i = start;
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) n = n * 10 + (v[i] - '0');
+    const std::size_t digits = i - start;
+    if (i < v.size() && v[i] == '.') {
+        const std::size_t point = i++;
+        while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
+        if (i - point - 1 > std::size_t(f.decimals)) return t.whole(record, field);
+    }
+    if (digits == 0 || digits > 18 || i != v.size()) return t.whole(record, field);
     return start == 1 ? -n : n;
 }
 
@@ -67,13 +77,16 @@ text::Date dateOf(const DbfColumns& t, const dbf::Record& record, std::size_t fi
 
 // A character field as text(): up to a zero byte, trailing blanks cut; ASCII bytes taken as they are.
 void textOf(const DbfColumns& t, const dbf::Record& record, std::size_t field, std::string& out) {
-    std::string_view bytes = record.bytes(field);
-    bytes = bytes.substr(0, bytes.find('\0'));
-    bytes = bytes.substr(0, bytes.find_last_not_of(' ') + 1);
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        out.assign(bytes);
-    else
-        out = t.text(record, field);
+    const std::string_view bytes = record.bytes(field);
+    std::size_t end = 0, kept = 0;
+    for (; end < bytes.size() && bytes[end] != '\0'; ++end) {
+        if (static_cast<unsigned char>(bytes[end]) >= 0x80) {
+            out = t.text(record, field);
+            return;
+        }
+        if (bytes[end] != ' ') kept = end + 1;
+    }
+    out.assign(bytes.substr(0, kept));
 }
 
 // Reads each live record of a table through `take`, which decodes the fields it asks for.
@@ -124,7 +137,7 @@ std::map<std::int64_t, PayCode> readCodes(const DbfColumns& t) {
 }
 
 void readAccruals(const DbfColumns& t, AccrualSource source, const std::map<std::int64_t, PayCode>& codes,
-                  const ReadScope& scope, std::vector<Accrual>& out) {
+                  const ReadScope& scope, const EmployeeKeys& leftOut, std::vector<Accrual>& out) {
     const std::size_t kdo = t.at("kdo"), tbn = t.at("tbn"), kdnu = t.at("kdnu"), stat = t.at("stat"),
                       smp = t.at("smp"), datar = t.at("datar"), datvz = t.at("datvz"), datnu = t.at("datnu"),
                       datku = t.at("datku"), days = t.at("t");
@@ -135,8 +148,10 @@ void readAccruals(const DbfColumns& t, AccrualSource source, const std::map<std:
         const text::Date calculated = dateOf(t, r, datar), booked = dateOf(t, r, datvz);
         const text::Date effective = std::max(calculated, booked);
         if (!scope.holds(calculated) && !scope.holds(effective)) return;
-        Accrual& a = out.emplace_back(Accrual{.kdo = wholeOf(t, r, kdo),
-                                              .tbn = wholeOf(t, r, tbn),
+        const EmployeeKey employee{wholeOf(t, r, kdo), wholeOf(t, r, tbn)};
+        if (leftOut.contains(employee)) return;
+        Accrual& a = out.emplace_back(Accrual{.kdo = employee.first,
+                                              .tbn = employee.second,
                                               .kdnu = code->first,
                                               .stat = wholeOf(t, r, stat),
                                               .datar = calculated,
@@ -235,6 +250,19 @@ std::vector<StandingAccrual> readStanding(const DbfColumns& t) {
     return out;
 }
 
+// The employees with a record in stabn, or in backup alone, that is not police staff's.
+EmployeeKeys recordedEmployees(const PayrollSets& sets) {
+    std::set<EmployeeKey> onStaff;
+    EmployeeKeys out;
+    for (const Employee& e : sets.stabn) {
+        onStaff.insert(e.key());
+        if (e.petna != 2) out.insert(e.key());
+    }
+    for (const Employee& e : sets.backup)
+        if (e.petna != 2 && !onStaff.contains(e.key())) out.insert(e.key());
+    return out;
+}
+
 }  // namespace
 
 db::Decimal Employee::rateShare() const {
@@ -259,10 +287,11 @@ PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables, con
     if (has("stabn")) sets.stabn = readStaff(tables["stabn"], false);
     if (has("backup")) sets.backup = readStaff(tables["backup"], true);
     if (has("snu")) sets.codes = readCodes(tables["snu"]);
-    if (has("nak")) readAccruals(tables["nak"], AccrualSource::Current, sets.codes, scope, sets.nak);
+    const EmployeeKeys leftOut = scope.recordedAccruals ? EmployeeKeys() : recordedEmployees(sets);
+    if (has("nak")) readAccruals(tables["nak"], AccrualSource::Current, sets.codes, scope, leftOut, sets.nak);
     if (has("promzar")) {
         const DbfColumns& promzar = tables["promzar"];
-        readAccruals(promzar, AccrualSource::Current, sets.codes, scope, sets.promzar);
+        readAccruals(promzar, AccrualSource::Current, sets.codes, scope, leftOut, sets.promzar);
         for (const dbf::Record r : promzar.records())
             if (!r.deleted()) {
                 sets.promzarMonth = dateOf(promzar, r, promzar.at("datvz"));
@@ -270,7 +299,7 @@ PayrollSets readPayrollSets(const framework::imports::PayrollTables& tables, con
             }
     }
     if (has("bacnak"))
-        readAccruals(tables["bacnak"], AccrualSource::Dismissed, sets.codes, scope, sets.bacnak);
+        readAccruals(tables["bacnak"], AccrualSource::Dismissed, sets.codes, scope, leftOut, sets.bacnak);
     if (has("sotd")) {
         const DbfColumns& sotd = tables["sotd"];
         const std::size_t kdo = sotd.at("kdo"), faki = sotd.at("faki"), no = sotd.at("no"),

@@ -96,6 +96,10 @@ struct ReadScope {
     // Without amounts an accrual holds whom, when, under which code and source it was booked: its smp, t,
     // datnu and datku stay empty.
     bool amounts = true;
+    // Without the accruals of recorded employees those of an employee with a record in stabn, or in
+    // backup alone, that is not police staff's (petna 2) are left out: what is read is what a warning
+    // about a missing staff record can be about.
+    bool recordedAccruals = true;
 
     bool holds(text::Date d) const { return from.isEmpty() || (d >= from && d <= to); }
 };

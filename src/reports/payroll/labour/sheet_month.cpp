@@ -1,5 +1,6 @@
 #include "reports/payroll/labour/sheet_month.h"
 
+#include <algorithm>
 #include <chrono>
 #include <initializer_list>
 #include <string_view>
@@ -23,7 +24,7 @@ constexpr std::string_view kDayOff = "В";
 
 bool beginsWithAny(std::string_view entry, std::initializer_list<std::string_view> codes) {
     for (std::string_view c : codes)
-        if (entry.starts_with(c)) return true;
+        if (entry.size() >= c.size() && std::equal(c.begin(), c.end(), entry.begin())) return true;
     return false;
 }
 
