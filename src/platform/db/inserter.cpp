@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/db/container.h"
-#include "platform/db/field_codec.h"
+#include "platform/db/key_columns.h"
+#include "platform/db/machine_order.h"
 #include "platform/db/names.h"
 
 namespace pelt::db {
@@ -25,16 +28,24 @@ Inserter::Inserter(Table& table, const std::vector<std::string>& fields)
         }
         keys_.emplace(table_.container().handle(), table_.schema(), decl.name, key.name);
     }
+    const auto& keyed = table_.keyedFields();
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (std::find(keyed.begin(), keyed.end(),
+                      static_cast<std::size_t>(fields_[i] - decl.fields.data())) != keyed.end())
+            keyed_.push_back(i);
     std::string names;
     std::string slots;
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        names += (i == 0 ? "" : ", ") + quoteIdent(fields_[i]->name);
+    for (std::size_t i = 0; i < fields_.size() + keyed_.size(); ++i) {
+        const std::string name =
+            i < fields_.size() ? fields_[i]->name : keyColumnOf(fields_[keyed_[i - fields_.size()]]->name);
+        names += (i == 0 ? "" : ", ") + quoteIdent(name);
         slots += fmt::format("{}?{}", i == 0 ? "" : ", ", i + 1);
     }
     statement_ = std::make_unique<Statement>(
         table_.container().handle(),
         fmt::format("INSERT INTO {} ({}) VALUES ({})", table_.qualifiedName(), names, slots), table_.scope());
     scratch_.resize(fields_.size());
+    stored_.resize(fields_.size());
 }
 
 std::int64_t Inserter::add(std::span<const Value> values) {
@@ -46,8 +57,11 @@ std::int64_t Inserter::add(std::span<const Value> values) {
             key_ = keys_->next();
             value = &key_;
         }
-        bindField(*statement_, static_cast<int>(i) + 1, *value, *fields_[i], scratch_[i]);
+        stored_[i] = encode(*value, *fields_[i], scratch_[i], statement_->scope());
+        bindStored(*statement_, static_cast<int>(i) + 1, stored_[i]);
     }
+    for (std::size_t k = 0; k < keyed_.size(); ++k)
+        statement_->bindTextCopy(static_cast<int>(fields_.size() + k) + 1, keyText(stored_[keyed_[k]].text));
     statement_->run();
     return sqlite3_last_insert_rowid(table_.container().handle());
 }
