@@ -1,5 +1,6 @@
 #include "framework/imports/outside_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -44,14 +45,21 @@ bool flagOf(const dbf::Value& v) {
     return b && *b;
 }
 
-// With `fields`, only those are decoded as rows are read (the others read as empty).
-std::unique_ptr<dbf::Reader> outsideReader(const std::filesystem::path& file,
-                                           const std::vector<std::string>& fields = {}) {
-    return std::make_unique<dbf::Reader>(withStoredCase(file),
-                                         dbf::ReadOptions{.unmarkedPage = text::CodePage::Cp866,
-                                                          .memoPage = std::nullopt,
-                                                          .requireMemoFile = false,
-                                                          .fields = fields});
+std::unique_ptr<dbf::Reader> outsideReader(const std::filesystem::path& file) {
+    return std::make_unique<dbf::Reader>(
+        withStoredCase(file),
+        dbf::ReadOptions{
+            .unmarkedPage = text::CodePage::Cp866, .memoPage = std::nullopt, .requireMemoFile = false});
+}
+
+// The positions of the fields named that the table holds; none named: every field.
+std::vector<std::size_t> positionsOf(const dbf::Reader& reader, const std::vector<std::string>& fields) {
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < reader.fields().size(); ++i)
+        if (fields.empty() || std::any_of(fields.begin(), fields.end(),
+                                          [&](const std::string& f) { return reader.fieldIndex(f) == i; }))
+            positions.push_back(i);
+    return positions;
 }
 
 }  // namespace
@@ -59,11 +67,12 @@ std::unique_ptr<dbf::Reader> outsideReader(const std::filesystem::path& file,
 DbfColumns::DbfColumns(const std::filesystem::path& file, std::vector<dbf::Field> fields, text::CodePage page)
     : file_(file), fields_(std::move(fields)), page_(page) {}
 
-DbfColumns::DbfColumns(dbf::Records records, bool decodeAll)
+DbfColumns::DbfColumns(dbf::Records records, bool decodeAll, const std::vector<std::string>& decoded)
     : file_(records.reader().path()),
       fields_(records.reader().fields()),
       page_(records.reader().codePage()),
-      records_(std::make_unique<dbf::Records>(std::move(records))) {
+      records_(std::make_unique<dbf::Records>(std::move(records))),
+      decoded_(positionsOf(records_->reader(), decoded)) {
     if (decodeAll) table();
 }
 
@@ -76,18 +85,26 @@ const dbf::Table& DbfColumns::table() const {
         auto table = std::make_unique<dbf::Table>(dbf::Table{fields_, {}});
         if (records_) {
             table->rows.resize(records_->size());
-            for (std::size_t i = 0; i < records_->size(); ++i) {
-                const dbf::Record r = (*records_)[i];
-                dbf::Row& row = table->rows[i];
-                row.number = r.number();
-                row.deleted = r.deleted();
-                row.values.resize(fields_.size());
-                for (std::size_t f = 0; f < fields_.size(); ++f) r.decode(f, row.values[f]);
-            }
+            for (std::size_t i = 0; i < records_->size(); ++i) fill((*records_)[i], table->rows[i]);
         }
         table_ = std::move(table);
     }
     return *table_;
+}
+
+void DbfColumns::fill(const dbf::Record& record, dbf::Row& row) const {
+    row.number = record.number();
+    row.deleted = record.deleted();
+    row.values.resize(fields_.size());
+    std::size_t next = 0;  // in decoded_, which rises
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        if (next < decoded_.size() && decoded_[next] == f) {
+            record.decode(f, row.values[f]);
+            ++next;
+        } else {
+            row.values[f] = dbf::Value();
+        }
+    }
 }
 
 const dbf::Records& DbfColumns::records() const {
@@ -96,9 +113,8 @@ const dbf::Records& DbfColumns::records() const {
 }
 
 void DbfColumns::check(const std::vector<std::string>& fields) const {
-    std::vector<std::size_t> held;
-    for (const std::string& name : fields)
-        if (const auto i = records().reader().fieldIndex(name)) held.push_back(*i);
+    if (fields.empty()) return;
+    const std::vector<std::size_t> held = positionsOf(records().reader(), fields);
     for (const dbf::Record r : records())
         for (const std::size_t f : held) r.decode(f, scratch_);
 }
@@ -200,16 +216,24 @@ bool DbfColumns::flag(const dbf::Record& record, std::size_t field) const {
 }
 
 OutsideRows::OutsideRows(const std::filesystem::path& file, const std::vector<std::string>& fields)
-    : reader_(outsideReader(file, fields)),
-      header_(reader_->path(), reader_->fields(), reader_->codePage()) {}
+    : reader_(outsideReader(file)),
+      header_(reader_->path(), reader_->fields(), reader_->codePage()),
+      fields_(fields) {
+    header_.decoded_ = positionsOf(*reader_, fields);
+}
 
 OutsideRows::~OutsideRows() = default;
 
-bool OutsideRows::next(dbf::Row& row) { return reader_->next(row); }
+bool OutsideRows::next(dbf::Row& row) {
+    dbf::Record record;
+    if (!reader_->next(record)) return false;
+    header_.fill(record, row);
+    return true;
+}
 
 bool OutsideRows::next(dbf::Record& record) { return reader_->next(record); }
 
-DbfColumns OutsideRows::rest() { return DbfColumns(dbf::Records(std::move(reader_)), true); }
+DbfColumns OutsideRows::rest() { return DbfColumns(dbf::Records(std::move(reader_)), true, fields_); }
 
 DbfColumns readColumns(const std::filesystem::path& file) { return OutsideRows(file).rest(); }
 

@@ -24,8 +24,9 @@ class DbfColumns {
 public:
     // The fields of a table without its records.
     DbfColumns(const std::filesystem::path& file, std::vector<dbf::Field> fields, text::CodePage page);
-    // The records of the block; with `decodeAll` every value is decoded (and checked) now.
-    DbfColumns(dbf::Records records, bool decodeAll);
+    // The records of the block; with `decodeAll` the values table() gives are decoded (and checked) now:
+    // those of the fields named (in any letter case), none named: every one; the others read as empty.
+    DbfColumns(dbf::Records records, bool decodeAll, const std::vector<std::string>& decoded = {});
     ~DbfColumns();
     DbfColumns(DbfColumns&&) noexcept;
     DbfColumns& operator=(DbfColumns&&) noexcept;
@@ -36,8 +37,8 @@ public:
     const dbf::Table& table() const;
     // The records as stored; empty for the fields of a table without its records.
     const dbf::Records& records() const;
-    // Decodes the named fields the table holds in every record, deleted ones too: a DbfError naming the
-    // file, the record and the field for the first value that cannot be read.
+    // Decodes the named fields the table holds (none named: none) in every record, deleted ones too: a
+    // DbfError naming the file, the record and the field for the first value that cannot be read.
     void check(const std::vector<std::string>& fields) const;
     // Position of a field; an error naming the file and the field when the table lacks it.
     std::size_t at(std::string_view field) const;
@@ -68,8 +69,13 @@ private:
     std::vector<dbf::Field> fields_;
     text::CodePage page_;
     std::unique_ptr<dbf::Records> records_;
+    std::vector<std::size_t> decoded_;  // the fields table() decodes
     mutable std::unique_ptr<dbf::Table> table_;
     mutable dbf::Value scratch_;
+
+    friend class OutsideRows;
+    // The record's number, mark and the values of the fields in `decoded_` into `row`.
+    void fill(const dbf::Record& record, dbf::Row& row) const;
 };
 
 // A numeric value as a whole number (0 for a blank or a value of another kind).
@@ -93,7 +99,7 @@ public:
     OutsideRows& operator=(const OutsideRows&) = delete;
 
     const DbfColumns& header() const { return header_; }
-    // The next record into `row`; false after the last one.
+    // The next record into `row`, the fields named decoded; false after the last one.
     bool next(dbf::Row& row);
     // The same without decoding its fields, which the readings of header() decode when asked.
     bool next(dbf::Record& record);
@@ -103,6 +109,7 @@ public:
 private:
     std::unique_ptr<dbf::Reader> reader_;
     DbfColumns header_;
+    std::vector<std::string> fields_;
 };
 
 std::string trim(std::string_view s);

@@ -24,14 +24,16 @@ std::uint64_t tableSize(const std::filesystem::path& path) {
     return size;
 }
 
-// Reads records from number `first` on into `bytes`, as many as it holds; DbfError when the file is cut.
+// Reads records from number `first` on into `bytes` after its padding, as many as it holds; DbfError when
+// the file is cut.
 void readRecords(std::ifstream& in, const TableHeader& header, const std::filesystem::path& path,
                  std::uint32_t first, std::vector<char>& bytes) {
     const std::size_t length = header.recordLength;
+    const auto size = static_cast<std::streamsize>(bytes.size() - kRecordPadding);
     in.clear();
     in.seekg(static_cast<std::streamoff>(header.headerLength + std::uint64_t{first - 1} * length));
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+    in.read(bytes.data() + kRecordPadding, size);
+    if (in.gcount() != size)
         throw DbfError(path, fmt::format("файл обрізано: запису {} немає",
                                          first + static_cast<std::uint64_t>(in.gcount()) / length));
 }
@@ -56,11 +58,6 @@ Reader::Reader(std::filesystem::path path, ReadOptions options)
         Field f = stored.field;
         f.name = text_->decode(f.name);
         fields_.push_back(std::move(f));
-    }
-    if (!options_.fields.empty()) {
-        skipped_.assign(fields_.size(), true);
-        for (const std::string& name : options_.fields)
-            if (const auto i = fieldIndex(name)) skipped_[*i] = false;
     }
     openMemo();
 }
@@ -106,7 +103,7 @@ void Reader::fill(std::uint32_t number) {
     const std::uint32_t count = static_cast<std::uint32_t>(std::min<std::uint64_t>(
         std::max<std::size_t>(1, kChunkBytes / length), header_.recordCount - number + 1));
     chunkCount_ = 0;
-    chunk_.resize(std::size_t{count} * length);
+    chunk_.resize(kRecordPadding + std::size_t{count} * length);
     readRecords(in_, header_, path_, number, chunk_);
     chunkFirst_ = number;
     chunkCount_ = count;
@@ -116,7 +113,7 @@ bool Reader::next(Record& record) {
     if (nextNumber_ > header_.recordCount) return false;
     const std::uint32_t number = nextNumber_++;
     if (number < chunkFirst_ || number - chunkFirst_ >= chunkCount_) fill(number);
-    current_ = chunk_.data() + std::size_t{number - chunkFirst_} * header_.recordLength;
+    current_ = chunk_.data() + kRecordPadding + std::size_t{number - chunkFirst_} * header_.recordLength;
     record = Record(this, current_, number);
     return true;
 }
@@ -127,43 +124,39 @@ bool Reader::next(Row& row) {
     row.number = record.number();
     row.deleted = record.deleted();
     row.values.resize(fields_.size());
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (!skipped_.empty() && skipped_[i])
-            row.values[i] = Value();
-        else
-            record.decode(i, row.values[i]);
-    }
+    for (std::size_t i = 0; i < fields_.size(); ++i) decodeField(current_, record.number(), i, row.values[i]);
     return true;
 }
 
 void Reader::decodeField(const char* record, std::uint32_t number, std::size_t index, Value& out) const {
-    const Field& field = fields_.at(index);
+    const Field& field = fields_[index];
     const std::string_view bytes = fieldBytes(record, index);
     try {
-        if (field.type != FieldType::Memo) {
-            decodeValue(field, bytes, *text_, out);
-            return;
-        }
-        std::string data = memo_ ? memo_->read(decodeMemoBlock(bytes)) : std::string();
-        if (field.binary) {
-            out = std::move(data);
-        } else if (auto* s = std::get_if<std::string>(&out)) {
-            memoText_->decode(data, *s);
-        } else {
-            out = memoText_->decode(data);
-        }
+        if (field.type == FieldType::Memo) return decodeMemo(field, bytes, out);
+        decodeValue(field, bytes, *text_, out, kRecordPadding);
     } catch (const ValueError& e) {
         failField(number, index, e);
     }
 }
 
+void Reader::decodeMemo(const Field& field, std::string_view bytes, Value& out) const {
+    std::string data = memo_ ? memo_->read(decodeMemoBlock(bytes)) : std::string();
+    if (field.binary) {
+        out = std::move(data);
+    } else if (auto* s = std::get_if<std::string>(&out)) {
+        memoText_->decode(data, *s);
+    } else {
+        out = memoText_->decode(data);
+    }
+}
+
 std::optional<db::Decimal> Reader::decodeNumber(const char* record, std::uint32_t number,
                                                 std::size_t index) const {
-    const Field& field = fields_.at(index);
+    const Field& field = fields_[index];
     if (field.type != FieldType::Numeric && field.type != FieldType::Float)
         throw std::logic_error("not a numeric field");
     try {
-        return dbf::decodeNumber(field, fieldBytes(record, index), *text_);
+        return dbf::decodeNumber(field, fieldBytes(record, index), *text_, kRecordPadding);
     } catch (const ValueError& e) {
         failField(number, index, e);
     }
@@ -174,39 +167,46 @@ void Reader::failField(std::uint32_t number, std::size_t index, const std::excep
 }
 
 std::string_view Reader::fieldBytes(const char* record, std::size_t index) const {
-    const StoredField& stored = header_.fields.at(index);
+    const StoredField& stored = header_.fields[index];
     return {record + stored.offset, static_cast<std::size_t>(stored.field.width)};
 }
 
 std::string_view Reader::rawField(std::size_t index) const {
-    return current_ ? fieldBytes(current_, index) : std::string_view();
+    return current_ ? fieldBytes(current_, checked(index)) : std::string_view();
+}
+
+std::size_t Reader::checked(std::size_t index) const {
+    if (index >= fields_.size()) throw std::out_of_range("no such field");
+    return index;
 }
 
 std::vector<char> Reader::readRest(std::uint32_t& first) {
     first = nextNumber_;
     const std::size_t length = header_.recordLength;
     const std::uint64_t count = header_.recordCount >= first ? header_.recordCount - first + 1 : 0;
-    std::vector<char> bytes(count * length);
+    std::vector<char> bytes(kRecordPadding + count * length);
     readRecords(in_, header_, path_, first, bytes);
     nextNumber_ = header_.recordCount + 1;
     current_ = nullptr;
     return bytes;
 }
 
-std::string_view Record::bytes(std::size_t field) const { return reader_->fieldBytes(bytes_, field); }
+std::string_view Record::bytes(std::size_t field) const {
+    return reader_->fieldBytes(bytes_, reader_->checked(field));
+}
 
 void Record::decode(std::size_t field, Value& out) const {
-    reader_->decodeField(bytes_, number_, field, out);
+    reader_->decodeField(bytes_, number_, reader_->checked(field), out);
 }
 
 std::optional<db::Decimal> Record::number(std::size_t field) const {
-    return reader_->decodeNumber(bytes_, number_, field);
+    return reader_->decodeNumber(bytes_, number_, reader_->checked(field));
 }
 
 Records::Records(std::unique_ptr<Reader> reader)
     : reader_(std::move(reader)), length_(reader_->header_.recordLength) {
     bytes_ = reader_->readRest(first_);
-    count_ = length_ == 0 ? 0 : bytes_.size() / length_;
+    count_ = length_ == 0 ? 0 : (bytes_.size() - kRecordPadding) / length_;
 }
 
 Records::~Records() = default;

@@ -23,6 +23,9 @@ class ByteDecoder;
 class MemoReader;
 class Reader;
 
+// Bytes kept before the records held in memory, so that a field's last 16 bytes are one read.
+inline constexpr std::size_t kRecordPadding = 16;
+
 struct ReadOptions {
     // Page of a table whose header has no code-page mark.
     text::CodePage unmarkedPage = text::CodePage::Cp866;
@@ -30,8 +33,6 @@ struct ReadOptions {
     std::optional<text::CodePage> memoPage;
     // When false, a missing memo file leaves memo values empty instead of failing the open.
     bool requireMemoFile = true;
-    // The fields decoded, by name in any letter case; none named: every field. The others read as empty.
-    std::vector<std::string> fields = {};
 };
 
 // One record as it is stored; a field is decoded only when it is asked for. Valid while the reader or
@@ -99,11 +100,16 @@ private:
     void openMemo();
     // The record's field decoded into `out`; DbfError naming the record and the field.
     void decodeField(const char* record, std::uint32_t number, std::size_t index, Value& out) const;
+    // A memo field's text or bytes, read from the memo file; apart, so that decodeField stays small.
+    [[gnu::noinline]] void decodeMemo(const Field& field, std::string_view bytes, Value& out) const;
     std::optional<db::Decimal> decodeNumber(const char* record, std::uint32_t number,
                                             std::size_t index) const;
     [[noreturn]] void failField(std::uint32_t number, std::size_t index, const std::exception& e) const;
     std::string_view fieldBytes(const char* record, std::size_t index) const;
-    // The records not read yet, in one block; `first` gets the number of the first.
+    // `index` when the table has such a field; std::out_of_range otherwise.
+    std::size_t checked(std::size_t index) const;
+    // The records not read yet, in one block after kRecordPadding bytes; `first` gets the number of the
+    // first.
     std::vector<char> readRest(std::uint32_t& first);
 
     std::filesystem::path path_;
@@ -111,7 +117,6 @@ private:
     std::ifstream in_;
     TableHeader header_;
     std::vector<Field> fields_;
-    std::vector<bool> skipped_;  // per field; empty: none
     text::CodePage page_;
     const ByteDecoder* text_;
     const ByteDecoder* memoText_;
@@ -134,7 +139,8 @@ public:
     const Reader& reader() const { return *reader_; }
     std::size_t size() const { return count_; }
     Record operator[](std::size_t i) const {
-        return {reader_.get(), bytes_.data() + i * length_, first_ + static_cast<std::uint32_t>(i)};
+        return {reader_.get(), bytes_.data() + kRecordPadding + i * length_,
+                first_ + static_cast<std::uint32_t>(i)};
     }
 
     class Iterator {

@@ -9,6 +9,7 @@
 
 #include "platform/dbf/byte_order.h"
 #include "platform/dbf/value_error.h"
+#include "platform/dbf/written_number.h"
 
 namespace pelt::dbf {
 namespace {
@@ -87,7 +88,7 @@ void put(Value& out, T value) {
 }
 
 // A number in a form other than the stored one (its text trimmed, not empty); ValueError when it is none.
-db::Decimal otherNumber(std::string_view t, int scale, const ByteDecoder& text) {
+db::Decimal parsedNumber(std::string_view t, int scale, const ByteDecoder& text) {
     try {
         if (const auto d = db::Decimal::parse(t)) return d->rescaled(scale);
         double v = 0;
@@ -106,19 +107,30 @@ const char* skipBlanks(const char* p, const char* end) {
 
 int scaleOf(const Field& field) { return std::clamp(field.decimals, 0, db::Decimal::kMaxScale); }
 
-// The number goes into `out` as the scalars it is made of: a decimal handed over through memory (an
-// optional) is read back before its parts are stored, which stalls the read.
-void number(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out) {
+// The numbers of other forms than the written one, blank ones included; apart from the written form's
+// reading, so that its calls stay small.
+[[gnu::noinline]] void otherNumber(const Field& field, std::string_view bytes, const ByteDecoder& text,
+                                   Value& out) {
     const char* const end = bytes.data() + bytes.size();
     const char* const p = skipBlanks(bytes.data(), end);
     if (p == end) return put(out, std::monostate{});
     const int scale = scaleOf(field);
     std::int64_t m = 0;
     put(out, storedNumber(p, end, scale, m) ? db::Decimal::fromMantissa(m, scale)
-                                            : otherNumber(trimmed(bytes), scale, text));
+                                            : parsedNumber(trimmed(bytes), scale, text));
 }
 
-void date(std::string_view bytes, const ByteDecoder& text, Value& out) {
+// The number goes into `out` as the scalars it is made of: a decimal handed over through memory (an
+// optional) is read back before its parts are stored, which stalls the read.
+void number(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out,
+            std::size_t readableBefore) {
+    if (std::int64_t m = 0; writtenNumber(bytes.data(), bytes.size(), field.decimals, readableBefore, m))
+        return put(out, db::Decimal::fromMantissa(m, field.decimals));
+    otherNumber(field, bytes, text, out);
+}
+
+// Dates of other forms than eight digits: blank, zeros or damaged.
+[[gnu::noinline]] void otherDate(std::string_view bytes, const ByteDecoder& text, Value& out) {
     const std::string_view t = trimmed(bytes);
     if (t.empty() || t == "00000000") return put(out, std::monostate{});
     const std::chrono::year_month_day ymd =
@@ -129,29 +141,43 @@ void date(std::string_view bytes, const ByteDecoder& text, Value& out) {
     put(out, ymd);
 }
 
-Value logical(char c) {
+void date(std::string_view bytes, const ByteDecoder& text, Value& out) {
+    if (bytes.size() == 8 && allDigits(bytes)) {
+        const std::chrono::year_month_day ymd = std::chrono::year(digitsValue(bytes.substr(0, 4))) /
+                                                digitsValue(bytes.substr(4, 2)) /
+                                                digitsValue(bytes.substr(6, 2));
+        if (ymd.ok()) return put(out, ymd);
+    }
+    otherDate(bytes, text, out);
+}
+
+[[noreturn, gnu::noinline]] void badLogical(char c) {
+    throw ValueError(
+        fmt::format("некоректне логічне значення (байт 0x{:02X})", static_cast<unsigned char>(c)));
+}
+
+void logical(char c, Value& out) {
     switch (c) {
         case 'T':
         case 't':
         case 'Y':
         case 'y':
-            return true;
+            return put(out, true);
         case 'F':
         case 'f':
         case 'N':
         case 'n':
-            return false;
+            return put(out, false);
         case ' ':
         case '?':
         case '\0':
-            return std::monostate{};
+            return put(out, std::monostate{});
         default:
-            throw ValueError(
-                fmt::format("некоректне логічне значення (байт 0x{:02X})", static_cast<unsigned char>(c)));
+            badLogical(c);
     }
 }
 
-Value dateTime(const char* p) {
+[[gnu::noinline]] Value dateTime(const char* p) {
     const auto day = static_cast<std::int32_t>(loadLe<std::uint32_t>(p));
     const auto ms = static_cast<std::int32_t>(loadLe<std::uint32_t>(p + 4));
     if (day == 0 && ms == 0) return std::monostate{};
@@ -162,26 +188,30 @@ Value dateTime(const char* p) {
 
 }  // namespace
 
-std::optional<db::Decimal> decodeNumber(const Field& field, std::string_view bytes, const ByteDecoder& text) {
+std::optional<db::Decimal> decodeNumber(const Field& field, std::string_view bytes, const ByteDecoder& text,
+                                        std::size_t readableBefore) {
+    if (std::int64_t m = 0; writtenNumber(bytes.data(), bytes.size(), field.decimals, readableBefore, m))
+        return db::Decimal::fromMantissa(m, field.decimals);
     const char* const end = bytes.data() + bytes.size();
     const char* const p = skipBlanks(bytes.data(), end);
     if (p == end) return std::nullopt;
     const int scale = scaleOf(field);
     if (std::int64_t m = 0; storedNumber(p, end, scale, m)) return db::Decimal::fromMantissa(m, scale);
-    return otherNumber(trimmed(bytes), scale, text);
+    return parsedNumber(trimmed(bytes), scale, text);
 }
 
-void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out) {
+void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out,
+                 std::size_t readableBefore) {
     switch (field.type) {
         case FieldType::Numeric:
         case FieldType::Float:
-            number(field, bytes, text, out);
+            number(field, bytes, text, out, readableBefore);
             return;
         case FieldType::Date:
             date(bytes, text, out);
             return;
         case FieldType::Logical:
-            out = logical(bytes[0]);
+            logical(bytes[0], out);
             return;
         case FieldType::Integer:
             put(out, static_cast<std::int32_t>(loadLe<std::uint32_t>(bytes.data())));

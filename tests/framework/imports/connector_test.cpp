@@ -8,6 +8,8 @@
 namespace pelt::framework::imports {
 namespace {
 
+using namespace std::chrono_literals;
+
 const SourceFile kPostings[] = {{"VORLEN_PATH_TO_BALANS", "balance.dbf", "balans.dbf"}};
 
 TEST(OutsideTableConnector, ConfiguredFileIsFoundInAnyLetterCaseAndReadInItsPage) {
@@ -28,6 +30,26 @@ TEST(OutsideTableConnector, ConfiguredFileIsFoundInAnyLetterCaseAndReadInItsPage
     EXPECT_EQ(table.text(row, table.at("SS")), "А1");
     EXPECT_EQ(table.textIn(row, table.at("ss"), text::CodePage::Cp866),
               "└1");  // the bytes C0 31 in the DOS page
+}
+
+TEST(OutsideTableConnector, OnlyTheFieldsNamedAreDecodedWholeOrRecordByRecord) {
+    test::TempDir dir;
+    const auto path = dir / "some.dbf";
+    dbf::Writer writer(path, {{"N", dbf::FieldType::Numeric, 7},
+                              {"TEXT", dbf::FieldType::Character, 10},
+                              {"D", dbf::FieldType::Date}});
+    writer.append(std::vector<dbf::Value>{db::Decimal(5), std::string("рядок"),
+                                          std::chrono::year_month_day{2011y / 3 / 1}});
+    writer.finish();
+    const std::vector<std::string> named = {"d", "n", "nosuch"};
+    const std::vector<dbf::Value> expected = {db::Decimal(5), dbf::Value(),
+                                              std::chrono::year_month_day{2011y / 3 / 1}};
+    EXPECT_EQ(readColumns(path, named).table().rows.at(0).values, expected);
+    OutsideRows rows(path, named);
+    dbf::Row row{0, false, {std::string("old"), std::string("old"), std::string("old")}};
+    ASSERT_TRUE(rows.next(row));
+    EXPECT_EQ(row.values, expected);
+    EXPECT_EQ(readColumns(path).table().rows.at(0).values.at(1), dbf::Value(std::string("рядок")));
 }
 
 TEST(OutsideTableConnector, MissingKeyOrFileStopsWithThePathHint) {

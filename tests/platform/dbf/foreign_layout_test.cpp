@@ -112,6 +112,46 @@ TEST(DbfForeignLayout, NumbersAsOtherWritersStoreThem) {
     }
 }
 
+// Numbers as this program writes them, right-aligned in fields of up to sixteen bytes: a field before them
+// that ends in digits or a minus gives them nothing, whatever the width and the declared decimals.
+TEST(DbfForeignLayout, WrittenNumbersTakeNothingFromTheFieldBefore) {
+    struct Case {
+        std::string before, stored;
+        int decimals;
+        Value value;
+    };
+    const std::vector<Case> cases = {
+        {"99999", "   1234.50", 2, Decimal::fromMantissa(123450, 2)},
+        {"-----", "      0.50", 2, Decimal::fromMantissa(50, 2)},
+        {"99999", "     -0.50", 2, Decimal::fromMantissa(-50, 2)},
+        {"-9999", "-999999999999.99", 2, Decimal::fromMantissa(-99999999999999, 2)},
+        {"99999", "9999999999999999", 0, Decimal(9999999999999999)},
+        {"99-99", "   7", 0, Decimal(7)},
+        {"99999", "99", 0, Decimal(99)},
+        {"9999-", "12.50", 2, Decimal::fromMantissa(1250, 2)},
+        {"99999", "1.123456", 6, Decimal::fromMantissa(1123456, 6)},
+        {"99999", "  12.5    ", 2, Decimal::fromMantissa(1250, 2)},
+        {"99999", "          ", 2, Value()},
+    };
+    test::TempDir dir;
+    const auto path = dir / "written.dbf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        test::writeBytes(
+            path,
+            rawTable(0x03, 0, {{"A", 'C', 5}, {"SUM", 'N', static_cast<int>(c.stored.size()), 0, c.decimals}},
+                     {" " + c.before + c.stored, " " + c.before + c.stored}));
+        const Table table = readAll(path);
+        ASSERT_EQ(table.rows.size(), 2u);
+        for (const Row& row : table.rows) EXPECT_EQ(row.values[1], c.value);
+        Reader reader(path);
+        Record record;
+        ASSERT_TRUE(reader.next(record));
+        EXPECT_EQ(record.number(1),
+                  c.value == Value() ? std::nullopt : std::optional(std::get<Decimal>(c.value)));
+    }
+}
+
 // Fields of 19 and 20 digits hold numbers past the 64-bit mantissa: those are refused by name.
 TEST(DbfForeignLayout, WideNumbersAreReadOrRefusedAsTooLarge) {
     struct Case {

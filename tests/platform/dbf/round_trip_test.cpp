@@ -268,20 +268,6 @@ TEST(DbfWriter, KeepsTheOldFilesUntilFinished) {
     EXPECT_EQ(test::readBytes(dir / "чуже.txt"), "не чіпати");
 }
 
-TEST(DbfReader, DecodesOnlyTheFieldsNamedAndLeavesTheOthersEmpty) {
-    test::TempDir dir;
-    const auto path = dir / "some.dbf";
-    Writer writer(path, {{"N", Type::Numeric, 7}, {"TEXT", Type::Character, 10}, {"D", Type::Date}});
-    writer.append(
-        std::vector<Value>{Decimal(5), std::string("рядок"), std::chrono::year_month_day{2011y / 3 / 1}});
-    writer.finish();
-    Reader reader(path, ReadOptions{.fields = {"d", "n", "nosuch"}});
-    Row row;
-    ASSERT_TRUE(reader.next(row));
-    EXPECT_EQ(row.values,
-              (std::vector<Value>{Decimal(5), Value(), std::chrono::year_month_day{2011y / 3 / 1}}));
-}
-
 TEST(DbfReader, StreamsAndSeeksAcrossReadChunks) {
     test::TempDir dir;
     const auto path = dir / "big.dbf";
