@@ -29,6 +29,9 @@ struct TableDecl {
     std::vector<TagDecl> tags = {};
     // Field given a new unique key ("_" and nine capitals or digits) when a row arrives without one.
     std::string generatedKey = {};
+    // Scaled fields whose decimals the user chooses: a stored table keeps its decimals of them when it is
+    // brought to the declaration.
+    std::vector<std::string> userDecimals = {};
 
     // Field of that name (compared case-insensitively), or nullptr.
     const FieldDecl* find(std::string_view field) const;
