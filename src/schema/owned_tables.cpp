@@ -735,9 +735,12 @@ TableDecl spr_koef() {
 }
 
 TableDecl trud() {
-    return plain("trud", {C("rad", 5), C("what", 254), N("razdel", 1, 0), N("sum_mon", 14, 2), N("summe", 14, 2),
-                          N("fot", 14, 2), N("sr_kol", 14, 2), N("chas", 14, 2), N("kol", 14, 2),
-                          N("sumall", 14, 2), N("sum_bu", 14, 2), N("sum_nbu", 14, 2), C("monthi", 30)});
+    TableDecl decl =
+        plain("trud", {C("rad", 5), C("what", 254), N("razdel", 1, 0), N("sum_mon", 14, 2), N("summe", 14, 2),
+                       N("fot", 14, 2), N("sr_kol", 14, 2), N("chas", 14, 2), N("kol", 14, 2),
+                       N("sumall", 14, 2), N("sum_bu", 14, 2), N("sum_nbu", 14, 2), C("monthi", 30)});
+    decl.userDecimals = {"summe", "fot"};  // the quarterly report's dialog chooses them
+    return decl;
 }
 
 TableDecl spr_pred() { return plain("spr_pred", {N("num", 2, 0), N("summe", 12, 2)}); }

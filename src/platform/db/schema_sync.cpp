@@ -267,6 +267,19 @@ void syncTags(const Context& cx, EnsureReport& report) {
     }
 }
 
+// The declaration with the stored decimals of its fields whose decimals the user chooses.
+TableDecl withUserDecimals(sqlite3* db, std::string_view schema, TableDecl decl) {
+    const auto columns = storedColumns(db, schema, decl.name);
+    for (FieldDecl& f : decl.fields) {
+        const StoredColumn* c = findColumn(columns, f.name);
+        const bool chosen = std::any_of(decl.userDecimals.begin(), decl.userDecimals.end(),
+                                        [&](const std::string& name) { return sameName(name, f.name); });
+        if (chosen && c != nullptr && c->field && c->field->type == f.type && f.isScaled())
+            f.decimals = c->field->decimals;
+    }
+    return decl;
+}
+
 }  // namespace
 
 bool EnsureReport::changed() const {
@@ -274,7 +287,9 @@ bool EnsureReport::changed() const {
            catalogueChanged;
 }
 
-EnsureReport ensureTable(Container& container, const TableDecl& decl, std::string_view schema) {
+EnsureReport ensureTable(Container& container, const TableDecl& declared, std::string_view schema) {
+    const TableDecl decl =
+        declared.userDecimals.empty() ? declared : withUserDecimals(container.handle(), schema, declared);
     const Context cx{container.handle(), std::string(schema), decl,
                      scopeOf(container.handle(), schema, decl.name)};
     decl.validate(cx.scope);

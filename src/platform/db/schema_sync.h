@@ -1,8 +1,9 @@
 #pragma once
 // Brings a table of a container to its declaration, in one transaction: a missing table is created,
 // missing fields appended, changed fields redefined with their values converted, rows and undeclared
-// columns kept, tags rebuilt and descriptions stored. A second run changes nothing. No SQL text stored in
-// the file is run: kept columns and indexes are declared again from their names, types and literals.
+// columns kept, tags rebuilt and descriptions stored; fields whose decimals the user chooses keep the
+// stored ones. A second run changes nothing. No SQL text stored in the file is run: kept columns and
+// indexes are declared again from their names, types and literals.
 #include <string>
 #include <string_view>
 #include <vector>

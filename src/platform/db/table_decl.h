@@ -31,6 +31,9 @@ struct TableDecl {
     std::string generatedKey = {};
     // Text fields that keep a hidden, indexed column of their keyText (key_columns.h).
     std::vector<std::string> keyed = {};
+    // Scaled fields whose decimals the user chooses: a stored table keeps its decimals of them when it is
+    // brought to the declaration.
+    std::vector<std::string> userDecimals = {};
 
     // Field of that name (compared case-insensitively), or nullptr.
     const FieldDecl* find(std::string_view field) const;

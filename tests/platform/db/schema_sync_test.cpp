@@ -108,6 +108,23 @@ TEST_F(SchemaSyncTest, RepairWidensRedefinesAndAppendsKeepingEveryRow) {
     EXPECT_EQ(dump(Table::stored(db, "form2")), snapshot);
 }
 
+TEST_F(SchemaSyncTest, FieldsWhoseDecimalsTheUserChoosesKeepTheStoredOnes) {
+    const TableDecl chosen{"trud", {N("summe", 14, 3), N("kol", 14, 3)}};
+    ensureTable(db, chosen);
+    Table(db, chosen).insert({{"summe", *Decimal::parse("1.235")}, {"kol", *Decimal::parse("1.235")}});
+    TableDecl declared{"trud", {N("summe", 14, 2), N("kol", 14, 2), N("fot", 14, 2)}};
+    declared.userDecimals = {"SUMME", "fot"};
+    // kol is the declaration's: 1.235 at two decimals is 1.24; fot is new and takes the declared two.
+    EXPECT_THAT(ensureTable(db, declared).redefined, ElementsAre("kol"));
+    const Table stored = Table::stored(db, "trud");
+    EXPECT_EQ(stored.decl().field("summe").decimals, 3);
+    EXPECT_EQ(stored.decl().field("fot").decimals, 2);
+    const Record row = stored.fetch().at(0);
+    EXPECT_EQ(row["summe"].decimal().toString(), "1.235");
+    EXPECT_EQ(row["kol"].decimal().toString(), "1.24");
+    EXPECT_FALSE(ensureTable(db, declared).changed());
+}
+
 TEST_F(SchemaSyncTest, RedefinitionConvertsValuesToTheNewType) {
     struct Case {
         FieldDecl from;

@@ -23,6 +23,7 @@ db::TableDecl trudTable(int decimals) {
     db::TableDecl decl = trudTable();
     for (db::FieldDecl& f : decl.fields)
         if (f.name == "summe" || f.name == "fot") f.decimals = decimals;
+    decl.userDecimals.clear();  // these are the decimals chosen now
     return decl;
 }
 

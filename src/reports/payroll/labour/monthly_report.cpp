@@ -186,7 +186,9 @@ std::variant<MonthlyReport, framework::imports::ImportStop> runMonthly(db::Conta
                                                                        const MonthlyOptions& o,
                                                                        text::Date d) {
     if (!d.isValid()) return framework::imports::ImportStop{"Звіт з праці", kInvalidReportDate};
-    auto read = readPayrollSets(kMonthlyTables, vuzIni);
+    // The year's accruals and sheets up to the report month.
+    auto read =
+        readPayrollSets(kMonthlyTables, vuzIni, {{d.year, 1, 1}, text::lastDayOfMonth({d.year, d.month, 1})});
     if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
     const PayrollSets& sets = std::get<PayrollSets>(read);
 

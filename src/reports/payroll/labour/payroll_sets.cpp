@@ -47,14 +47,17 @@ std::int64_t wholeOf(const DbfColumns& t, const dbf::Record& record, std::size_t
     const std::size_t start = v.front() == '-' ? 1 : 0;
     std::int64_t n = 0;
     std::size_t i = start;
-    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) n = n * 10 + (v[i] - '0');
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
+        if (i - start == 18) return t.whole(record, field);  // more than 64 bits may hold
+        n = n * 10 + (v[i] - '0');
+    }
     const std::size_t digits = i - start;
     if (i < v.size() && v[i] == '.') {
         const std::size_t point = i++;
         while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
         if (i - point - 1 > std::size_t(f.decimals)) return t.whole(record, field);
     }
-    if (digits == 0 || digits > 18 || i != v.size()) return t.whole(record, field);
+    if (digits == 0 || i != v.size()) return t.whole(record, field);
     return start == 1 ? -n : n;
 }
 

@@ -1,6 +1,9 @@
 #include "reports/payroll/labour/payroll_sets.h"
 
+#include <cctype>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "labour_fixture.h"
 #include "support/dbf_bytes.h"
@@ -93,17 +96,63 @@ TEST_F(PayrollSetsTest, AScopeKeepsTheAccrualsAndSheetsOfItsMonths) {
     EXPECT_EQ(bare.nak[1].datar, (text::Date{2026, 3, 1}));
 }
 
+// Writes `bytes` over the field (its name in any case) of the table's first record, right-aligned.
+void patch(const std::filesystem::path& file, std::string_view field, const std::string& bytes) {
+    const test::DbfBytes dbf(file);
+    for (const auto& [name, place] : dbf.fields) {
+        if (!std::equal(name.begin(), name.end(), field.begin(), field.end(),
+                        [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
+            continue;
+        std::string all = dbf.bytes;
+        all.replace(dbf.header + place.first, place.second,
+                    std::string(place.second - bytes.size(), ' ') + bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << all;
+        return;
+    }
+    FAIL() << "no field " << field;
+}
+
+TEST_F(PayrollSetsTest, NumbersAndDatesReadAsTheirStoredTextSays) {
+    struct Case {
+        const char* field;
+        std::string stored;
+        std::string read;  // kdo, or datar as year-month-day
+    };
+    const Case cases[] = {
+        {"kdo", "12", "12"},
+        {"kdo", "-12", "-12"},
+        {"kdo", "12.6", "13"},
+        {"kdo", "", "0"},
+        {"datar", "20260131", "2026-1-31"},
+        {"datar", "", "0-0-0"},
+        {"datar", "00000000", "0-0-0"},
+    };
+    write("snu", {{test::code(6100, "01", "1020", 1)}});
+    emptyTables({"tabel"});
+    const auto file = framework::imports::payrollFile(vorlen, "nak");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.stored);
+        write("nak", {{accrual(1, 1, 6100, "100", date(2026, 1, 1), date(2026, 1, 1))}});
+        patch(file, c.field, c.stored);
+        const PayrollSets sets = read(kAccrualTables);
+        ASSERT_EQ(sets.nak.size(), 1u);
+        const Accrual& a = sets.nak[0];
+        EXPECT_EQ(std::string(c.field) == "kdo"
+                      ? std::to_string(a.kdo)
+                      : fmt::format("{}-{}-{}", a.datar.year, a.datar.month, a.datar.day),
+                  c.read);
+    }
+    // A day that is not in the calendar stops the reading.
+    patch(file, "datar", "20260230");
+    EXPECT_TRUE(std::holds_alternative<framework::imports::ImportStop>(readPayrollSets(kAccrualTables, ini)));
+}
+
 TEST_F(PayrollSetsTest, AValueThatCannotBeReadStopsTheReadingNamingItsTable) {
     write("snu", {{test::code(6100, "01", "1020", 1)}});
     write("nak", {{accrual(1, 1, 6100, "100", date(2026, 1, 1), date(2026, 1, 1))}});
     emptyTables({"tabel"});
     const auto file = framework::imports::payrollFile(vorlen, "nak");
-    const test::DbfBytes bytes(file);
-    const auto [offset, width] =
-        bytes.fields.contains("SMP") ? bytes.fields.at("SMP") : bytes.fields.at("smp");
-    std::string damaged = bytes.bytes;
-    damaged.replace(bytes.header + offset, width, std::string(width - 3, ' ') + "1x2");
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+    patch(file, "smp", "1x2");
 
     auto sets = readPayrollSets(kAccrualTables, ini);
     ASSERT_TRUE(std::holds_alternative<framework::imports::ImportStop>(sets));

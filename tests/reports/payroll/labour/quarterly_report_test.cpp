@@ -12,6 +12,7 @@
 #include "reports/payroll/labour/monthly_report.h"
 #include "reports/payroll/labour/quarterly_report.h"
 #include "reports/payroll/labour/quarterly_rows.h"
+#include "schema/report_schema.h"
 
 namespace pelt::reports::payroll::labour {
 namespace {
@@ -375,6 +376,24 @@ TEST_F(QuarterlyReportTest, TheDecimalsOfSummeAndFotStayUntilTheNextRun) {
     ASSERT_TRUE(std::holds_alternative<MonthlyReport>(runMonthly(db, ini, monthly, {2026, 3, 1})));
     EXPECT_EQ(trudTable(db).fields.at(4).decimals, 3);
     EXPECT_EQ(trud().count(), 19);
+}
+
+TEST_F(QuarterlyReportTest, TheStructureRepairKeepsTheChosenDecimalsAndTheAmounts) {
+    options.decimals = 3;
+    run();
+    const auto fot = trud().fetch({.where = "rad = '7010'"}).at(0);
+    trud().update(fot.recno(), {{"fot", *db::Decimal::parse("4.705")}});
+    const auto before = trud().fetch();
+    schema::db_regeneration(db);
+    EXPECT_EQ(trudTable(db).fields.at(4).decimals, 3);
+    EXPECT_EQ(trudTable(db).fields.at(5).decimals, 3);
+    EXPECT_EQ(cell("7010", "fot"), "4.705");
+    const auto after = trud().fetch();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i]["summe"].decimal().toString(), before[i]["summe"].decimal().toString());
+        EXPECT_EQ(after[i]["fot"].decimal().toString(), before[i]["fot"].decimal().toString());
+    }
 }
 
 TEST_F(QuarterlyReportTest, AMissingOrLockedTableOrABadStartLeavesEverythingAsItWas) {
