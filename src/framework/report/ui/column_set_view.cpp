@@ -24,6 +24,15 @@ std::vector<GridColumnDecl> columnsOf(const ColumnSetDecl& decl, const ColumnSet
     return columns;
 }
 
+// The fields a page's search reads.
+SearchDescription searchOf(const ColumnSetDecl& decl, int page, const db::TableDecl& snapshot) {
+    if (!decl.searchShown) return gen_search_str(snapshot);
+    std::vector<std::string_view> shown;
+    for (const auto& f : decl.leading) shown.push_back(f.field);
+    for (const auto& f : decl.pages[static_cast<std::size_t>(page)].fields) shown.push_back(f.field);
+    return describeFields(snapshot, shown);
+}
+
 }  // namespace
 
 ColumnSetView::ColumnSetView(ColumnSetPages& pages, QWidget* parent)
@@ -119,7 +128,7 @@ std::optional<int> ColumnSetView::match(std::string_view key, std::optional<int>
     const int page = currentIndex();
     if (page < 0) return std::nullopt;
     const auto& model = *models_[static_cast<std::size_t>(page)];
-    const auto description = gen_search_str(pages_.snapshotDecl(page));
+    const auto description = searchOf(pages_.decl(), page, pages_.snapshotDecl(page));
     for (int r = after ? *after + 1 : 0; r < model.rowCount(); ++r)
         if (rowSearchText(description, *model.rowAt(r)).find(key) != std::string::npos) return r;
     return std::nullopt;
@@ -141,10 +150,14 @@ void ColumnSetView::searchNext(std::string_view entered) {
     lastText_ = std::string(trimmed);
 }
 
-void ColumnSetView::searchFromStart(std::string_view entered) {
+void ColumnSetView::searchFromStart(std::string_view entered, bool remembered) {
     const std::string_view trimmed = text::trimBlanks(entered);
     if (trimmed.empty()) return;
-    if (const auto found = match(db::keyText(trimmed), std::nullopt)) showRow(*found);
+    const auto found = match(db::keyText(trimmed), std::nullopt);
+    if (found) showRow(*found);
+    if (!remembered) return;
+    if (found) lastFound_ = found;
+    lastText_ = std::string(trimmed);
 }
 
 void ColumnSetView::setCaption(int page, const std::string& field, const QString& caption) {

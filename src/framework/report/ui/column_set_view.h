@@ -36,11 +36,12 @@ public:
     // The field of the active page's current column; empty for a leading column or none.
     std::string activeField() const;
     // The search of the active page's rows, by the text of every character, date and number field of its
-    // snapshot: "Пошук далі..." goes on after the row found last when the text is the same, and the row
-    // found becomes current; "Пошук з початку документу" starts at the first row and leaves the state of the
-    // other alone. An empty text does nothing; nothing found leaves the current row.
+    // snapshot (of its shown columns when the declaration says so): "Пошук далі..." goes on after the row
+    // found last when the text is the same, and the row found becomes current; "Пошук з початку
+    // документу" starts at the first row and, unless `remembered`, leaves the state of the other alone.
+    // An empty text does nothing; nothing found leaves the current row.
     void searchNext(std::string_view entered);
-    void searchFromStart(std::string_view entered);
+    void searchFromStart(std::string_view entered, bool remembered = false);
     const std::string& lastSearch() const { return lastText_; }
     // A page's caption changes (the text of one column's header).
     void setCaption(int page, const std::string& field, const QString& caption);
