@@ -1,7 +1,7 @@
 #pragma once
 // The pages of a form's column sets (ColumnSetPages): a tab per page, each a grid over the page's
 // snapshot whose leading columns are frozen and read-only, the other cells written back by key as they
-// are left. A refresh rebuilds a page's snapshot; a command commits the edit still open first.
+// are left; the captions wrapped into the declared widths under a header as tall as they need. A refresh rebuilds a page's snapshot; a command commits the edit still open first.
 #include <QTabWidget>
 #include <functional>
 #include <optional>

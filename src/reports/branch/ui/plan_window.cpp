@@ -214,6 +214,7 @@ report::ColumnSetDecl planPagesDecl() {
                                .link = "marka_plan_id",
                                .leading = {{"nstr", "№ п/п", 50}, {"cname", "Найменування", 200}},
                                .reportTail = {"is_sum", "pkey"},
+                               .bookTail = {},
                                .order = "nstr",
                                .pages = {{"План з виробництва готової вугільної продукції, Перевірка"},
                                          {"Товарна вугільна продукція за напрямками реалізації "}},

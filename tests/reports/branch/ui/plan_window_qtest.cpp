@@ -1,6 +1,7 @@
 // The production-plan report from its launcher to closing: the book's rows on two pages, cells typed on
 // both (the last still open when "+" is pressed), the formulas, the subordinate added, what was stored kept
 // after closing; and the commands on the page shown: the search, the column copy, deleting one row.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QtTest>
 #include <tuple>
@@ -94,6 +95,10 @@ private slots:
                         .toString()
                         .endsWith(QString::fromLatin1(last)));
         }
+        // "Видобуток", its rule, "Склад", a rule, "Зольність", a rule and "b" wrapped into 100 pixels
+        QCOMPARE(pages.grid(0).columnWidth(3), 100);
+        QVERIFY(pages.grid(0).horizontalHeader()->height() >=
+                4 * QFontMetrics(pages.grid(0).horizontalHeader()->font()).height());
         QVERIFY(!report->l_uorg_sum());
         QTest::keyClick(&pages.grid(0), Qt::Key_F1);
         QCOMPARE(helps, 1);
