@@ -1,6 +1,7 @@
 // The production-plan report from its launcher to closing: the book's rows on two pages, cells typed on
-// both (the last still open when "+" is pressed), the formulas, the subordinate added, what was stored kept
-// after closing; and the commands on the page shown: the search, the column copy, deleting one row.
+// both (the last still open when "+" is pressed), the formulas, the subordinate added, a value still in
+// its editor when the window closes, what was stored kept after closing; and the commands on the page shown:
+// the search, the column copy, deleting one row.
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QtTest>
@@ -154,7 +155,15 @@ private slots:
         QCOMPARE(shown(pages, 0, 1, "f_pvg1_9"), db::Decimal(400));
         QCOMPARE(shown(pages, 0, 1, "f_pvg1_10"), db::Decimal(20));
         QCOMPARE(shown(pages, 0, 1, "f_pvg1_14"), db::Decimal(250));
+        // a value still in its editor when the window closes is stored
+        second.setCurrentIndex(pages.model(1).index(0, 2));
+        second.edit(second.currentIndex());
+        editor = qobject_cast<QLineEdit*>(second.indexWidget(second.currentIndex()));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "8");
+        QVERIFY(report->close());
         report.reset();
+        QCOMPARE(storedRow(org->db(), "P1")["f_gtv1_1"].decimal(), db::Decimal(8));
 
         const auto row = storedRow(org->db(), "P2");
         const std::vector<std::pair<const char*, const char*>> stored = {
