@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "framework/consolidation/consolidation_error.h"
 #include "reports/branch/report_dates.h"
+#include "reports/branch/ui/window_keys.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 #include "shell/startup/wait_window.h"
@@ -113,10 +113,8 @@ PagesWindow::PagesWindow(const std::shared_ptr<db::Container>& branch,
     connect(view_, &report::ui::ColumnSetView::editRefused, this, [](const QString& message) {
         shell::messages().show(shell::MessageIcon::Information, "Увага!", message.toStdString());
     });
-    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), this);
-    connect(print, &QShortcut::activated, cmdGetRep, &QPushButton::click);
-    auto* total = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3), this);
-    connect(total, &QShortcut::activated, this, &PagesWindow::evaluate);
+    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { cmdGetRep->click(); });
+    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { evaluate(); });
     setToolbars(toolbars);
     view_->refreshAll();
     view_->setCurrentIndex(0);
@@ -126,9 +124,7 @@ PagesWindow::PagesWindow(const std::shared_ptr<db::Container>& branch,
 PagesWindow::~PagesWindow() = default;
 
 void PagesWindow::setHelp(std::function<void()> help) {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, std::move(help));
+    bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
 }
 
 void PagesWindow::command(const std::function<void()>& step) {

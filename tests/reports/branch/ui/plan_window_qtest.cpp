@@ -2,6 +2,7 @@
 // both (the last still open when "+" is pressed), the formulas, the subordinate added, a value still in
 // its editor when the window closes, what was stored kept after closing; and the commands on the page shown:
 // the search, the column copy, deleting one row.
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QtTest>
@@ -101,8 +102,16 @@ private slots:
         QVERIFY(pages.grid(0).horizontalHeader()->height() >=
                 4 * QFontMetrics(pages.grid(0).horizontalHeader()->font()).height());
         QVERIFY(!report->l_uorg_sum());
+        // the Help menu's item on the same key does not make F1 ambiguous: the window takes it
+        QAction menuHelp(QStringLiteral("Допомога"));
+        menuHelp.setShortcut(QKeySequence(Qt::Key_F1));
+        int menuHelps = 0;
+        QObject::connect(&menuHelp, &QAction::triggered, [&] { ++menuHelps; });
+        report->addAction(&menuHelp);
         QTest::keyClick(&pages.grid(0), Qt::Key_F1);
         QCOMPARE(helps, 1);
+        QCOMPARE(menuHelps, 0);
+        report->removeAction(&menuHelp);
 
         // adding the subordinates to a table without rows offers the book first; declined, nothing else
         messages->answers = {false};
