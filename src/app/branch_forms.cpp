@@ -16,7 +16,6 @@
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
-#include "reports/branch/plan_report.h"
 #include "reports/branch/planned_cost_report.h"
 #include "reports/branch/prints/brand_prints.h"
 #include "reports/branch/report_dates.h"
@@ -32,6 +31,7 @@
 #include "reports/branch/ui/period_dialog.h"
 #include "reports/branch/ui/plan_legend_window.h"
 #include "reports/branch/ui/plan_row_book_window.h"
+#include "reports/branch/ui/plan_window.h"
 #include "reports/branch/ui/planned_cost_book_window.h"
 #include "reports/branch/ui/planned_cost_window.h"
 #include "schema/system_tables.h"
@@ -244,6 +244,25 @@ QWidget* openBrandReport(const shell::menu::FormValues& values, QWidget* parent,
     }
 }
 
+// The production-plan report "Марки продукції" of the launcher's date with its two prints.
+QWidget* openPlanReport(const shell::menu::FormValues& values, QWidget* parent, MainWindow& window) {
+    const auto date = reportDateOf(values);
+    if (!date) return nullptr;
+    try {
+        auto* report =
+            new branch::ui::PlanWindow(currentBranchDb(), *date, currentChildren, &window.toolbars(), parent);
+        report->setPrints({.askPeriod = [report] { return branch::ui::askPeriod(report); },
+                           .context = branchPrintContext,
+                           .run = runReportTemplate});
+        if (shell::isBranchEdition(shell::appState()))
+            report->setHelp([] { shell::config::openHelpPage("ugol/topic10.html"); });
+        return report;
+    } catch (const db::DbError& e) {
+        stop(e.what());
+        return nullptr;
+    }
+}
+
 QWidget* openLauncher(const shell::menu::FormValues& values, QWidget* parent, const FormRegistry& forms,
                       MainWindow& window) {
     const std::string* form = textAt(values, 0);
@@ -379,8 +398,7 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
                                    });
     });
     forms.registerForm("marka_plan_zvit", [&window](const shell::menu::FormValues& values, QWidget* parent) {
-        return openLetterMapReport(values, parent, window, branch::ui::planWindow(),
-                                   makeReport<branch::PlanReport>);
+        return openPlanReport(values, parent, window);
     });
 }
 

@@ -71,6 +71,10 @@ struct RunOptions {
     // A result is rounded to its field's decimals before its term takes it, so that later formulas read
     // what the cell stores.
     bool roundTerms = false;
+    // Rows holding one number hold one cell per prefix, the one a formula naming it reads: the result of
+    // either row's formula goes there. False: each row computes into its own, unread where it is not
+    // the last row of the number.
+    bool sharedRowCells = false;
 };
 
 // All parts must live in one container, which the run writes in one transaction.

@@ -210,15 +210,22 @@ private:
                 row.failedColumns.push_back(column);
                 continue;
             }
-            BoundFormula bound{
-                &*p->formula,          key, firstSlot, row.firstTerm + static_cast<std::int32_t>(column),
-                &part.targets[column], {}};
+            BoundFormula bound{&*p->formula,          key, firstSlot, termOf(part, row, column),
+                               &part.targets[column], {}};
             bound.column = column;
             bound.cross = binder_.options.crossFormula && text == "-1";
             if (p->plainSum) bindSum(*p, bound);
             formulas_.push_back(std::move(bound));
             ++row.formulaCount;
         }
+    }
+
+    // The term a formula of the row's column computes into.
+    std::int32_t termOf(const Part& part, const Row& row, std::size_t column) const {
+        const auto own = row.firstTerm + static_cast<std::int32_t>(column);
+        if (!binder_.options.sharedRowCells) return own;
+        const std::size_t prefix = prefixes_.find(part.binder->columns[column].prefix)->second;
+        return termIndex_.find(prefix, row.number).value_or(own);
     }
 
     // The plain sum's operands into `sums_`; numbers become terms of their own that no load overwrites,

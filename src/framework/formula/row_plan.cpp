@@ -29,7 +29,8 @@ FormBinder binderOf(const RowPlan& plan, db::Table& table) {
                         .crossCellsZero = plan.crossMarks,
                         .keepCrossedCells = false,
                         .failureKeepsRow = false,
-                        .roundTerms = plan.roundCells},
+                        .roundTerms = plan.roundCells,
+                        .sharedRowCells = true},
             .aliases = plan.aliases};
 }
 

@@ -4,7 +4,8 @@
 // field of its formula. Every cell of the report exists before the passes; each pass walks the rows in
 // their order and the columns in the layout's order, and each result is seen at once by the formulas
 // after it; the last pass writes the results, which reach the report table by row key in one
-// transaction. A formula "-1" crosses its cell (it holds -1 and enters other formulas as 0), a crossed
+// transaction. Rows sharing a number share its cells: loaded from the last of them, computed by the
+// formulas of any. A formula "-1" crosses its cell (it holds -1 and enters other formulas as 0), a crossed
 // cell of another kind enters as 0 too. A formula that does not parse, names an absent cell or divides
 // by zero leaves its cell unchanged and is listed with its row and column.
 #include <cstdint>

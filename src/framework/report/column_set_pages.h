@@ -37,6 +37,8 @@ struct ColumnSetDecl {
     std::string order;                    // the book field the rows follow; equal ones by report row
     std::string key = "pkey";             // of the report table
     std::vector<ColumnSetPage> pages = {};
+    // A search reads the shown columns alone; else every character, date and number field.
+    bool searchShown = false;
 };
 
 class ColumnSetPages {

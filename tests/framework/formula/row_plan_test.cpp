@@ -91,6 +91,30 @@ TEST(RowPlan, RowsSharingANumberShareTheirCellsTheLaterOneSupplying) {
     EXPECT_EQ(r.cells()[2], "30.000/0.000");
 }
 
+TEST(RowPlan, AFormulaOfEitherRowSharingANumberComputesTheCellTheOthersRead) {
+    // Two rows 60, one of them computing wa60 = wa60 + 1 from the later one's stored 0; row 70 reads
+    // wa60. Five passes: 5 in the computing row and in row 70, the other row of 60 as stored.
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Case> cases = {
+        {"the first row computes",
+         {{60, "3", "0", "wa60+1"}, {60, "0"}, {70, "0", "0", "wa60"}},
+         {"5.000/0.000", "0.000/0.000", "5.000/0.000"}},
+        {"the last row computes",
+         {{60, "3"}, {60, "0", "0", "wa60+1"}, {70, "0", "0", "wa60"}},
+         {"3.000/0.000", "5.000/0.000", "5.000/0.000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report r(c.lines);
+        EXPECT_TRUE(r.run().failures.empty());
+        EXPECT_EQ(r.cells(), c.cells);
+    }
+}
+
 TEST(RowPlan, AFailingFormulaKeepsItsCellIsListedAndTheRestIsWritten) {
     struct Case {
         std::string formula;

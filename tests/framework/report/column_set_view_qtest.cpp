@@ -1,5 +1,5 @@
 // A form's pages as column sets of its one table: snapshots joined with the row book, cells written back
-// by key, an edit still open stored before a command, the leading columns frozen and read-only.
+// by key, an edit still open stored before a command, the leading columns frozen and read-only, the search.
 #include <QLineEdit>
 #include <QtTest>
 
@@ -142,6 +142,22 @@ private slots:
         QCOMPARE(std::string((*view.currentRow(1))["pkey"].text()), std::string("V3"));
         view.refresh(1);
         QCOMPARE(std::string(view.model(1).rowAt(0)->operator[]("pkey").text()), std::string("V2"));
+    }
+
+    void aSearchReadsEveryTextAndNumberOrTheShownColumnsAlone() {
+        // The key V2 of the first row is a carried field, not a shown one.
+        for (const auto& [shownOnly, found] : {std::pair{false, 0}, {true, 2}}) {
+            Data data;
+            ColumnSetDecl pagesDecl = decl();
+            pagesDecl.searchShown = shownOnly;
+            ColumnSetPages pages(data.values, data.book, pagesDecl, data.ofDate());
+            ui::ColumnSetView view(pages);
+            view.grid(0).setCurrentIndex(view.model(0).index(2, 2));
+            view.searchNext("v2");
+            QCOMPARE(view.grid(0).currentIndex().row(), found);
+            view.searchNext("перш");
+            QCOMPARE(view.grid(0).currentIndex().row(), 1);
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "framework/report/ui/column_set_view.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -22,6 +23,31 @@ std::vector<GridColumnDecl> columnsOf(const ColumnSetDecl& decl, const ColumnSet
     for (const auto& f : page.fields)
         columns.push_back({.field = f.field, .caption = qt(f.caption), .width = f.width});
     return columns;
+}
+
+// The declared widths, and a header tall enough for every caption wrapped into its column.
+void wrapHeader(QTableView& grid, const RowGridModel& model) {
+    constexpr int kMargin = 8;
+    QHeaderView& header = *grid.horizontalHeader();
+    const QFontMetrics metrics(header.font());
+    int height = header.sizeHint().height();
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const int width = model.column(c).width;
+        grid.setColumnWidth(c, width);
+        const QRect text = metrics.boundingRect(QRect(0, 0, width - kMargin, 0),
+                                                Qt::AlignCenter | Qt::TextWordWrap, model.column(c).caption);
+        height = std::max(height, text.height() + kMargin);
+    }
+    header.setFixedHeight(height);
+}
+
+// The fields a page's search reads.
+SearchDescription searchOf(const ColumnSetDecl& decl, int page, const db::TableDecl& snapshot) {
+    if (!decl.searchShown) return gen_search_str(snapshot);
+    std::vector<std::string_view> shown;
+    for (const auto& f : decl.leading) shown.push_back(f.field);
+    for (const auto& f : decl.pages[static_cast<std::size_t>(page)].fields) shown.push_back(f.field);
+    return describeFields(snapshot, shown);
 }
 
 }  // namespace
@@ -54,7 +80,7 @@ ColumnSetView::ColumnSetView(ColumnSetPages& pages, QWidget* parent)
         grid->setModel(model);
         grid->setWordWrap(true);
         grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-        applyColumnWidths(*grid, *model);
+        wrapHeader(*grid, *model);
         grid->setFrozenColumns(frozen);
         connect(model, &RowGridModel::editRefused, this, &ColumnSetView::editRefused);
         addTab(grid, qt(page.caption));
@@ -119,7 +145,7 @@ std::optional<int> ColumnSetView::match(std::string_view key, std::optional<int>
     const int page = currentIndex();
     if (page < 0) return std::nullopt;
     const auto& model = *models_[static_cast<std::size_t>(page)];
-    const auto description = gen_search_str(pages_.snapshotDecl(page));
+    const auto description = searchOf(pages_.decl(), page, pages_.snapshotDecl(page));
     for (int r = after ? *after + 1 : 0; r < model.rowCount(); ++r)
         if (rowSearchText(description, *model.rowAt(r)).find(key) != std::string::npos) return r;
     return std::nullopt;
@@ -141,10 +167,14 @@ void ColumnSetView::searchNext(std::string_view entered) {
     lastText_ = std::string(trimmed);
 }
 
-void ColumnSetView::searchFromStart(std::string_view entered) {
+void ColumnSetView::searchFromStart(std::string_view entered, bool remembered) {
     const std::string_view trimmed = text::trimBlanks(entered);
     if (trimmed.empty()) return;
-    if (const auto found = match(db::keyText(trimmed), std::nullopt)) showRow(*found);
+    const auto found = match(db::keyText(trimmed), std::nullopt);
+    if (found) showRow(*found);
+    if (!remembered) return;
+    if (found) lastFound_ = found;
+    lastText_ = std::string(trimmed);
 }
 
 void ColumnSetView::setCaption(int page, const std::string& field, const QString& caption) {

@@ -1,7 +1,7 @@
 #pragma once
 // The pages of a form's column sets (ColumnSetPages): a tab per page, each a grid over the page's
 // snapshot whose leading columns are frozen and read-only, the other cells written back by key as they
-// are left. A refresh rebuilds a page's snapshot; a command commits the edit still open first.
+// are left; the captions wrapped into the declared widths under a header as tall as they need. A refresh rebuilds a page's snapshot; a command commits the edit still open first.
 #include <QTabWidget>
 #include <functional>
 #include <optional>
@@ -36,11 +36,12 @@ public:
     // The field of the active page's current column; empty for a leading column or none.
     std::string activeField() const;
     // The search of the active page's rows, by the text of every character, date and number field of its
-    // snapshot: "Пошук далі..." goes on after the row found last when the text is the same, and the row
-    // found becomes current; "Пошук з початку документу" starts at the first row and leaves the state of the
-    // other alone. An empty text does nothing; nothing found leaves the current row.
+    // snapshot (of its shown columns when the declaration says so): "Пошук далі..." goes on after the row
+    // found last when the text is the same, and the row found becomes current; "Пошук з початку
+    // документу" starts at the first row and, unless `remembered`, leaves the state of the other alone.
+    // An empty text does nothing; nothing found leaves the current row.
     void searchNext(std::string_view entered);
-    void searchFromStart(std::string_view entered);
+    void searchFromStart(std::string_view entered, bool remembered = false);
     const std::string& lastSearch() const { return lastText_; }
     // A page's caption changes (the text of one column's header).
     void setCaption(int page, const std::string& field, const QString& caption);

@@ -14,7 +14,6 @@
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/prints/cost_prints.h"
-#include "reports/branch/prints/plan_report_prints.h"
 #include "reports/branch/prints/tep_prints.h"
 #include "reports/branch/ui/window_keys.h"
 #include "shell/core/messages.h"
@@ -34,17 +33,6 @@ QString cellText(const db::Value& value) {
         return QString::fromStdString(amount->toString(2));
     return QString::fromStdString(value.toString());
 }
-
-// A print of one template as a list of templates; none when it gives none.
-template <auto print>
-std::vector<std::filesystem::path> listed(db::Container& branch, text::Date date,
-                                          const BranchPrintContext& context) {
-    std::vector<std::filesystem::path> templates;
-    if (auto templ = print(branch, date, context)) templates.push_back(std::move(*templ));
-    return templates;
-}
-
-bool askEmptyRows() { return shell::messages().ask("Увага", "Друкувати порожні рядки?"); }
 
 }  // namespace
 
@@ -113,202 +101,6 @@ const LetterMapWindowDecl& costWindow() {
         .subordinatesPrint = listed(printCostSubordinates),
         .signatureGroup = 1,
         .helpPage = "ugol/topic6.html"};
-    return decl;
-}
-
-const LetterMapWindowDecl& planWindow() {
-    static const LetterMapWindowDecl decl{
-        .name = "marka_plan_zvit",
-        .title = "Марки продукції",
-        .columns =
-            {
-                {"№ п/п", "nstr"},
-                {"Найменування", "cname"},
-                {"Видобуток _____________         Обсяг                                                "
-                 "______________________    a",
-                 "f_pvg1_1", true},
-                {"Видобуток _____________ Склад _____________ Зольність  _________________________ b",
-                 "f_pvg1_2", true},
-                {"Видобуток _____________ Склад __________________ Сірка _________________________  c",
-                 "f_pvg1_3", true},
-                {"Видобуток _____________ Склад _____________ Волога ____________________________   d",
-                 "f_pvg1_4", true},
-                {"Переробка ______________       Обсяг                                         "
-                 "________________________  e",
-                 "f_pvg1_5", true},
-                {"Переробка ______________ Склад ______________ Зольність ________________________ f",
-                 "f_pvg1_6", true},
-                {"Переробка ___________________ Склад _________________ Сірка _______________________ g",
-                 "f_pvg1_7", true},
-                {"Переробка ___________________ Склад _________________ Волога _____________________________ "
-                 " h",
-                 "f_pvg1_8", true},
-                {" Гот.вугільна прод. ___________________          Обсяг                                     "
-                 "    __________________________  k",
-                 "f_pvg1_9", true},
-                {" Гот.вугільна прод ___________________ Склад _________________ Зольність "
-                 "___________________________  L",
-                 "f_pvg1_10", true},
-                {" Гот.вугільна прод ___________________ Склад  _________________ Сірка ____________________ "
-                 "m",
-                 "f_pvg1_11", true},
-                {" Гот.вугільна прод ___________________ Склад   _________________ Волога "
-                 "________________________ n",
-                 "f_pvg1_12", true},
-                {" Гот.вугільна прод ___________________       ціна 1 т.                                     "
-                 "        ________________________ o",
-                 "f_pvg1_13", true},
-                {" Гот.вугільна прод ___________________      Вартість                                       "
-                 "          ________________________ p",
-                 "f_pvg1_14", true},
-                {"Тов. вугільна прод. ___________________      Обсяг                                         "
-                 "    ________________________ r",
-                 "f_pvg1_15", true},
-                {"Тов. вугільна прод. ___________________ Склад   _________________ Зольність "
-                 "________________________ s",
-                 "f_pvg1_16", true},
-                {"Тов. вугільна прод. ___________________ Склад   _________________ Сірка "
-                 "________________________ t",
-                 "f_pvg1_17", true},
-                {"Тов. вугільна прод. ___________________ Склад   _________________ Волога "
-                 "________________________ u",
-                 "f_pvg1_18", true},
-                {"Тов. вугільна прод. ___________________     Ціна 1 т.                                      "
-                 "          ________________________ v",
-                 "f_pvg1_19", true},
-                {"Тов. вугільна прод. ___________________     Вартість                                       "
-                 "             ________________________ w",
-                 "f_pvg1_20", true},
-                {"        ВТП                  ______________________________          Обсяг                 "
-                 "                       _________________________ x ",
-                 "f_pvg1_21", true},
-                {"        ВТП                  ______________________________ Склад "
-                 "_________________________ Зольність ________________________ y",
-                 "f_pvg1_22", true},
-                {"        ВТП                  ______________________________ Склад "
-                 "_________________________ Сірка ________________________ z",
-                 "f_pvg1_23", true},
-                {"        ВТП                  ______________________________ Склад "
-                 "_________________________ Волога ________________________ aa",
-                 "f_pvg1_24", true},
-                {"        ВТП                  ______________________________      Ціна 1 т.                 "
-                 "                               ________________________ ab",
-                 "f_pvg1_25", true},
-                {"        ВТП                  ______________________________     Вартість                   "
-                 "                            ________________________ ac",
-                 "f_pvg1_26", true},
-                {"     Перевірка      __________________________________ Баланс рядо- вого ву- гілля         "
-                 "               ______________ ad",
-                 "f_per1_1", true},
-                {"     Перевірка      __________________________________ Вихід продук-      тів збагач.      "
-                 "            ______________ ae",
-                 "f_per1_2", true},
-                {"На коксування __________________       Обсяг                                               "
-                 " ________________________________________ ba",
-                 "f_gtv1_1", true},
-                {"На коксування __________________ Склад __________________________________________ "
-                 "Зольність  ________________________________________ bb",
-                 "f_gtv1_2", true},
-                {"На коксування __________________ Склад __________________________________________ Сірка  "
-                 "________________________________________ bc",
-                 "f_gtv1_3", true},
-                {"На коксування __________________ Склад __________________________________________ Волога  "
-                 "________________________________________ bd",
-                 "f_gtv1_4", true},
-                {"На коксування __________________      Ціна 1 т.                                            "
-                 "      ________________________________________ be",
-                 "f_gtv1_5", true},
-                {"На коксування __________________      Вартість                                    "
-                 "________________________________________ bf",
-                 "f_gtv1_6", true},
-                {"На енергетику _____________      Обсяг                                               "
-                 "_______________________________ bg",
-                 "f_gtv1_7", true},
-                {"На енергетику _____________ Склад _______________________________ Зольність  "
-                 "_______________________________ bj",
-                 "f_gtv1_8", true},
-                {"На енергетику _____________ Склад _______________________________ Сірка  "
-                 "_______________________________ bh",
-                 "f_gtv1_9", true},
-                {"На енергетику _____________ Склад _______________________________ Волога  "
-                 "_______________________________ bi",
-                 "f_gtv1_10", true},
-                {"На енергетику _____________     Ціна 1 т.                                          "
-                 "_______________________________ bk",
-                 "f_gtv1_11", true},
-                {"На енергетику _____________      Вартість                                                "
-                 "_______________________________ bL",
-                 "f_gtv1_12", true},
-                {"На експорт __________________       Обсяг                                                  "
-                 " ______________________________________ bm",
-                 "f_gtv1_13", true},
-                {"На експорт __________________ Склад ________________________________ Зольність "
-                 "______________________________________ bn",
-                 "f_gtv1_14", true},
-                {"На експорт __________________ Склад ________________________________ Сірка "
-                 "______________________________________ bo",
-                 "f_gtv1_15", true},
-                {"На експорт __________________ Склад ________________________________ Волога "
-                 "______________________________________ bp",
-                 "f_gtv1_16", true},
-                {"На експорт __________________      Ціна 1 т.                                             "
-                 "______________________________________ bq",
-                 "f_gtv1_17", true},
-                {"На експорт __________________     Вартість                                                 "
-                 "    ______________________________________ br",
-                 "f_gtv1_18", true},
-                {"Інш. спожив. __________________________________        Обсяг                               "
-                 "                         ________________________ bs",
-                 "f_gtv1_20", true},
-                {"Інш. спожив. __________________________________ Склад _____________________ Зольність  "
-                 "________________________ bt",
-                 "f_gtv1_19", true},
-                {"Інш. спожив. __________________________________ Склад _____________________ Сірка  "
-                 "________________________ bu",
-                 "f_gtv1_21", true},
-                {"Інш. спожив. __________________________________ Склад _____________________ Волога  "
-                 "________________________ bv",
-                 "f_gtv1_22", true},
-                {"Інш. спожив. __________________________________     Ціна 1 т.                              "
-                 "                    ________________________ bw",
-                 "f_gtv1_23", true},
-                {"Інш. спожив. __________________________________      Вартість                              "
-                 "      ________________________ bx",
-                 "f_gtv1_24", true},
-                {"На побут. паливо насел. __________________________________       Обсяг                     "
-                 "                 ________________________ by",
-                 "f_gtv1_25", true},
-                {"На побут. паливо насел. __________________________________ Склад ________________ "
-                 "Зольність  ________________________ bz",
-                 "f_gtv1_26", true},
-                {"На побут. паливо насел. __________________________________ Склад ________________ Сірка  "
-                 "________________________ ca",
-                 "f_gtv1_27", true},
-                {"На побут. паливо насел. __________________________________ Склад ________________ Волога  "
-                 "________________________ cb",
-                 "f_gtv1_28", true},
-                {"На побут. паливо насел. __________________________________       Ціна 1 т.                 "
-                 "                        ________________________ cc",
-                 "f_gtv1_29", true},
-                {"На побут. паливо насел. __________________________________     Вартість                    "
-                 "                         ________________________ cd",
-                 "f_gtv1_30", true},
-            },
-        .noPullCaption = "Проставить на начало",
-        .periodPrint =
-            [](db::Container& branch, text::Date, const PrintPeriod& period,
-               const BranchPrintContext& context) {
-                return std::vector{printPlanPeriod(branch, period, planPrintHead(context, period),
-                                                   context.signatures, context.sabFolder, askEmptyRows)};
-            },
-        .subordinatesPrint =
-            [](db::Container& branch, text::Date date, const BranchPrintContext& context) {
-                return printPlanBySubordinate(
-                    context.subordinates, date, branch.path(), context.sabFolder,
-                    [] { return shell::messages().ask("Question...", kPrintEmptyRows); });
-            },
-        .signatureGroup = 5,
-        .columnCopy = true};
     return decl;
 }
 
@@ -526,31 +318,39 @@ void LetterMapWindow::setHelp(std::function<void()> help) {
     bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
 }
 
-void LetterMapWindow::printrep() {
-    if (!decl_.periodPrint || !print_.askPeriod || !print_.context) return;
-    const PrintPeriod period = splitPeriod(print_.askPeriod());
+void runPeriodPrint(const PeriodPrint& print, int signatureGroup, db::Container& branch, text::Date date,
+                    const LetterMapPrintHooks& hooks) {
+    if (!print || !hooks.askPeriod || !hooks.context) return;
+    const PrintPeriod period = splitPeriod(hooks.askPeriod());
     if (const auto problem = periodProblem(period)) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", *problem);
         return;
     }
     try {
-        for (const auto& templ :
-             decl_.periodPrint(*branch_, report_->date(), period, print_.context(decl_.signatureGroup)))
-            if (print_.run) print_.run(templ);
+        for (const auto& templ : print(branch, date, period, hooks.context(signatureGroup)))
+            if (hooks.run) hooks.run(templ);
     } catch (const std::exception& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
     }
 }
 
-void LetterMapWindow::printsvtotalstr() {
-    if (!decl_.subordinatesPrint || !print_.context) return;
+void runSubordinatesPrint(const SubordinatesPrint& print, int signatureGroup, db::Container& branch,
+                          text::Date date, const LetterMapPrintHooks& hooks) {
+    if (!print || !hooks.context) return;
     try {
-        for (const auto& templ :
-             decl_.subordinatesPrint(*branch_, report_->date(), print_.context(decl_.signatureGroup)))
-            if (print_.run) print_.run(templ);
+        for (const auto& templ : print(branch, date, hooks.context(signatureGroup)))
+            if (hooks.run) hooks.run(templ);
     } catch (const std::exception& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Увага!", e.what());
     }
+}
+
+void LetterMapWindow::printrep() {
+    runPeriodPrint(decl_.periodPrint, decl_.signatureGroup, *branch_, report_->date(), print_);
+}
+
+void LetterMapWindow::printsvtotalstr() {
+    runSubordinatesPrint(decl_.subordinatesPrint, decl_.signatureGroup, *branch_, report_->date(), print_);
 }
 
 void LetterMapWindow::toolbarsChanged() {

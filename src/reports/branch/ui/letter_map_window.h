@@ -33,6 +33,12 @@ struct GridColumnDecl {
     std::string_view choiceBook = {};
 };
 
+// A print's templates, run in turn; none when there is nothing to print.
+using PeriodPrint = std::function<std::vector<std::filesystem::path>(
+    db::Container&, text::Date, const PrintPeriod&, const BranchPrintContext&)>;
+using SubordinatesPrint =
+    std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const BranchPrintContext&)>;
+
 struct LetterMapWindowDecl {
     const char* name;  // the window's form name
     const char* title;
@@ -45,11 +51,8 @@ struct LetterMapWindowDecl {
     const char* noPullCaption = "Еще";
     // "Звіт" (also Ctrl+F2): the templates of the period's print. "СводСтр": the templates of the
     // subordinates' print, run in turn; none when there is nothing to print.
-    std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const PrintPeriod&,
-                                                     const BranchPrintContext&)>
-        periodPrint = {};
-    std::function<std::vector<std::filesystem::path>(db::Container&, text::Date, const BranchPrintContext&)>
-        subordinatesPrint = {};
+    PeriodPrint periodPrint = {};
+    SubordinatesPrint subordinatesPrint = {};
     int signatureGroup = 0;          // the org row's switches s<group>1 to s<group>4 of the report
     const char* helpPage = nullptr;  // of the branch edition's help
     bool excelButton = false;        // "Сводная ведомость в Excel", shown disabled
@@ -78,10 +81,16 @@ struct LetterMapPrintHooks {
     std::function<void(const std::filesystem::path&)> run;
 };
 
+// "Звіт": the period asked, a wrong one said, the print's templates run; a failure said.
+void runPeriodPrint(const PeriodPrint& print, int signatureGroup, db::Container& branch, text::Date date,
+                    const LetterMapPrintHooks& hooks);
+// "СводСтр": the print's templates run; a failure said.
+void runSubordinatesPrint(const SubordinatesPrint& print, int signatureGroup, db::Container& branch,
+                          text::Date date, const LetterMapPrintHooks& hooks);
+
 // The declarations of the windows built on it.
 const LetterMapWindowDecl& indicatorsWindow();
 const LetterMapWindowDecl& costWindow();
-const LetterMapWindowDecl& planWindow();
 
 using OrgList = std::function<std::vector<framework::consolidation::OrgLink>()>;
 

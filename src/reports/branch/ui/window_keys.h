@@ -1,16 +1,13 @@
 #pragma once
-// A key of a branch window that acts while the window or one of its controls has the focus.
+// A key of a branch window that acts while the window or one of its controls has the focus. It takes
+// the key before any shortcut of the main window, so a menu item bound to the same key (the Help
+// menu's F1) does not make it ambiguous.
 #include <QKeySequence>
-#include <QShortcut>
 #include <QWidget>
 #include <functional>
 
 namespace pelt::reports::branch::ui {
 
-inline void bindKey(QWidget* window, const QKeySequence& key, std::function<void()> action) {
-    auto* shortcut = new QShortcut(key, window);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, window, std::move(action));
-}
+void bindKey(QWidget* window, const QKeySequence& key, std::function<void()> action);
 
 }  // namespace pelt::reports::branch::ui

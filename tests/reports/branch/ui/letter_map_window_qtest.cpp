@@ -6,7 +6,6 @@
 #include "../branch_fixture.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
-#include "reports/branch/plan_report.h"
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "support/recording_messages.h"
@@ -129,86 +128,6 @@ private slots:
         QCOMPARE(report.grid()->item(1, 4)->text(), QStringLiteral("42.50"));
         report.do_div_1000();
         QCOMPARE(report.grid()->item(1, 4)->text(), QStringLiteral("0.04"));
-    }
-
-    void planReportThroughTheLauncher() {
-        pelt::test::TempDir dir;
-        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
-        const auto put = [&](db::Container& db, const char* table, db::FieldValues values) {
-            db::Table::stored(db, table).insert(values);
-        };
-        put(org->db(), "marka_plan",
-            {{"pkey", "P2"}, {"nstr", 35}, {"cname", "Шахта 2"}, {"pvg1_14", "k35*o35"}});
-        put(org->db(), "marka_plan", {{"pkey", "P1"}, {"nstr", 20}, {"cname", "Шахта 1"}});
-        {
-            fixture::BranchFolder sub(dir / "sub");
-            put(sub.db(), "marka_plan_vuz",
-                {{"nstr", 35},
-                 {"datvz", fixture::day("2026-03-31")},
-                 {"f_pvg1_9", fixture::amount("300")},
-                 {"f_pvg1_10", fixture::amount("20")}});
-        }
-        const std::vector<framework::consolidation::OrgLink> subordinates = {
-            {.key = "S", .name = "Шахта", .folder = dir / "sub", .reportDb = {}}};
-        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
-        pelt::test::ScopedMessages messages;
-
-        std::unique_ptr<ui::LetterMapWindow> report;
-        ui::OtrPreForm launcher(branchDb, *findBranchReport("marka_plan_zvit", "marka_plan_vuz"),
-                                "Планові показники з виробництва", {2026, 1, 1}, [&](text::Date date) {
-                                    report = std::make_unique<ui::LetterMapWindow>(
-                                        branchDb, std::make_unique<PlanReport>(*branchDb, date),
-                                        ui::planWindow(), [&] { return subordinates; }, nullptr);
-                                });
-        launcher.controls().date->setText(QStringLiteral("31/03/2026"));
-        launcher.controls().create->click();
-        QVERIFY(report);
-        QCOMPARE(report->windowTitle(), QStringLiteral("Марки продукції"));
-        QCOMPARE(report->grid()->columnCount(), 60);
-        QCOMPARE(report->cmdE->text(), QStringLiteral("Проставить на начало"));
-        QVERIFY(!report->cmdE->isEnabled());
-        messages->answers = {true};
-        report->cmdAddList->click();
-        QCOMPARE(report->grid()->rowCount(), 2);
-        QCOMPARE(report->grid()->item(0, 0)->text(), QStringLiteral("20"));
-        QCOMPARE(report->grid()->item(1, 1)->text(), QStringLiteral("Шахта 2"));
-        QVERIFY(!(report->grid()->item(1, 1)->flags() & Qt::ItemIsEditable));
-        // k35 (volume of finished products) and o35 (its price): columns 11 and 15 of the grid
-        report->grid()->item(1, 10)->setText(QStringLiteral("100"));
-        report->grid()->item(1, 11)->setText(QStringLiteral("10"));
-        report->grid()->item(1, 14)->setText(QStringLiteral("2.5"));
-        report->cmdDoSum->click();
-        QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
-        QCOMPARE(report->grid()->item(1, 15)->text(), QStringLiteral("250.00"));
-
-        // adding the subordinate replaces the ash by the subordinates' average and does not evaluate
-        const auto said = messages->shown.size();
-        report->do_sum_uorg(0);
-        QCOMPARE(messages->shown.size(), said);
-        QVERIFY(report->l_uorg_sum());
-        QCOMPARE(report->grid()->item(1, 10)->text(), QStringLiteral("400.00"));
-        QCOMPARE(report->grid()->item(1, 11)->text(), QStringLiteral("20.00"));
-        QCOMPARE(report->grid()->item(1, 15)->text(), QStringLiteral("250.00"));
-        // the volume column copied into the price column of page 2 (cc), and refused into the name
-        report->grid()->setCurrentCell(1, 10);
-        report->DoCopyColBuf();
-        QCOMPARE(report->c_f_buf_name(), std::string("f_pvg1_9"));
-        report->grid()->setCurrentCell(0, 58);
-        report->DoCopyColTo();
-        QCOMPARE(report->grid()->item(1, 58)->text(), QStringLiteral("400.00"));
-        QCOMPARE(report->grid()->item(0, 58)->text(), QStringLiteral("0.00"));
-        report->grid()->setCurrentCell(0, 1);
-        report->DoCopyColTo();
-        QCOMPARE(messages->shown.back().text,
-                 std::string("Невозможно скопировать колонку. Несовпадение типов."));
-        report->grid()->setCurrentCell(0, 1);
-        report->DoCopyColBuf();
-        QVERIFY(report->c_f_buf_name().empty());
-        report.reset();
-
-        const auto lines = PlanReport(*branchDb, kDay).lines();
-        QCOMPARE(lines.back().values[8], *db::Decimal::parse("400"));
-        QVERIFY(lines.back().isSum);
     }
 };
 
