@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/consolidation/tree_walk.h"
 #include "platform/db/container.h"
@@ -83,6 +84,15 @@ void type(LetterMapReport& report, std::span<const Typed> cells, int share, int 
             }
 }
 
+// The coal brands picked for the lines of coking and of energy coal.
+constexpr std::pair<int, std::string_view> kCoalBrands[] = {{2, "_VM0000004"}, {3, "_VM0000001"}};
+
+void pickBrands(IndicatorsReport& report) {
+    for (const auto& line : report.lines())
+        for (const auto& [row, brand] : kCoalBrands)
+            if (line.nstr == row) report.setBrand(line.pkey, brand);
+}
+
 void check(const framework::formula::RunResult& result) {
     if (!result.failures.empty()) throw std::runtime_error(result.message());
 }
@@ -122,6 +132,7 @@ void writeDemoBranchReports(const std::filesystem::path& dataRoot, int year) {
                 fill(cost, kCost, true, member, quarter, yearsBack);
                 IndicatorsReport indicators(branch, date);
                 fill(indicators, kIndicators, true, member, quarter, yearsBack);
+                pickBrands(indicators);
             }
     }
 }

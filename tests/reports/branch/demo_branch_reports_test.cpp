@@ -179,6 +179,11 @@ TEST_F(DemoBranchReports, IndicatorsPullCostAndBrandsAndAddTheSubordinates) {
                                                            {1, "vr_p", "111.11"},
                                                        });
     expectCells(IndicatorsReport(leaf, kSecondQuarter), {{1, "sum_zvit", "5225"}});
+    for (const auto& line : IndicatorsReport(leaf, kFirstQuarter).lines())
+        EXPECT_EQ(line.brand, line.nstr == 2   ? "_VM0000004"
+                              : line.nstr == 3 ? "_VM0000001"
+                                               : "")
+            << line.nstr;
 
     auto root = branchOf(root_);
     IndicatorsReport report(root, kFirstQuarter);
