@@ -107,25 +107,25 @@ TEST_F(DemoBranchReports, PlanTotalsItsBrands) {
     expectCells(PlanReport(root, kFirstQuarter), {{30, "f_pvg1_1", "7525"}, {31, "f_pvg1_2", "14.74"}});
 }
 
-// First quarter, per share: plans 110, 65 (pulled from the plan) and 19 (typed), facts 105, 67 and 21,
-// a year before 100, 62 and 16. Fact share of the first brand 105/193 = 54.40 %, against the year before
-// 193/178 = 108.43 %. Fact ash 13, 14 and 11 + share / 6: in the library 17, 18 and 15, total
-// (105×17 + 67×18 + 21×15)/193 = 3306/193 = 17.13; in the root, by volume, (14×18 + 17×25)/43 = 15.74,
-// (15×18 + 18×25)/43 = 16.74 and (12×18 + 15×25)/43 = 13.74, total
-// (105×15.74 + 67×16.74 + 21×13.74)/193 = 3062.82/193 = 15.87.
+// First quarter, per share: plans 110 and 65 (pulled from the plan; the third brand has none), facts
+// 105, 67 and 21, a year before a tenth less: 94.5, 60.3 and 18.9. Fact share of the first brand
+// 105/193 = 54.40 %, against the year before 193/173.7 = 111.11 %. Fact ash 13, 14 and 11 + share / 6: in the
+// library 17, 18 and 15, total (105×17 + 67×18 + 21×15)/193 = 3306/193 = 17.13; in the root, by volume,
+// (14×18 + 17×25)/43 = 15.74, (15×18 + 18×25)/43 = 16.74 and (12×18 + 15×25)/43 = 13.74, total (105×15.74 +
+// 67×16.74 + 21×13.74)/193 = 3062.82/193 = 15.87.
 TEST_F(DemoBranchReports, BrandPullsItsPlanAndReadsTheYearBefore) {
     auto leaf = branchOf(leaf_);
     expectCells(BrandReport(leaf, kFirstQuarter), {
                                                       {31, "v_p_obsyag", "2750"},
                                                       {32, "v_p_obsyag", "1625"},
-                                                      {30, "v_p_obsyag", "4850"},
+                                                      {30, "v_p_obsyag", "4375"},
                                                       {30, "v_f_obsyag", "4825"},
                                                       {31, "v_f_vaga", "54.40"},
                                                       {30, "v_f_zol", "17.13"},
-                                                      {31, "fv_f_obsyag", "2500"},
-                                                      {31, "v_vif_plus", "125"},
-                                                      {30, "v_vif_plus", "375"},
-                                                      {30, "v_vif_proc", "108.43"},
+                                                      {31, "fv_f_obsyag", "2362.5"},
+                                                      {31, "v_vif_plus", "262.5"},
+                                                      {30, "v_vif_plus", "482.5"},
+                                                      {30, "v_vif_proc", "111.11"},
                                                   });
     auto root = branchOf(root_);
     expectCells(BrandReport(root, kFirstQuarter), {{30, "v_f_obsyag", "8299"},
@@ -133,15 +133,20 @@ TEST_F(DemoBranchReports, BrandPullsItsPlanAndReadsTheYearBefore) {
                                                    {32, "v_f_zol", "16.74"},
                                                    {33, "v_f_zol", "13.74"},
                                                    {30, "v_f_zol", "15.87"},
-                                                   {30, "v_vif_proc", "108.43"}});
+                                                   {30, "v_vif_proc", "111.11"}});
 }
 
 // Per share, plan and fact: materials 310 + 130 + 90 = 530 and 317 + 137 + 97 = 551; production
 // 530 + 510 + 120 + 100 + 70 = 1330 and 551 + 517 + 127 + 107 + 77 = 1379; full cost with 80 + 50 and
-// 87 + 57: 1460 and 1523.
+// 87 + 57: 1460 and 1523. Variable parts of the materials 186 + 78 + 54 = 318 of 530, 60 %, and
+// 190 + 82 + 58 = 330 of 551, 59.89 %.
 TEST_F(DemoBranchReports, CostTotalsItsGroups) {
     auto leaf = branchOf(leaf_);
     expectCells(CostReport(leaf, kFirstQuarter), {{10, "psum_all", "13250"},
+                                                  {10, "psum_zmin", "7950"},
+                                                  {10, "pproc_zmin", "60"},
+                                                  {10, "fsum_zmin", "8250"},
+                                                  {10, "fproc_zmin", "59.89"},
                                                   {10, "fsum_all", "13775"},
                                                   {55, "psum_all", "33250"},
                                                   {55, "fsum_all", "34475"},
@@ -151,16 +156,18 @@ TEST_F(DemoBranchReports, CostTotalsItsGroups) {
     expectCells(CostReport(root, kFirstQuarter), {{80, "psum_all", "62780"}, {80, "fsum_all", "65489"}});
 }
 
-// The indicators pull the mined volumes from the plan and brand reports (plan 175, facts 193, coking
-// 105 + 21, energy 67 per share) and the full cost from the cost report (1460 and 1523); over the
+// The indicators pull the mined volumes from the plan and brand reports (plans 175, 110 and 65, facts
+// 193, coking 105 + 21, energy 67 per share) and the full cost from the cost report (1460 and 1523); over the
 // marketable 142 and 140 a tonne costs 10.28 and 10.88; 193 mined by 40 people is 4825 a head; against
-// the 178 of a year before 108.43 %. The root's ratios come from its sums again after subtracting and
+// the 173.7 of a year before 111.11 %. The root's ratios come from its sums again after subtracting and
 // adding its subordinates.
 TEST_F(DemoBranchReports, IndicatorsPullCostAndBrandsAndAddTheSubordinates) {
     auto leaf = branchOf(leaf_);
     expectCells(IndicatorsReport(leaf, kFirstQuarter), {
                                                            {1, "sum_plan", "4375"},
                                                            {1, "sum_zvit", "4825"},
+                                                           {2, "sum_plan", "2750"},
+                                                           {3, "sum_plan", "1625"},
                                                            {2, "sum_zvit", "3150"},
                                                            {3, "sum_zvit", "1675"},
                                                            {19, "sum_plan", "36500"},
@@ -168,10 +175,15 @@ TEST_F(DemoBranchReports, IndicatorsPullCostAndBrandsAndAddTheSubordinates) {
                                                            {20, "sum_plan", "10.28"},
                                                            {20, "sum_zvit", "10.88"},
                                                            {11, "sum_zvit", "4825"},
-                                                           {1, "sum_fakt", "4450"},
-                                                           {1, "vr_p", "108.43"},
+                                                           {1, "sum_fakt", "4342.5"},
+                                                           {1, "vr_p", "111.11"},
                                                        });
     expectCells(IndicatorsReport(leaf, kSecondQuarter), {{1, "sum_zvit", "5225"}});
+    for (const auto& line : IndicatorsReport(leaf, kFirstQuarter).lines())
+        EXPECT_EQ(line.brand, line.nstr == 2   ? "_VM0000004"
+                              : line.nstr == 3 ? "_VM0000001"
+                                               : "")
+            << line.nstr;
 
     auto root = branchOf(root_);
     IndicatorsReport report(root, kFirstQuarter);
