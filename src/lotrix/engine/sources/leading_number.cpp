@@ -32,28 +32,34 @@ std::optional<FixedPoint> leadingFixedPoint(std::string_view text) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     FixedPoint out;
-    std::string_view rest = unsignedPart(text, out.negative);
-    int significant = 0, digits = 0;
-    bool point = false;
-    std::size_t i = 0;
-    for (; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            ++digits;
-            out.digits = out.digits * 10 + static_cast<unsigned>(c - '0');
-            if (out.digits != 0) ++significant;
-            if (point) ++out.scale;
-            if (significant > FixedPoint::kMaxDigits || out.scale > FixedPoint::kMaxDigits)
-                return std::nullopt;
-        } else {
-            break;
+    const std::string_view rest = unsignedPart(text, out.negative);
+    const char* at = rest.data();
+    const char* const end = at + rest.size();
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    // Digits are counted from the first one that is not zero.
+    const char* firstSignificant = nullptr;
+    const auto takeDigits = [&] {
+        const char* start = at;
+        for (; at != end && isDigit(*at); ++at) {
+            if (!firstSignificant && *at != '0') firstSignificant = at;
+            out.digits = out.digits * 10 + static_cast<unsigned>(*at - '0');
         }
+        return at - start;
+    };
+    auto count = takeDigits();
+    const char* point = nullptr;
+    if (at != end && *at == '.') {
+        point = at++;
+        out.scale = static_cast<int>(takeDigits());
+        count += out.scale;
     }
-    if (digits == 0) return std::nullopt;
-    for (; i < rest.size(); ++i)
-        if (!isSpace(rest[i])) return std::nullopt;
+    if (count == 0 || out.scale > FixedPoint::kMaxDigits) return std::nullopt;
+    if (firstSignificant) {
+        const auto significant = at - firstSignificant - (point && point > firstSignificant ? 1 : 0);
+        if (significant > FixedPoint::kMaxDigits) return std::nullopt;
+    }
+    for (; at != end; ++at)
+        if (!isSpace(*at)) return std::nullopt;
     // Both exact, so the quotient is the double nearest the decimal, as from_chars reads it.
     out.value = static_cast<double>(out.digits) / kPowers[out.scale];
     if (out.negative) out.value = -out.value;
