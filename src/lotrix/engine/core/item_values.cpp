@@ -132,8 +132,9 @@ void PrepareItems(DataSource& source, TemplateGroup& group) {
         item.sharesReadingOf = added ? -1 : known->second;
     }
     group.leadingPieces = cutText(group.leadingText, group.items, -1);
+    group.blockPieces.clear();
     for (std::size_t index = 0; index < group.blocks.size(); ++index)
-        group.blocks[index].pieces = cutText(group.blocks[index].text, group.items, static_cast<int>(index));
+        group.blockPieces.push_back(cutText(group.blocks[index].text, group.items, static_cast<int>(index)));
 }
 
 void ComputeItems(DataSource& source, TemplateGroup& group) {

@@ -119,8 +119,7 @@ private:
     }
 
     void writeBlock(TemplateGroup& group, std::size_t index) {
-        const TemplateBlock& block = group.blocks[index];
-        SubstituteItems(block.text, block.pieces, group, settings_.kind, pending_);
+        SubstituteItems(group.blocks[index].text, group.blockPieces[index], group, settings_.kind, pending_);
         if (pending_.size() >= kFlushSize) flush();
     }
 

@@ -52,8 +52,6 @@ struct TemplateBlock {
     std::int64_t textEnd = 0;
     // Of the block's token; of its closing token for a detail block; 0 for an implicit detail.
     std::int64_t tokenLength = 0;
-    // The text cut at its items' markup, before the group's records are walked.
-    std::vector<TextPiece> pieces;
 };
 
 struct TemplateItem {
@@ -87,7 +85,10 @@ struct TemplateGroup {
     std::vector<TemplateBlock> blocks;
     // The first group holds the title items first.
     std::vector<TemplateItem> items;
-    std::vector<TextPiece> leadingPieces;  // of leadingText, with the title items
+    // The texts cut at their items' markup before the records are walked: the leading text (with the
+    // title items) and each block's text.
+    std::vector<TextPiece> leadingPieces;
+    std::vector<std::vector<TextPiece>> blockPieces;
 
     std::size_t detailIndex() const { return blocks.size() / 2; }
     const TemplateBlock& header() const { return blocks.front(); }

@@ -144,6 +144,11 @@ std::optional<CFormat> parseCFormat(std::string_view format) {
     return out;
 }
 
+bool isBareFloating(const CFormat& format) {
+    return format.prefix.empty() && format.suffix.empty() && format.conversion &&
+           typeOf(format.conversion->type)->kind == ArgKind::Floating;
+}
+
 std::optional<std::string> applyCFormat(std::string_view format, double value) {
     return readAndApplied(format, value);
 }

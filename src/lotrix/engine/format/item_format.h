@@ -30,6 +30,13 @@ public:
 
     // `code` (the item's text or one a letter rule derives from it) read as a C-style format.
     const std::optional<CFormat>& parsed(std::string_view code) const;
+    // The conversion the floating rule applies to this code as it stands, which `find` gives at the first
+    // call; nullptr when there is none.
+    template <class Find>
+    const Conversion* floatingConversion(Find find) const {
+        if (!floating_) floating_ = find();
+        return *floating_ ? &**floating_ : nullptr;
+    }
 
 private:
     void classify();
@@ -38,6 +45,7 @@ private:
     std::size_t codeLength_ = 0;
     bool namesMacro_ = false;
     mutable std::vector<std::pair<std::string, std::optional<CFormat>>> parsed_;
+    mutable std::optional<std::optional<Conversion>> floating_;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ItemFormat& format) { return out << format.text(); }
