@@ -235,6 +235,33 @@ TEST_F(DbfSourceTest, WalkSkipsDeletedRecordsAndPositionsDirectly) {
     EXPECT_DOUBLE_EQ(source->GetNumber("N"), 3);
 }
 
+TEST_F(DbfSourceTest, AFieldAskedAgainGivesItsValueInTheRecordAndFormatAskedFor) {
+    const auto path = write({{"NAME", Type::Character, 5}, {"SUMA", Type::Numeric, 8, 2}},
+                            {row({std::string("a"), Decimal::fromMantissa(150, 2)}),
+                             row({std::string("b"), Decimal::fromMantissa(-25, 2)})});
+    auto source = open(path);
+    const std::int32_t name = source->ResolveName("NAME");
+    const std::int32_t suma = source->ResolveName("SUMA");
+    struct Ask {
+        std::int32_t record;
+        std::int32_t key;
+        const char* format;
+        const char* expected;
+    };
+    const Ask asks[] = {
+        {1, name, "", "a"},        {1, name, "", "a"},           {1, name, "%-3s", "a    "},
+        {1, name, "", "a"},        {2, name, "", "b"},           {1, name, "", "a"},
+        {1, suma, "%.1f", "1.5"},  {1, suma, "%6.2f", "  1.50"}, {2, suma, "", "-0.25"},
+        {2, name, "%3s", "b    "}, {2, suma, "%.2f", "-0.25"},
+    };
+    std::string out;
+    for (const Ask& ask : asks) {
+        source->GoTo(ask.record);
+        source->GetResolvedValue(ask.key, "", out, ask.format);
+        EXPECT_EQ(out, ask.expected) << ask.record << " " << ask.format;
+    }
+}
+
 TEST_F(DbfSourceTest, FindsFieldsOfOlderTablesWithoutDisplacements) {
     const auto path = write({{"A", Type::Character, 3}, {"B", Type::Numeric, 4}, {"C", Type::Character, 2}},
                             {row({std::string("xyz"), Decimal(12), std::string("ok")})});

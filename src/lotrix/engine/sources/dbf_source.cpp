@@ -80,6 +80,7 @@ bool DbfSource::Open(const std::filesystem::path& path) {
     }
     if (header_.fields.size() > kMaxFields) header_.fields.resize(kMaxFields);
     number_ = {};
+    text_ = {};
     fieldCount_ = static_cast<std::int32_t>(header_.fields.size());
     memo_ = std::make_unique<DbfMemo>(file_.path());
     startRecords(header_.headerLength, header_.recordLength, header_.recordCount);
@@ -196,18 +197,30 @@ double DbfSource::GetSumReading(std::int32_t key, std::string_view name, const I
 }
 
 void DbfSource::fieldValue(const StoredField& field, std::string& out, const ItemFormat& format) {
-    if (field.field.type == FieldType::Memo && field.field.binary && format == kPictureFormat) {
+    const FieldType type = field.field.type;
+    if (type == FieldType::Memo && field.field.binary && format == kPictureFormat) {
         out = pictureText(field);
         return;
     }
+    // Character values asked again for the same record (a break key, then the item that shows it).
+    const bool kept = type == FieldType::Character && !format.namesMacro();
+    if (kept && text_.record == currentRecord_ && text_.field == &field && text_.format == format.text()) {
+        out = text_.value;
+        return;
+    }
     out = fieldText(field, format);
-    const FieldType type = field.field.type;
     if (type == FieldType::Character || type == FieldType::Memo) {
         escapeTableText(out, Escaping());
     } else {
         escapeForHtml(out, Escaping());
     }
     if (format.empty()) trimWhiteSpace(out);
+    if (kept) {
+        text_.record = currentRecord_;
+        text_.field = &field;
+        text_.format.assign(format.text());
+        text_.value.assign(out);
+    }
 }
 
 double DbfSource::GetNumber(std::string_view name) {

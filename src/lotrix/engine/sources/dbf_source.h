@@ -61,6 +61,13 @@ private:
         const pelt::dbf::StoredField* field = nullptr;
         std::optional<FixedPoint> value;
     } number_;
+    // The last character field value given, with what it was for.
+    struct KeptText {
+        std::int32_t record = 0;
+        const pelt::dbf::StoredField* field = nullptr;
+        std::string format;
+        std::string value;
+    } text_;
 };
 
 }  // namespace lotrix
