@@ -26,7 +26,9 @@ class ReportRun {
 public:
     ReportRun(ParsedTemplate& parsed, const WriteSettings& settings, OutputSink& out,
               const SourceProvider& sources)
-        : parsed_(parsed), settings_(settings), out_(out), sources_(sources) {}
+        : parsed_(parsed), settings_(settings), out_(out), sources_(sources) {
+        pending_.reserve(2 * kFlushSize);
+    }
 
     void run() {
         try {

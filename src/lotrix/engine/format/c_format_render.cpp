@@ -16,15 +16,15 @@ std::string pad(const Conversion& c, std::string_view sign, std::string_view pre
                 bool zerosAllowed) {
     const std::size_t length = sign.size() + prefix.size() + body.size();
     const std::size_t fill = static_cast<std::size_t>(c.width) > length ? c.width - length : 0;
-    std::string out;
-    out.reserve(length + fill);
-    if (c.leftAlign) {
-        out.append(sign).append(prefix).append(body).append(fill, ' ');
-    } else if (c.zeroPad && zerosAllowed) {
-        out.append(sign).append(prefix).append(fill, '0').append(body);
-    } else {
-        out.append(fill, ' ').append(sign).append(prefix).append(body);
-    }
+    std::string out(length + fill, ' ');
+    char* at = out.data();
+    const auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+    const bool zeros = !c.leftAlign && c.zeroPad && zerosAllowed;
+    if (!c.leftAlign && !zeros) at += fill;
+    put(sign);
+    put(prefix);
+    if (zeros) at = std::fill_n(at, fill, '0');
+    put(body);
     return out;
 }
 

@@ -35,29 +35,23 @@ std::optional<FixedPoint> leadingFixedPoint(std::string_view text) {
     const std::string_view rest = unsignedPart(text, out.negative);
     const char* at = rest.data();
     const char* const end = at + rest.size();
-    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
-    // Digits are counted from the first one that is not zero.
-    const char* firstSignificant = nullptr;
     const auto takeDigits = [&] {
         const char* start = at;
-        for (; at != end && isDigit(*at); ++at) {
-            if (!firstSignificant && *at != '0') firstSignificant = at;
+        for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
             out.digits = out.digits * 10 + static_cast<unsigned>(*at - '0');
-        }
-        return at - start;
+        return static_cast<int>(at - start);
     };
-    auto count = takeDigits();
-    const char* point = nullptr;
+    const char* start = at;
+    while (at != end && *at == '0') ++at;  // digits, but not significant ones
+    const auto zeros = static_cast<int>(at - start);
+    const int whole = takeDigits();
     if (at != end && *at == '.') {
-        point = at++;
-        out.scale = static_cast<int>(takeDigits());
-        count += out.scale;
+        ++at;
+        out.scale = takeDigits();
     }
-    if (count == 0 || out.scale > FixedPoint::kMaxDigits) return std::nullopt;
-    if (firstSignificant) {
-        const auto significant = at - firstSignificant - (point && point > firstSignificant ? 1 : 0);
-        if (significant > FixedPoint::kMaxDigits) return std::nullopt;
-    }
+    if (zeros + whole + out.scale == 0 || out.scale > FixedPoint::kMaxDigits) return std::nullopt;
+    // After a whole part every decimal is significant; without one the decimals are fewer than that.
+    if (whole > 0 && whole + out.scale > FixedPoint::kMaxDigits) return std::nullopt;
     for (; at != end; ++at)
         if (!isSpace(*at)) return std::nullopt;
     // Both exact, so the quotient is the double nearest the decimal, as from_chars reads it.
