@@ -144,6 +144,50 @@ TEST_F(DbfSourceTest, GivesEachFieldTypeThroughItsFormatLetter) {
     EXPECT_DOUBLE_EQ(source->GetNumber("NOPE"), 0.0);
 }
 
+TEST_F(DbfSourceTest, SumsAddTheSixDecimalsOfTheirValueText) {
+    // What a sum adds is the number its "%FS" text (six decimals) reads as, whether or not the source
+    // takes it from the stored digits; resolved names read as unresolved ones do.
+    const auto path = write({{"A", Type::Numeric, 12, 2},
+                             {"B", Type::Numeric, 20, 8},
+                             {"C", Type::Numeric, 18, 2},
+                             {"CNT", Type::Numeric, 5},
+                             {"NAME", Type::Character, 8}},
+                            {row({Decimal::fromMantissa(123456, 2), Decimal(0),
+                                  Decimal::fromMantissa(123456789012345, 2), Decimal(42), std::string("x")}),
+                             row({Decimal::fromMantissa(-505, 2), Decimal::fromMantissa(-5, 6),
+                                  Decimal::fromMantissa(-1, 2), Decimal(-3), std::string("y")})});
+    patch(path, fieldPosition(path, 1), fmt::format("{:>20}", "0.12345678"));  // more decimals than six
+    auto source = open(path);
+    struct Case {
+        const char* name;
+        double first, second;
+    };
+    const Case cases[] = {
+        {"A", 1234.56, -5.05},
+        {"B", 0.123457, -0.000005},  // rounded to six decimals
+        {"C", 1234567890123.45, -0.01},
+        {"CNT", 42, -3},
+        {"A*2", 2469.12, -10.1},  // an expression
+        {"NAME", 0, 0},
+        {"_PAGE_", 0, 0},
+    };
+    const ItemFormat sum("%FS");
+    std::string scratch;
+    for (const Case& c : cases) {
+        const std::int32_t key = source->ResolveName(c.name);
+        EXPECT_EQ(key == DataSource::kByName, std::string_view(c.name) == "A*2" || c.name[0] == '_')
+            << c.name;
+        for (const std::int32_t record : {1, 2}) {
+            source->GoTo(record);
+            EXPECT_EQ(source->GetSumReading(key, c.name, sum, scratch), record == 1 ? c.first : c.second)
+                << c.name << " " << record;
+            std::string resolved;
+            source->GetResolvedValue(key, c.name, resolved, "%12.3f");
+            EXPECT_EQ(resolved, valueOf(*source, c.name, "%12.3f")) << c.name << " " << record;
+        }
+    }
+}
+
 TEST_F(DbfSourceTest, TableWithoutRecordsGivesEmptyValues) {
     const auto path = write(typedFields(), {});
     auto source = open(path);
@@ -189,6 +233,33 @@ TEST_F(DbfSourceTest, WalkSkipsDeletedRecordsAndPositionsDirectly) {
     EXPECT_EQ(source->CurrentRecord(), 3);
     EXPECT_FALSE(source->IsDeleted());
     EXPECT_DOUBLE_EQ(source->GetNumber("N"), 3);
+}
+
+TEST_F(DbfSourceTest, AFieldAskedAgainGivesItsValueInTheRecordAndFormatAskedFor) {
+    const auto path = write({{"NAME", Type::Character, 5}, {"SUMA", Type::Numeric, 8, 2}},
+                            {row({std::string("a"), Decimal::fromMantissa(150, 2)}),
+                             row({std::string("b"), Decimal::fromMantissa(-25, 2)})});
+    auto source = open(path);
+    const std::int32_t name = source->ResolveName("NAME");
+    const std::int32_t suma = source->ResolveName("SUMA");
+    struct Ask {
+        std::int32_t record;
+        std::int32_t key;
+        const char* format;
+        const char* expected;
+    };
+    const Ask asks[] = {
+        {1, name, "", "a"},        {1, name, "", "a"},           {1, name, "%-3s", "a    "},
+        {1, name, "", "a"},        {2, name, "", "b"},           {1, name, "", "a"},
+        {1, suma, "%.1f", "1.5"},  {1, suma, "%6.2f", "  1.50"}, {2, suma, "", "-0.25"},
+        {2, name, "%3s", "b    "}, {2, suma, "%.2f", "-0.25"},
+    };
+    std::string out;
+    for (const Ask& ask : asks) {
+        source->GoTo(ask.record);
+        source->GetResolvedValue(ask.key, "", out, ask.format);
+        EXPECT_EQ(out, ask.expected) << ask.record << " " << ask.format;
+    }
 }
 
 TEST_F(DbfSourceTest, FindsFieldsOfOlderTablesWithoutDisplacements) {

@@ -32,11 +32,13 @@ TEST(LeadingNumberTest, ReadsLikeTheCLibraryWithoutTheLocale) {
 
 // Stored numbers formatted from their digits give the text the floating value gives, whatever the format.
 TEST(LeadingNumberTest, StoredDigitsFormatAsTheirFloatingValue) {
-    const char* const texts[] = {"  1234.56", "-0.00", "     .50", "12.", "0.05", "-98765432109.12",
-                                 "999999999999999", "0.000000000000001", "+7.25", "  0012.10  ", "3.14159"};
-    const char* const formats[] = {"%14.2f", "%.2f", "%f", "%-12.3f", "%012.2f", "%+.4f", "% .2f", "%#.0f",
-                                   "%.0f",   "%.1f", "%.20f", "%e", "%g", "%10.2F", "Sum %8.2f UAH", "%.2f,",
-                                   "%$12.2f", "% 10.2f", "%FS", "%SP", "%10d", "", "%s"};
+    const char* const texts[] = {"  1234.56", "-0.00",           "     .50",        "12.",
+                                 "0.05",      "-98765432109.12", "999999999999999", "0.000000000000001",
+                                 "+7.25",     "  0012.10  ",     "3.14159",         "000000000000000123.5"};
+    const char* const formats[] = {
+        "%14.2f", "%.2f",  "%f",   "%-12.3f", "%012.2f", "%+.4f",         "% .2f", "%#.0f",   "%.0f",
+        "%.1f",   "%.20f", "%e",   "%g",      "%10.2F",  "Sum %8.2f UAH", "%.2f,", "%$12.2f", "% 10.2f",
+        "%FS",    "%SP",   "%10d", "",        "%s"};
     for (const char* text : texts) {
         const auto fixed = leadingFixedPoint(text);
         ASSERT_TRUE(fixed) << text;
@@ -50,7 +52,8 @@ TEST(LeadingNumberTest, StoredDigitsFormatAsTheirFloatingValue) {
     EXPECT_EQ(FormatFixedPoint(*fixed, "%12.2f"), "    -1234.50");
     EXPECT_EQ(FormatFixedPoint(*fixed, "%.4f"), "-1234.5000");
     // Only plain numbers of no more digits than a double keeps are read so.
-    for (const char* other : {"", "  ", ".", "-", "1e5", "12.5abc", "1.2.3", "1234567890123456", "--1", "7,5"})
+    for (const char* other : {"", "  ", ".", "-", "1e5", "12.5abc", "1.2.3", "1234567890123456", "--1", "7,5",
+                              "123456789012.3456", "0.0000000000000001", "5 5"})
         EXPECT_FALSE(leadingFixedPoint(other)) << other;
 }
 

@@ -1,6 +1,7 @@
 #include "lotrix/engine/core/item_values.h"
 
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,15 +33,23 @@ std::string& readingOf(TemplateItem& item) {
 
 void computeItem(DataSource& source, TemplateGroup& group, TemplateItem& item) {
     if (const ItemFormat* asked = askedFormat(item)) {
-        std::string& reading = readingOf(item);
-        if (item.sharesReadingOf >= 0)
-            reading = readingOf(group.items[static_cast<std::size_t>(item.sharesReadingOf)]);
-        else
-            source.GetValue(item.name, reading, *asked);
+        TemplateItem* shared = item.sharesReadingOf >= 0
+                                   ? &group.items[static_cast<std::size_t>(item.sharesReadingOf)]
+                                   : nullptr;
+        if (item.kind == ItemKind::Sum) {
+            item.number = shared ? shared->number
+                                 : source.GetSumReading(item.sourceKey, item.name, *asked, item.reading);
+        } else {
+            std::string& reading = readingOf(item);
+            if (shared)
+                reading = readingOf(*shared);
+            else
+                source.GetResolvedValue(item.sourceKey, item.name, reading, *asked);
+        }
     }
     switch (item.kind) {
         case ItemKind::Sum:
-            item.sum += leadingDouble(item.reading);
+            item.sum += item.number;
             item.outputPending = true;
             break;
         case ItemKind::Count:
@@ -75,18 +84,57 @@ TemplateItem* breakKeyOf(TemplateGroup& group, std::size_t footerIndex) {
     return nullptr;
 }
 
+// Cuts `text` where the markup of `items` stands: at each place the longest markup found there, the
+// first of equal ones; a value put in is never searched for markup again.
+std::vector<TextPiece> cutText(std::string_view text, const std::vector<TemplateItem>& items,
+                               int blockIndex) {
+    std::vector<std::int32_t> candidates;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TemplateItem& item = items[i];
+        if (item.blockIndex == blockIndex && item.kind != ItemKind::BreakKey && !item.markup.empty())
+            candidates.push_back(static_cast<std::int32_t>(i));
+    }
+    std::vector<TextPiece> pieces;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::int32_t found = -1;
+        for (const std::int32_t i : candidates) {
+            const std::string& markup = items[static_cast<std::size_t>(i)].markup;
+            if (text.substr(at).starts_with(markup) &&
+                (found < 0 || markup.size() > items[static_cast<std::size_t>(found)].markup.size()))
+                found = i;
+        }
+        if (found >= 0) {
+            const std::size_t length = items[static_cast<std::size_t>(found)].markup.size();
+            pieces.push_back({at, length, found});
+            at += length;
+        } else if (!pieces.empty() && pieces.back().item < 0) {
+            ++pieces.back().length;
+            ++at;
+        } else {
+            pieces.push_back({at++, 1, -1});
+        }
+    }
+    return pieces;
+}
+
 }  // namespace
 
-void ShareReadings(TemplateGroup& group) {
-    std::map<std::pair<std::string_view, std::string_view>, std::int32_t> first;
+void PrepareItems(DataSource& source, TemplateGroup& group) {
+    std::map<std::tuple<std::string_view, std::string_view, bool>, std::int32_t> first;
     for (std::size_t i = 0; i < group.items.size(); ++i) {
         TemplateItem& item = group.items[i];
+        item.sourceKey = source.ResolveName(item.name);
         const ItemFormat* asked = askedFormat(item);
         if (!asked) continue;
-        const auto [known, added] =
-            first.try_emplace({item.name, asked->text()}, static_cast<std::int32_t>(i));
+        const auto [known, added] = first.try_emplace({item.name, asked->text(), item.kind == ItemKind::Sum},
+                                                      static_cast<std::int32_t>(i));
         item.sharesReadingOf = added ? -1 : known->second;
     }
+    group.leadingPieces = cutText(group.leadingText, group.items, -1);
+    group.blockPieces.clear();
+    for (std::size_t index = 0; index < group.blocks.size(); ++index)
+        group.blockPieces.push_back(cutText(group.blocks[index].text, group.items, static_cast<int>(index)));
 }
 
 void ComputeItems(DataSource& source, TemplateGroup& group) {
@@ -112,14 +160,14 @@ void ResetAggregates(TemplateGroup& group, std::size_t blockIndex) {
 }
 
 int FindBreak(DataSource& source, TemplateGroup& group) {
-    std::string value;
     const std::size_t detail = group.detailIndex();
     for (std::size_t footer = group.blocks.size() - 2; footer > detail; --footer) {
         TemplateItem* key = breakKeyOf(group, footer);
-        source.GetValue(key->name, value, "");
-        if (value == key->lastValue) continue;
+        // A break key's format is empty; its reading is the scratch for the new value.
+        source.GetResolvedValue(key->sourceKey, key->name, key->reading, key->format);
+        if (key->reading == key->lastValue) continue;
         const bool first = key->lastValue == kNoValue;
-        key->lastValue = value;
+        std::swap(key->lastValue, key->reading);
         if (!first) return static_cast<int>(footer);
     }
     return -1;
@@ -127,35 +175,23 @@ int FindBreak(DataSource& source, TemplateGroup& group) {
 
 void RefreshBreakKeys(DataSource& source, TemplateGroup& group, std::size_t footerIndex) {
     TemplateItem* key = breakKeyOf(group, footerIndex);
-    source.GetValue(key->name, key->lastValue, "");
+    source.GetResolvedValue(key->sourceKey, key->name, key->lastValue, key->format);
 }
 
-std::string SubstituteItems(std::string_view text, TemplateGroup& group, int blockIndex, TemplateKind kind) {
-    std::vector<const TemplateItem*> items;
-    for (TemplateItem& item : group.items) {
-        if (item.blockIndex != blockIndex || item.kind == ItemKind::BreakKey || item.markup.empty()) continue;
-        formatAggregate(item);
-        items.push_back(&item);
-    }
-    // One pass over the block's text: a value put in is never searched for markup again, so a value
-    // holding another item's markup stays as it is.
-    std::string result;
-    result.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const TemplateItem* found = nullptr;
-        for (const TemplateItem* item : items)
-            if (text.substr(at).starts_with(item->markup) &&
-                (!found || item->markup.size() > found->markup.size()))
-                found = item;
-        if (!found) {
-            result += text[at++];
+void SubstituteItems(std::string_view text, const std::vector<TextPiece>& pieces, TemplateGroup& group,
+                     TemplateKind kind, std::string& out) {
+    for (const TextPiece& piece : pieces) {
+        if (piece.item < 0) {
+            out.append(text.substr(piece.start, piece.length));
             continue;
         }
-        result += kind == TemplateKind::SpreadsheetXml ? ToUtf8(found->output) : found->output;
-        at += found->markup.size();
+        TemplateItem& item = group.items[static_cast<std::size_t>(piece.item)];
+        formatAggregate(item);
+        if (kind == TemplateKind::SpreadsheetXml)
+            out += ToUtf8(item.output);
+        else
+            out += item.output;
     }
-    return result;
 }
 
 }  // namespace lotrix

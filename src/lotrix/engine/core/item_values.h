@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lotrix/engine/core/template_kind.h"
 #include "lotrix/engine/core/template_model.h"
@@ -12,9 +13,10 @@ namespace lotrix {
 
 class DataSource;
 
-// Lets each item that asks the source the same as an earlier one (the same name with the same format)
-// take that item's reading of the record.
-void ShareReadings(TemplateGroup& group);
+// Before the walk of the group's opened source: each item's name resolved in it; each item that asks the
+// source the same as an earlier one (the same name with the same format) set to take that item's
+// reading of the record; the texts cut at their items' markup.
+void PrepareItems(DataSource& source, TemplateGroup& group);
 
 // Evaluates every item of the group (title items included) on the current record.
 void ComputeItems(DataSource& source, TemplateGroup& group);
@@ -30,9 +32,10 @@ int FindBreak(DataSource& source, TemplateGroup& group);
 // The break key of footer `footerIndex` takes the current record's value.
 void RefreshBreakKeys(DataSource& source, TemplateGroup& group, std::size_t footerIndex);
 
-// A copy of `text` with the markup of the block's items (-1: the title items) replaced by their output,
+// Appends `text`, cut into `pieces` by PrepareItems, with each item's markup replaced by its output,
 // converted to UTF-8 for spreadsheet-XML templates. Sums, counts and counters are formatted only here
 // and before a reset, from the value they had when they last changed.
-std::string SubstituteItems(std::string_view text, TemplateGroup& group, int blockIndex, TemplateKind kind);
+void SubstituteItems(std::string_view text, const std::vector<TextPiece>& pieces, TemplateGroup& group,
+                     TemplateKind kind, std::string& out);
 
 }  // namespace lotrix

@@ -26,11 +26,19 @@ class ReportRun {
 public:
     ReportRun(ParsedTemplate& parsed, const WriteSettings& settings, OutputSink& out,
               const SourceProvider& sources)
-        : parsed_(parsed), settings_(settings), out_(out), sources_(sources) {}
+        : parsed_(parsed), settings_(settings), out_(out), sources_(sources) {
+        pending_.reserve(2 * kFlushSize);
+    }
 
     void run() {
-        for (std::size_t index = 0; index < parsed_.groups.size(); ++index) writeGroup(index);
-        write(parsed_.tailText);
+        try {
+            for (std::size_t index = 0; index < parsed_.groups.size(); ++index) writeGroup(index);
+        } catch (...) {
+            flush();
+            throw;
+        }
+        pending_ += parsed_.tailText;
+        flush();
     }
 
 private:
@@ -39,11 +47,11 @@ private:
         const std::unique_ptr<DataSource> source = openSource(group.header().name);
         const std::size_t n = group.detailIndex();
 
-        ShareReadings(group);
+        PrepareItems(*source, group);
         source->GoTo(1);
         ComputeItems(*source, group);
         ResetAggregates(group, 0);
-        write(SubstituteItems(group.leadingText, group, -1, settings_.kind));
+        SubstituteItems(group.leadingText, group.leadingPieces, group, settings_.kind, pending_);
         writeBlock(group, 0);
         for (std::size_t i = 1; i < n; ++i) {
             ResetAggregates(group, i);
@@ -113,18 +121,24 @@ private:
     }
 
     void writeBlock(TemplateGroup& group, std::size_t index) {
-        write(SubstituteItems(group.blocks[index].text, group, static_cast<int>(index), settings_.kind));
+        SubstituteItems(group.blocks[index].text, group.blockPieces[index], group, settings_.kind, pending_);
+        if (pending_.size() >= kFlushSize) flush();
     }
 
-    void write(std::string_view text) {
-        if (!text.empty()) out_.write(text);
+    void flush() {
+        if (!pending_.empty()) out_.write(pending_);
+        pending_.clear();
     }
+
+    // The output is handed to the sink in pieces of about this size.
+    static constexpr std::size_t kFlushSize = 1 << 16;
 
     ParsedTemplate& parsed_;
     const WriteSettings& settings_;
     OutputSink& out_;
     const SourceProvider& sources_;
     std::unique_ptr<ProgressWindow> progress_;
+    std::string pending_;
 };
 
 std::string withNames(std::string_view text, const std::vector<TemplateItem>& items, int blockIndex) {

@@ -35,6 +35,13 @@ enum class BlockKind : std::int16_t {
 
 enum class ItemKind : std::int16_t { Plain = 0, Sum = 1, Count = 2, BreakKey = 3, Counter = 4 };
 
+// A stretch of a block's text: literal bytes, or the markup of an item that its output replaces.
+struct TextPiece {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    std::int32_t item = -1;  // index into the group's items; -1 for literal bytes
+};
+
 struct TemplateBlock {
     BlockKind kind = BlockKind::None;
     std::string token;  // as written, brackets and RTF codes included
@@ -60,7 +67,10 @@ struct TemplateItem {
     // An earlier item of the group that asks the source the same (name and format), whose reading of
     // the record this one takes; -1 when none.
     std::int32_t sharesReadingOf = -1;
-    std::string reading;  // a sum's or count's reading of the current record
+    // What the group's source found for the name before the walk (DataSource::ResolveName).
+    std::int32_t sourceKey = -1;
+    std::string reading;  // a count's reading of the current record; a break key's scratch
+    double number = 0.0;  // a sum's reading of the current record
     double sum = 0.0;
     std::int32_t count = 0;
     std::int32_t counter = 0;
@@ -75,6 +85,10 @@ struct TemplateGroup {
     std::vector<TemplateBlock> blocks;
     // The first group holds the title items first.
     std::vector<TemplateItem> items;
+    // The texts cut at their items' markup before the records are walked: the leading text (with the
+    // title items) and each block's text.
+    std::vector<TextPiece> leadingPieces;
+    std::vector<std::vector<TextPiece>> blockPieces;
 
     std::size_t detailIndex() const { return blocks.size() / 2; }
     const TemplateBlock& header() const { return blocks.front(); }

@@ -108,11 +108,9 @@ std::optional<Conversion> parseConversion(std::string_view f, std::size_t& pos) 
 
 template <class Render>
 std::optional<std::string> apply(const CFormat& format, bool (*accepts)(ArgKind), Render render) {
-    std::string out = format.prefix;
-    if (format.conversion) {
-        if (!accepts(typeOf(format.conversion->type)->kind)) return std::nullopt;
-        out += render(*format.conversion);
-    }
+    if (format.conversion && !accepts(typeOf(format.conversion->type)->kind)) return std::nullopt;
+    std::string out = format.conversion ? render(*format.conversion) : std::string();
+    if (!format.prefix.empty()) out.insert(0, format.prefix);
     out += format.suffix;
     if (const auto nul = out.find('\0'); nul != std::string::npos) out.resize(nul);
     return out;
@@ -144,6 +142,11 @@ std::optional<CFormat> parseCFormat(std::string_view format) {
         }
     }
     return out;
+}
+
+bool isBareFloating(const CFormat& format) {
+    return format.prefix.empty() && format.suffix.empty() && format.conversion &&
+           typeOf(format.conversion->type)->kind == ArgKind::Floating;
 }
 
 std::optional<std::string> applyCFormat(std::string_view format, double value) {

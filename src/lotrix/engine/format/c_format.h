@@ -32,6 +32,9 @@ struct CFormat {
 // nullopt for a text that is no such format.
 std::optional<CFormat> parseCFormat(std::string_view format);
 
+// The format is one conversion of a floating value, with no literal text around it.
+bool isBareFloating(const CFormat& format);
+
 // The format applied to one value; nullopt when the format is refused or its conversion is for a value of
 // another kind (floating: f F e E g G a A, integer: d i u o x X c, text: s). A NUL byte in the result
 // (from "%c" of 0) ends it.

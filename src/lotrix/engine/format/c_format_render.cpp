@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "lotrix/engine/format/decimal_digits.h"
 
@@ -15,15 +16,15 @@ std::string pad(const Conversion& c, std::string_view sign, std::string_view pre
                 bool zerosAllowed) {
     const std::size_t length = sign.size() + prefix.size() + body.size();
     const std::size_t fill = static_cast<std::size_t>(c.width) > length ? c.width - length : 0;
-    std::string out;
-    out.reserve(length + fill);
-    if (c.leftAlign) {
-        out.append(sign).append(prefix).append(body).append(fill, ' ');
-    } else if (c.zeroPad && zerosAllowed) {
-        out.append(sign).append(prefix).append(fill, '0').append(body);
-    } else {
-        out.append(fill, ' ').append(sign).append(prefix).append(body);
-    }
+    std::string out(length + fill, ' ');
+    char* at = out.data();
+    const auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+    const bool zeros = !c.leftAlign && c.zeroPad && zerosAllowed;
+    if (!c.leftAlign && !zeros) at += fill;
+    put(sign);
+    put(prefix);
+    if (zeros) at = std::fill_n(at, fill, '0');
+    put(body);
     return out;
 }
 
@@ -138,40 +139,22 @@ std::string renderFloating(const Conversion& c, double value) {
 }
 
 std::string renderFixedPoint(const Conversion& c, const FixedPoint& value) {
-    static constexpr std::uint64_t kPowers[] = {1,
-                                                10,
-                                                100,
-                                                1'000,
-                                                10'000,
-                                                100'000,
-                                                1'000'000,
-                                                10'000'000,
-                                                100'000'000,
-                                                1'000'000'000,
-                                                10'000'000'000,
-                                                100'000'000'000,
-                                                1'000'000'000'000,
-                                                10'000'000'000'000,
-                                                100'000'000'000'000,
-                                                1'000'000'000'000'000};
     const int precision = c.precision < 0 ? 6 : c.precision;
-    if (toLower(c.type) != 'f' || value.scale < 0 || value.scale > precision ||
-        value.scale > FixedPoint::kMaxDigits)
-        return renderFloating(c, value.value);
-    const std::uint64_t whole = value.digits / kPowers[value.scale];
-    char text[32];
-    char* end = std::to_chars(text, text + sizeof text, whole).ptr;
-    const auto wholeDigits = whole == 0 ? 0 : static_cast<int>(end - text);
-    if (wholeDigits + precision > FixedPoint::kMaxDigits) return renderFloating(c, value.value);
-    std::string body(text, end);
-    if (precision > 0 || c.alternate) body += '.';
+    if (toLower(c.type) != 'f' || !value.showsDigits(precision)) return renderFloating(c, value.value);
+    // At most kMaxDigits digits and the point.
+    char body[FixedPoint::kMaxDigits + 8];
+    char* end = std::to_chars(body, body + sizeof body, value.whole()).ptr;
+    if (precision > 0 || c.alternate) *end++ = '.';
     if (value.scale > 0) {
-        const std::uint64_t fraction = value.digits % kPowers[value.scale] + kPowers[value.scale];
-        end = std::to_chars(text, text + sizeof text, fraction).ptr;
-        body.append(text + 1, end);  // past the leading 1 that kept the fraction's zeros
+        const std::uint64_t power = FixedPoint::kPowersOfTen[value.scale];
+        char* fraction = end;
+        end = std::to_chars(fraction, body + sizeof body, value.digits % power + power).ptr;
+        std::memmove(fraction, fraction + 1, static_cast<std::size_t>(end - fraction - 1));  // the leading 1
+        --end;  // that kept the fraction's zeros
     }
-    body.append(static_cast<std::size_t>(precision - value.scale), '0');
-    return pad(c, signOf(c, value.negative), "", body, true);
+    end = std::fill_n(end, precision - value.scale, '0');
+    return pad(c, signOf(c, value.negative), "", std::string_view(body, static_cast<std::size_t>(end - body)),
+               true);
 }
 
 std::string renderInteger(const Conversion& c, std::int64_t value) {

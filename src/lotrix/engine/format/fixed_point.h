@@ -14,6 +14,34 @@ struct FixedPoint {
     // Fixed decimals are taken from the digits while no more than this many significant digits are
     // shown, where they are those of the floating value too.
     static constexpr int kMaxDigits = 15;
+
+    // The digits before the point; digits / 10^scale.
+    std::uint64_t whole() const { return digits / kPowersOfTen[scale]; }
+    // Whether `precision` decimals are written from the digits: no fewer than the stored ones, and at
+    // most kMaxDigits digits in all, the whole part's counted without leading zeros.
+    bool showsDigits(int precision) const {
+        if (scale < 0 || scale > precision || scale > kMaxDigits) return false;
+        int wholeDigits = 0;
+        for (std::uint64_t w = whole(); w != 0; w /= 10) ++wholeDigits;
+        return wholeDigits + precision <= kMaxDigits;
+    }
+
+    static constexpr std::uint64_t kPowersOfTen[kMaxDigits + 1] = {1,
+                                                                   10,
+                                                                   100,
+                                                                   1'000,
+                                                                   10'000,
+                                                                   100'000,
+                                                                   1'000'000,
+                                                                   10'000'000,
+                                                                   100'000'000,
+                                                                   1'000'000'000,
+                                                                   10'000'000'000,
+                                                                   100'000'000'000,
+                                                                   1'000'000'000'000,
+                                                                   10'000'000'000'000,
+                                                                   100'000'000'000'000,
+                                                                   1'000'000'000'000'000};
 };
 
 }  // namespace lotrix

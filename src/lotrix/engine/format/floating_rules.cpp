@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "lotrix/engine/format/amount_in_words.h"
+#include "lotrix/engine/format/c_format_render.h"
 #include "lotrix/engine/format/cp1251_upper.h"
 #include "lotrix/engine/format/digit_grouping.h"
 #include "lotrix/engine/format/letter_rules.h"
@@ -78,8 +79,21 @@ std::string floatingText(std::string code, double x, const FixedPoint* fixed, co
     return appliedFloating(codes, code, x, fixed);
 }
 
+// The conversion of a code that floatingText hands to the C-style format unchanged: no zero mark, no
+// blank for zero, and a format of one floating conversion and nothing else (which leaves out the
+// rule's own codes and the decimal comma).
+const Conversion* bareConversion(std::string_view code, const ItemFormat& codes) {
+    return codes.floatingConversion([&]() -> std::optional<Conversion> {
+        if (secondIs(code, ' ') || (code.size() > 2 && code[2] == ' ')) return std::nullopt;
+        const auto& parsed = codes.parsed(code);
+        return parsed && isBareFloating(*parsed) ? parsed->conversion : std::nullopt;
+    });
+}
+
 std::string floatingNumber(double x, const FixedPoint* fixed, std::string_view format,
                            const ItemFormat& codes) {
+    if (const Conversion* bare = bareConversion(format, codes))
+        return fixed ? renderFixedPoint(*bare, *fixed) : renderFloating(*bare, x);
     if (format.empty()) return x == 0 ? std::string() : appliedFloating(codes, "%.2f", x, fixed);
     const bool decimalComma = format.ends_with(',');
     if (decimalComma) format.remove_suffix(1);

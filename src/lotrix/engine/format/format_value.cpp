@@ -25,11 +25,16 @@ constexpr std::array<LetterRule, 6> kRules{{
 
 std::string_view untilNul(std::string_view s) { return s.substr(0, s.find('\0')); }
 
+// The macro's text when the code names one.
+std::optional<std::string> macroOf(const ItemFormat& codes) {
+    return codes.namesMacro() ? macroTextNow(codes.code()) : std::nullopt;
+}
+
 }  // namespace
 
 std::string FormatValue(char letter, const RawValue& value, const ItemFormat& codes) {
-    const std::string_view format = untilNul(codes.text());
-    if (auto macro = macroTextNow(format)) return std::move(*macro);
+    const std::string_view format = codes.code();
+    if (auto macro = macroOf(codes)) return std::move(*macro);
     const auto* it = std::find_if(kRules.begin(), kRules.end(),
                                   [letter](const LetterRule& r) { return r.letter == letter; });
     if (it == kRules.end()) return std::string(kUnformatted);
@@ -39,9 +44,8 @@ std::string FormatValue(char letter, const RawValue& value, const ItemFormat& co
 }
 
 std::string FormatFixedPoint(const FixedPoint& value, const ItemFormat& codes) {
-    const std::string_view format = untilNul(codes.text());
-    if (auto macro = macroTextNow(format)) return std::move(*macro);
-    return formatFixedPoint(value, format, codes);
+    if (auto macro = macroOf(codes)) return std::move(*macro);
+    return formatFixedPoint(value, codes.code(), codes);
 }
 
 }  // namespace lotrix

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <string>
 #include <variant>
 
 #include "lotrix/engine/format/date_codes.h"
@@ -20,7 +21,7 @@ std::string minutesText(std::int32_t minutes) {
 std::string formatInteger(const RawValue& value, std::string_view format, const ItemFormat& codes) {
     const auto* v = std::get_if<std::int32_t>(&value);
     if (v == nullptr) return std::string(kUnformatted);
-    if (format.empty()) return fmt::format("{}", *v);
+    if (format.empty()) return std::to_string(*v);
     if (const auto code = dateCodeOf(format)) return dateTextFromPacked(*v, *code);
     if (auto code = logicalCode(format, *v != 0)) return std::move(*code);
     if (format == "%tm") return minutesText(*v);

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "lotrix/engine/format/macro_text.h"
+
 namespace lotrix {
+
+void ItemFormat::classify() {
+    codeLength_ = std::min(text_.find('\0'), text_.size());
+    namesMacro_ = isMacroName(code());
+}
 
 const std::optional<CFormat>& ItemFormat::parsed(std::string_view code) const {
     const auto it =

@@ -36,6 +36,8 @@ std::optional<std::string> macroText(std::string_view name, const std::tm& now) 
     return macro ? std::optional(textOf(*macro, now)) : std::nullopt;
 }
 
+bool isMacroName(std::string_view name) { return findNamed<Macro>(kMacros, name).has_value(); }
+
 std::optional<std::string> macroTextNow(std::string_view name) {
     const auto macro = findNamed<Macro>(kMacros, name);
     if (!macro) return std::nullopt;

@@ -11,6 +11,9 @@ namespace lotrix {
 // time as "hh:mm"; any other name gives nullopt.
 std::optional<std::string> macroText(std::string_view name, const std::tm& now);
 
+// `name` is one of the three macro names.
+bool isMacroName(std::string_view name);
+
 // macroText at the current local time.
 std::optional<std::string> macroTextNow(std::string_view name);
 

@@ -49,10 +49,13 @@ void upperAnsi(std::string& text) {
 }
 
 void trimWhiteSpace(std::string& text) {
-    constexpr std::string_view kWhite = " \t\n\v\f\r";
-    const auto last = text.find_last_not_of(kWhite);
-    text.erase(last == std::string::npos ? 0 : last + 1);
-    text.erase(0, text.find_first_not_of(kWhite));
+    const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t end = text.size();
+    while (end > 0 && white(text[end - 1])) --end;
+    std::size_t start = 0;
+    while (start < end && white(text[start])) ++start;
+    text.erase(end);
+    text.erase(0, start);
 }
 
 }  // namespace lotrix

@@ -1,9 +1,9 @@
 #include "lotrix/engine/sources/data_source.h"
 
-#include <array>
-
 #include "lotrix/engine/format/expression.h"
 #include "lotrix/engine/format/format_value.h"
+#include "lotrix/engine/format/macro_text.h"
+#include "lotrix/engine/sources/leading_number.h"
 
 namespace lotrix {
 
@@ -19,15 +19,25 @@ bool DataSource::IsEnd() { return false; }
 
 double DataSource::GetNumber(std::string_view) { return 0.0; }
 
+std::int32_t DataSource::ResolveName(std::string_view) { return kByName; }
+
+void DataSource::GetResolvedValue(std::int32_t, std::string_view name, std::string& out,
+                                  const ItemFormat& format) {
+    GetValue(name, out, format);
+}
+
+double DataSource::GetSumReading(std::int32_t key, std::string_view name, const ItemFormat& format,
+                                 std::string& scratch) {
+    GetResolvedValue(key, name, scratch, format);
+    return leadingDouble(scratch);
+}
+
+bool DataSource::IsMacro(std::string_view name) { return isMacroName(name); }
+
 bool DataSource::GetMacro(std::string_view name, std::string& out) {
-    constexpr std::array<std::string_view, 3> kMacros = {"_PAGE_", "_DATE_", "_TIME_"};
-    for (const std::string_view macro : kMacros) {
-        if (name == macro) {
-            out = FormatValue(' ', name, name);
-            return true;
-        }
-    }
-    return false;
+    if (!IsMacro(name)) return false;
+    out = FormatValue(' ', name, name);
+    return true;
 }
 
 bool DataSource::fail(std::string message) {

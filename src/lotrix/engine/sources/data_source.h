@@ -25,6 +25,8 @@ enum class ValueEscaping {
 
 class DataSource {
 public:
+    static constexpr std::int32_t kByName = -1;
+
     DataSource() = default;
     virtual ~DataSource() = default;
     DataSource(const DataSource&) = delete;
@@ -48,9 +50,22 @@ public:
     // Numeric value of field `name` in the current record; 0.0 for a name that is no numeric field.
     virtual double GetNumber(std::string_view name);
 
+    // What `name` refers to, looked up once before the walk: a key for GetResolvedValue and
+    // GetSumReading. The base gives kByName: such a name is read as GetValue reads it.
+    virtual std::int32_t ResolveName(std::string_view name);
+    // GetValue(name, out, format) for the key ResolveName gave for `name`. The base calls GetValue.
+    virtual void GetResolvedValue(std::int32_t key, std::string_view name, std::string& out,
+                                  const ItemFormat& format);
+    // What a sum of item `name` adds for the current record: the leading number of its text under
+    // `format` ("%FS"), which `scratch` receives where the source needs the text.
+    virtual double GetSumReading(std::int32_t key, std::string_view name, const ItemFormat& format,
+                                 std::string& scratch);
+
     // When `name` is exactly "_PAGE_", "_DATE_" or "_TIME_", `out` becomes the macro's text and the result
     // is true; otherwise `out` is left as it is. Shared by every source.
     static bool GetMacro(std::string_view name, std::string& out);
+    // `name` is one of the three macros.
+    static bool IsMacro(std::string_view name);
 
     std::int32_t FieldCount() const { return fieldCount_; }
     // Records the engine walks; a source that cannot know its length gives a fixed upper bound.

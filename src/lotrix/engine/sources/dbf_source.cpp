@@ -79,6 +79,8 @@ bool DbfSource::Open(const std::filesystem::path& path) {
         return fail(e.what());
     }
     if (header_.fields.size() > kMaxFields) header_.fields.resize(kMaxFields);
+    number_ = {};
+    text_ = {};
     fieldCount_ = static_cast<std::int32_t>(header_.fields.size());
     memo_ = std::make_unique<DbfMemo>(file_.path());
     startRecords(header_.headerLength, header_.recordLength, header_.recordCount);
@@ -101,6 +103,12 @@ std::string_view DbfSource::fieldBytes(const StoredField& field) const {
     return record().substr(field.offset, static_cast<std::size_t>(field.field.width));
 }
 
+const std::optional<FixedPoint>& DbfSource::storedNumber(const StoredField& field) {
+    if (number_.record != currentRecord_ || number_.field != &field)
+        number_ = {currentRecord_, &field, leadingFixedPoint(textOf(fieldBytes(field)))};
+    return number_.value;
+}
+
 bool DbfSource::convertsFromOem() const {
     return header_.codePageMark == pelt::dbf::kMark866 || header_.codePageMark == pelt::dbf::kMarkNone;
 }
@@ -121,7 +129,8 @@ std::string DbfSource::fieldText(const StoredField& field, const ItemFormat& for
         case FieldType::Float: {
             const std::string_view text = empty ? std::string_view("0") : textOf(bytes);
             if (isFloating(field)) {
-                if (const auto fixed = leadingFixedPoint(text)) return FormatFixedPoint(*fixed, format);
+                const auto& fixed = empty ? leadingFixedPoint(text) : storedNumber(field);
+                if (fixed) return FormatFixedPoint(*fixed, format);
                 return FormatValue('F', leadingDouble(text), format);
             }
             return FormatValue('N', toInt32(leadingInteger(text)), format);
@@ -151,23 +160,67 @@ std::string DbfSource::pictureText(const StoredField& field) {
 void DbfSource::GetValue(std::string_view name, std::string& out, const ItemFormat& format) {
     out = "...";
     if (GetMacro(name, out)) return;
-    const StoredField* field = findField(name);
-    if (field && field->field.type == FieldType::Memo && field->field.binary && format == kPictureFormat) {
-        out = pictureText(*field);
+    if (const StoredField* field = findField(name)) {
+        fieldValue(*field, out, format);
         return;
     }
-    if (!field) {
-        out = expressionText(name, format);
-    } else {
-        out = fieldText(*field, format);
-        const FieldType type = field->field.type;
-        if (type == FieldType::Character || type == FieldType::Memo) {
-            escapeTableText(out, Escaping());
-        } else {
-            escapeForHtml(out, Escaping());
+    out = expressionText(name, format);
+    if (format.empty()) trimWhiteSpace(out);
+}
+
+std::int32_t DbfSource::ResolveName(std::string_view name) {
+    const StoredField* field = IsMacro(name) ? nullptr : findField(name);
+    return field ? static_cast<std::int32_t>(field - header_.fields.data()) : kByName;
+}
+
+void DbfSource::GetResolvedValue(std::int32_t key, std::string_view name, std::string& out,
+                                 const ItemFormat& format) {
+    if (key == kByName)
+        GetValue(name, out, format);
+    else
+        fieldValue(header_.fields[static_cast<std::size_t>(key)], out, format);
+}
+
+double DbfSource::GetSumReading(std::int32_t key, std::string_view name, const ItemFormat& format,
+                                std::string& scratch) {
+    // "%FS" writes six decimals; a stored number whose digits they show reads back as its own value.
+    constexpr int kSumDecimals = 6;
+    if (key != kByName && header_.recordCount > 0 && format == "%FS") {
+        const StoredField& field = header_.fields[static_cast<std::size_t>(key)];
+        const FieldType type = field.field.type;
+        if ((type == FieldType::Numeric || type == FieldType::Float) && isFloating(field)) {
+            const auto& fixed = storedNumber(field);
+            if (fixed && fixed->showsDigits(kSumDecimals)) return fixed->value;
         }
     }
+    return DataSource::GetSumReading(key, name, format, scratch);
+}
+
+void DbfSource::fieldValue(const StoredField& field, std::string& out, const ItemFormat& format) {
+    const FieldType type = field.field.type;
+    if (type == FieldType::Memo && field.field.binary && format == kPictureFormat) {
+        out = pictureText(field);
+        return;
+    }
+    // Character values asked again for the same record (a break key, then the item that shows it).
+    const bool kept = type == FieldType::Character && !format.namesMacro();
+    if (kept && text_.record == currentRecord_ && text_.field == &field && text_.format == format.text()) {
+        out = text_.value;
+        return;
+    }
+    out = fieldText(field, format);
+    if (type == FieldType::Character || type == FieldType::Memo) {
+        escapeTableText(out, Escaping());
+    } else {
+        escapeForHtml(out, Escaping());
+    }
     if (format.empty()) trimWhiteSpace(out);
+    if (kept) {
+        text_.record = currentRecord_;
+        text_.field = &field;
+        text_.format.assign(format.text());
+        text_.value.assign(out);
+    }
 }
 
 double DbfSource::GetNumber(std::string_view name) {

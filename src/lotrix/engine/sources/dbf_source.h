@@ -2,9 +2,11 @@
 // The source of a ".DBF" group: a free table read one record at a time, with its FPT memo file.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "lotrix/engine/format/fixed_point.h"
 #include "lotrix/engine/sources/record_file_source.h"
 #include "platform/dbf/table_header.h"
 
@@ -26,6 +28,13 @@ public:
     // memo text of a table marked 866 (0x65) or unmarked (0x00) is converted from DOS 866, and gets the
     // escaping of SetEscaping(); an empty format trims the output.
     void GetValue(std::string_view name, std::string& out, const ItemFormat& format) override;
+    // A field's index; kByName for macro names and names that are no field.
+    std::int32_t ResolveName(std::string_view name) override;
+    void GetResolvedValue(std::int32_t key, std::string_view name, std::string& out,
+                          const ItemFormat& format) override;
+    // Stored numbers of floating fields without their text where it would show their digits.
+    double GetSumReading(std::int32_t key, std::string_view name, const ItemFormat& format,
+                         std::string& scratch) override;
     // The current record's deletion mark is not a blank.
     bool IsDeleted() override;
     // B, F, N, I, Y and L fields; 0.0 for other fields, unknown names and an empty table.
@@ -36,12 +45,29 @@ private:
     // The field's bytes in the current record; empty for a table without records.
     std::string_view fieldBytes(const pelt::dbf::StoredField& field) const;
     std::string fieldText(const pelt::dbf::StoredField& field, const ItemFormat& format);
+    // What GetValue gives for the field: its text, escaped, trimmed for an empty format.
+    void fieldValue(const pelt::dbf::StoredField& field, std::string& out, const ItemFormat& format);
     // A binary memo as an RTF picture group (the "%JPG" format).
     std::string pictureText(const pelt::dbf::StoredField& field);
     bool convertsFromOem() const;
+    // The plain number of a floating field of the current record (a table with records), read once
+    // however many items ask for it.
+    const std::optional<FixedPoint>& storedNumber(const pelt::dbf::StoredField& field);
 
     pelt::dbf::TableHeader header_;
     std::unique_ptr<DbfMemo> memo_;
+    struct StoredNumber {
+        std::int32_t record = 0;
+        const pelt::dbf::StoredField* field = nullptr;
+        std::optional<FixedPoint> value;
+    } number_;
+    // The last character field value given, with what it was for.
+    struct KeptText {
+        std::int32_t record = 0;
+        const pelt::dbf::StoredField* field = nullptr;
+        std::string format;
+        std::string value;
+    } text_;
 };
 
 }  // namespace lotrix

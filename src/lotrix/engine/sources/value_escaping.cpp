@@ -1,6 +1,7 @@
 #include "lotrix/engine/sources/value_escaping.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -34,8 +35,14 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 void escapeRtf(std::string& text) {
     // Every replacement starts with one of these characters; most texts hold none.
-    const auto special = [](char c) { return c == '\\' || c == '{' || c == '}' || c == '\r'; };
-    if (std::none_of(text.begin(), text.end(), special)) return;
+    static constexpr auto kSpecial = [] {
+        std::array<bool, 256> special{};
+        for (const unsigned char c : {'\\', '{', '}', '\r'}) special[c] = true;
+        return special;
+    }();
+    if (std::none_of(text.begin(), text.end(),
+                     [](char c) { return kSpecial[static_cast<unsigned char>(c)]; }))
+        return;
     replaceEach(text, kRtf);
 }
 
