@@ -19,12 +19,13 @@ namespace {
 
 const std::string kFolderCondition = fmt::format("key_text(c_name) = '{}'", OrgFolders::kFolderSetting);
 
-// `key` as a condition on `field` compares it: stored as the field stores it; nullopt when that is NULL,
-// which no row equals.
-std::optional<std::string> storedKey(const db::Table& table, std::string_view field, std::string_view key) {
+// `key` as a condition on p_child compares it: stored as the field stores it; nullopt when that is NULL,
+// which no row equals. `scope` is the table's, made once by the caller.
+std::optional<std::string> storedKey(const db::Table& table, const db::ErrorScope& scope,
+                                     std::string_view key) {
     std::string scratch;
     const db::Value value{std::string(key)};  // the stored text may point into it
-    const db::Stored stored = db::encode(value, *table.decl().find(field), scratch, table.scope());
+    const db::Stored stored = db::encode(value, *table.decl().find("p_child"), scratch, scope);
     if (stored.kind != db::Stored::Kind::Text) return std::nullopt;
     return std::string(stored.text);
 }
@@ -48,8 +49,8 @@ OrgFolders::FirstValues folderNamesOf(std::span<const db::Record> folderRows) {
 }
 
 std::optional<std::string> firstValueOf(const OrgFolders::FirstValues& values, const db::Table& table,
-                                        std::string_view key) {
-    const auto stored = storedKey(table, "p_child", key);
+                                        const db::ErrorScope& scope, std::string_view key) {
+    const auto stored = storedKey(table, scope, key);
     if (!stored) return std::nullopt;
     const auto it = values.find(*stored);
     return it == values.end() ? std::nullopt : std::optional(it->second);
@@ -108,6 +109,8 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
     : system_(system),
       hierarchy_(hierarchyTable(system)),
       settings_(settingsTable(system)),
+      hierarchyScope_(hierarchy_.scope()),
+      settingsScope_(settings_.scope()),
       root_(std::move(root)),
       thisOrg_(std::move(thisOrg)),
       parents_(parentsOf(hierarchy_)),
@@ -116,8 +119,8 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const {
     return walkFolders(
         system_, root_, thisOrg_, key,
-        [&](std::string_view k) { return firstValueOf(parents_, hierarchy_, k); },
-        [&](std::string_view k) { return firstValueOf(folderNames_, settings_, k); });
+        [&](std::string_view k) { return firstValueOf(parents_, hierarchy_, hierarchyScope_, k); },
+        [&](std::string_view k) { return firstValueOf(folderNames_, settings_, settingsScope_, k); });
 }
 
 bool isSafeFolderName(std::string_view name) {

@@ -37,6 +37,9 @@ private:
     db::Container& system_;
     db::Table hierarchy_;
     db::Table settings_;
+    // Made once: each lookup of a folder would make them again.
+    db::ErrorScope hierarchyScope_;
+    db::ErrorScope settingsScope_;
     std::filesystem::path root_;
     std::string thisOrg_;
     FirstValues parents_;

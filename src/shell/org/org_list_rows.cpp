@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/db/container.h"
 #include "platform/db/machine_order.h"
@@ -26,6 +27,9 @@ struct OrgData {
     std::int64_t iord = kDefaultOrd;
 };
 
+// The org rows by key; only looked up, never walked in order.
+using OrgsByKey = std::unordered_map<std::string, OrgData>;
+
 // A tree row with what the lists need of its org row.
 struct Entry {
     TreeRow edge;
@@ -45,8 +49,8 @@ std::vector<TreeRow> hierarchyRows(db::Container& system, bool byChild) {
     return rows;
 }
 
-std::map<std::string, OrgData> orgRows(db::Container& system) {
-    std::map<std::string, OrgData> rows;
+OrgsByKey orgRows(db::Container& system) {
+    OrgsByKey rows;
     auto org = orgTable(system);
     const bool hasOrd = org.decl().find("iord") != nullptr;
     std::vector<std::string> shown = {"pkey", "napos", "codtown"};
@@ -61,9 +65,10 @@ std::map<std::string, OrgData> orgRows(db::Container& system) {
     return rows;
 }
 
-std::vector<Entry> treeEntries(const std::vector<TreeRow>& tree, const std::map<std::string, OrgData>& orgs) {
+std::vector<Entry> treeEntries(const std::vector<TreeRow>& tree, const OrgsByKey& orgs) {
     std::vector<Entry> entries;
-    std::map<std::string, std::size_t> depths;
+    entries.reserve(tree.size());
+    std::unordered_map<std::string_view, std::size_t> depths;
     for (const auto& edge : tree) {
         const auto parent = depths.find(edge.p_parent);
         const std::size_t depth = edge.p_parent.empty() || parent == depths.end() ? 0 : parent->second + 1;
@@ -95,8 +100,7 @@ std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, const std::v
 }
 
 // Group, level and number of the login's grouped order.
-std::tuple<std::int64_t, std::size_t, std::int64_t> groupedKey(const Entry& e,
-                                                               const std::map<std::string, OrgData>& orgs) {
+std::tuple<std::int64_t, std::size_t, std::int64_t> groupedKey(const Entry& e, const OrgsByKey& orgs) {
     if (e.depth == 1) return {e.iord(), 1, e.iord()};
     if (e.depth == 2) {
         const auto parent = orgs.find(e.edge.p_parent);

@@ -80,8 +80,13 @@ SettingRows readSettingRows(const db::Table& settings, const std::string& curren
     SettingRows rows;
     const std::string childKey = db::keyColumnOf("p_child");
     const std::string nameKey = db::keyColumnOf("c_name");
-    const std::string where =
-        fmt::format("{} IN ('{}', '{}') OR {} = :k", nameKey, kDbRPath, OrgFolders::kFolderSetting, childKey);
+    // The record numbers first, from the key indexes alone: the rows are then read in one pass in
+    // record-number order, each page once, where the rows of one name and then the other would be read
+    // in two passes over the whole table.
+    const std::string where = fmt::format(
+        "rowid IN (SELECT rowid FROM {0} WHERE {1} IN ('{2}', '{3}') UNION ALL SELECT rowid FROM {0} WHERE "
+        "{4} = :k)",
+        settings.qualifiedName(), nameKey, kDbRPath, OrgFolders::kFolderSetting, childKey);
     for (auto& row : settings.fetch({.where = where, .params = {{"k", current, {}, true}}})) {
         const std::string name = db::keyText(row["c_name"].text());
         if (!current.empty() && db::keyText(row["p_child"].text()) == current) rows.current.push_back(row);

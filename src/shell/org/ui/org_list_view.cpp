@@ -52,8 +52,10 @@ void OrgListView::setList(OrgList list) {
     const QSignalBlocker blocker(widget_);
     widget_->clear();
     for (const auto& row : list_.rows()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(row.display), widget_);
+        // Filled before it joins the list, so that the list's model hears of it once.
+        auto* item = new QListWidgetItem(QString::fromStdString(row.display));
         item->setData(Qt::UserRole, QString::fromStdString(row.key));
+        widget_->addItem(item);
     }
     showSelection();
 }
