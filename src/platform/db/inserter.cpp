@@ -40,15 +40,18 @@ Inserter::Inserter(Table& table, const std::vector<std::string>& fields)
 std::int64_t Inserter::add(std::span<const Value> values) {
     if (values.size() != given_)
         table_.scope().fail(fmt::format("у рядку {} значень замість {}", values.size(), given_));
+    bool generated = false;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const Value* value = i < values.size() ? &values[i] : nullptr;
-        if (keyAt_ && i == *keyAt_ && (value == nullptr || isBlankKey(*value))) {
-            key_ = keys_->next();
-            value = &key_;
-        }
-        bindField(*statement_, static_cast<int>(i) + 1, *value, *fields_[i], scratch_[i]);
+        if (keyAt_ && i == *keyAt_ && (value == nullptr || isBlankKey(*value)))
+            generated = true;
+        else
+            bindField(*statement_, static_cast<int>(i) + 1, *value, *fields_[i], scratch_[i]);
     }
-    statement_->run();
+    if (generated)
+        keys_->insert(*statement_, static_cast<int>(*keyAt_) + 1, *fields_[*keyAt_], scratch_[*keyAt_]);
+    else
+        statement_->run();
     return sqlite3_last_insert_rowid(table_.container().handle());
 }
 

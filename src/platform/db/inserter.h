@@ -38,7 +38,6 @@ private:
     std::optional<KeyGenerator> keys_;
     std::unique_ptr<Statement> statement_;
     std::vector<std::string> scratch_;
-    Value key_;
 };
 
 }  // namespace pelt::db

@@ -178,19 +178,21 @@ std::int64_t Table::insert(const Record& record) {
             db, fmt::format("INSERT INTO {} ({}) VALUES ({})", qualifiedName(), names, slots), scope());
     }
     std::vector<std::string> scratch(decl_.fields.size());
-    Value key;  // a generated key lives until the statement has run
+    std::optional<std::size_t> keyAt;
     for (std::size_t i = 0; i < decl_.fields.size(); ++i) {
         const FieldDecl& f = decl_.fields[i];
         const auto at = &record.layout() == layout_.get() ? std::optional(i) : record.layout().find(f.name);
         const Value& given = at ? record.at(*at) : f.defaultValue;
-        if (!decl_.generatedKey.empty() && sameName(f.name, decl_.generatedKey) && isBlankKey(given)) {
-            key = newKey();
-            bindField(*insertAll_, static_cast<int>(i) + 1, key, f, scratch[i]);
-        } else {
+        if (!decl_.generatedKey.empty() && sameName(f.name, decl_.generatedKey) && isBlankKey(given))
+            keyAt = i;
+        else
             bindField(*insertAll_, static_cast<int>(i) + 1, given, f, scratch[i]);
-        }
     }
-    insertAll_->run();
+    if (keyAt)
+        keyGenerator().insert(*insertAll_, static_cast<int>(*keyAt) + 1, decl_.fields[*keyAt],
+                              scratch[*keyAt]);
+    else
+        insertAll_->run();
     return sqlite3_last_insert_rowid(db);
 }
 
@@ -330,11 +332,13 @@ void Table::zap() {
     Statement(container_->handle(), fmt::format("DELETE FROM {}", qualifiedName()), scope()).run();
 }
 
-std::string Table::newKey() const {
+KeyGenerator& Table::keyGenerator() const {
     if (decl_.generatedKey.empty()) scope().fail("таблиця не має поля з ключем, що створюється");
     if (!keys_)
         keys_ = std::make_unique<KeyGenerator>(container_->handle(), schema_, decl_.name, decl_.generatedKey);
-    return keys_->next();
+    return *keys_;
 }
+
+std::string Table::newKey() const { return keyGenerator().next(); }
 
 }  // namespace pelt::db
