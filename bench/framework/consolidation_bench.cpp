@@ -17,6 +17,7 @@
 
 #include <malloc.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -394,7 +395,9 @@ bench::ConsolidationTree& treeOfRun() {
     static bench::ConsolidationTree& tree = []() -> bench::ConsolidationTree& {
         const auto start = Clock::now();
         static bench::ConsolidationTree built(
-            std::filesystem::temp_directory_path() / "pelt_bench_consolidation", gSubordinates, gRows);
+            // One folder per process, so that runs side by side leave each other's trees alone.
+            std::filesystem::temp_directory_path() / fmt::format("pelt_bench_consolidation_{}", getpid()),
+            gSubordinates, gRows);
         fmt::print(stderr, "The tree of {} subordinates of {} rows was built in {:.1f} s.\n", gSubordinates,
                    gRows, secondsSince(start));
         return built;

@@ -1,17 +1,26 @@
 // Start-up over an installation of N organisations: up to the login window with its list built, and
 // on through the login and the current organisation's settings (the organisation listed last) to the
-// event loop. The baseline is a plain SELECT of the columns each needs: org and hierarchy for the
-// login window, the folder and the chosen organisation's settings too for the event loop; "ratio" is
-// start-up's time over the baseline's.
+// event loop. Timed twice: the start-up sequence in this process, and the whole real program started
+// with QT_QPA_PLATFORM=offscreen and the probe preloaded, which ends it once the login window is shown
+// and painted, or where the event loop would start. The baseline is a plain SELECT of the columns
+// each needs: org and hierarchy for the login window, the folder and the chosen organisation's
+// settings too for the event loop; "ratio" is start-up's time over the baseline's.
 //
 //   bench_startup [--orgs=N] [benchmark flags]
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/org_installation.h"
@@ -74,7 +83,7 @@ const bench::OrgInstallation& installation(int organisations) {
     static std::map<int, std::unique_ptr<bench::OrgInstallation>> built;
     auto& slot = built[organisations];
     if (!slot) {
-        slot = std::make_unique<bench::OrgInstallation>(organisations);
+        slot = std::make_unique<bench::OrgInstallation>(organisations, PELT_PROGRAM);
         runStartup(*slot, slot->lastOrg());
     }
     return *slot;
@@ -99,9 +108,11 @@ std::size_t readTables(const bench::OrgInstallation& installation, const std::st
         while (tree.step()) bytes += static_cast<std::size_t>(sqlite3_column_bytes(tree.get(), 1));
     }
     if (!chooses.empty()) {
+        // Through the indexes of the keys, as the good engineer would.
         const bench::Statement settings(db,
                                         "SELECT p_child, c_name, c_val FROM settings WHERE _pelt_deleted = 0 "
-                                        "AND (c_name IN ('DB_R_PATH', 'U_ORG_DIR') OR p_child = ?1)");
+                                        "AND (_pelt_key_c_name IN ('DB_R_PATH', 'U_ORG_DIR') "
+                                        "OR _pelt_key_p_child = ?1)");
         sqlite3_bind_text(settings.get(), 1, chooses.data(), static_cast<int>(chooses.size()), SQLITE_STATIC);
         while (settings.step()) bytes += static_cast<std::size_t>(sqlite3_column_bytes(settings.get(), 2));
     }
@@ -130,6 +141,70 @@ void BM_StartupToEventLoop(benchmark::State& state) {
     timeStartup(state, installation(gOrganisations).lastOrg(), shell::StartupEnd::EventLoop);
 }
 
+// Where the probe ended the program and how many organisations its login window listed; the point
+// is empty when the program ended otherwise.
+struct ProcessRun {
+    std::string point;
+    std::size_t listed = 0;
+};
+
+// The real program started in the installation's folder, ended by the probe at `end` ("login" or
+// "loop"), choosing `chooses` in the login window on the way to the event loop.
+ProcessRun runProgram(const bench::OrgInstallation& installation, const std::string& end,
+                      const std::string& chooses) {
+    constexpr int kReached = 42;
+    const auto report = installation.start() / "probe.out";
+    std::filesystem::remove(report);
+    // The environment is made before the fork: the child only changes folder and runs the program.
+    std::vector<std::string> settings = {"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" PELT_STARTUP_PROBE,
+                                         "PELT_PROBE_END=" + end, "PELT_PROBE_CHOOSE=" + chooses,
+                                         "PELT_PROBE_OUT=" + report.string()};
+    std::vector<char*> environment;
+    for (auto& setting : settings) environment.push_back(setting.data());
+    for (char** inherited = environ; *inherited != nullptr; ++inherited)
+        if (!std::string_view(*inherited).starts_with("LD_PRELOAD=")) environment.push_back(*inherited);
+    environment.push_back(nullptr);
+    char* const arguments[] = {const_cast<char*>(PELT_PROGRAM), nullptr};
+    const auto log = installation.start() / "program.log";
+    const pid_t child = fork();
+    if (child == 0) {
+        // What the program says goes to its log, read when a run fails.
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out >= 0 && dup2(out, STDOUT_FILENO) >= 0 && dup2(out, STDERR_FILENO) >= 0 &&
+            chdir(installation.start().c_str()) == 0)
+            execve(PELT_PROGRAM, arguments, environment.data());
+        _exit(1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != kReached) {
+        std::cerr << "the program ended elsewhere:\n" << std::ifstream(log).rdbuf();
+        return {};
+    }
+    ProcessRun run;
+    std::ifstream(report) >> run.point >> run.listed;
+    return run;
+}
+
+// The whole program up to `end` against the lean pass; the login window must list every organisation
+// the lean pass read.
+void timeProgram(benchmark::State& state, const std::string& end, const std::string& chooses) {
+    const auto& tree = installation(gOrganisations);
+    ProcessRun ours;
+    std::size_t orgs = 0;
+    bench::timeAgainstBaseline(
+        state, [&] { ours = runProgram(tree, end, chooses); }, [&] { orgs = readTables(tree, chooses); });
+    if (ours.point != end) state.SkipWithError("the program ended elsewhere");
+    if (end == "login" && ours.listed != orgs)
+        state.SkipWithError("the login window listed other organisations");
+}
+
+void BM_ProgramToLogin(benchmark::State& state) { timeProgram(state, "login", ""); }
+
+void BM_ProgramToEventLoop(benchmark::State& state) {
+    timeProgram(state, "loop", installation(gOrganisations).lastOrg());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,7 +212,9 @@ int main(int argc, char** argv) {
     const std::string size = "/orgs:" + std::to_string(gOrganisations);
     for (auto* b :
          {benchmark::RegisterBenchmark(("StartupToLogin" + size).c_str(), BM_StartupToLogin),
-          benchmark::RegisterBenchmark(("StartupToEventLoop" + size).c_str(), BM_StartupToEventLoop)})
+          benchmark::RegisterBenchmark(("StartupToEventLoop" + size).c_str(), BM_StartupToEventLoop),
+          benchmark::RegisterBenchmark(("ProgramToLogin" + size).c_str(), BM_ProgramToLogin),
+          benchmark::RegisterBenchmark(("ProgramToEventLoop" + size).c_str(), BM_ProgramToEventLoop)})
         b->Apply(bench::manualMilliseconds);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

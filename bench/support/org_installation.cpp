@@ -21,14 +21,14 @@ constexpr int kPerBranch = 100;
 
 }  // namespace
 
-OrgInstallation::OrgInstallation(int organisations) {
+OrgInstallation::OrgInstallation(int organisations, std::filesystem::path program)
+    : program_(std::move(program)) {
     const auto data = dir_ / "data";
-    const auto program = dir_ / "prog";
-    std::filesystem::create_directories(program / "help");
-    test::writeBytes(program / "help" / "index.html", "<html></html>");
-    test::writeBytes(executable(), "program");
+    const auto programFolder = dir_ / "prog";
+    std::filesystem::create_directories(programFolder / "help");
+    test::writeBytes(programFolder / "help" / "index.html", "<html></html>");
     test::writeBytes(dir_ / "vuz.ini", "DB_R_PATH=" + (data / "").string() +
-                                           "\r\nPROJ_PATH=" + (program / "").string() + "\r\n");
+                                           "\r\nPROJ_PATH=" + (programFolder / "").string() + "\r\n");
     schema::db_regeneration_sys(data / shell::kSystemFolder);
     schema::db_regeneration(data / shell::kReportFolder);
     text::WriteFileIni(data / shell::kStampFile, "CONF", "dataexe",

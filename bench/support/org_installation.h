@@ -1,7 +1,8 @@
 #pragma once
 // An installation in a fresh temporary folder whose system database holds a given number of
 // organisations: the root, a branch for every hundred under it with the others below their branch,
-// each with a folder name and a settings row for every setting global.
+// each with a folder name and a settings row for every setting global. The program folder holds the help
+// file; the stored program stamp is that of `program`, so that a start of it runs no structure repair.
 #include <filesystem>
 #include <string>
 
@@ -11,17 +12,18 @@ namespace pelt::bench {
 
 class OrgInstallation {
 public:
-    explicit OrgInstallation(int organisations);
+    OrgInstallation(int organisations, std::filesystem::path program);
 
     // The folder of vuz.ini.
     const std::filesystem::path& start() const { return dir_.path(); }
-    std::filesystem::path executable() const { return dir_ / "prog" / "pelt"; }
+    const std::filesystem::path& executable() const { return program_; }
     std::filesystem::path systemDatabase() const;
     // The organisation listed last, below the last branch.
     const std::string& lastOrg() const { return lastOrg_; }
 
 private:
     test::TempDir dir_;
+    std::filesystem::path program_;
     std::string lastOrg_;
 };
 

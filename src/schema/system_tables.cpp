@@ -81,7 +81,9 @@ TableDecl settings() {
                        C("c_val", 254, "Значение"), C("c_type", 1, "Тип"), C("c_desc", 80, "Описание")},
             .primaryTag = db::TagDecl("pkey"),
             .tags = {"p_child"},
-            .generatedKey = "pkey"};
+            .generatedKey = "pkey",
+            // Start-up finds an organisation's rows and the folder rows of every organisation by key.
+            .keyed = {"p_child", "c_name"}};
 }
 
 TableDecl frm() {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QtTest>
@@ -301,6 +302,9 @@ private slots:
         // Part 2: a row added, a row numbered 9999 refused and gone at the next redraw.
         set->showOnly(set->part2());
         QVERIFY(set->part2()->isVisible());
+        // Part 2 opens maximised in the main window's area.
+        auto* frame = qobject_cast<QMdiSubWindow*>(set->part2()->parentWidget());
+        QVERIFY(frame != nullptr && frame->isMaximized());
         set->addRow();
         set->addRow();
         auto& rows = set->part2()->model();

@@ -12,6 +12,7 @@
 #include "reports/annual/demo_annual_late.h"
 #include "reports/annual/demo_annual_reports.h"
 #include "reports/balance/demo_balance.h"
+#include "reports/branch/demo_branch_reports.h"
 #include "reports/branch/demo_labour.h"
 #include "reports/branch/demo_planned_cost.h"
 #include "reports/energy/demo_energy.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
         pelt::reports::branch::writeDemoLabour(std::filesystem::absolute(folder) / "data",
                                                pelt::fs::programFolder(), year);
         pelt::reports::branch::writeDemoPlannedCost(std::filesystem::absolute(folder) / "data", year);
+        pelt::reports::branch::writeDemoBranchReports(std::filesystem::absolute(folder) / "data", year);
         pelt::reports::energy::writeDemoEnergy(std::filesystem::absolute(folder) / "data", folder / "vuz.ini",
                                                year);
         // Last: they add the invoice and VAT postings to the accounting tables the others wrote; the

@@ -1,5 +1,6 @@
 #include "framework/consolidation/row_key.h"
 
+#include <charconv>
 #include <optional>
 #include <variant>
 
@@ -71,6 +72,27 @@ std::string RowKey::Bound::of(const db::Record& record) const {
         appendText(key, record.at(at_[i]));
     }
     return key;
+}
+
+std::optional<std::int64_t> RowKey::Bound::whole(const db::Record& record) const {
+    if (at_.size() != 1) return std::nullopt;
+    const db::Value& value = record.at(at_[0]);
+    if (const auto number = numberOf(value)) {
+        std::int64_t mantissa = number->mantissa();
+        int scale = number->scale();
+        for (; scale > 0 && mantissa % 10 == 0; --scale) mantissa /= 10;
+        return scale == 0 ? std::optional(mantissa) : std::nullopt;
+    }
+    std::string text;
+    appendText(text, value);
+    if (text.empty()) return 0;
+    // "0" is text only: the number 0 is blank.
+    std::int64_t number = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc() || end != text.data() + text.size() || number == 0 ||
+        std::to_string(number) != text)
+        return std::nullopt;
+    return number;
 }
 
 bool RowKey::Bound::same(const db::Record& a, const Bound& other, const db::Record& b) const {

@@ -2,6 +2,8 @@
 // The declared key of a report row (for example nstr, or kpk and kekv): the fields that make two
 // rows of a report the same row, their positions found once per layout.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ public:
     public:
         // The key as one text: numbers by their value, text trimmed; an empty cell reads as 0 or blank.
         std::string of(const db::Record& record) const;
+        // The key as a whole number when it is one field whose key text is that number's (blank text
+        // reading as 0); nullopt for any other key.
+        std::optional<std::int64_t> whole(const db::Record& record) const;
         // Whether `a` (of this layout) and `b` (of `other`'s) hold the same key.
         bool same(const db::Record& a, const Bound& other, const db::Record& b) const;
 

@@ -23,10 +23,45 @@ RowPlacement::RowPlacement(db::Table& table, std::vector<db::Record> rows, const
     for (db::Record& row : rows) add(std::move(row));
 }
 
+namespace {
+
+// Keys below this are row numbers, kept in a flat array.
+constexpr std::int64_t kFlatKeys = 1 << 16;
+
+}  // namespace
+
+std::optional<RowPlacement::Key> RowPlacement::keyOf(const RowKeyOf& keyOf,
+                                                     const std::optional<RowKey::Bound>& bound,
+                                                     const db::Record& row) {
+    if (keyOf) {
+        std::optional<std::string> text = keyOf(row);
+        if (!text) return std::nullopt;
+        return Key(std::move(*text));
+    }
+    if (const auto number = bound->whole(row); number && *number >= 0 && *number < kFlatKeys)
+        return Key(static_cast<std::size_t>(*number));
+    return Key(bound->of(row));
+}
+
+RowPlacement::Rows& RowPlacement::rowsOf(const Key& key) {
+    if (const auto* text = std::get_if<std::string>(&key)) return byText_[*text];
+    const std::size_t number = std::get<std::size_t>(key);
+    if (number >= byNumber_.size()) byNumber_.resize(number + 1);
+    return byNumber_[number];
+}
+
+const RowPlacement::Rows* RowPlacement::findRows(const Key& key) const {
+    if (const auto* text = std::get_if<std::string>(&key)) {
+        const auto found = byText_.find(*text);
+        return found == byText_.end() ? nullptr : &found->second;
+    }
+    const std::size_t number = std::get<std::size_t>(key);
+    return number < byNumber_.size() && !byNumber_[number].empty() ? &byNumber_[number] : nullptr;
+}
+
 std::size_t RowPlacement::add(db::Record row) {
     const std::size_t at = rows_.size();
-    if (const std::optional<std::string> key = targetKeyOf_ ? targetKeyOf_(row) : targetKey_->of(row))
-        byKey_[*key].push_back(at);
+    if (const std::optional<Key> key = keyOf(targetKeyOf_, targetKey_, row)) rowsOf(*key).push_back(at);
     rows_.push_back(std::move(row));
     return at;
 }
@@ -54,11 +89,10 @@ bool RowPlacement::leftOut(std::int64_t nstr) const {
 }
 
 void RowPlacement::merge(const db::Record& row) {
-    const std::optional<std::string> key = sourceKeyOf_ ? sourceKeyOf_(row) : sourceKey_->of(row);
+    const std::optional<Key> key = keyOf(sourceKeyOf_, sourceKey_, row);
     if (!key) return;
-    const auto found = byKey_.find(*key);
-    if (found != byKey_.end()) {
-        for (const std::size_t at : found->second)
+    if (const Rows* found = findRows(*key)) {
+        for (const std::size_t at : *found)
             if (merge_(rows_[at], row, op_)) return;
     } else if (make_) {
         if (merge_(rows_[add(make_(row))], row, op_)) return;

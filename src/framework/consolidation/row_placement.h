@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "framework/consolidation/org_links.h"
@@ -57,6 +58,15 @@ public:
 private:
     // A row of that number is not taken.
     bool leftOut(std::int64_t nstr) const;
+    // The report rows of one key: a small whole number indexes a flat array (row numbers), any other
+    // key its text.
+    using Rows = std::vector<std::size_t>;
+    using Key = std::variant<std::size_t, std::string>;
+    static std::optional<Key> keyOf(const RowKeyOf& keyOf, const std::optional<RowKey::Bound>& bound,
+                                    const db::Record& row);
+    Rows& rowsOf(const Key& key);
+    const Rows* findRows(const Key& key) const;
+
     void merge(const db::Record& row);
     std::size_t add(db::Record row);
 
@@ -69,7 +79,8 @@ private:
     RowKeyOf targetKeyOf_, sourceKeyOf_;  // set with keys_
     RowKey key_;
     std::optional<RowKey::Bound> targetKey_;
-    std::unordered_map<std::string, std::vector<std::size_t>> byKey_;
+    std::vector<Rows> byNumber_;
+    std::unordered_map<std::string, Rows> byText_;
     std::set<std::int64_t> leftOut_;
     std::function<db::Record(const db::Record&)> make_;
     bool appendedSum_ = true;

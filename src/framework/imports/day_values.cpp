@@ -12,8 +12,8 @@ std::string ccctr(std::string_view day) {
 
 std::string ccc(std::string_view day) { return ccctr(day); }
 
-db::Decimal ccch(std::string_view day) {
-    const std::string text = ccctr(day);
+db::Decimal ccch(std::string_view text) {
+    // A comma is read as the point ccctr() makes of it.
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos) return 0;
     std::int64_t mantissa = 0;
@@ -22,7 +22,7 @@ db::Decimal ccch(std::string_view day) {
     bool digits = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '.' && !point) {
+        if ((c == '.' || c == ',') && !point) {
             point = true;
         } else if (c >= '0' && c <= '9') {
             digits = true;

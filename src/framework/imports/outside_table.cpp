@@ -47,10 +47,11 @@ bool flagOf(const dbf::Value& v) {
 // With `fields`, only those are decoded as rows are read (the others read as empty).
 std::unique_ptr<dbf::Reader> outsideReader(const std::filesystem::path& file,
                                            const std::vector<std::string>& fields = {}) {
-    return std::make_unique<dbf::Reader>(withStoredCase(file), dbf::ReadOptions{.unmarkedPage = text::CodePage::Cp866,
-                                                                                .memoPage = std::nullopt,
-                                                                                .requireMemoFile = false,
-                                                                                .fields = fields});
+    return std::make_unique<dbf::Reader>(withStoredCase(file),
+                                         dbf::ReadOptions{.unmarkedPage = text::CodePage::Cp866,
+                                                          .memoPage = std::nullopt,
+                                                          .requireMemoFile = false,
+                                                          .fields = fields});
 }
 
 }  // namespace
@@ -92,6 +93,14 @@ const dbf::Table& DbfColumns::table() const {
 const dbf::Records& DbfColumns::records() const {
     if (!records_) throw dbf::DbfError(file_, "записи таблиці не прочитано");
     return *records_;
+}
+
+void DbfColumns::check(const std::vector<std::string>& fields) const {
+    std::vector<std::size_t> held;
+    for (const std::string& name : fields)
+        if (const auto i = records().reader().fieldIndex(name)) held.push_back(*i);
+    for (const dbf::Record r : records())
+        for (const std::size_t f : held) r.decode(f, scratch_);
 }
 
 std::size_t DbfColumns::at(std::string_view field) const {
@@ -191,7 +200,8 @@ bool DbfColumns::flag(const dbf::Record& record, std::size_t field) const {
 }
 
 OutsideRows::OutsideRows(const std::filesystem::path& file, const std::vector<std::string>& fields)
-    : reader_(outsideReader(file, fields)), header_(reader_->path(), reader_->fields(), reader_->codePage()) {}
+    : reader_(outsideReader(file, fields)),
+      header_(reader_->path(), reader_->fields(), reader_->codePage()) {}
 
 OutsideRows::~OutsideRows() = default;
 

@@ -36,6 +36,9 @@ public:
     const dbf::Table& table() const;
     // The records as stored; empty for the fields of a table without its records.
     const dbf::Records& records() const;
+    // Decodes the named fields the table holds in every record, deleted ones too: a DbfError naming the
+    // file, the record and the field for the first value that cannot be read.
+    void check(const std::vector<std::string>& fields) const;
     // Position of a field; an error naming the file and the field when the table lacks it.
     std::size_t at(std::string_view field) const;
 

@@ -111,6 +111,14 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const Payrol
             const std::filesystem::path file =
                 table.standardName ? withStoredCase(paths[i].parent_path() / table.file.presenceName)
                                    : paths[i];
+            if (reads[i].onDemand && reads[i].eachRecord) {
+                OutsideRows rows(file);
+                for (const dbf::Field& f : table.fields) rows.header().at(f.name);
+                for (dbf::Record record; rows.next(record);) reads[i].eachRecord(rows.header(), record);
+                tables.tables_.emplace(std::string(reads[i].alias),
+                                       DbfColumns(file, rows.header().fields(), rows.header().codePage()));
+                continue;
+            }
             if (reads[i].each) {
                 OutsideRows rows(file, reads[i].fields);
                 for (const dbf::Field& f : table.fields) rows.header().at(f.name);
@@ -122,6 +130,7 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const Payrol
             DbfColumns columns =
                 reads[i].onDemand ? readColumnsOnDemand(file) : readColumns(file, reads[i].fields);
             for (const dbf::Field& f : table.fields) columns.at(f.name);
+            if (reads[i].onDemand) columns.check(reads[i].fields);
             tables.tables_.emplace(std::string(reads[i].alias), std::move(columns));
         } catch (const dbf::DbfError& e) {
             return ImportStop{"Импорт", e.what()};

@@ -38,8 +38,11 @@ struct PayrollRead {
     std::string_view alias;
     std::vector<std::string> fields = {};
     std::function<void(const DbfColumns& table, const dbf::Row& row)> each = {};
-    // Each field decoded only when a reading asks for it (readColumnsOnDemand); not with `each`.
+    // Each field decoded only when a reading asks for it (readColumnsOnDemand); the fields named are
+    // still decoded once as the table is read, so that a value that cannot be read stops the read.
     bool onDemand = false;
+    // With `onDemand`, in place of `each`: the records handed over as stored, one at a time.
+    std::function<void(const DbfColumns& table, const dbf::Record& record)> eachRecord = {};
 };
 
 // The tables of one import, read whole and checked for their fields, by alias.

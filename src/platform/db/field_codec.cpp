@@ -154,14 +154,20 @@ Stored dateStored(const Value& value, const FieldDecl& field, std::string& scrat
                                statement.columnText(column), static_cast<char>(field.type)));
 }
 
-std::int64_t storedInteger(const Statement& statement, int column, const FieldDecl& field) {
-    const int kind = statement.columnType(column);
-    if (kind == SQLITE_INTEGER) return statement.columnInt(column);
+// `stored` is column `column` of the statement's row, of type `kind`.
+std::int64_t storedInteger(const Statement& statement, int column, sqlite3_value* stored, int kind,
+                           const FieldDecl& field) {
+    if (kind == SQLITE_INTEGER) return sqlite3_value_int64(stored);
     if (kind == SQLITE_FLOAT) {
-        const double x = statement.columnReal(column);
+        const double x = sqlite3_value_double(stored);
         if (std::isfinite(x) && std::fabs(x) < 9.2e18) return std::llround(x);
     }
     badStored(statement, column, field);
+}
+
+std::string_view storedText(sqlite3_value* stored) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+    return text == nullptr ? std::string_view() : std::string_view(text, sqlite3_value_bytes(stored));
 }
 
 }  // namespace
@@ -277,28 +283,30 @@ bool storedAsIs(const Statement& statement, int column, const FieldDecl& field) 
 }
 
 Value decodeField(const Statement& statement, int column, const FieldDecl& field) {
-    const int kind = statement.columnType(column);
+    sqlite3_value* const stored = statement.columnValue(column);
+    const int kind = sqlite3_value_type(stored);
     if (kind == SQLITE_NULL) return {};
     switch (field.type) {
         case FieldType::Character:
         case FieldType::Memo:
             if (kind == SQLITE_BLOB) badStored(statement, column, field);
-            return Value(statement.columnText(column));
+            return Value(storedText(stored));
         case FieldType::Numeric:
         case FieldType::Float:
         case FieldType::Currency:
-            return Decimal::fromMantissa(storedInteger(statement, column, field), field.decimals);
+            return Decimal::fromMantissa(storedInteger(statement, column, stored, kind, field),
+                                         field.decimals);
         case FieldType::Integer:
-            return storedInteger(statement, column, field);
+            return storedInteger(statement, column, stored, kind, field);
         case FieldType::Logical:
-            return storedInteger(statement, column, field) != 0;
+            return storedInteger(statement, column, stored, kind, field) != 0;
         case FieldType::Double:
             if (kind != SQLITE_INTEGER && kind != SQLITE_FLOAT) badStored(statement, column, field);
-            return statement.columnReal(column);
+            return sqlite3_value_double(stored);
         case FieldType::Date:
         case FieldType::DateTime:
             if (kind != SQLITE_TEXT) badStored(statement, column, field);
-            return DateText{std::string(statement.columnText(column))};
+            return DateText{std::string(storedText(stored))};
     }
     badStored(statement, column, field);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/field_codec.h"
 #include "platform/db/generated_key.h"
 #include "platform/db/statement.h"
 #include "platform/db/table.h"
@@ -35,6 +36,9 @@ private:
     std::vector<const FieldDecl*> fields_;
     std::size_t given_;                 // how many values a row gives
     std::optional<std::size_t> keyAt_;  // position of the generated key among the bound values
+    std::vector<std::size_t> keyed_;    // positions of the bound values whose key columns follow them
+    std::vector<Stored> stored_;
+    Value key_;
     std::optional<KeyGenerator> keys_;
     std::unique_ptr<Statement> statement_;
     std::vector<std::string> scratch_;

@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/generated_key.h"
+#include "platform/db/key_columns.h"
+#include "platform/db/machine_order.h"
 #include "platform/db/names.h"
 
 namespace pelt::db {
@@ -46,11 +50,17 @@ RowCopy::RowCopy(const Table& from, const Query& rows, Table& to, const std::vec
         if (!decl.generatedKey.empty() && sameName(field.name, decl.generatedKey)) keyAt_ = i;
         slots_.push_back(slot);
     }
+    // The hidden key columns follow the fields.
+    for (std::size_t k = 0; k < to_.keyedFields().size(); ++k) {
+        names += ", " + quoteIdent(keyColumnOf(decl.fields[to_.keyedFields()[k]].name));
+        values += fmt::format(", ?{}", decl.fields.size() + k + 1);
+    }
     insert_ = std::make_unique<Statement>(
         to_.container().handle(),
         fmt::format("INSERT INTO {} ({}) VALUES ({})", to_.qualifiedName(), names, values), to_.scope());
     converted_.resize(slots_.size());
     scratch_.resize(slots_.size());
+    texts_.resize(slots_.size());
 }
 
 bool RowCopy::next() { return select_->step(); }
@@ -65,7 +75,7 @@ Value RowCopy::field(std::string_view name) const {
 
 std::int64_t RowCopy::insert() {
     const TableDecl& decl = to_.decl();
-    bool generated = false;
+    std::optional<std::size_t> drawn;  // a generated key drawn as the insert runs
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
         const FieldDecl& field = decl.fields[i];
@@ -74,6 +84,7 @@ std::int64_t RowCopy::insert() {
         if (slot.from == Slot::From::Source && slot.sameShape && i != keyAt_ &&
             storedAsIs(*select_, column, field)) {
             insert_->bindColumnOf(index, *select_, column);
+            texts_[i] = select_->columnText(column);
             continue;
         }
         const Value* value = &field.defaultValue;
@@ -82,14 +93,24 @@ std::int64_t RowCopy::insert() {
             converted_[i] = decodeField(*select_, column, *slot.read);
             value = &converted_[i];
         }
-        if (i == keyAt_ && isBlankKey(*value))
-            generated = true;
-        else
-            bindField(*insert_, index, *value, field, scratch_[i]);
+        const std::vector<std::size_t>& keyed = to_.keyedFields();
+        if (i == keyAt_ && isBlankKey(*value)) {
+            if (std::find(keyed.begin(), keyed.end(), i) == keyed.end()) {
+                drawn = i;
+                continue;
+            }
+            converted_[i] = to_.newKey();  // its key column takes it before the insert runs
+            value = &converted_[i];
+        }
+        const Stored stored = encode(*value, field, scratch_[i], insert_->scope());
+        bindStored(*insert_, index, stored);
+        texts_[i] = stored.text;
     }
-    if (generated)
-        to_.keyGenerator().insert(*insert_, static_cast<int>(*keyAt_) + 1, decl.fields[*keyAt_],
-                                  scratch_[*keyAt_]);
+    for (std::size_t k = 0; k < to_.keyedFields().size(); ++k)
+        insert_->bindTextCopy(static_cast<int>(slots_.size() + k) + 1, keyText(texts_[to_.keyedFields()[k]]));
+    if (drawn)
+        to_.keyGenerator().insert(*insert_, static_cast<int>(*drawn) + 1, decl.fields[*drawn],
+                                  scratch_[*drawn]);
     else
         insert_->run();
     return sqlite3_last_insert_rowid(to_.container().handle());

@@ -3,7 +3,7 @@
 // takes the source's stored value as it is when both fields have the same shape and the value is in the
 // form the target stores (else it is converted as Table::insert converts it); the fields named as given
 // take the values give() sets for each row, the others their defaults. A blank generated key gets a
-// generated one.
+// generated one; the target's hidden key columns are filled.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,6 +48,7 @@ private:
     std::optional<std::size_t> keyAt_;  // the generated key among `to`'s fields
     std::vector<Value> given_, converted_;
     std::vector<std::string> scratch_;
+    std::vector<std::string_view> texts_;  // each field's text as bound, for the key columns
 };
 
 }  // namespace pelt::db

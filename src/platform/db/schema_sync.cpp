@@ -11,6 +11,7 @@
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/generated_key.h"
+#include "platform/db/key_columns.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/names.h"
 #include "platform/db/statement.h"
@@ -141,7 +142,8 @@ void rebuild(const Context& cx, const std::vector<StoredColumn>& columns,
     // go with the old table.
     std::vector<StoredIndex> others;
     for (StoredIndex& index : storedIndexes(cx.db, cx.schema, cx.decl.name)) {
-        if (!tagOfIndex(cx.decl.name, index.name).empty()) continue;
+        // Tags and key columns are built again afterwards.
+        if (!tagOfIndex(cx.decl.name, index.name).empty() || isLayerName(index.name)) continue;
         if (index.onColumnsOnly()) {
             others.push_back(std::move(index));
         } else {
@@ -286,6 +288,8 @@ EnsureReport ensureTable(Container& container, const TableDecl& decl, std::strin
         report.created = true;
     }
     syncTags(cx, report);
+    const auto keys = ensureKeyColumns(container, decl.name, decl.keyed, schema);
+    if (!report.created) report.added.insert(report.added.end(), keys.begin(), keys.end());
     report.catalogueChanged = writeCatalogue(cx.db, cx.schema, decl);
     transaction.commit();
     return report;

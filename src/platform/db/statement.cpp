@@ -162,6 +162,8 @@ std::int64_t Statement::columnInt(int column) const { return sqlite3_column_int6
 
 double Statement::columnReal(int column) const { return sqlite3_column_double(stmt_, column); }
 
+sqlite3_value* Statement::columnValue(int column) const { return sqlite3_column_value(stmt_, column); }
+
 std::string_view Statement::columnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return text == nullptr ? std::string_view() : std::string_view(text, sqlite3_column_bytes(stmt_, column));

@@ -9,6 +9,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace pelt::db {
 
@@ -63,6 +64,9 @@ public:
     std::int64_t columnInt(int column) const;
     double columnReal(int column) const;
     std::string_view columnText(int column) const;
+    // The column of the current row as one value, read with sqlite3_value_*: one call for its type and
+    // its content.
+    sqlite3_value* columnValue(int column) const;
 
     sqlite3* db() const { return db_; }
     const ErrorScope& scope() const { return scope_; }

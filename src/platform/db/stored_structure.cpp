@@ -8,6 +8,7 @@
 #include "platform/db/column_text.h"
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
+#include "platform/db/key_columns.h"
 #include "platform/db/names.h"
 #include "platform/db/statement.h"
 
@@ -105,7 +106,9 @@ TableDecl storedDecl(const Container& container, std::string_view table, std::st
     TableDecl decl;
     decl.name = table;
     const auto catalogue = readCatalogue(db, schema, table);
+    std::vector<std::string> keyed;
     for (const StoredColumn& c : columns) {
+        if (const auto field = keyedFieldOf(c.name)) keyed.push_back(*field);
         if (isLayerName(c.name)) continue;
         FieldDecl f = c.field ? *c.field : byAffinity(c.name, c.type);
         if (!f.isDateLike()) f.notNull = c.notNull;
@@ -119,6 +122,8 @@ TableDecl storedDecl(const Container& container, std::string_view table, std::st
         }
         decl.fields.push_back(std::move(f));
     }
+    for (const std::string& field : keyed)
+        if (const FieldDecl* f = decl.find(field); f && f->isText()) decl.keyed.push_back(f->name);
     for (StoredIndex& index : storedIndexes(db, schema, table)) {
         std::string tag = tagOfIndex(table, index.name);
         if (tag.empty()) continue;

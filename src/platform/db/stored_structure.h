@@ -49,8 +49,9 @@ std::string tagIndexName(std::string_view table, std::string_view tag);
 std::string tagOfIndex(std::string_view table, std::string_view index);
 
 // The declaration that matches what the container stores: the layer's types as written, other
-// columns by their SQLite affinity (integer, double or memo), the tags the layer built, and the
-// descriptions and generated-key field of the catalogue. DbError when there is no such table.
+// columns by their SQLite affinity (integer, double or memo), the tags the layer built, the fields with
+// key columns, and the descriptions and generated-key field of the catalogue. DbError when there is no
+// such table.
 TableDecl storedDecl(const Container& container, std::string_view table, std::string_view schema = "main");
 
 }  // namespace pelt::db

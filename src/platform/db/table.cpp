@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/generated_key.h"
+#include "platform/db/key_columns.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/names.h"
 #include "platform/db/stored_structure.h"
@@ -72,9 +75,13 @@ bool Table::readStructure() const {
     if (columns.empty()) scope().fail("таблиці немає в базі даних");
     bool hasRecno = false;
     bool hasMark = false;
+    keyed_.clear();
     for (const StoredColumn& c : columns) {
         hasRecno = hasRecno || sameName(c.name, kRecnoColumn);
         hasMark = hasMark || sameName(c.name, kDeletedColumn);
+        if (const auto field = keyedFieldOf(c.name))
+            if (const auto at = decl_.indexOf(*field); at && decl_.fields[*at].isText())
+                keyed_.push_back(*at);
     }
     std::string recnoSql = hasRecno ? quoteIdent(kRecnoColumn) : std::string("rowid");
     const bool changed = hasMark != hasMark_ || recnoSql != recnoSql_;
@@ -167,30 +174,43 @@ Record Table::blank() const {
 
 std::int64_t Table::insert(const Record& record) {
     sqlite3* db = container_->handle();
+    const std::size_t count = decl_.fields.size();
     if (!insertAll_) {
         std::string names;
         std::string slots;
-        for (std::size_t i = 0; i < decl_.fields.size(); ++i) {
-            names += (i == 0 ? "" : ", ") + quoteIdent(decl_.fields[i].name);
+        for (std::size_t i = 0; i < count + keyed_.size(); ++i) {
+            const std::string name =
+                i < count ? decl_.fields[i].name : keyColumnOf(decl_.fields[keyed_[i - count]].name);
+            names += (i == 0 ? "" : ", ") + quoteIdent(name);
             slots += fmt::format("{}?{}", i == 0 ? "" : ", ", i + 1);
         }
         insertAll_ = std::make_unique<Statement>(
             db, fmt::format("INSERT INTO {} ({}) VALUES ({})", qualifiedName(), names, slots), scope());
     }
-    std::vector<std::string> scratch(decl_.fields.size());
-    std::optional<std::size_t> keyAt;
-    for (std::size_t i = 0; i < decl_.fields.size(); ++i) {
+    std::vector<std::string> scratch(count);
+    std::vector<Stored> stored(count);
+    Value key;                         // a generated key lives until the statement has run
+    std::optional<std::size_t> drawn;  // a generated key drawn as the insert runs
+    for (std::size_t i = 0; i < count; ++i) {
         const FieldDecl& f = decl_.fields[i];
         const auto at = &record.layout() == layout_.get() ? std::optional(i) : record.layout().find(f.name);
-        const Value& given = at ? record.at(*at) : f.defaultValue;
-        if (!decl_.generatedKey.empty() && sameName(f.name, decl_.generatedKey) && isBlankKey(given))
-            keyAt = i;
-        else
-            bindField(*insertAll_, static_cast<int>(i) + 1, given, f, scratch[i]);
+        const Value* given = at ? &record.at(*at) : &f.defaultValue;
+        if (!decl_.generatedKey.empty() && sameName(f.name, decl_.generatedKey) && isBlankKey(*given)) {
+            if (std::find(keyed_.begin(), keyed_.end(), i) == keyed_.end()) {
+                drawn = i;
+                continue;
+            }
+            key = newKey();  // its key column takes it before the insert runs
+            given = &key;
+        }
+        stored[i] = encode(*given, f, scratch[i], insertAll_->scope());
+        bindStored(*insertAll_, static_cast<int>(i) + 1, stored[i]);
     }
-    if (keyAt)
-        keyGenerator().insert(*insertAll_, static_cast<int>(*keyAt) + 1, decl_.fields[*keyAt],
-                              scratch[*keyAt]);
+    for (std::size_t k = 0; k < keyed_.size(); ++k)
+        insertAll_->bindTextCopy(static_cast<int>(count + k) + 1, keyText(stored[keyed_[k]].text));
+    if (drawn)
+        keyGenerator().insert(*insertAll_, static_cast<int>(*drawn) + 1, decl_.fields[*drawn],
+                              scratch[*drawn]);
     else
         insertAll_->run();
     return sqlite3_last_insert_rowid(db);
@@ -211,12 +231,22 @@ void Table::update(const Record& record) {
 
 void Table::update(std::int64_t recno, const FieldValues& values) {
     if (values.empty()) return;
+    // The values' fields, then the key columns of those that keep one.
+    std::vector<const FieldDecl*> fields;
+    std::vector<std::size_t> keys;
     std::string sets;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        sets += fmt::format("{}{} = ?{}", i == 0 ? "" : ", ", quoteIdent(decl_.field(values[i].first).name),
-                            i + 1);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        fields.push_back(&decl_.field(values[i].first));
+        sets += fmt::format("{}{} = ?{}", i == 0 ? "" : ", ", quoteIdent(fields.back()->name), i + 1);
+        const auto position = static_cast<std::size_t>(fields.back() - decl_.fields.data());
+        if (std::find(keyed_.begin(), keyed_.end(), position) != keyed_.end()) keys.push_back(i);
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        sets +=
+            fmt::format(", {} = ?{}", quoteIdent(keyColumnOf(fields[keys[k]]->name)), values.size() + k + 1);
+    const std::size_t slots = values.size() + keys.size();
     std::string sql =
-        fmt::format("UPDATE {} SET {} WHERE {} = ?{}", qualifiedName(), sets, recnoSql_, values.size() + 1);
+        fmt::format("UPDATE {} SET {} WHERE {} = ?{}", qualifiedName(), sets, recnoSql_, slots + 1);
     auto cached = updates_.find(sql);
     if (cached == updates_.end()) {
         constexpr std::size_t kKeptUpdates = 16;
@@ -228,9 +258,14 @@ void Table::update(std::int64_t recno, const FieldValues& values) {
     st.reset();
     st.setRecord(recno);
     std::vector<std::string> scratch(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        bindField(st, static_cast<int>(i) + 1, values[i].second, decl_.field(values[i].first), scratch[i]);
-    st.bindInt(static_cast<int>(values.size()) + 1, recno);
+    std::vector<Stored> stored(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        stored[i] = encode(values[i].second, *fields[i], scratch[i], st.scope());
+        bindStored(st, static_cast<int>(i) + 1, stored[i]);
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        st.bindTextCopy(static_cast<int>(values.size() + k) + 1, keyText(stored[keys[k]].text));
+    st.bindInt(static_cast<int>(slots) + 1, recno);
     if (st.run() == 0) st.fail("запису з таким номером немає");
 }
 

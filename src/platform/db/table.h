@@ -118,6 +118,8 @@ public:
     // The table's name in SQL, with its schema.
     std::string qualifiedName() const;
     const std::shared_ptr<const Layout>& layout() const { return layout_; }
+    // Positions of the fields whose hidden key column the stored table has; writes keep them filled.
+    const std::vector<std::size_t>& keyedFields() const { return keyed_; }
 
 private:
     friend class RowCopy;
@@ -142,6 +144,7 @@ private:
     mutable bool structureRead_ = false;
     mutable bool hasMark_ = false;
     mutable std::string recnoSql_;
+    mutable std::vector<std::size_t> keyed_;
     std::unique_ptr<Statement> insertAll_;
     // UPDATE statements by their text, prepared once for the updates of one field list after another.
     std::map<std::string, std::unique_ptr<Statement>> updates_;

@@ -60,6 +60,9 @@ void TableDecl::validate(const ErrorScope& scope) const {
             if (find(f) == nullptr)
                 scope.fail(fmt::format("тег «{}» посилається на відсутнє поле «{}»", t->name, f));
     }
+    for (const std::string& k : keyed)
+        if (const FieldDecl* f = find(k); f == nullptr || !f->isText())
+            scope.fail(fmt::format("ключ «{}» потребує текстового поля", k));
     if (!generatedKey.empty()) {
         const FieldDecl* key = find(generatedKey);
         if (key == nullptr || key->type != FieldType::Character || key->width < 10)

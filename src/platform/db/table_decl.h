@@ -29,6 +29,8 @@ struct TableDecl {
     std::vector<TagDecl> tags = {};
     // Field given a new unique key ("_" and nine capitals or digits) when a row arrives without one.
     std::string generatedKey = {};
+    // Text fields that keep a hidden, indexed column of their keyText (key_columns.h).
+    std::vector<std::string> keyed = {};
 
     // Field of that name (compared case-insensitively), or nullptr.
     const FieldDecl* find(std::string_view field) const;

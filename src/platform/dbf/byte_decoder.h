@@ -19,6 +19,8 @@ public:
 
 private:
     explicit ByteDecoder(text::CodePage page);
+    // Writes the UTF-8 text of `bytes` at `dst`, which holds three bytes for each; gives its length.
+    std::size_t decode(std::string_view bytes, char* dst) const;
 
     struct Utf8 {
         std::array<char, 3> bytes;  // every character of both pages is at most 3 bytes in UTF-8

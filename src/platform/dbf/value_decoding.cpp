@@ -47,31 +47,33 @@ void decodeText(std::string_view bytes, const ByteDecoder& text, Value& out) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Fast path for the form numbers are stored in, "-123.45" with at most `scale` decimals, read straight
-// from the field's bytes. The digits gather in an unsigned mantissa, which cannot overflow into undefined
-// behaviour; more digits than a mantissa holds leave the number to the general path.
-std::optional<db::Decimal> storedNumber(std::string_view t, int scale) {
-    constexpr std::size_t kMaxDigits = 18;
-    const bool negative = t.front() == '-';
+constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// Fast path for the form numbers are stored in, "  -123.45" with at most `scale` decimals, read in one pass
+// over the field's bytes (blanks around it skipped). The digits gather in an unsigned mantissa, which
+// cannot overflow into undefined behaviour; more digits than a mantissa holds, or any other form, leave
+// the number to the general path.
+bool storedNumber(const char* p, const char* end, int scale, std::int64_t& mantissa) {
+    constexpr int kMaxDigits = 18;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
     std::uint64_t m = 0;
-    std::size_t i = negative ? 1 : 0;
-    const std::size_t integerStart = i;
-    for (; i < t.size() && isDigit(t[i]); ++i) m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
-    std::size_t digits = i - integerStart;
-    std::size_t decimals = 0;
-    if (i < t.size() && t[i] == '.') {
-        const std::size_t fractionStart = ++i;
-        for (; i < t.size() && isDigit(t[i]); ++i) m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
-        decimals = i - fractionStart;
-        digits += decimals;
+    const char* const integerStart = p;
+    while (p < end && isDigit(*p)) m = m * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    const auto integers = static_cast<int>(p - integerStart);
+    int decimals = 0;
+    if (p < end && *p == '.') {
+        const char* const fractionStart = ++p;
+        while (p < end && isDigit(*p)) m = m * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        decimals = static_cast<int>(p - fractionStart);
     }
-    const auto wanted = static_cast<std::size_t>(scale);
-    if (i != t.size() || digits == 0 || digits > kMaxDigits || decimals > wanted ||
-        digits + wanted - decimals > kMaxDigits)
-        return std::nullopt;
-    for (; decimals < wanted; ++decimals) m *= 10;
-    const auto mantissa = static_cast<std::int64_t>(m);
-    return db::Decimal::fromMantissa(negative ? -mantissa : mantissa, scale);
+    while (p < end && isBlank(*p)) ++p;
+    if (p != end || integers + decimals == 0 || integers + decimals > kMaxDigits || decimals > scale ||
+        integers + scale > kMaxDigits)
+        return false;
+    const auto scaled = static_cast<std::int64_t>(m * kPow10[scale - decimals]);
+    mantissa = negative ? -scaled : scaled;
+    return true;
 }
 
 // Sets `out` to `value`, in place when it holds that kind already.
@@ -84,20 +86,47 @@ void put(Value& out, T value) {
     }
 }
 
-void number(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out) {
-    if (const auto d = decodeNumber(field, bytes, text)) return put(out, *d);
-    put(out, std::monostate{});
+// A number in a form other than the stored one (its text trimmed, not empty); ValueError when it is none.
+db::Decimal otherNumber(std::string_view t, int scale, const ByteDecoder& text) {
+    try {
+        if (const auto d = db::Decimal::parse(t)) return d->rescaled(scale);
+        double v = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (ec == std::errc() && end == t.data() + t.size()) return db::Decimal::fromDouble(v, scale);
+    } catch (const db::DecimalError&) {
+        throw ValueError(fmt::format("завелике число \"{}\"", text.decode(t)));
+    }
+    throw ValueError(fmt::format("некоректне число \"{}\"", text.decode(t)));
 }
 
-Value date(std::string_view bytes, const ByteDecoder& text) {
+const char* skipBlanks(const char* p, const char* end) {
+    while (p < end && isBlank(*p)) ++p;
+    return p;
+}
+
+int scaleOf(const Field& field) { return std::clamp(field.decimals, 0, db::Decimal::kMaxScale); }
+
+// The number goes into `out` as the scalars it is made of: a decimal handed over through memory (an
+// optional) is read back before its parts are stored, which stalls the read.
+void number(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out) {
+    const char* const end = bytes.data() + bytes.size();
+    const char* const p = skipBlanks(bytes.data(), end);
+    if (p == end) return put(out, std::monostate{});
+    const int scale = scaleOf(field);
+    std::int64_t m = 0;
+    put(out, storedNumber(p, end, scale, m) ? db::Decimal::fromMantissa(m, scale)
+                                            : otherNumber(trimmed(bytes), scale, text));
+}
+
+void date(std::string_view bytes, const ByteDecoder& text, Value& out) {
     const std::string_view t = trimmed(bytes);
-    if (t.empty() || t == "00000000") return std::monostate{};
+    if (t.empty() || t == "00000000") return put(out, std::monostate{});
     const std::chrono::year_month_day ymd =
         t.size() == 8 && allDigits(t) ? std::chrono::year(digitsValue(t.substr(0, 4))) /
                                             digitsValue(t.substr(4, 2)) / digitsValue(t.substr(6, 2))
                                       : std::chrono::year_month_day{};
     if (!ymd.ok()) throw ValueError(fmt::format("некоректна дата \"{}\"", text.decode(t)));
-    return ymd;
+    put(out, ymd);
 }
 
 Value logical(char c) {
@@ -134,19 +163,12 @@ Value dateTime(const char* p) {
 }  // namespace
 
 std::optional<db::Decimal> decodeNumber(const Field& field, std::string_view bytes, const ByteDecoder& text) {
-    const std::string_view t = trimmed(bytes);
-    if (t.empty()) return std::nullopt;
-    const int scale = std::min(field.decimals, db::Decimal::kMaxScale);
-    if (const auto d = storedNumber(t, scale)) return d;
-    try {
-        if (const auto d = db::Decimal::parse(t)) return d->rescaled(scale);
-        double v = 0;
-        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (ec == std::errc() && end == t.data() + t.size()) return db::Decimal::fromDouble(v, scale);
-    } catch (const db::DecimalError&) {
-        throw ValueError(fmt::format("завелике число \"{}\"", text.decode(t)));
-    }
-    throw ValueError(fmt::format("некоректне число \"{}\"", text.decode(t)));
+    const char* const end = bytes.data() + bytes.size();
+    const char* const p = skipBlanks(bytes.data(), end);
+    if (p == end) return std::nullopt;
+    const int scale = scaleOf(field);
+    if (std::int64_t m = 0; storedNumber(p, end, scale, m)) return db::Decimal::fromMantissa(m, scale);
+    return otherNumber(trimmed(bytes), scale, text);
 }
 
 void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out) {
@@ -156,7 +178,7 @@ void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& 
             number(field, bytes, text, out);
             return;
         case FieldType::Date:
-            out = date(bytes, text);
+            date(bytes, text, out);
             return;
         case FieldType::Logical:
             out = logical(bytes[0]);

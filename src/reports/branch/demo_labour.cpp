@@ -24,17 +24,6 @@ constexpr const char* kBooks[] = {
 // The kinds of the demo tree below its root, in tree order.
 constexpr int kKinds[] = {2, 1, 1, 3, 1, 4};
 
-void copyBooks(const std::filesystem::path& templateDb, db::Container& branch) {
-    db::Container from(templateDb, db::OpenMode::ReadOnly);
-    db::Transaction transaction(branch);
-    for (const char* book : kBooks) {
-        auto out = db::Table::stored(branch, book);
-        if (out.count({.withDeleted = true}) > 0) continue;
-        for (const auto& row : db::Table::stored(from, book).fetch()) out.insert(row);
-    }
-    transaction.commit();
-}
-
 void setKind(db::Container& system, const std::string& org, int kind) {
     auto settings = db::Table::stored(system, "settings");
     const db::Query mine{.where = "p_child = :o AND c_name = 'TYPE_ORG'", .params = {{"o", org, "p_child"}}};
@@ -71,10 +60,21 @@ void fillOwn(LabourReport& report, int share, int month) {
 
 }  // namespace
 
+void copyTemplateBooks(const std::filesystem::path& programFolder, db::Container& branch) {
+    db::Container from(programFolder / "db_template" / shell::kBranchFolder / shell::kBranchDatabase,
+                       db::OpenMode::ReadOnly);
+    db::Transaction transaction(branch);
+    for (const char* book : kBooks) {
+        auto out = db::Table::stored(branch, book);
+        if (out.count({.withDeleted = true}) > 0) continue;
+        for (const auto& row : db::Table::stored(from, book).fetch()) out.insert(row);
+    }
+    transaction.commit();
+}
+
 void writeDemoLabour(const std::filesystem::path& dataRoot, const std::filesystem::path& programFolder,
                      int year) {
     const auto systemDb = shell::systemDatabaseOf(dataRoot);
-    const auto templateDb = programFolder / "db_template" / shell::kBranchFolder / shell::kBranchDatabase;
     const auto members = consolidation::wholeTree(systemDb, dataRoot);
     db::Container system(systemDb);
     std::map<std::string, std::vector<LabourSubordinate>> children;
@@ -96,7 +96,7 @@ void writeDemoLabour(const std::filesystem::path& dataRoot, const std::filesyste
     // Children before their parents, so that each parent adds figures already there.
     for (auto m = members.rbegin(); m != members.rend(); ++m) {
         db::Container branch(shell::branchDatabaseOf(m->link.folder));
-        copyBooks(templateDb, branch);
+        copyTemplateBooks(programFolder, branch);
         for (int month = 1; month <= 3; ++month) {
             LabourReport report(branch, text::lastDayOfMonth({year, month, 1}));
             report.addFromBook();

@@ -5,7 +5,14 @@
 // and every organisation with subordinates the same dates with its subordinates added in.
 #include <filesystem>
 
+namespace pelt::db {
+class Container;
+}
+
 namespace pelt::reports::branch {
+
+// The template's branch books into every book of `branch` that holds no row yet, in one transaction.
+void copyTemplateBooks(const std::filesystem::path& programFolder, db::Container& branch);
 
 // `dataRoot` holds the root organisation's folder and the system database; `programFolder` the template
 // database.

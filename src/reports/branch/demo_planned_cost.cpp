@@ -1,12 +1,10 @@
 #include "reports/branch/demo_planned_cost.h"
 
-#include <map>
-#include <string>
-#include <vector>
+#include <tuple>
 
-#include "framework/consolidation/org_links.h"
 #include "framework/consolidation/tree_walk.h"
 #include "platform/db/container.h"
+#include "reports/branch/demo_members.h"
 #include "reports/branch/planned_cost_report.h"
 #include "shell/core/data_folders.h"
 
@@ -14,10 +12,9 @@ namespace pelt::reports::branch {
 
 namespace {
 
-namespace consolidation = framework::consolidation;
-
 // A leaf's figures: per factory position the cost, volume and distance of transport and delivery, the
-// costs and volumes of processing, and the production and administrative parts of the cost lines.
+// costs and volumes of processing, the production and administrative parts of the cost lines and of
+// transport and sales, and the volumes mined and sold.
 void fillOwn(PlannedCostReport& report, int share, int quarter) {
     const auto value = [&](int base) { return db::Decimal((base + 5 * quarter) * share); };
     for (const auto& line : report.lines()) {
@@ -46,36 +43,31 @@ void fillOwn(PlannedCostReport& report, int share, int quarter) {
             if (p != cost) continue;
             write("n2", value(cost * 10));
             write("n3", value(cost));
-            write("n1", value(cost * 11));
         }
+        for (const auto& [code, production, administrative] :
+             {std::tuple{3680, 40, 4}, {3688, 25, 2}, {3698, 10, 1}, {3735, 30, 3}})
+            if (p == code) {
+                write("n2", value(production));
+                write("n3", value(administrative));
+            }
+        if (p == 2) write("n1", value(900));
+        if (p == 8) write("n1", value(700));
     }
 }
 
 }  // namespace
 
 void writeDemoPlannedCost(const std::filesystem::path& dataRoot, int year) {
-    const auto members = consolidation::wholeTree(shell::systemDatabaseOf(dataRoot), dataRoot);
-    db::Container system(shell::systemDatabaseOf(dataRoot), db::OpenMode::ReadOnly);
-    std::map<std::string, std::vector<consolidation::OrgLink>> children;
-    for (const auto& member : members) {
-        const consolidation::OrgTree tree{.system = system,
-                                          .root = dataRoot,
-                                          .thisOrg = members.front().link.key,
-                                          .currentOrg = member.link.key};
-        children[member.link.key] = consolidation::OrgDirectory(tree).childrenOf(member.link.key);
-    }
-    // Children before their parents, so that each parent adds figures already there.
-    for (auto m = members.rbegin(); m != members.rend(); ++m) {
-        db::Container branch(shell::branchDatabaseOf(m->link.folder));
-        const auto& subordinates = children[m->link.key];
+    for (const auto& member : demoMembersChildrenFirst(dataRoot)) {
+        db::Container branch(shell::branchDatabaseOf(member.link.folder));
         for (int quarter = 1; quarter <= 2; ++quarter) {
             PlannedCostReport report(branch, text::lastDayOfMonth({year, 3 * quarter, 1}),
-                                     static_cast<int>(subordinates.size()));
+                                     static_cast<int>(member.subordinates.size()));
             report.addFromBook();
-            if (subordinates.empty())
-                fillOwn(report, consolidation::demoShare(m->depth), quarter);
+            if (member.subordinates.empty())
+                fillOwn(report, framework::consolidation::demoShare(member.depth), quarter);
             else
-                report.sumSubordinates(subordinates, 0);
+                report.sumSubordinates(member.subordinates, 0);
             report.evaluate();
         }
     }

@@ -7,7 +7,6 @@
 #include "framework/imports/code_list.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
-#include "platform/text/case_fold.h"
 #include "reports/tax/ndsf_import_passes.h"
 
 namespace pelt::reports::tax {
@@ -22,8 +21,9 @@ using framework::params::IniBox;
 
 constexpr std::string_view kTitle = "Импорт";
 
-// The tables in the order they are checked, with the fields the import reads of each; the accrual
-// tables handed over row by row into `accruals`.
+// The tables in the order they are checked, with the fields the import reads of each (checked as they
+// are read, decoded again when the import reads them); the accrual tables handed over record by record
+// into `accruals`.
 std::vector<framework::imports::PayrollRead> incomeTaxReads(IncomeTaxAccruals& accruals) {
     const std::vector<std::string> staff = {"kdo", "tbn", "vidr", "bso"};
     const std::vector<std::string> pay = {"kdo", "tbn", "kdnu", "datvz", "smp", "sfonda", "stat"};
@@ -43,13 +43,20 @@ std::vector<framework::imports::PayrollRead> incomeTaxReads(IncomeTaxAccruals& a
     std::vector<framework::imports::PayrollRead> out;
     for (std::string_view alias : kIncomeTaxFiles) {
         const auto f = fields.find(alias);
-        out.push_back({alias, f == fields.end() ? std::vector<std::string>{} : f->second});
+        if (f == fields.end())
+            out.push_back({.alias = alias});
+        else
+            out.push_back({.alias = alias, .fields = f->second, .onDemand = true});
     }
     for (auto& read : out) {
         if (read.alias == "nak")
-            read.each = [&accruals](const DbfColumns& t, const dbf::Row& r) { accruals.current.add(t, r); };
+            read.eachRecord = [&accruals](const DbfColumns& t, const dbf::Record& r) {
+                accruals.current.add(t, r);
+            };
         if (read.alias == "bacnak")
-            read.each = [&accruals](const DbfColumns& t, const dbf::Row& r) { accruals.dismissed.add(t, r); };
+            read.eachRecord = [&accruals](const DbfColumns& t, const dbf::Record& r) {
+                accruals.dismissed.add(t, r);
+            };
     }
     return out;
 }
@@ -60,9 +67,15 @@ IniBox hidden(const char* key, const char* fallback = "") {
 
 text::Date storedDate(const db::Value& v) { return text::parseStorageDate(v.date()).value_or(text::Date{}); }
 
-bool sameDay(const DbfColumns& t, const dbf::Row& r, std::size_t field,
+bool sameDay(const DbfColumns& t, const dbf::Record& r, std::size_t field,
              const std::optional<std::chrono::year_month_day>& d) {
     return d && t.date(r, field) == d;
+}
+
+// The field's text is `code`: a character field's compared as its stored bytes.
+bool textIs(const DbfColumns& t, const dbf::Record& r, std::size_t field, std::string_view code) {
+    if (t.fields()[field].type == dbf::FieldType::Character) return t.storedText(r, field) == code;
+    return trim(t.text(r, field)) == code;
 }
 
 // The credit account and sub-account of a posting agree with a listed code's, as far as the shorter reaches.
@@ -78,8 +91,8 @@ db::Decimal sickLeavePostings(const PayrollTables& tables, const std::vector<std
     const std::size_t datareg = balans.at("datareg"), bskre = balans.at("bskre"), sskre = balans.at("sskre"),
                       summe = balans.at("summe");
     db::Decimal sum;
-    for (const dbf::Row& r : balans.table().rows) {
-        if (r.deleted || !sameDay(balans, r, datareg, month)) continue;
+    for (const dbf::Record r : balans.records()) {
+        if (r.deleted() || !sameDay(balans, r, datareg, month)) continue;
         const std::string credit = trim(balans.text(r, bskre)) + trim(balans.text(r, sskre));
         if (std::any_of(accounts.begin(), accounts.end(),
                         [&](const std::string& a) { return agrees(credit, a); }))
@@ -92,8 +105,8 @@ std::vector<std::string> sickLeaveAccounts(const PayrollTables& tables, const Co
     const DbfColumns& snu = tables["snu"];
     const std::size_t kdnu = snu.at("kdnu"), bs = snu.at("bs"), ss = snu.at("ss");
     std::vector<std::string> accounts;
-    for (const dbf::Row& r : snu.table().rows)
-        if (!r.deleted && sick.contains(codeOf(snu, r, kdnu)))
+    for (const dbf::Record r : snu.records())
+        if (!r.deleted() && sick.contains(codeOf(snu, r, kdnu)))
             accounts.push_back(trim(snu.text(r, bs)) + trim(snu.text(r, ss)));
     return accounts;
 }
@@ -105,12 +118,12 @@ db::Decimal balancesDue(const PayrollTables& tables, const IncomeTaxLookups& loo
     const std::size_t datareg = ostatok.at("datareg"), kdo = ostatok.at("kdo"), kdnu = ostatok.at("kdnu"),
                       bs = ostatok.at("bs"), kind = ostatok.at("auto"), summekre = ostatok.at("summekre");
     db::Decimal sum;
-    for (const dbf::Row& r : ostatok.table().rows) {
-        if (r.deleted || !sameDay(ostatok, r, datareg, month) || !lookups.inGroup(ostatok.whole(r, kdo)))
+    for (const dbf::Record r : ostatok.records()) {
+        if (r.deleted() || !sameDay(ostatok, r, datareg, month) || !lookups.inGroup(ostatok.whole(r, kdo)))
             continue;
         const bool taken = sickLeavePaid ? lookups.sickCodes.contains(codeOf(ostatok, r, kdnu))
-                                         : trim(ostatok.text(r, bs)) == "661" &&
-                                               text::equalsIgnoreCase(trim(ostatok.text(r, kind)), "Z");
+                                         : textIs(ostatok, r, bs, "661") && (textIs(ostatok, r, kind, "Z") ||
+                                                                             textIs(ostatok, r, kind, "z"));
         if (taken) sum += ostatok.amount(r, summekre);
     }
     return sum;
@@ -123,10 +136,10 @@ db::Decimal salaryPostings(const PayrollTables& tables,
     const std::size_t data = balans.at("data"), bsdeb = balans.at("bsdeb"), bskre = balans.at("bskre"),
                       summe = balans.at("summe");
     db::Decimal sum;
-    for (const dbf::Row& r : balans.table().rows) {
-        if (r.deleted || !sameDay(balans, r, data, m1) || trim(balans.text(r, bsdeb)) != "661") continue;
-        const std::string credit = trim(balans.text(r, bskre));
-        if (credit == "301" || credit == "664" || credit == "321" || credit == "311")
+    for (const dbf::Record r : balans.records()) {
+        if (r.deleted() || !sameDay(balans, r, data, m1) || !textIs(balans, r, bsdeb, "661")) continue;
+        if (textIs(balans, r, bskre, "301") || textIs(balans, r, bskre, "664") ||
+            textIs(balans, r, bskre, "321") || textIs(balans, r, bskre, "311"))
             sum += balans.amount(r, summe);
     }
     return sum;
@@ -149,8 +162,8 @@ void registerRows(const PayrollTables& tables, const IncomeTaxImportInput& input
                       kdo = uchet.at("kdo"), tbn = uchet.at("tbn"), dox = uchet.at("s_dox"),
                       paid = uchet.at("v_tax"), accrued = uchet.at("s_tax");
     const IncomeTaxImportSettings& s = input.settings;
-    for (const dbf::Row& r : uchet.table().rows) {
-        if (r.deleted || uchet.whole(r, rik) != input.year || uchet.whole(r, period) != quarter) continue;
+    for (const dbf::Record r : uchet.records()) {
+        if (r.deleted() || uchet.whole(r, rik) != input.year || uchet.whole(r, period) != quarter) continue;
         const bool selected = uchet.whole(r, stat) == s.portion &&
                               (s.department == 0 || uchet.whole(r, kdo) == s.department) &&
                               (s.personnel == 0 || uchet.whole(r, tbn) == s.personnel);
@@ -167,11 +180,11 @@ std::string groupAddress(const PayrollTables& tables, std::int64_t group) {
     const DbfColumns& pos = tables["pos"];
     const std::size_t faki = orgi.at("faki"), orgiKpos = orgi.at("kpos"), kpos = pos.at("kpos"),
                       adres = pos.at("adres");
-    for (const dbf::Row& g : orgi.table().rows) {
-        if (g.deleted || orgi.whole(g, faki) != group) continue;
+    for (const dbf::Record g : orgi.records()) {
+        if (g.deleted() || orgi.whole(g, faki) != group) continue;
         const std::int64_t org = orgi.whole(g, orgiKpos);
-        for (const dbf::Row& p : pos.table().rows)
-            if (!p.deleted && pos.whole(p, kpos) == org) return trim(pos.text(p, adres));
+        for (const dbf::Record p : pos.records())
+            if (!p.deleted() && pos.whole(p, kpos) == org) return trim(pos.text(p, adres));
         return {};
     }
     return {};

@@ -28,8 +28,8 @@ std::map<IncomeTaxLookups::StaffKey, IncomeTaxLookups::Staff> staffOf(const DbfC
     std::map<IncomeTaxLookups::StaffKey, IncomeTaxLookups::Staff> out;
     const std::size_t kdo = staff.at("kdo"), tbn = staff.at("tbn"), vidr = staff.at("vidr"),
                       bso = staff.at("bso");
-    for (const dbf::Row& r : staff.table().rows) {
-        if (r.deleted) continue;
+    for (const dbf::Record r : staff.records()) {
+        if (r.deleted()) continue;
         const std::int64_t base = staff.whole(r, bso);
         out.try_emplace(
             {staff.whole(r, kdo), staff.whole(r, tbn)},
@@ -130,8 +130,8 @@ IncomeTaxLookups::IncomeTaxLookups(const PayrollTables& tables, const IncomeTaxI
     const DbfColumns& snu = tables["snu"];
     const std::size_t kdnu = snu.at("kdnu"), oznaka = snu.at("oznaka"), upod = snu.at("upod"),
                       korka = snu.at("korka");
-    for (const dbf::Row& r : snu.table().rows) {
-        if (r.deleted) continue;
+    for (const dbf::Record r : snu.records()) {
+        if (r.deleted()) continue;
         const std::int64_t code = codeOf(snu, r, kdnu);
         const bool kindText = !framework::imports::trim(snu.text(r, oznaka)).empty();
         const std::int64_t kind = kindText ? codeOf(snu, r, oznaka) : 0;
@@ -141,9 +141,9 @@ IncomeTaxLookups::IncomeTaxLookups(const PayrollTables& tables, const IncomeTaxI
     const DbfColumns& kinds = tables["oznaka"];
     const std::size_t kind = kinds.at("oznaka"), percent = kinds.at("proc_pod");
     std::array<bool, kLastKind + 1> seen{};
-    for (const dbf::Row& r : kinds.table().rows) {
+    for (const dbf::Record r : kinds.records()) {
         const std::int64_t k = codeOf(kinds, r, kind);
-        if (r.deleted || k < kFirstKind || k > kLastKind || seen[static_cast<std::size_t>(k)]) continue;
+        if (r.deleted() || k < kFirstKind || k > kLastKind || seen[static_cast<std::size_t>(k)]) continue;
         seen[static_cast<std::size_t>(k)] = true;
         percents[static_cast<std::size_t>(k)] = kinds.amount(r, percent);
     }
@@ -151,8 +151,8 @@ IncomeTaxLookups::IncomeTaxLookups(const PayrollTables& tables, const IncomeTaxI
         const DbfColumns& sotd = tables["sotd"];
         const std::size_t kdo = sotd.at("kdo"), faki = sotd.at("faki");
         std::unordered_set<std::int64_t> departments;
-        for (const dbf::Row& r : sotd.table().rows)
-            if (!r.deleted && sotd.whole(r, faki) == input.group) departments.insert(sotd.whole(r, kdo));
+        for (const dbf::Record r : sotd.records())
+            if (!r.deleted() && sotd.whole(r, faki) == input.group) departments.insert(sotd.whole(r, kdo));
         if (!departments.empty()) group = std::move(departments);
     }
 }
@@ -250,14 +250,15 @@ IncomeTaxPassTotals runIncomeTaxPass(IncomeTaxPass pass, const IncomeTaxAccruals
     return totals;
 }
 
-void AccrualRows::add(const DbfColumns& t, const dbf::Row& r) {
+void AccrualRows::add(const DbfColumns& t, const dbf::Record& r) {
     if (fields_.empty())
         for (const char* f : {"kdo", "tbn", "kdnu", "stat", "datvz", "smp", "sfonda"})
             fields_.push_back(t.at(f));
-    if (r.deleted) return;
-    rows.push_back({t.whole(r, fields_[0]), t.whole(r, fields_[1]), t.whole(r, fields_[2]),
-                    t.whole(r, fields_[3]), t.date(r, fields_[4]), t.amount(r, fields_[5]),
-                    t.amount(r, fields_[6])});
+    // A deleted record is read too: a value that cannot be read stops the import wherever it is.
+    AccrualRow row{t.whole(r, fields_[0]), t.whole(r, fields_[1]), t.whole(r, fields_[2]),
+                   t.whole(r, fields_[3]), t.date(r, fields_[4]),  t.amount(r, fields_[5]),
+                   t.amount(r, fields_[6])};
+    if (!r.deleted()) rows.push_back(row);
 }
 
 }  // namespace pelt::reports::tax

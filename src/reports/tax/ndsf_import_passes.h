@@ -56,7 +56,7 @@ struct AccrualRow {
 // Collects the rows of an accrual table handed over one at a time.
 class AccrualRows {
 public:
-    void add(const framework::imports::DbfColumns& table, const dbf::Row& row);
+    void add(const framework::imports::DbfColumns& table, const dbf::Record& record);
     std::vector<AccrualRow> rows;
 
 private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/db/container.h"
+#include "platform/db/key_columns.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -18,6 +19,7 @@
 #include "platform/text/case_fold.h"
 #include "platform/text/config_path.h"
 #include "platform/text/trim.h"
+#include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
@@ -67,7 +69,7 @@ bool sameFolder(std::string_view stored, const stdfs::path& computed) {
 }
 
 // The settings rows set_org_conf works on, read in one pass in record-number order: the current
-// organisation's, every DB_R_PATH row and every folder name.
+// organisation's, every DB_R_PATH row and every folder name. The key columns find them by index.
 struct SettingRows {
     std::vector<db::Record> current;
     std::vector<db::Record> dbRPaths;
@@ -76,12 +78,11 @@ struct SettingRows {
 
 SettingRows readSettingRows(const db::Table& settings, const std::string& current) {
     SettingRows rows;
-    // A name shorter than both cannot read as either: the length test spares most rows key_text.
-    const std::string named = fmt::format("length(c_name) >= {} AND key_text(c_name) IN ('{}', '{}')",
-                                          std::min(kDbRPath.size(), OrgFolders::kFolderSetting.size()),
-                                          kDbRPath, OrgFolders::kFolderSetting);
-    for (auto& row :
-         settings.fetch({.where = named + " OR key_text(p_child) = :k", .params = {{"k", current}}})) {
+    const std::string childKey = db::keyColumnOf("p_child");
+    const std::string nameKey = db::keyColumnOf("c_name");
+    const std::string where =
+        fmt::format("{} IN ('{}', '{}') OR {} = :k", nameKey, kDbRPath, OrgFolders::kFolderSetting, childKey);
+    for (auto& row : settings.fetch({.where = where, .params = {{"k", current, {}, true}}})) {
         const std::string name = db::keyText(row["c_name"].text());
         if (!current.empty() && db::keyText(row["p_child"].text()) == current) rows.current.push_back(row);
         if (name == kDbRPath) rows.dbRPaths.push_back(row);
@@ -212,8 +213,10 @@ void set_org_conf() {
     std::vector<std::string> refused;
     {
         db::Container system(next.DB_SYS_PATH / kSystemDatabase);
-        auto settings = settingsTable(system);
         db::Transaction transaction(system);
+        // An installation from before the key columns gets them here, once.
+        db::ensureKeyColumns(system, "settings", schema::settings().keyed);
+        auto settings = settingsTable(system);
         const SettingRows rows = readSettingRows(settings, db::keyText(next.CURRENT_ORG));
         FolderSettings folders(system, settings, next, rows.folderNames);
         loadOrgCard(system, next);

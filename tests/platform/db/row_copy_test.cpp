@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/container.h"
+#include "platform/db/key_columns.h"
 #include "platform/db/schema_sync.h"
 #include "raw_sql.h"
 #include "support/temp_dir.h"
@@ -34,6 +35,7 @@ TEST(RowCopyTest, CopiedRowsHoldWhatTheTargetStoresForTheirValues) {
     ensureTable(db, reportOf("src", 2));
     ensureTable(db, reportOf("dst", 2));
     ensureTable(db, reportOf("wide", 3));
+    ensureKeyColumns(db, "dst", {"cname"});
     struct Case {
         const char* field;
         const char* stored;  // as SQL in the source
@@ -77,6 +79,12 @@ TEST(RowCopyTest, CopiedRowsHoldWhatTheTargetStoresForTheirValues) {
         // The given fields: a blank key is generated, the code is the one given.
         EXPECT_TRUE(std::regex_match(rawValue(db, "SELECT pkey FROM dst"), std::regex("_[A-Z0-9]{9}")));
         EXPECT_EQ(rawValue(db, "SELECT kpk FROM dst"), "8");
+        // The hidden key column holds what an insert of the copied value puts there.
+        Table dst(db, reportOf("dst", 2));
+        Record copied = dst.fetch().front();
+        copied["pkey"] = Value();
+        dst.insert(copied);
+        EXPECT_EQ(rawValue(db, "SELECT count(DISTINCT _pelt_key_cname) || '/' || count(*) FROM dst"), "1/2");
     }
 }
 

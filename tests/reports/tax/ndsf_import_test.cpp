@@ -388,6 +388,18 @@ TEST_F(IncomeTaxImport, AMissingLockedOrDamagedTableChangesNothingAndNamesIt) {
     expectStop("поля oznaka");
     write("oznaka", {});
 
+    // A value that cannot be read, in a table handed over record by record and in one read whole.
+    for (const auto& [alias, stored, record] : {std::tuple{"nak", "2000.00", ": запис 1, поле SMP"},
+                                                std::tuple{"balans", "3000.00", ": запис 4, поле SUMME"}}) {
+        const auto file = framework::imports::payrollFile(vorlen, alias);
+        const std::string good = test::readBytes(file);
+        std::string bad = good;
+        bad.replace(bad.find(stored), 2, "2x");
+        test::writeBytes(file, bad);
+        expectStop(file.filename().string() + record);
+        test::writeBytes(file, good);
+    }
+
     values[13] = "08x0,";
     expectStop("больн.");
 }

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 
 #include "installation.h"
+#include "platform/db/raw_sql.h"
 #include "shell/core/local_time.h"
 #include "shell/core/org_tree.h"
 #include "shell/startup/org_change.h"
@@ -210,6 +212,52 @@ TEST_F(OrgConf, BlankFolderIsTheParentsAndAnUnsafeOneRefusesOnlyItsOwnOrganisati
         EXPECT_EQ(appState().settingText("R_NAME"), "Школа");
         EXPECT_EQ(appState().gnapos, before.gnapos);
         EXPECT_EQ(caption, shownCaption);
+    }
+}
+
+// Settings rows as a program from before the key columns wrote them, keys and names in any letter case;
+// read at start-up straight away, or after the structure repair.
+TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) {
+    using db::testing::rawSql;
+    for (const bool repairFirst : {false, true}) {
+        SCOPED_TRACE(repairFirst ? "repaired first" : "started first");
+        Installation old;
+        const auto top = old.addOrg("Управління", "");
+        const auto gymnasium = old.addOrg("Гімназія", top, "gym");
+        for (const char* field : {"p_child", "c_name"})
+            rawSql(old.system(), fmt::format("DROP INDEX \"_pelt_key.settings.{0}\"; "
+                                             "ALTER TABLE settings DROP COLUMN _pelt_key_{0}",
+                                             field));
+        const auto lower = [](std::string text) {
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
+        int written = 0;
+        const auto addOld = [&](const std::string& org, const std::string& name, const char* type,
+                                const std::string& value) {
+            rawSql(old.system(), fmt::format("INSERT INTO settings (pkey, p_child, c_name, c_type, c_val) "
+                                             "VALUES ('_OLD{}', '{}', '{}', '{}', '{}')",
+                                             ++written, org, name, type, value));
+        };
+        addOld(lower(gymnasium), " nl", "N", "3");
+        addOld(gymnasium, "r_name", "C", "Гімназія №1");
+        addOld(gymnasium, "Db_R_Path", "C", "/stale/");
+        if (repairFirst) schema::db_regeneration_sys(old.data() / kSystemFolder);
+        appState().lcfileini = old.vuzIni();
+        appState().DB_SYS_PATH = old.data() / kSystemFolder;
+        appState().THIS_ORG = top;
+
+        choose(gymnasium);
+        EXPECT_EQ(appState().settingNumber("NL"), db::Decimal(3));
+        EXPECT_EQ(appState().settingText("R_NAME"), "Гімназія №1");
+        EXPECT_EQ(appState().DB_R_PATH, old.data() / "gym" / "");
+        EXPECT_EQ(old.setting(gymnasium, "Db_R_Path"), folder(old.data() / "gym"));
+
+        // A row the older program adds later is read as well.
+        addOld(lower(gymnasium), "kpksum", "N", "1");
+        choose(gymnasium);
+        EXPECT_EQ(appState().settingNumber("KPKSUM"), db::Decimal(1));
     }
 }
 

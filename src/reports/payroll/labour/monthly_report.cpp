@@ -116,9 +116,10 @@ MonthlyReport computeMonthly(const PayrollSets& sets, const MonthlyOptions& o, t
     std::multimap<std::int64_t, const Employee*> byDepartment;
     for (const Employee& e : staff) byDepartment.emplace(e.kdo, &e);
     std::map<EmployeeKey, std::vector<const Accrual*>> pay;
-    for (const Accrual& a : sets.accruals)
+    sets.eachAccrual([&](const Accrual& a) {
         if (a.effective >= from && a.effective < end && (o.source == 0 || a.stat == o.source))
             pay[{a.kdo, a.tbn}].push_back(&a);
+    });
 
     Sums s;
     for (const auto& [kdo, faki] : sets.departments) {
@@ -185,9 +186,9 @@ std::variant<MonthlyReport, framework::imports::ImportStop> runMonthly(db::Conta
                                                                        const MonthlyOptions& o,
                                                                        text::Date d) {
     if (!d.isValid()) return framework::imports::ImportStop{"Звіт з праці", kInvalidReportDate};
-    auto read = framework::imports::readPayrollTables(kMonthlyTables, vuzIni);
+    auto read = readPayrollSets(kMonthlyTables, vuzIni);
     if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
-    const PayrollSets sets = readPayrollSets(std::get<framework::imports::PayrollTables>(read));
+    const PayrollSets& sets = std::get<PayrollSets>(read);
 
     db::ensureTable(reportDb, sprKoefTable());
     db::Table koef(reportDb, sprKoefTable());

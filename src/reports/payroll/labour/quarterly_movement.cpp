@@ -47,15 +47,15 @@ std::string rowCode(const std::string& strotru, std::size_t at) {
 
 std::map<std::string, Decimal> effectiveDateSums(const Run& run) {
     std::map<std::string, Decimal> sums;
-    for (const Accrual& a : run.sets.accruals) {
+    run.sets.eachAccrual([&](const Accrual& a) {
         const Employee* e = run.owner(a);
-        if (e == nullptr || run.policeOut(*e) || !run.inGroup(e->kdo)) continue;
-        if (a.source != AccrualSource::Dismissed && !run.categoryAndSource(*e)) continue;
-        if (e->vidr != 0 || a.kdnu <= 6000 || !run.isPeriodMonth(a.effective)) continue;
+        if (e == nullptr || run.policeOut(*e) || !run.inGroup(e->kdo)) return;
+        if (a.source != AccrualSource::Dismissed && !run.categoryAndSource(*e)) return;
+        if (e->vidr != 0 || a.kdnu <= 6000 || !run.isPeriodMonth(a.effective)) return;
         for (std::size_t at : {std::size_t(0), std::size_t(5)})
             if (const std::string code = rowCode(a.code->strotruStored, at); !code.empty())
                 sums[code] += a.smp;
-    }
+    });
     return sums;
 }
 

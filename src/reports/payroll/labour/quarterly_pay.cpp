@@ -84,7 +84,7 @@ Decimal paidHours(const SheetMonth& sheet, const ScheduleMonth& schedule, int da
 PaySums paySums(const Run& run, text::Date workingDate) {
     using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, Decimal, text::Date, text::Date,
                            text::Date, Decimal, int>;
-    std::set<Row> seen;
+    SeenRows<Row> seen;
     PaySums s;
     auto take = [&](const Accrual& a, int source) {
         if (a.datar < run.P || a.datar >= run.A) return;
@@ -97,8 +97,7 @@ PaySums paySums(const Run& run, text::Date workingDate) {
     for (const Accrual& a : run.sets.nak)
         if (a.datvz != workingDate) take(a, 0);
     for (const Accrual& a : run.sets.promzar) take(a, 0);
-    for (const Accrual& a : run.sets.accruals)
-        if (a.source == AccrualSource::Dismissed) take(a, 1);
+    for (const Accrual& a : run.sets.bacnak) take(a, 1);
     return s;
 }
 
@@ -113,7 +112,7 @@ int intervalOf(const Decimal& pay, const PredBounds& bounds) {
 Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list, const PredBounds& bounds) {
     // Last-month wage accruals, each distinct row once, summed per employee.
     using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, Decimal, text::Date>;
-    std::set<Row> seen;
+    SeenRows<Row> seen;
     std::map<EmployeeKey, Decimal> wages;
     auto take = [&](const Accrual& a) {
         if (a.datar != run.L || a.kdnu <= 6000 || !names(*a.code, kWageRows) || !run.inGroup(a.kdo)) return;
@@ -121,8 +120,7 @@ Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list,
     };
     for (const Accrual& a : run.sets.nak) take(a);
     for (const Accrual& a : run.sets.promzar) take(a);
-    for (const Accrual& a : run.sets.accruals)
-        if (a.source == AccrualSource::Dismissed) take(a);
+    for (const Accrual& a : run.sets.bacnak) take(a);
 
     std::set<EmployeeKey> overHalf;  // standing accruals of a wage row above half a rate
     for (const StandingAccrual& st : run.sets.spnu) {

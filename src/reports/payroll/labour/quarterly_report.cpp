@@ -129,9 +129,12 @@ std::variant<QuarterlyReport, framework::imports::ImportStop> runQuarterly(
     db::Container& reportDb, const std::filesystem::path& vuzIni, const QuarterlyOptions& o,
     text::Date workingDate) {
     if (!o.startValid) return framework::imports::ImportStop{"Звіт з праці", kInvalidReportDate};
-    auto read = framework::imports::readPayrollTables(kQuarterlyTables, vuzIni);
+    // The stages look at the period's sheets and accruals only.
+    const ReadScope scope =
+        o.months >= 1 ? ReadScope{o.start, quarterly::periodLastDay(o.start, o.months)} : ReadScope{};
+    auto read = readPayrollSets(kQuarterlyTables, vuzIni, scope);
     if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
-    const PayrollSets sets = readPayrollSets(std::get<framework::imports::PayrollTables>(read));
+    const PayrollSets& sets = std::get<PayrollSets>(read);
 
     db::ensureTable(reportDb, sprPredTable());
     PredBounds bounds;

@@ -11,12 +11,18 @@ text::Date addMonths(text::Date d, int n) {
     return {year, month, std::min(d.day, text::daysInMonth(year, month))};
 }
 
+text::Date periodLastDay(text::Date start, int months) {
+    const text::Date after = addMonths(start, months);
+    const int before = after.day - 1;
+    return before > 0 ? text::Date{after.year, after.month, before}
+                      : text::lastDayOfMonth(addMonths(after, -1));
+}
+
 Run::Run(const PayrollSets& s, const QuarterlyOptions& opt) : sets(s), o(opt) {
     P = o.start;
     A = addMonths(P, o.months);
     L = addMonths(P, o.months - 1);
-    const int before = A.day - 1;
-    lastDay = before > 0 ? text::Date{A.year, A.month, before} : text::lastDayOfMonth(addMonths(A, -1));
+    lastDay = periodLastDay(P, o.months);
     for (const Employee& e : sets.stabn) {
         onStaff.insert(e.key());
         firstOnStaff.emplace(e.key(), &e);
@@ -92,7 +98,7 @@ std::vector<const Employee*> periodEmployees(const Run& run) {
 db::Decimal womenPayFund(const Run& run, const std::vector<const Employee*>& list) {
     // The pay-fund accruals of the period, each distinct row once.
     using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, db::Decimal, text::Date, text::Date>;
-    std::set<Row> seen;
+    SeenRows<Row> seen;
     std::map<EmployeeKey, db::Decimal> byEmployee;
     auto take = [&](const Accrual& a) {
         if (a.kdnu <= 6000 || a.code->strotru2 != "1020" || a.datar < run.P || a.datar >= run.A) return;
@@ -101,8 +107,7 @@ db::Decimal womenPayFund(const Run& run, const std::vector<const Employee*>& lis
     };
     for (const Accrual& a : run.sets.nak) take(a);
     for (const Accrual& a : run.sets.promzar) take(a);
-    for (const Accrual& a : run.sets.accruals)
-        if (a.source == AccrualSource::Dismissed) take(a);
+    for (const Accrual& a : run.sets.bacnak) take(a);
 
     // One department per name: the one of the lowest code among the list's departments of the group.
     std::map<std::string, std::int64_t> kept;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/decimal.h"
@@ -17,6 +19,8 @@ namespace pelt::reports::payroll::labour::quarterly {
 
 // The first day of the month `n` months after that of `d`, the day kept (cut to the month's end).
 text::Date addMonths(text::Date d, int n);
+// The day before the same day `months` months after `start`.
+text::Date periodLastDay(text::Date start, int months);
 
 // The period, the conditions of the dialog and the employee records they choose from.
 struct Run {
@@ -42,6 +46,26 @@ struct Run {
     // Whether `d` is the first day of one of the period's months.
     bool isPeriodMonth(text::Date d) const;
 };
+
+// Accrual rows seen once: tuples that begin with kdo, tbn, kdnu, smp and datar, hashed by their employee,
+// code and date and compared whole.
+template <typename Row>
+struct AccrualRowHash {
+    std::size_t operator()(const Row& r) const {
+        std::size_t h = 0;
+        auto mix = [&](std::uint64_t v) {
+            h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        };
+        mix(std::uint64_t(std::get<0>(r)));
+        mix(std::uint64_t(std::get<1>(r)));
+        mix(std::uint64_t(std::get<2>(r)));
+        const text::Date& d = std::get<4>(r);
+        mix(std::uint64_t(d.year) * 512 + std::uint64_t(d.month) * 32 + std::uint64_t(d.day));
+        return h;
+    }
+};
+template <typename Row>
+using SeenRows = std::unordered_set<Row, AccrualRowHash<Row>>;
 
 struct Headcounts {
     int main = 0, mainWomen = 0, maternity = 0, external = 0, civil = 0;

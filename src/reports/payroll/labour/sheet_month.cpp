@@ -1,11 +1,13 @@
 #include "reports/payroll/labour/sheet_month.h"
 
+#include <algorithm>
 #include <chrono>
 #include <initializer_list>
 #include <string_view>
 
 #include "framework/imports/day_values.h"
 #include "framework/imports/outside_table.h"
+#include "platform/text/trim.h"
 
 namespace pelt::reports::payroll::labour {
 namespace {
@@ -20,9 +22,9 @@ constexpr std::string_view kTrip = "К";
 constexpr std::string_view kDuty = "Д";
 constexpr std::string_view kDayOff = "В";
 
-bool beginsWithAny(const std::string& entry, std::initializer_list<std::string_view> codes) {
+bool beginsWithAny(std::string_view entry, std::initializer_list<std::string_view> codes) {
     for (std::string_view c : codes)
-        if (entry.starts_with(c)) return true;
+        if (entry.size() >= c.size() && std::equal(c.begin(), c.end(), entry.begin())) return true;
     return false;
 }
 
@@ -90,11 +92,11 @@ SheetResult evaluateSheetMonth(const SheetMonth& sheet, const ScheduleMonth& sch
     db::Decimal a, b;
     const int days = text::daysInMonth(sheet.month.year, sheet.month.month);
     for (int d = 1; d <= days; ++d) {
-        const std::string e = trim(sheet.days[static_cast<std::size_t>(d - 1)]);
-        const db::Decimal g = value(schedule.days, d);
+        const std::string_view e = text::trimBlanks(sheet.days[static_cast<std::size_t>(d - 1)]);
         const bool absent = current ? beginsWithAny(e, {kLeave, kStudy, kTrip, kDuty})
                                     : beginsWithAny(e, {kLeave, kStudy, kTrip});
         if (absent) {
+            const db::Decimal g = value(schedule.days, d);
             a += g;
             if (current ? beginsWithAny(e, {kTrip, kDuty}) : beginsWithAny(e, {kTrip})) b += g;
         } else {

@@ -160,6 +160,7 @@ void BolWindows::buildPages() {
 
     part2_ = new SectionPage(kCaption, part2Rows_, "bol_main_id", part2Columns());
     part2_->setObjectName(QStringLiteral("Form2"));
+    part2_->setOpensMaximised();
     part2_->grid()->setItemDelegateForColumn(
         4, new framework::CodePickerDelegate(causePicker(), part2_->grid()));
     part2_->addButton("Добавить", [this] { addRow(); })->setToolTip(QStringLiteral("Добавить строку"));

@@ -71,11 +71,19 @@ void PageShow::showOnly(const std::vector<QWidget*>& pages, QWidget* page) {
     for (QWidget* p : pages)
         if (p && p != page) hidePage(*p);
     if (!page) return;
-    if (std::find(placed_.begin(), placed_.end(), page) == placed_.end()) {
+    const bool first = std::find(placed_.begin(), placed_.end(), page) == placed_.end();
+    if (first) {
         placed_.push_back(page);
         if (place_) place_(page);
     }
     showPage(*page);
+    const auto* tax = qobject_cast<TaxPage*>(page);
+    if (!first || !tax || !tax->opensMaximised()) return;
+    page->setMinimumSize(page->sizeHint());
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget()))
+        frame->showMaximized();
+    else
+        page->showMaximized();
 }
 
 void addLine(QGridLayout& grid, int row, QWidget* parent, const HeadLine& line,

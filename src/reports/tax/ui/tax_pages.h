@@ -61,6 +61,9 @@ public:
     explicit TaxPage(const std::string& caption, QWidget* parent = nullptr);
     vqcommandbutton* addButton(const std::string& caption, std::function<void()> action);
     void setEnding() { ending_ = true; }
+    // The first showing maximises the page, which cannot then be made smaller than its designed size.
+    void setOpensMaximised() { opensMaximised_ = true; }
+    bool opensMaximised() const { return opensMaximised_; }
     // Called each time the page becomes the active window.
     std::function<void()> onActivated;
     // Esc, in place of hiding the page.
@@ -75,6 +78,7 @@ protected:
 
 private:
     bool ending_ = false;
+    bool opensMaximised_ = false;
 };
 
 // Ends a window set: its pages close for good, its list window last.
@@ -84,7 +88,8 @@ void endSet(framework::vqformset& set);
 void showPage(QWidget& page);
 void hidePage(QWidget& page);
 
-// The pages of a window set shown one at a time; a page shown for the first time is placed first.
+// The pages of a window set shown one at a time; a page shown for the first time is placed first (and
+// maximised when it opens so).
 class PageShow {
 public:
     explicit PageShow(std::function<void(QWidget*)> place) : place_(std::move(place)) {}

@@ -76,8 +76,7 @@ std::optional<std::vector<HeadcountRow>> selectHeadcount(const PayrollSets& sets
     };
     for (const Accrual& a : sets.nak) take(a);
     for (const Accrual& a : sets.promzar) take(a);
-    for (const Accrual& a : sets.accruals)
-        if (a.source == AccrualSource::Dismissed) take(a);
+    for (const Accrual& a : sets.bacnak) take(a);
 
     const std::vector<Employee> staff = staffSet(sets);
     std::vector<HeadcountRow> rows = departmentRows(sets, staff);

@@ -74,8 +74,7 @@ Grading gradeEmployees(const PayrollSets& sets, const GradeQuery& q, const Grade
     };
     for (const Accrual& a : sets.nak) take(a, a.datvz != q.workingDate);
     for (const Accrual& a : sets.promzar) take(a, true);
-    for (const Accrual& a : sets.accruals)
-        if (a.source == AccrualSource::Dismissed) take(a, a.datvz != q.workingDate);
+    for (const Accrual& a : sets.bacnak) take(a, a.datvz != q.workingDate);
 
     std::vector<Employee> staff = staffSet(sets);
     std::stable_sort(staff.begin(), staff.end(),

@@ -85,8 +85,7 @@ LeaveList selectLeave(const PayrollSets& sets, const LeaveQuery& q) {
     };
     for (const Accrual& a : sets.nak) take(a, staff, a.datvz != q.workingDate);
     for (const Accrual& a : sets.promzar) take(a, staff, true);
-    for (const Accrual& a : sets.accruals)
-        if (a.source == AccrualSource::Dismissed) take(a, archive, true);
+    for (const Accrual& a : sets.bacnak) take(a, archive, true);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const LeaveRow& a, const LeaveRow& b) { return cp1251Less(a.fio, b.fio); });
 

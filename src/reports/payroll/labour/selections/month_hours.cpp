@@ -29,10 +29,10 @@ MonthHours monthHours(const PayrollSets& sets, const Employee& e, text::Date m, 
         for (const std::string& day : schedule->second.days)
             if (isNumericDay(day, 4)) h.scheduled += dayValue(day);
     const MonthKey key{e.kdo, e.tbn, m};
-    auto sheet = sets.tabel.find(key);
-    if (sheet == sets.tabel.end()) sheet = sets.atabelLowest.find(key);
-    if (sheet == sets.atabelLowest.end()) return h;
-    const SheetMonth& s = sheet->second;
+    const auto current = sets.tabel.find(key);
+    const SheetMonth* sheet = current != sets.tabel.end() ? &current->second : sets.lowestArchived(key);
+    if (sheet == nullptr) return h;
+    const SheetMonth& s = *sheet;
     for (std::size_t d = 0; d < 31; ++d) {
         if (beginsWithAbsence(s.days[d])) {
             if (schedule != sets.graf.end()) h.worked += dayValue(schedule->second.days[d]);

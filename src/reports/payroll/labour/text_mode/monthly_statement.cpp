@@ -58,8 +58,9 @@ StatementResult computeMonthlyStatement(const PayrollSets& sets, const Statement
     const text::Date d = o.reportDate;
     const text::Date from{d.year, 1, 1};
     std::map<EmployeeKey, std::vector<const Accrual*>> pay;
-    for (const Accrual& a : sets.accruals)
+    sets.eachAccrual([&](const Accrual& a) {
         if (a.effective >= from && a.effective <= d) pay[{a.kdo, a.tbn}].push_back(&a);
+    });
     std::vector<Employee> staff = staffSet(sets);
     std::stable_sort(staff.begin(), staff.end(),
                      [](const Employee& a, const Employee& b) { return a.key() < b.key(); });
@@ -184,17 +185,18 @@ StatementResult computeMonthlyStatement(const PayrollSets& sets, const Statement
 std::variant<StatementResult, framework::imports::ImportStop> runMonthlyStatement(
     db::Container& reportDb, const std::filesystem::path& vuzIni, const StatementOptions& o) {
     if (!o.reportDate.isValid()) return framework::imports::ImportStop{"Звіт з праці", kInvalidReportDate};
-    auto read = framework::imports::readPayrollTables(kStatementTables, vuzIni);
-    if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
-    const auto& tables = std::get<framework::imports::PayrollTables>(read);
-    const auto& requisit = tables["requisit"];
     int jazz = 0;
-    for (const dbf::Row& r : requisit.table().rows)
-        if (!r.deleted) {
-            jazz = static_cast<int>(requisit.whole(r, requisit.at("jazz")));
-            break;
-        }
-    StatementResult result = computeMonthlyStatement(readPayrollSets(tables), o, jazz);
+    auto read =
+        readPayrollSets(kStatementTables, vuzIni, {}, [&](const framework::imports::PayrollTables& tables) {
+            const auto& requisit = tables["requisit"];
+            for (const dbf::Record r : requisit.records())
+                if (!r.deleted()) {
+                    jazz = static_cast<int>(requisit.whole(r, requisit.at("jazz")));
+                    break;
+                }
+        });
+    if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
+    StatementResult result = computeMonthlyStatement(std::get<PayrollSets>(read), o, jazz);
     db::ensureTable(reportDb, trudTable(reportDb));
     db::Table trud(reportDb, trudTable(reportDb));
     db::Transaction tx(reportDb);

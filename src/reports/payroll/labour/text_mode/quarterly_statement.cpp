@@ -52,7 +52,7 @@ bool workedHalf(const Run& run, const Employee& e, text::Date m) {
 // Rows 8010 to 8120: the interval counts 21 to 34 of the staff by the pay of month M.
 std::array<int, 35> grading(const Run& run, const PredBounds& bounds) {
     using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, Decimal, text::Date>;
-    std::set<Row> seen;
+    quarterly::SeenRows<Row> seen;
     std::map<EmployeeKey, Decimal> pay;
     auto take = [&](const Accrual& a) {
         if (a.datar != run.L || a.kdnu <= 6000) return;
@@ -81,10 +81,10 @@ struct PayPass {
 
 PayPass payPass(const Run& run) {
     PayPass out;
-    for (const Accrual& a : run.sets.accruals) {
-        if (a.kdnu <= 6000 || !run.isPeriodMonth(a.effective) || !run.inGroup(a.kdo)) continue;
+    run.sets.eachAccrual([&](const Accrual& a) {
+        if (a.kdnu <= 6000 || !run.isPeriodMonth(a.effective) || !run.inGroup(a.kdo)) return;
         const Employee* e = run.owner(a);
-        if (e == nullptr || a.code->strotruStored.find_first_not_of(' ') == std::string::npos) continue;
+        if (e == nullptr || a.code->strotruStored.find_first_not_of(' ') == std::string::npos) return;
         for (std::size_t at : {std::size_t(0), std::size_t(5)}) {
             const std::string code = quarterly::rowCode(a.code->strotruStored, at);
             if (code.empty()) continue;
@@ -94,7 +94,7 @@ PayPass payPass(const Run& run) {
             if (c >= 4020 && c <= 4080 && e->vidr == 9) out.sums[7040] += a.smp;
         }
         if (e->vidr == 0 && quarterly::isWoman(e->pol)) out.sums[7010] += a.smp;
-    }
+    });
     // Row 8160: the persons of nak's rows of the third month whose archived sheet of that month has the
     // schedule's hours, at a full rate.
     if (run.o.months < 3) return out;
@@ -229,10 +229,9 @@ std::variant<std::vector<TrudRow>, framework::imports::ImportStop> runQuarterlyS
     const PredBounds& bounds) {
     if (!o.startValid || o.months < 1)
         return framework::imports::ImportStop{"Звіт з праці", kInvalidReportDate};
-    auto read = framework::imports::readPayrollTables(kTables, vuzIni);
+    auto read = readPayrollSets(kTables, vuzIni);
     if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
-    std::vector<TrudRow> rows = computeQuarterlyStatement(
-        readPayrollSets(std::get<framework::imports::PayrollTables>(read)), o, bounds);
+    std::vector<TrudRow> rows = computeQuarterlyStatement(std::get<PayrollSets>(read), o, bounds);
     db::Transaction tx(reportDb);
     db::ensureTable(reportDb, trudTable(reportDb));
     db::Table trud(reportDb, trudTable(reportDb));

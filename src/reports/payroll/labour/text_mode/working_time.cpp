@@ -146,10 +146,9 @@ std::variant<std::vector<TrudRow>, framework::imports::ImportStop> runWorkingTim
     db::Container& reportDb, const std::filesystem::path& vuzIni, const WorkingTimeOptions& o) {
     if (!o.start.isValid() || o.months < 1)
         return framework::imports::ImportStop{"Звіт з праці", kInvalidReportDate};
-    auto read = framework::imports::readPayrollTables(kTables, vuzIni);
+    auto read = readPayrollSets(kTables, vuzIni);
     if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
-    std::vector<TrudRow> rows =
-        computeWorkingTime(readPayrollSets(std::get<framework::imports::PayrollTables>(read)), o);
+    std::vector<TrudRow> rows = computeWorkingTime(std::get<PayrollSets>(read), o);
     db::ensureTable(reportDb, trudTable(reportDb));
     db::Table trud(reportDb, trudTable(reportDb));
     db::Transaction tx(reportDb);

@@ -29,12 +29,12 @@ int numberOf(const std::string& text) { return static_cast<int>(framework::impor
 
 // The payroll tables of the connector read for one run; null after the message of the first failure.
 std::optional<PayrollSets> connectorSets(const SelectionHooks& hooks) {
-    auto read = framework::imports::readPayrollTables(kConnectorTables, hooks.vuzIni);
+    auto read = readPayrollSets(kConnectorTables, hooks.vuzIni);
     if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) {
         shell::messages().show(shell::MessageIcon::Exclamation, stop->title, stop->text);
         return std::nullopt;
     }
-    return readPayrollSets(std::get<framework::imports::PayrollTables>(read));
+    return std::move(std::get<PayrollSets>(read));
 }
 
 void show(const SelectionHooks& hooks, const print::PrintJob& job) {
