@@ -5,7 +5,8 @@
 // row number (the list copied row by row, fresh keys left to the unique index), one write transaction.
 // The ancestors' rows after each side are compared; a difference fails the benchmark. Counters: "ratio" is
 // ours over the baseline's time in the same run, "cpu_ratio" the same in processor time, "peak_rss_mb" the
-// process's peak resident memory.
+// process's peak resident memory while ours ran (counted afresh for each carry-up, which leaves the
+// benchmark's own data out of it), "start_rss_mb" what was resident when it started.
 //
 //   bench_consolidation [--subordinates=N] [--rows=N] [benchmark flags]
 //   e.g. bench_consolidation --subordinates=5000 --benchmark_repetitions=5
@@ -14,12 +15,15 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -71,6 +75,21 @@ Took timed(F&& pass) {
     const double cpu = cpuSeconds();
     pass();
     return {secondsSince(start), cpuSeconds() - cpu};
+}
+
+// Resident memory in MB by its line in /proc/self/status ("VmHWM" the peak, "VmRSS" now).
+double residentMb(std::string_view line) {
+    std::ifstream status("/proc/self/status");
+    for (std::string text; std::getline(status, text);)
+        if (text.starts_with(line) && text.size() > line.size() && text[line.size()] == ':')
+            return std::stod(text.substr(line.size() + 1)) / 1024;
+    return 0;
+}
+
+// Gives freed memory back and counts the peak resident memory afresh from here.
+void restartPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // ---- the lean pass, straight on SQLite ----
@@ -336,6 +355,20 @@ std::vector<ReportRow> ancestorRows(const bench::ConsolidationTree& tree) {
     return rows;
 }
 
+// The rows as one number, for a comparison that keeps nothing in memory while a pass runs.
+std::size_t digestOf(const std::vector<ReportRow>& rows) {
+    std::size_t digest = rows.size();
+    const auto mix = [&](std::size_t h) {
+        digest ^= h + 0x9e3779b97f4a7c15ULL + (digest << 6) + (digest >> 2);
+    };
+    for (const ReportRow& row : rows) {
+        for (const std::int64_t n : {row.nstr, row.kekv, row.sums.s1, row.sums.s2, row.sums.s3})
+            mix(std::hash<std::int64_t>{}(n));
+        mix(std::hash<std::string>{}(row.cname));
+    }
+    return digest;
+}
+
 // What one pass added to the parent's amounts: `after` less `before`, row by row.
 std::vector<ReportRow> added(const std::vector<ReportRow>& before, const std::vector<ReportRow>& after) {
     std::vector<ReportRow> change = after;
@@ -362,7 +395,9 @@ bench::ConsolidationTree& treeOfRun() {
     static bench::ConsolidationTree& tree = []() -> bench::ConsolidationTree& {
         const auto start = Clock::now();
         static bench::ConsolidationTree built(
-            std::filesystem::temp_directory_path() / "pelt_bench_consolidation", gSubordinates, gRows);
+            // One folder per process, so that runs side by side leave each other's trees alone.
+            std::filesystem::temp_directory_path() / fmt::format("pelt_bench_consolidation_{}", getpid()),
+            gSubordinates, gRows);
         fmt::print(stderr, "The tree of {} subordinates of {} rows was built in {:.1f} s.\n", gSubordinates,
                    gRows, secondsSince(start));
         return built;
@@ -400,9 +435,7 @@ void record(benchmark::State& state, const Took& ours, const Took& baseline) {
     state.counters["ratio"] = ours.seconds / baseline.seconds;
     state.counters["cpu_ratio"] = ours.cpu / baseline.cpu;
     state.counters["rows"] = static_cast<double>(gSubordinates) * gRows;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["peak_rss_mb"] = residentMb("VmHWM");
 }
 
 void BM_AddSubordinates(benchmark::State& state) {
@@ -427,6 +460,10 @@ void BM_AddSubordinates(benchmark::State& state) {
 template <report::CarryPolicy policy>
 void BM_CarryUp(benchmark::State& state) {
     bench::ConsolidationTree& tree = treeOfRun();
+    // Each pass takes out the rows the pass before it appended, the first one too.
+    static const bool primed =
+        policy != report::CarryPolicy::Append || (baselineCarryUpList(tree), packAncestors(tree), true);
+    benchmark::DoNotOptimize(primed);
     for (auto _ : state) {
         const Took baseline = timed([&] {
             if (policy == report::CarryPolicy::Append) {
@@ -435,15 +472,18 @@ void BM_CarryUp(benchmark::State& state) {
                 baselineCarryUp(tree);
             }
         });
-        const auto byBaseline = ancestorRows(tree);
+        const std::size_t byBaseline = digestOf(ancestorRows(tree));
         packAncestors(tree);
+        restartPeakMemory();
+        state.counters["start_rss_mb"] = residentMb("VmRSS");
         OpenWindow window(tree.subordinateDb(0), report::CarryUp{.policy = policy, .key = {"nstr"}});
         const Took ours = timed([&] {
             benchmark::DoNotOptimize(
                 consolidation::do_sum_org_all(tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
         });
         record(state, ours, baseline);
-        if (ancestorRows(tree) != byBaseline) state.SkipWithError("the two passes left different rows");
+        if (digestOf(ancestorRows(tree)) != byBaseline)
+            state.SkipWithError("the two passes left different rows");
         packAncestors(tree);
     }
 }

@@ -65,8 +65,12 @@ void writeMerged(db::Table& report, const std::vector<db::Record>& rows,
 std::vector<db::Record> takeOutCarried(db::Table& report, const db::Query& query,
                                        const report::CarryUp& carry) {
     std::vector<db::Record> own;
+    if (carry.fromOrg.empty()) {
+        report.markDeleted(query);
+        return own;
+    }
     for (db::Record& row : report.fetch(query)) {
-        if (carry.fromOrg.empty() || !text::trimBlanks(row[carry.fromOrg].text()).empty())
+        if (!text::trimBlanks(row[carry.fromOrg].text()).empty())
             report.markDeleted(row.recno());
         else
             own.push_back(std::move(row));

@@ -23,48 +23,48 @@ std::map<std::int64_t, std::int64_t> pairsOf(const db::Table& zamKekv, std::int6
     return pairs;
 }
 
-// The row number of the table's first row holding `kekv`, any report; 0 when none does.
-class RowOfCode {
-public:
-    explicit RowOfCode(const db::Table& report) : report_(report) {}
-    std::int64_t operator()(std::int64_t kekv) {
-        const auto known = numbers_.find(kekv);
-        if (known != numbers_.end()) return known->second;
-        db::Cursor rows = report_.select(report::ReportCondition().add("kekv", kekv).toQuery(report_.decl()));
-        const std::int64_t nstr = rows.next() ? report::wholeOf(rows.record()["nstr"]) : 0;
-        return numbers_.emplace(kekv, nstr).first->second;
-    }
-
-private:
-    const db::Table& report_;
-    std::map<std::int64_t, std::int64_t> numbers_;
-};
-
 }  // namespace
+
+PairMoves::PairMoves(const db::Table& report, const db::Table* zamKekv, bool zamK,
+                     const RowSelection& selection)
+    : report_(report) {
+    if (zamK && selection.withPairs && zamKekv != nullptr) pairs_ = pairsOf(*zamKekv, selection.nkpk);
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> PairMoves::moved(std::int64_t kekv) {
+    const auto pair = pairs_.find(kekv);
+    if (pair == pairs_.end()) return std::nullopt;
+    const std::int64_t code = pair->second;
+    auto known = numbers_.find(code);
+    if (known == numbers_.end()) {
+        // The row number of the table's first row holding the code, any report.
+        db::Cursor rows = report_.select(report::ReportCondition().add("kekv", code).toQuery(report_.decl()));
+        known = numbers_.emplace(code, rows.next() ? report::wholeOf(rows.record()["nstr"]) : 0).first;
+    }
+    return std::pair(code, known->second);
+}
 
 void forEachContributedRow(const db::Table& report, const db::Query& query, const db::Table* zamKekv,
                            bool zamK, const RowSelection& selection,
                            const std::function<void(const db::Record&)>& take) {
-    std::map<std::int64_t, std::int64_t> pairs;
-    if (zamK && selection.withPairs && zamKekv != nullptr) pairs = pairsOf(*zamKekv, selection.nkpk);
+    PairMoves moves(report, zamKekv, zamK, selection);
     db::Cursor rows = report.select(query);
-    if (pairs.empty()) {
+    if (moves.empty()) {
         while (rows.next()) take(rows.record());
         return;
     }
-    RowOfCode rowOf(report);
     const std::size_t kekvAt = report.layout()->at("kekv");
     const std::size_t nstrAt = report.layout()->at("nstr");
     std::optional<db::Record> moved;
     while (rows.next()) {
-        const auto pair = pairs.find(report::wholeOf(rows.record().at(kekvAt)));
-        if (pair == pairs.end()) {
+        const auto to = moves.moved(report::wholeOf(rows.record().at(kekvAt)));
+        if (!to) {
             take(rows.record());
             continue;
         }
         moved = rows.record();
-        moved->at(kekvAt) = pair->second;
-        moved->at(nstrAt) = rowOf(pair->second);
+        moved->at(kekvAt) = to->first;
+        moved->at(nstrAt) = to->second;
         take(*moved);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/consolidation/ancestor_rows.h"
 #include "framework/report/cells.h"
+#include "platform/db/row_copy.h"
 
 namespace pelt::framework::consolidation {
 
@@ -70,18 +71,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
     org_ = &org;
     nstrAt_ = layout.find("nstr");
     kekvAt_ = layout.find("kekv");
-    if (isList(carry_)) {
-        const db::Layout& target = *table_.layout();
-        copied_.clear();
-        for (std::size_t i = 0; i < layout.size(); ++i)
-            if (const auto at = target.find(layout.name(i))) copied_.emplace_back(i, *at);
-        if (!appended_) appended_ = table_.blank();
-        pkeyAt_ = target.find("pkey");
-        isSumAt_ = target.find("is_sum");
-        targetNstrAt_ = target.find("nstr");
-        if (!carry_.fromOrg.empty()) fromOrgAt_ = target.at(carry_.fromOrg);
-        return;
-    }
+    if (isList(carry_)) return;
     if (keys_)
         sourceKeyOf_ = keys_(source);
     else
@@ -90,12 +80,12 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
 }
 
 void RowPlacement::place(const db::Record& row) {
-    if (carry_.leftOutFrom != 0 && nstrAt_ && report::wholeOf(row.at(*nstrAt_)) >= carry_.leftOutFrom) return;
-    if (isList(carry_)) {
-        append(row);
-    } else {
-        merge(row);
-    }
+    if (!leftOut(nstrAt_ ? report::wholeOf(row.at(*nstrAt_)) : 0)) merge(row);
+}
+
+bool RowPlacement::leftOut(std::int64_t nstr) const {
+    return (carry_.leftOutFrom != 0 && nstrAt_ && nstr >= carry_.leftOutFrom) ||
+           (isList(carry_) && leftOut_.contains(nstr));
 }
 
 void RowPlacement::merge(const db::Record& row) {
@@ -111,16 +101,45 @@ void RowPlacement::merge(const db::Record& row) {
                           kekvAt_ ? report::wholeOf(row.at(*kekvAt_)) : 0});
 }
 
-void RowPlacement::append(const db::Record& row) {
-    const std::int64_t nstr = nstrAt_ ? report::wholeOf(row.at(*nstrAt_)) : 0;
-    if (leftOut_.contains(nstr)) return;
-    db::Record& copy = *appended_;
-    for (const auto& [from, to] : copied_) copy.at(to) = row.at(from);
-    if (pkeyAt_) copy.at(*pkeyAt_) = db::Value{};
-    if (isSumAt_) copy.at(*isSumAt_) = appendedSum_;
-    if (fromOrgAt_) copy.at(*fromOrgAt_) = org_->key;
-    if (carry_.policy == report::CarryPolicy::Copy && targetNstrAt_) copy.at(*targetNstrAt_) = ++lastNumber_;
-    table_.insert(copy);
+bool RowPlacement::copiesRows() const { return isList(carry_); }
+
+void RowPlacement::copyRows(const db::Table& source, const db::Query& rows, PairMoves& moves) {
+    const db::Layout& target = *table_.layout();
+    // The fields an appended row takes instead of its own, in the order they are given.
+    std::vector<std::string> given;
+    const auto give = [&](std::string_view field) -> std::optional<std::size_t> {
+        const auto at = target.find(field);
+        if (!at) return std::nullopt;
+        given.push_back(target.name(*at));
+        return given.size() - 1;
+    };
+    const auto pkey = give("pkey");
+    const auto isSum = give("is_sum");
+    const auto fromOrg = carry_.fromOrg.empty() ? std::nullopt : give(target.name(target.at(carry_.fromOrg)));
+    const bool moving = !moves.empty();
+    const bool renumbered = carry_.policy == report::CarryPolicy::Copy;
+    const auto nstr = moving || renumbered ? give("nstr") : std::nullopt;
+    const auto kekv = moving ? give("kekv") : std::nullopt;
+
+    db::RowCopy copy(source, rows, table_, given);
+    if (pkey) copy.give(*pkey, db::Value{});
+    if (isSum) copy.give(*isSum, appendedSum_);
+    if (fromOrg) copy.give(*fromOrg, org_->key);
+    while (copy.next()) {
+        db::Value number = nstrAt_ ? copy.field("nstr") : db::Value{};
+        db::Value code;
+        if (moving) {
+            code = copy.field("kekv");
+            if (const auto to = moves.moved(report::wholeOf(code))) {
+                code = to->first;
+                number = to->second;
+            }
+        }
+        if (leftOut(nstrAt_ ? report::wholeOf(number) : 0)) continue;
+        if (kekv) copy.give(*kekv, code);
+        if (nstr) copy.give(*nstr, renumbered ? db::Value(++lastNumber_) : number);
+        copy.insert();
+    }
 }
 
 }  // namespace pelt::framework::consolidation

@@ -1,7 +1,8 @@
 #pragma once
 // Places the subordinates' rows, as they are read, into the rows of one report by its carry-up: each
 // row is offered through the form's hook to the report rows of its key (a key no row holds can get a
-// row of its own), or appended to the report's table. The rows that no report row took are listed.
+// row of its own), or, for a list, copied into the report's table. The rows that no report row took are
+// listed.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "framework/consolidation/org_links.h"
+#include "framework/consolidation/report_rows.h"
 #include "framework/consolidation/row_hook.h"
 #include "framework/consolidation/row_key.h"
 #include "framework/report/report_form_decl.h"
@@ -43,12 +45,19 @@ public:
 
     // Starts the rows of one organisation's table of the report; `source` is that table.
     void beginSource(const db::Table& source, const OrgLink& org);
+    // Merges one row of the source into the report's rows.
     void place(const db::Record& row);
+    // Append and Copy: the rows are copied, not merged.
+    bool copiesRows() const;
+    // Append and Copy: copies the source's rows of `rows` into the report's table, moved by `moves`.
+    void copyRows(const db::Table& source, const db::Query& rows, PairMoves& moves);
 
     std::vector<db::Record>& rows() { return rows_; }
     const std::vector<UnmatchedRow>& unmatched() const { return unmatched_; }
 
 private:
+    // A row of that number is not taken.
+    bool leftOut(std::int64_t nstr) const;
     // The report rows of one key: a small whole number indexes a flat array (row numbers), any other
     // key its text.
     using Rows = std::vector<std::size_t>;
@@ -58,7 +67,6 @@ private:
     Rows& rowsOf(const Key& key);
     const Rows* findRows(const Key& key) const;
 
-    void append(const db::Record& row);
     void merge(const db::Record& row);
     std::size_t add(db::Record row);
 
@@ -80,9 +88,6 @@ private:
 
     // The current source.
     const OrgLink* org_ = nullptr;
-    std::vector<std::pair<std::size_t, std::size_t>> copied_;  // source -> target position, Append and Copy
-    std::optional<db::Record> appended_;                       // in the target's layout
-    std::optional<std::size_t> pkeyAt_, isSumAt_, targetNstrAt_, fromOrgAt_;
     std::optional<RowKey::Bound> sourceKey_;
     RowMerge merge_;
     std::optional<std::size_t> nstrAt_, kekvAt_;

@@ -31,6 +31,19 @@ db::Query rowsOf(const OpenReport& open, const db::TableDecl& read) {
     return query;
 }
 
+// The organisation's rows of `rows` over `report`, moved by its pairs: a list's copied, others merged.
+void placeFrom(const db::Table& report, const db::Query& rows, const db::Table* zamKekv, bool zamK,
+               const OrgLink& org, const RowSelection& selection, RowPlacement& placement) {
+    placement.beginSource(report, org);
+    if (placement.copiesRows()) {
+        PairMoves moves(report, zamKekv, zamK, selection);
+        placement.copyRows(report, rows, moves);
+    } else {
+        forEachContributedRow(report, rows, zamKekv, zamK, selection,
+                              [&](const db::Record& row) { placement.place(row); });
+    }
+}
+
 }  // namespace
 
 db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry) {
@@ -52,9 +65,8 @@ void placeRows(db::Container& container, const std::string& schema, const OrgLin
     if (pairs && !container.hasTable("zam_kekv", schema)) failFor(org, "немає таблиці замін КЕКВ zam_kekv");
     std::optional<db::Table> zamKekv;
     if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", schema));
-    placement.beginSource(report, org);
-    forEachContributedRow(report, rowsOf(open, read), zamKekv ? &*zamKekv : nullptr, pairs, open.selection,
-                          [&](const db::Record& row) { placement.place(row); });
+    placeFrom(report, rowsOf(open, read), zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection,
+              placement);
 }
 
 void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& read,
@@ -65,9 +77,8 @@ void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& r
 }
 
 void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement) {
-    placement.beginSource(open.report, org);
-    forEachContributedRow(open.report, open.selection.condition.toQuery(open.report.decl()), open.zamKekv,
-                          org.zamK, open.selection, [&](const db::Record& row) { placement.place(row); });
+    placeFrom(open.report, open.selection.condition.toQuery(open.report.decl()), open.zamKekv, org.zamK, org,
+              open.selection, placement);
 }
 
 }  // namespace pelt::framework::consolidation

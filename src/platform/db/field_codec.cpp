@@ -254,6 +254,34 @@ Value valueOfLiteral(std::string_view literal, const FieldDecl& field) {
     return integer;
 }
 
+bool storedAsIs(const Statement& statement, int column, const FieldDecl& field) {
+    const int kind = statement.columnType(column);
+    if (kind == SQLITE_NULL) return field.isDateLike() || !field.notNull;
+    switch (field.type) {
+        case FieldType::Character: {
+            if (kind != SQLITE_TEXT) return false;
+            const std::string_view text = statement.columnText(column);
+            return cutToWidth(text, field.width).size() == text.size();
+        }
+        case FieldType::Memo:
+            return kind == SQLITE_TEXT;
+        case FieldType::Numeric:
+        case FieldType::Float:
+        case FieldType::Currency:
+        case FieldType::Integer:
+            return kind == SQLITE_INTEGER;
+        case FieldType::Logical:
+            return kind == SQLITE_INTEGER && (statement.columnInt(column) & ~std::int64_t{1}) == 0;
+        case FieldType::Double:
+            return kind == SQLITE_FLOAT;
+        case FieldType::Date:
+            return kind == SQLITE_TEXT && isDate(statement.columnText(column));
+        case FieldType::DateTime:
+            return kind == SQLITE_TEXT && isDateTime(statement.columnText(column));
+    }
+    return false;
+}
+
 Value decodeField(const Statement& statement, int column, const FieldDecl& field) {
     sqlite3_value* const stored = statement.columnValue(column);
     const int kind = sqlite3_value_type(stored);

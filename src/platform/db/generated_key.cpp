@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/db/field_codec.h"
+
 namespace pelt::db {
 
 bool isBlankKey(const Value& value) {
@@ -45,6 +47,19 @@ std::string keyOf(std::uint64_t n) {
     return key;
 }
 
+// Whether a unique index of `field` alone, over every row, guards the table.
+bool uniqueIndexOf(sqlite3* db, std::string_view schema, std::string_view table, std::string_view field) {
+    Statement st(db,
+                 "SELECT 1 FROM pragma_index_list(?1, ?2) AS i WHERE i.\"unique\" AND NOT i.partial AND "
+                 "(SELECT count(*) FROM pragma_index_info(i.name, ?2)) = 1 AND "
+                 "(SELECT name FROM pragma_index_info(i.name, ?2)) = ?3 COLLATE NOCASE",
+                 scopeOf(db, schema, table));
+    st.bindText(1, table);
+    st.bindText(2, schema);
+    st.bindText(3, field);
+    return st.step();
+}
+
 }  // namespace
 
 std::string randomKey() {
@@ -55,20 +70,47 @@ std::string randomKey() {
 }
 
 KeyGenerator::KeyGenerator(sqlite3* db, std::string_view schema, std::string_view table,
-                           std::string_view field)
+                           std::string_view field, std::optional<std::uint64_t> start)
     : exists_(db,
               fmt::format("SELECT 1 FROM {}.{} WHERE {} = ?1", quoteIdent(schema), quoteIdent(table),
                           quoteIdent(field)),
               scopeOf(db, schema, table)),
-      next_(randomStart()) {}
+      guarded_(uniqueIndexOf(db, schema, table, field)),
+      next_(start ? *start : randomStart()) {}
+
+bool KeyGenerator::holds(std::string_view key) {
+    exists_.bindText(1, key);
+    const bool taken = exists_.step();
+    exists_.reset();
+    return taken;
+}
 
 std::string KeyGenerator::next() {
     for (;;) {
         std::string key = keyOf(next_++);
-        exists_.bindText(1, key);
-        const bool taken = exists_.step();
-        exists_.reset();
-        if (!taken) return key;
+        if (!holds(key)) return key;
+        next_ = randomStart();
+    }
+}
+
+void KeyGenerator::insert(Statement& insert, int slot, const FieldDecl& field, std::string& scratch) {
+    const auto bind = [&](std::string key) {
+        key_ = std::move(key);
+        bindField(insert, slot, key_, field, scratch);
+    };
+    if (!guarded_) {
+        bind(next());
+        insert.run();
+        return;
+    }
+    for (;;) {
+        bind(keyOf(next_++));
+        if (insert.runUnlessDuplicate()) return;
+        // Another unique index refused the row: its error stands.
+        if (!holds(key_.text())) {
+            insert.run();
+            return;
+        }
         next_ = randomStart();
     }
 }

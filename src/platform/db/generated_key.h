@@ -1,9 +1,11 @@
 #pragma once
 // Generated unique keys: "_" followed by nine capital Latin letters or digits.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/db/field_decl.h"
 #include "platform/db/statement.h"
 #include "platform/db/value.h"
 
@@ -22,12 +24,23 @@ std::string randomKey();
 // some row holds already draws a new start.
 class KeyGenerator {
 public:
-    KeyGenerator(sqlite3* db, std::string_view schema, std::string_view table, std::string_view field);
+    // `start`: the number of the first key tried, its digits in the order 0-9, A-Z; none: a random one.
+    KeyGenerator(sqlite3* db, std::string_view schema, std::string_view table, std::string_view field,
+                 std::optional<std::uint64_t> start = {});
+    // A key no row holds yet.
     std::string next();
+    // Runs `insert` with a key bound to parameter `slot` as `field` stores it (`scratch` as bindField
+    // takes it). Where a unique index of the key field alone guards it, the key is not looked up first: a
+    // key the index refuses draws a new start and the insert runs again.
+    void insert(Statement& insert, int slot, const FieldDecl& field, std::string& scratch);
 
 private:
+    bool holds(std::string_view key);
+
     Statement exists_;
+    bool guarded_;
     std::uint64_t next_;
+    Value key_;  // the key bound last
 };
 
 }  // namespace pelt::db

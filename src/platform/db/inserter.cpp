@@ -51,10 +51,15 @@ Inserter::Inserter(Table& table, const std::vector<std::string>& fields)
 std::int64_t Inserter::add(std::span<const Value> values) {
     if (values.size() != given_)
         table_.scope().fail(fmt::format("у рядку {} значень замість {}", values.size(), given_));
+    std::optional<std::size_t> drawn;  // a generated key drawn as the insert runs
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const Value* value = i < values.size() ? &values[i] : nullptr;
         if (keyAt_ && i == *keyAt_ && (value == nullptr || isBlankKey(*value))) {
-            key_ = keys_->next();
+            if (std::find(keyed_.begin(), keyed_.end(), i) == keyed_.end()) {
+                drawn = i;
+                continue;
+            }
+            key_ = keys_->next();  // its key column takes it before the insert runs
             value = &key_;
         }
         stored_[i] = encode(*value, *fields_[i], scratch_[i], statement_->scope());
@@ -62,7 +67,10 @@ std::int64_t Inserter::add(std::span<const Value> values) {
     }
     for (std::size_t k = 0; k < keyed_.size(); ++k)
         statement_->bindTextCopy(static_cast<int>(fields_.size() + k) + 1, keyText(stored_[keyed_[k]].text));
-    statement_->run();
+    if (drawn)
+        keys_->insert(*statement_, static_cast<int>(*drawn) + 1, *fields_[*drawn], scratch_[*drawn]);
+    else
+        statement_->run();
     return sqlite3_last_insert_rowid(table_.container().handle());
 }
 

@@ -38,10 +38,10 @@ private:
     std::optional<std::size_t> keyAt_;  // position of the generated key among the bound values
     std::vector<std::size_t> keyed_;    // positions of the bound values whose key columns follow them
     std::vector<Stored> stored_;
+    Value key_;
     std::optional<KeyGenerator> keys_;
     std::unique_ptr<Statement> statement_;
     std::vector<std::string> scratch_;
-    Value key_;
 };
 
 }  // namespace pelt::db

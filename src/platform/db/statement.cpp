@@ -146,6 +146,14 @@ std::int64_t Statement::run() {
     return sqlite3_changes64(db_);
 }
 
+bool Statement::runUnlessDuplicate() {
+    const int rc = sqlite3_step(stmt_);
+    sqlite3_reset(stmt_);
+    if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) return false;
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) failSqlite(db_, rc, scope_, "не вдалося виконати запит");
+    return true;
+}
+
 void Statement::reset() { sqlite3_reset(stmt_); }
 
 int Statement::columnType(int column) const { return sqlite3_column_type(stmt_, column); }

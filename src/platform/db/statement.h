@@ -54,6 +54,9 @@ public:
     bool step();
     // Steps to the end and resets, for statements that return no rows; gives the rows they changed.
     std::int64_t run();
+    // Runs a statement that writes one row; false, with nothing written, when the row would break a
+    // unique index or the primary key.
+    bool runUnlessDuplicate();
     void reset();
 
     // One of SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL.

@@ -189,13 +189,18 @@ std::int64_t Table::insert(const Record& record) {
     }
     std::vector<std::string> scratch(count);
     std::vector<Stored> stored(count);
-    Value key;  // a generated key lives until the statement has run
+    Value key;                         // a generated key lives until the statement has run
+    std::optional<std::size_t> drawn;  // a generated key drawn as the insert runs
     for (std::size_t i = 0; i < count; ++i) {
         const FieldDecl& f = decl_.fields[i];
         const auto at = &record.layout() == layout_.get() ? std::optional(i) : record.layout().find(f.name);
         const Value* given = at ? &record.at(*at) : &f.defaultValue;
         if (!decl_.generatedKey.empty() && sameName(f.name, decl_.generatedKey) && isBlankKey(*given)) {
-            key = newKey();
+            if (std::find(keyed_.begin(), keyed_.end(), i) == keyed_.end()) {
+                drawn = i;
+                continue;
+            }
+            key = newKey();  // its key column takes it before the insert runs
             given = &key;
         }
         stored[i] = encode(*given, f, scratch[i], insertAll_->scope());
@@ -203,7 +208,11 @@ std::int64_t Table::insert(const Record& record) {
     }
     for (std::size_t k = 0; k < keyed_.size(); ++k)
         insertAll_->bindTextCopy(static_cast<int>(count + k) + 1, keyText(stored[keyed_[k]].text));
-    insertAll_->run();
+    if (drawn)
+        keyGenerator().insert(*insertAll_, static_cast<int>(*drawn) + 1, decl_.fields[*drawn],
+                              scratch[*drawn]);
+    else
+        insertAll_->run();
     return sqlite3_last_insert_rowid(db);
 }
 
@@ -358,11 +367,13 @@ void Table::zap() {
     Statement(container_->handle(), fmt::format("DELETE FROM {}", qualifiedName()), scope()).run();
 }
 
-std::string Table::newKey() const {
+KeyGenerator& Table::keyGenerator() const {
     if (decl_.generatedKey.empty()) scope().fail("таблиця не має поля з ключем, що створюється");
     if (!keys_)
         keys_ = std::make_unique<KeyGenerator>(container_->handle(), schema_, decl_.name, decl_.generatedKey);
-    return keys_->next();
+    return *keys_;
 }
+
+std::string Table::newKey() const { return keyGenerator().next(); }
 
 }  // namespace pelt::db

@@ -19,6 +19,7 @@ namespace pelt::db {
 
 class Container;
 class KeyGenerator;
+class RowCopy;
 class Table;
 
 // A value bound to the parameter ":name" of a condition. It is stored as field `field` would store it
@@ -121,6 +122,8 @@ public:
     const std::vector<std::size_t>& keyedFields() const { return keyed_; }
 
 private:
+    friend class RowCopy;
+
     // Reads which hidden columns the stored table has; false when they are those it was taken to have.
     bool readStructure() const;
     std::string whereClause(const Query& query) const;
@@ -131,6 +134,7 @@ private:
     void requireMark() const;
     std::string selectList(const std::vector<std::size_t>& read) const;
     std::vector<std::size_t> fieldsRead(const Query& query) const;
+    KeyGenerator& keyGenerator() const;
 
     Container* container_;
     TableDecl decl_;

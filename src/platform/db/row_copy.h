@@ -1,0 +1,54 @@
+#pragma once
+// Rows of one table inserted into another as they are read. A field of the target that the source reads
+// takes the source's stored value as it is when both fields have the same shape and the value is in the
+// form the target stores (else it is converted as Table::insert converts it); the fields named as given
+// take the values give() sets for each row, the others their defaults. A blank generated key gets a
+// generated one; the target's hidden key columns are filled.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/statement.h"
+#include "platform/db/table.h"
+
+namespace pelt::db {
+
+class RowCopy {
+public:
+    // The rows of `rows` over `from` into `to`; both tables must outlive the copy.
+    RowCopy(const Table& from, const Query& rows, Table& to, const std::vector<std::string>& given);
+
+    // Steps to the next source row; false after the last.
+    bool next();
+    // Field `name` of the current source row, decoded; empty when the source does not read it.
+    Value field(std::string_view name) const;
+    // Sets given field `i` (in the order of `given`) for the rows inserted from now on.
+    void give(std::size_t i, Value value) { given_[i] = std::move(value); }
+    // Inserts the current source row into `to`; gives its record number.
+    std::int64_t insert();
+
+private:
+    // Where a field of `to` takes its value from.
+    struct Slot {
+        enum class From { Source, Given, Default } from;
+        std::size_t at;                   // the source's column or the given value's index
+        const FieldDecl* read = nullptr;  // the source's field
+        bool sameShape = false;
+    };
+
+    const Table& from_;
+    Table& to_;
+    std::unique_ptr<Statement> select_;
+    std::vector<std::size_t> read_;  // the source's fields, by column after the record number and mark
+    std::unique_ptr<Statement> insert_;
+    std::vector<Slot> slots_;
+    std::optional<std::size_t> keyAt_;  // the generated key among `to`'s fields
+    std::vector<Value> given_, converted_;
+    std::vector<std::string> scratch_;
+    std::vector<std::string_view> texts_;  // each field's text as bound, for the key columns
+};
+
+}  // namespace pelt::db
