@@ -44,10 +44,15 @@ private:
 
 void forEachContributedRow(const db::Table& report, const db::Query& query, const db::Table* zamKekv,
                            bool zamK, const RowSelection& selection,
-                           const std::function<void(const db::Record&)>& take) {
+                           const std::function<void(const db::Record&)>& take,
+                           const std::function<void(db::Cursor&)>& takeAll) {
     std::map<std::int64_t, std::int64_t> pairs;
     if (zamK && selection.withPairs && zamKekv != nullptr) pairs = pairsOf(*zamKekv, selection.nkpk);
     db::Cursor rows = report.select(query);
+    if (pairs.empty() && takeAll) {
+        takeAll(rows);
+        return;
+    }
     if (pairs.empty()) {
         while (rows.next()) take(rows.record());
         return;

@@ -21,9 +21,11 @@ struct RowSelection {
 
 // Hands each row of `rows` (the selection's condition over `report`) to `take` as it is read, one at a
 // time. `zamKekv` may be null when `zamK` is off. A pair chto_kekv -> nachto_kekv of KPK nkpk moves a
-// row to the new code and to the row number the table holds for it (0 when it holds none).
+// row to the new code and to the row number the table holds for it (0 when it holds none). When no pair
+// applies, `takeAll`, if given, takes the whole select instead.
 void forEachContributedRow(const db::Table& report, const db::Query& rows, const db::Table* zamKekv,
                            bool zamK, const RowSelection& selection,
-                           const std::function<void(const db::Record&)>& take);
+                           const std::function<void(const db::Record&)>& take,
+                           const std::function<void(db::Cursor&)>& takeAll = {});
 
 }  // namespace pelt::framework::consolidation

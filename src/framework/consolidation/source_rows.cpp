@@ -53,8 +53,10 @@ void placeRows(db::Container& container, const std::string& schema, const OrgLin
     std::optional<db::Table> zamKekv;
     if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", schema));
     placement.beginSource(report, org);
-    forEachContributedRow(report, rowsOf(open, read), zamKekv ? &*zamKekv : nullptr, pairs, open.selection,
-                          [&](const db::Record& row) { placement.place(row); });
+    forEachContributedRow(
+        report, rowsOf(open, read), zamKekv ? &*zamKekv : nullptr, pairs, open.selection,
+        [&](const db::Record& row) { placement.place(row); },
+        [&](db::Cursor& rows) { placement.placeAll(rows); });
 }
 
 void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& read,
