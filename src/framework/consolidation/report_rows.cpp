@@ -46,9 +46,14 @@ std::optional<std::pair<std::int64_t, std::int64_t>> PairMoves::moved(std::int64
 
 void forEachContributedRow(const db::Table& report, const db::Query& query, const db::Table* zamKekv,
                            bool zamK, const RowSelection& selection,
-                           const std::function<void(const db::Record&)>& take) {
+                           const std::function<void(const db::Record&)>& take,
+                           const std::function<void(db::Cursor&)>& takeAll) {
     PairMoves moves(report, zamKekv, zamK, selection);
     db::Cursor rows = report.select(query);
+    if (moves.empty() && takeAll) {
+        takeAll(rows);
+        return;
+    }
     if (moves.empty()) {
         while (rows.next()) take(rows.record());
         return;

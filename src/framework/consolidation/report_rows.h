@@ -38,9 +38,10 @@ private:
 };
 
 // Hands each row of `rows` (the selection's condition over `report`) to `take` as it is read, one at a
-// time, moved by the pairs.
+// time, moved by the pairs. When no pair applies, `takeAll`, if given, takes the whole select instead.
 void forEachContributedRow(const db::Table& report, const db::Query& rows, const db::Table* zamKekv,
                            bool zamK, const RowSelection& selection,
-                           const std::function<void(const db::Record&)>& take);
+                           const std::function<void(const db::Record&)>& take,
+                           const std::function<void(db::Cursor&)>& takeAll = {});
 
 }  // namespace pelt::framework::consolidation

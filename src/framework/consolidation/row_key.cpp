@@ -75,16 +75,27 @@ std::string RowKey::Bound::of(const db::Record& record) const {
 }
 
 std::optional<std::int64_t> RowKey::Bound::whole(const db::Record& record) const {
-    if (at_.size() != 1) return std::nullopt;
-    const db::Value& value = record.at(at_[0]);
+    return at_.size() == 1 ? wholeOf(record.at(at_[0])) : std::nullopt;
+}
+
+std::optional<std::size_t> RowKey::Bound::onlyField() const {
+    return at_.size() == 1 ? std::optional(at_[0]) : std::nullopt;
+}
+
+std::string RowKey::textOf(const db::Value& value) {
+    std::string text;
+    appendText(text, value);
+    return text;
+}
+
+std::optional<std::int64_t> RowKey::wholeOf(const db::Value& value) {
     if (const auto number = numberOf(value)) {
         std::int64_t mantissa = number->mantissa();
         int scale = number->scale();
         for (; scale > 0 && mantissa % 10 == 0; --scale) mantissa /= 10;
         return scale == 0 ? std::optional(mantissa) : std::nullopt;
     }
-    std::string text;
-    appendText(text, value);
+    const std::string text = textOf(value);
     if (text.empty()) return 0;
     // "0" is text only: the number 0 is blank.
     std::int64_t number = 0;
@@ -94,6 +105,8 @@ std::optional<std::int64_t> RowKey::Bound::whole(const db::Record& record) const
         return std::nullopt;
     return number;
 }
+
+bool RowKey::same(const db::Value& a, const db::Value& b) { return sameValue(a, b); }
 
 bool RowKey::Bound::same(const db::Record& a, const Bound& other, const db::Record& b) const {
     for (std::size_t i = 0; i < at_.size(); ++i)

@@ -26,12 +26,19 @@ public:
         std::optional<std::int64_t> whole(const db::Record& record) const;
         // Whether `a` (of this layout) and `b` (of `other`'s) hold the same key.
         bool same(const db::Record& a, const Bound& other, const db::Record& b) const;
+        // The position of the key's field when it has one field.
+        std::optional<std::size_t> onlyField() const;
 
     private:
         friend class RowKey;
         std::vector<std::size_t> at_;
     };
     Bound bind(const db::Layout& layout) const;
+
+    // The same for the value of a key of one field.
+    static std::string textOf(const db::Value& value);
+    static std::optional<std::int64_t> wholeOf(const db::Value& value);
+    static bool same(const db::Value& a, const db::Value& b);
 
 private:
     std::vector<std::string> fields_;

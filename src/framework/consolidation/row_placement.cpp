@@ -1,6 +1,7 @@
 #include "framework/consolidation/row_placement.h"
 
 #include "framework/consolidation/ancestor_rows.h"
+#include "framework/report/cell_merge.h"
 #include "framework/report/cells.h"
 #include "platform/db/row_copy.h"
 
@@ -28,6 +29,13 @@ namespace {
 // Keys below this are row numbers, kept in a flat array.
 constexpr std::int64_t kFlatKeys = 1 << 16;
 
+// The index key of a key whose whole number is `whole`; `text` gives its text.
+template <class Text>
+RowIndexKey indexKey(std::optional<std::int64_t> whole, const Text& text) {
+    if (whole && *whole >= 0 && *whole < kFlatKeys) return RowIndexKey(static_cast<std::size_t>(*whole));
+    return RowIndexKey(text());
+}
+
 }  // namespace
 
 std::optional<RowPlacement::Key> RowPlacement::keyOf(const RowKeyOf& keyOf,
@@ -38,9 +46,7 @@ std::optional<RowPlacement::Key> RowPlacement::keyOf(const RowKeyOf& keyOf,
         if (!text) return std::nullopt;
         return Key(std::move(*text));
     }
-    if (const auto number = bound->whole(row); number && *number >= 0 && *number < kFlatKeys)
-        return Key(static_cast<std::size_t>(*number));
-    return Key(bound->of(row));
+    return indexKey(bound->whole(row), [&] { return bound->of(row); });
 }
 
 RowPlacement::Rows& RowPlacement::rowsOf(const Key& key) {
@@ -77,6 +83,76 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
     else
         sourceKey_ = key_.bind(layout);
     merge_ = hook_(*table_.layout(), layout);
+    beginSummed(source);
+}
+
+void RowPlacement::beginSummed(const db::Table& source) {
+    summed_.reset();
+    const auto* merge = merge_.target<SummedCells>();
+    if (merge == nullptr || keys_ || make_) return;
+    const auto keyAt = sourceKey_->onlyField();
+    const auto mergeKeyAt = merge->sourceKey.onlyField();
+    const auto mergeTargetKeyAt = merge->targetKey.onlyField();
+    if (!keyAt || !mergeKeyAt || !mergeTargetKeyAt) return;
+    SummedSource summed{.merge = merge,
+                        .keyAt = *keyAt,
+                        .mergeKeyAt = *mergeKeyAt,
+                        .mergeTargetKeyAt = *mergeTargetKeyAt,
+                        .decimals = {}};
+    for (const db::FieldDecl& field : source.decl().fields) {
+        if (!field.isScaled() && field.type != db::FieldType::Integer) return;
+        summed.decimals.push_back(field.isScaled() ? field.decimals : -1);
+    }
+    stored_.assign(summed.decimals.size(), std::nullopt);
+    summed_ = std::move(summed);
+}
+
+void RowPlacement::placeAll(db::Cursor& rows) {
+    if (!summed_) {
+        while (rows.next()) place(rows.record());
+        return;
+    }
+    while (rows.step()) placeSummed(rows);
+}
+
+db::Value RowPlacement::storedValue(std::size_t at) const {
+    const std::optional<std::int64_t>& stored = stored_[at];
+    if (!stored) return {};
+    const int decimals = summed_->decimals[at];
+    if (decimals >= 0) return db::Decimal::fromMantissa(*stored, decimals);
+    return *stored;
+}
+
+// As place() with SummedCells for the row's fields read as integers.
+void RowPlacement::placeSummed(const db::Cursor& rows) {
+    for (std::size_t at = 0; at < stored_.size(); ++at) stored_[at] = rows.integerAt(at);
+    if (carry_.leftOutFrom != 0 && nstrAt_ && report::wholeOf(storedValue(*nstrAt_)) >= carry_.leftOutFrom)
+        return;
+    const db::Value key = storedValue(summed_->keyAt);
+    if (const Rows* found = findRows(indexKey(RowKey::wholeOf(key), [&] { return RowKey::textOf(key); }))) {
+        const db::Value mergeKey = storedValue(summed_->mergeKeyAt);
+        for (const std::size_t at : *found)
+            if (mergeSummed(rows_[at], mergeKey, op_)) return;
+    }
+    unmatched_.push_back({org_->name, nstrAt_ ? report::wholeOf(storedValue(*nstrAt_)) : 0,
+                          kekvAt_ ? report::wholeOf(storedValue(*kekvAt_)) : 0});
+}
+
+bool RowPlacement::mergeSummed(db::Record& to, const db::Value& key, int op) const {
+    if (!RowKey::same(to.at(summed_->mergeTargetKeyAt), key)) return false;
+    for (const auto& [t, s] : summed_->merge->cells) {
+        const std::optional<std::int64_t>& stored = stored_[s];
+        const int decimals = summed_->decimals[s];
+        const auto* own = std::get_if<db::Decimal>(&to.at(t).variant());
+        if (stored && decimals >= 0 && own != nullptr && own->scale() == decimals) {
+            if (const auto merged = report::mergedMantissa(own->mantissa(), *stored, decimals, op)) {
+                if (!merged->keep) to.at(t) = db::Decimal::fromMantissa(merged->mantissa, decimals);
+                continue;
+            }
+        }
+        if (const auto sum = report::mergedCell(to.at(t), storedValue(s), op)) to.at(t) = *sum;
+    }
+    return true;
 }
 
 void RowPlacement::place(const db::Record& row) {

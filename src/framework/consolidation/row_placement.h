@@ -16,6 +16,7 @@
 #include "framework/consolidation/report_rows.h"
 #include "framework/consolidation/row_hook.h"
 #include "framework/consolidation/row_key.h"
+#include "framework/consolidation/same_row_sum.h"
 #include "framework/report/report_form_decl.h"
 #include "platform/db/record.h"
 #include "platform/db/table.h"
@@ -27,6 +28,9 @@ struct UnmatchedRow {
     std::int64_t nstr = 0;
     std::int64_t kekv = 0;
 };
+
+// A report row's key in a placement's index: a small whole number (a row number) or a text.
+using RowIndexKey = std::variant<std::size_t, std::string>;
 
 class RowPlacement {
 public:
@@ -47,6 +51,8 @@ public:
     void beginSource(const db::Table& source, const OrgLink& org);
     // Merges one row of the source into the report's rows.
     void place(const db::Record& row);
+    // Places every row of `rows`, a select over the table of beginSource.
+    void placeAll(db::Cursor& rows);
     // Append and Copy: the rows are copied, not merged.
     bool copiesRows() const;
     // Append and Copy: copies the source's rows of `rows` into the report's table, moved by `moves`.
@@ -61,11 +67,23 @@ private:
     // The report rows of one key: a small whole number indexes a flat array (row numbers), any other
     // key its text.
     using Rows = std::vector<std::size_t>;
-    using Key = std::variant<std::size_t, std::string>;
+    using Key = RowIndexKey;
     static std::optional<Key> keyOf(const RowKeyOf& keyOf, const std::optional<RowKey::Bound>& bound,
                                     const db::Record& row);
     Rows& rowsOf(const Key& key);
     const Rows* findRows(const Key& key) const;
+
+    // A source merged by SameRowSum's cells by keys of one field, its fields all stored as integers: its
+    // rows are read as those integers.
+    struct SummedSource {
+        const SummedCells* merge = nullptr;
+        std::size_t keyAt = 0, mergeKeyAt = 0, mergeTargetKeyAt = 0;
+        std::vector<int> decimals;  // by position; -1 for an integer field
+    };
+    void beginSummed(const db::Table& source);
+    void placeSummed(const db::Cursor& rows);
+    db::Value storedValue(std::size_t at) const;
+    bool mergeSummed(db::Record& to, const db::Value& key, int op) const;
 
     void merge(const db::Record& row);
     std::size_t add(db::Record row);
@@ -92,6 +110,8 @@ private:
     RowMerge merge_;
     std::optional<std::size_t> nstrAt_, kekvAt_;
     std::vector<UnmatchedRow> unmatched_;
+    std::optional<SummedSource> summed_;
+    std::vector<std::optional<std::int64_t>> stored_;  // the fields of the summed source's current row
 };
 
 }  // namespace pelt::framework::consolidation

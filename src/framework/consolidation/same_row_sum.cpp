@@ -27,13 +27,15 @@ RowMerge SameRowSum::operator()(const db::Layout& target, const db::Layout& sour
         const auto from = source.find(column);
         if (to && from) cells.emplace_back(*to, *from);
     }
-    return [targetKey = key.bind(target), sourceKey = key.bind(source), cells = std::move(cells)](
-               db::Record& to, const db::Record& from, int op) {
-        if (!targetKey.same(to, sourceKey, from)) return false;
-        for (const auto& [t, s] : cells)
-            if (const auto sum = report::mergedCell(to.at(t), from.at(s), op)) to.at(t) = *sum;
-        return true;
-    };
+    return SummedCells{
+        .targetKey = key.bind(target), .sourceKey = key.bind(source), .cells = std::move(cells)};
+}
+
+bool SummedCells::operator()(db::Record& to, const db::Record& from, int op) const {
+    if (!targetKey.same(to, sourceKey, from)) return false;
+    for (const auto& [t, s] : cells)
+        if (const auto sum = report::mergedCell(to.at(t), from.at(s), op)) to.at(t) = *sum;
+    return true;
 }
 
 }  // namespace pelt::framework::consolidation

@@ -39,8 +39,9 @@ void placeFrom(const db::Table& report, const db::Query& rows, const db::Table* 
         PairMoves moves(report, zamKekv, zamK, selection);
         placement.copyRows(report, rows, moves);
     } else {
-        forEachContributedRow(report, rows, zamKekv, zamK, selection,
-                              [&](const db::Record& row) { placement.place(row); });
+        forEachContributedRow(
+            report, rows, zamKekv, zamK, selection, [&](const db::Record& row) { placement.place(row); },
+            [&](db::Cursor& all) { placement.placeAll(all); });
     }
 }
 

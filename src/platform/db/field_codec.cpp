@@ -282,6 +282,23 @@ bool storedAsIs(const Statement& statement, int column, const FieldDecl& field) 
     return false;
 }
 
+std::optional<std::int64_t> decodeInteger(const Statement& statement, int column, const FieldDecl& field) {
+    switch (field.type) {
+        case FieldType::Numeric:
+        case FieldType::Float:
+        case FieldType::Currency:
+        case FieldType::Integer:
+        case FieldType::Logical:
+            break;
+        default:
+            statement.fail(fmt::format("поле «{}» не є числовим", field.name));
+    }
+    sqlite3_value* const stored = statement.columnValue(column);
+    const int kind = sqlite3_value_type(stored);
+    if (kind == SQLITE_NULL) return std::nullopt;
+    return storedInteger(statement, column, stored, kind, field);
+}
+
 Value decodeField(const Statement& statement, int column, const FieldDecl& field) {
     sqlite3_value* const stored = statement.columnValue(column);
     const int kind = sqlite3_value_type(stored);

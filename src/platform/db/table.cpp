@@ -48,7 +48,22 @@ void bindPlain(Statement& st, int index, const Param& param) {
 }  // namespace
 
 Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read)
-    : table_(&table), statement_(std::move(statement)), record_(table.layout()), read_(std::move(read)) {}
+    : table_(&table),
+      statement_(std::move(statement)),
+      record_(table.layout()),
+      read_(std::move(read)),
+      columnOf_(table.layout()->size(), -1) {
+    for (std::size_t c = 0; c < read_.size(); ++c) columnOf_[read_[c]] = static_cast<int>(c) + 2;
+}
+
+bool Cursor::step() { return statement_->step(); }
+
+std::optional<std::int64_t> Cursor::integerAt(std::size_t index) const {
+    const FieldDecl& field = table_->decl().fields[index];
+    const int column = columnOf_.at(index);
+    if (column < 0) statement_->fail(fmt::format("поле «{}» не прочитано", field.name));
+    return decodeInteger(*statement_, column, field);
+}
 
 bool Cursor::next() {
     if (!statement_->step()) return false;

@@ -52,6 +52,11 @@ class Cursor {
 public:
     bool next();
     const Record& record() const { return record_; }
+    // Steps to the next row without decoding it into record(); its fields are read one at a time.
+    bool step();
+    // Field `index` (of an amount, integer or logical type, one the query reads) of the row step()
+    // reached: the integer it stores, an amount's mantissa; nullopt when it is empty.
+    std::optional<std::int64_t> integerAt(std::size_t index) const;
 
 private:
     friend class Table;
@@ -62,6 +67,7 @@ private:
     std::unique_ptr<Statement> statement_;
     Record record_;
     std::vector<std::size_t> read_;
+    std::vector<int> columnOf_;  // by field position; -1 for a field not read
 };
 
 class Table {

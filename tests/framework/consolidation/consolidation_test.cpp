@@ -17,6 +17,7 @@
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/report/cells.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "schema/system_tables.h"
 
@@ -192,6 +193,29 @@ TEST_F(Consolidation, RowsNoReportRowTakesAreListed) {
     EXPECT_EQ(result.unmatched[0].nstr, 9);
     EXPECT_EQ(result.unmatched[0].kekv, 2800);
     EXPECT_NE(result.message().find("A2: рядок 9, КЕКВ 2800"), std::string::npos);
+}
+
+// A subordinate's amount stored as text stops subtracting with that subordinate's name and changes
+// nothing.
+TEST_F(Consolidation, ASubordinatesTextAmountStopsTheSubtraction) {
+    fillA();
+    sumAt("A", 0);
+    const Snapshot added = {
+        {1, {"11.10", "5.00", true}}, {2, {"22.25", "-1.00", true}}, {3, {"303.00", "1.11", true}}};
+    ASSERT_EQ(snapshot("A"), added);
+    {
+        db::Container reports(reportDb("A2"));
+        db::execute(reports.handle(),
+                    fmt::format("UPDATE {} SET s1 = 'abc' WHERE nstr = 3", test::smallReport().name),
+                    {reportDb("A2").string(), {}});
+    }
+    try {
+        sumAt("A", 1);
+        FAIL() << "subtracting went on over a text amount";
+    } catch (const ConsolidationError& e) {
+        EXPECT_NE(std::string(e.what()).find("«A2»"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(snapshot("A"), added);
 }
 
 TEST_F(Consolidation, ReplacementPairsOfTheReportKpkMoveASubordinatesRow) {
