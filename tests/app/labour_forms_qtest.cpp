@@ -120,6 +120,10 @@ private slots:
         child<QPushButton>(window, "cmdOP67")->click();
         QWidget* dialog = child<QWidget>(window, "OPn67");
         QVERIFY(dialog->isVisible());
+        // the default code 6000 and the six digits the box is for are shown whole
+        auto* codes = child<QLineEdit>(dialog, "txtKdnu1020");
+        QCOMPARE(codes->text(), QString("6000"));
+        QVERIFY(codes->width() > codes->fontMetrics().horizontalAdvance(QString("000000")));
         child<QLineEdit>(dialog, "txt2")->setText("2");
         child<QPushButton>(dialog, "cmdStart")->click();
         QVERIFY(!dialog->isVisible());

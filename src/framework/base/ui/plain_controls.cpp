@@ -15,6 +15,12 @@ void vqcommandbutton::press() {
         window()->hide();
 }
 
+void fitToInput(QLineEdit& box, int characters) {
+    const QMargins margins = box.textMargins() + box.contentsMargins();
+    box.setFixedWidth(box.fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) +
+                      margins.left() + margins.right() + 12);
+}
+
 cbsave::cbsave(QWidget* parent) : vqcommandbutton(QStringLiteral("Применить"), parent) {}
 
 bool txtreadonly::event(QEvent* event) {

@@ -43,6 +43,10 @@ protected:
     bool event(QEvent* event) override;
 };
 
+// Gives a text box the width that shows `characters` characters of its input form (the text itself is
+// never cut).
+void fitToInput(QLineEdit& box, int characters);
+
 // The base of the shared toolbars: no caption.
 class vqtoolbar : public QToolBar {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "framework/base/ui/row_grid_model.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
@@ -171,6 +172,23 @@ void applyColumnWidths(QTableView& grid, const RowGridModel& model) {
     const QHeaderView& header = *grid.horizontalHeader();
     for (int c = 0; c < model.columnCount(); ++c)
         grid.setColumnWidth(c, std::max(model.column(c).width, header.sectionSizeHint(c)));
+}
+
+void wrapColumnHeaders(QTableView& grid, const RowGridModel& model) {
+    constexpr int kMargin = 8;
+    grid.setWordWrap(true);
+    QHeaderView& header = *grid.horizontalHeader();
+    header.setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    const QFontMetrics metrics(header.font());
+    int height = header.sizeHint().height();
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const int width = model.column(c).width;
+        grid.setColumnWidth(c, width);
+        const QRect text = metrics.boundingRect(QRect(0, 0, width - kMargin, 0),
+                                                Qt::AlignCenter | Qt::TextWordWrap, model.column(c).caption);
+        height = std::max(height, text.height() + kMargin);
+    }
+    header.setFixedHeight(height);
 }
 
 }  // namespace pelt::framework

@@ -101,4 +101,8 @@ private:
 // that no caption is clipped.
 void applyColumnWidths(QTableView& grid, const RowGridModel& model);
 
+// Gives each column of `grid` its declared width and the header the height that every caption needs
+// wrapped, centred, into its column; cells wrap too.
+void wrapColumnHeaders(QTableView& grid, const RowGridModel& model);
+
 }  // namespace pelt::framework

@@ -1,8 +1,5 @@
 #include "framework/report/ui/column_set_view.h"
 
-#include <QFontMetrics>
-#include <QHeaderView>
-
 #include <algorithm>
 
 #include "framework/base/search_text.h"
@@ -23,22 +20,6 @@ std::vector<GridColumnDecl> columnsOf(const ColumnSetDecl& decl, const ColumnSet
     for (const auto& f : page.fields)
         columns.push_back({.field = f.field, .caption = qt(f.caption), .width = f.width});
     return columns;
-}
-
-// The declared widths, and a header tall enough for every caption wrapped into its column.
-void wrapHeader(QTableView& grid, const RowGridModel& model) {
-    constexpr int kMargin = 8;
-    QHeaderView& header = *grid.horizontalHeader();
-    const QFontMetrics metrics(header.font());
-    int height = header.sizeHint().height();
-    for (int c = 0; c < model.columnCount(); ++c) {
-        const int width = model.column(c).width;
-        grid.setColumnWidth(c, width);
-        const QRect text = metrics.boundingRect(QRect(0, 0, width - kMargin, 0),
-                                                Qt::AlignCenter | Qt::TextWordWrap, model.column(c).caption);
-        height = std::max(height, text.height() + kMargin);
-    }
-    header.setFixedHeight(height);
 }
 
 // The fields a page's search reads.
@@ -78,9 +59,7 @@ ColumnSetView::ColumnSetView(ColumnSetPages& pages, QWidget* parent)
             new RowGridModel(pages.snapshotDecl(p), columnsOf(pages.decl(), page), source, write, this);
         auto* grid = new FrozenTableView(this);
         grid->setModel(model);
-        grid->setWordWrap(true);
-        grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-        wrapHeader(*grid, *model);
+        wrapColumnHeaders(*grid, *model);
         grid->setFrozenColumns(frozen);
         connect(model, &RowGridModel::editRefused, this, &ColumnSetView::editRefused);
         addTab(grid, qt(page.caption));

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
 #include <QTableView>
@@ -62,10 +63,10 @@ std::vector<GridColumnDecl> quarterlyColumns() {
             {"summe", QStringLiteral("За період з початку року, тис. грн."), 90, false},
             {"sr_kol", QStringLiteral("Середньо- облікова чисельність, осіб"), 90, false},
             {"fot", QStringLiteral("Фонд оплати праці, тис. грн."), 90, false},
-            {"chas", QStringLiteral("Відпрацьовано людино-годин"), 90, false},
-            {"kol", QStringLiteral("Фактично, осіб"), 70, false},
+            {"chas", QStringLiteral("Відпрацьовано людино-годин"), 110, false},
+            {"kol", QStringLiteral("Фактично, осіб"), 80, false},
             {"sumall", QStringLiteral("З них жінки"), 70, false},
-            {"razdel", QStringLiteral("Розділ"), 46, false}};
+            {"razdel", QStringLiteral("Розділ"), 56, false}};
 }
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
@@ -106,8 +107,9 @@ public:
         auto* grid = new QGridLayout(this);
         const char* labels[] = {"Округлять численость", "Округлять суммы - до", "Сверхчасы",
                                 "Ист. Фин. (0 - все)", "Группа отделов (0 - все)"};
+        const int widths[] = {2, 2, 2, 2, 3};
         for (int i = 0; i < 5; ++i)
-            boxes_.push_back(addBox(grid, i, labels[i], "txt" + std::to_string(i + 1)));
+            boxes_.push_back(addBox(grid, i, labels[i], "txt" + std::to_string(i + 1), widths[i]));
         const char* rowLabels[] = {"Код Н/У больше 1020, 1070",
                                    "Код Н/У меньше 1030",
                                    "Обозн. доход. равно",
@@ -116,9 +118,11 @@ public:
                                    "1070 Вид работника (0-осн., 1-совм., 2-с/хоз., 8-внут.сов., 9-разовые)"};
         const char* rowNames[] = {"txtKdnu1020",     "txtKdnu1030",     "txtOznaka1020",
                                   "txtStrOtru21020", "txtStrOtru21030", "txtVidr1070"};
+        const int rowWidths[] = {6, 6, 3, 4, 4, 10};
         grid->addWidget(new QLabel(QStringLiteral("Настройка по строкам"), this), 5, 0);
-        for (int i = 0; i < 6; ++i) boxes_.push_back(addBox(grid, 6 + i, rowLabels[i], rowNames[i]));
-        nn_ = addBox(grid, 12, "Номер структурного подразделения", "txtNn");
+        for (int i = 0; i < 6; ++i)
+            boxes_.push_back(addBox(grid, 6 + i, rowLabels[i], rowNames[i], rowWidths[i]));
+        nn_ = addBox(grid, 12, "Номер структурного подразделения", "txtNn", 3);
         const char* checks[] = {"Передавать милицию", "Передавать часы замещения",
                                 "Передавать часы дежурства", "Передавать сверхурочные часы"};
         const char* checkNames[] = {"chkMVD", "chkZam", "chkDej", "chkSverx"};
@@ -141,6 +145,7 @@ public:
              {"summe2", QStringLiteral("Штатних працiвникiв"), 90}},
             [this] { return held_->koef->fetch(groupRows()); }, months_);
         months_->setModel(monthModel_);
+        framework::applyColumnWidths(*months_, *monthModel_);
         grid->addWidget(months_, 1, 2, 12, 1);
         auto* earlier = new framework::vqcommandbutton(QStringLiteral(">>"), this);
         earlier->setObjectName(QStringLiteral("Vqcommandbutton1"));
@@ -166,11 +171,13 @@ public:
     }
 
 private:
-    framework::vqtextbox* addBox(QGridLayout* grid, int row, const char* label, const std::string& name) {
+    framework::vqtextbox* addBox(QGridLayout* grid, int row, const char* label, const std::string& name,
+                                 int width) {
         grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, 0);
         auto* box = new framework::vqtextbox(this);
         box->setObjectName(QString::fromStdString(name));
-        grid->addWidget(box, row, 1);
+        framework::fitToInput(*box, width);
+        grid->addWidget(box, row, 1, Qt::AlignLeft);
         return box;
     }
     int group() const { return static_cast<int>(framework::imports::leadingNumber(textOf(boxes_[4]))); }
@@ -250,34 +257,35 @@ public:
         struct Box {
             const char* name;
             const char* label;
+            int width;  // characters of its input form
         };
         static const Box kBoxes[] = {
-            {"txt1", "Укажите категорию, 0-все"},
-            {"txt2", "Источник финансирования"},
-            {"txt3", "Укажите номер графика для декретчиков"},
-            {"txt4", "Укажите месяц начала отчета"},
-            {"txt5", "за (месяца)"},
-            {"txt6", "Укажите группу отделов, 0-все"},
-            {"txt7", "Суммы в разделах III и IV выводить в тыс.грн.-1, в грн.-0"},
-            {"txt8", "Количество знаков после запятой"},
-            {"txt9", "числ.в эквиваленте добавить СВЕРХЧАСЫ-1"},
-            {"txtKodBoln", "Коды Н/У, соотв. больн."},
-            {"txtKod51", "Укажите код больничных на первые 5 дней"},
-            {"txtKod52", "Укажите код больничных на следующие дни"},
-            {"txtKodOtp", "Коды Н/У, соотв. отпуск."},
+            {"txt1", "Укажите категорию, 0-все", 2},
+            {"txt2", "Источник финансирования", 2},
+            {"txt3", "Укажите номер графика для декретчиков", 2},
+            {"txt4", "Укажите месяц начала отчета", 10},
+            {"txt5", "за (месяца)", 2},
+            {"txt6", "Укажите группу отделов, 0-все", 3},
+            {"txt7", "Суммы в разделах III и IV выводить в тыс.грн.-1, в грн.-0", 1},
+            {"txt8", "Количество знаков после запятой", 1},
+            {"txt9", "числ.в эквиваленте добавить СВЕРХЧАСЫ-1", 2},
+            {"txtKodBoln", "Коды Н/У, соотв. больн.", 59},
+            {"txtKod51", "Укажите код больничных на первые 5 дней", 4},
+            {"txtKod52", "Укажите код больничных на следующие дни", 4},
+            {"txtKodOtp", "Коды Н/У, соотв. отпуск.", 59},
+            {"txtNn", "Номер структурного подразделения", 3},
         };
         int row = 0;
         for (const Box& b : kBoxes) {
             grid->addWidget(new QLabel(QString::fromUtf8(b.label), this), row, 0);
             auto* box = new framework::vqtextbox(this);
             box->setObjectName(QString::fromUtf8(b.name));
-            grid->addWidget(box, row++, 1);
+            framework::fitToInput(*box, b.width);
+            grid->addWidget(box, row++, 1, Qt::AlignLeft);
             boxes_.push_back(box);
         }
-        grid->addWidget(new QLabel(QStringLiteral("Номер структурного подразделения"), this), row, 0);
-        nn_ = new framework::vqtextbox(this);
-        nn_->setObjectName(QStringLiteral("txtNn"));
-        grid->addWidget(nn_, row++, 1);
+        nn_ = boxes_.back();
+        boxes_.pop_back();
         mvd_ = new framework::vqcheckbox(this);
         mvd_->setObjectName(QStringLiteral("chkMVD"));
         mvd_->setText(QStringLiteral("Передавать милицию"));
@@ -292,6 +300,7 @@ public:
             *pred_, {{"num", QStringLiteral("Номер"), 60}, {"summe", QStringLiteral("Сумма"), 90}},
             [this] { return pred_->fetch(); }, bounds);
         bounds->setModel(model);
+        framework::applyColumnWidths(*bounds, *model);
         grid->addWidget(bounds, 1, 2, row - 1, 1);
         auto* start = new framework::vqcommandbutton(QStringLiteral("Взять из \"Ворлен\""), this);
         start->setObjectName(QStringLiteral("Vqcommandbutton1"));
@@ -433,6 +442,10 @@ private:
         model_ = new TrudModel(*held_, std::move(columns), this);
         grdSpr()->setModel(model_);
         delete old;
+        QFont font = grdSpr()->horizontalHeader()->font();
+        font.setBold(model_->columnCount() == static_cast<int>(quarterlyColumns().size()));
+        grdSpr()->horizontalHeader()->setFont(font);
+        framework::wrapColumnHeaders(*grdSpr(), *model_);
         grdSpr()->setFocus();
     }
 
