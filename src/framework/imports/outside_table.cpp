@@ -10,6 +10,7 @@
 #include "framework/report/cells.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/reader.h"
+#include "platform/dbf/written_number.h"
 #include "platform/text/trim.h"
 
 namespace pelt::framework::imports {
@@ -147,6 +148,16 @@ bool isNumeric(const dbf::Field& field) {
     return field.type == dbf::FieldType::Numeric || field.type == dbf::FieldType::Float;
 }
 
+// The number of a numeric field: the layout numbers are written in read straight from the bytes (as the
+// reader reads it first), anything else, and its errors, left to the reader.
+std::optional<db::Decimal> numberOf(const dbf::Record& record, std::size_t field, const dbf::Field& f) {
+    const std::string_view bytes = record.bytes(field);
+    if (std::int64_t m = 0;
+        dbf::writtenNumber(bytes.data(), bytes.size(), f.decimals, dbf::kRecordPadding, m))
+        return db::Decimal::fromMantissa(m, f.decimals);
+    return record.number(field);
+}
+
 // What report::wholeOf gives of the number: its whole part.
 std::int64_t wholePart(const db::Decimal& d) {
     std::int64_t m = d.mantissa();
@@ -157,8 +168,9 @@ std::int64_t wholePart(const db::Decimal& d) {
 }  // namespace
 
 std::int64_t DbfColumns::whole(const dbf::Record& record, std::size_t field) const {
-    if (!isNumeric(fields_.at(field))) return wholeOf(value(record, field));
-    const auto n = record.number(field);
+    const dbf::Field& f = fields_.at(field);
+    if (!isNumeric(f)) return wholeOf(value(record, field));
+    const auto n = numberOf(record, field, f);
     return n ? wholePart(*n) : 0;
 }
 
@@ -167,8 +179,9 @@ db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
 }
 
 db::Decimal DbfColumns::amount(const dbf::Record& record, std::size_t field) const {
-    if (!isNumeric(fields_.at(field))) return amountOf(value(record, field));
-    return record.number(field).value_or(db::Decimal{});
+    const dbf::Field& f = fields_.at(field);
+    if (!isNumeric(f)) return amountOf(value(record, field));
+    return numberOf(record, field, f).value_or(db::Decimal{});
 }
 
 std::string DbfColumns::text(const dbf::Row& row, std::size_t field) const {
@@ -188,8 +201,27 @@ std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row,
     return dateOf(row.values[field]);
 }
 
+namespace {
+
+// A date field's eight digits of a real day, read as the reader reads them first; none for anything else.
+std::optional<std::chrono::year_month_day> writtenDate(std::string_view bytes) {
+    int v[8];
+    if (bytes.size() != 8) return std::nullopt;
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (bytes[i] < '0' || bytes[i] > '9') return std::nullopt;
+        v[i] = bytes[i] - '0';
+    }
+    const std::chrono::year_month_day ymd = std::chrono::year(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3]) /
+                                            (v[4] * 10 + v[5]) / (v[6] * 10 + v[7]);
+    return ymd.ok() ? std::optional(ymd) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Record& record,
                                                             std::size_t field) const {
+    if (fields_.at(field).type == dbf::FieldType::Date)
+        if (const auto ymd = writtenDate(record.bytes(field))) return ymd;
     return dateOf(value(record, field));
 }
 
@@ -232,6 +264,8 @@ bool OutsideRows::next(dbf::Row& row) {
 }
 
 bool OutsideRows::next(dbf::Record& record) { return reader_->next(record); }
+
+std::size_t OutsideRows::stored() const { return reader_->recordCount(); }
 
 DbfColumns OutsideRows::rest() { return DbfColumns(dbf::Records(std::move(reader_)), true, fields_); }
 

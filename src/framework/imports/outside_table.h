@@ -103,6 +103,8 @@ public:
     bool next(dbf::Row& row);
     // The same without decoding its fields, which the readings of header() decode when asked.
     bool next(dbf::Record& record);
+    // How many records the table holds.
+    std::size_t stored() const;
     // The records not read yet, as a table read whole.
     DbfColumns rest();
 

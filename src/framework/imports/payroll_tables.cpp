@@ -114,6 +114,7 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const Payrol
             if (reads[i].onDemand && reads[i].eachRecord) {
                 OutsideRows rows(file);
                 for (const dbf::Field& f : table.fields) rows.header().at(f.name);
+                if (reads[i].beforeRecords) reads[i].beforeRecords(rows.stored());
                 for (dbf::Record record; rows.next(record);) reads[i].eachRecord(rows.header(), record);
                 tables.tables_.emplace(std::string(reads[i].alias),
                                        DbfColumns(file, rows.header().fields(), rows.header().codePage()));

@@ -43,6 +43,8 @@ struct PayrollRead {
     bool onDemand = false;
     // With `onDemand`, in place of `each`: the records handed over as stored, one at a time.
     std::function<void(const DbfColumns& table, const dbf::Record& record)> eachRecord = {};
+    // With `eachRecord`: the number of records the table holds, told before the first is handed over.
+    std::function<void(std::size_t records)> beforeRecords = {};
 };
 
 // The tables of one import, read whole and checked for their fields, by alias.

@@ -10,11 +10,6 @@ __extension__ typedef __int128 Wide;  // GCC extension; -Wpedantic accepts it ma
 
 constexpr std::int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
-void checkScale(int scale) {
-    if (scale < 0 || scale > Decimal::kMaxScale)
-        throw DecimalError(fmt::format("Недопустима кількість десяткових знаків: {}", scale));
-}
-
 std::int64_t narrow(Wide v) {
     if (v > INT64_MAX || v < INT64_MIN) throw DecimalError("Переповнення суми");
     return static_cast<std::int64_t>(v);
@@ -26,24 +21,33 @@ Wide pow10Wide(int n) {
     return r;
 }
 
+// n / d rounded half away from zero, in 64 bits when both fit (the same quotient, without a 128-bit divide).
+Wide roundedQuotient(Wide n, Wide d) {
+    if (n > INT64_MIN && n <= INT64_MAX && d > INT64_MIN && d <= INT64_MAX) {
+        const auto n64 = static_cast<std::int64_t>(n), d64 = static_cast<std::int64_t>(d);
+        std::int64_t q = n64 / d64;
+        const std::int64_t r = n64 % d64, absR = r < 0 ? -r : r, absD = d64 < 0 ? -d64 : d64;
+        if (absR >= absD - absR) q += ((n64 < 0) != (d64 < 0)) ? -1 : 1;
+        return q;
+    }
+    Wide q = n / d;
+    const Wide r = n % d;
+    const Wide absR = r < 0 ? -r : r;
+    const Wide absD = d < 0 ? -d : d;
+    if (2 * absR >= absD) q += ((n < 0) != (d < 0)) ? -1 : 1;
+    return q;
+}
+
 // v / 10^drop, rounded half away from zero.
 Wide dropDigits(Wide v, int drop) {
     if (drop <= 0) return v * pow10Wide(-drop);
-    const Wide d = pow10Wide(drop);
-    Wide q = v / d;
-    const Wide r = v % d;
-    if (2 * (r < 0 ? -r : r) >= d) q += v < 0 ? -1 : 1;
-    return q;
+    return roundedQuotient(v, pow10Wide(drop));
 }
 
 }  // namespace
 
-Decimal Decimal::fromMantissa(std::int64_t mantissa, int scale) {
-    checkScale(scale);
-    Decimal d;
-    d.mantissa_ = mantissa;
-    d.scale_ = scale;
-    return d;
+void Decimal::badScale(int scale) {
+    throw DecimalError(fmt::format("Недопустима кількість десяткових знаків: {}", scale));
 }
 
 Decimal Decimal::fromDouble(double value, int scale) {
@@ -131,16 +135,14 @@ double Decimal::toDouble() const {
 
 Decimal Decimal::operator-() const { return fromMantissa(narrow(-static_cast<Wide>(mantissa_)), scale_); }
 
-Decimal operator+(const Decimal& a, const Decimal& b) {
+Decimal Decimal::wideSum(const Decimal& a, const Decimal& b) {
     const int s = std::max(a.scale_, b.scale_);
     const Wide sum = static_cast<Wide>(a.mantissa_) * kPow10[s - a.scale_] +
                      static_cast<Wide>(b.mantissa_) * kPow10[s - b.scale_];
     return Decimal::fromMantissa(narrow(sum), s);
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
-
-Decimal operator*(const Decimal& a, const Decimal& b) {
+Decimal Decimal::wideProduct(const Decimal& a, const Decimal& b) {
     const Wide p = static_cast<Wide>(a.mantissa_) * b.mantissa_;
     const int s = a.scale_ + b.scale_;
     if (s <= Decimal::kMaxScale) return Decimal::fromMantissa(narrow(p), s);
@@ -159,15 +161,10 @@ Decimal Decimal::divide(const Decimal& a, const Decimal& b, int scale) {
     } else {
         den *= pow10Wide(-shift);
     }
-    Wide q = num / den;
-    const Wide r = num % den;
-    const Wide absR = r < 0 ? -r : r;
-    const Wide absD = den < 0 ? -den : den;
-    if (2 * absR >= absD) q += ((num < 0) != (den < 0)) ? -1 : 1;
-    return fromMantissa(narrow(q), scale);
+    return fromMantissa(narrow(roundedQuotient(num, den)), scale);
 }
 
-std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+std::strong_ordering Decimal::wideOrder(const Decimal& a, const Decimal& b) {
     const int s = std::max(a.scale_, b.scale_);
     const Wide x = static_cast<Wide>(a.mantissa_) * kPow10[s - a.scale_];
     const Wide y = static_cast<Wide>(b.mantissa_) * kPow10[s - b.scale_];

@@ -21,7 +21,13 @@ public:
 
     constexpr Decimal() = default;
     constexpr Decimal(std::int64_t integer) : mantissa_(integer) {}  // NOLINT(google-explicit-constructor)
-    static Decimal fromMantissa(std::int64_t mantissa, int scale);
+    static Decimal fromMantissa(std::int64_t mantissa, int scale) {
+        checkScale(scale);
+        Decimal d;
+        d.mantissa_ = mantissa;
+        d.scale_ = scale;
+        return d;
+    }
     // Nearest amount of the given scale to a double (for values read from floating fields only).
     static Decimal fromDouble(double value, int scale);
 
@@ -46,19 +52,51 @@ public:
     bool isCross() const { return scale_ == 0 ? mantissa_ == -1 : *this == Decimal(-1); }
 
     Decimal operator-() const;
-    friend Decimal operator+(const Decimal& a, const Decimal& b);
-    friend Decimal operator-(const Decimal& a, const Decimal& b);
+    // Amounts of one scale are added, subtracted, multiplied and compared here; the rest, and any result
+    // that leaves 64 bits, in the 128-bit forms below.
+    friend Decimal operator+(const Decimal& a, const Decimal& b) {
+        Decimal d;
+        if (a.scale_ != b.scale_ || __builtin_add_overflow(a.mantissa_, b.mantissa_, &d.mantissa_))
+            return wideSum(a, b);
+        d.scale_ = a.scale_;
+        return d;
+    }
+    friend Decimal operator-(const Decimal& a, const Decimal& b) {
+        Decimal d;
+        if (a.scale_ != b.scale_ || b.mantissa_ == INT64_MIN ||
+            __builtin_sub_overflow(a.mantissa_, b.mantissa_, &d.mantissa_))
+            return wideSum(a, -b);
+        d.scale_ = a.scale_;
+        return d;
+    }
     // Product keeps the sum of both scales, rounded down to six decimals when it exceeds them.
-    friend Decimal operator*(const Decimal& a, const Decimal& b);
+    friend Decimal operator*(const Decimal& a, const Decimal& b) {
+        Decimal d;
+        d.scale_ = a.scale_ + b.scale_;
+        if (d.scale_ > kMaxScale || __builtin_mul_overflow(a.mantissa_, b.mantissa_, &d.mantissa_))
+            return wideProduct(a, b);
+        return d;
+    }
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
     Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
     // Quotient rounded to `scale` decimals; division by zero throws.
     static Decimal divide(const Decimal& a, const Decimal& b, int scale);
 
     friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
-    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+        if (a.scale_ == b.scale_) return a.mantissa_ <=> b.mantissa_;
+        return wideOrder(a, b);
+    }
 
 private:
+    static void checkScale(int scale) {
+        if (scale < 0 || scale > kMaxScale) badScale(scale);
+    }
+    [[noreturn]] static void badScale(int scale);
+    static Decimal wideSum(const Decimal& a, const Decimal& b);
+    static Decimal wideProduct(const Decimal& a, const Decimal& b);
+    static std::strong_ordering wideOrder(const Decimal& a, const Decimal& b);
+
     std::int64_t mantissa_ = 0;
     int scale_ = 0;
 };

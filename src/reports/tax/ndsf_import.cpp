@@ -49,14 +49,12 @@ std::vector<framework::imports::PayrollRead> incomeTaxReads(IncomeTaxAccruals& a
             out.push_back({.alias = alias, .fields = f->second, .onDemand = true});
     }
     for (auto& read : out) {
-        if (read.alias == "nak")
-            read.eachRecord = [&accruals](const DbfColumns& t, const dbf::Record& r) {
-                accruals.current.add(t, r);
-            };
-        if (read.alias == "bacnak")
-            read.eachRecord = [&accruals](const DbfColumns& t, const dbf::Record& r) {
-                accruals.dismissed.add(t, r);
-            };
+        AccrualRows* into = read.alias == "nak"      ? &accruals.current
+                            : read.alias == "bacnak" ? &accruals.dismissed
+                                                     : nullptr;
+        if (!into) continue;
+        read.eachRecord = [into](const DbfColumns& t, const dbf::Record& r) { into->add(t, r); };
+        read.beforeRecords = [into](std::size_t records) { into->rows.reserve(records); };
     }
     return out;
 }
@@ -84,21 +82,50 @@ bool agrees(std::string_view a, std::string_view b) {
     return n > 0 && a.substr(0, n) == b.substr(0, n);
 }
 
-// Rows 05 and 06: the postings of the month to the accounts of the sick-leave codes.
-db::Decimal sickLeavePostings(const PayrollTables& tables, const std::vector<std::string>& accounts,
-                              const std::optional<std::chrono::year_month_day>& month) {
+// A character field's text without the blanks around it; plain ASCII bytes read as stored, which every
+// code page reads alike.
+std::string trimmedText(const DbfColumns& t, const dbf::Record& r, std::size_t field) {
+    if (t.fields()[field].type == dbf::FieldType::Character) {
+        const std::string_view stored = t.storedText(r, field);
+        if (std::all_of(stored.begin(), stored.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return std::string(stored);
+    }
+    return trim(t.text(r, field));
+}
+
+struct PostingSums {
+    db::Decimal salary;  // row 02: M1's postings from account 661 to 301, 664, 321 or 311
+    db::Decimal sickFirst,
+        sickNext;  // rows 05 and 06: to the sick-leave codes' accounts in M1 and the next month
+};
+
+// Rows 02, 05 and 06 in one walk over the postings; 05 and 06 only when `sick`.
+PostingSums postingSums(const PayrollTables& tables, const std::vector<std::string>& accounts, bool sick,
+                        const std::optional<std::chrono::year_month_day>& first,
+                        const std::optional<std::chrono::year_month_day>& next) {
     const DbfColumns& balans = tables["balans"];
-    const std::size_t datareg = balans.at("datareg"), bskre = balans.at("bskre"), sskre = balans.at("sskre"),
-                      summe = balans.at("summe");
-    db::Decimal sum;
+    const std::size_t data = balans.at("data"), datareg = balans.at("datareg"), bsdeb = balans.at("bsdeb"),
+                      bskre = balans.at("bskre"), sskre = balans.at("sskre"), summe = balans.at("summe");
+    PostingSums sums;
     for (const dbf::Record r : balans.records()) {
-        if (r.deleted() || !sameDay(balans, r, datareg, month)) continue;
-        const std::string credit = trim(balans.text(r, bskre)) + trim(balans.text(r, sskre));
+        if (r.deleted()) continue;
+        if (sameDay(balans, r, data, first) && textIs(balans, r, bsdeb, "661") &&
+            (textIs(balans, r, bskre, "301") || textIs(balans, r, bskre, "664") ||
+             textIs(balans, r, bskre, "321") || textIs(balans, r, bskre, "311")))
+            sums.salary += balans.amount(r, summe);
+        if (!sick || !(first || next)) continue;
+        const auto reg = balans.date(r, datareg);
+        db::Decimal* sum = reg && reg == first  ? &sums.sickFirst
+                           : reg && reg == next ? &sums.sickNext
+                                                : nullptr;
+        if (!sum) continue;
+        const std::string credit = trimmedText(balans, r, bskre) + trimmedText(balans, r, sskre);
         if (std::any_of(accounts.begin(), accounts.end(),
                         [&](const std::string& a) { return agrees(credit, a); }))
-            sum += balans.amount(r, summe);
+            *sum += balans.amount(r, summe);
     }
-    return sum;
+    return sums;
 }
 
 std::vector<std::string> sickLeaveAccounts(const PayrollTables& tables, const CodeSet& sick) {
@@ -125,22 +152,6 @@ db::Decimal balancesDue(const PayrollTables& tables, const IncomeTaxLookups& loo
                                          : textIs(ostatok, r, bs, "661") && (textIs(ostatok, r, kind, "Z") ||
                                                                              textIs(ostatok, r, kind, "z"));
         if (taken) sum += ostatok.amount(r, summekre);
-    }
-    return sum;
-}
-
-// Row 02: the postings of M1 from account 661 to 301, 664, 321 or 311.
-db::Decimal salaryPostings(const PayrollTables& tables,
-                           const std::optional<std::chrono::year_month_day>& m1) {
-    const DbfColumns& balans = tables["balans"];
-    const std::size_t data = balans.at("data"), bsdeb = balans.at("bsdeb"), bskre = balans.at("bskre"),
-                      summe = balans.at("summe");
-    db::Decimal sum;
-    for (const dbf::Record r : balans.records()) {
-        if (r.deleted() || !sameDay(balans, r, data, m1) || !textIs(balans, r, bsdeb, "661")) continue;
-        if (textIs(balans, r, bskre, "301") || textIs(balans, r, bskre, "664") ||
-            textIs(balans, r, bskre, "321") || textIs(balans, r, bskre, "311"))
-            sum += balans.amount(r, summe);
     }
     return sum;
 }
@@ -293,16 +304,17 @@ IncomeTaxFigures computeIncomeTax(const PayrollTables& tables, const IncomeTaxAc
     registerRows(tables, input, m1.isEmpty() ? 1 : (m1.month + 2) / 3, f);
 
     const auto first = ymdOf(m1), next = ymdOf(monthAfter(m1));
-    const std::vector<std::string> accounts = sickLeaveAccounts(tables, lookups.sickCodes);
     const bool paid = input.sickLeavePaid;
+    const PostingSums postings =
+        postingSums(tables, sickLeaveAccounts(tables, lookups.sickCodes), paid, first, next);
     f.rows = {
         {"01", f.accrued.income + f.registerIncome},
         {"03", f.paid.tax + f.registerPaid},
         {"04", f.accrued.tax + f.registerAccrued},
-        {"05", paid ? sickLeavePostings(tables, accounts, first) : db::Decimal()},
-        {"06", paid ? sickLeavePostings(tables, accounts, next) : db::Decimal()},
+        {"05", postings.sickFirst},
+        {"06", postings.sickNext},
         {"14", balancesDue(tables, lookups, paid, next)},
-        {"02", salaryPostings(tables, first)},
+        {"02", postings.salary},
         {"08", input.group == input.headGroup ? allowanceAccruals(accruals, lookups, first) : db::Decimal()}};
     if (input.group != 0) f.h15 = groupAddress(tables, input.group);
     return f;

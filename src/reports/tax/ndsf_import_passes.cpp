@@ -43,14 +43,31 @@ struct Selection {
     IncomeTaxPass pass;
     const IncomeTaxImportSettings& settings;
     bool dismissed;
-    std::array<std::optional<std::chrono::year_month_day>, 6> months;
     std::optional<std::chrono::year_month_day> from, to;
+    // The paid pass: each month typed, with its share, when one of its boxes holds a share above 0.
+    std::vector<std::pair<std::chrono::year_month_day, db::Decimal>> paidMonths;
 
     Selection(IncomeTaxPass p, const IncomeTaxImportSettings& s, bool d)
         : pass(p), settings(s), dismissed(d) {
+        std::array<std::optional<std::chrono::year_month_day>, 6> months;
         for (std::size_t i = 0; i < 6; ++i) months[i] = ymdOf(s.months[i]);
         from = months[0];
         if (from) to = std::chrono::sys_days(*ymdOf(monthAfter(s.months[0]))) - std::chrono::days(1);
+        for (const auto& month : months) {
+            if (!month || std::any_of(paidMonths.begin(), paidMonths.end(),
+                                      [&](const auto& m) { return m.first == *month; }))
+                continue;
+            bool selected = false;
+            for (std::size_t i = 0; i < 6; ++i)
+                selected = selected || (months[i] == month && !s.percents[i].isZero());
+            if (!selected) continue;
+            // M3 to M6 before M1 and M2 when one month is typed twice.
+            for (std::size_t i : {2, 3, 4, 5, 0, 1})
+                if (months[i] == month) {
+                    paidMonths.emplace_back(*month, s.percents[i]);
+                    break;
+                }
+        }
     }
 
     // The share of smp the row counts with, or none when the pass leaves it out.
@@ -60,12 +77,8 @@ struct Selection {
             if (!from || *datvz < *from || *datvz > *to) return std::nullopt;
             return db::Decimal(100);
         }
-        bool selected = false;
-        for (std::size_t i = 0; i < 6; ++i)
-            selected = selected || (months[i] == datvz && !settings.percents[i].isZero());
-        if (!selected) return std::nullopt;
-        for (std::size_t i : {2, 3, 4, 5, 0, 1})
-            if (months[i] == datvz) return settings.percents[i];
+        for (const auto& [month, share] : paidMonths)
+            if (month == *datvz) return share;
         return std::nullopt;
     }
 };
@@ -179,6 +192,7 @@ EmployeeTaxes employeeRun(IncomeTaxPass pass, const IncomeTaxLookups& lookups,
         db::Decimal taxable, other, covered;
     };
     std::vector<Sums> sums;
+    sums.reserve(8);
     const auto of = [&](std::int64_t kind) -> Sums& {
         auto at = std::lower_bound(sums.begin(), sums.end(), kind,
                                    [](const Sums& s, std::int64_t k) { return s.kind < k; });
@@ -210,6 +224,7 @@ EmployeeTaxes employeeRun(IncomeTaxPass pass, const IncomeTaxLookups& lookups,
 
     const bool accrued = pass == IncomeTaxPass::Accrued;
     EmployeeTaxes run{.main = main, .kinds = {}};
+    run.kinds.reserve(sums.size());
     db::Decimal others;  // V
     const Sums* mainSums = nullptr;
     for (const Sums& k : sums) {

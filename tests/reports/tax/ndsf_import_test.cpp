@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "framework/imports/payroll_files.h"
 #include "platform/dbf/writer.h"
+#include "platform/text/case_fold.h"
 #include "platform/text/ini_file.h"
 #include "reports/tax/ndsf_import.h"
 #include "reports/tax/ndsf_import_passes.h"
@@ -352,6 +354,33 @@ TEST_F(IncomeTaxImport, AGroupTakesItsDepartmentsItemByItem) {
     ASSERT_TRUE(run(recno, 3).done());
     EXPECT_EQ(sums(recno).at("08"), amt("40"));
     EXPECT_EQ(head(recno, "h26"), "0");
+}
+
+TEST_F(IncomeTaxImport, ASickLeaveSubAccountWithALetterAgreesAcrossCodePages) {
+    writeMonth();
+    // Code 800's account 651 "0Б" kept in 1251; the postings, in 866, credit 651 "0Б" with 30 on 1 March.
+    const auto& fields = framework::imports::payrollTable("snu").fields;
+    dbf::Writer snu(framework::imports::payrollFile(vorlen, "snu"), fields,
+                    dbf::WriteOptions(text::CodePage::Cp1251));
+    for (const PayrollRow& row :
+         {code(6001, "101"), code(700, ""), code(681, ""), code(800, "", "651", "0Б")}) {
+        std::vector<dbf::Value> record(fields.size());
+        for (const auto& [name, value] : row)
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                if (text::equalsIgnoreCase(fields[i].name, name)) record[i] = value;
+        snu.append(record);
+    }
+    snu.finish();
+    write(
+        "balans",
+        {{{{"datareg", day(2011, 3, 1)}, {"bskre", str("651")}, {"sskre", str("01")}, {"summe", num("200")}}},
+         {{{"datareg", day(2011, 3, 1)}, {"bskre", str("651")}, {"sskre", str("0Б")}, {"summe", num("30")}}},
+         {{{"datareg", day(2011, 4, 1)}, {"bskre", str("651")}, {"summe", num("50")}}}});
+    const auto recno = declaration(0);
+    ASSERT_TRUE(run(recno).done());
+    const auto s = sums(recno);
+    EXPECT_EQ(s.at("05"), amt("30"));  // "65101" does not agree with "6510Б"
+    EXPECT_EQ(s.at("06"), amt("50"));  // "651" agrees as far as it reaches
 }
 
 TEST_F(IncomeTaxImport, AMissingLockedOrDamagedTableChangesNothingAndNamesIt) {
