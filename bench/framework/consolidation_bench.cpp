@@ -97,7 +97,8 @@ void restartPeakMemory() {
 class Sqlite {
 public:
     Sqlite(const std::filesystem::path& file, bool readOnly) {
-        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        // One thread uses the connection: no mutex around each call.
+        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) fail();
     }
     ~Sqlite() { sqlite3_close_v2(db_); }

@@ -189,7 +189,7 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
         if (op == 0) {
             RowPlacement placement(report, {}, carry, hook, op);
             placement.appendAs(true, lastNumber(own, carry));
-            const db::TableDecl read = sourceDecl(open, carry);
+            const SourceRead read = sourceRead(open, carry);
             for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
                 placeOrg(*it, open, read, placement);
         }
@@ -198,7 +198,7 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
         std::vector<db::Record> own = report.fetch(query);
         const std::vector<db::Record> before = own;
         RowPlacement placement(report, std::move(own), carry, hook, op, open.keys);
-        const db::TableDecl read = sourceDecl(open, carry);
+        const SourceRead read = sourceRead(open, carry);
         for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
             placeOrg(*it, open, read, placement);
         writeMerged(report, placement.rows(), before);
@@ -220,7 +220,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
     const db::TableDecl& decl = open.report.decl();
     const report::CarryUp carry = carryUpOf(open.m, open.carryUp);
     const report::ReportCondition& condition = open.selection.condition;
-    const db::TableDecl read = sourceDecl(open, carry);
+    const SourceRead read = sourceRead(open, carry);
     const AncestorReport made{
         .m = open.m, .carry = carry, .identity = open.identity, .condition = condition, .books = open.books};
     std::unique_ptr<db::Container> container;

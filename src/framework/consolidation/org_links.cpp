@@ -21,7 +21,7 @@ OrgTree currentOrgTree(db::Container& system) {
 
 OrgDirectory::OrgDirectory(const OrgTree& tree) : tree_(tree), hierarchy_(shell::readHierarchy(tree.system)) {
     const db::Table orgTable = shell::orgTable(tree.system);
-    db::Cursor orgs = orgTable.select();
+    db::Cursor orgs = orgTable.select({.fields = {"pkey", "napos"}});
     while (orgs.next())
         names_.emplace(orgs.record()["pkey"].text(), text::trimBlanks(orgs.record()["napos"].text()));
     const db::Table settingsTable = shell::settingsTable(tree.system);

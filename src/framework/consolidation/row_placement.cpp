@@ -1,5 +1,7 @@
 #include "framework/consolidation/row_placement.h"
 
+#include <algorithm>
+
 #include "framework/consolidation/ancestor_rows.h"
 #include "framework/report/cell_merge.h"
 #include "framework/report/cells.h"
@@ -84,6 +86,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
         sourceKey_ = key_.bind(layout);
     merge_ = hook_(*table_.layout(), layout);
     beginSummed(source);
+    if (!summed_) writeHeld();
 }
 
 void RowPlacement::beginSummed(const db::Table& source) {
@@ -98,12 +101,23 @@ void RowPlacement::beginSummed(const db::Table& source) {
                         .keyAt = *keyAt,
                         .mergeKeyAt = *mergeKeyAt,
                         .mergeTargetKeyAt = *mergeTargetKeyAt,
-                        .decimals = {}};
+                        .decimals = {},
+                        .read = {}};
     for (const db::FieldDecl& field : source.decl().fields) {
         if (!field.isScaled() && field.type != db::FieldType::Integer) return;
         summed.decimals.push_back(field.isScaled() ? field.decimals : -1);
     }
+    std::set<std::size_t> read = {*keyAt, *mergeKeyAt};
+    for (const auto& [t, s] : merge->cells) {
+        // The key the rows are matched by is read from the rows themselves, never held.
+        if (t == *mergeTargetKeyAt) return;
+        read.insert(s);
+    }
+    if (carry_.leftOutFrom != 0 && nstrAt_) read.insert(*nstrAt_);
+    summed.read.assign(read.begin(), read.end());
     stored_.assign(summed.decimals.size(), std::nullopt);
+    width_ = table_.layout()->size();
+    held_.resize(std::max(held_.size(), rows_.size() * width_));
     summed_ = std::move(summed);
 }
 
@@ -123,36 +137,75 @@ db::Value RowPlacement::storedValue(std::size_t at) const {
     return *stored;
 }
 
+RowIndexKey RowPlacement::summedKey() const {
+    const std::optional<std::int64_t>& stored = stored_[summed_->keyAt];
+    // A whole number stored as it is (an empty cell reads as 0) indexes the rows at once.
+    if (summed_->decimals[summed_->keyAt] <= 0 && (!stored || (*stored >= 0 && *stored < kFlatKeys)))
+        return RowIndexKey(static_cast<std::size_t>(stored.value_or(0)));
+    const db::Value key = storedValue(summed_->keyAt);
+    return indexKey(RowKey::wholeOf(key), [&] { return RowKey::textOf(key); });
+}
+
 // As place() with SummedCells for the row's fields read as integers.
 void RowPlacement::placeSummed(const db::Cursor& rows) {
-    for (std::size_t at = 0; at < stored_.size(); ++at) stored_[at] = rows.integerAt(at);
+    rows.integersAt(summed_->read, stored_);
     if (carry_.leftOutFrom != 0 && nstrAt_ && report::wholeOf(storedValue(*nstrAt_)) >= carry_.leftOutFrom)
         return;
-    const db::Value key = storedValue(summed_->keyAt);
-    if (const Rows* found = findRows(indexKey(RowKey::wholeOf(key), [&] { return RowKey::textOf(key); }))) {
-        const db::Value mergeKey = storedValue(summed_->mergeKeyAt);
+    if (const Rows* found = findRows(summedKey())) {
         for (const std::size_t at : *found)
-            if (mergeSummed(rows_[at], mergeKey, op_)) return;
+            if (mergeSummed(at, op_)) return;
     }
+    for (const auto& at : {nstrAt_, kekvAt_})
+        if (at) stored_[*at] = rows.integerAt(*at);
     unmatched_.push_back({org_->name, nstrAt_ ? report::wholeOf(storedValue(*nstrAt_)) : 0,
                           kekvAt_ ? report::wholeOf(storedValue(*kekvAt_)) : 0});
 }
 
-bool RowPlacement::mergeSummed(db::Record& to, const db::Value& key, int op) const {
-    if (!RowKey::same(to.at(summed_->mergeTargetKeyAt), key)) return false;
+bool RowPlacement::mergeSummed(std::size_t row, int op) {
+    db::Record& to = rows_[row];
+    const db::Value& ownKey = to.at(summed_->mergeTargetKeyAt);
+    const std::optional<std::int64_t>& key = stored_[summed_->mergeKeyAt];
+    const int keyDecimals = summed_->decimals[summed_->mergeKeyAt];
+    // Amounts of one scale are the same key when their mantissas are.
+    const auto* ownNumber = std::get_if<db::Decimal>(&ownKey.variant());
+    const bool same = key && keyDecimals >= 0 && ownNumber != nullptr && ownNumber->scale() == keyDecimals
+                          ? ownNumber->mantissa() == *key
+                          : RowKey::same(ownKey, storedValue(summed_->mergeKeyAt));
+    if (!same) return false;
     for (const auto& [t, s] : summed_->merge->cells) {
         const std::optional<std::int64_t>& stored = stored_[s];
         const int decimals = summed_->decimals[s];
-        const auto* own = std::get_if<db::Decimal>(&to.at(t).variant());
-        if (stored && decimals >= 0 && own != nullptr && own->scale() == decimals) {
-            if (const auto merged = report::mergedMantissa(own->mantissa(), *stored, decimals, op)) {
-                if (!merged->keep) to.at(t) = db::Decimal::fromMantissa(merged->mantissa, decimals);
+        Held& held = held_[row * width_ + t];
+        if (!held.held)
+            if (const auto* own = std::get_if<db::Decimal>(&to.at(t).variant())) {
+                held = {.mantissa = own->mantissa(), .scale = own->scale(), .held = true};
+                holding_ = true;
+            }
+        if (stored && decimals >= 0 && held.held && held.scale == decimals) {
+            if (const auto merged = report::mergedMantissa(held.mantissa, *stored, decimals, op)) {
+                if (!merged->keep) held.mantissa = merged->mantissa;
                 continue;
             }
         }
-        if (const auto sum = report::mergedCell(to.at(t), storedValue(s), op)) to.at(t) = *sum;
+        db::Value& cell = to.at(t);
+        if (held.held) {
+            cell = db::Decimal::fromMantissa(held.mantissa, held.scale);
+            held.held = false;
+        }
+        if (const auto sum = report::mergedCell(cell, storedValue(s), op)) cell = *sum;
     }
     return true;
+}
+
+void RowPlacement::writeHeld() {
+    if (!holding_) return;
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        for (std::size_t t = 0; t < width_ && row * width_ + t < held_.size(); ++t)
+            if (Held& held = held_[row * width_ + t]; held.held) {
+                rows_[row].at(t) = db::Decimal::fromMantissa(held.mantissa, held.scale);
+                held.held = false;
+            }
+    holding_ = false;
 }
 
 void RowPlacement::place(const db::Record& row) {

@@ -55,10 +55,16 @@ public:
     void placeAll(db::Cursor& rows);
     // Append and Copy: the rows are copied, not merged.
     bool copiesRows() const;
+    // The current source's rows are merged from their fields read as integers (Cursor::integerAt),
+    // without their record numbers.
+    bool readsIntegers() const { return summed_.has_value(); }
     // Append and Copy: copies the source's rows of `rows` into the report's table, moved by `moves`.
     void copyRows(const db::Table& source, const db::Query& rows, PairMoves& moves);
 
-    std::vector<db::Record>& rows() { return rows_; }
+    std::vector<db::Record>& rows() {
+        writeHeld();
+        return rows_;
+    }
     const std::vector<UnmatchedRow>& unmatched() const { return unmatched_; }
 
 private:
@@ -78,12 +84,23 @@ private:
     struct SummedSource {
         const SummedCells* merge = nullptr;
         std::size_t keyAt = 0, mergeKeyAt = 0, mergeTargetKeyAt = 0;
-        std::vector<int> decimals;  // by position; -1 for an integer field
+        std::vector<int> decimals;      // by position; -1 for an integer field
+        std::vector<std::size_t> read;  // the positions every row is read at; the rest when it is unmatched
     };
     void beginSummed(const db::Table& source);
     void placeSummed(const db::Cursor& rows);
     db::Value storedValue(std::size_t at) const;
-    bool mergeSummed(db::Record& to, const db::Value& key, int op) const;
+    // The index key of the current row.
+    Key summedKey() const;
+    // Merges the current row into rows_[row] when it holds the same key.
+    bool mergeSummed(std::size_t row, int op);
+    // The amounts of rows_ a summed source merges into are held as mantissas until the rows are asked for.
+    struct Held {
+        std::int64_t mantissa = 0;
+        int scale = 0;
+        bool held = false;
+    };
+    void writeHeld();
 
     void merge(const db::Record& row);
     std::size_t add(db::Record row);
@@ -112,6 +129,9 @@ private:
     std::vector<UnmatchedRow> unmatched_;
     std::optional<SummedSource> summed_;
     std::vector<std::optional<std::int64_t>> stored_;  // the fields of the summed source's current row
+    std::vector<Held> held_;                           // by row, then field position of the report's layout
+    std::size_t width_ = 0;
+    bool holding_ = false;
 };
 
 }  // namespace pelt::framework::consolidation

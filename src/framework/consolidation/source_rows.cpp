@@ -39,39 +39,43 @@ void placeFrom(const db::Table& report, const db::Query& rows, const db::Table* 
         PairMoves moves(report, zamKekv, zamK, selection);
         placement.copyRows(report, rows, moves);
     } else {
+        // Rows merged from their integers need neither their numbers nor their marks.
+        db::Query read = rows;
+        read.withPlace = !placement.readsIntegers();
         forEachContributedRow(
-            report, rows, zamKekv, zamK, selection, [&](const db::Record& row) { placement.place(row); },
+            report, read, zamKekv, zamK, selection, [&](const db::Record& row) { placement.place(row); },
             [&](db::Cursor& all) { placement.placeAll(all); });
     }
 }
 
 }  // namespace
 
-db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry) {
+SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
     const db::TableDecl& decl = open.report.decl();
-    if (open.hookReads.empty() || isList(carry) || makesKeyRows(carry)) return decl;
-    std::set<std::string> wanted = {"nstr", "kekv"};
-    for (const auto* names : {&carry.key, &open.hookReads})
-        for (const std::string& name : *names) wanted.insert(db::lowerName(name));
-    db::TableDecl read{.name = decl.name, .fields = {}};
-    for (const db::FieldDecl& field : decl.fields)
-        if (wanted.contains(db::lowerName(field.name))) read.fields.push_back(field);
+    SourceRead read{.fields = decl, .rows = {}};
+    if (!open.hookReads.empty() && !isList(carry) && !makesKeyRows(carry)) {
+        std::set<std::string> wanted = {"nstr", "kekv"};
+        for (const auto* names : {&carry.key, &open.hookReads})
+            for (const std::string& name : *names) wanted.insert(db::lowerName(name));
+        read.fields = {.name = decl.name, .fields = {}};
+        for (const db::FieldDecl& field : decl.fields)
+            if (wanted.contains(db::lowerName(field.name))) read.fields.fields.push_back(field);
+    }
+    read.rows = rowsOf(open, read.fields);
     return read;
 }
 
 void placeRows(db::Container& container, const std::string& schema, const OrgLink& org,
-               const OpenReport& open, const db::TableDecl& read, RowPlacement& placement) {
-    const db::Table report(container, read, schema);
+               const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
+    const db::Table report(container, read.fields, schema);
     const bool pairs = org.zamK && open.selection.withPairs;
     if (pairs && !container.hasTable("zam_kekv", schema)) failFor(org, "немає таблиці замін КЕКВ zam_kekv");
     std::optional<db::Table> zamKekv;
     if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", schema));
-    placeFrom(report, rowsOf(open, read), zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection,
-              placement);
+    placeFrom(report, read.rows, zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection, placement);
 }
 
-void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& read,
-              RowPlacement& placement) {
+void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
     readOrgReports(org, [&](db::Container& container) {
         placeRows(container, std::string(db::kMainSchema), org, open, read, placement);
     });

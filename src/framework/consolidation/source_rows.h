@@ -12,16 +12,21 @@
 
 namespace pelt::framework::consolidation {
 
-// The fields read from the other organisations' rows: every field for a list or for rows made from
-// them, else those of the key, the hook, the re-keying and the message.
-db::TableDecl sourceDecl(const OpenReport& open, const report::CarryUp& carry);
+// What is read from the other organisations' copies, made once per operation.
+struct SourceRead {
+    // Every field for a list or for rows made from them, else those of the key, the hook, the re-keying
+    // and the message.
+    db::TableDecl fields;
+    db::Query rows;  // the report's rows over those fields
+};
+SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry);
 
 // The organisation's rows of the report in `schema` of `container`.
 void placeRows(db::Container& container, const std::string& schema, const OrgLink& org,
-               const OpenReport& open, const db::TableDecl& read, RowPlacement& placement);
+               const OpenReport& open, const SourceRead& read, RowPlacement& placement);
 // The organisation's rows from its own folder; a missing or unreadable database is a
 // ConsolidationError naming it.
-void placeOrg(const OrgLink& org, const OpenReport& open, const db::TableDecl& read, RowPlacement& placement);
+void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement);
 // The rows of the window's own report, with the pairs open in the window.
 void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement);
 

@@ -12,11 +12,12 @@ namespace pelt::framework::consolidation {
 namespace {
 
 std::unique_ptr<db::Container> openAs(const OrgLink& org, db::OpenMode mode, std::string_view outcome) {
-    if (!std::filesystem::exists(org.reportDb))
-        failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()), outcome);
     try {
         return std::make_unique<db::Container>(org.reportDb, mode);
     } catch (const db::DbError& e) {
+        // A missing file is looked for once the opening failed, not before every opening.
+        if (!std::filesystem::exists(org.reportDb))
+            failFor(org, fmt::format("не знайдено базу даних звітів «{}»", org.reportDb.string()), outcome);
         failFor(org, e.what(), outcome);
     }
 }

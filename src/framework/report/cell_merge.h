@@ -2,6 +2,7 @@
 // The merge of one cell of a subordinate's row into the report's row; a cell crossed (-1) on either
 // side takes no sum, the own value stays.
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "platform/db/decimal.h"
@@ -21,6 +22,17 @@ struct MantissaMerge {
 };
 // Nullopt when they must be merged as values: a scale without a cross mark, or a sum the mantissas
 // cannot hold.
-std::optional<MantissaMerge> mergedMantissa(std::int64_t target, std::int64_t source, int scale, int op);
+// In the header: it runs for every cell of every row merged.
+inline std::optional<MantissaMerge> mergedMantissa(std::int64_t target, std::int64_t source, int scale,
+                                                   int op) {
+    static constexpr std::int64_t kCross[] = {-1, -10, -100, -1000, -10000, -100000, -1000000};
+    if (scale < 0 || scale >= static_cast<int>(std::size(kCross))) return std::nullopt;
+    if (target == kCross[scale] || source == kCross[scale]) return MantissaMerge{.keep = true};
+    std::int64_t m = 0;
+    const bool overflow =
+        op == 0 ? __builtin_add_overflow(target, source, &m) : __builtin_sub_overflow(target, source, &m);
+    if (overflow) return std::nullopt;
+    return MantissaMerge{.mantissa = m};
+}
 
 }  // namespace pelt::framework::report

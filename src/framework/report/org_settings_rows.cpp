@@ -11,7 +11,7 @@ namespace {
 template <typename Take>
 void settingRows(const db::Table& settings, std::string_view name, Take take) {
     name = text::trimBlanks(name);
-    db::Cursor cursor = settings.select();
+    db::Cursor cursor = settings.select({.fields = {"p_child", "c_name", "c_val"}});
     while (cursor.next()) {
         const db::Record& r = cursor.record();
         if (text::equalsIgnoreCase(text::trimBlanks(r["c_name"].text()), name))

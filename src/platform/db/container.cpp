@@ -21,15 +21,22 @@ constexpr int kBusyTimeoutMs = 5000;
 
 // "file:" URI of a path, so that the access mode travels with the name (also through ATTACH).
 std::string uriOf(const std::filesystem::path& file, OpenMode mode) {
-    static constexpr std::string_view kPlain =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/:";
+    static constexpr std::string_view kHex = "0123456789ABCDEF";
+    const auto plain = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               std::string_view("-._~/:").find(c) != std::string_view::npos;
+    };
     const std::string absolute = std::filesystem::absolute(file).generic_string();
     std::string uri = absolute.starts_with('/') ? "file://" : "file:///";
+    uri.reserve(uri.size() + absolute.size() + 8);
     for (char c : absolute) {
-        if (kPlain.find(c) != std::string_view::npos) {
+        if (plain(c)) {
             uri += c;
         } else {
-            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
         }
     }
     switch (mode) {
@@ -49,10 +56,11 @@ bool readOnlyMode(OpenMode mode) { return mode == OpenMode::ReadOnly || mode == 
 
 void checkPresence(const std::filesystem::path& file, OpenMode mode, const ErrorScope& scope) {
     std::error_code ec;
-    const bool exists = std::filesystem::exists(file, ec);
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    const bool exists = std::filesystem::exists(status);
     if (mode == OpenMode::Create && exists) scope.fail("файл уже існує");
     if ((mode == OpenMode::ReadWrite || readOnlyMode(mode)) && !exists) scope.fail("файлу не знайдено");
-    if (exists && !std::filesystem::is_regular_file(file, ec)) scope.fail("це не файл");
+    if (exists && !std::filesystem::is_regular_file(status)) scope.fail("це не файл");
 }
 
 // Files come from other installations and archives: their schema may not corrupt the file (defensive

@@ -69,6 +69,8 @@ public:
     sqlite3_value* columnValue(int column) const;
 
     sqlite3* db() const { return db_; }
+    // The prepared statement, for reading columns in a tight loop.
+    sqlite3_stmt* handle() const { return stmt_; }
     const ErrorScope& scope() const { return scope_; }
     // The record its errors name, for a statement run for one record after another.
     void setRecord(std::int64_t recno) { scope_.record = recno; }

@@ -47,20 +47,52 @@ void bindPlain(Statement& st, int index, const Param& param) {
 
 }  // namespace
 
-Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read)
+Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read,
+               bool withPlace)
     : table_(&table),
       statement_(std::move(statement)),
       record_(table.layout()),
       read_(std::move(read)),
-      columnOf_(table.layout()->size(), -1) {
-    for (std::size_t c = 0; c < read_.size(); ++c) columnOf_[read_[c]] = static_cast<int>(c) + 2;
+      first_(withPlace ? 2 : 0),
+      columnOf_(table.layout()->size(), -1),
+      integerColumnOf_(table.layout()->size(), -1) {
+    for (std::size_t c = 0; c < read_.size(); ++c) {
+        const std::size_t at = read_[c];
+        columnOf_[at] = static_cast<int>(c) + first_;
+        const FieldType type = table.decl().fields[at].type;
+        if (type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Currency ||
+            type == FieldType::Integer || type == FieldType::Logical)
+            integerColumnOf_[at] = columnOf_[at];
+    }
 }
 
 bool Cursor::step() { return statement_->step(); }
 
+// The usual case at once: an integer or NULL where the field keeps a number.
+inline bool Cursor::readAtOnce(std::size_t index, std::optional<std::int64_t>& value) const {
+    const int column = index < integerColumnOf_.size() ? integerColumnOf_[index] : -1;
+    if (column < 0) return false;
+    sqlite3_value* const stored = sqlite3_column_value(statement_->handle(), column);
+    const int kind = sqlite3_value_type(stored);
+    if (kind == SQLITE_INTEGER) {
+        value = sqlite3_value_int64(stored);
+        return true;
+    }
+    if (kind != SQLITE_NULL) return false;
+    value.reset();
+    return true;
+}
+
+void Cursor::integersAt(const std::vector<std::size_t>& indexes,
+                        std::vector<std::optional<std::int64_t>>& into) const {
+    for (const std::size_t index : indexes)
+        if (!readAtOnce(index, into[index])) into[index] = integerAt(index);
+}
+
 std::optional<std::int64_t> Cursor::integerAt(std::size_t index) const {
-    const FieldDecl& field = table_->decl().fields[index];
+    if (std::optional<std::int64_t> value; readAtOnce(index, value)) return value;
     const int column = columnOf_.at(index);
+    const FieldDecl& field = table_->decl().fields[index];
     if (column < 0) statement_->fail(fmt::format("поле «{}» не прочитано", field.name));
     return decodeInteger(*statement_, column, field);
 }
@@ -68,9 +100,9 @@ std::optional<std::int64_t> Cursor::integerAt(std::size_t index) const {
 bool Cursor::next() {
     if (!statement_->step()) return false;
     const auto& fields = table_->decl().fields;
-    record_.setPlace(statement_->columnInt(0), statement_->columnInt(1) != 0);
+    if (first_ > 0) record_.setPlace(statement_->columnInt(0), statement_->columnInt(1) != 0);
     for (std::size_t c = 0; c < read_.size(); ++c)
-        record_.at(read_[c]) = decodeField(*statement_, static_cast<int>(c) + 2, fields[read_[c]]);
+        record_.at(read_[c]) = decodeField(*statement_, static_cast<int>(c) + first_, fields[read_[c]]);
     return true;
 }
 
@@ -130,10 +162,11 @@ std::vector<std::size_t> Table::fieldsRead(const Query& query) const {
     return read;
 }
 
-std::string Table::selectList(const std::vector<std::size_t>& read) const {
-    std::string list = recnoSql_ + ", " + (hasMark_ ? quoteIdent(kDeletedColumn) : std::string("0"));
-    for (const std::size_t i : read) list += ", " + quoteIdent(decl_.fields[i].name);
-    return list;
+std::string Table::selectList(const std::vector<std::size_t>& read, bool withPlace) const {
+    std::string list =
+        withPlace ? recnoSql_ + ", " + (hasMark_ ? quoteIdent(kDeletedColumn) : std::string("0")) : "";
+    for (const std::size_t i : read) list += (list.empty() ? "" : ", ") + quoteIdent(decl_.fields[i].name);
+    return list.empty() ? "NULL" : list;
 }
 
 std::string Table::whereClause(const Query& query) const {
@@ -302,11 +335,11 @@ Cursor Table::select(const Query& query) const& {
     std::vector<std::size_t> read = fieldsRead(query);
     auto statement = prepare(
         [&] {
-            return fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(read), qualifiedName(),
-                               whereClause(query), order + recnoSql_);
+            return fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(read, query.withPlace),
+                               qualifiedName(), whereClause(query), order + recnoSql_);
         },
         query);
-    return Cursor(*this, std::move(statement), std::move(read));
+    return Cursor(*this, std::move(statement), std::move(read), query.withPlace);
 }
 
 std::vector<Record> Table::fetch(const Query& query) const {

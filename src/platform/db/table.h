@@ -43,6 +43,8 @@ struct Query {
     bool withDeleted = false;
     // The fields read, the others left empty in the records; none named: every field.
     std::vector<std::string> fields = {};
+    // False: the rows' record numbers and deletion marks are not read (records come with none).
+    bool withPlace = true;
 };
 
 using FieldValues = std::vector<std::pair<std::string, Value>>;
@@ -57,17 +59,24 @@ public:
     // Field `index` (of an amount, integer or logical type, one the query reads) of the row step()
     // reached: the integer it stores, an amount's mantissa; nullopt when it is empty.
     std::optional<std::int64_t> integerAt(std::size_t index) const;
+    // integerAt of each of the fields `indexes`, each into `into` at its index.
+    void integersAt(const std::vector<std::size_t>& indexes,
+                    std::vector<std::optional<std::int64_t>>& into) const;
 
 private:
     friend class Table;
     // `read`: the positions of the fields the statement gives after the record number and mark.
-    Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read);
+    Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read,
+           bool withPlace);
+    bool readAtOnce(std::size_t index, std::optional<std::int64_t>& value) const;
 
     const Table* table_;
     std::unique_ptr<Statement> statement_;
     Record record_;
     std::vector<std::size_t> read_;
-    std::vector<int> columnOf_;  // by field position; -1 for a field not read
+    int first_;                         // the column of the first field read
+    std::vector<int> columnOf_;         // by field position; -1 for a field not read
+    std::vector<int> integerColumnOf_;  // the same for the fields that keep numbers
 };
 
 class Table {
@@ -138,7 +147,7 @@ private:
     std::unique_ptr<Statement> prepare(const std::function<std::string()>& sql, const Query& query) const;
     void setMark(std::int64_t recno, bool deleted);
     void requireMark() const;
-    std::string selectList(const std::vector<std::size_t>& read) const;
+    std::string selectList(const std::vector<std::size_t>& read, bool withPlace = true) const;
     std::vector<std::size_t> fieldsRead(const Query& query) const;
     KeyGenerator& keyGenerator() const;
 
