@@ -122,11 +122,11 @@ void DbfSource::fieldText(const StoredField& field, const ItemFormat& format, st
                 out.clear();
                 return;
             }
-            FormatValue('C', textOf(bytes), format, out);
+            FormatValue('C', bytes, format, out);
             if (convertsFromOem()) oemToAnsi(out);
             return;
         case FieldType::Date:
-            FormatValue('D', empty ? std::string_view("          ") : textOf(bytes), format, out);
+            FormatValue('D', empty ? std::string_view("          ") : bytes, format, out);
             return;
         case FieldType::Numeric:
         case FieldType::Float: {
@@ -150,7 +150,7 @@ void DbfSource::fieldText(const StoredField& field, const ItemFormat& format, st
             FormatValue('F', static_cast<double>(int64Of(bytes)) / 10000.0, format, out);
             return;
         case FieldType::Logical:
-            FormatValue('L', empty ? std::string_view("F") : textOf(bytes), format, out);
+            FormatValue('L', empty ? std::string_view("F") : bytes, format, out);
             return;
         case FieldType::DateTime:
             out = empty ? std::string(kEmptyDateTime) : dateTimeText(bytes);
@@ -229,7 +229,7 @@ void DbfSource::fieldValue(const StoredField& field, std::string& out, const Ite
     if (kept) {
         text_.record = currentRecord_;
         text_.field = &field;
-        text_.format.assign(format.text());
+        if (text_.format != format.text()) text_.format.assign(format.text());
         text_.value.assign(out);
     }
 }
