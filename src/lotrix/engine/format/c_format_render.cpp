@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "lotrix/engine/format/decimal_digits.h"
 
@@ -144,19 +143,20 @@ void renderFixedPoint(const Conversion& c, const FixedPoint& value, std::string&
         renderFloating(c, value.value, out);
         return;
     }
-    // At most kMaxDigits digits and the point.
+    // Written from the last character: the zeros the precision adds, the stored decimals, the point, the
+    // whole part ("0" at least); at most kMaxDigits digits besides that "0", and the point.
     char body[FixedPoint::kMaxDigits + 8];
-    char* end = std::to_chars(body, body + sizeof body, value.whole()).ptr;
-    if (precision > 0 || c.alternate) *end++ = '.';
-    if (value.scale > 0) {
-        const std::uint64_t power = FixedPoint::kPowersOfTen[value.scale];
-        char* fraction = end;
-        end = std::to_chars(fraction, body + sizeof body, value.digits % power + power).ptr;
-        std::memmove(fraction, fraction + 1, static_cast<std::size_t>(end - fraction - 1));  // the leading 1
-        --end;  // that kept the fraction's zeros
-    }
-    end = std::fill_n(end, precision - value.scale, '0');
-    pad(c, signOf(c, value.negative), "", std::string_view(body, static_cast<std::size_t>(end - body)), true,
+    char* const end = body + sizeof body;
+    char* at = end - (precision - value.scale);
+    std::fill(at, end, '0');
+    std::uint64_t rest = value.digits;
+    for (int i = 0; i < value.scale; ++i, rest /= 10) *--at = static_cast<char>('0' + rest % 10);
+    if (precision > 0 || c.alternate) *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    pad(c, signOf(c, value.negative), "", std::string_view(at, static_cast<std::size_t>(end - at)), true,
         out);
 }
 
