@@ -22,14 +22,18 @@ struct Case {
 };
 
 // Each case formatted with a fresh format, and with one item format per text that every case of every
-// letter shares, as a template item formats all its values: the codes it has read serve them all.
+// letter shares, as a template item formats all its values: the codes it has read serve them all. The
+// shared format also writes into one text that holds the case before's, as an item's output does.
 void expectAll(char letter, const std::vector<Case>& cases) {
     static std::map<std::string, ItemFormat, std::less<>> shared;
+    std::string out(40, '#');
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << letter << " \"" << c.format << "\"");
         EXPECT_EQ(FormatValue(letter, c.value, c.format), c.expected);
         const auto& item = shared.try_emplace(std::string(c.format), c.format).first->second;
         EXPECT_EQ(FormatValue(letter, c.value, item), c.expected);
+        FormatValue(letter, c.value, item, out);
+        EXPECT_EQ(out, c.expected);
     }
 }
 

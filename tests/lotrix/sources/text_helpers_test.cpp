@@ -39,13 +39,17 @@ TEST(LeadingNumberTest, StoredDigitsFormatAsTheirFloatingValue) {
         "%14.2f", "%.2f",  "%f",   "%-12.3f", "%012.2f", "%+.4f",         "% .2f", "%#.0f",   "%.0f",
         "%.1f",   "%.20f", "%e",   "%g",      "%10.2F",  "Sum %8.2f UAH", "%.2f,", "%$12.2f", "% 10.2f",
         "%FS",    "%SP",   "%10d", "",        "%s"};
+    std::string out(40, '#');  // holds the text before, as an item's output does
     for (const char* text : texts) {
         const auto fixed = leadingFixedPoint(text);
         ASSERT_TRUE(fixed) << text;
         EXPECT_EQ(fixed->value, leadingDouble(text)) << text;
-        for (const char* format : formats)
-            EXPECT_EQ(FormatFixedPoint(*fixed, format), FormatValue('F', leadingDouble(text), format))
-                << text << " " << format;
+        for (const char* format : formats) {
+            const std::string expected = FormatValue('F', leadingDouble(text), format);
+            EXPECT_EQ(FormatFixedPoint(*fixed, format), expected) << text << " " << format;
+            FormatFixedPoint(*fixed, format, out);
+            EXPECT_EQ(out, expected) << text << " " << format;
+        }
     }
     const auto fixed = leadingFixedPoint(" -1234.50 ");
     ASSERT_TRUE(fixed);

@@ -72,9 +72,9 @@ void computeItem(DataSource& source, TemplateGroup& group, TemplateItem& item) {
 // The output of a sum, count or counter from the value it had when it last changed.
 void formatAggregate(TemplateItem& item) {
     if (!std::exchange(item.outputPending, false)) return;
-    if (item.kind == ItemKind::Sum) item.output = FormatValue('F', item.sum, item.format);
-    if (item.kind == ItemKind::Count) item.output = FormatValue('N', item.count, item.format);
-    if (item.kind == ItemKind::Counter) item.output = FormatValue('N', item.counter, item.format);
+    if (item.kind == ItemKind::Sum) FormatValue('F', item.sum, item.format, item.output);
+    if (item.kind == ItemKind::Count) FormatValue('N', item.count, item.format, item.output);
+    if (item.kind == ItemKind::Counter) FormatValue('N', item.counter, item.format, item.output);
 }
 
 TemplateItem* breakKeyOf(TemplateGroup& group, std::size_t footerIndex) {

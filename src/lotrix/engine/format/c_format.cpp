@@ -107,12 +107,22 @@ std::optional<Conversion> parseConversion(std::string_view f, std::size_t& pos) 
 }
 
 template <class Render>
-std::optional<std::string> apply(const CFormat& format, bool (*accepts)(ArgKind), Render render) {
-    if (format.conversion && !accepts(typeOf(format.conversion->type)->kind)) return std::nullopt;
-    std::string out = format.conversion ? render(*format.conversion) : std::string();
+bool apply(const CFormat& format, bool (*accepts)(ArgKind), Render render, std::string& out) {
+    if (format.conversion && !accepts(typeOf(format.conversion->type)->kind)) return false;
+    if (format.conversion)
+        render(*format.conversion);
+    else
+        out.clear();
     if (!format.prefix.empty()) out.insert(0, format.prefix);
     out += format.suffix;
     if (const auto nul = out.find('\0'); nul != std::string::npos) out.resize(nul);
+    return true;
+}
+
+template <class T>
+std::optional<std::string> applied(const CFormat& format, const T& value) {
+    std::string out;
+    if (!applyCFormat(format, value, out)) return std::nullopt;
     return out;
 }
 
@@ -162,27 +172,39 @@ std::optional<std::string> applyCFormat(std::string_view format, std::string_vie
 }
 
 std::optional<std::string> applyCFormat(const CFormat& format, double value) {
-    return apply(
-        format, [](ArgKind k) { return k == ArgKind::Floating; },
-        [value](const Conversion& c) { return renderFloating(c, value); });
-}
-
-std::optional<std::string> applyCFormat(const CFormat& format, const FixedPoint& value) {
-    return apply(
-        format, [](ArgKind k) { return k == ArgKind::Floating; },
-        [&value](const Conversion& c) { return renderFixedPoint(c, value); });
+    return applied(format, value);
 }
 
 std::optional<std::string> applyCFormat(const CFormat& format, std::int32_t value) {
-    return apply(
-        format, [](ArgKind k) { return k == ArgKind::Integer || k == ArgKind::Character; },
-        [value](const Conversion& c) { return renderInteger(c, value); });
+    return applied(format, value);
 }
 
 std::optional<std::string> applyCFormat(const CFormat& format, std::string_view text) {
+    return applied(format, text);
+}
+
+bool applyCFormat(const CFormat& format, double value, std::string& out) {
+    return apply(
+        format, [](ArgKind k) { return k == ArgKind::Floating; },
+        [&](const Conversion& c) { renderFloating(c, value, out); }, out);
+}
+
+bool applyCFormat(const CFormat& format, const FixedPoint& value, std::string& out) {
+    return apply(
+        format, [](ArgKind k) { return k == ArgKind::Floating; },
+        [&](const Conversion& c) { renderFixedPoint(c, value, out); }, out);
+}
+
+bool applyCFormat(const CFormat& format, std::int32_t value, std::string& out) {
+    return apply(
+        format, [](ArgKind k) { return k == ArgKind::Integer || k == ArgKind::Character; },
+        [&](const Conversion& c) { renderInteger(c, value, out); }, out);
+}
+
+bool applyCFormat(const CFormat& format, std::string_view text, std::string& out) {
     return apply(
         format, [](ArgKind k) { return k == ArgKind::Text; },
-        [text](const Conversion& c) { return renderText(c, text); });
+        [&](const Conversion& c) { renderText(c, text, out); }, out);
 }
 
 }  // namespace lotrix

@@ -45,7 +45,12 @@ std::optional<std::string> applyCFormat(std::string_view format, std::string_vie
 std::optional<std::string> applyCFormat(const CFormat& format, double value);
 std::optional<std::string> applyCFormat(const CFormat& format, std::int32_t value);
 std::optional<std::string> applyCFormat(const CFormat& format, std::string_view text);
-// A floating value with its stored digits: "f" and "F" from the digits where they give the same text.
-std::optional<std::string> applyCFormat(const CFormat& format, const FixedPoint& value);
+// The same into `out`, which the text replaces (a text given must not lie in it); false, `out` left as it
+// is, when the format is refused. A floating value with its stored digits: "f" and "F" from the digits
+// where they give the same text.
+bool applyCFormat(const CFormat& format, double value, std::string& out);
+bool applyCFormat(const CFormat& format, std::int32_t value, std::string& out);
+bool applyCFormat(const CFormat& format, std::string_view text, std::string& out);
+bool applyCFormat(const CFormat& format, const FixedPoint& value, std::string& out);
 
 }  // namespace lotrix

@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "lotrix/engine/format/decimal_digits.h"
 
 namespace lotrix {
 namespace {
 
-// sign, prefix ("0x") and body padded to the width: blanks on the right for "-", zeros between the
-// prefix and the body for "0", else blanks on the left.
-std::string pad(const Conversion& c, std::string_view sign, std::string_view prefix, std::string_view body,
-                bool zerosAllowed) {
+// `out` becomes sign, prefix ("0x") and body padded to the width: blanks on the right for "-", zeros
+// between the prefix and the body for "0", else blanks on the left. None of them lies in `out`.
+void pad(const Conversion& c, std::string_view sign, std::string_view prefix, std::string_view body,
+         bool zerosAllowed, std::string& out) {
     const std::size_t length = sign.size() + prefix.size() + body.size();
     const std::size_t fill = static_cast<std::size_t>(c.width) > length ? c.width - length : 0;
-    std::string out(length + fill, ' ');
+    out.assign(length + fill, ' ');
     char* at = out.data();
     const auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
     const bool zeros = !c.leftAlign && c.zeroPad && zerosAllowed;
@@ -25,7 +24,6 @@ std::string pad(const Conversion& c, std::string_view sign, std::string_view pre
     put(prefix);
     if (zeros) at = std::fill_n(at, fill, '0');
     put(body);
-    return out;
 }
 
 std::string_view signOf(const Conversion& c, bool negative) {
@@ -122,43 +120,52 @@ std::int64_t signedAt(std::int64_t v, int bits) {
 
 }  // namespace
 
-std::string renderFloating(const Conversion& c, double value) {
+void renderFloating(const Conversion& c, double value, std::string& out) {
     const bool upper = isUpper(c.type);
     const std::string_view sign = signOf(c, std::signbit(value));
     if (!std::isfinite(value)) {
         std::string body = std::isnan(value) ? "nan" : "inf";
         if (upper) toUpper(body);
-        return pad(c, sign, "", body, false);
+        pad(c, sign, "", body, false, out);
+        return;
     }
     const bool hex = c.type == 'a' || c.type == 'A';
     std::string body = floatingDigits(c, value);
     if (c.alternate && body.find('.') == std::string::npos)
         body.insert(std::min(body.find(hex ? 'p' : 'e'), body.size()), 1, '.');
     if (upper) toUpper(body);
-    return pad(c, sign, hex ? (upper ? "0X" : "0x") : "", body, true);
+    pad(c, sign, hex ? (upper ? "0X" : "0x") : "", body, true, out);
 }
 
-std::string renderFixedPoint(const Conversion& c, const FixedPoint& value) {
+void renderFixedPoint(const Conversion& c, const FixedPoint& value, std::string& out) {
     const int precision = c.precision < 0 ? 6 : c.precision;
-    if (toLower(c.type) != 'f' || !value.showsDigits(precision)) return renderFloating(c, value.value);
-    // At most kMaxDigits digits and the point.
-    char body[FixedPoint::kMaxDigits + 8];
-    char* end = std::to_chars(body, body + sizeof body, value.whole()).ptr;
-    if (precision > 0 || c.alternate) *end++ = '.';
-    if (value.scale > 0) {
-        const std::uint64_t power = FixedPoint::kPowersOfTen[value.scale];
-        char* fraction = end;
-        end = std::to_chars(fraction, body + sizeof body, value.digits % power + power).ptr;
-        std::memmove(fraction, fraction + 1, static_cast<std::size_t>(end - fraction - 1));  // the leading 1
-        --end;  // that kept the fraction's zeros
+    if (toLower(c.type) != 'f' || !value.showsDigits(precision)) {
+        renderFloating(c, value.value, out);
+        return;
     }
-    end = std::fill_n(end, precision - value.scale, '0');
-    return pad(c, signOf(c, value.negative), "", std::string_view(body, static_cast<std::size_t>(end - body)),
-               true);
+    // Written from the last character: the zeros the precision adds, the stored decimals, the point, the
+    // whole part ("0" at least); at most kMaxDigits digits besides that "0", and the point.
+    char body[FixedPoint::kMaxDigits + 8];
+    char* const end = body + sizeof body;
+    char* at = end - (precision - value.scale);
+    std::fill(at, end, '0');
+    std::uint64_t rest = value.digits;
+    for (int i = 0; i < value.scale; ++i, rest /= 10) *--at = static_cast<char>('0' + rest % 10);
+    if (precision > 0 || c.alternate) *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    pad(c, signOf(c, value.negative), "", std::string_view(at, static_cast<std::size_t>(end - at)), true,
+        out);
 }
 
-std::string renderInteger(const Conversion& c, std::int64_t value) {
-    if (c.type == 'c') return pad(c, "", "", std::string(1, static_cast<char>(value)), false);
+void renderInteger(const Conversion& c, std::int64_t value, std::string& out) {
+    if (c.type == 'c') {
+        const char ch = static_cast<char>(value);
+        pad(c, "", "", std::string_view(&ch, 1), false, out);
+        return;
+    }
     const bool isSigned = c.type == 'd' || c.type == 'i';
     const std::int64_t v = signedAt(value, c.integerBits);
     const bool negative = isSigned && v < 0;
@@ -173,13 +180,13 @@ std::string renderInteger(const Conversion& c, std::int64_t value) {
     if (c.alternate && base == 8 && (digits.empty() || digits[0] != '0')) digits.insert(0, 1, '0');
     std::string_view prefix;
     if (c.alternate && base == 16 && magnitude != 0) prefix = c.type == 'X' ? "0X" : "0x";
-    return pad(c, isSigned ? signOf(c, negative) : "", prefix, digits, c.precision < 0);
+    pad(c, isSigned ? signOf(c, negative) : "", prefix, digits, c.precision < 0, out);
 }
 
-std::string renderText(const Conversion& c, std::string_view text) {
+void renderText(const Conversion& c, std::string_view text, std::string& out) {
     if (c.precision >= 0 && text.size() > static_cast<std::size_t>(c.precision))
         text = text.substr(0, static_cast<std::size_t>(c.precision));
-    return pad(c, "", "", text, false);
+    pad(c, "", "", text, false, out);
 }
 
 }  // namespace lotrix

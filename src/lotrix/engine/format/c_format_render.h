@@ -1,5 +1,6 @@
 #pragma once
-// The text of one checked conversion of a C-style format, by the value's kind.
+// The text of one checked conversion of a C-style format, by the value's kind. Each replaces `out` with it,
+// reusing its room; a text given must not lie in `out`.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,12 +9,12 @@
 
 namespace lotrix {
 
-std::string renderFloating(const Conversion& c, double value);
+void renderFloating(const Conversion& c, double value, std::string& out);
 // The same text as renderFloating of the value; fixed decimals that show no more than the stored
 // digits are written from them.
-std::string renderFixedPoint(const Conversion& c, const FixedPoint& value);
+void renderFixedPoint(const Conversion& c, const FixedPoint& value, std::string& out);
 // The value is taken at the conversion's integerBits, signed for d and i, unsigned otherwise.
-std::string renderInteger(const Conversion& c, std::int64_t value);
-std::string renderText(const Conversion& c, std::string_view text);
+void renderInteger(const Conversion& c, std::int64_t value, std::string& out);
+void renderText(const Conversion& c, std::string_view text, std::string& out);
 
 }  // namespace lotrix

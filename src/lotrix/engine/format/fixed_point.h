@@ -20,10 +20,8 @@ struct FixedPoint {
     // Whether `precision` decimals are written from the digits: no fewer than the stored ones, and at
     // most kMaxDigits digits in all, the whole part's counted without leading zeros.
     bool showsDigits(int precision) const {
-        if (scale < 0 || scale > precision || scale > kMaxDigits) return false;
-        int wholeDigits = 0;
-        for (std::uint64_t w = whole(); w != 0; w /= 10) ++wholeDigits;
-        return wholeDigits + precision <= kMaxDigits;
+        if (scale < 0 || scale > precision || precision > kMaxDigits) return false;
+        return whole() < kPowersOfTen[kMaxDigits - precision];
     }
 
     static constexpr std::uint64_t kPowersOfTen[kMaxDigits + 1] = {1,

@@ -42,41 +42,52 @@ std::string amountInWords(bool ukrainian, double x) {
     return words;
 }
 
-// The C-style format applied to the value, from its stored digits when it has them; nullopt when it
-// cannot be.
-std::optional<std::string> floatingApplied(const ItemFormat& codes, std::string_view code, double x,
-                                           const FixedPoint* fixed) {
+// `out` becomes the C-style format applied to the value, from its stored digits when it has them; false
+// when it cannot be.
+bool floatingApplied(const ItemFormat& codes, std::string_view code, double x, const FixedPoint* fixed,
+                     std::string& out) {
     const auto& parsed = codes.parsed(code);
-    if (!parsed) return std::nullopt;
-    return fixed ? applyCFormat(*parsed, *fixed) : applyCFormat(*parsed, x);
+    if (!parsed) return false;
+    return fixed ? applyCFormat(*parsed, *fixed, out) : applyCFormat(*parsed, x, out);
 }
 
-std::string appliedFloating(const ItemFormat& codes, std::string_view code, double x,
-                            const FixedPoint* fixed) {
-    auto text = floatingApplied(codes, code, x, fixed);
-    return text ? std::move(*text) : std::string(kUnformatted);
+void appliedFloating(const ItemFormat& codes, std::string_view code, double x, const FixedPoint* fixed,
+                     std::string& out) {
+    if (!floatingApplied(codes, code, x, fixed, out)) out.assign(kUnformatted);
 }
 
 // A code with "$" as its second character: the number grouped in threes by blanks.
-std::string groupedText(std::string code, double x, const FixedPoint* fixed, const ItemFormat& codes) {
+void groupedText(std::string code, double x, const FixedPoint* fixed, const ItemFormat& codes,
+                 std::string& out) {
     const char mark = takeZeroMark(code, 2);
-    if (x == 0) return zeroText(mark);
+    if (x == 0) {
+        out = zeroText(mark);
+        return;
+    }
     code[1] = ' ';
-    const auto text = floatingApplied(codes, code, x, fixed);
-    return text ? groupDigits(*text) : std::string(kUnformatted);
+    if (floatingApplied(codes, code, x, fixed, out))
+        out = groupDigits(out);
+    else
+        out.assign(kUnformatted);
 }
 
-std::string floatingText(std::string code, double x, const FixedPoint* fixed, const ItemFormat& codes) {
+void floatingText(std::string code, double x, const FixedPoint* fixed, const ItemFormat& codes,
+                  std::string& out) {
     const char mark = takeZeroMark(code, 1);
-    if (code == "%FS") return appliedFloating(codes, "%f", x, fixed);
-    if (secondIs(code, ' ') && x == 0) return zeroText(mark);
-    if (code == "%SP" || code == "%SPU") return amountInWords(code == "%SPU", x);
-    if (secondIs(code, '$')) return groupedText(std::move(code), x, fixed, codes);
-    if (code.ends_with('d') || code.ends_with('D')) {
+    if (code == "%FS") {
+        appliedFloating(codes, "%f", x, fixed, out);
+    } else if (secondIs(code, ' ') && x == 0) {
+        out = zeroText(mark);
+    } else if (code == "%SP" || code == "%SPU") {
+        out = amountInWords(code == "%SPU", x);
+    } else if (secondIs(code, '$')) {
+        groupedText(std::move(code), x, fixed, codes, out);
+    } else if (code.ends_with('d') || code.ends_with('D')) {
         code.back() = 'd';
-        return applied(codes, code, truncatedToInt32(x));
+        applied(codes, code, truncatedToInt32(x), out);
+    } else {
+        appliedFloating(codes, code, x, fixed, out);
     }
-    return appliedFloating(codes, code, x, fixed);
 }
 
 // The conversion of a code that floatingText hands to the C-style format unchanged: no zero mark, no
@@ -90,34 +101,50 @@ const Conversion* bareConversion(std::string_view code, const ItemFormat& codes)
     });
 }
 
-std::string floatingNumber(double x, const FixedPoint* fixed, std::string_view format,
-                           const ItemFormat& codes) {
-    if (const Conversion* bare = bareConversion(format, codes))
-        return fixed ? renderFixedPoint(*bare, *fixed) : renderFloating(*bare, x);
-    if (format.empty()) return x == 0 ? std::string() : appliedFloating(codes, "%.2f", x, fixed);
+void floatingNumber(double x, const FixedPoint* fixed, std::string_view format, const ItemFormat& codes,
+                    std::string& out) {
+    if (const Conversion* bare = bareConversion(format, codes)) {
+        if (fixed)
+            renderFixedPoint(*bare, *fixed, out);
+        else
+            renderFloating(*bare, x, out);
+        return;
+    }
+    if (format.empty()) {
+        if (x == 0)
+            out.clear();
+        else
+            appliedFloating(codes, "%.2f", x, fixed, out);
+        return;
+    }
     const bool decimalComma = format.ends_with(',');
     if (decimalComma) format.remove_suffix(1);
-    std::string out = floatingText(std::string(format), x, fixed, codes);
+    floatingText(std::string(format), x, fixed, codes, out);
     if (decimalComma) std::replace(out.begin(), out.end(), '.', ',');
-    return out;
 }
 
 }  // namespace
 
-std::string formatBinary(const RawValue& value, std::string_view format, const ItemFormat& codes) {
+void formatBinary(const RawValue& value, std::string_view format, const ItemFormat& codes, std::string& out) {
     const auto* x = std::get_if<double>(&value);
-    if (x == nullptr) return std::string(kUnformatted);
-    return applied(codes, format.empty() || format == "%FS" ? "%f" : format, *x);
+    if (x == nullptr)
+        out.assign(kUnformatted);
+    else
+        applied(codes, format.empty() || format == "%FS" ? "%f" : format, *x, out);
 }
 
-std::string formatFloating(const RawValue& value, std::string_view format, const ItemFormat& codes) {
+void formatFloating(const RawValue& value, std::string_view format, const ItemFormat& codes,
+                    std::string& out) {
     const auto* x = std::get_if<double>(&value);
-    if (x == nullptr) return std::string(kUnformatted);
-    return floatingNumber(*x, nullptr, format, codes);
+    if (x == nullptr)
+        out.assign(kUnformatted);
+    else
+        floatingNumber(*x, nullptr, format, codes, out);
 }
 
-std::string formatFixedPoint(const FixedPoint& value, std::string_view format, const ItemFormat& codes) {
-    return floatingNumber(value.value, &value, format, codes);
+void formatFixedPoint(const FixedPoint& value, std::string_view format, const ItemFormat& codes,
+                      std::string& out) {
+    floatingNumber(value.value, &value, format, codes, out);
 }
 
 }  // namespace lotrix

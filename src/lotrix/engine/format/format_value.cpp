@@ -11,7 +11,7 @@ namespace {
 
 struct LetterRule {
     char letter;
-    std::string (*rule)(const RawValue&, std::string_view, const ItemFormat&);
+    void (*rule)(const RawValue&, std::string_view, const ItemFormat&, std::string&);
 };
 
 constexpr std::array<LetterRule, 6> kRules{{
@@ -25,27 +25,44 @@ constexpr std::array<LetterRule, 6> kRules{{
 
 std::string_view untilNul(std::string_view s) { return s.substr(0, s.find('\0')); }
 
-// The macro's text when the code names one.
-std::optional<std::string> macroOf(const ItemFormat& codes) {
-    return codes.namesMacro() ? macroTextNow(codes.code()) : std::nullopt;
+// Puts the macro's text in `out` when the code names one.
+bool macroOf(const ItemFormat& codes, std::string& out) {
+    if (!codes.namesMacro()) return false;
+    auto text = macroTextNow(codes.code());
+    if (!text) return false;
+    out = std::move(*text);
+    return true;
 }
 
 }  // namespace
 
-std::string FormatValue(char letter, const RawValue& value, const ItemFormat& codes) {
-    const std::string_view format = codes.code();
-    if (auto macro = macroOf(codes)) return std::move(*macro);
+void FormatValue(char letter, const RawValue& value, const ItemFormat& codes, std::string& out) {
+    if (macroOf(codes, out)) return;
     const auto* it = std::find_if(kRules.begin(), kRules.end(),
                                   [letter](const LetterRule& r) { return r.letter == letter; });
-    if (it == kRules.end()) return std::string(kUnformatted);
-    if (const auto* text = std::get_if<std::string_view>(&value))
-        return it->rule(untilNul(*text), format, codes);
-    return it->rule(value, format, codes);
+    if (it == kRules.end()) {
+        out.assign(kUnformatted);
+    } else if (const auto* text = std::get_if<std::string_view>(&value)) {
+        it->rule(untilNul(*text), codes.code(), codes, out);
+    } else {
+        it->rule(value, codes.code(), codes, out);
+    }
+}
+
+std::string FormatValue(char letter, const RawValue& value, const ItemFormat& codes) {
+    std::string out;
+    FormatValue(letter, value, codes, out);
+    return out;
+}
+
+void FormatFixedPoint(const FixedPoint& value, const ItemFormat& codes, std::string& out) {
+    if (!macroOf(codes, out)) formatFixedPoint(value, codes.code(), codes, out);
 }
 
 std::string FormatFixedPoint(const FixedPoint& value, const ItemFormat& codes) {
-    if (auto macro = macroOf(codes)) return std::move(*macro);
-    return formatFixedPoint(value, codes.code(), codes);
+    std::string out;
+    FormatFixedPoint(value, codes, out);
+    return out;
 }
 
 }  // namespace lotrix

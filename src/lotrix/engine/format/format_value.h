@@ -27,9 +27,12 @@ using RawValue = std::variant<std::string_view, double, std::int32_t>;
 // arguments, or a width or precision above kMaxFormatWidth.
 // An item's format reads each C-style format once, however many values it formats.
 std::string FormatValue(char letter, const RawValue& value, const ItemFormat& format);
+// The same text put in `out` in place of what it held, in its room; a text value must not lie in `out`.
+void FormatValue(char letter, const RawValue& value, const ItemFormat& format, std::string& out);
 
 // FormatValue('F', value.value, format), fixed decimals written from the stored digits.
 std::string FormatFixedPoint(const FixedPoint& value, const ItemFormat& format);
+void FormatFixedPoint(const FixedPoint& value, const ItemFormat& format, std::string& out);
 
 inline constexpr int kMaxFormatWidth = 512;
 

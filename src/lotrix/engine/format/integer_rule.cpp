@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <variant>
@@ -18,16 +19,27 @@ std::string minutesText(std::int32_t minutes) {
 
 }  // namespace
 
-std::string formatInteger(const RawValue& value, std::string_view format, const ItemFormat& codes) {
+void formatInteger(const RawValue& value, std::string_view format, const ItemFormat& codes,
+                   std::string& out) {
     const auto* v = std::get_if<std::int32_t>(&value);
-    if (v == nullptr) return std::string(kUnformatted);
-    if (format.empty()) return std::to_string(*v);
-    if (const auto code = dateCodeOf(format)) return dateTextFromPacked(*v, *code);
-    if (auto code = logicalCode(format, *v != 0)) return std::move(*code);
-    if (format == "%tm") return minutesText(*v);
-    if (format == "%FS") return applied(codes, "%f", static_cast<double>(*v));
-    if (format.size() > 1 && format[1] == ' ' && *v == 0) return "";
-    return applied(codes, format, *v);
+    if (v == nullptr) {
+        out.assign(kUnformatted);
+    } else if (format.empty()) {
+        char digits[16];
+        out.assign(digits, std::to_chars(digits, digits + sizeof digits, *v).ptr);
+    } else if (const auto code = dateCodeOf(format)) {
+        out = dateTextFromPacked(*v, *code);
+    } else if (auto logical = logicalCode(format, *v != 0)) {
+        out = std::move(*logical);
+    } else if (format == "%tm") {
+        out = minutesText(*v);
+    } else if (format == "%FS") {
+        applied(codes, "%f", static_cast<double>(*v), out);
+    } else if (format.size() > 1 && format[1] == ' ' && *v == 0) {
+        out.clear();
+    } else {
+        applied(codes, format, *v, out);
+    }
 }
 
 }  // namespace lotrix

@@ -26,7 +26,7 @@ public:
     // The code is a macro name, whose text replaces any value.
     bool namesMacro() const { return namesMacro_; }
     bool empty() const { return text_.empty(); }
-    bool operator==(std::string_view other) const { return text_ == other; }
+    bool operator==(std::string_view other) const { return text() == other; }
 
     // `code` (the item's text or one a letter rule derives from it) read as a C-style format.
     const std::optional<CFormat>& parsed(std::string_view code) const;

@@ -14,25 +14,26 @@ namespace lotrix {
 inline constexpr std::string_view kUnformatted = "...";
 
 // `format` is the item's code up to a NUL byte; the C-style formats a rule applies are read through
-// `codes`, the item's format.
-std::string formatText(const RawValue& value, std::string_view format, const ItemFormat& codes);      // C
-std::string formatDate(const RawValue& value, std::string_view format, const ItemFormat& codes);      // D
-std::string formatLogical(const RawValue& value, std::string_view format, const ItemFormat& codes);   // L
-std::string formatInteger(const RawValue& value, std::string_view format, const ItemFormat& codes);   // N
-std::string formatBinary(const RawValue& value, std::string_view format, const ItemFormat& codes);    // B
-std::string formatFloating(const RawValue& value, std::string_view format, const ItemFormat& codes);  // F
+// `codes`, the item's format. Each rule replaces `out` with the text; a text value must not lie in `out`.
+void formatText(const RawValue& value, std::string_view format, const ItemFormat& codes, std::string& out);
+void formatDate(const RawValue& value, std::string_view format, const ItemFormat& codes, std::string& out);
+void formatLogical(const RawValue& value, std::string_view format, const ItemFormat& codes, std::string& out);
+void formatInteger(const RawValue& value, std::string_view format, const ItemFormat& codes, std::string& out);
+void formatBinary(const RawValue& value, std::string_view format, const ItemFormat& codes, std::string& out);
+void formatFloating(const RawValue& value, std::string_view format, const ItemFormat& codes,
+                    std::string& out);
 // The F rule for a value with its stored digits.
-std::string formatFixedPoint(const FixedPoint& value, std::string_view format, const ItemFormat& codes);
+void formatFixedPoint(const FixedPoint& value, std::string_view format, const ItemFormat& codes,
+                      std::string& out);
 
 // "%lg1" gives "Да" or "Нет", "%lg2" "+" or "-" (Windows-1251); nullopt for any other format.
 std::optional<std::string> logicalCode(std::string_view format, bool value);
 
-// The C-style format `code` applied to the value, or kUnformatted when it cannot be.
+// `out` becomes the C-style format `code` applied to the value, or kUnformatted when it cannot be.
 template <class T>
-std::string applied(const ItemFormat& codes, std::string_view code, T value) {
+void applied(const ItemFormat& codes, std::string_view code, const T& value, std::string& out) {
     const auto& parsed = codes.parsed(code);
-    auto text = parsed ? applyCFormat(*parsed, value) : std::nullopt;
-    return text ? std::move(*text) : std::string(kUnformatted);
+    if (!parsed || !applyCFormat(*parsed, value, out)) out.assign(kUnformatted);
 }
 
 }  // namespace lotrix

@@ -12,27 +12,41 @@ std::optional<std::string> logicalCode(std::string_view format, bool value) {
     return std::nullopt;
 }
 
-std::string formatText(const RawValue& value, std::string_view format, const ItemFormat& codes) {
+void formatText(const RawValue& value, std::string_view format, const ItemFormat& codes, std::string& out) {
     const auto* text = std::get_if<std::string_view>(&value);
-    if (text == nullptr) return std::string(kUnformatted);
-    if (!format.empty()) return applied(codes, format, *text);
-    return std::string(text->substr(0, text->find_last_not_of(' ') + 1));
+    if (text == nullptr) {
+        out.assign(kUnformatted);
+    } else if (!format.empty()) {
+        applied(codes, format, *text, out);
+    } else {
+        out.assign(text->substr(0, text->find_last_not_of(' ') + 1));
+    }
 }
 
-std::string formatDate(const RawValue& value, std::string_view format, const ItemFormat&) {
+void formatDate(const RawValue& value, std::string_view format, const ItemFormat&, std::string& out) {
     const auto* text = std::get_if<std::string_view>(&value);
-    if (text == nullptr) return std::string(kUnformatted);
     const auto code = format.empty() ? DateCode::Figures : dateCodeOf(format);
-    return code ? dateTextFromDigits(*text, *code) : std::string(kUnformatted);
+    if (text == nullptr || !code)
+        out.assign(kUnformatted);
+    else
+        out = dateTextFromDigits(*text, *code);
 }
 
-std::string formatLogical(const RawValue& value, std::string_view format, const ItemFormat& codes) {
+void formatLogical(const RawValue& value, std::string_view format, const ItemFormat& codes,
+                   std::string& out) {
     const auto* text = std::get_if<std::string_view>(&value);
-    if (text == nullptr) return std::string(kUnformatted);
+    if (text == nullptr) {
+        out.assign(kUnformatted);
+        return;
+    }
     const bool isTrue = text->starts_with('T');
-    if (format.empty()) return isTrue ? "*" : "";
-    if (auto code = logicalCode(format, isTrue)) return std::move(*code);
-    return applied(codes, format, *text);
+    if (format.empty()) {
+        out.assign(isTrue ? "*" : "");
+    } else if (auto code = logicalCode(format, isTrue)) {
+        out = std::move(*code);
+    } else {
+        applied(codes, format, *text, out);
+    }
 }
 
 }  // namespace lotrix

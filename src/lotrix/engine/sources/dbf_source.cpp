@@ -113,42 +113,53 @@ bool DbfSource::convertsFromOem() const {
     return header_.codePageMark == pelt::dbf::kMark866 || header_.codePageMark == pelt::dbf::kMarkNone;
 }
 
-std::string DbfSource::fieldText(const StoredField& field, const ItemFormat& format) {
+void DbfSource::fieldText(const StoredField& field, const ItemFormat& format, std::string& out) {
     const bool empty = header_.recordCount == 0;
     const std::string_view bytes = fieldBytes(field);
     switch (field.field.type) {
-        case FieldType::Character: {
-            if (empty) return {};
-            std::string out = FormatValue('C', textOf(bytes), format);
+        case FieldType::Character:
+            if (empty) {
+                out.clear();
+                return;
+            }
+            FormatValue('C', bytes, format, out);
             if (convertsFromOem()) oemToAnsi(out);
-            return out;
-        }
+            return;
         case FieldType::Date:
-            return FormatValue('D', empty ? std::string_view("          ") : textOf(bytes), format);
+            FormatValue('D', empty ? std::string_view("          ") : bytes, format, out);
+            return;
         case FieldType::Numeric:
         case FieldType::Float: {
             const std::string_view text = empty ? std::string_view("0") : textOf(bytes);
-            if (isFloating(field)) {
-                const auto& fixed = empty ? leadingFixedPoint(text) : storedNumber(field);
-                if (fixed) return FormatFixedPoint(*fixed, format);
-                return FormatValue('F', leadingDouble(text), format);
+            if (!isFloating(field)) {
+                FormatValue('N', toInt32(leadingInteger(text)), format, out);
+            } else if (const auto& fixed = empty ? leadingFixedPoint(text) : storedNumber(field)) {
+                FormatFixedPoint(*fixed, format, out);
+            } else {
+                FormatValue('F', leadingDouble(text), format, out);
             }
-            return FormatValue('N', toInt32(leadingInteger(text)), format);
+            return;
         }
         case FieldType::Integer:
-            return FormatValue('N', int32At(bytes), format);
+            FormatValue('N', int32At(bytes), format, out);
+            return;
         case FieldType::Double:
-            return FormatValue('B', doubleOf(bytes), format);
+            FormatValue('B', doubleOf(bytes), format, out);
+            return;
         case FieldType::Currency:
-            return FormatValue('F', static_cast<double>(int64Of(bytes)) / 10000.0, format);
+            FormatValue('F', static_cast<double>(int64Of(bytes)) / 10000.0, format, out);
+            return;
         case FieldType::Logical:
-            return FormatValue('L', empty ? std::string_view("F") : textOf(bytes), format);
+            FormatValue('L', empty ? std::string_view("F") : bytes, format, out);
+            return;
         case FieldType::DateTime:
-            return empty ? std::string(kEmptyDateTime) : dateTimeText(bytes);
+            out = empty ? std::string(kEmptyDateTime) : dateTimeText(bytes);
+            return;
         case FieldType::Memo:
-            return empty ? std::string() : memo_->read(bytes, field.field.binary).text;
+            out = empty ? std::string() : memo_->read(bytes, field.field.binary).text;
+            return;
     }
-    return std::string(textOf(bytes));
+    out.assign(textOf(bytes));
 }
 
 std::string DbfSource::pictureText(const StoredField& field) {
@@ -208,7 +219,7 @@ void DbfSource::fieldValue(const StoredField& field, std::string& out, const Ite
         out = text_.value;
         return;
     }
-    out = fieldText(field, format);
+    fieldText(field, format, out);
     if (type == FieldType::Character || type == FieldType::Memo) {
         escapeTableText(out, Escaping());
     } else {
@@ -218,7 +229,7 @@ void DbfSource::fieldValue(const StoredField& field, std::string& out, const Ite
     if (kept) {
         text_.record = currentRecord_;
         text_.field = &field;
-        text_.format.assign(format.text());
+        if (text_.format != format.text()) text_.format.assign(format.text());
         text_.value.assign(out);
     }
 }

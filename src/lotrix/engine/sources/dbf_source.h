@@ -44,7 +44,8 @@ private:
     const pelt::dbf::StoredField* findField(std::string_view name) const;
     // The field's bytes in the current record; empty for a table without records.
     std::string_view fieldBytes(const pelt::dbf::StoredField& field) const;
-    std::string fieldText(const pelt::dbf::StoredField& field, const ItemFormat& format);
+    // Replaces `out` with the field's text, unescaped.
+    void fieldText(const pelt::dbf::StoredField& field, const ItemFormat& format, std::string& out);
     // What GetValue gives for the field: its text, escaped, trimmed for an empty format.
     void fieldValue(const pelt::dbf::StoredField& field, std::string& out, const ItemFormat& format);
     // A binary memo as an RTF picture group (the "%JPG" format).
