@@ -29,17 +29,15 @@ Postings::Postings(const DbfColumns& table)
       bsKre_(table.at("bskre")),
       ssKre_(table.at("sskre")) {}
 
+YearWindow::YearWindow(text::Date ddate)
+    : from(std::chrono::year(ddate.year), std::chrono::January, std::chrono::day(1)), to(ymd(ddate)) {}
+
 std::vector<const dbf::Row*> Postings::ofYear(std::int64_t nkpk, text::Date ddate) const {
+    const YearWindow window(ddate);
     std::vector<const dbf::Row*> out;
     for (const dbf::Row& r : t_.table().rows)
-        if (inYear(r, nkpk, ddate)) out.push_back(&r);
+        if (inYear(r, nkpk, window)) out.push_back(&r);
     return out;
-}
-
-bool Postings::inYearWindow(const std::optional<std::chrono::year_month_day>& date, text::Date ddate) {
-    const auto to = ymd(ddate);
-    const std::chrono::year_month_day from{to.year(), std::chrono::January, std::chrono::day(1)};
-    return date && *date >= from && *date <= to;
 }
 
 }  // namespace pelt::reports::treasury::imports

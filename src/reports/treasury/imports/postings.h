@@ -1,6 +1,7 @@
 #pragma once
 // The accounting product's postings: their sides as pair texts and the ones of one KPK in the year
 // window.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,16 @@ Side sideOf(std::string bs, std::string ss);
 
 bool contains(std::string_view haystack, std::string_view needle);
 
+// The days from 1 January of the report year to the report date.
+struct YearWindow {
+    explicit YearWindow(text::Date ddate);
+    bool holds(const std::optional<std::chrono::year_month_day>& date) const {
+        return date && *date >= from && *date <= to;
+    }
+
+    std::chrono::year_month_day from, to;
+};
+
 // The readings of a posting, of a table read whole (dbf::Row) or read record by record with its fields
 // decoded as they are read (dbf::Record).
 class Postings {
@@ -38,9 +49,9 @@ public:
     std::vector<const dbf::Row*> ofYear(std::int64_t nkpk, text::Date ddate) const;
     // The same test of one posting.
     template <class R>
-    bool inYear(const R& r, std::int64_t nkpk, text::Date ddate) const {
+    bool inYear(const R& r, std::int64_t nkpk, const YearWindow& window) const {
         if (isDeleted(r) || kpk(r) != nkpk) return false;
-        return inYearWindow(t_.date(r, data_), ddate);
+        return window.holds(t_.date(r, data_));
     }
 
     // The sides as stored; with `subAccountPage`, the sub-account's stored bytes read in that page.
@@ -87,7 +98,6 @@ public:
 private:
     static bool isDeleted(const dbf::Row& r) { return r.deleted; }
     static bool isDeleted(const dbf::Record& r) { return r.deleted(); }
-    static bool inYearWindow(const std::optional<std::chrono::year_month_day>& date, text::Date ddate);
     // What DbfColumns::text gives, without a copy.
     static std::string_view storedText(const dbf::Row& r, std::size_t field) {
         const auto* s = std::get_if<std::string>(&r.values[field]);

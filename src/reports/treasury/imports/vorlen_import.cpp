@@ -1,5 +1,6 @@
 #include "reports/treasury/imports/vorlen_import.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -57,8 +58,9 @@ struct WindowPosting {
 // added as it is read.
 class CodeSums {
 public:
-    CodeSums(const VorlenRules& form, const DbfColumns& chart, VorlenValues values)
-        : form_(form), v_(afterDialog(form, std::move(values))) {
+    // The postings added are those of KPK `nkpk`.
+    CodeSums(const VorlenRules& form, const DbfColumns& chart, std::int64_t nkpk, VorlenValues values)
+        : form_(form), v_(afterDialog(form, std::move(values))), nkpk_(nkpk) {
         const std::size_t bs = chart.at("bs"), ss = chart.at("ss"), bank = chart.at("bank");
         for (const dbf::Row& r : chart.table().rows)
             if (!r.deleted && chart.whole(r, bank) == 1)
@@ -70,7 +72,7 @@ public:
         const std::int64_t code = p.code(row);
         if (form_.currency && code > kMaxCurrencyCode) return;
         const WindowPosting r{
-            {p.kpk(row), code}, p.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
+            {nkpk_, code}, p.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
         bankDebit(r);
         bankCredit(r);
         expenseDebit(r);
@@ -80,16 +82,28 @@ public:
     CodeTotals take() { return std::move(totals_); }
 
 private:
-    CodeTotal& total(const WindowPosting& r) { return totals_[r.key]; }
+    // The code's total, made when a posting first adds to it.
+    CodeTotal& total(const WindowPosting& r) {
+        const std::int64_t code = r.key.second;
+        if (code < 0 || code >= kHeldCodes) return totals_[r.key];
+        if (byCode_.empty()) byCode_.resize(kHeldCodes);
+        CodeTotal*& held = byCode_[static_cast<std::size_t>(code)];
+        if (!held) held = &totals_[r.key];
+        return *held;
+    }
 
     // The facts of the posting's debit or credit side, read once for each pair of stored texts.
     template <class R>
     const SideFacts& facts(const Postings& p, const R& r, bool debit) {
         const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
         if (const auto number = packed(bs, ss)) {
-            const auto known = packedSides_.find(*number);
-            if (known != packedSides_.end()) return known->second;
-            return packedSides_.emplace(*number, factsOf(p, r, debit)).first->second;
+            Seen& seen = recent_[*number * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
+            if (seen.facts && seen.number == *number) return *seen.facts;
+            auto known = packedSides_.find(*number);
+            if (known == packedSides_.end())
+                known = packedSides_.emplace(*number, factsOf(p, r, debit)).first;
+            seen = {*number, &known->second};
+            return known->second;
         }
         key_.assign(bs).push_back('\0');
         key_.append(ss);
@@ -173,13 +187,24 @@ private:
         total(r).actual -= r.summe;
     }
 
+    // Codes below this are found in byCode_ without a search.
+    static constexpr std::int64_t kHeldCodes = 10'000;
+    static constexpr int kRecentBits = 6;
+    struct Seen {
+        std::uint64_t number = 0;
+        const SideFacts* facts = nullptr;
+    };
+
     const VorlenRules& form_;
     VorlenValues v_;
+    std::int64_t nkpk_;
     std::set<std::string> banks_;
     std::unordered_map<std::uint64_t, SideFacts> packedSides_;  // by packed()
+    std::array<Seen, std::size_t{1} << kRecentBits> recent_{};  // packedSides_ by a hash of packed()
     std::unordered_map<std::string, SideFacts> sides_;          // by account, a zero byte and sub-account
     std::string key_;
     CodeTotals totals_;
+    std::vector<CodeTotal*> byCode_;  // totals_ of KPK nkpk_ by code
 };
 
 }  // namespace
@@ -200,7 +225,7 @@ std::span<const SourceFile> accountingFiles() { return kFiles; }
 CodeTotals vorlenCodeTotals(const VorlenRules& form, const DbfColumns& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
     const Postings p(postings);
-    CodeSums sums(form, chart, std::move(values));
+    CodeSums sums(form, chart, nkpk, std::move(values));
     for (const dbf::Row* r : p.ofYear(nkpk, ddate)) sums.add(p, *r);
     return sums.take();
 }
@@ -210,29 +235,28 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path
                             VorlenValues values) {
     OutsideRows rows(postings);
     const Postings p(rows.header());
-    CodeSums sums(form, chart, std::move(values));
+    CodeSums sums(form, chart, nkpk, std::move(values));
+    const YearWindow window(ddate);
     dbf::Record record;
     while (rows.next(record))
-        if (p.inYear(record, nkpk, ddate)) sums.add(p, record);
+        if (p.inYear(record, nkpk, window)) sums.add(p, record);
     return sums.take();
 }
 
 std::size_t writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window,
                               const VorlenRules& form, const CodeTotals& totals, const VorlenValues& values) {
-    const std::string &cash = form.cash, &actual = form.actual;
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
+    const auto byCode = rows.positionsBy("kpk", "kekv");
+    const bool actual = form.currency || !values.cBsZat.empty();
     for (const auto& [key, t] : totals) {
-        auto put = [&rows, &key = key](const std::string& field, const db::Decimal& value) {
-            rows.set(
-                [&](const db::Record& r) {
-                    return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second;
-                },
-                {{field, value}});
-        };
-        if (!form.received.empty()) put(form.received, t.received);
-        put(cash, t.cash);
-        if (form.currency || !values.cBsZat.empty()) put(actual, t.actual);
+        const auto found = byCode.find(key);
+        if (found == byCode.end()) continue;
+        std::vector<std::pair<std::string, db::Decimal>> cells;
+        if (!form.received.empty()) cells.emplace_back(form.received, t.received);
+        cells.emplace_back(form.cash, t.cash);
+        if (actual) cells.emplace_back(form.actual, t.actual);
+        rows.setAt(found->second, cells);
     }
     transaction.commit();
     return rows.filledCells();
