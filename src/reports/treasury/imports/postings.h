@@ -13,6 +13,7 @@
 #include "platform/db/decimal.h"
 #include "platform/text/date.h"
 #include "reports/treasury/imports/connector.h"
+#include "reports/treasury/imports/stored_bytes_memo.h"
 
 namespace pelt::reports::treasury::imports {
 
@@ -96,6 +97,8 @@ public:
     }
 
 private:
+    friend class PostingRecords;
+
     static bool isDeleted(const dbf::Row& r) { return r.deleted; }
     static bool isDeleted(const dbf::Record& r) { return r.deleted(); }
     // What DbfColumns::text gives, without a copy.
@@ -111,6 +114,36 @@ private:
 
     const DbfColumns& t_;
     std::size_t kfk_, spz_, data_, summe_, kateg_, bsDeb_, ssDeb_, bsKre_, ssKre_;
+};
+
+// The readings of Postings over records read one by one (dbf::Record) of one KPK in the year window, the
+// KPK, date, code and category read once for each pattern of their stored bytes among the recent ones.
+class PostingRecords {
+public:
+    PostingRecords(const Postings& postings, std::int64_t nkpk, text::Date ddate)
+        : p_(postings), nkpk_(nkpk), window_(ddate) {}
+
+    // Postings::inYear.
+    bool inYear(const dbf::Record& r) {
+        if (r.deleted()) return false;
+        if (kpks_.get(r.bytes(p_.kfk_), [&] { return p_.kpk(r); }) != nkpk_) return false;
+        return inWindow_.get(r.bytes(p_.data_), [&] { return window_.holds(p_.t_.date(r, p_.data_)); });
+    }
+    std::int64_t code(const dbf::Record& r) {
+        return codes_.get(r.bytes(p_.spz_), [&] { return p_.code(r); });
+    }
+    std::int64_t category(const dbf::Record& r) {
+        return categories_.get(r.bytes(p_.kateg_), [&] { return p_.category(r); });
+    }
+
+private:
+    const Postings& p_;
+    std::int64_t nkpk_;
+    YearWindow window_;
+    StoredBytesMemo<std::int64_t, 2> kpks_;
+    StoredBytesMemo<bool, 8> inWindow_;
+    StoredBytesMemo<std::int64_t, 7> codes_;
+    StoredBytesMemo<std::int64_t, 2> categories_;
 };
 
 }  // namespace pelt::reports::treasury::imports

@@ -67,12 +67,13 @@ public:
                 banks_.insert(sideOf(chart.text(r, bs), chart.text(r, ss)).pair());
     }
 
-    template <class R>
-    void add(const Postings& p, const R& row) {
-        const std::int64_t code = p.code(row);
+    // A posting of the window, its code and category as `readings` (Postings or PostingRecords) give them.
+    template <class Readings, class R>
+    void add(const Postings& p, Readings& readings, const R& row) {
+        const std::int64_t code = readings.code(row);
         if (form_.currency && code > kMaxCurrencyCode) return;
         const WindowPosting r{
-            {nkpk_, code}, p.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
+            {nkpk_, code}, readings.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
         bankDebit(r);
         bankCredit(r);
         expenseDebit(r);
@@ -226,7 +227,7 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const DbfColumns& postings,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
     const Postings p(postings);
     CodeSums sums(form, chart, nkpk, std::move(values));
-    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) sums.add(p, *r);
+    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) sums.add(p, p, *r);
     return sums.take();
 }
 
@@ -236,10 +237,10 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path
     OutsideRows rows(postings);
     const Postings p(rows.header());
     CodeSums sums(form, chart, nkpk, std::move(values));
-    const YearWindow window(ddate);
+    PostingRecords records(p, nkpk, ddate);
     dbf::Record record;
     while (rows.next(record))
-        if (p.inYear(record, nkpk, window)) sums.add(p, record);
+        if (records.inYear(record)) sums.add(p, records, record);
     return sums.take();
 }
 
