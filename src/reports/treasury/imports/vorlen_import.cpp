@@ -1,6 +1,5 @@
 #include "reports/treasury/imports/vorlen_import.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -11,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "reports/treasury/imports/postings.h"
 #include "reports/treasury/imports/report_cells.h"
+#include "reports/treasury/imports/stored_bytes_memo.h"
 
 namespace pelt::reports::treasury::imports {
 
@@ -94,18 +94,17 @@ private:
     }
 
     // The facts of the posting's debit or credit side, read once for each pair of stored texts.
-    template <class R>
-    const SideFacts& facts(const Postings& p, const R& r, bool debit) {
+    const SideFacts& facts(const Postings& p, const dbf::Record& r, bool debit) {
         const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
-        if (const auto number = packed(bs, ss)) {
-            Seen& seen = recent_[*number * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
-            if (seen.facts && seen.number == *number) return *seen.facts;
-            auto known = packedSides_.find(*number);
-            if (known == packedSides_.end())
-                known = packedSides_.emplace(*number, factsOf(p, r, debit)).first;
-            seen = {*number, &known->second};
-            return known->second;
-        }
+        return *recentSides_.get(bs, ss, [&] { return &storedFacts(p, r, debit); });
+    }
+    const SideFacts& facts(const Postings& p, const dbf::Row& r, bool debit) {
+        return storedFacts(p, r, debit);
+    }
+
+    template <class R>
+    const SideFacts& storedFacts(const Postings& p, const R& r, bool debit) {
+        const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
         key_.assign(bs).push_back('\0');
         key_.append(ss);
         const auto known = sides_.find(key_);
@@ -119,15 +118,6 @@ private:
         const Side expense =
             debit ? p.debit(r, expenseSubAccountPage()) : p.credit(r, expenseSubAccountPage());
         return SideFacts{selectedBank(stored), inExpenseList(expense)};
-    }
-
-    // Short texts as one number: their lengths in the top byte, their bytes below.
-    static std::optional<std::uint64_t> packed(std::string_view bs, std::string_view ss) {
-        if (bs.size() > 7 || ss.size() > 7 || bs.size() + ss.size() > 7) return std::nullopt;
-        std::uint64_t number = 0;
-        for (const std::string_view text : {bs, ss})
-            for (const char c : text) number = number << 8 | static_cast<unsigned char>(c);
-        return number | static_cast<std::uint64_t>(bs.size() << 4 | ss.size()) << 56;
     }
 
     std::optional<text::CodePage> expenseSubAccountPage() const { return form_.expenseSubAccountPage; }
@@ -190,19 +180,13 @@ private:
 
     // Codes below this are found in byCode_ without a search.
     static constexpr std::int64_t kHeldCodes = 10'000;
-    static constexpr int kRecentBits = 6;
-    struct Seen {
-        std::uint64_t number = 0;
-        const SideFacts* facts = nullptr;
-    };
 
     const VorlenRules& form_;
     VorlenValues v_;
     std::int64_t nkpk_;
     std::set<std::string> banks_;
-    std::unordered_map<std::uint64_t, SideFacts> packedSides_;  // by packed()
-    std::array<Seen, std::size_t{1} << kRecentBits> recent_{};  // packedSides_ by a hash of packed()
-    std::unordered_map<std::string, SideFacts> sides_;          // by account, a zero byte and sub-account
+    std::unordered_map<std::string, SideFacts> sides_;  // by account, a zero byte and sub-account
+    StoredBytesMemo<const SideFacts*, 8> recentSides_;  // sides_ by the stored bytes of a record's side
     std::string key_;
     CodeTotals totals_;
     std::vector<CodeTotal*> byCode_;  // totals_ of KPK nkpk_ by code

@@ -46,6 +46,27 @@ TEST(StoredBytesMemo, OnlyTheFieldsOwnBytesDecideTheReading) {
     }
 }
 
+TEST(StoredBytesMemo, TwoFieldsReadTogetherAreToldApartByEach) {
+    for (const std::size_t width : {1, 3, 8}) {
+        SCOPED_TRACE(width);
+        StoredBytesMemo<std::string, 2> memo;
+        int decoded = 0;
+        const auto read = [&](const Stored& a, const Stored& b) {
+            return memo.get(a.bytes, b.bytes, [&] {
+                ++decoded;
+                return std::string(a.bytes) + "/" + std::string(b.bytes);
+            });
+        };
+        const std::string same(width, '5'), other = "6" + std::string(width - 1, '5');
+        EXPECT_EQ(read(Stored("abc", same), Stored("def", same)), same + "/" + same);
+        EXPECT_EQ(read(Stored("xyz0123456789", same), Stored("", same)), same + "/" + same);
+        EXPECT_EQ(decoded, 1);
+        EXPECT_EQ(read(Stored("abc", other), Stored("def", same)), other + "/" + same);
+        EXPECT_EQ(read(Stored("abc", same), Stored("def", other)), same + "/" + other);
+        EXPECT_EQ(decoded, 3);
+    }
+}
+
 TEST(StoredBytesMemo, AReadingThatFailsIsNotRemembered) {
     StoredBytesMemo<int> memo;
     const Stored bad("", "12a");
