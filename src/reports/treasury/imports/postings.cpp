@@ -40,4 +40,16 @@ std::vector<const dbf::Row*> Postings::ofYear(std::int64_t nkpk, text::Date ddat
     return out;
 }
 
+PostingRecords::PostingRecords(const Postings& postings, std::int64_t nkpk, text::Date ddate)
+    : p_(postings), nkpk_(nkpk), window_(ddate) {}
+
+void PostingRecords::place(const dbf::Record& r, const char* first) {
+    fields_.resize(p_.t_.fields().size());
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        const std::string_view bytes = r.bytes(f);
+        fields_[f] = {bytes.data() - first, bytes.size()};
+    }
+    placed_ = true;
+}
+
 }  // namespace pelt::reports::treasury::imports

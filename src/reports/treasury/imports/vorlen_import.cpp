@@ -67,13 +67,14 @@ public:
                 banks_.insert(sideOf(chart.text(r, bs), chart.text(r, ss)).pair());
     }
 
-    // A posting of the window, its code and category as `readings` (Postings or PostingRecords) give them.
+    // A posting of the window, as `p` (Postings over a dbf::Row, PostingRecords over a PostingRecord) reads
+    // it.
     template <class Readings, class R>
-    void add(const Postings& p, Readings& readings, const R& row) {
-        const std::int64_t code = readings.code(row);
+    void add(Readings& p, const R& row) {
+        const std::int64_t code = p.code(row);
         if (form_.currency && code > kMaxCurrencyCode) return;
         const WindowPosting r{
-            {nkpk_, code}, readings.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
+            {nkpk_, code}, p.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
         bankDebit(r);
         bankCredit(r);
         expenseDebit(r);
@@ -94,7 +95,7 @@ private:
     }
 
     // The facts of the posting's debit or credit side, read once for each pair of stored texts.
-    const SideFacts& facts(const Postings& p, const dbf::Record& r, bool debit) {
+    const SideFacts& facts(const PostingRecords& p, const PostingRecord& r, bool debit) {
         const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
         return *recentSides_.get(bs, ss, [&] { return &storedFacts(p, r, debit); });
     }
@@ -102,8 +103,8 @@ private:
         return storedFacts(p, r, debit);
     }
 
-    template <class R>
-    const SideFacts& storedFacts(const Postings& p, const R& r, bool debit) {
+    template <class Readings, class R>
+    const SideFacts& storedFacts(const Readings& p, const R& r, bool debit) {
         const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
         key_.assign(bs).push_back('\0');
         key_.append(ss);
@@ -112,8 +113,8 @@ private:
         return sides_.emplace(key_, factsOf(p, r, debit)).first->second;
     }
 
-    template <class R>
-    SideFacts factsOf(const Postings& p, const R& r, bool debit) const {
+    template <class Readings, class R>
+    SideFacts factsOf(const Readings& p, const R& r, bool debit) const {
         const Side stored = debit ? p.debit(r) : p.credit(r);
         const Side expense =
             debit ? p.debit(r, expenseSubAccountPage()) : p.credit(r, expenseSubAccountPage());
@@ -211,7 +212,7 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const DbfColumns& postings,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
     const Postings p(postings);
     CodeSums sums(form, chart, nkpk, std::move(values));
-    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) sums.add(p, p, *r);
+    for (const dbf::Row* r : p.ofYear(nkpk, ddate)) sums.add(p, *r);
     return sums.take();
 }
 
@@ -223,8 +224,10 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path
     CodeSums sums(form, chart, nkpk, std::move(values));
     PostingRecords records(p, nkpk, ddate);
     dbf::Record record;
-    while (rows.next(record))
-        if (records.inYear(record)) sums.add(p, records, record);
+    while (rows.next(record)) {
+        const PostingRecord posting = records.of(record);
+        if (records.inYear(posting)) sums.add(records, posting);
+    }
     return sums.take();
 }
 
