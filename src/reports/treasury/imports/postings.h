@@ -173,10 +173,10 @@ private:
     YearWindow window_;
     bool placed_ = false;
     std::vector<Place> fields_;  // by field position
-    StoredBytesMemo<std::int64_t, 2> kpks_;
-    StoredBytesMemo<bool, 8> inWindow_;
-    StoredBytesMemo<std::int64_t, 7> codes_;
-    StoredBytesMemo<std::int64_t, 2> categories_;
+    StoredBytesMemo<std::int64_t, 4> kpks_;
+    StoredBytesMemo<bool, 9> inWindow_;
+    StoredBytesMemo<std::int64_t, 8> codes_;
+    StoredBytesMemo<std::int64_t, 4> categories_;
 };
 
 }  // namespace pelt::reports::treasury::imports
