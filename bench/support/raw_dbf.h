@@ -16,15 +16,19 @@ namespace pelt::bench {
 // A DBF file's bytes and the layout of its records.
 class RawTable {
 public:
-    explicit RawTable(const std::filesystem::path& file) {
+    // With `headerOnly` the records are left in the file (see eachRecord).
+    explicit RawTable(const std::filesystem::path& file, bool headerOnly = false) {
         std::ifstream in(file, std::ios::binary);
-        bytes_.resize(std::filesystem::file_size(file));
+        const std::size_t size = std::filesystem::file_size(file);
+        bytes_.resize(std::min<std::size_t>(size, 32));
         in.read(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
         if (bytes_.size() < 32) throw std::runtime_error("short table");
         records_ = word(4, 4);
         header_ = word(8, 2);
         recordSize_ = word(10, 2);
-        if (bytes_.size() < header_ + records_ * recordSize_) throw std::runtime_error("short table");
+        if (header_ < 32 || size < header_ + records_ * recordSize_) throw std::runtime_error("short table");
+        bytes_.resize(headerOnly ? header_ : size);
+        in.read(bytes_.data() + 32, static_cast<std::streamsize>(bytes_.size() - 32));
         std::size_t offset = 1;
         for (std::size_t at = 32; at + 32 <= header_ && bytes_[at] != '\r'; at += 32) {
             const std::size_t size = static_cast<unsigned char>(bytes_[at + 16]);
@@ -46,6 +50,22 @@ public:
     }
     std::size_t records() const { return records_; }
     const char* record(std::size_t i) const { return bytes_.data() + header_ + i * recordSize_; }
+
+    // Hands each record of `file` (the table this one read) to `each`, read in blocks of about 1 MB.
+    template <class Each>
+    void eachRecord(const std::filesystem::path& file, Each&& each) const {
+        std::ifstream in(file, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(header_));
+        const std::size_t perBlock = std::max<std::size_t>(1, (std::size_t{1} << 20) / recordSize_);
+        std::vector<char> block(perBlock * recordSize_);
+        for (std::size_t done = 0; done < records_;) {
+            const std::size_t n = std::min(perBlock, records_ - done);
+            if (!in.read(block.data(), static_cast<std::streamsize>(n * recordSize_)))
+                throw std::runtime_error("short table");
+            for (std::size_t i = 0; i < n; ++i) each(block.data() + i * recordSize_);
+            done += n;
+        }
+    }
 
 private:
     std::size_t word(std::size_t at, int size) const {

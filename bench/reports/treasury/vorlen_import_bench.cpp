@@ -1,13 +1,14 @@
 // The Form 2 import from the accounting product over N postings, as the report window runs it: the
 // chart of accounts read, the postings read record by record into the totals per code by the bank and
 // expense accounts, and the report's rows written. The baseline is a hand-written pass over the
-// postings' record bytes that parses only the fields the sums use, amounts straight into cents, and
-// sums them in a flat table by code; "ratio" is the import's time over the baseline's, and the two
-// sides' totals must agree.
+// postings' record bytes, read in blocks, that parses only the fields the sums use, amounts straight into
+// cents, dates and account pairs compared as numbers made of their bytes, and sums them in a flat table by
+// code; "ratio" is the import's time over the baseline's, and the two sides' totals must agree.
 //
 //   bench_treasury_vorlen_import [--postings=N] [benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -80,53 +81,61 @@ bool same(const char* at, std::string_view text) { return std::memcmp(at, text.d
 
 std::int64_t wholeOf(const char* at, std::size_t size) { return bench::mantissaOf(at, size, 0); }
 
+// The bytes of an account and its sub-account as one number.
+std::uint64_t sideOf(const char* r, const bench::RawTable::Field& bs, const bench::RawTable::Field& ss) {
+    std::uint64_t side = 0;
+    for (std::size_t i = 0; i < bs.size; ++i) side = side << 8 | static_cast<unsigned char>(r[bs.offset + i]);
+    for (std::size_t i = 0; i < ss.size; ++i) side = side << 8 | static_cast<unsigned char>(r[ss.offset + i]);
+    return side;
+}
+
+// A date's eight digits as a number that orders as the dates do.
+std::uint64_t dayOf(const char* at) {
+    std::uint64_t v;
+    std::memcpy(&v, at, sizeof v);
+    return __builtin_bswap64(v);
+}
+
 // The same sums by hand over the record bytes: bank debits received (returns paid back), bank credits
 // paid (returns taken off what was received), expense debits spent (returns off expense credits). The
 // bank accounts are the chart's pairs marked as banks under account 363.
 HandTotals sumByHand(const bench::PostingTables& tables) {
-    std::vector<std::string> banks;  // account and sub-account bytes
+    std::vector<std::uint64_t> banks;  // sideOf
     {
         const bench::RawTable chart(tables.chart());
         const auto &bs = chart.field("bs"), &ss = chart.field("ss"), &bank = chart.field("bank");
         for (std::size_t i = 0; i < chart.records(); ++i) {
             const char* r = chart.record(i);
             if (r[0] != '*' && same(r + bs.offset, "363") && wholeOf(r + bank.offset, bank.size) == 1)
-                banks.emplace_back(r + bs.offset, bs.size + ss.size);
+                banks.push_back(sideOf(r, bs, ss));
         }
     }
-    const bench::RawTable postings(tables.postings());
+    const bench::RawTable postings(tables.postings(), true);
     const auto at = [&](const char* name) { return postings.field(name); };
     const auto kfk = at("kfk"), spz = at("spz"), data = at("data"), bsdeb = at("bsdeb"), ssdeb = at("ssdeb"),
                bskre = at("bskre"), sskre = at("sskre"), summe = at("summe"), kateg = at("kateg1");
-    const auto isBank = [&](const char* r, const bench::RawTable::Field& bs,
-                            const bench::RawTable::Field& ss) {
-        for (const std::string& b : banks)
-            if (same(r + bs.offset, std::string_view(b).substr(0, bs.size)) &&
-                same(r + ss.offset, std::string_view(b).substr(bs.size)))
-                return true;
-        return false;
+    const auto isBank = [&](std::uint64_t side) {
+        return std::find(banks.begin(), banks.end(), side) != banks.end();
     };
-    const auto isExpense = [](const char* r, const bench::RawTable::Field& bs,
-                              const bench::RawTable::Field& ss) {
-        return same(r + bs.offset, "801") && same(r + ss.offset, "  ");
-    };
+    const std::uint64_t expense = sideOf("801  ", {"", 0, 3}, {"", 3, 2});
+    const std::uint64_t from = dayOf("20100101"), to = dayOf("20100331");
     HandTotals totals;
-    for (std::size_t i = 0; i < postings.records(); ++i) {
-        const char* r = postings.record(i);
-        if (r[0] == '*' || std::memcmp(r + data.offset, "20100101", 8) < 0 ||
-            std::memcmp(r + data.offset, "20100331", 8) > 0 ||
+    postings.eachRecord(tables.postings(), [&](const char* r) {
+        const std::uint64_t day = dayOf(r + data.offset);
+        if (r[0] == '*' || day < from || day > to ||
             wholeOf(r + kfk.offset, kfk.size) != bench::PostingTables::kKpk)
-            continue;
+            return;
         const auto code = static_cast<std::size_t>(wholeOf(r + spz.offset, spz.size));
         if (code >= totals.size()) totals.resize(code + 1);
         HandTotal& t = totals[code];
         const std::int64_t amount = bench::mantissaOf(r + summe.offset, summe.size);
         const bool isReturn = wholeOf(r + kateg.offset, kateg.size) == -1;
-        if (isBank(r, bsdeb, ssdeb)) (isReturn ? t.cash : t.received) += isReturn ? -amount : amount;
-        if (isBank(r, bskre, sskre)) (isReturn ? t.received : t.cash) += isReturn ? -amount : amount;
-        if (!isReturn && isExpense(r, bsdeb, ssdeb)) t.actual += amount;
-        if (isReturn && isExpense(r, bskre, sskre)) t.actual -= amount;
-    }
+        const std::uint64_t debit = sideOf(r, bsdeb, ssdeb), credit = sideOf(r, bskre, sskre);
+        if (isBank(debit)) (isReturn ? t.cash : t.received) += isReturn ? -amount : amount;
+        if (isBank(credit)) (isReturn ? t.received : t.cash) += isReturn ? -amount : amount;
+        if (!isReturn && debit == expense) t.actual += amount;
+        if (isReturn && credit == expense) t.actual -= amount;
+    });
     return totals;
 }
 

@@ -29,17 +29,27 @@ Postings::Postings(const DbfColumns& table)
       bsKre_(table.at("bskre")),
       ssKre_(table.at("sskre")) {}
 
+YearWindow::YearWindow(text::Date ddate)
+    : from(std::chrono::year(ddate.year), std::chrono::January, std::chrono::day(1)), to(ymd(ddate)) {}
+
 std::vector<const dbf::Row*> Postings::ofYear(std::int64_t nkpk, text::Date ddate) const {
+    const YearWindow window(ddate);
     std::vector<const dbf::Row*> out;
     for (const dbf::Row& r : t_.table().rows)
-        if (inYear(r, nkpk, ddate)) out.push_back(&r);
+        if (inYear(r, nkpk, window)) out.push_back(&r);
     return out;
 }
 
-bool Postings::inYearWindow(const std::optional<std::chrono::year_month_day>& date, text::Date ddate) {
-    const auto to = ymd(ddate);
-    const std::chrono::year_month_day from{to.year(), std::chrono::January, std::chrono::day(1)};
-    return date && *date >= from && *date <= to;
+PostingRecords::PostingRecords(const Postings& postings, std::int64_t nkpk, text::Date ddate)
+    : p_(postings), nkpk_(nkpk), window_(ddate) {}
+
+void PostingRecords::place(const dbf::Record& r, const char* first) {
+    fields_.resize(p_.t_.fields().size());
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        const std::string_view bytes = r.bytes(f);
+        fields_[f] = {bytes.data() - first, bytes.size()};
+    }
+    placed_ = true;
 }
 
 }  // namespace pelt::reports::treasury::imports

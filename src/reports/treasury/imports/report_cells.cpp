@@ -23,20 +23,35 @@ ReportCells::ReportCells(db::Table& report, const framework::report::ReportCondi
 
 void ReportCells::set(const std::function<bool(const db::Record&)>& pick,
                       const std::vector<std::pair<std::string, db::Decimal>>& values) {
-    for (db::Record& r : rows_) {
-        if (!pick(r)) continue;
-        db::FieldValues changes;
-        for (const auto& [field, value] : values) {
-            if (isCrossed(r, field)) continue;
-            r[field] = value;
-            changes.emplace_back(field, value);
-            if (value.isZero())
-                filled_.erase({r.recno(), field});
-            else
-                filled_.insert({r.recno(), field});
-        }
-        if (!changes.empty()) report_.update(r.recno(), changes);
+    for (db::Record& r : rows_)
+        if (pick(r)) write(r, values);
+}
+
+std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> ReportCells::positionsBy(
+    std::string_view a, std::string_view b) const {
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> positions;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        positions[{wholeOf(rows_[i], a), wholeOf(rows_[i], b)}].push_back(i);
+    return positions;
+}
+
+void ReportCells::setAt(std::span<const std::size_t> positions,
+                        const std::vector<std::pair<std::string, db::Decimal>>& values) {
+    for (const std::size_t i : positions) write(rows_.at(i), values);
+}
+
+void ReportCells::write(db::Record& r, const std::vector<std::pair<std::string, db::Decimal>>& values) {
+    db::FieldValues changes;
+    for (const auto& [field, value] : values) {
+        if (isCrossed(r, field)) continue;
+        r[field] = value;
+        changes.emplace_back(field, value);
+        if (value.isZero())
+            filled_.erase({r.recno(), field});
+        else
+            filled_.insert({r.recno(), field});
     }
+    if (!changes.empty()) report_.update(r.recno(), changes);
 }
 
 }  // namespace pelt::reports::treasury::imports

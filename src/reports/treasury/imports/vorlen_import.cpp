@@ -10,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "reports/treasury/imports/postings.h"
 #include "reports/treasury/imports/report_cells.h"
+#include "reports/treasury/imports/stored_bytes_memo.h"
 
 namespace pelt::reports::treasury::imports {
 
@@ -57,20 +58,23 @@ struct WindowPosting {
 // added as it is read.
 class CodeSums {
 public:
-    CodeSums(const VorlenRules& form, const DbfColumns& chart, VorlenValues values)
-        : form_(form), v_(afterDialog(form, std::move(values))) {
+    // The postings added are those of KPK `nkpk`.
+    CodeSums(const VorlenRules& form, const DbfColumns& chart, std::int64_t nkpk, VorlenValues values)
+        : form_(form), v_(afterDialog(form, std::move(values))), nkpk_(nkpk) {
         const std::size_t bs = chart.at("bs"), ss = chart.at("ss"), bank = chart.at("bank");
         for (const dbf::Row& r : chart.table().rows)
             if (!r.deleted && chart.whole(r, bank) == 1)
                 banks_.insert(sideOf(chart.text(r, bs), chart.text(r, ss)).pair());
     }
 
-    template <class R>
-    void add(const Postings& p, const R& row) {
+    // A posting of the window, as `p` (Postings over a dbf::Row, PostingRecords over a PostingRecord) reads
+    // it.
+    template <class Readings, class R>
+    void add(Readings& p, const R& row) {
         const std::int64_t code = p.code(row);
         if (form_.currency && code > kMaxCurrencyCode) return;
         const WindowPosting r{
-            {p.kpk(row), code}, p.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
+            {nkpk_, code}, p.category(row), p.summe(row), &facts(p, row, true), &facts(p, row, false)};
         bankDebit(r);
         bankCredit(r);
         expenseDebit(r);
@@ -80,17 +84,28 @@ public:
     CodeTotals take() { return std::move(totals_); }
 
 private:
-    CodeTotal& total(const WindowPosting& r) { return totals_[r.key]; }
+    // The code's total, made when a posting first adds to it.
+    CodeTotal& total(const WindowPosting& r) {
+        const std::int64_t code = r.key.second;
+        if (code < 0 || code >= kHeldCodes) return totals_[r.key];
+        if (byCode_.empty()) byCode_.resize(kHeldCodes);
+        CodeTotal*& held = byCode_[static_cast<std::size_t>(code)];
+        if (!held) held = &totals_[r.key];
+        return *held;
+    }
 
     // The facts of the posting's debit or credit side, read once for each pair of stored texts.
-    template <class R>
-    const SideFacts& facts(const Postings& p, const R& r, bool debit) {
+    const SideFacts& facts(const PostingRecords& p, const PostingRecord& r, bool debit) {
         const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
-        if (const auto number = packed(bs, ss)) {
-            const auto known = packedSides_.find(*number);
-            if (known != packedSides_.end()) return known->second;
-            return packedSides_.emplace(*number, factsOf(p, r, debit)).first->second;
-        }
+        return *recentSides_.get(bs, ss, [&] { return &storedFacts(p, r, debit); });
+    }
+    const SideFacts& facts(const Postings& p, const dbf::Row& r, bool debit) {
+        return storedFacts(p, r, debit);
+    }
+
+    template <class Readings, class R>
+    const SideFacts& storedFacts(const Readings& p, const R& r, bool debit) {
+        const auto [bs, ss] = debit ? p.debitTexts(r) : p.creditTexts(r);
         key_.assign(bs).push_back('\0');
         key_.append(ss);
         const auto known = sides_.find(key_);
@@ -98,21 +113,12 @@ private:
         return sides_.emplace(key_, factsOf(p, r, debit)).first->second;
     }
 
-    template <class R>
-    SideFacts factsOf(const Postings& p, const R& r, bool debit) const {
+    template <class Readings, class R>
+    SideFacts factsOf(const Readings& p, const R& r, bool debit) const {
         const Side stored = debit ? p.debit(r) : p.credit(r);
         const Side expense =
             debit ? p.debit(r, expenseSubAccountPage()) : p.credit(r, expenseSubAccountPage());
         return SideFacts{selectedBank(stored), inExpenseList(expense)};
-    }
-
-    // Short texts as one number: their lengths in the top byte, their bytes below.
-    static std::optional<std::uint64_t> packed(std::string_view bs, std::string_view ss) {
-        if (bs.size() > 7 || ss.size() > 7 || bs.size() + ss.size() > 7) return std::nullopt;
-        std::uint64_t number = 0;
-        for (const std::string_view text : {bs, ss})
-            for (const char c : text) number = number << 8 | static_cast<unsigned char>(c);
-        return number | static_cast<std::uint64_t>(bs.size() << 4 | ss.size()) << 56;
     }
 
     std::optional<text::CodePage> expenseSubAccountPage() const { return form_.expenseSubAccountPage; }
@@ -173,13 +179,18 @@ private:
         total(r).actual -= r.summe;
     }
 
+    // Codes below this are found in byCode_ without a search.
+    static constexpr std::int64_t kHeldCodes = 10'000;
+
     const VorlenRules& form_;
     VorlenValues v_;
+    std::int64_t nkpk_;
     std::set<std::string> banks_;
-    std::unordered_map<std::uint64_t, SideFacts> packedSides_;  // by packed()
-    std::unordered_map<std::string, SideFacts> sides_;          // by account, a zero byte and sub-account
+    std::unordered_map<std::string, SideFacts> sides_;  // by account, a zero byte and sub-account
+    StoredBytesMemo<const SideFacts*, 8> recentSides_;  // sides_ by the stored bytes of a record's side
     std::string key_;
     CodeTotals totals_;
+    std::vector<CodeTotal*> byCode_;  // totals_ of KPK nkpk_ by code
 };
 
 }  // namespace
@@ -200,7 +211,7 @@ std::span<const SourceFile> accountingFiles() { return kFiles; }
 CodeTotals vorlenCodeTotals(const VorlenRules& form, const DbfColumns& postings, const DbfColumns& chart,
                             std::int64_t nkpk, text::Date ddate, VorlenValues values) {
     const Postings p(postings);
-    CodeSums sums(form, chart, std::move(values));
+    CodeSums sums(form, chart, nkpk, std::move(values));
     for (const dbf::Row* r : p.ofYear(nkpk, ddate)) sums.add(p, *r);
     return sums.take();
 }
@@ -210,29 +221,30 @@ CodeTotals vorlenCodeTotals(const VorlenRules& form, const std::filesystem::path
                             VorlenValues values) {
     OutsideRows rows(postings);
     const Postings p(rows.header());
-    CodeSums sums(form, chart, std::move(values));
+    CodeSums sums(form, chart, nkpk, std::move(values));
+    PostingRecords records(p, nkpk, ddate);
     dbf::Record record;
-    while (rows.next(record))
-        if (p.inYear(record, nkpk, ddate)) sums.add(p, record);
+    while (rows.next(record)) {
+        const PostingRecord posting = records.of(record);
+        if (records.inYear(posting)) sums.add(records, posting);
+    }
     return sums.take();
 }
 
 std::size_t writeVorlenTotals(db::Table& report, const framework::report::ReportCondition& window,
                               const VorlenRules& form, const CodeTotals& totals, const VorlenValues& values) {
-    const std::string &cash = form.cash, &actual = form.actual;
     db::Transaction transaction(report.container());
     ReportCells rows(report, window);
+    const auto byCode = rows.positionsBy("kpk", "kekv");
+    const bool actual = form.currency || !values.cBsZat.empty();
     for (const auto& [key, t] : totals) {
-        auto put = [&rows, &key = key](const std::string& field, const db::Decimal& value) {
-            rows.set(
-                [&](const db::Record& r) {
-                    return wholeOf(r, "kpk") == key.first && wholeOf(r, "kekv") == key.second;
-                },
-                {{field, value}});
-        };
-        if (!form.received.empty()) put(form.received, t.received);
-        put(cash, t.cash);
-        if (form.currency || !values.cBsZat.empty()) put(actual, t.actual);
+        const auto found = byCode.find(key);
+        if (found == byCode.end()) continue;
+        std::vector<std::pair<std::string, db::Decimal>> cells;
+        if (!form.received.empty()) cells.emplace_back(form.received, t.received);
+        cells.emplace_back(form.cash, t.cash);
+        if (actual) cells.emplace_back(form.actual, t.actual);
+        rows.setAt(found->second, cells);
     }
     transaction.commit();
     return rows.filledCells();

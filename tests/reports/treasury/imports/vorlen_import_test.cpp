@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/dbf/dbf_error.h"
+
 #include "import_fixture.h"
 
 namespace pelt::test {
@@ -103,6 +107,27 @@ TEST(TreasuryVorlenImport, CodeTotals) {
         EXPECT_EQ(texts(vorlenCodeTotals(*c.form, files.dir / "balans.dbf", files.chart, 1011010,
                                          {2010, 3, 31}, c.values)),
                   c.expected);
+    }
+}
+
+TEST(TreasuryVorlenImport, ADamagedDateStopsTheImportAtItsRecord) {
+    VorlenFiles files;
+    const auto file = files.dir / "balans.dbf";
+    {
+        // The third posting's date, after two postings of the same day.
+        std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+        unsigned char header[12];
+        out.read(reinterpret_cast<char*>(header), sizeof header);
+        const std::size_t headerLength = header[8] | header[9] << 8,
+                          recordLength = header[10] | header[11] << 8;
+        out.seekp(static_cast<std::streamoff>(headerLength + 2 * recordLength + 1 + 8 + 8));
+        out.write("2010AB01", 8);
+    }
+    try {
+        vorlenCodeTotals(form2Layout().vorlen, file, files.chart, 1011010, {2010, 3, 31}, {.cBs = "363"});
+        ADD_FAILURE() << "the import went on";
+    } catch (const dbf::DbfError& e) {
+        EXPECT_NE(std::string(e.what()).find("запис 3, поле DATA"), std::string::npos) << e.what();
     }
 }
 
