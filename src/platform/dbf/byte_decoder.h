@@ -1,6 +1,7 @@
 #pragma once
 // Table-driven decoding of single-byte code-page text to UTF-8, for reading large tables quickly.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,13 @@ public:
 
 private:
     explicit ByteDecoder(text::CodePage page);
-    // Writes the UTF-8 text of `bytes` at `dst`, which holds three bytes for each; gives its length.
+    // Writes the UTF-8 text of `bytes` at `dst`, which holds three bytes for each and one more; gives its
+    // length.
     std::size_t decode(std::string_view bytes, char* dst) const;
 
-    struct Utf8 {
-        std::array<char, 3> bytes;  // every character of both pages is at most 3 bytes in UTF-8
-        unsigned char size;
-    };
-    std::array<Utf8, 256> table_{};
+    // Every character of both pages is at most 3 bytes in UTF-8: those in the low bytes (the first lowest),
+    // their count in the high byte.
+    std::array<std::uint32_t, 256> table_{};
 };
 
 }  // namespace pelt::dbf

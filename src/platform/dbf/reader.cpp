@@ -54,10 +54,12 @@ Reader::Reader(std::filesystem::path path, ReadOptions options)
     text_ = &ByteDecoder::of(page_);
     memoText_ = &ByteDecoder::of(options_.memoPage.value_or(page_));
     fields_.reserve(header_.fields.size());
+    plans_.reserve(header_.fields.size());
     for (const auto& stored : header_.fields) {
         Field f = stored.field;
         f.name = text_->decode(f.name);
         fields_.push_back(std::move(f));
+        plans_.emplace_back(stored.field, stored.offset);
     }
     openMemo();
 }
@@ -124,39 +126,31 @@ bool Reader::next(Row& row) {
     row.number = record.number();
     row.deleted = record.deleted();
     row.values.resize(fields_.size());
-    for (std::size_t i = 0; i < fields_.size(); ++i) decodeField(current_, record.number(), i, row.values[i]);
+    std::size_t at = 0;
+    try {
+        decodeRecord(plans_, current_, decoding(), row.values, at);
+    } catch (const ValueError& e) {
+        failField(record.number(), at, e);
+    }
     return true;
 }
 
+RecordDecoding Reader::decoding() const { return {text_, memoText_, memo_.get()}; }
+
 void Reader::decodeField(const char* record, std::uint32_t number, std::size_t index, Value& out) const {
-    const Field& field = fields_[index];
-    const std::string_view bytes = fieldBytes(record, index);
     try {
-        if (field.type == FieldType::Memo) return decodeMemo(field, bytes, out);
-        decodeValue(field, bytes, *text_, out, kRecordPadding);
+        decodeValue(plans_[index], record, decoding(), out);
     } catch (const ValueError& e) {
         failField(number, index, e);
     }
 }
 
-void Reader::decodeMemo(const Field& field, std::string_view bytes, Value& out) const {
-    std::string data = memo_ ? memo_->read(decodeMemoBlock(bytes)) : std::string();
-    if (field.binary) {
-        out = std::move(data);
-    } else if (auto* s = std::get_if<std::string>(&out)) {
-        memoText_->decode(data, *s);
-    } else {
-        out = memoText_->decode(data);
-    }
-}
-
 std::optional<db::Decimal> Reader::decodeNumber(const char* record, std::uint32_t number,
                                                 std::size_t index) const {
-    const Field& field = fields_[index];
-    if (field.type != FieldType::Numeric && field.type != FieldType::Float)
-        throw std::logic_error("not a numeric field");
+    const FieldPlan& plan = plans_[index];
+    if (plan.kind != FieldPlan::Kind::Number) throw std::logic_error("not a numeric field");
     try {
-        return dbf::decodeNumber(field, fieldBytes(record, index), *text_, kRecordPadding);
+        return dbf::decodeNumber(plan, record, *text_);
     } catch (const ValueError& e) {
         failField(number, index, e);
     }
@@ -167,8 +161,7 @@ void Reader::failField(std::uint32_t number, std::size_t index, const std::excep
 }
 
 std::string_view Reader::fieldBytes(const char* record, std::size_t index) const {
-    const StoredField& stored = header_.fields[index];
-    return {record + stored.offset, static_cast<std::size_t>(stored.field.width)};
+    return plans_[index].bytes(record);
 }
 
 std::string_view Reader::rawField(std::size_t index) const {

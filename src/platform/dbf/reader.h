@@ -22,6 +22,8 @@ namespace pelt::dbf {
 class ByteDecoder;
 class MemoReader;
 class Reader;
+struct FieldPlan;
+struct RecordDecoding;
 
 // Bytes kept before the records held in memory, so that a field's last 16 bytes are one read.
 inline constexpr std::size_t kRecordPadding = 16;
@@ -100,8 +102,7 @@ private:
     void openMemo();
     // The record's field decoded into `out`; DbfError naming the record and the field.
     void decodeField(const char* record, std::uint32_t number, std::size_t index, Value& out) const;
-    // A memo field's text or bytes, read from the memo file; apart, so that decodeField stays small.
-    [[gnu::noinline]] void decodeMemo(const Field& field, std::string_view bytes, Value& out) const;
+    RecordDecoding decoding() const;
     std::optional<db::Decimal> decodeNumber(const char* record, std::uint32_t number,
                                             std::size_t index) const;
     [[noreturn]] void failField(std::uint32_t number, std::size_t index, const std::exception& e) const;
@@ -117,6 +118,7 @@ private:
     std::ifstream in_;
     TableHeader header_;
     std::vector<Field> fields_;
+    std::vector<FieldPlan> plans_;  // one for each field
     text::CodePage page_;
     const ByteDecoder* text_;
     const ByteDecoder* memoText_;

@@ -7,9 +7,13 @@
 #include <optional>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/dbf/byte_order.h"
+#include "platform/dbf/memo_reader.h"
 #include "platform/dbf/value_error.h"
-#include "platform/dbf/written_number.h"
 
 namespace pelt::dbf {
 namespace {
@@ -35,10 +39,56 @@ int digitsValue(std::string_view s) {
     return v;
 }
 
-void decodeText(std::string_view bytes, const ByteDecoder& text, Value& out) {
-    bytes = bytes.substr(0, bytes.find('\0'));
+#if defined(__SSE2__)
+
+unsigned lanesOf(const char* p, char c) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+}
+
+// Lanes from `low` (at least 0) to below `high` (at most 16 counts).
+unsigned lanesBetween(std::ptrdiff_t low, std::ptrdiff_t high) {
+    const unsigned below = high >= 16 ? 0xFFFFU : (1U << high) - 1;
+    return low <= 0 ? below : below & ~((1U << low) - 1);
+}
+
+// The length of a character field's text: up to its first zero byte, without the blanks that end it. The
+// field is read in blocks of 16 that end where it ends; the first may begin up to 15 bytes before it.
+std::size_t textLength(const char* p, std::size_t width) {
+    const char* const end = p + width;
+    const std::size_t blocks = (width + 15) / 16;
+    auto cut = static_cast<std::ptrdiff_t>(width);
+    for (std::size_t k = blocks; k-- > 0;) {
+        const char* const block = end - 16 * (k + 1);
+        const std::ptrdiff_t at = block - p;
+        if (const unsigned zeros = lanesOf(block, '\0') & lanesBetween(-at, 16)) {
+            cut = at + __builtin_ctz(zeros);
+            break;
+        }
+    }
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const char* const block = end - 16 * (k + 1);
+        const std::ptrdiff_t at = block - p;
+        if (at >= cut) continue;
+        if (const unsigned kept = ~lanesOf(block, ' ') & lanesBetween(-at, cut - at))
+            return static_cast<std::size_t>(at + 32 - __builtin_clz(kept));
+    }
+    return 0;
+}
+
+#else
+
+std::size_t textLength(const char* p, std::size_t width) {
+    const std::string_view bytes =
+        std::string_view(p, width).substr(0, std::string_view(p, width).find('\0'));
     const auto last = bytes.find_last_not_of(' ');
-    bytes = last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
+    return last == std::string_view::npos ? 0 : last + 1;
+}
+
+#endif
+
+void decodeText(std::string_view bytes, const ByteDecoder& text, Value& out) {
+    bytes = bytes.substr(0, textLength(bytes.data(), bytes.size()));
     if (auto* s = std::get_if<std::string>(&out)) {
         text.decode(bytes, *s);
     } else {
@@ -105,28 +155,28 @@ const char* skipBlanks(const char* p, const char* end) {
     return p;
 }
 
-int scaleOf(const Field& field) { return std::clamp(field.decimals, 0, db::Decimal::kMaxScale); }
-
-// The numbers of other forms than the written one, blank ones included; apart from the written form's
-// reading, so that its calls stay small.
-[[gnu::noinline]] void otherNumber(const Field& field, std::string_view bytes, const ByteDecoder& text,
-                                   Value& out) {
+// A number in another form than the written one; nullopt for a blank field.
+std::optional<db::Decimal> otherNumber(int scale, std::string_view bytes, const ByteDecoder& text) {
     const char* const end = bytes.data() + bytes.size();
     const char* const p = skipBlanks(bytes.data(), end);
-    if (p == end) return put(out, std::monostate{});
-    const int scale = scaleOf(field);
-    std::int64_t m = 0;
-    put(out, storedNumber(p, end, scale, m) ? db::Decimal::fromMantissa(m, scale)
-                                            : parsedNumber(trimmed(bytes), scale, text));
+    if (p == end) return std::nullopt;
+    if (std::int64_t m = 0; storedNumber(p, end, scale, m)) return db::Decimal::fromMantissa(m, scale);
+    return parsedNumber(trimmed(bytes), scale, text);
+}
+
+// Apart from the written form's reading, so that its calls stay small.
+[[gnu::noinline]] void putOtherNumber(int scale, std::string_view bytes, const ByteDecoder& text,
+                                      Value& out) {
+    if (const auto d = otherNumber(scale, bytes, text)) return put(out, *d);
+    put(out, std::monostate{});
 }
 
 // The number goes into `out` as the scalars it is made of: a decimal handed over through memory (an
 // optional) is read back before its parts are stored, which stalls the read.
-void number(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out,
-            std::size_t readableBefore) {
-    if (std::int64_t m = 0; writtenNumber(bytes.data(), bytes.size(), field.decimals, readableBefore, m))
-        return put(out, db::Decimal::fromMantissa(m, field.decimals));
-    otherNumber(field, bytes, text, out);
+void number(const FieldPlan& plan, std::string_view bytes, const ByteDecoder& text, Value& out) {
+    if (std::int64_t m = 0; plan.written.read(bytes.data(), m))
+        return put(out, db::Decimal::fromMantissa(m, plan.scale));
+    putOtherNumber(plan.scale, bytes, text, out);
 }
 
 // Dates of other forms than eight digits: blank, zeros or damaged.
@@ -141,12 +191,21 @@ void number(const Field& field, std::string_view bytes, const ByteDecoder& text,
     put(out, ymd);
 }
 
+// Eight digits "YYYYMMDD", all checked and paired up at once in one word.
 void date(std::string_view bytes, const ByteDecoder& text, Value& out) {
-    if (bytes.size() == 8 && allDigits(bytes)) {
-        const std::chrono::year_month_day ymd = std::chrono::year(digitsValue(bytes.substr(0, 4))) /
-                                                digitsValue(bytes.substr(4, 2)) /
-                                                digitsValue(bytes.substr(6, 2));
-        if (ymd.ok()) return put(out, ymd);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    if (bytes.size() == 8) {
+        const std::uint64_t word = loadLe<std::uint64_t>(bytes.data());
+        const std::uint64_t high = 0xF0 * kOnes;
+        if ((word & high) == 0x30 * kOnes && ((word + 0x06 * kOnes) & high) == 0x30 * kOnes) {
+            const std::uint64_t digits = word - 0x30 * kOnes;
+            const std::uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFULL;
+            const auto pair = [&](int i) { return static_cast<unsigned>(pairs >> (16 * i) & 0xFF); };
+            const std::chrono::year_month_day ymd =
+                std::chrono::year(static_cast<int>(pair(0) * 100 + pair(1))) / std::chrono::month(pair(2)) /
+                std::chrono::day(pair(3));
+            if (ymd.ok()) return put(out, ymd);
+        }
     }
     otherDate(bytes, text, out);
 }
@@ -186,53 +245,92 @@ void logical(char c, Value& out) {
     return DateTime{fromJulianDay(day), std::chrono::milliseconds(ms)};
 }
 
-}  // namespace
-
-std::optional<db::Decimal> decodeNumber(const Field& field, std::string_view bytes, const ByteDecoder& text,
-                                        std::size_t readableBefore) {
-    if (std::int64_t m = 0; writtenNumber(bytes.data(), bytes.size(), field.decimals, readableBefore, m))
-        return db::Decimal::fromMantissa(m, field.decimals);
-    const char* const end = bytes.data() + bytes.size();
-    const char* const p = skipBlanks(bytes.data(), end);
-    if (p == end) return std::nullopt;
-    const int scale = scaleOf(field);
-    if (std::int64_t m = 0; storedNumber(p, end, scale, m)) return db::Decimal::fromMantissa(m, scale);
-    return parsedNumber(trimmed(bytes), scale, text);
+// A memo's text or bytes, read from the memo file; apart, so that the decoding of a field stays small.
+[[gnu::noinline]] void memo(const FieldPlan& plan, std::string_view bytes, const RecordDecoding& with,
+                            Value& out) {
+    std::string data = with.memo ? with.memo->read(decodeMemoBlock(bytes)) : std::string();
+    if (plan.binary) {
+        out = std::move(data);
+    } else if (auto* s = std::get_if<std::string>(&out)) {
+        with.memoText->decode(data, *s);
+    } else {
+        out = with.memoText->decode(data);
+    }
 }
 
-void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out,
-                 std::size_t readableBefore) {
-    switch (field.type) {
+constexpr FieldPlan::Kind kindOf(FieldType type) {
+    using Kind = FieldPlan::Kind;
+    switch (type) {
         case FieldType::Numeric:
         case FieldType::Float:
-            number(field, bytes, text, out, readableBefore);
-            return;
+            return Kind::Number;
         case FieldType::Date:
-            date(bytes, text, out);
-            return;
+            return Kind::Date;
         case FieldType::Logical:
-            logical(bytes[0], out);
-            return;
+            return Kind::Logical;
         case FieldType::Integer:
-            put(out, static_cast<std::int32_t>(loadLe<std::uint32_t>(bytes.data())));
-            return;
+            return Kind::Integer;
         case FieldType::Double:
-            put(out, std::bit_cast<double>(loadLe<std::uint64_t>(bytes.data())));
-            return;
+            return Kind::Double;
         case FieldType::Currency:
-            put(out,
-                db::Decimal::fromMantissa(static_cast<std::int64_t>(loadLe<std::uint64_t>(bytes.data())), 4));
-            return;
+            return Kind::Currency;
         case FieldType::DateTime:
-            out = dateTime(bytes.data());
-            return;
+            return Kind::DateTime;
         case FieldType::Memo:
-            throw std::logic_error("memo values are read through the memo file");
+            return Kind::Memo;
         case FieldType::Character:
         default:
-            decodeText(bytes, text, out);
-            return;
+            return Kind::Text;
     }
+}
+
+}  // namespace
+
+FieldPlan::FieldPlan(const Field& field, std::size_t offset)
+    : kind(kindOf(field.type)),
+      binary(field.binary),
+      scale(std::clamp(field.decimals, 0, db::Decimal::kMaxScale)),
+      offset(offset),
+      width(static_cast<std::size_t>(field.width)) {
+    if (kind == Kind::Number) written = WrittenNumber(width, field.decimals);
+}
+
+std::optional<db::Decimal> decodeNumber(const FieldPlan& plan, const char* record, const ByteDecoder& text) {
+    const std::string_view bytes = plan.bytes(record);
+    if (std::int64_t m = 0; plan.written.read(bytes.data(), m))
+        return db::Decimal::fromMantissa(m, plan.scale);
+    return otherNumber(plan.scale, bytes, text);
+}
+
+void decodeValue(const FieldPlan& plan, const char* record, const RecordDecoding& with, Value& out) {
+    const std::string_view bytes = plan.bytes(record);
+    switch (plan.kind) {
+        case FieldPlan::Kind::Number:
+            return number(plan, bytes, *with.text, out);
+        case FieldPlan::Kind::Date:
+            return date(bytes, *with.text, out);
+        case FieldPlan::Kind::Logical:
+            return logical(bytes[0], out);
+        case FieldPlan::Kind::Integer:
+            return put(out, static_cast<std::int32_t>(loadLe<std::uint32_t>(bytes.data())));
+        case FieldPlan::Kind::Double:
+            return put(out, std::bit_cast<double>(loadLe<std::uint64_t>(bytes.data())));
+        case FieldPlan::Kind::Currency:
+            return put(out, db::Decimal::fromMantissa(
+                                static_cast<std::int64_t>(loadLe<std::uint64_t>(bytes.data())), 4));
+        case FieldPlan::Kind::DateTime:
+            out = dateTime(bytes.data());
+            return;
+        case FieldPlan::Kind::Memo:
+            return memo(plan, bytes, with, out);
+        case FieldPlan::Kind::Text:
+            return decodeText(bytes, *with.text, out);
+    }
+}
+
+void decodeRecord(std::span<const FieldPlan> plans, const char* record, const RecordDecoding& with,
+                  std::vector<Value>& values, std::size_t& at) {
+    for (at = 0; at < plans.size(); ++at) decodeValue(plans[at], record, with, values[at]);
 }
 
 std::uint32_t decodeMemoBlock(std::string_view bytes) {

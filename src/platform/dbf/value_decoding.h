@@ -3,23 +3,55 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/dbf/byte_decoder.h"
 #include "platform/dbf/field.h"
 #include "platform/dbf/value.h"
+#include "platform/dbf/written_number.h"
 
 namespace pelt::dbf {
 
-// Decodes a field of any type but M into `out` (reusing its text buffer); throws ValueError.
-// Text loses trailing blanks and everything from a zero byte on; a letter of no known type reads as text.
-// `readableBefore` bytes before the field's can be read too (a number is then loaded in one read).
-void decodeValue(const Field& field, std::string_view bytes, const ByteDecoder& text, Value& out,
-                 std::size_t readableBefore = 0);
+class MemoReader;
+
+// How one field of a record is read, worked out once for a table.
+struct FieldPlan {
+    enum class Kind : std::uint8_t { Number, Date, Logical, Integer, Double, Currency, DateTime, Memo, Text };
+
+    FieldPlan() = default;
+    // A letter of no known type reads as text.
+    FieldPlan(const Field& field, std::size_t offset);
+
+    std::string_view bytes(const char* record) const { return {record + offset, width}; }
+
+    Kind kind = Kind::Text;
+    bool binary = false;  // a memo of bytes
+    int scale = 0;        // of a number: its decimals, at most six
+    std::size_t offset = 0;
+    std::size_t width = 0;
+    WrittenNumber written;
+};
+
+// What the values of a table's records are decoded with.
+struct RecordDecoding {
+    const ByteDecoder* text = nullptr;
+    const ByteDecoder* memoText = nullptr;
+    MemoReader* memo = nullptr;  // none: memo values are empty
+};
+
+// Decodes a field of `record` into `out` (reusing its text buffer); throws ValueError. The 16 bytes before
+// the record can be read. Text loses trailing blanks and everything from a zero byte on.
+void decodeValue(const FieldPlan& plan, const char* record, const RecordDecoding& with, Value& out);
+
+// Decodes every field of `record` into `values`, one for each plan; throws ValueError, with `at` the
+// position of the field that cannot be read.
+void decodeRecord(std::span<const FieldPlan> plans, const char* record, const RecordDecoding& with,
+                  std::vector<Value>& values, std::size_t& at);
 
 // The number of a numeric (N or F) field, as decodeValue gives it; nullopt when the field is blank.
-std::optional<db::Decimal> decodeNumber(const Field& field, std::string_view bytes, const ByteDecoder& text,
-                                        std::size_t readableBefore = 0);
+std::optional<db::Decimal> decodeNumber(const FieldPlan& plan, const char* record, const ByteDecoder& text);
 
 // The memo block number a memo field holds: 4 bytes binary or 10 digits; 0 for no memo.
 std::uint32_t decodeMemoBlock(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,25 @@ std::string rawTable(std::uint8_t version, std::uint8_t mark, const std::vector<
     t.back() = '\x0D';
     for (const auto& r : records) t += r;
     return t + '\x1A';
+}
+
+// The first record's field `field` reads as `value`; without one, it is refused with a message holding
+// `refusal`.
+void expectFirstValue(const std::filesystem::path& path, std::size_t field, const std::optional<Value>& value,
+                      const std::string& refusal) {
+    Reader reader(path);
+    Row row;
+    if (value) {
+        ASSERT_TRUE(reader.next(row));
+        EXPECT_EQ(row.values[field], *value);
+        return;
+    }
+    try {
+        reader.next(row);
+        ADD_FAILURE() << "read as " << testing::PrintToString(row.values[field]);
+    } catch (const DbfError& e) {
+        EXPECT_NE(std::string(e.what()).find(refusal), std::string::npos) << e.what();
+    }
 }
 
 TEST(DbfForeignLayout, FieldPositionsStoredOrComputed) {
@@ -173,19 +193,74 @@ TEST(DbfForeignLayout, WideNumbersAreReadOrRefusedAsTooLarge) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         test::writeBytes(path, rawTable(0x03, 0, {{"SUM", 'N', 20, 0, c.decimals}}, {" " + c.stored}));
-        Reader reader(path);
-        Row row;
-        if (c.value) {
-            ASSERT_TRUE(reader.next(row));
-            EXPECT_EQ(row.values[0], Value(*c.value));
-            continue;
+        expectFirstValue(path, 0, c.value ? std::optional<Value>(*c.value) : std::nullopt, "завелике число");
+    }
+}
+
+// Text ends at its first zero byte and loses the blanks that end it, whatever the width; the field before it
+// (letters or zero bytes) gives it nothing.
+TEST(DbfForeignLayout, TextEndsAtAZeroByteWithoutTheBlanksThatEndIt) {
+    struct Case {
+        std::string stored;  // in 1251; its size is the field's width
+        std::string text;
+    };
+    const std::string cyrillic = "Оплата праці працівників бюджетних установ 42";
+    const std::string mixed = "Budget institution no. 17 (code 02012345), ЄДРПОУ № 7: Ґудзик";
+    const std::vector<Case> cases = {
+        {"Q", "Q"},
+        {" ", ""},
+        {"A B  ", "A B"},
+        {std::string("AB\0CD", 5), "AB"},
+        {std::string("\0ABCD", 5), ""},
+        {std::string("AB \0 Z", 6), "AB"},
+        {std::string(16, 'Q'), std::string(16, 'Q')},
+        {"Q" + std::string(15, ' '), "Q"},
+        {"0123456789abcdefg", "0123456789abcdefg"},
+        {"0123456789abcdefg" + std::string(10, ' '), "0123456789abcdefg"},
+        {std::string(48, 'x') + std::string(1, '\0') + std::string(11, 'y'), std::string(48, 'x')},
+        {text::toCp1251(cyrillic) + std::string(15, ' '), cyrillic},
+        {text::toCp1251(mixed) + std::string(17, ' '), mixed},
+        {std::string(200, 'x') + std::string(1, '\0') + std::string(53, 'y'), std::string(200, 'x')},
+        {std::string(254, ' '), ""},
+    };
+    test::TempDir dir;
+    const auto path = dir / "text.dbf";
+    for (const char before : {'Z', '\0'}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text + " after " + std::to_string(before));
+            test::writeBytes(
+                path, rawTable(0x03, 0xC9, {{"A", 'C', 15}, {"NAME", 'C', static_cast<int>(c.stored.size())}},
+                               {" " + std::string(15, before) + c.stored}));
+            const Table table = readAll(path);
+            ASSERT_EQ(table.rows.size(), 1u);
+            EXPECT_EQ(table.rows[0].values,
+                      (std::vector<Value>{std::string(before == 'Z' ? 15 : 0, 'Z'), c.text}));
         }
-        try {
-            reader.next(row);
-            ADD_FAILURE() << "read as " << testing::PrintToString(row.values[0]);
-        } catch (const DbfError& e) {
-            EXPECT_NE(std::string(e.what()).find("завелике число"), std::string::npos) << e.what();
-        }
+    }
+}
+
+// Dates are eight digits of a day that exists; blanks and zeros are no date, anything else is refused.
+TEST(DbfForeignLayout, DatesOfEightDigitsBlankOrRefused) {
+    using std::chrono::year;
+    const std::vector<std::pair<std::string, std::optional<Value>>> cases = {
+        {"20240229", year(2024) / 2 / 29},
+        {"19000101", year(1900) / 1 / 1},
+        {"99991231", year(9999) / 12 / 31},
+        {"        ", Value()},
+        {"00000000", Value()},
+        {"20230229", std::nullopt},
+        {"20241301", std::nullopt},
+        {"20240100", std::nullopt},
+        {"2024:229", std::nullopt},
+        {"2024/229", std::nullopt},
+        {" 2024022", std::nullopt},
+    };
+    test::TempDir dir;
+    const auto path = dir / "dates.dbf";
+    for (const auto& [stored, value] : cases) {
+        SCOPED_TRACE(stored);
+        test::writeBytes(path, rawTable(0x03, 0, {{"A", 'C', 3}, {"DATV", 'D', 8}}, {" 999" + stored}));
+        expectFirstValue(path, 1, value, "некоректна дата");
     }
 }
 
