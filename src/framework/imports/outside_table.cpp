@@ -10,7 +10,6 @@
 #include "framework/report/cells.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/reader.h"
-#include "platform/dbf/written_number.h"
 #include "platform/text/trim.h"
 
 namespace pelt::framework::imports {
@@ -148,16 +147,6 @@ bool isNumeric(const dbf::Field& field) {
     return field.type == dbf::FieldType::Numeric || field.type == dbf::FieldType::Float;
 }
 
-// The number of a numeric field: the layout numbers are written in read straight from the bytes (as the
-// reader reads it first), anything else, and its errors, left to the reader.
-std::optional<db::Decimal> numberOf(const dbf::Record& record, std::size_t field, const dbf::Field& f) {
-    const std::string_view bytes = record.bytes(field);
-    if (std::int64_t m = 0;
-        dbf::writtenNumber(bytes.data(), bytes.size(), f.decimals, dbf::kRecordPadding, m))
-        return db::Decimal::fromMantissa(m, f.decimals);
-    return record.number(field);
-}
-
 // What report::wholeOf gives of the number: its whole part.
 std::int64_t wholePart(const db::Decimal& d) {
     std::int64_t m = d.mantissa();
@@ -170,7 +159,7 @@ std::int64_t wholePart(const db::Decimal& d) {
 std::int64_t DbfColumns::whole(const dbf::Record& record, std::size_t field) const {
     const dbf::Field& f = fields_.at(field);
     if (!isNumeric(f)) return wholeOf(value(record, field));
-    const auto n = numberOf(record, field, f);
+    const auto n = record.number(field);
     return n ? wholePart(*n) : 0;
 }
 
@@ -181,7 +170,7 @@ db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
 db::Decimal DbfColumns::amount(const dbf::Record& record, std::size_t field) const {
     const dbf::Field& f = fields_.at(field);
     if (!isNumeric(f)) return amountOf(value(record, field));
-    return numberOf(record, field, f).value_or(db::Decimal{});
+    return record.number(field).value_or(db::Decimal{});
 }
 
 std::string DbfColumns::text(const dbf::Row& row, std::size_t field) const {
