@@ -1,7 +1,7 @@
 #include "reports/treasury/imports/vorlen_import.h"
 
-#include <climits>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,7 +58,7 @@ public:
     }
     RunningSum& operator-=(const db::Decimal& d) {
         std::int64_t difference = 0;
-        if (d.scale() != scale_ || d.mantissa() == INT64_MIN ||
+        if (d.scale() != scale_ || d.mantissa() == std::numeric_limits<std::int64_t>::min() ||
             __builtin_sub_overflow(mantissa_, d.mantissa(), &difference))
             return *this = value() - d;
         mantissa_ = difference;
