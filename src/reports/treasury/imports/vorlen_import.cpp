@@ -1,6 +1,8 @@
 #include "reports/treasury/imports/vorlen_import.h"
 
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -43,6 +45,42 @@ struct SideFacts {
     bool expense = false;  // an account of the expense list
 };
 
+// A sum of amounts that is the Decimal their additions give, an amount of its own scale added to its
+// mantissa at once.
+class RunningSum {
+public:
+    RunningSum& operator+=(const db::Decimal& d) {
+        std::int64_t sum = 0;
+        if (d.scale() != scale_ || __builtin_add_overflow(mantissa_, d.mantissa(), &sum))
+            return *this = value() + d;
+        mantissa_ = sum;
+        return *this;
+    }
+    RunningSum& operator-=(const db::Decimal& d) {
+        std::int64_t difference = 0;
+        if (d.scale() != scale_ || d.mantissa() == std::numeric_limits<std::int64_t>::min() ||
+            __builtin_sub_overflow(mantissa_, d.mantissa(), &difference))
+            return *this = value() - d;
+        mantissa_ = difference;
+        return *this;
+    }
+    db::Decimal value() const { return db::Decimal::fromMantissa(mantissa_, scale_); }
+
+private:
+    RunningSum& operator=(const db::Decimal& d) {
+        mantissa_ = d.mantissa();
+        scale_ = d.scale();
+        return *this;
+    }
+
+    std::int64_t mantissa_ = 0;
+    int scale_ = 0;
+};
+
+struct RunningTotal {
+    RunningSum received, cash, actual;
+};
+
 // What the sums read of a posting of the window, read once.
 struct WindowPosting {
     std::pair<std::int64_t, std::int64_t> key;  // kpk, code
@@ -81,15 +119,20 @@ public:
         expenseCredit(r);
     }
 
-    CodeTotals take() { return std::move(totals_); }
+    CodeTotals take() const {
+        CodeTotals out;
+        for (const auto& [key, t] : totals_)
+            out[key] = {t.received.value(), t.cash.value(), t.actual.value()};
+        return out;
+    }
 
 private:
     // The code's total, made when a posting first adds to it.
-    CodeTotal& total(const WindowPosting& r) {
+    RunningTotal& total(const WindowPosting& r) {
         const std::int64_t code = r.key.second;
         if (code < 0 || code >= kHeldCodes) return totals_[r.key];
         if (byCode_.empty()) byCode_.resize(kHeldCodes);
-        CodeTotal*& held = byCode_[static_cast<std::size_t>(code)];
+        RunningTotal*& held = byCode_[static_cast<std::size_t>(code)];
         if (!held) held = &totals_[r.key];
         return *held;
     }
@@ -142,7 +185,7 @@ private:
 
     void bankDebit(const WindowPosting& r) {
         if (!r.debit->bank) return;
-        CodeTotal& t = total(r);
+        RunningTotal& t = total(r);
         if (!r.isReturn()) {
             if (!form_.received.empty()) t.received += r.summe;
         } else if (!givesNoCash(r)) {
@@ -152,7 +195,7 @@ private:
 
     void bankCredit(const WindowPosting& r) {
         if (!r.credit->bank || givesNoCash(r)) return;
-        CodeTotal& t = total(r);
+        RunningTotal& t = total(r);
         if (!r.isReturn() || form_.currency)
             t.cash += r.summe;
         else if (!form_.received.empty())
@@ -189,8 +232,8 @@ private:
     std::unordered_map<std::string, SideFacts> sides_;  // by account, a zero byte and sub-account
     StoredBytesMemo<const SideFacts*, 8> recentSides_;  // sides_ by the stored bytes of a record's side
     std::string key_;
-    CodeTotals totals_;
-    std::vector<CodeTotal*> byCode_;  // totals_ of KPK nkpk_ by code
+    std::map<std::pair<std::int64_t, std::int64_t>, RunningTotal> totals_;  // kpk, code
+    std::vector<RunningTotal*> byCode_;                                     // totals_ of KPK nkpk_ by code
 };
 
 }  // namespace

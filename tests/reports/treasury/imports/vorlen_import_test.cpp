@@ -131,6 +131,20 @@ TEST(TreasuryVorlenImport, ADamagedDateStopsTheImportAtItsRecord) {
     }
 }
 
+TEST(TreasuryVorlenImport, ATotalBeyondTheAmountRangeFails) {
+    // 9,300 receipts of 999,999,999,999,999 kopecks: 9.2999e18 passes the 9.2234e18 that amounts hold.
+    VorlenFiles files;
+    const auto file = files.dir / "big.dbf";
+    writePostings(file, std::vector<Posting>(
+                            9'300, {"1011010", "2110", kFeb, "363", " 2", "801", "  ", "9999999999999.99"}));
+    EXPECT_THROW(vorlenCodeTotals(form2Layout().vorlen, readColumns(file), files.chart, 1011010,
+                                  {2010, 3, 31}, {.cBs = "363"}),
+                 db::DecimalError);
+    EXPECT_THROW(
+        vorlenCodeTotals(form2Layout().vorlen, file, files.chart, 1011010, {2010, 3, 31}, {.cBs = "363"}),
+        db::DecimalError);
+}
+
 // Postings without a code: Form 2 counts their money in and out, Form 4-3 only what comes in as
 // receipts, Form 4-1 neither.
 TEST(TreasuryVorlenImport, UncodedPostingsGiveCashOnlyInForm2) {
