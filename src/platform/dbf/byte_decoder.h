@@ -24,8 +24,8 @@ private:
     // length.
     std::size_t decode(std::string_view bytes, char* dst) const;
 
-    // Every character of both pages is at most 3 bytes in UTF-8: those in the low bytes (the first lowest),
-    // their count in the high byte.
+    // Every character of both pages is at most 3 bytes in UTF-8: an entry holds them from its lowest byte
+    // up, and their count in its highest.
     std::array<std::uint32_t, 256> table_{};
 };
 

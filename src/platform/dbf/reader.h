@@ -25,7 +25,7 @@ class Reader;
 struct FieldPlan;
 struct RecordDecoding;
 
-// Bytes kept before the records held in memory, so that a field's last 16 bytes are one read.
+// Bytes kept before the records held in memory, so that the 16 bytes that end a field are one read.
 inline constexpr std::size_t kRecordPadding = 16;
 
 struct ReadOptions {
