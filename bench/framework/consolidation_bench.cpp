@@ -6,7 +6,8 @@
 // The ancestors' rows after each side are compared; a difference fails the benchmark. Counters: "ratio" is
 // ours over the baseline's time in the same run, "cpu_ratio" the same in processor time, "peak_rss_mb" the
 // process's peak resident memory while ours ran (counted afresh for each carry-up, which leaves the
-// benchmark's own data out of it), "start_rss_mb" what was resident when it started.
+// benchmark's own data out of it), "start_rss_mb" what was resident when it started, "cpu_ms" and
+// "baseline_cpu_ms" the processor time of each side.
 //
 //   bench_consolidation [--subordinates=N] [--rows=N] [benchmark flags]
 //   e.g. bench_consolidation --subordinates=5000 --benchmark_repetitions=5
@@ -172,8 +173,14 @@ void addSums(const Sqlite& db, std::string_view schema, SumsByRow& sums) {
 }
 
 void addSubordinateSums(const bench::ConsolidationTree& tree, int from, SumsByRow& sums) {
-    for (int i = from; i < tree.subordinates(); ++i)
-        addSums(Sqlite(tree.subordinateDb(i), true), "main", sums);
+    for (int i = from; i < tree.subordinates(); ++i) {
+        const Sqlite db(tree.subordinateDb(i), true);
+        // Taken at once, the read lock serves the schema's reading and the scan (a deferred BEGIN or none
+        // locks the file twice).
+        db.exec("BEGIN IMMEDIATE");
+        addSums(db, "main", sums);
+        db.exec("COMMIT");
+    }
 }
 
 // Keys of the generated form ("_" and nine capital letters or digits) rising from a random start, so
@@ -435,6 +442,8 @@ void record(benchmark::State& state, const Took& ours, const Took& baseline) {
     state.counters["baseline_ms"] = baseline.seconds * 1000;
     state.counters["ratio"] = ours.seconds / baseline.seconds;
     state.counters["cpu_ratio"] = ours.cpu / baseline.cpu;
+    state.counters["cpu_ms"] = ours.cpu * 1000;
+    state.counters["baseline_cpu_ms"] = baseline.cpu * 1000;
     state.counters["rows"] = static_cast<double>(gSubordinates) * gRows;
     state.counters["peak_rss_mb"] = residentMb("VmHWM");
 }

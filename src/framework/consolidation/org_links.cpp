@@ -7,6 +7,7 @@
 #include "platform/text/trim.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/org_folders.h"
 #include "shell/core/system_tables_use.h"
 
 namespace pelt::framework::consolidation {
@@ -19,16 +20,29 @@ OrgTree currentOrgTree(db::Container& system) {
             .currentOrg = state.CURRENT_ORG};
 }
 
-OrgDirectory::OrgDirectory(const OrgTree& tree) : tree_(tree), hierarchy_(shell::readHierarchy(tree.system)) {
+OrgDirectory::OrgDirectory(const OrgTree& tree)
+    : tree_(tree),
+      hierarchyTable_(shell::hierarchyTable(tree.system)),
+      settingsTable_(shell::settingsTable(tree.system)),
+      hierarchy_(shell::readHierarchy(tree.system)) {
     const db::Table orgTable = shell::orgTable(tree.system);
     db::Cursor orgs = orgTable.select({.fields = {"pkey", "napos"}});
     while (orgs.next())
         names_.emplace(orgs.record()["pkey"].text(), text::trimBlanks(orgs.record()["napos"].text()));
-    const db::Table settingsTable = shell::settingsTable(tree.system);
     // The first row of a folder counts, as for the data folder; the last of ZAM_K.
-    folders_ = report::orgSettingOfEach(settingsTable, "U_ORG_DIR", report::SettingRow::First);
-    for (const auto& [key, value] : report::orgSettingOfEach(settingsTable, "ZAM_K"))
+    folders_ = report::orgSettingOfEach(settingsTable_, "U_ORG_DIR", report::SettingRow::First);
+    for (const auto& [key, value] : report::orgSettingOfEach(settingsTable_, "ZAM_K"))
         zamK_.emplace(key, report::settingIsOne(value));
+}
+
+const std::filesystem::path& OrgDirectory::folderOf(const std::string& key) const {
+    auto known = folderOf_.find(key);
+    if (known == folderOf_.end())
+        known = folderOf_
+                    .emplace(key, shell::get_db_path(tree_.system, hierarchyTable_, settingsTable_,
+                                                     tree_.root, tree_.thisOrg, key))
+                    .first;
+    return known->second;
 }
 
 std::string OrgDirectory::nameOf(std::string_view key) const {
@@ -47,7 +61,7 @@ OrgLink OrgDirectory::linkAt(const std::string& key, const std::filesystem::path
 
 OrgLink OrgDirectory::linkOf(std::string_view key) const {
     const std::string k(key);
-    return linkAt(k, shell::get_db_path(tree_.system, tree_.root, tree_.thisOrg, k));
+    return linkAt(k, folderOf(k));
 }
 
 std::vector<OrgLink> OrgDirectory::childrenOf(std::string_view parent) const {
@@ -55,7 +69,7 @@ std::vector<OrgLink> OrgDirectory::childrenOf(std::string_view parent) const {
     std::optional<std::filesystem::path> parentFolder;
     for (const shell::TreeRow& row : hierarchy_) {
         if (row.p_parent != parent) continue;
-        if (!parentFolder) parentFolder = shell::get_db_path(tree_.system, tree_.root, tree_.thisOrg, parent);
+        if (!parentFolder) parentFolder = folderOf(std::string(parent));
         // A child's folder is its parent's with its own U_ORG_DIR; get_db_path names a bad one.
         const auto dir = folders_.find(text::trimBlanks(row.p_child));
         if (row.p_child == tree_.thisOrg || (dir != folders_.end() && !shell::isSafeFolderName(dir->second)))

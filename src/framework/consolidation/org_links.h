@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/container.h"
+#include "platform/db/table.h"
 #include "shell/core/org_tree.h"
 
 namespace pelt::framework::consolidation {
@@ -48,8 +49,12 @@ public:
 
 private:
     OrgLink linkAt(const std::string& key, const std::filesystem::path& folder) const;
+    // get_db_path of the key, looked up once.
+    const std::filesystem::path& folderOf(const std::string& key) const;
 
     const OrgTree& tree_;
+    db::Table hierarchyTable_, settingsTable_;
+    mutable std::map<std::string, std::filesystem::path, std::less<>> folderOf_;
     std::vector<shell::TreeRow> hierarchy_;
     std::map<std::string, std::string, std::less<>> names_, folders_;
     std::map<std::string, bool, std::less<>> zamK_;

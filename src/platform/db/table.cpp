@@ -283,15 +283,21 @@ void Table::update(std::int64_t recno, const FieldValues& values) {
     std::vector<const FieldDecl*> fields;
     std::vector<std::size_t> keys;
     std::string sets;
+    // Made for every row written: plain appends.
+    const auto set = [&](std::string_view column, std::size_t slot) {
+        if (!sets.empty()) sets += ", ";
+        sets += quoteIdent(column);
+        sets += " = ?";
+        sets += std::to_string(slot);
+    };
     for (std::size_t i = 0; i < values.size(); ++i) {
         fields.push_back(&decl_.field(values[i].first));
-        sets += fmt::format("{}{} = ?{}", i == 0 ? "" : ", ", quoteIdent(fields.back()->name), i + 1);
+        set(fields.back()->name, i + 1);
         const auto position = static_cast<std::size_t>(fields.back() - decl_.fields.data());
         if (std::find(keyed_.begin(), keyed_.end(), position) != keyed_.end()) keys.push_back(i);
     }
     for (std::size_t k = 0; k < keys.size(); ++k)
-        sets +=
-            fmt::format(", {} = ?{}", quoteIdent(keyColumnOf(fields[keys[k]]->name)), values.size() + k + 1);
+        set(keyColumnOf(fields[keys[k]]->name), values.size() + k + 1);
     const std::size_t slots = values.size() + keys.size();
     std::string sql =
         fmt::format("UPDATE {} SET {} WHERE {} = ?{}", qualifiedName(), sets, recnoSql_, slots + 1);

@@ -133,8 +133,12 @@ bool isSafeFolderName(std::string_view name) {
 
 std::filesystem::path get_db_path(db::Container& system, const std::filesystem::path& root,
                                   std::string_view thisOrg, std::string_view key) {
-    const auto hierarchy = hierarchyTable(system);
-    const auto settings = settingsTable(system);
+    return get_db_path(system, hierarchyTable(system), settingsTable(system), root, thisOrg, key);
+}
+
+std::filesystem::path get_db_path(db::Container& system, const db::Table& hierarchy,
+                                  const db::Table& settings, const std::filesystem::path& root,
+                                  std::string_view thisOrg, std::string_view key) {
     return walkFolders(
         system, root, thisOrg, key,
         [&](std::string_view k) { return firstQueried(hierarchy, {}, "p_parent", k); },

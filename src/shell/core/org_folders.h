@@ -15,6 +15,12 @@ class Container;
 
 namespace pelt::shell {
 
+// get_db_path(system, root, thisOrg, key) over the system's hierarchy and settings tables as the caller
+// made them once, for a few lookups.
+std::filesystem::path get_db_path(db::Container& system, const db::Table& hierarchy,
+                                  const db::Table& settings, const std::filesystem::path& root,
+                                  std::string_view thisOrg, std::string_view key);
+
 class OrgFolders {
 public:
     // The settings rows that name an organisation's folder.

@@ -1,10 +1,12 @@
 #include "platform/db/table.h"
 
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/stored_structure.h"
+#include "raw_sql.h"
 #include "support/temp_dir.h"
 
 namespace pelt::db {
@@ -187,6 +190,30 @@ TEST_F(TableTest, SelectOfNamedFieldsReadsOnlyThoseInTheirOrderAndCondition) {
     }
     EXPECT_THAT(read, ElementsAre("Зарплата 10.50 2", "Їжа 3.25 1"));
     EXPECT_THROW(table.fetch({.fields = {"nosuch"}}), DbError);
+}
+
+// Rows read without their numbers and marks: each number field by its position as stored (a real
+// rounded), a marked row left out, a field not read refused.
+TEST_F(TableTest, NumbersReadWithoutThePlaceComeByFieldAsStored) {
+    table.insert({{"kpk", 101}, {"s1", amount("10.50")}});
+    table.insert({{"kpk", 102}, {"s1", amount("-3.25")}, {"plan", amount("7.00")}});
+    table.insert({{"kpk", 103}, {"s1", amount("1.00")}});
+    table.markDeleted(3);
+    testing::rawSql(db, "UPDATE form2 SET s1 = 1249.6 WHERE kpk = 102");  // a real left by another program
+
+    const std::vector<std::size_t> fields = {kReport.indexOf("plan").value(), kReport.indexOf("s1").value(),
+                                             kReport.indexOf("kpk").value()};
+    std::vector<std::optional<std::int64_t>> into(kReport.fields.size());
+    std::vector<std::string> read;
+    auto cursor = table.select({.fields = {"s1", "plan", "kpk"}, .withPlace = false});
+    while (cursor.step()) {
+        cursor.integersAt(fields, into);
+        read.push_back(fmt::format("{} {} {} {}", *into[fields[2]], *into[fields[1]],
+                                   into[fields[0]] ? std::to_string(*into[fields[0]]) : "NULL",
+                                   *cursor.integerAt(fields[1])));
+    }
+    EXPECT_THAT(read, ElementsAre("101 1050 NULL 1050", "102 1250 700 1250"));
+    EXPECT_THROW(cursor.integerAt(kReport.indexOf("cname").value()), DbError);
 }
 
 TEST_F(TableTest, DeletionMarksHideRowsUntilRecalledAndPackRemovesOnlyMarkedOnes) {
