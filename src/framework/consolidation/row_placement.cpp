@@ -209,6 +209,7 @@ void RowPlacement::writeHeld() {
 }
 
 void RowPlacement::place(const db::Record& row) {
+    writeHeld();  // the rows are merged as values from here on
     if (!leftOut(nstrAt_ ? report::wholeOf(row.at(*nstrAt_)) : 0)) merge(row);
 }
 

@@ -218,16 +218,32 @@ TEST_F(Consolidation, ASubordinatesTextAmountStopsTheSubtraction) {
     EXPECT_EQ(snapshot("A"), added);
 }
 
+// The subordinate with pairs read first (A2) or after one without them (A1).
 TEST_F(Consolidation, ReplacementPairsOfTheReportKpkMoveASubordinatesRow) {
-    fillA();
-    row("A2", 1, 2110, "7", "0");
-    setting("A2", "ZAM_K", " 1");
-    pair("A2", 2111, 2112);
-    pair("A2", 2110, 2112, "999");
-    sumAt("A", 0);
-    const Snapshot expected = {
-        {1, {"18.10", "5.00", true}}, {2, {"22.20", "-1.00", true}}, {3, {"303.05", "1.11", true}}};
-    EXPECT_EQ(snapshot("A"), expected);
+    struct Case {
+        const char* org;
+        RowSpec extra;
+        Snapshot expected;
+    };
+    const Case cases[] = {
+        {"A2",
+         {.nstr = 1, .kekv = 2110, .s1 = "7"},
+         {{1, {"18.10", "5.00", true}}, {2, {"22.20", "-1.00", true}}, {3, {"303.05", "1.11", true}}}},
+        {"A1",
+         {.nstr = 3, .kekv = 2112, .s1 = "7"},
+         {{1, {"11.10", "5.00", true}}, {2, {"2.05", "-1.00", true}}, {3, {"330.20", "1.11", true}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.org);
+        Tree tree;
+        tree.fillA();
+        tree.row(c.org, c.extra);
+        tree.setting(c.org, "ZAM_K", " 1");
+        tree.pair(c.org, 2111, 2112);
+        tree.pair(c.org, 2110, 2112, "999");
+        tree.sumAt("A", 0);
+        EXPECT_EQ(tree.snapshot("A"), c.expected);
+    }
 }
 
 TEST_F(Consolidation, RowsWithoutNumbersAreAddedByKpkAndCode) {
