@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <variant>
 
@@ -63,6 +64,63 @@ std::vector<std::size_t> positionsOf(const dbf::Reader& reader, const std::vecto
     return positions;
 }
 
+bool isNumeric(const dbf::Field& field) {
+    return field.type == dbf::FieldType::Numeric || field.type == dbf::FieldType::Float;
+}
+
+// A numeric field holding the layout numbers are written in: its mantissa at the field's decimals, read
+// straight from the bytes as the reader reads it first.
+bool writtenMantissa(std::string_view bytes, const dbf::Field& f, std::int64_t& m) {
+    return isNumeric(f) && dbf::writtenNumber(bytes.data(), bytes.size(), f.decimals, dbf::kRecordPadding, m);
+}
+
+// A field of blanks and zero bytes, which the reader reads as no number.
+bool blank(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
+// The number of a numeric field; anything but the written layout or blanks, and its errors, left to the
+// reader.
+std::optional<db::Decimal> numberOf(const dbf::Record& record, std::size_t field, const dbf::Field& f) {
+    const std::string_view bytes = record.bytes(field);
+    if (std::int64_t m = 0; writtenMantissa(bytes, f, m)) return db::Decimal::fromMantissa(m, f.decimals);
+    if (blank(bytes)) return std::nullopt;
+    return record.number(field);
+}
+
+// What report::wholeOf gives of the number: its whole part.
+std::int64_t wholePart(const db::Decimal& d) {
+    std::int64_t m = d.mantissa();
+    for (int s = 0; s < d.scale(); ++s) m /= 10;
+    return m;
+}
+
+// A date field's eight digits of a real day, read as the reader reads them first; none for anything else.
+std::optional<std::chrono::year_month_day> writtenDate(std::string_view bytes) {
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL, kZeros = 0x3030303030303030ULL;
+    std::uint64_t word = 0;
+    if (bytes.size() != 8) return std::nullopt;
+    std::memcpy(&word, bytes.data(), 8);
+    // Every byte 0x30 to 0x39: its high half 3, and still 3 with 6 added to its low half.
+    if ((word & kHigh) != kZeros || ((word + 0x0606060606060606ULL) & kHigh) != kZeros) return std::nullopt;
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(bytes[i] - '0'); };
+    const unsigned month = digit(4) * 10 + digit(5), day = digit(6) * 10 + digit(7);
+    const std::chrono::year_month_day ymd{
+        std::chrono::year(static_cast<int>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3))),
+        std::chrono::month(month), std::chrono::day(day)};
+    if ((month >= 1 && month <= 12 && day >= 1 && day <= 28) || ymd.ok()) return ymd;
+    return std::nullopt;
+}
+
+// The field reads without an error: a written number or date, as the reader reads it first, or else the
+// reader's decoding into `scratch`, which throws the error.
+void checkValue(const dbf::Record& record, std::size_t field, const dbf::Field& f, dbf::Value& scratch) {
+    const std::string_view bytes = record.bytes(field);
+    if (std::int64_t m = 0; writtenMantissa(bytes, f, m) || (isNumeric(f) && blank(bytes))) return;
+    if (f.type == dbf::FieldType::Date && writtenDate(bytes)) return;
+    record.decode(field, scratch);
+}
+
 }  // namespace
 
 DbfColumns::DbfColumns(const std::filesystem::path& file, std::vector<dbf::Field> fields, text::CodePage page)
@@ -117,7 +175,7 @@ void DbfColumns::check(const std::vector<std::string>& fields) const {
     if (fields.empty()) return;
     const std::vector<std::size_t> held = positionsOf(records().reader(), fields);
     for (const dbf::Record r : records())
-        for (const std::size_t f : held) r.decode(f, scratch_);
+        for (const std::size_t f : held) checkValue(r, f, fields_[f], scratch_);
 }
 
 std::size_t DbfColumns::at(std::string_view field) const {
@@ -141,31 +199,6 @@ const dbf::Value& DbfColumns::value(const dbf::Record& record, std::size_t field
 std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
     return wholeOf(row.values[field]);
 }
-
-namespace {
-
-bool isNumeric(const dbf::Field& field) {
-    return field.type == dbf::FieldType::Numeric || field.type == dbf::FieldType::Float;
-}
-
-// The number of a numeric field: the layout numbers are written in read straight from the bytes (as the
-// reader reads it first), anything else, and its errors, left to the reader.
-std::optional<db::Decimal> numberOf(const dbf::Record& record, std::size_t field, const dbf::Field& f) {
-    const std::string_view bytes = record.bytes(field);
-    if (std::int64_t m = 0;
-        dbf::writtenNumber(bytes.data(), bytes.size(), f.decimals, dbf::kRecordPadding, m))
-        return db::Decimal::fromMantissa(m, f.decimals);
-    return record.number(field);
-}
-
-// What report::wholeOf gives of the number: its whole part.
-std::int64_t wholePart(const db::Decimal& d) {
-    std::int64_t m = d.mantissa();
-    for (int s = 0; s < d.scale(); ++s) m /= 10;
-    return m;
-}
-
-}  // namespace
 
 std::int64_t DbfColumns::whole(const dbf::Record& record, std::size_t field) const {
     const dbf::Field& f = fields_.at(field);
@@ -193,30 +226,20 @@ std::string DbfColumns::text(const dbf::Record& record, std::size_t field) const
 }
 
 std::string_view DbfColumns::storedText(const dbf::Record& record, std::size_t field) const {
+    // As text::trimBlanks after the bytes up to a zero byte; a field is short, so byte by byte.
     const std::string_view bytes = record.bytes(field);
-    return text::trimBlanks(bytes.substr(0, bytes.find('\0')));
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t end = 0;
+    while (end < bytes.size() && bytes[end] != '\0') ++end;
+    std::size_t begin = 0;
+    while (begin < end && blank(bytes[begin])) ++begin;
+    while (end > begin && blank(bytes[end - 1])) --end;
+    return bytes.substr(begin, end - begin);
 }
 
 std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row, std::size_t field) const {
     return dateOf(row.values[field]);
 }
-
-namespace {
-
-// A date field's eight digits of a real day, read as the reader reads them first; none for anything else.
-std::optional<std::chrono::year_month_day> writtenDate(std::string_view bytes) {
-    int v[8];
-    if (bytes.size() != 8) return std::nullopt;
-    for (std::size_t i = 0; i < 8; ++i) {
-        if (bytes[i] < '0' || bytes[i] > '9') return std::nullopt;
-        v[i] = bytes[i] - '0';
-    }
-    const std::chrono::year_month_day ymd = std::chrono::year(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3]) /
-                                            (v[4] * 10 + v[5]) / (v[6] * 10 + v[7]);
-    return ymd.ok() ? std::optional(ymd) : std::nullopt;
-}
-
-}  // namespace
 
 std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Record& record,
                                                             std::size_t field) const {
