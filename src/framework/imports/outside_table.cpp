@@ -112,9 +112,10 @@ std::optional<std::chrono::year_month_day> writtenDate(std::string_view bytes) {
     return std::nullopt;
 }
 
-// The field reads without an error: a written number or date, as the reader reads it first, or else the
-// reader's decoding into `scratch`, which throws the error.
+// The field reads without an error: a character field's text always does, a written number or date as
+// the reader reads it first; anything else by the reader's decoding into `scratch`, which throws the error.
 void checkValue(const dbf::Record& record, std::size_t field, const dbf::Field& f, dbf::Value& scratch) {
+    if (f.type == dbf::FieldType::Character) return;
     const std::string_view bytes = record.bytes(field);
     if (std::int64_t m = 0; writtenMantissa(bytes, f, m) || (isNumeric(f) && blank(bytes))) return;
     if (f.type == dbf::FieldType::Date && writtenDate(bytes)) return;
