@@ -95,21 +95,21 @@ std::int64_t wholePart(const db::Decimal& d) {
     return m;
 }
 
-// A date field's eight digits of a real day, read as the reader reads them first; none for anything else.
-std::optional<std::chrono::year_month_day> writtenDate(std::string_view bytes) {
+// A date field's eight digits of a real day into `ymd`, read as the reader reads them first; false for
+// anything else.
+bool writtenDate(std::string_view bytes, std::chrono::year_month_day& ymd) {
     constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL, kZeros = 0x3030303030303030ULL;
     std::uint64_t word = 0;
-    if (bytes.size() != 8) return std::nullopt;
+    if (bytes.size() != 8) return false;
     std::memcpy(&word, bytes.data(), 8);
     // Every byte 0x30 to 0x39: its high half 3, and still 3 with 6 added to its low half.
-    if ((word & kHigh) != kZeros || ((word + 0x0606060606060606ULL) & kHigh) != kZeros) return std::nullopt;
+    if ((word & kHigh) != kZeros || ((word + 0x0606060606060606ULL) & kHigh) != kZeros) return false;
     const auto digit = [&](std::size_t i) { return static_cast<unsigned>(bytes[i] - '0'); };
     const unsigned month = digit(4) * 10 + digit(5), day = digit(6) * 10 + digit(7);
-    const std::chrono::year_month_day ymd{
+    ymd = std::chrono::year_month_day{
         std::chrono::year(static_cast<int>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3))),
         std::chrono::month(month), std::chrono::day(day)};
-    if ((month >= 1 && month <= 12 && day >= 1 && day <= 28) || ymd.ok()) return ymd;
-    return std::nullopt;
+    return (month >= 1 && month <= 12 && day >= 1 && day <= 28) || ymd.ok();
 }
 
 // The field reads without an error: a character field's text always does, a written number or date as
@@ -118,7 +118,7 @@ void checkValue(const dbf::Record& record, std::size_t field, const dbf::Field& 
     if (f.type == dbf::FieldType::Character) return;
     const std::string_view bytes = record.bytes(field);
     if (std::int64_t m = 0; writtenMantissa(bytes, f, m) || (isNumeric(f) && blank(bytes))) return;
-    if (f.type == dbf::FieldType::Date && writtenDate(bytes)) return;
+    if (std::chrono::year_month_day ymd; f.type == dbf::FieldType::Date && writtenDate(bytes, ymd)) return;
     record.decode(field, scratch);
 }
 
@@ -245,7 +245,7 @@ std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row,
 std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Record& record,
                                                             std::size_t field) const {
     if (fields_.at(field).type == dbf::FieldType::Date)
-        if (const auto ymd = writtenDate(record.bytes(field))) return ymd;
+        if (std::chrono::year_month_day ymd; writtenDate(record.bytes(field), ymd)) return ymd;
     return dateOf(value(record, field));
 }
 
