@@ -205,8 +205,8 @@ Rows byHand(const std::filesystem::path& folder) {
                 percent[static_cast<std::size_t>(k)] = mantissaAt(r, p, 2);
         }
     }
-    std::int64_t income = 0, accruedTax = 0, paidTax = 0;
-    const auto pass = [&](const char* staffFile, const char* payFile) {
+    std::int64_t income = 0, accruedTax = 0, paidTax = 0, r08 = 0;
+    const auto pass = [&](const char* staffFile, const char* payFile, bool current) {
         std::unordered_map<std::int64_t, std::pair<std::int64_t, std::int64_t>> staff;  // vidr, bso
         {
             const RawTable t(folder / staffFile);
@@ -270,6 +270,8 @@ Rows byHand(const std::filesystem::path& folder) {
                 const std::int64_t k = mantissaAt(r, kdo, 0) * 1'000'000 + mantissaAt(r, tbn, 0);
                 if (k != key) flush(), key = k;
                 const std::int64_t c = mantissaAt(r, kdnu, 0);
+                // Row 08: the current employees' code-681 accruals of M1, met in the accrued pass.
+                if (current && !paid && c == 681 && date == m1) r08 += mantissaAt(r, smp);
                 const auto code = codes.find(c);
                 if (code == codes.end() || !code->second.hasKind) continue;
                 const std::int64_t s = mantissaAt(r, smp, 2) * (kUnit / 100);
@@ -305,8 +307,8 @@ Rows byHand(const std::filesystem::path& folder) {
             flush();
         }
     };
-    pass("stabn.dbf", "nak.dbf");
-    pass("backup.dbf", "bacnak.dbf");
+    pass("stabn.dbf", "nak.dbf", true);
+    pass("backup.dbf", "bacnak.dbf", false);
 
     std::int64_t dox = 0, vtax = 0, stax = 0;
     {
@@ -353,16 +355,6 @@ Rows byHand(const std::filesystem::path& folder) {
             const char* r = t.record(i);
             if (*r != '*' && dateAt(r, datareg) == next && sick.contains(mantissaAt(r, kdnu, 0)))
                 r14 += mantissaAt(r, kre);
-        }
-    }
-    std::int64_t r08 = 0;
-    {
-        const RawTable t(folder / "nak.dbf");
-        const auto &datvz = t.field("datvz"), &kdnu = t.field("kdnu"), &smp = t.field("smp");
-        for (std::size_t i = 0; i < t.records(); ++i) {
-            const char* r = t.record(i);
-            if (*r != '*' && dateAt(r, datvz) == m1 && mantissaAt(r, kdnu, 0) == 681)
-                r08 += mantissaAt(r, smp);
         }
     }
     const auto toCents = [](std::int64_t units) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <variant>
 
@@ -62,6 +63,49 @@ std::vector<std::size_t> positionsOf(const dbf::Reader& reader, const std::vecto
     return positions;
 }
 
+bool isNumeric(const dbf::Field& field) {
+    return field.type == dbf::FieldType::Numeric || field.type == dbf::FieldType::Float;
+}
+
+// What report::wholeOf gives of the number: its whole part.
+std::int64_t wholePart(const db::Decimal& d) {
+    std::int64_t m = d.mantissa();
+    for (int s = 0; s < d.scale(); ++s) m /= 10;
+    return m;
+}
+
+// A date field's eight digits of a real day into `ymd`, read as the reader reads them first; false for
+// anything else.
+bool writtenDate(std::string_view bytes, std::chrono::year_month_day& ymd) {
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL, kZeros = 0x3030303030303030ULL;
+    std::uint64_t word = 0;
+    if (bytes.size() != 8) return false;
+    std::memcpy(&word, bytes.data(), 8);
+    // Every byte 0x30 to 0x39: its high half 3, and still 3 with 6 added to its low half.
+    if ((word & kHigh) != kZeros || ((word + 0x0606060606060606ULL) & kHigh) != kZeros) return false;
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(bytes[i] - '0'); };
+    const unsigned month = digit(4) * 10 + digit(5), day = digit(6) * 10 + digit(7);
+    ymd = std::chrono::year_month_day{
+        std::chrono::year(static_cast<int>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3))),
+        std::chrono::month(month), std::chrono::day(day)};
+    return (month >= 1 && month <= 12 && day >= 1 && day <= 28) || ymd.ok();
+}
+
+// The field reads without an error: a character field's text always does, a number as the reader reads
+// it, a written date as the reader reads it first; anything else by the reader's decoding into `scratch`,
+// which throws the error.
+void checkValue(const dbf::Record& record, std::size_t field, const dbf::Field& f, dbf::Value& scratch) {
+    if (f.type == dbf::FieldType::Character) return;
+    if (isNumeric(f)) {
+        (void)record.number(field);
+        return;
+    }
+    if (std::chrono::year_month_day ymd;
+        f.type == dbf::FieldType::Date && writtenDate(record.bytes(field), ymd))
+        return;
+    record.decode(field, scratch);
+}
+
 }  // namespace
 
 DbfColumns::DbfColumns(const std::filesystem::path& file, std::vector<dbf::Field> fields, text::CodePage page)
@@ -116,7 +160,7 @@ void DbfColumns::check(const std::vector<std::string>& fields) const {
     if (fields.empty()) return;
     const std::vector<std::size_t> held = positionsOf(records().reader(), fields);
     for (const dbf::Record r : records())
-        for (const std::size_t f : held) r.decode(f, scratch_);
+        for (const std::size_t f : held) checkValue(r, f, fields_[f], scratch_);
 }
 
 std::size_t DbfColumns::at(std::string_view field) const {
@@ -140,21 +184,6 @@ const dbf::Value& DbfColumns::value(const dbf::Record& record, std::size_t field
 std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
     return wholeOf(row.values[field]);
 }
-
-namespace {
-
-bool isNumeric(const dbf::Field& field) {
-    return field.type == dbf::FieldType::Numeric || field.type == dbf::FieldType::Float;
-}
-
-// What report::wholeOf gives of the number: its whole part.
-std::int64_t wholePart(const db::Decimal& d) {
-    std::int64_t m = d.mantissa();
-    for (int s = 0; s < d.scale(); ++s) m /= 10;
-    return m;
-}
-
-}  // namespace
 
 std::int64_t DbfColumns::whole(const dbf::Record& record, std::size_t field) const {
     const dbf::Field& f = fields_.at(field);
@@ -182,35 +211,25 @@ std::string DbfColumns::text(const dbf::Record& record, std::size_t field) const
 }
 
 std::string_view DbfColumns::storedText(const dbf::Record& record, std::size_t field) const {
+    // As text::trimBlanks after the bytes up to a zero byte; a field is short, so byte by byte.
     const std::string_view bytes = record.bytes(field);
-    return text::trimBlanks(bytes.substr(0, bytes.find('\0')));
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t end = 0;
+    while (end < bytes.size() && bytes[end] != '\0') ++end;
+    std::size_t begin = 0;
+    while (begin < end && blank(bytes[begin])) ++begin;
+    while (end > begin && blank(bytes[end - 1])) --end;
+    return bytes.substr(begin, end - begin);
 }
 
 std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row, std::size_t field) const {
     return dateOf(row.values[field]);
 }
 
-namespace {
-
-// A date field's eight digits of a real day, read as the reader reads them first; none for anything else.
-std::optional<std::chrono::year_month_day> writtenDate(std::string_view bytes) {
-    int v[8];
-    if (bytes.size() != 8) return std::nullopt;
-    for (std::size_t i = 0; i < 8; ++i) {
-        if (bytes[i] < '0' || bytes[i] > '9') return std::nullopt;
-        v[i] = bytes[i] - '0';
-    }
-    const std::chrono::year_month_day ymd = std::chrono::year(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3]) /
-                                            (v[4] * 10 + v[5]) / (v[6] * 10 + v[7]);
-    return ymd.ok() ? std::optional(ymd) : std::nullopt;
-}
-
-}  // namespace
-
 std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Record& record,
                                                             std::size_t field) const {
     if (fields_.at(field).type == dbf::FieldType::Date)
-        if (const auto ymd = writtenDate(record.bytes(field))) return ymd;
+        if (std::chrono::year_month_day ymd; writtenDate(record.bytes(field), ymd)) return ymd;
     return dateOf(value(record, field));
 }
 

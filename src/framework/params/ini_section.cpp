@@ -18,9 +18,14 @@ bool storeIniSection(const IniSectionDecl& decl, const std::vector<std::string>&
                      const std::filesystem::path& vuzIni) {
     try {
         text::IniFile file = text::IniFile::load(vuzIni);
+        bool changed = false;
         for (std::size_t i = 0; i < decl.boxes.size() && i < values.size(); ++i)
-            if (decl.boxes[i].stored) file.setValue(decl.section, decl.boxes[i].key, values[i]);
-        file.save(vuzIni);
+            if (decl.boxes[i].stored && file.value(decl.section, decl.boxes[i].key) != values[i]) {
+                file.setValue(decl.section, decl.boxes[i].key, values[i]);
+                changed = true;
+            }
+        // A file that holds the values already is not written again.
+        if (changed) file.save(vuzIni);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -136,6 +136,9 @@ double Decimal::toDouble() const {
 Decimal Decimal::operator-() const { return fromMantissa(narrow(-static_cast<Wide>(mantissa_)), scale_); }
 
 Decimal Decimal::wideSum(const Decimal& a, const Decimal& b) {
+    // A zero of the smaller scale adds nothing: the other amount as it is.
+    if (a.mantissa_ == 0 && a.scale_ <= b.scale_) return b;
+    if (b.mantissa_ == 0 && b.scale_ <= a.scale_) return a;
     const int s = std::max(a.scale_, b.scale_);
     const Wide sum = static_cast<Wide>(a.mantissa_) * kPow10[s - a.scale_] +
                      static_cast<Wide>(b.mantissa_) * kPow10[s - b.scale_];

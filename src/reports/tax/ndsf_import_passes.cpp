@@ -24,8 +24,9 @@ db::Decimal percentOf(const db::Decimal& a, const db::Decimal& p) {
     return db::Decimal::divide(product, db::Decimal(100), db::Decimal::kMaxScale);
 }
 
-std::map<IncomeTaxLookups::StaffKey, IncomeTaxLookups::Staff> staffOf(const DbfColumns& staff) {
-    std::map<IncomeTaxLookups::StaffKey, IncomeTaxLookups::Staff> out;
+IncomeTaxLookups::StaffMap staffOf(const DbfColumns& staff) {
+    IncomeTaxLookups::StaffMap out;
+    out.reserve(staff.records().size());
     const std::size_t kdo = staff.at("kdo"), tbn = staff.at("tbn"), vidr = staff.at("vidr"),
                       bso = staff.at("bso");
     for (const dbf::Record r : staff.records()) {
@@ -89,8 +90,7 @@ IncomeTaxPassTotals& operator+=(IncomeTaxPassTotals& a, const IncomeTaxPassTotal
     return a;
 }
 
-IncomeTaxPassTotals passOver(const std::vector<AccrualRow>& pay,
-                             const std::map<IncomeTaxLookups::StaffKey, IncomeTaxLookups::Staff>& staff,
+IncomeTaxPassTotals passOver(const std::vector<AccrualRow>& pay, const IncomeTaxLookups::StaffMap& staff,
                              const IncomeTaxLookups& lookups, const Selection& selection) {
     const IncomeTaxImportSettings& s = selection.settings;
     const bool paid = selection.pass == IncomeTaxPass::Paid;

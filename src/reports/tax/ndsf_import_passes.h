@@ -35,10 +35,17 @@ struct IncomeTaxLookups {
         std::optional<std::int64_t> base;  // bso
     };
     using StaffKey = std::pair<std::int64_t, std::int64_t>;  // kdo, tbn
+    struct StaffKeyHash {
+        std::size_t operator()(const StaffKey& k) const noexcept {
+            return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(k.first) * 1'000'003U +
+                                              static_cast<std::uint64_t>(k.second));
+        }
+    };
+    using StaffMap = std::unordered_map<StaffKey, Staff, StaffKeyHash>;
 
     std::unordered_map<std::int64_t, Code> codes;  // first snu row of each code
     std::array<db::Decimal, 181> percents{};       // proc_pod of each income kind 101 to 180
-    std::map<StaffKey, Staff> current, dismissed;  // first staff row of each employee
+    StaffMap current, dismissed;                   // first staff row of each employee
     CodeSet taxCodes, sickCodes, sources;
     std::optional<std::unordered_set<std::int64_t>> group;  // none: every department belongs
 
