@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <variant>
 
@@ -11,6 +10,7 @@
 #include "framework/report/cells.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/reader.h"
+#include "platform/dbf/written_date.h"
 #include "platform/text/trim.h"
 
 namespace pelt::framework::imports {
@@ -74,23 +74,6 @@ std::int64_t wholePart(const db::Decimal& d) {
     return m;
 }
 
-// A date field's eight digits of a real day into `ymd`, read as the reader reads them first; false for
-// anything else.
-bool writtenDate(std::string_view bytes, std::chrono::year_month_day& ymd) {
-    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL, kZeros = 0x3030303030303030ULL;
-    std::uint64_t word = 0;
-    if (bytes.size() != 8) return false;
-    std::memcpy(&word, bytes.data(), 8);
-    // Every byte 0x30 to 0x39: its high half 3, and still 3 with 6 added to its low half.
-    if ((word & kHigh) != kZeros || ((word + 0x0606060606060606ULL) & kHigh) != kZeros) return false;
-    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(bytes[i] - '0'); };
-    const unsigned month = digit(4) * 10 + digit(5), day = digit(6) * 10 + digit(7);
-    ymd = std::chrono::year_month_day{
-        std::chrono::year(static_cast<int>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3))),
-        std::chrono::month(month), std::chrono::day(day)};
-    return (month >= 1 && month <= 12 && day >= 1 && day <= 28) || ymd.ok();
-}
-
 // The field reads without an error: a character field's text always does, a number as the reader reads
 // it, a written date as the reader reads it first; anything else by the reader's decoding into `scratch`,
 // which throws the error.
@@ -101,7 +84,7 @@ void checkValue(const dbf::Record& record, std::size_t field, const dbf::Field& 
         return;
     }
     if (std::chrono::year_month_day ymd;
-        f.type == dbf::FieldType::Date && writtenDate(record.bytes(field), ymd))
+        f.type == dbf::FieldType::Date && dbf::writtenDate(record.bytes(field), ymd))
         return;
     record.decode(field, scratch);
 }
@@ -229,7 +212,7 @@ std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row,
 std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Record& record,
                                                             std::size_t field) const {
     if (fields_.at(field).type == dbf::FieldType::Date)
-        if (std::chrono::year_month_day ymd; writtenDate(record.bytes(field), ymd)) return ymd;
+        if (std::chrono::year_month_day ymd; dbf::writtenDate(record.bytes(field), ymd)) return ymd;
     return dateOf(value(record, field));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/dbf/byte_order.h"
 #include "platform/dbf/memo_reader.h"
 #include "platform/dbf/value_error.h"
+#include "platform/dbf/written_date.h"
 
 namespace pelt::dbf {
 namespace {
@@ -191,22 +192,8 @@ void number(const FieldPlan& plan, std::string_view bytes, const ByteDecoder& te
     put(out, ymd);
 }
 
-// Eight digits "YYYYMMDD", all checked and paired up at once in one word.
 void date(std::string_view bytes, const ByteDecoder& text, Value& out) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    if (bytes.size() == 8) {
-        const std::uint64_t word = loadLe<std::uint64_t>(bytes.data());
-        const std::uint64_t high = 0xF0 * kOnes;
-        if ((word & high) == 0x30 * kOnes && ((word + 0x06 * kOnes) & high) == 0x30 * kOnes) {
-            const std::uint64_t digits = word - 0x30 * kOnes;
-            const std::uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFULL;
-            const auto pair = [&](int i) { return static_cast<unsigned>(pairs >> (16 * i) & 0xFF); };
-            const std::chrono::year_month_day ymd =
-                std::chrono::year(static_cast<int>(pair(0) * 100 + pair(1))) / std::chrono::month(pair(2)) /
-                std::chrono::day(pair(3));
-            if (ymd.ok()) return put(out, ymd);
-        }
-    }
+    if (std::chrono::year_month_day ymd; writtenDate(bytes, ymd)) return put(out, ymd);
     otherDate(bytes, text, out);
 }
 
