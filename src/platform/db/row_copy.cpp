@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "platform/db/container.h"
@@ -52,6 +50,7 @@ RowCopy::RowCopy(const Table& from, const Query& rows, Table& to, const std::vec
     }
     // The hidden key columns follow the fields.
     for (std::size_t k = 0; k < to_.keyedFields().size(); ++k) {
+        slots_[to_.keyedFields()[k]].keyed = true;
         names += ", " + quoteIdent(keyColumnOf(decl.fields[to_.keyedFields()[k]].name));
         values += fmt::format(", ?{}", decl.fields.size() + k + 1);
     }
@@ -84,7 +83,7 @@ std::int64_t RowCopy::insert() {
         if (slot.from == Slot::From::Source && slot.sameShape && i != keyAt_ &&
             storedAsIs(*select_, column, field)) {
             insert_->bindColumnOf(index, *select_, column);
-            texts_[i] = select_->columnText(column);
+            if (slot.keyed) texts_[i] = select_->columnText(column);
             continue;
         }
         const Value* value = &field.defaultValue;
@@ -93,9 +92,8 @@ std::int64_t RowCopy::insert() {
             converted_[i] = decodeField(*select_, column, *slot.read);
             value = &converted_[i];
         }
-        const std::vector<std::size_t>& keyed = to_.keyedFields();
         if (i == keyAt_ && isBlankKey(*value)) {
-            if (std::find(keyed.begin(), keyed.end(), i) == keyed.end()) {
+            if (!slot.keyed) {
                 drawn = i;
                 continue;
             }

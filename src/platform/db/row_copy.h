@@ -37,6 +37,7 @@ private:
         std::size_t at;                   // the source's column or the given value's index
         const FieldDecl* read = nullptr;  // the source's field
         bool sameShape = false;
+        bool keyed = false;  // a hidden key column follows the field
     };
 
     const Table& from_;
@@ -48,7 +49,7 @@ private:
     std::optional<std::size_t> keyAt_;  // the generated key among `to`'s fields
     std::vector<Value> given_, converted_;
     std::vector<std::string> scratch_;
-    std::vector<std::string_view> texts_;  // each field's text as bound, for the key columns
+    std::vector<std::string_view> texts_;  // the keyed fields' texts as bound, for the key columns
 };
 
 }  // namespace pelt::db
