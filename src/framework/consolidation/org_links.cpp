@@ -24,7 +24,7 @@ OrgDirectory::OrgDirectory(const OrgTree& tree)
     : tree_(tree),
       hierarchyTable_(shell::hierarchyTable(tree.system)),
       settingsTable_(shell::settingsTable(tree.system)),
-      hierarchy_(shell::readHierarchy(tree.system)) {
+      hierarchy_(shell::readHierarchy(hierarchyTable_)) {
     const db::Table orgTable = shell::orgTable(tree.system);
     db::Cursor orgs = orgTable.select({.fields = {"pkey", "napos"}});
     while (orgs.next())

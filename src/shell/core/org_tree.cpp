@@ -49,8 +49,11 @@ void create_setting(db::Container& system, std::string_view key) {
 }
 
 std::vector<TreeRow> readHierarchy(db::Container& system, bool byChild) {
+    return readHierarchy(hierarchyTable(system), byChild);
+}
+
+std::vector<TreeRow> readHierarchy(const db::Table& hierarchy, bool byChild) {
     std::vector<TreeRow> rows;
-    auto hierarchy = hierarchyTable(system);
     auto cursor = hierarchy.select({.order = byChild ? "p_child" : ""});
     while (cursor.next())
         rows.push_back({std::string(cursor.record()["p_parent"].text()),

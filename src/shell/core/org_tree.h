@@ -10,7 +10,8 @@
 
 namespace pelt::db {
 class Container;
-}
+class Table;
+}  // namespace pelt::db
 
 namespace pelt::shell {
 
@@ -48,6 +49,8 @@ struct TreeRow {
 
 // The hierarchy rows in stored order, or in p_child order.
 std::vector<TreeRow> readHierarchy(db::Container& system, bool byChild = false);
+// The same from a hierarchy table already made.
+std::vector<TreeRow> readHierarchy(const db::Table& hierarchy, bool byChild = false);
 
 // Every organisation reachable from `parent` ("" for the roots) in depth-first pre-order, children
 // in source order. Rows caught in a cycle are listed once.
