@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "framework/base/ui/plain_controls.h"
 #include "framework/base/ui/row_grid_model.h"
@@ -282,10 +283,11 @@ public:
             box->setObjectName(QString::fromUtf8(b.name));
             framework::fitToInput(*box, b.width);
             grid->addWidget(box, row++, 1, Qt::AlignLeft);
-            boxes_.push_back(box);
+            if (std::string_view(b.name) == "txtNn")
+                nn_ = box;
+            else
+                boxes_.push_back(box);
         }
-        nn_ = boxes_.back();
-        boxes_.pop_back();
         mvd_ = new framework::vqcheckbox(this);
         mvd_->setObjectName(QStringLiteral("chkMVD"));
         mvd_->setText(QStringLiteral("Передавать милицию"));
