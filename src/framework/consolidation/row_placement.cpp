@@ -112,9 +112,21 @@ void RowPlacement::beginSummed(const db::Table& source) {
         // The key the rows are matched by is read from the rows themselves, never held.
         if (t == *mergeTargetKeyAt) return;
         read.insert(s);
+        summed.cells.push_back({.target = t, .source = s, .decimals = summed.decimals[s]});
     }
     if (carry_.leftOutFrom != 0 && nstrAt_) read.insert(*nstrAt_);
     summed.read.assign(read.begin(), read.end());
+    const auto slotOf = [&](std::size_t at) {
+        return static_cast<std::size_t>(std::find(summed.read.begin(), summed.read.end(), at) -
+                                        summed.read.begin());
+    };
+    summed.keySlot = slotOf(*keyAt);
+    summed.mergeKeySlot = slotOf(*mergeKeyAt);
+    for (SummedCell& cell : summed.cells) cell.slot = slotOf(cell.source);
+    readAtOnce_.resize(summed.read.size());
+    mergedAtOnce_.resize(summed.cells.size());
+    // Rows left out by number, and keys that are amounts with decimals, are placed one value at a time.
+    atOnce_ = carry_.leftOutFrom == 0 && summed.decimals[*keyAt] <= 0;
     stored_.assign(summed.decimals.size(), std::nullopt);
     width_ = table_.layout()->size();
     held_.resize(std::max(held_.size(), rows_.size() * width_));
@@ -126,7 +138,9 @@ void RowPlacement::placeAll(db::Cursor& rows) {
         while (rows.next()) place(rows.record());
         return;
     }
-    while (rows.step()) placeSummed(rows);
+    columnsAtOnce_ = rows.integerColumns(summed_->read);
+    while (rows.step())
+        if (!atOnce_ || !placeSummedAtOnce(rows)) placeSummed(rows);
 }
 
 db::Value RowPlacement::storedValue(std::size_t at) const {
@@ -146,6 +160,37 @@ RowIndexKey RowPlacement::summedKey() const {
     return indexKey(RowKey::wholeOf(key), [&] { return RowKey::textOf(key); });
 }
 
+bool RowPlacement::placeSummedAtOnce(const db::Cursor& rows) {
+    const SummedSource& summed = *summed_;
+    std::int64_t* const read = readAtOnce_.data();
+    if (!rows.storedIntegers(columnsAtOnce_, read)) return false;
+    const std::int64_t key = read[summed.keySlot];
+    if (key < 0 || static_cast<std::uint64_t>(key) >= byNumber_.size()) return false;
+    const Rows& found = byNumber_[static_cast<std::size_t>(key)];
+    // An integer key is the same as a whole amount of its value.
+    const int keyScale = std::max(summed.decimals[summed.mergeKeyAt], 0);
+    for (const std::size_t at : found) {
+        const auto* own = std::get_if<db::Decimal>(&rows_[at].at(summed.mergeTargetKeyAt).variant());
+        if (own == nullptr || own->scale() != keyScale) return false;
+        if (own->mantissa() != read[summed.mergeKeySlot]) continue;
+        // The row merges here: every cell at once, or none.
+        Held* const held = &held_[at * width_];
+        std::int64_t* const merged = mergedAtOnce_.data();
+        for (std::size_t c = 0; c < summed.cells.size(); ++c) {
+            const SummedCell& cell = summed.cells[c];
+            const Held& h = held[cell.target];
+            if (!h.held || h.scale != cell.decimals) return false;
+            const auto sum = report::mergedMantissa(h.mantissa, read[cell.slot], cell.decimals, op_);
+            if (!sum) return false;
+            merged[c] = sum->keep ? h.mantissa : sum->mantissa;
+        }
+        for (std::size_t c = 0; c < summed.cells.size(); ++c)
+            held[summed.cells[c].target].mantissa = merged[c];
+        return true;
+    }
+    return false;
+}
+
 // As place() with SummedCells for the row's fields read as integers.
 void RowPlacement::placeSummed(const db::Cursor& rows) {
     rows.integersAt(summed_->read, stored_);
@@ -162,8 +207,7 @@ void RowPlacement::placeSummed(const db::Cursor& rows) {
 }
 
 bool RowPlacement::mergeSummed(std::size_t row, int op) {
-    db::Record& to = rows_[row];
-    const db::Value& ownKey = to.at(summed_->mergeTargetKeyAt);
+    const db::Value& ownKey = rows_[row].at(summed_->mergeTargetKeyAt);
     const std::optional<std::int64_t>& key = stored_[summed_->mergeKeyAt];
     const int keyDecimals = summed_->decimals[summed_->mergeKeyAt];
     // Amounts of one scale are the same key when their mantissas are.
@@ -172,27 +216,27 @@ bool RowPlacement::mergeSummed(std::size_t row, int op) {
                           ? ownNumber->mantissa() == *key
                           : RowKey::same(ownKey, storedValue(summed_->mergeKeyAt));
     if (!same) return false;
-    for (const auto& [t, s] : summed_->merge->cells) {
-        const std::optional<std::int64_t>& stored = stored_[s];
-        const int decimals = summed_->decimals[s];
-        Held& held = held_[row * width_ + t];
+    Held* const heldOfRow = &held_[row * width_];
+    for (const SummedCell& cell : summed_->cells) {
+        const std::optional<std::int64_t>& stored = stored_[cell.source];
+        Held& held = heldOfRow[cell.target];
         if (!held.held)
-            if (const auto* own = std::get_if<db::Decimal>(&to.at(t).variant())) {
+            if (const auto* own = std::get_if<db::Decimal>(&rows_[row].at(cell.target).variant())) {
                 held = {.mantissa = own->mantissa(), .scale = own->scale(), .held = true};
                 holding_ = true;
             }
-        if (stored && decimals >= 0 && held.held && held.scale == decimals) {
-            if (const auto merged = report::mergedMantissa(held.mantissa, *stored, decimals, op)) {
+        if (stored && held.held && held.scale == cell.decimals) {
+            if (const auto merged = report::mergedMantissa(held.mantissa, *stored, cell.decimals, op)) {
                 if (!merged->keep) held.mantissa = merged->mantissa;
                 continue;
             }
         }
-        db::Value& cell = to.at(t);
+        db::Value& value = rows_[row].at(cell.target);
         if (held.held) {
-            cell = db::Decimal::fromMantissa(held.mantissa, held.scale);
+            value = db::Decimal::fromMantissa(held.mantissa, held.scale);
             held.held = false;
         }
-        if (const auto sum = report::mergedCell(cell, storedValue(s), op)) cell = *sum;
+        if (const auto sum = report::mergedCell(value, storedValue(cell.source), op)) value = *sum;
     }
     return true;
 }

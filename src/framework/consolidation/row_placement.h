@@ -81,14 +81,24 @@ private:
 
     // A source merged by SameRowSum's cells by keys of one field, its fields all stored as integers: its
     // rows are read as those integers.
+    struct SummedCell {
+        std::size_t target = 0, source = 0;
+        int decimals = 0;      // the source field's
+        std::size_t slot = 0;  // of the source field in SummedSource::read
+    };
     struct SummedSource {
         const SummedCells* merge = nullptr;
         std::size_t keyAt = 0, mergeKeyAt = 0, mergeTargetKeyAt = 0;
         std::vector<int> decimals;      // by position; -1 for an integer field
         std::vector<std::size_t> read;  // the positions every row is read at; the rest when it is unmatched
+        std::vector<SummedCell> cells;  // the merge's cells
+        std::size_t keySlot = 0, mergeKeySlot = 0;  // in read
     };
     void beginSummed(const db::Table& source);
     void placeSummed(const db::Cursor& rows);
+    // placeSummed for the usual row, every field read stored as an integer and merged into held amounts
+    // of its scale; false, with nothing changed, for any other.
+    bool placeSummedAtOnce(const db::Cursor& rows);
     db::Value storedValue(std::size_t at) const;
     // The index key of the current row.
     Key summedKey() const;
@@ -129,7 +139,11 @@ private:
     std::vector<UnmatchedRow> unmatched_;
     std::optional<SummedSource> summed_;
     std::vector<std::optional<std::int64_t>> stored_;  // the fields of the summed source's current row
-    std::vector<Held> held_;                           // by row, then field position of the report's layout
+    // placeSummedAtOnce's columns of the fields read, their values by slot and the amounts merged by cell.
+    bool atOnce_ = false;  // placeSummedAtOnce can take the source's rows at all
+    std::vector<int> columnsAtOnce_;
+    std::vector<std::int64_t> readAtOnce_, mergedAtOnce_;
+    std::vector<Held> held_;  // by row, then field position of the report's layout
     std::size_t width_ = 0;
     bool holding_ = false;
 };

@@ -1,6 +1,8 @@
 #include "platform/db/stored_structure.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -56,21 +58,30 @@ std::vector<std::string> StoredIndex::columns() const {
 
 std::vector<StoredIndex> storedIndexes(sqlite3* db, std::string_view schema, std::string_view table) {
     const ErrorScope scope = scopeOf(db, schema, table);
-    Statement list(db,
-                   fmt::format("SELECT m.name, m.sql, l.\"unique\", l.partial FROM {}.sqlite_master AS m "
-                               "JOIN pragma_index_list(?1, ?2) AS l ON l.name = m.name "
-                               "WHERE m.type = 'index' AND m.sql IS NOT NULL ORDER BY m.rowid",
-                               quoteIdent(schema)),
-                   scope);
+    // The table's indexes first, then one pass over the schema for their statements: a join of the two
+    // scans the schema once for every index.
+    std::map<std::string, std::pair<bool, bool>, std::less<>> ofTable;  // name -> unique, partial
+    Statement list(db, "SELECT name, \"unique\", partial FROM pragma_index_list(?1, ?2)", scope);
     list.bindText(1, table);
     list.bindText(2, schema);
+    while (list.step())
+        ofTable.emplace(list.columnText(0), std::pair(list.columnInt(1) != 0, list.columnInt(2) != 0));
     std::vector<StoredIndex> indexes;
-    while (list.step()) {
+    if (ofTable.empty()) return indexes;
+    Statement made(
+        db,
+        fmt::format("SELECT name, sql FROM {}.sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                    "ORDER BY rowid",
+                    quoteIdent(schema)),
+        scope);
+    while (made.step()) {
+        const auto found = ofTable.find(made.columnText(0));
+        if (found == ofTable.end()) continue;
         StoredIndex index;
-        index.name = list.columnText(0);
-        index.sql = list.columnText(1);
-        index.unique = list.columnInt(2) != 0;
-        index.partial = list.columnInt(3) != 0;
+        index.name = found->first;
+        index.sql = made.columnText(1);
+        index.unique = found->second.first;
+        index.partial = found->second.second;
         indexes.push_back(std::move(index));
     }
     Statement info(db,

@@ -89,6 +89,25 @@ void Cursor::integersAt(const std::vector<std::size_t>& indexes,
         if (!readAtOnce(index, into[index])) into[index] = integerAt(index);
 }
 
+std::vector<int> Cursor::integerColumns(const std::vector<std::size_t>& indexes) const {
+    std::vector<int> columns;
+    columns.reserve(indexes.size());
+    for (const std::size_t index : indexes)
+        columns.push_back(index < integerColumnOf_.size() ? integerColumnOf_[index] : -1);
+    return columns;
+}
+
+bool Cursor::storedIntegers(const std::vector<int>& columns, std::int64_t* into) const {
+    sqlite3_stmt* const st = statement_->handle();
+    for (const int column : columns) {
+        if (column < 0) return false;
+        sqlite3_value* const stored = sqlite3_column_value(st, column);
+        if (sqlite3_value_type(stored) != SQLITE_INTEGER) return false;
+        *into++ = sqlite3_value_int64(stored);
+    }
+    return true;
+}
+
 std::optional<std::int64_t> Cursor::integerAt(std::size_t index) const {
     if (std::optional<std::int64_t> value; readAtOnce(index, value)) return value;
     const int column = columnOf_.at(index);

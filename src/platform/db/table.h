@@ -62,6 +62,11 @@ public:
     // integerAt of each of the fields `indexes`, each into `into` at its index.
     void integersAt(const std::vector<std::size_t>& indexes,
                     std::vector<std::optional<std::int64_t>>& into) const;
+    // The statement's columns of the fields `indexes` for storedIntegers: -1 for one that keeps no number.
+    std::vector<int> integerColumns(const std::vector<std::size_t>& indexes) const;
+    // The columns `columns` (of integerColumns) of the row step() reached into `into`, in their order, when
+    // each stores an integer; false (`into` partly written) when one does not, such as an empty one.
+    bool storedIntegers(const std::vector<int>& columns, std::int64_t* into) const;
 
 private:
     friend class Table;
