@@ -25,8 +25,12 @@ class NewRows {
 public:
     NewRows(const db::Table& target, const AncestorReport& report) : target_(target), report_(report) {
         const db::Layout& layout = *target.layout();
+        std::vector<bool> marked(layout.size(), false);
         const auto constant = [&](std::string_view field, db::Value value) {
-            if (const auto at = layout.find(field)) marks_.emplace_back(*at, std::move(value));
+            if (const auto at = layout.find(field)) {
+                marks_.emplace_back(*at, std::move(value));
+                marked[*at] = true;
+            }
         };
         const report::ReportIdentity& id = report.identity;
         if (!id.ddate.isEmpty()) constant("datvz", db::DateText{text::toStorageText(id.ddate)});
@@ -36,46 +40,75 @@ public:
         for (const std::string& column : report::amountFields(target.decl()))
             constant(column, db::Decimal(0));
         constant("is_sum", true);
+        // A marked field keeps its mark, as if the marks were set after every other value.
         for (const char* field :
-             {"nstr", "cname", "kekv", "lbold", "kpk", "m_k", "d_m", "oderg", "tp", "pkey"})
-            slots_.push_back(layout.find(field));
+             {"nstr", "cname", "kekv", "lbold", "kpk", "m_k", "d_m", "oderg", "tp", "pkey"}) {
+            Slot at = layout.find(field);
+            if (at && marked[*at]) at.reset();
+            slots_.push_back(at);
+        }
     }
 
     enum Field { Nstr, Cname, Kekv, Lbold, Kpk, Mk, Dm, Oderg, Tp, Pkey };
+    // Where `field` is set in a new row; none when the table lacks it or the row is marked there.
     const Slot& slot(Field field) const { return slots_[field]; }
 
     db::Record blank() const { return target_.blank(); }
-    // The report's date and type and the fields its condition fixes, every amount at 0 and is_sum set.
+    // A row with the report's date and type and the fields its condition fixes, every amount at 0 and
+    // is_sum set, the others at their defaults.
+    const db::Record& fresh() const {
+        if (!fresh_) fresh_ = marked(blank());
+        return *fresh_;
+    }
+    // `row` marked like fresh().
     db::Record marked(db::Record row) const {
         for (const auto& [at, value] : marks_) row.at(at) = value;
         return row;
     }
 
-    const db::Table& target() const { return target_; }
     const AncestorReport& report() const { return report_; }
 
 private:
     const db::Table& target_;
     const AncestorReport& report_;
+    mutable std::optional<db::Record> fresh_;
     std::vector<std::pair<std::size_t, db::Value>> marks_;
     std::vector<Slot> slots_;
 };
 
-std::vector<db::Record> fromBook(const NewRows& made) {
-    std::vector<db::Record> rows;
-    const AncestorReport& report = made.report();
-    const RowBooks& books = report.books;
-    if (books.zachto == nullptr || books.c_str_name.empty()) return rows;
-    const report::ReportIdentity& id = report.identity;
-    const db::Layout& bookLayout = *books.zachto->layout();
-    const std::size_t number = bookLayout.at(books.c_str_name), name = bookLayout.at("cname"),
-                      code = bookLayout.at("kekv"), bold = bookLayout.at("lbold");
+// The fields of a numbered line of the row book that the starting rows take.
+struct BookFields {
+    std::string number;
+    const char* name = "cname";
+    const char* code = "kekv";
+    const char* bold = "lbold";
+};
+
+std::vector<db::Record> numberedLines(const RowBooks& books) {
+    std::vector<db::Record> lines;
+    if (books.zachto == nullptr || books.c_str_name.empty()) return lines;
+    const BookFields f{.number = books.c_str_name};
     report::ReportCondition numbered;
     numbered.add(books.c_str_name, 0, report::CompareOp::Ne);
-    db::Cursor book = books.zachto->select(numbered.toQuery(books.zachto->decl()));
-    while (book.next()) {
-        const db::Record& line = book.record();
-        db::Record row = made.blank();
+    db::Query query = numbered.toQuery(books.zachto->decl());
+    query.fields = {f.number, f.name, f.code, f.bold};
+    query.withPlace = false;
+    return books.zachto->fetch(query);
+}
+
+std::vector<db::Record> fromBook(const NewRows& made, const std::vector<db::Record>& lines) {
+    std::vector<db::Record> rows;
+    if (lines.empty()) return rows;
+    const AncestorReport& report = made.report();
+    const report::ReportIdentity& id = report.identity;
+    const db::Layout& bookLayout = lines.front().layout();
+    const BookFields f{.number = report.books.c_str_name};
+    const std::size_t number = bookLayout.at(f.number), name = bookLayout.at(f.name),
+                      code = bookLayout.at(f.code), bold = bookLayout.at(f.bold);
+    const bool withKpk = report.m == RowMode::NumberedKekv || report.m == RowMode::NumberedOneKpk;
+    rows.reserve(lines.size());
+    for (const db::Record& line : lines) {
+        db::Record& row = rows.emplace_back(made.fresh());
         put(row, made.slot(NewRows::Nstr), report::wholeOf(line.at(number)));
         put(row, made.slot(NewRows::Cname), line.at(name));
         if (report.m == RowMode::NumberedKekv) {
@@ -86,9 +119,7 @@ std::vector<db::Record> fromBook(const NewRows& made) {
             put(row, made.slot(NewRows::Oderg), id.oderg);
             put(row, made.slot(NewRows::Tp), id.tp);
         }
-        if (report.m == RowMode::NumberedKekv || report.m == RowMode::NumberedOneKpk)
-            put(row, made.slot(NewRows::Kpk), id.nkpk);
-        rows.push_back(made.marked(std::move(row)));
+        if (withKpk) put(row, made.slot(NewRows::Kpk), id.nkpk);
     }
     return rows;
 }
@@ -107,10 +138,9 @@ std::vector<db::Record> fromEstimate(const NewRows& made) {
     while (estimate.next()) {
         const db::Record& line = estimate.record();
         if (!seen.emplace(report::wholeOf(line["kpk"]), report::wholeOf(line["kekv"])).second) continue;
-        db::Record row = made.blank();
+        db::Record& row = rows.emplace_back(made.fresh());
         put(row, made.slot(NewRows::Kekv), line["kekv"]);
         put(row, made.slot(NewRows::Kpk), line["kpk"]);
-        rows.push_back(made.marked(std::move(row)));
     }
     return rows;
 }
@@ -119,9 +149,8 @@ std::vector<db::Record> fromSeed(const NewRows& made) {
     std::vector<db::Record> rows;
     for (const db::FieldValues& seed : made.report().carry.seed) {
         // A seed's own amounts (its crosses) stand over the zeros of a new row.
-        db::Record row = made.marked(made.blank());
+        db::Record& row = rows.emplace_back(made.fresh());
         for (const auto& [field, value] : seed) put(row, row.layout().find(field), value);
-        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -163,15 +192,16 @@ bool makesKeyRows(const report::CarryUp& carry) {
     return carry.rowsForNewKeys || (carry.policy == report::CarryPolicy::Merge && carry.seed.empty());
 }
 
-std::vector<db::Record> startingRows(const db::Table& target, const AncestorReport& report) {
-    const NewRows made(target, report);
-    switch (report.carry.policy) {
+std::vector<db::Record> AncestorRows::startingRows(const db::Table& target) {
+    const NewRows made(target, report_);
+    switch (report_.carry.policy) {
         case report::CarryPolicy::Rebuild:
-            switch (report.m) {
+            switch (report_.m) {
                 case RowMode::NumberedKekv:
                 case RowMode::Numbered:
                 case RowMode::NumberedOneKpk:
-                    return fromBook(made);
+                    if (!numbered_) numbered_ = numberedLines(report_.books);
+                    return fromBook(made, *numbered_);
                 case RowMode::KekvPerKpk:
                     return fromEstimate(made);
                 default:
@@ -186,7 +216,8 @@ std::vector<db::Record> startingRows(const db::Table& target, const AncestorRepo
     return {};
 }
 
-db::Record keyRow(const db::Table& target, const db::Record& child, const AncestorReport& report) {
+db::Record AncestorRows::keyRow(const db::Table& target, const db::Record& child) const {
+    const AncestorReport& report = report_;
     const NewRows made(target, report);
     db::Record row = made.blank();
     for (std::size_t i = 0; i < child.size(); ++i) put(row, row.layout().find(child.nameAt(i)), child.at(i));

@@ -223,6 +223,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
     const SourceRead read = sourceRead(open, carry);
     const AncestorReport made{
         .m = open.m, .carry = carry, .identity = open.identity, .condition = condition, .books = open.books};
+    AncestorRows rowsOf(made);
     std::unique_ptr<db::Container> container;
     try {
         container = std::make_unique<db::Container>(chain.front().reportDb);
@@ -243,10 +244,10 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 own = takeOutCarried(target, condition.toQuery(decl), carry);
             else
                 target.markDeleted(condition.toQuery(decl));
-            RowPlacement placement(target, startingRows(target, made), carry, hook, 0, open.keys);
+            RowPlacement placement(target, rowsOf.startingRows(target), carry, hook, 0, open.keys);
             if (makesKeyRows(carry))
                 placement.makeMissingRows(
-                    [&](const db::Record& child) { return keyRow(target, child, made); });
+                    [&](const db::Record& child) { return rowsOf.keyRow(target, child); });
             placement.appendAs(true, lastNumber(own, carry));
             setSum(target, own, true);
             const std::vector<OrgLink>& children = levels[level].children;

@@ -150,6 +150,8 @@ private:
     std::string selectList(const std::vector<std::size_t>& read, bool withPlace = true) const;
     std::vector<std::size_t> fieldsRead(const Query& query) const;
     KeyGenerator& keyGenerator() const;
+    struct InsertAll;
+    InsertAll& insertAll();
 
     Container* container_;
     TableDecl decl_;
@@ -160,7 +162,7 @@ private:
     mutable bool hasMark_ = false;
     mutable std::string recnoSql_;
     mutable std::vector<std::size_t> keyed_;
-    std::unique_ptr<Statement> insertAll_;
+    std::unique_ptr<InsertAll> insertAll_;
     // UPDATE statements by their text, prepared once for the updates of one field list after another.
     std::map<std::string, std::unique_ptr<Statement>> updates_;
     mutable std::unique_ptr<KeyGenerator> keys_;
