@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/report/cells.h"
+#include "platform/db/field_codec.h"
 #include "platform/text/trim.h"
 
 namespace pelt::framework::consolidation {
@@ -16,19 +17,17 @@ using Slot = std::optional<std::size_t>;
 
 bool isBlank(const db::Value& value) { return text::trimBlanks(value.text()).empty(); }
 
-void put(db::Record& row, const Slot& slot, db::Value value) {
-    if (slot) row.at(*slot) = std::move(value);
-}
-
-// The new rows of one ancestor's copy, their field positions found once.
+// The new rows of one ancestor's copy, their field positions found once. Their values are those the
+// table reads back once they are stored, as the rows read from it hold them.
 class NewRows {
 public:
-    NewRows(const db::Table& target, const AncestorReport& report) : target_(target), report_(report) {
+    NewRows(const db::Table& target, const AncestorReport& report)
+        : target_(target), report_(report), scope_(target.scope()) {
         const db::Layout& layout = *target.layout();
         std::vector<bool> marked(layout.size(), false);
-        const auto constant = [&](std::string_view field, db::Value value) {
+        const auto constant = [&](std::string_view field, const db::Value& value) {
             if (const auto at = layout.find(field)) {
-                marks_.emplace_back(*at, std::move(value));
+                marks_.emplace_back(*at, value);
                 marked[*at] = true;
             }
         };
@@ -50,8 +49,14 @@ public:
     }
 
     enum Field { Nstr, Cname, Kekv, Lbold, Kpk, Mk, Dm, Oderg, Tp, Pkey };
-    // Where `field` is set in a new row; none when the table lacks it or the row is marked there.
-    const Slot& slot(Field field) const { return slots_[field]; }
+    // Sets `field` of `row` unless the table lacks it or the row is marked there.
+    void set(db::Record& row, Field field, const db::Value& value) const {
+        if (const Slot& at = slots_[field]) row.at(*at) = stored(*at, value);
+    }
+    // Sets the field of that name, if the table has it, as the marks set it.
+    void setNamed(db::Record& row, std::string_view field, const db::Value& value) const {
+        if (const auto at = row.layout().find(field)) row.at(*at) = stored(*at, value);
+    }
 
     db::Record blank() const { return target_.blank(); }
     // A row with the report's date and type and the fields its condition fixes, every amount at 0 and
@@ -62,17 +67,28 @@ public:
     }
     // `row` marked like fresh().
     db::Record marked(db::Record row) const {
-        for (const auto& [at, value] : marks_) row.at(at) = value;
+        if (!storedMarks_) {
+            // Converted once a row needs them: a report without new rows has nothing to store them in.
+            storedMarks_.emplace();
+            for (const auto& [at, value] : marks_) storedMarks_->emplace_back(at, stored(at, value));
+        }
+        for (const auto& [at, value] : *storedMarks_) row.at(at) = value;
         return row;
     }
 
     const AncestorReport& report() const { return report_; }
 
 private:
+    db::Value stored(std::size_t at, const db::Value& value) const {
+        return db::storedValueOf(value, target_.decl().fields[at], scope_);
+    }
+
     const db::Table& target_;
     const AncestorReport& report_;
+    const db::ErrorScope scope_;
     mutable std::optional<db::Record> fresh_;
     std::vector<std::pair<std::size_t, db::Value>> marks_;
+    mutable std::optional<std::vector<std::pair<std::size_t, db::Value>>> storedMarks_;
     std::vector<Slot> slots_;
 };
 
@@ -105,21 +121,25 @@ std::vector<db::Record> fromBook(const NewRows& made, const std::vector<db::Reco
     const BookFields f{.number = report.books.c_str_name};
     const std::size_t number = bookLayout.at(f.number), name = bookLayout.at(f.name),
                       code = bookLayout.at(f.code), bold = bookLayout.at(f.bold);
-    const bool withKpk = report.m == RowMode::NumberedKekv || report.m == RowMode::NumberedOneKpk;
+    // What every row of the book takes alike.
+    db::Record common = made.fresh();
+    if (report.m == RowMode::NumberedKekv) {
+        made.set(common, NewRows::Mk, id.mk);
+        made.set(common, NewRows::Dm, id.dm);
+        made.set(common, NewRows::Oderg, id.oderg);
+        made.set(common, NewRows::Tp, id.tp);
+    }
+    if (report.m == RowMode::NumberedKekv || report.m == RowMode::NumberedOneKpk)
+        made.set(common, NewRows::Kpk, id.nkpk);
     rows.reserve(lines.size());
     for (const db::Record& line : lines) {
-        db::Record& row = rows.emplace_back(made.fresh());
-        put(row, made.slot(NewRows::Nstr), report::wholeOf(line.at(number)));
-        put(row, made.slot(NewRows::Cname), line.at(name));
+        db::Record& row = rows.emplace_back(common);
+        made.set(row, NewRows::Nstr, report::wholeOf(line.at(number)));
+        made.set(row, NewRows::Cname, line.at(name));
         if (report.m == RowMode::NumberedKekv) {
-            put(row, made.slot(NewRows::Kekv), line.at(code));
-            put(row, made.slot(NewRows::Lbold), line.at(bold));
-            put(row, made.slot(NewRows::Mk), id.mk);
-            put(row, made.slot(NewRows::Dm), id.dm);
-            put(row, made.slot(NewRows::Oderg), id.oderg);
-            put(row, made.slot(NewRows::Tp), id.tp);
+            made.set(row, NewRows::Kekv, line.at(code));
+            made.set(row, NewRows::Lbold, line.at(bold));
         }
-        if (withKpk) put(row, made.slot(NewRows::Kpk), id.nkpk);
     }
     return rows;
 }
@@ -139,8 +159,8 @@ std::vector<db::Record> fromEstimate(const NewRows& made) {
         const db::Record& line = estimate.record();
         if (!seen.emplace(report::wholeOf(line["kpk"]), report::wholeOf(line["kekv"])).second) continue;
         db::Record& row = rows.emplace_back(made.fresh());
-        put(row, made.slot(NewRows::Kekv), line["kekv"]);
-        put(row, made.slot(NewRows::Kpk), line["kpk"]);
+        made.set(row, NewRows::Kekv, line["kekv"]);
+        made.set(row, NewRows::Kpk, line["kpk"]);
     }
     return rows;
 }
@@ -150,7 +170,7 @@ std::vector<db::Record> fromSeed(const NewRows& made) {
     for (const db::FieldValues& seed : made.report().carry.seed) {
         // A seed's own amounts (its crosses) stand over the zeros of a new row.
         db::Record& row = rows.emplace_back(made.fresh());
-        for (const auto& [field, value] : seed) put(row, row.layout().find(field), value);
+        for (const auto& [field, value] : seed) made.setNamed(row, field, value);
     }
     return rows;
 }
@@ -220,8 +240,8 @@ db::Record AncestorRows::keyRow(const db::Table& target, const db::Record& child
     const AncestorReport& report = report_;
     const NewRows made(target, report);
     db::Record row = made.blank();
-    for (std::size_t i = 0; i < child.size(); ++i) put(row, row.layout().find(child.nameAt(i)), child.at(i));
-    put(row, made.slot(NewRows::Pkey), db::Value{});
+    for (std::size_t i = 0; i < child.size(); ++i) made.setNamed(row, child.nameAt(i), child.at(i));
+    made.set(row, NewRows::Pkey, db::Value{});
     const std::vector<std::string>& key = report.carry.key;
     const db::Table* zachto = report.books.zachto;
     if (zachto != nullptr && child.layout().find("kekv") &&
@@ -230,8 +250,8 @@ db::Record AncestorRows::keyRow(const db::Table& target, const db::Record& child
             report::ReportCondition().add("kekv", report::wholeOf(child["kekv"])).toQuery(zachto->decl()));
         if (book.next()) {
             const db::Record& line = book.record();
-            put(row, made.slot(NewRows::Cname), isBlank(line["cnamem"]) ? line["cname"] : line["cnamem"]);
-            put(row, made.slot(NewRows::Lbold), line["lbold"]);
+            made.set(row, NewRows::Cname, isBlank(line["cnamem"]) ? line["cname"] : line["cnamem"]);
+            made.set(row, NewRows::Lbold, line["lbold"]);
         }
     }
     return made.marked(std::move(row));

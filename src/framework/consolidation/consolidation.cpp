@@ -253,7 +253,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             const std::vector<OrgLink>& children = levels[level].children;
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
                 if (it->key == tree.currentOrg)
-                    placeOwn(*it, open, placement);
+                    placeOwn(*it, open, read, placement);
                 else if (level > 0 && it->key == levels[level - 1].ancestor.key)
                     placeRows(*container, attached.schemaOf(level - 1), *it, open, read, placement);
                 else

@@ -15,11 +15,11 @@ namespace {
 
 db::Value valueOf(const db::Stored& stored) { return db::storedAs<db::Value>(stored).value_or(db::Value{}); }
 
-// The report's condition over a table that reads only some of the report's fields: a field it does not
-// read is compared with the value as the report's table stores it.
-db::Query rowsOf(const OpenReport& open, const db::TableDecl& read) {
-    const db::TableDecl& full = open.report.decl();
-    db::Query query = open.selection.theirs.value_or(open.selection.condition).toQuery(full);
+// `condition` of the report over a table that reads only some of the report's fields: a field it does
+// not read is compared with the value as the report's table stores it.
+db::Query rowsOf(const report::ReportCondition& condition, const db::TableDecl& full,
+                 const db::TableDecl& read) {
+    db::Query query = condition.toQuery(full);
     for (db::Param& param : query.params) {
         if (read.find(param.field) != nullptr) continue;
         std::string scratch;
@@ -61,7 +61,7 @@ SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
         for (const db::FieldDecl& field : decl.fields)
             if (wanted.contains(db::lowerName(field.name))) read.fields.fields.push_back(field);
     }
-    read.rows = rowsOf(open, read.fields);
+    read.rows = rowsOf(open.selection.theirs.value_or(open.selection.condition), decl, read.fields);
     return read;
 }
 
@@ -81,9 +81,16 @@ void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read
     });
 }
 
-void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement) {
-    placeFrom(open.report, open.selection.condition.toQuery(open.report.decl()), open.zamKekv, org.zamK, org,
-              open.selection, placement);
+void placeOwn(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
+    const db::Table& full = open.report;
+    const db::Query rows = rowsOf(open.selection.condition, full.decl(), read.fields);
+    if (read.fields.fields.size() == full.decl().fields.size()) {
+        placeFrom(full, rows, open.zamKekv, org.zamK, org, open.selection, placement);
+        return;
+    }
+    // Only the fields the other organisations' rows give, so that they are placed alike.
+    const db::Table own(full.container(), read.fields, full.schema());
+    placeFrom(own, rows, open.zamKekv, org.zamK, org, open.selection, placement);
 }
 
 }  // namespace pelt::framework::consolidation

@@ -28,6 +28,6 @@ void placeRows(db::Container& container, const std::string& schema, const OrgLin
 // ConsolidationError naming it.
 void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement);
 // The rows of the window's own report, with the pairs open in the window.
-void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement);
+void placeOwn(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement);
 
 }  // namespace pelt::framework::consolidation

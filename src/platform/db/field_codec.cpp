@@ -217,6 +217,25 @@ void bindStored(Statement& statement, int index, const Stored& stored) {
     }
 }
 
+Value storedValueOf(const Value& value, const FieldDecl& field, const ErrorScope& scope) {
+    std::string scratch;
+    const Stored stored = encode(value, field, scratch, scope);
+    switch (stored.kind) {
+        case Kind::Integer:
+            if (field.isScaled()) return Decimal::fromMantissa(stored.integer, field.decimals);
+            if (field.type == FieldType::Logical) return stored.integer != 0;
+            return stored.integer;
+        case Kind::Real:
+            return stored.real;
+        case Kind::Text:
+            if (field.isDateLike()) return DateText{std::string(stored.text)};
+            return Value(stored.text);
+        case Kind::Null:
+            break;
+    }
+    return {};
+}
+
 std::string literalOf(const Stored& stored) {
     switch (stored.kind) {
         case Kind::Integer:
