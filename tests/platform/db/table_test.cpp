@@ -12,6 +12,7 @@
 
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/db/field_codec.h"
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/stored_structure.h"
@@ -84,6 +85,10 @@ TEST_F(TableTest, WritesConvertValuesToTheFieldType) {
         const Value read = (*table.get(recno))[c.field];
         EXPECT_EQ(read, c.stored) << c.field << " <- " << c.given;
         EXPECT_EQ(read.toString(), c.stored.toString()) << c.field << " <- " << c.given;
+        // What a row made in memory holds once it is in the stored form.
+        const Value inMemory = storedValueOf(c.given, kReport.field(c.field), table.scope());
+        EXPECT_EQ(inMemory.variant().index(), read.variant().index()) << c.field << " <- " << c.given;
+        EXPECT_EQ(inMemory.toString(), read.toString()) << c.field << " <- " << c.given;
     }
 }
 
