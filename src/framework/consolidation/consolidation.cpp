@@ -233,11 +233,14 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
     const AttachedAncestors attached(*container, chain);
     try {
         db::Transaction tx(*container);
+        // Each level's table stays for the level above, which reads its rows.
+        std::vector<db::Table> targets;
+        targets.reserve(levels.size());
         for (std::size_t level = 0; level < levels.size(); ++level) {
             const OrgLink& ancestor = levels[level].ancestor;
             if (!container->hasTable(decl.name, attached.schemaOf(level)))
                 failFor(ancestor, fmt::format("немає таблиці звіту «{}»", decl.name));
-            db::Table target(*container, decl, attached.schemaOf(level));
+            db::Table& target = targets.emplace_back(*container, decl, attached.schemaOf(level));
             // A list keeps the ancestor's own rows; any other report is rebuilt from its children.
             std::vector<db::Record> own;
             if (isList(carry))
@@ -255,7 +258,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 if (it->key == tree.currentOrg)
                     placeOwn(*it, open, read, placement);
                 else if (level > 0 && it->key == levels[level - 1].ancestor.key)
-                    placeRows(*container, attached.schemaOf(level - 1), *it, open, read, placement);
+                    placeRows(targets[level - 1], *it, open, read, placement);
                 else
                     placeOrg(*it, open, read, placement);
             }

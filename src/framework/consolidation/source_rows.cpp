@@ -48,6 +48,18 @@ void placeFrom(const db::Table& report, const db::Query& rows, const db::Table* 
     }
 }
 
+// The rows of `report`, a table of the fields read.
+void placeStored(const db::Table& report, const OrgLink& org, const OpenReport& open, const SourceRead& read,
+                 RowPlacement& placement) {
+    db::Container& container = report.container();
+    const bool pairs = org.zamK && open.selection.withPairs;
+    if (pairs && !container.hasTable("zam_kekv", report.schema()))
+        failFor(org, "немає таблиці замін КЕКВ zam_kekv");
+    std::optional<db::Table> zamKekv;
+    if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", report.schema()));
+    placeFrom(report, read.rows, zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection, placement);
+}
+
 }  // namespace
 
 SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
@@ -65,32 +77,22 @@ SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
     return read;
 }
 
-void placeRows(db::Container& container, const std::string& schema, const OrgLink& org,
-               const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
-    const db::Table report(container, read.fields, schema);
-    const bool pairs = org.zamK && open.selection.withPairs;
-    if (pairs && !container.hasTable("zam_kekv", schema)) failFor(org, "немає таблиці замін КЕКВ zam_kekv");
-    std::optional<db::Table> zamKekv;
-    if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", schema));
-    placeFrom(report, read.rows, zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection, placement);
+void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& open, const SourceRead& read,
+               RowPlacement& placement) {
+    placeStored(db::Table(report, read.fields), org, open, read, placement);
 }
 
 void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
     readOrgReports(org, [&](db::Container& container) {
-        placeRows(container, std::string(db::kMainSchema), org, open, read, placement);
+        placeStored(db::Table(container, read.fields), org, open, read, placement);
     });
 }
 
 void placeOwn(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
-    const db::Table& full = open.report;
-    const db::Query rows = rowsOf(open.selection.condition, full.decl(), read.fields);
-    if (read.fields.fields.size() == full.decl().fields.size()) {
-        placeFrom(full, rows, open.zamKekv, org.zamK, org, open.selection, placement);
-        return;
-    }
     // Only the fields the other organisations' rows give, so that they are placed alike.
-    const db::Table own(full.container(), read.fields, full.schema());
-    placeFrom(own, rows, open.zamKekv, org.zamK, org, open.selection, placement);
+    const db::Table own(open.report, read.fields);
+    placeFrom(own, rowsOf(open.selection.condition, open.report.decl(), read.fields), open.zamKekv, org.zamK,
+              org, open.selection, placement);
 }
 
 }  // namespace pelt::framework::consolidation

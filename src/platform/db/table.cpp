@@ -117,6 +117,23 @@ Table::Table(Container& container, TableDecl decl, std::string schema)
     }
 }
 
+Table::Table(const Table& of, TableDecl decl)
+    : container_(of.container_),
+      decl_(std::move(decl)),
+      schema_(of.schema_),
+      layout_(layoutOf(decl_)),
+      structureRead_(of.structureRead_),
+      hasMark_(of.hasMark_),
+      recnoSql_(of.recnoSql_) {
+    decl_.validate(scope());
+    if (!sameName(decl_.name, of.decl_.name)) scope().fail(fmt::format("це не таблиця «{}»", of.decl_.name));
+    for (const FieldDecl& field : decl_.fields)
+        if (of.decl_.find(field.name) == nullptr) scope().fail(fmt::format("немає поля «{}»", field.name));
+    for (const std::size_t at : of.keyed_)
+        if (const auto mine = decl_.indexOf(of.decl_.fields[at].name); mine && decl_.fields[*mine].isText())
+            keyed_.push_back(*mine);
+}
+
 bool Table::readStructure() const {
     const auto columns = storedColumns(container_->handle(), schema_, decl_.name);
     if (columns.empty()) scope().fail("таблиці немає в базі даних");

@@ -85,6 +85,9 @@ public:
     // ReadSource the table is taken to have the layer's hidden columns; its stored columns are read
     // only when a statement fails, and a missing table fails then.
     Table(Container& container, TableDecl decl, std::string schema = "main");
+    // The stored table of `of` read through `decl`, a declaration of some of its fields under the same
+    // name: what `of` knows of the stored structure holds for it and is not read again.
+    Table(const Table& of, TableDecl decl);
     // The table as the container stores it, for tables without a declaration in code.
     static Table stored(Container& container, std::string_view name, std::string schema = "main");
     ~Table();
