@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/report/cells.h"
+#include "platform/db/field_codec.h"
 #include "platform/text/trim.h"
 
 namespace pelt::framework::consolidation {
@@ -16,17 +17,19 @@ using Slot = std::optional<std::size_t>;
 
 bool isBlank(const db::Value& value) { return text::trimBlanks(value.text()).empty(); }
 
-void put(db::Record& row, const Slot& slot, db::Value value) {
-    if (slot) row.at(*slot) = std::move(value);
-}
-
-// The new rows of one ancestor's copy, their field positions found once.
+// The new rows of one ancestor's copy, their field positions found once. Their values are those the
+// table reads back once they are stored, as the rows read from it hold them.
 class NewRows {
 public:
-    NewRows(const db::Table& target, const AncestorReport& report) : target_(target), report_(report) {
+    NewRows(const db::Table& target, const AncestorReport& report)
+        : target_(target), report_(report), scope_(target.scope()) {
         const db::Layout& layout = *target.layout();
-        const auto constant = [&](std::string_view field, db::Value value) {
-            if (const auto at = layout.find(field)) marks_.emplace_back(*at, std::move(value));
+        std::vector<bool> marked(layout.size(), false);
+        const auto constant = [&](std::string_view field, const db::Value& value) {
+            if (const auto at = layout.find(field)) {
+                marks_.emplace_back(*at, value);
+                marked[*at] = true;
+            }
         };
         const report::ReportIdentity& id = report.identity;
         if (!id.ddate.isEmpty()) constant("datvz", db::DateText{text::toStorageText(id.ddate)});
@@ -36,59 +39,107 @@ public:
         for (const std::string& column : report::amountFields(target.decl()))
             constant(column, db::Decimal(0));
         constant("is_sum", true);
+        // A marked field keeps its mark, as if the marks were set after every other value.
         for (const char* field :
-             {"nstr", "cname", "kekv", "lbold", "kpk", "m_k", "d_m", "oderg", "tp", "pkey"})
-            slots_.push_back(layout.find(field));
+             {"nstr", "cname", "kekv", "lbold", "kpk", "m_k", "d_m", "oderg", "tp", "pkey"}) {
+            Slot at = layout.find(field);
+            if (at && marked[*at]) at.reset();
+            slots_.push_back(at);
+        }
     }
 
     enum Field { Nstr, Cname, Kekv, Lbold, Kpk, Mk, Dm, Oderg, Tp, Pkey };
-    const Slot& slot(Field field) const { return slots_[field]; }
+    // Sets `field` of `row` unless the table lacks it or the row is marked there.
+    void set(db::Record& row, Field field, const db::Value& value) const {
+        if (const Slot& at = slots_[field]) row.at(*at) = stored(*at, value);
+    }
+    // Sets the field of that name, if the table has it, as the marks set it.
+    void setNamed(db::Record& row, std::string_view field, const db::Value& value) const {
+        if (const auto at = row.layout().find(field)) row.at(*at) = stored(*at, value);
+    }
 
     db::Record blank() const { return target_.blank(); }
-    // The report's date and type and the fields its condition fixes, every amount at 0 and is_sum set.
+    // A row with the report's date and type and the fields its condition fixes, every amount at 0 and
+    // is_sum set, the others at their defaults.
+    const db::Record& fresh() const {
+        if (!fresh_) fresh_ = marked(blank());
+        return *fresh_;
+    }
+    // `row` marked like fresh().
     db::Record marked(db::Record row) const {
-        for (const auto& [at, value] : marks_) row.at(at) = value;
+        if (!storedMarks_) {
+            // Converted once a row needs them: a report without new rows has nothing to store them in.
+            storedMarks_.emplace();
+            for (const auto& [at, value] : marks_) storedMarks_->emplace_back(at, stored(at, value));
+        }
+        for (const auto& [at, value] : *storedMarks_) row.at(at) = value;
         return row;
     }
 
-    const db::Table& target() const { return target_; }
     const AncestorReport& report() const { return report_; }
 
 private:
+    db::Value stored(std::size_t at, const db::Value& value) const {
+        return db::storedValueOf(value, target_.decl().fields[at], scope_);
+    }
+
     const db::Table& target_;
     const AncestorReport& report_;
+    const db::ErrorScope scope_;
+    mutable std::optional<db::Record> fresh_;
     std::vector<std::pair<std::size_t, db::Value>> marks_;
+    mutable std::optional<std::vector<std::pair<std::size_t, db::Value>>> storedMarks_;
     std::vector<Slot> slots_;
 };
 
-std::vector<db::Record> fromBook(const NewRows& made) {
-    std::vector<db::Record> rows;
-    const AncestorReport& report = made.report();
-    const RowBooks& books = report.books;
-    if (books.zachto == nullptr || books.c_str_name.empty()) return rows;
-    const report::ReportIdentity& id = report.identity;
-    const db::Layout& bookLayout = *books.zachto->layout();
-    const std::size_t number = bookLayout.at(books.c_str_name), name = bookLayout.at("cname"),
-                      code = bookLayout.at("kekv"), bold = bookLayout.at("lbold");
+// The fields of a numbered line of the row book that the starting rows take.
+struct BookFields {
+    std::string number;
+    const char* name = "cname";
+    const char* code = "kekv";
+    const char* bold = "lbold";
+};
+
+std::vector<db::Record> numberedLines(const RowBooks& books) {
+    std::vector<db::Record> lines;
+    if (books.zachto == nullptr || books.c_str_name.empty()) return lines;
+    const BookFields f{.number = books.c_str_name};
     report::ReportCondition numbered;
     numbered.add(books.c_str_name, 0, report::CompareOp::Ne);
-    db::Cursor book = books.zachto->select(numbered.toQuery(books.zachto->decl()));
-    while (book.next()) {
-        const db::Record& line = book.record();
-        db::Record row = made.blank();
-        put(row, made.slot(NewRows::Nstr), report::wholeOf(line.at(number)));
-        put(row, made.slot(NewRows::Cname), line.at(name));
+    db::Query query = numbered.toQuery(books.zachto->decl());
+    query.fields = {f.number, f.name, f.code, f.bold};
+    query.withPlace = false;
+    return books.zachto->fetch(query);
+}
+
+std::vector<db::Record> fromBook(const NewRows& made, const std::vector<db::Record>& lines) {
+    std::vector<db::Record> rows;
+    if (lines.empty()) return rows;
+    const AncestorReport& report = made.report();
+    const report::ReportIdentity& id = report.identity;
+    const db::Layout& bookLayout = lines.front().layout();
+    const BookFields f{.number = report.books.c_str_name};
+    const std::size_t number = bookLayout.at(f.number), name = bookLayout.at(f.name),
+                      code = bookLayout.at(f.code), bold = bookLayout.at(f.bold);
+    // What every row of the book takes alike.
+    db::Record common = made.fresh();
+    if (report.m == RowMode::NumberedKekv) {
+        made.set(common, NewRows::Mk, id.mk);
+        made.set(common, NewRows::Dm, id.dm);
+        made.set(common, NewRows::Oderg, id.oderg);
+        made.set(common, NewRows::Tp, id.tp);
+    }
+    if (report.m == RowMode::NumberedKekv || report.m == RowMode::NumberedOneKpk)
+        made.set(common, NewRows::Kpk, id.nkpk);
+    rows.reserve(lines.size());
+    for (const db::Record& line : lines) {
+        db::Record& row = rows.emplace_back(common);
+        made.set(row, NewRows::Nstr, report::wholeOf(line.at(number)));
+        made.set(row, NewRows::Cname, line.at(name));
         if (report.m == RowMode::NumberedKekv) {
-            put(row, made.slot(NewRows::Kekv), line.at(code));
-            put(row, made.slot(NewRows::Lbold), line.at(bold));
-            put(row, made.slot(NewRows::Mk), id.mk);
-            put(row, made.slot(NewRows::Dm), id.dm);
-            put(row, made.slot(NewRows::Oderg), id.oderg);
-            put(row, made.slot(NewRows::Tp), id.tp);
+            made.set(row, NewRows::Kekv, line.at(code));
+            made.set(row, NewRows::Lbold, line.at(bold));
         }
-        if (report.m == RowMode::NumberedKekv || report.m == RowMode::NumberedOneKpk)
-            put(row, made.slot(NewRows::Kpk), id.nkpk);
-        rows.push_back(made.marked(std::move(row)));
     }
     return rows;
 }
@@ -107,10 +158,9 @@ std::vector<db::Record> fromEstimate(const NewRows& made) {
     while (estimate.next()) {
         const db::Record& line = estimate.record();
         if (!seen.emplace(report::wholeOf(line["kpk"]), report::wholeOf(line["kekv"])).second) continue;
-        db::Record row = made.blank();
-        put(row, made.slot(NewRows::Kekv), line["kekv"]);
-        put(row, made.slot(NewRows::Kpk), line["kpk"]);
-        rows.push_back(made.marked(std::move(row)));
+        db::Record& row = rows.emplace_back(made.fresh());
+        made.set(row, NewRows::Kekv, line["kekv"]);
+        made.set(row, NewRows::Kpk, line["kpk"]);
     }
     return rows;
 }
@@ -119,9 +169,8 @@ std::vector<db::Record> fromSeed(const NewRows& made) {
     std::vector<db::Record> rows;
     for (const db::FieldValues& seed : made.report().carry.seed) {
         // A seed's own amounts (its crosses) stand over the zeros of a new row.
-        db::Record row = made.marked(made.blank());
-        for (const auto& [field, value] : seed) put(row, row.layout().find(field), value);
-        rows.push_back(std::move(row));
+        db::Record& row = rows.emplace_back(made.fresh());
+        for (const auto& [field, value] : seed) made.setNamed(row, field, value);
     }
     return rows;
 }
@@ -163,15 +212,16 @@ bool makesKeyRows(const report::CarryUp& carry) {
     return carry.rowsForNewKeys || (carry.policy == report::CarryPolicy::Merge && carry.seed.empty());
 }
 
-std::vector<db::Record> startingRows(const db::Table& target, const AncestorReport& report) {
-    const NewRows made(target, report);
-    switch (report.carry.policy) {
+std::vector<db::Record> AncestorRows::startingRows(const db::Table& target) {
+    const NewRows made(target, report_);
+    switch (report_.carry.policy) {
         case report::CarryPolicy::Rebuild:
-            switch (report.m) {
+            switch (report_.m) {
                 case RowMode::NumberedKekv:
                 case RowMode::Numbered:
                 case RowMode::NumberedOneKpk:
-                    return fromBook(made);
+                    if (!numbered_) numbered_ = numberedLines(report_.books);
+                    return fromBook(made, *numbered_);
                 case RowMode::KekvPerKpk:
                     return fromEstimate(made);
                 default:
@@ -186,11 +236,12 @@ std::vector<db::Record> startingRows(const db::Table& target, const AncestorRepo
     return {};
 }
 
-db::Record keyRow(const db::Table& target, const db::Record& child, const AncestorReport& report) {
+db::Record AncestorRows::keyRow(const db::Table& target, const db::Record& child) const {
+    const AncestorReport& report = report_;
     const NewRows made(target, report);
     db::Record row = made.blank();
-    for (std::size_t i = 0; i < child.size(); ++i) put(row, row.layout().find(child.nameAt(i)), child.at(i));
-    put(row, made.slot(NewRows::Pkey), db::Value{});
+    for (std::size_t i = 0; i < child.size(); ++i) made.setNamed(row, child.nameAt(i), child.at(i));
+    made.set(row, NewRows::Pkey, db::Value{});
     const std::vector<std::string>& key = report.carry.key;
     const db::Table* zachto = report.books.zachto;
     if (zachto != nullptr && child.layout().find("kekv") &&
@@ -199,8 +250,8 @@ db::Record keyRow(const db::Table& target, const db::Record& child, const Ancest
             report::ReportCondition().add("kekv", report::wholeOf(child["kekv"])).toQuery(zachto->decl()));
         if (book.next()) {
             const db::Record& line = book.record();
-            put(row, made.slot(NewRows::Cname), isBlank(line["cnamem"]) ? line["cname"] : line["cnamem"]);
-            put(row, made.slot(NewRows::Lbold), line["lbold"]);
+            made.set(row, NewRows::Cname, isBlank(line["cnamem"]) ? line["cname"] : line["cnamem"]);
+            made.set(row, NewRows::Lbold, line["lbold"]);
         }
     }
     return made.marked(std::move(row));

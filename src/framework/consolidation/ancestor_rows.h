@@ -38,16 +38,27 @@ struct AncestorReport {
     const RowBooks& books;
 };
 
-// The rows the ancestor's copy starts from, in `target`'s layout, every amount at 0 and is_sum set:
-// Rebuild re-creates them by the row mode (0: the book's numbered rows with name, code, bold mark
-// and the report's KPK, period, budget, recipients and material kind; 1: one row per KPK and code of
-// the report's estimate; 2: the book's numbered rows with their names; 4: as 2 with the KPK), Merge
-// takes the seed rows, the other policies start empty. Each row carries the report's date, type and
-// the fields the report's condition fixes.
-std::vector<db::Record> startingRows(const db::Table& target, const AncestorReport& report);
+// The rows of the ancestors' copies of one carry-up; the row book is read once for all of them.
+class AncestorRows {
+public:
+    explicit AncestorRows(const AncestorReport& report) : report_(report) {}
 
-// A row of `target` for a key the ancestor holds no row of: the child's row with every amount at 0,
-// named from the row book when the key has a code the book holds, marked like the starting rows.
-db::Record keyRow(const db::Table& target, const db::Record& child, const AncestorReport& report);
+    // The rows the ancestor's copy starts from, in `target`'s layout, every amount at 0 and is_sum set:
+    // Rebuild re-creates them by the row mode (0: the book's numbered rows with name, code, bold mark
+    // and the report's KPK, period, budget, recipients and material kind; 1: one row per KPK and code
+    // of the report's estimate; 2: the book's numbered rows with their names; 4: as 2 with the KPK),
+    // Merge takes the seed rows, the other policies start empty. Each row carries the report's date,
+    // type and the fields the report's condition fixes.
+    std::vector<db::Record> startingRows(const db::Table& target);
+
+    // A row of `target` for a key the ancestor holds no row of: the child's row with every amount at 0,
+    // named from the row book when the key has a code the book holds, marked like the starting rows.
+    db::Record keyRow(const db::Table& target, const db::Record& child) const;
+
+private:
+    const AncestorReport& report_;
+    // The book's numbered lines, their number, name, code and bold mark read; none until first needed.
+    std::optional<std::vector<db::Record>> numbered_;
+};
 
 }  // namespace pelt::framework::consolidation

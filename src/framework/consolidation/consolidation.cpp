@@ -223,6 +223,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
     const SourceRead read = sourceRead(open, carry);
     const AncestorReport made{
         .m = open.m, .carry = carry, .identity = open.identity, .condition = condition, .books = open.books};
+    AncestorRows rowsOf(made);
     std::unique_ptr<db::Container> container;
     try {
         container = std::make_unique<db::Container>(chain.front().reportDb);
@@ -232,29 +233,32 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
     const AttachedAncestors attached(*container, chain);
     try {
         db::Transaction tx(*container);
+        // Each level's table stays for the level above, which reads its rows.
+        std::vector<db::Table> targets;
+        targets.reserve(levels.size());
         for (std::size_t level = 0; level < levels.size(); ++level) {
             const OrgLink& ancestor = levels[level].ancestor;
             if (!container->hasTable(decl.name, attached.schemaOf(level)))
                 failFor(ancestor, fmt::format("немає таблиці звіту «{}»", decl.name));
-            db::Table target(*container, decl, attached.schemaOf(level));
+            db::Table& target = targets.emplace_back(*container, decl, attached.schemaOf(level));
             // A list keeps the ancestor's own rows; any other report is rebuilt from its children.
             std::vector<db::Record> own;
             if (isList(carry))
                 own = takeOutCarried(target, condition.toQuery(decl), carry);
             else
                 target.markDeleted(condition.toQuery(decl));
-            RowPlacement placement(target, startingRows(target, made), carry, hook, 0, open.keys);
+            RowPlacement placement(target, rowsOf.startingRows(target), carry, hook, 0, open.keys);
             if (makesKeyRows(carry))
                 placement.makeMissingRows(
-                    [&](const db::Record& child) { return keyRow(target, child, made); });
+                    [&](const db::Record& child) { return rowsOf.keyRow(target, child); });
             placement.appendAs(true, lastNumber(own, carry));
             setSum(target, own, true);
             const std::vector<OrgLink>& children = levels[level].children;
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
                 if (it->key == tree.currentOrg)
-                    placeOwn(*it, open, placement);
+                    placeOwn(*it, open, read, placement);
                 else if (level > 0 && it->key == levels[level - 1].ancestor.key)
-                    placeRows(*container, attached.schemaOf(level - 1), *it, open, read, placement);
+                    placeRows(targets[level - 1], *it, open, read, placement);
                 else
                     placeOrg(*it, open, read, placement);
             }

@@ -15,11 +15,11 @@ namespace {
 
 db::Value valueOf(const db::Stored& stored) { return db::storedAs<db::Value>(stored).value_or(db::Value{}); }
 
-// The report's condition over a table that reads only some of the report's fields: a field it does not
-// read is compared with the value as the report's table stores it.
-db::Query rowsOf(const OpenReport& open, const db::TableDecl& read) {
-    const db::TableDecl& full = open.report.decl();
-    db::Query query = open.selection.theirs.value_or(open.selection.condition).toQuery(full);
+// `condition` of the report over a table that reads only some of the report's fields: a field it does
+// not read is compared with the value as the report's table stores it.
+db::Query rowsOf(const report::ReportCondition& condition, const db::TableDecl& full,
+                 const db::TableDecl& read) {
+    db::Query query = condition.toQuery(full);
     for (db::Param& param : query.params) {
         if (read.find(param.field) != nullptr) continue;
         std::string scratch;
@@ -48,6 +48,18 @@ void placeFrom(const db::Table& report, const db::Query& rows, const db::Table* 
     }
 }
 
+// The rows of `report`, a table of the fields read.
+void placeStored(const db::Table& report, const OrgLink& org, const OpenReport& open, const SourceRead& read,
+                 RowPlacement& placement) {
+    db::Container& container = report.container();
+    const bool pairs = org.zamK && open.selection.withPairs;
+    if (pairs && !container.hasTable("zam_kekv", report.schema()))
+        failFor(org, "немає таблиці замін КЕКВ zam_kekv");
+    std::optional<db::Table> zamKekv;
+    if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", report.schema()));
+    placeFrom(report, read.rows, zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection, placement);
+}
+
 }  // namespace
 
 SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
@@ -61,29 +73,26 @@ SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
         for (const db::FieldDecl& field : decl.fields)
             if (wanted.contains(db::lowerName(field.name))) read.fields.fields.push_back(field);
     }
-    read.rows = rowsOf(open, read.fields);
+    read.rows = rowsOf(open.selection.theirs.value_or(open.selection.condition), decl, read.fields);
     return read;
 }
 
-void placeRows(db::Container& container, const std::string& schema, const OrgLink& org,
-               const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
-    const db::Table report(container, read.fields, schema);
-    const bool pairs = org.zamK && open.selection.withPairs;
-    if (pairs && !container.hasTable("zam_kekv", schema)) failFor(org, "немає таблиці замін КЕКВ zam_kekv");
-    std::optional<db::Table> zamKekv;
-    if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", schema));
-    placeFrom(report, read.rows, zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection, placement);
+void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& open, const SourceRead& read,
+               RowPlacement& placement) {
+    placeStored(db::Table(report, read.fields), org, open, read, placement);
 }
 
 void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
     readOrgReports(org, [&](db::Container& container) {
-        placeRows(container, std::string(db::kMainSchema), org, open, read, placement);
+        placeStored(db::Table(container, read.fields), org, open, read, placement);
     });
 }
 
-void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement) {
-    placeFrom(open.report, open.selection.condition.toQuery(open.report.decl()), open.zamKekv, org.zamK, org,
-              open.selection, placement);
+void placeOwn(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
+    // Only the fields the other organisations' rows give, so that they are placed alike.
+    const db::Table own(open.report, read.fields);
+    placeFrom(own, rowsOf(open.selection.condition, open.report.decl(), read.fields), open.zamKekv, org.zamK,
+              org, open.selection, placement);
 }
 
 }  // namespace pelt::framework::consolidation

@@ -21,13 +21,13 @@ struct SourceRead {
 };
 SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry);
 
-// The organisation's rows of the report in `schema` of `container`.
-void placeRows(db::Container& container, const std::string& schema, const OrgLink& org,
-               const OpenReport& open, const SourceRead& read, RowPlacement& placement);
+// The organisation's rows of the report in `report`'s stored table.
+void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& open, const SourceRead& read,
+               RowPlacement& placement);
 // The organisation's rows from its own folder; a missing or unreadable database is a
 // ConsolidationError naming it.
 void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement);
 // The rows of the window's own report, with the pairs open in the window.
-void placeOwn(const OrgLink& org, const OpenReport& open, RowPlacement& placement);
+void placeOwn(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement);
 
 }  // namespace pelt::framework::consolidation

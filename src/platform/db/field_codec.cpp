@@ -173,6 +173,10 @@ std::string_view storedText(sqlite3_value* stored) {
 }  // namespace
 
 Stored encode(const Value& value, const FieldDecl& field, std::string& scratch, const ErrorScope& scope) {
+    // An amount of the field's own scale is stored as its mantissa.
+    if (const auto* d = std::get_if<Decimal>(&value.variant());
+        d && d->scale() == field.decimals && field.isScaled())
+        return integerStored(d->mantissa());
     if (value.isEmpty()) {
         if (field.isDateLike() || !field.notNull) return {};
         if (field.isText()) return textStored({});
@@ -215,6 +219,31 @@ void bindStored(Statement& statement, int index, const Stored& stored) {
             statement.bindText(index, stored.text);
             break;
     }
+}
+
+Value storedValueOf(const Value& value, const FieldDecl& field, const ErrorScope& scope) {
+    const auto& v = value.variant();
+    const bool asStored = (field.isScaled() && std::holds_alternative<Decimal>(v) &&
+                           std::get<Decimal>(v).scale() == field.decimals) ||
+                          (field.type == FieldType::Logical && std::holds_alternative<bool>(v)) ||
+                          (field.type == FieldType::Integer && std::holds_alternative<std::int64_t>(v));
+    if (asStored) return value;
+    std::string scratch;
+    const Stored stored = encode(value, field, scratch, scope);
+    switch (stored.kind) {
+        case Kind::Integer:
+            if (field.isScaled()) return Decimal::fromMantissa(stored.integer, field.decimals);
+            if (field.type == FieldType::Logical) return stored.integer != 0;
+            return stored.integer;
+        case Kind::Real:
+            return stored.real;
+        case Kind::Text:
+            if (field.isDateLike()) return DateText{std::string(stored.text)};
+            return Value(stored.text);
+        case Kind::Null:
+            break;
+    }
+    return {};
 }
 
 std::string literalOf(const Stored& stored) {

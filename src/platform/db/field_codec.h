@@ -44,6 +44,9 @@ Stored encode(const Value& value, const FieldDecl& field, std::string& scratch, 
 
 void bindStored(Statement& statement, int index, const Stored& stored);
 
+// `value` as field `field` reads it back once stored (decodeField's value for what encode() stores).
+Value storedValueOf(const Value& value, const FieldDecl& field, const ErrorScope& scope);
+
 inline void bindField(Statement& statement, int index, const Value& value, const FieldDecl& field,
                       std::string& scratch) {
     bindStored(statement, index, encode(value, field, scratch, statement.scope()));

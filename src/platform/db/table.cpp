@@ -136,6 +136,23 @@ Table::Table(Container& container, TableDecl decl, std::string schema)
     }
 }
 
+Table::Table(const Table& of, TableDecl decl)
+    : container_(of.container_),
+      decl_(std::move(decl)),
+      schema_(of.schema_),
+      layout_(layoutOf(decl_)),
+      structureRead_(of.structureRead_),
+      hasMark_(of.hasMark_),
+      recnoSql_(of.recnoSql_) {
+    decl_.validate(scope());
+    if (!sameName(decl_.name, of.decl_.name)) scope().fail(fmt::format("це не таблиця «{}»", of.decl_.name));
+    for (const FieldDecl& field : decl_.fields)
+        if (of.decl_.find(field.name) == nullptr) scope().fail(fmt::format("немає поля «{}»", field.name));
+    for (const std::size_t at : of.keyed_)
+        if (const auto mine = decl_.indexOf(of.decl_.fields[at].name); mine && decl_.fields[*mine].isText())
+            keyed_.push_back(*mine);
+}
+
 bool Table::readStructure() const {
     const auto columns = storedColumns(container_->handle(), schema_, decl_.name);
     if (columns.empty()) scope().fail("таблиці немає в базі даних");
@@ -239,48 +256,71 @@ Record Table::blank() const {
     return record;
 }
 
-std::int64_t Table::insert(const Record& record) {
-    sqlite3* db = container_->handle();
+// The insert of every field and the key columns, prepared once, with what binding a row reuses.
+struct Table::InsertAll {
+    InsertAll(const Table& table, std::string_view sql, std::size_t count)
+        : statement(table.container().handle(), sql, table.scope()), scratch(count), stored(count) {}
+    Statement statement;
+    std::optional<std::size_t> keyAt;  // the generated key's field
+    bool keyKeyed = false;             // its key column takes it before the insert runs
+    std::vector<std::string> scratch;
+    std::vector<Stored> stored;
+    Value key;  // a generated key lives until the statement has run
+};
+
+Table::InsertAll& Table::insertAll() {
+    if (insertAll_) return *insertAll_;
     const std::size_t count = decl_.fields.size();
-    if (!insertAll_) {
-        std::string names;
-        std::string slots;
-        for (std::size_t i = 0; i < count + keyed_.size(); ++i) {
-            const std::string name =
-                i < count ? decl_.fields[i].name : keyColumnOf(decl_.fields[keyed_[i - count]].name);
-            names += (i == 0 ? "" : ", ") + quoteIdent(name);
-            slots += fmt::format("{}?{}", i == 0 ? "" : ", ", i + 1);
-        }
-        insertAll_ = std::make_unique<Statement>(
-            db, fmt::format("INSERT INTO {} ({}) VALUES ({})", qualifiedName(), names, slots), scope());
+    std::string names;
+    std::string slots;
+    for (std::size_t i = 0; i < count + keyed_.size(); ++i) {
+        const std::string name =
+            i < count ? decl_.fields[i].name : keyColumnOf(decl_.fields[keyed_[i - count]].name);
+        names += (i == 0 ? "" : ", ") + quoteIdent(name);
+        slots += fmt::format("{}?{}", i == 0 ? "" : ", ", i + 1);
     }
-    std::vector<std::string> scratch(count);
-    std::vector<Stored> stored(count);
-    Value key;                         // a generated key lives until the statement has run
+    auto made = std::make_unique<InsertAll>(
+        *this, fmt::format("INSERT INTO {} ({}) VALUES ({})", qualifiedName(), names, slots), count);
+    if (!decl_.generatedKey.empty())
+        for (std::size_t i = 0; i < count && !made->keyAt; ++i)
+            if (sameName(decl_.fields[i].name, decl_.generatedKey)) made->keyAt = i;
+    made->keyKeyed = made->keyAt && std::find(keyed_.begin(), keyed_.end(), *made->keyAt) != keyed_.end();
+    insertAll_ = std::move(made);
+    return *insertAll_;
+}
+
+std::int64_t Table::insert(const Record& record) {
+    InsertAll& all = insertAll();
+    Statement& st = all.statement;
+    const std::size_t count = decl_.fields.size();
+    const bool sameLayout = &record.layout() == layout_.get();
     std::optional<std::size_t> drawn;  // a generated key drawn as the insert runs
     for (std::size_t i = 0; i < count; ++i) {
         const FieldDecl& f = decl_.fields[i];
-        const auto at = &record.layout() == layout_.get() ? std::optional(i) : record.layout().find(f.name);
-        const Value* given = at ? &record.at(*at) : &f.defaultValue;
-        if (!decl_.generatedKey.empty() && sameName(f.name, decl_.generatedKey) && isBlankKey(*given)) {
-            if (std::find(keyed_.begin(), keyed_.end(), i) == keyed_.end()) {
+        const Value* given = &f.defaultValue;
+        if (sameLayout) {
+            given = &record.at(i);
+        } else if (const auto at = record.layout().find(f.name)) {
+            given = &record.at(*at);
+        }
+        if (i == all.keyAt && isBlankKey(*given)) {
+            if (!all.keyKeyed) {
                 drawn = i;
                 continue;
             }
-            key = newKey();  // its key column takes it before the insert runs
-            given = &key;
+            all.key = newKey();
+            given = &all.key;
         }
-        stored[i] = encode(*given, f, scratch[i], insertAll_->scope());
-        bindStored(*insertAll_, static_cast<int>(i) + 1, stored[i]);
+        all.stored[i] = encode(*given, f, all.scratch[i], st.scope());
+        bindStored(st, static_cast<int>(i) + 1, all.stored[i]);
     }
     for (std::size_t k = 0; k < keyed_.size(); ++k)
-        insertAll_->bindTextCopy(static_cast<int>(count + k) + 1, keyText(stored[keyed_[k]].text));
+        st.bindTextCopy(static_cast<int>(count + k) + 1, keyText(all.stored[keyed_[k]].text));
     if (drawn)
-        keyGenerator().insert(*insertAll_, static_cast<int>(*drawn) + 1, decl_.fields[*drawn],
-                              scratch[*drawn]);
+        keyGenerator().insert(st, static_cast<int>(*drawn) + 1, decl_.fields[*drawn], all.scratch[*drawn]);
     else
-        insertAll_->run();
-    return sqlite3_last_insert_rowid(db);
+        st.run();
+    return sqlite3_last_insert_rowid(container_->handle());
 }
 
 std::int64_t Table::insert(const FieldValues& values) {

@@ -90,6 +90,9 @@ public:
     // ReadSource the table is taken to have the layer's hidden columns; its stored columns are read
     // only when a statement fails, and a missing table fails then.
     Table(Container& container, TableDecl decl, std::string schema = "main");
+    // The stored table of `of` read through `decl`, a declaration of some of its fields under the same
+    // name: what `of` knows of the stored structure holds for it and is not read again.
+    Table(const Table& of, TableDecl decl);
     // The table as the container stores it, for tables without a declaration in code.
     static Table stored(Container& container, std::string_view name, std::string schema = "main");
     ~Table();
@@ -155,6 +158,8 @@ private:
     std::string selectList(const std::vector<std::size_t>& read, bool withPlace = true) const;
     std::vector<std::size_t> fieldsRead(const Query& query) const;
     KeyGenerator& keyGenerator() const;
+    struct InsertAll;
+    InsertAll& insertAll();
 
     Container* container_;
     TableDecl decl_;
@@ -165,7 +170,7 @@ private:
     mutable bool hasMark_ = false;
     mutable std::string recnoSql_;
     mutable std::vector<std::size_t> keyed_;
-    std::unique_ptr<Statement> insertAll_;
+    std::unique_ptr<InsertAll> insertAll_;
     // UPDATE statements by their text, prepared once for the updates of one field list after another.
     std::map<std::string, std::unique_ptr<Statement>> updates_;
     mutable std::unique_ptr<KeyGenerator> keys_;

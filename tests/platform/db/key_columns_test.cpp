@@ -61,10 +61,13 @@ TEST_F(KeyColumns, EveryWriteThroughTheLayerKeepsTheKey) {
     auto record = *table.get(inserted);
     record["code"] = std::string("xyz");
     const auto copied = table.insert(record);
+    // A table of some of the fields knows the key columns of the table it is made from.
+    const auto throughSome = Table(table, TableDecl{.name = "orgset", .fields = {C("code", 10)}})
+                                 .insert(FieldValues{{"code", "part"}});
 
     const std::pair<std::int64_t, const char*> expected[] = {
-        {inserted, "ABC"},  {bulkCyrillic, "ҐАНОК"}, {bulkWithout, ""},
-        {renamed, "МІЙ_1"}, {valueOnly, "KEEP"},     {copied, "XYZ"},
+        {inserted, "ABC"},   {bulkCyrillic, "ҐАНОК"}, {bulkWithout, ""},     {renamed, "МІЙ_1"},
+        {valueOnly, "KEEP"}, {copied, "XYZ"},         {throughSome, "PART"},
     };
     for (const auto& [recno, key] : expected) EXPECT_EQ(keyOf(recno), key) << recno;
     table.update(record);  // the row the record was read from

@@ -12,6 +12,7 @@
 
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/db/field_codec.h"
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/stored_structure.h"
@@ -84,6 +85,10 @@ TEST_F(TableTest, WritesConvertValuesToTheFieldType) {
         const Value read = (*table.get(recno))[c.field];
         EXPECT_EQ(read, c.stored) << c.field << " <- " << c.given;
         EXPECT_EQ(read.toString(), c.stored.toString()) << c.field << " <- " << c.given;
+        // What a row made in memory holds once it is in the stored form.
+        const Value inMemory = storedValueOf(c.given, kReport.field(c.field), table.scope());
+        EXPECT_EQ(inMemory.variant().index(), read.variant().index()) << c.field << " <- " << c.given;
+        EXPECT_EQ(inMemory.toString(), read.toString()) << c.field << " <- " << c.given;
     }
 }
 
@@ -194,6 +199,19 @@ TEST_F(TableTest, SelectOfNamedFieldsReadsOnlyThoseInTheirOrderAndCondition) {
 
 // Rows read without their numbers and marks: each number field by its position as stored (a real
 // rounded), a marked row left out, a field not read refused.
+TEST_F(TableTest, ATableOfSomeFieldsReadsTheSameRowsAndNoFieldTheTableLacks) {
+    const auto kept = table.insert({{"kpk", 7}, {"s1", amount("1.50")}, {"cname", "a"}});
+    table.markDeleted(table.insert({{"kpk", 8}}));
+    const Table some(table, TableDecl{.name = "FORM2", .fields = {N("s1", 12, 2), N("kpk", 7, 0)}});
+    const std::vector<Record> rows = some.fetch();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].recno(), kept);
+    EXPECT_EQ(rows[0]["kpk"], Value(Decimal(7)));
+    EXPECT_EQ(rows[0]["s1"].toString(), "1.50");
+    EXPECT_THROW(Table(table, TableDecl{.name = "form2", .fields = {N("nosuch", 3, 0)}}), DbError);
+    EXPECT_THROW(Table(table, TableDecl{.name = "form3", .fields = {N("kpk", 7, 0)}}), DbError);
+}
+
 TEST_F(TableTest, NumbersReadWithoutThePlaceComeByFieldAsStored) {
     table.insert({{"kpk", 101}, {"s1", amount("10.50")}});
     table.insert({{"kpk", 102}, {"s1", amount("-3.25")}, {"plan", amount("7.00")}});
