@@ -127,6 +127,17 @@ void RowPlacement::beginSummed(const db::Table& source) {
     mergedAtOnce_.resize(summed.cells.size());
     // Rows left out by number, and keys that are amounts with decimals, are placed one value at a time.
     atOnce_ = carry_.leftOutFrom == 0 && summed.decimals[*keyAt] <= 0;
+    // An integer key is the same as a whole amount of its value.
+    const int keyScale = std::max(summed.decimals[*mergeKeyAt], 0);
+    if (keyScale != ownKeysScale_ || ownKeys_.size() != rows_.size()) {
+        ownKeysScale_ = keyScale;
+        ownKeys_.clear();
+        for (const db::Record& row : rows_) {
+            const auto* own = std::get_if<db::Decimal>(&row.at(*mergeTargetKeyAt).variant());
+            ownKeys_.push_back(own != nullptr && own->scale() == keyScale ? std::optional(own->mantissa())
+                                                                          : std::nullopt);
+        }
+    }
     stored_.assign(summed.decimals.size(), std::nullopt);
     width_ = table_.layout()->size();
     held_.resize(std::max(held_.size(), rows_.size() * width_));
@@ -167,12 +178,10 @@ bool RowPlacement::placeSummedAtOnce(const db::Cursor& rows) {
     const std::int64_t key = read[summed.keySlot];
     if (key < 0 || static_cast<std::uint64_t>(key) >= byNumber_.size()) return false;
     const Rows& found = byNumber_[static_cast<std::size_t>(key)];
-    // An integer key is the same as a whole amount of its value.
-    const int keyScale = std::max(summed.decimals[summed.mergeKeyAt], 0);
     for (const std::size_t at : found) {
-        const auto* own = std::get_if<db::Decimal>(&rows_[at].at(summed.mergeTargetKeyAt).variant());
-        if (own == nullptr || own->scale() != keyScale) return false;
-        if (own->mantissa() != read[summed.mergeKeySlot]) continue;
+        const std::optional<std::int64_t>& own = ownKeys_[at];
+        if (!own) return false;
+        if (*own != read[summed.mergeKeySlot]) continue;
         // The row merges here: every cell at once, or none.
         Held* const held = &held_[at * width_];
         std::int64_t* const merged = mergedAtOnce_.data();

@@ -143,6 +143,10 @@ private:
     bool atOnce_ = false;  // placeSummedAtOnce can take the source's rows at all
     std::vector<int> columnsAtOnce_;
     std::vector<std::int64_t> readAtOnce_, mergedAtOnce_;
+    // By row, its merge key's mantissa when it is an amount of ownKeysScale_ (the report's keys never
+    // change while rows are placed).
+    std::vector<std::optional<std::int64_t>> ownKeys_;
+    int ownKeysScale_ = -1;
     std::vector<Held> held_;  // by row, then field position of the report's layout
     std::size_t width_ = 0;
     bool holding_ = false;
