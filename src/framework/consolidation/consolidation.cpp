@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 
 // The main file plus the files SQLite lets one connection attach.
 constexpr std::size_t kMaxFilesPerTransaction = 11;
+// The page cache of each ancestor a list is appended to: it holds the pages the appends keep coming back
+// to (the ends of the table and of its tags), so that they are not written out and read again before the
+// commit however many rows the subordinates bring.
+constexpr int kAppendedCacheKib = 8192;
 // A child working in its parent's own folder (a blank U_ORG_DIR) would add the parent's report into
 // itself. Both folders come from the tree's settings, so their names tell.
 void requireOwnFolders(const std::vector<OrgLink>& children, const OrgLink& parent) {
@@ -232,6 +236,9 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
     }
     const AttachedAncestors attached(*container, chain);
     try {
+        if (isList(carry))
+            for (std::size_t level = 0; level < levels.size(); ++level)
+                container->setPageCache(attached.schemaOf(level), kAppendedCacheKib);
         db::Transaction tx(*container);
         // Each level's table stays for the level above, which reads its rows.
         std::vector<db::Table> targets;

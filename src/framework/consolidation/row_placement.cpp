@@ -304,7 +304,11 @@ void RowPlacement::copyRows(const db::Table& source, const db::Query& rows, Pair
     const auto nstr = moving || renumbered ? give("nstr") : std::nullopt;
     const auto kekv = moving ? give("kekv") : std::nullopt;
 
-    db::RowCopy copy(source, rows, table_, given);
+    std::vector<std::string> read;
+    if (nstrAt_) read.emplace_back("nstr");
+    if (moving) read.emplace_back("kekv");
+    if (!copyTarget_) copyTarget_ = std::make_unique<db::CopyTarget>(table_);
+    db::RowCopy copy(source, rows, *copyTarget_, given, read);
     if (pkey) copy.give(*pkey, db::Value{});
     if (isSum) copy.give(*isSum, appendedSum_);
     if (fromOrg) copy.give(*fromOrg, org_->key);

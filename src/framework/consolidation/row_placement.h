@@ -5,6 +5,7 @@
 // listed.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/report/report_form_decl.h"
 #include "platform/db/record.h"
+#include "platform/db/row_copy.h"
 #include "platform/db/table.h"
 
 namespace pelt::framework::consolidation {
@@ -130,6 +132,7 @@ private:
     std::function<db::Record(const db::Record&)> make_;
     bool appendedSum_ = true;
     std::int64_t lastNumber_ = 0;
+    std::unique_ptr<db::CopyTarget> copyTarget_;  // made by the first copy, for the sources after it
 
     // The current source.
     const OrgLink* org_ = nullptr;

@@ -166,6 +166,11 @@ void Container::detach(std::string_view alias) {
     st.run();
 }
 
+void Container::setPageCache(std::string_view schema, int kib) {
+    execute(db_, fmt::format("PRAGMA {}.cache_size = {}", quoteIdent(schema), -kib),
+            scopeOf(db_, schema, {}));
+}
+
 bool Container::hasTable(std::string_view table, std::string_view schema) const {
     Statement st(
         db_,

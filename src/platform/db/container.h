@@ -44,6 +44,9 @@ public:
     void attach(const std::filesystem::path& file, std::string_view alias,
                 OpenMode mode = OpenMode::ReadWrite);
     void detach(std::string_view alias);
+    // Lets the page cache of the file `schema` names hold up to `kib` KiB (2,000 unless set), for a
+    // write that touches more pages than that before it commits.
+    void setPageCache(std::string_view schema, int kib);
 
     // Table names are compared case-insensitively.
     bool hasTable(std::string_view table, std::string_view schema = kMainSchema) const;

@@ -39,6 +39,20 @@ std::string_view cutToWidth(std::string_view s, int width) {
     return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
 }
 
+// An amount, integer or logical type: SQLite keeps its values as integers.
+bool storesInteger(FieldType type) {
+    switch (type) {
+        case FieldType::Numeric:
+        case FieldType::Float:
+        case FieldType::Currency:
+        case FieldType::Integer:
+        case FieldType::Logical:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string_view textOf(const Value& value, std::string& scratch) {
     if (const auto* s = std::get_if<std::string>(&value.variant())) return *s;
     if (const auto* d = std::get_if<DateText>(&value.variant())) return d->text;
@@ -283,45 +297,45 @@ Value valueOfLiteral(std::string_view literal, const FieldDecl& field) {
     return integer;
 }
 
-bool storedAsIs(const Statement& statement, int column, const FieldDecl& field) {
-    const int kind = statement.columnType(column);
-    if (kind == SQLITE_NULL) return field.isDateLike() || !field.notNull;
-    switch (field.type) {
-        case FieldType::Character: {
-            if (kind != SQLITE_TEXT) return false;
-            const std::string_view text = statement.columnText(column);
-            return cutToWidth(text, field.width).size() == text.size();
-        }
-        case FieldType::Memo:
-            return kind == SQLITE_TEXT;
-        case FieldType::Numeric:
-        case FieldType::Float:
-        case FieldType::Currency:
-        case FieldType::Integer:
-            return kind == SQLITE_INTEGER;
-        case FieldType::Logical:
-            return kind == SQLITE_INTEGER && (statement.columnInt(column) & ~std::int64_t{1}) == 0;
-        case FieldType::Double:
-            return kind == SQLITE_FLOAT;
-        case FieldType::Date:
-            return kind == SQLITE_TEXT && isDate(statement.columnText(column));
-        case FieldType::DateTime:
-            return kind == SQLITE_TEXT && isDateTime(statement.columnText(column));
+std::optional<Stored> storedAsIs(const Statement& statement, int column, const FieldDecl& field) {
+    sqlite3_value* const stored = statement.columnValue(column);
+    const int kind = sqlite3_value_type(stored);
+    if (kind == SQLITE_NULL)
+        return field.isDateLike() || !field.notNull ? std::optional(Stored{}) : std::nullopt;
+    if (kind == SQLITE_INTEGER) {
+        const std::int64_t v = sqlite3_value_int64(stored);
+        if (field.type == FieldType::Logical && (v & ~std::int64_t{1}) != 0) return std::nullopt;
+        return storesInteger(field.type) ? std::optional(integerStored(v)) : std::nullopt;
     }
-    return false;
+    if (kind == SQLITE_FLOAT)
+        return field.type == FieldType::Double ? std::optional(realStored(sqlite3_value_double(stored)))
+                                               : std::nullopt;
+    if (kind != SQLITE_TEXT) return std::nullopt;
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+    const std::string_view text =
+        bytes == nullptr ? std::string_view() : std::string_view(bytes, sqlite3_value_bytes(stored));
+    bool asIs = false;
+    switch (field.type) {
+        case FieldType::Character:
+            asIs = cutToWidth(text, field.width).size() == text.size();
+            break;
+        case FieldType::Memo:
+            asIs = true;
+            break;
+        case FieldType::Date:
+            asIs = isDate(text);
+            break;
+        case FieldType::DateTime:
+            asIs = isDateTime(text);
+            break;
+        default:
+            break;
+    }
+    return asIs ? std::optional(textStored(text)) : std::nullopt;
 }
 
 std::optional<std::int64_t> decodeInteger(const Statement& statement, int column, const FieldDecl& field) {
-    switch (field.type) {
-        case FieldType::Numeric:
-        case FieldType::Float:
-        case FieldType::Currency:
-        case FieldType::Integer:
-        case FieldType::Logical:
-            break;
-        default:
-            statement.fail(fmt::format("поле «{}» не є числовим", field.name));
-    }
+    if (!storesInteger(field.type)) statement.fail(fmt::format("поле «{}» не є числовим", field.name));
     sqlite3_value* const stored = statement.columnValue(column);
     const int kind = sqlite3_value_type(stored);
     if (kind == SQLITE_NULL) return std::nullopt;

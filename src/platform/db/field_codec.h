@@ -58,9 +58,9 @@ std::string literalOf(const Stored& stored);
 // The value of a literal written by literalOf() for field `field`; empty for any other text.
 Value valueOfLiteral(std::string_view literal, const FieldDecl& field);
 
-// Whether column `column` of the current row holds what `field` stores for the value it reads as, so
-// that a field of the same shape takes it as it is.
-bool storedAsIs(const Statement& statement, int column, const FieldDecl& field);
+// Column `column` of the current row when it holds what `field` stores for the value it reads as, so
+// that a field of the same shape takes it as it is; nullopt else. A text points into the row.
+std::optional<Stored> storedAsIs(const Statement& statement, int column, const FieldDecl& field);
 
 // Column `column` of the current row read as field `field`; NULL reads as the empty value.
 Value decodeField(const Statement& statement, int column, const FieldDecl& field);

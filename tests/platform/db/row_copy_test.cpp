@@ -67,7 +67,8 @@ TEST(RowCopyTest, CopiedRowsHoldWhatTheTargetStoresForTheirValues) {
         const Table from(db, reportOf("src", 2));
         for (const char* to : {"dst", "wide"}) {
             Table target(db, reportOf(to, to == std::string("dst") ? 2 : 3));
-            RowCopy copy(from, {}, target, {"pkey", "kpk"});
+            CopyTarget into(target);
+            RowCopy copy(from, {}, into, {"pkey", "kpk"}, {"kpk"});
             copy.give(1, 8);
             ASSERT_TRUE(copy.next());
             EXPECT_EQ(copy.field("kpk"), Value(Decimal(7)));
@@ -86,6 +87,44 @@ TEST(RowCopyTest, CopiedRowsHoldWhatTheTargetStoresForTheirValues) {
         dst.insert(copied);
         EXPECT_EQ(rawValue(db, "SELECT count(DISTINCT _pelt_key_cname) || '/' || count(*) FROM dst"), "1/2");
     }
+}
+
+// One target takes the rows of one source file after another, each in record-number order, through the
+// insert it prepared for the first; a source's connection is gone before the next one is read.
+TEST(RowCopyTest, OneTargetTakesTheRowsOfSourceFilesOneAfterAnother) {
+    test::TempDir folder;
+    Container db(folder / "target.db", OpenMode::Create);
+    ensureTable(db, reportOf("dst", 2));
+    ensureKeyColumns(db, "dst", {"cname"});
+    const char* const sources[][2] = {
+        {"a.db", "(2, 'S2', 'second', 250), (1, 'S1', 'first', 100)"},
+        {"b.db", "(1, 'S1', 'third', 5)"},
+    };
+    for (const auto& [name, rows] : sources) {
+        Container source(folder / name, OpenMode::Create);
+        ensureTable(source, reportOf("src", 2));
+        rawSql(source, std::string("INSERT INTO src (_pelt_recno, pkey, cname, s1) VALUES ") + rows);
+    }
+    Table target(db, reportOf("dst", 2));
+    CopyTarget into(target);
+    for (const auto& [name, rows] : sources) {
+        Container source(folder / name, OpenMode::ReadSource);
+        const Table from(source, reportOf("src", 2));
+        RowCopy copy(from, {}, into, {"pkey", "kpk"});
+        copy.give(1, 4);
+        while (copy.next()) {
+            EXPECT_EQ(copy.field("kpk"), Value());  // given, and asked for by no one: not read
+            copy.insert();
+        }
+    }
+    EXPECT_EQ(rawValue(db,
+                       "SELECT group_concat(kpk || ' ' || cname || ' ' || s1, ', ') FROM "
+                       "(SELECT * FROM dst ORDER BY _pelt_recno)"),
+              "4 first 100, 4 second 250, 4 third 5");
+    EXPECT_EQ(rawValue(db,
+                       "SELECT count(DISTINCT pkey) || ' ' || count(*) FROM dst WHERE "
+                       "_pelt_key_cname = key_text(cname)"),
+              "3 3");
 }
 
 }  // namespace
