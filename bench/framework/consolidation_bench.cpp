@@ -316,6 +316,9 @@ void appendRows(const Sqlite& from, std::string_view fromSchema, const Sqlite& t
 void baselineCarryUpList(const bench::ConsolidationTree& tree) {
     const Sqlite parent(tree.parentDb(), false);
     parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", tree.rootDb().string()));
+    // The page cache the program gives each ancestor it appends to.
+    for (const char* schema : {"main", "root"})
+        parent.exec(fmt::format("PRAGMA {}.cache_size = -8192", schema));
     parent.exec("BEGIN");
     parent.exec(fmt::format("UPDATE main.form7 SET _pelt_deleted = 1 WHERE {}", kOfReport));
     RisingKeys keys;
