@@ -127,7 +127,8 @@ void RowPlacement::beginSummed(const db::Table& source) {
     mergedAtOnce_.resize(summed.cells.size());
     // Rows left out by number, and keys that are amounts with decimals, are placed one value at a time.
     atOnce_ = carry_.leftOutFrom == 0 && summed.decimals[*keyAt] <= 0;
-    // An integer key is the same as a whole amount of its value.
+    // Keys of one scale are the same when their mantissas are; an integer key is the same as a whole
+    // amount of its value.
     const int keyScale = std::max(summed.decimals[*mergeKeyAt], 0);
     if (keyScale != ownKeysScale_ || ownKeys_.size() != rows_.size()) {
         ownKeysScale_ = keyScale;
@@ -216,14 +217,11 @@ void RowPlacement::placeSummed(const db::Cursor& rows) {
 }
 
 bool RowPlacement::mergeSummed(std::size_t row, int op) {
-    const db::Value& ownKey = rows_[row].at(summed_->mergeTargetKeyAt);
     const std::optional<std::int64_t>& key = stored_[summed_->mergeKeyAt];
-    const int keyDecimals = summed_->decimals[summed_->mergeKeyAt];
-    // Amounts of one scale are the same key when their mantissas are.
-    const auto* ownNumber = std::get_if<db::Decimal>(&ownKey.variant());
-    const bool same = key && keyDecimals >= 0 && ownNumber != nullptr && ownNumber->scale() == keyDecimals
-                          ? ownNumber->mantissa() == *key
-                          : RowKey::same(ownKey, storedValue(summed_->mergeKeyAt));
+    const std::optional<std::int64_t>& ownKey = ownKeys_[row];
+    const bool same = key && ownKey ? *ownKey == *key
+                                    : RowKey::same(rows_[row].at(summed_->mergeTargetKeyAt),
+                                                   storedValue(summed_->mergeKeyAt));
     if (!same) return false;
     Held* const heldOfRow = &held_[row * width_];
     for (const SummedCell& cell : summed_->cells) {

@@ -39,20 +39,6 @@ std::string_view cutToWidth(std::string_view s, int width) {
     return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
 }
 
-// An amount, integer or logical type: SQLite keeps its values as integers.
-bool storesInteger(FieldType type) {
-    switch (type) {
-        case FieldType::Numeric:
-        case FieldType::Float:
-        case FieldType::Currency:
-        case FieldType::Integer:
-        case FieldType::Logical:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::string_view textOf(const Value& value, std::string& scratch) {
     if (const auto* s = std::get_if<std::string>(&value.variant())) return *s;
     if (const auto* d = std::get_if<DateText>(&value.variant())) return d->text;
@@ -185,6 +171,19 @@ std::string_view storedText(sqlite3_value* stored) {
 }
 
 }  // namespace
+
+bool storesInteger(FieldType type) {
+    switch (type) {
+        case FieldType::Numeric:
+        case FieldType::Float:
+        case FieldType::Currency:
+        case FieldType::Integer:
+        case FieldType::Logical:
+            return true;
+        default:
+            return false;
+    }
+}
 
 Stored encode(const Value& value, const FieldDecl& field, std::string& scratch, const ErrorScope& scope) {
     // An amount of the field's own scale is stored as its mantissa.

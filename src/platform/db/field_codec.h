@@ -44,6 +44,9 @@ Stored encode(const Value& value, const FieldDecl& field, std::string& scratch, 
 
 void bindStored(Statement& statement, int index, const Stored& stored);
 
+// An amount, integer or logical type: SQLite keeps its values as integers.
+bool storesInteger(FieldType type);
+
 // `value` as field `field` reads it back once stored (decodeField's value for what encode() stores).
 Value storedValueOf(const Value& value, const FieldDecl& field, const ErrorScope& scope);
 

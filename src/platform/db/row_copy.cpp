@@ -15,30 +15,8 @@
 
 namespace pelt::db {
 
-namespace {
-
-std::string insertSql(const Table& to) {
-    const TableDecl& decl = to.decl();
-    std::string names;
-    std::string values;
-    for (std::size_t i = 0; i < decl.fields.size(); ++i) {
-        names += (i == 0 ? "" : ", ") + quoteIdent(decl.fields[i].name);
-        values += fmt::format("{}?{}", i == 0 ? "" : ", ", i + 1);
-    }
-    for (std::size_t k = 0; k < to.keyedFields().size(); ++k) {
-        names += ", " + quoteIdent(keyColumnOf(decl.fields[to.keyedFields()[k]].name));
-        values += fmt::format(", ?{}", decl.fields.size() + k + 1);
-    }
-    return fmt::format("INSERT INTO {} ({}) VALUES ({})", to.qualifiedName(), names, values);
-}
-
-}  // namespace
-
-CopyTarget::CopyTarget(Table& to) : to_(to), insert_(to.container().handle(), insertSql(to), to.scope()) {
-    const TableDecl& decl = to.decl();
-    for (std::size_t i = 0; i < decl.fields.size() && !decl.generatedKey.empty(); ++i)
-        if (sameName(decl.fields[i].name, decl.generatedKey)) keyAt_ = i;
-}
+CopyTarget::CopyTarget(Table& to)
+    : to_(to), insert_(to.container().handle(), to.insertSql(), to.scope()), keyAt_(to.generatedKeyAt()) {}
 
 RowCopy::RowCopy(const Table& from, const Query& rows, CopyTarget& to, const std::vector<std::string>& given,
                  const std::vector<std::string>& read)

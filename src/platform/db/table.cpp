@@ -59,10 +59,7 @@ Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::ve
     for (std::size_t c = 0; c < read_.size(); ++c) {
         const std::size_t at = read_[c];
         columnOf_[at] = static_cast<int>(c) + first_;
-        const FieldType type = table.decl().fields[at].type;
-        if (type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Currency ||
-            type == FieldType::Integer || type == FieldType::Logical)
-            integerColumnOf_[at] = columnOf_[at];
+        if (storesInteger(table.decl().fields[at].type)) integerColumnOf_[at] = columnOf_[at];
     }
 }
 
@@ -268,8 +265,7 @@ struct Table::InsertAll {
     Value key;  // a generated key lives until the statement has run
 };
 
-Table::InsertAll& Table::insertAll() {
-    if (insertAll_) return *insertAll_;
+std::string Table::insertSql() const {
     const std::size_t count = decl_.fields.size();
     std::string names;
     std::string slots;
@@ -279,11 +275,20 @@ Table::InsertAll& Table::insertAll() {
         names += (i == 0 ? "" : ", ") + quoteIdent(name);
         slots += fmt::format("{}?{}", i == 0 ? "" : ", ", i + 1);
     }
-    auto made = std::make_unique<InsertAll>(
-        *this, fmt::format("INSERT INTO {} ({}) VALUES ({})", qualifiedName(), names, slots), count);
+    return fmt::format("INSERT INTO {} ({}) VALUES ({})", qualifiedName(), names, slots);
+}
+
+std::optional<std::size_t> Table::generatedKeyAt() const {
     if (!decl_.generatedKey.empty())
-        for (std::size_t i = 0; i < count && !made->keyAt; ++i)
-            if (sameName(decl_.fields[i].name, decl_.generatedKey)) made->keyAt = i;
+        for (std::size_t i = 0; i < decl_.fields.size(); ++i)
+            if (sameName(decl_.fields[i].name, decl_.generatedKey)) return i;
+    return std::nullopt;
+}
+
+Table::InsertAll& Table::insertAll() {
+    if (insertAll_) return *insertAll_;
+    auto made = std::make_unique<InsertAll>(*this, insertSql(), decl_.fields.size());
+    made->keyAt = generatedKeyAt();
     made->keyKeyed = made->keyAt && std::find(keyed_.begin(), keyed_.end(), *made->keyAt) != keyed_.end();
     insertAll_ = std::move(made);
     return *insertAll_;

@@ -145,6 +145,7 @@ public:
     const std::vector<std::size_t>& keyedFields() const { return keyed_; }
 
 private:
+    friend class CopyTarget;
     friend class RowCopy;
 
     // Reads which hidden columns the stored table has; false when they are those it was taken to have.
@@ -157,6 +158,10 @@ private:
     void requireMark() const;
     std::string selectList(const std::vector<std::size_t>& read, bool withPlace = true) const;
     std::vector<std::size_t> fieldsRead(const Query& query) const;
+    // The insert of every field, then the hidden key columns, each by its place (?1, ?2, ...).
+    std::string insertSql() const;
+    // The position of the generated key among the fields.
+    std::optional<std::size_t> generatedKeyAt() const;
     KeyGenerator& keyGenerator() const;
     struct InsertAll;
     InsertAll& insertAll();

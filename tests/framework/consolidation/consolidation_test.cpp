@@ -165,13 +165,25 @@ TEST_F(Consolidation, AddingSumsTheSubordinatesRowsExactlyAndLeavesCrossMarks) {
     EXPECT_TRUE(is_uorg_sum(reportOf("A"), condition()));
 }
 
-TEST_F(Consolidation, SubtractingAfterAddingRestoresTheReport) {
-    fillA();
-    const Snapshot before = snapshot("A");
-    sumAt("A", 0);
-    sumAt("A", 1);
-    EXPECT_EQ(snapshot("A"), before);
-    EXPECT_FALSE(is_uorg_sum(reportOf("A"), condition()));
+// Add, subtract, add again, whichever child is read first: row 2, which both children give, is the
+// second one's merged into the amounts the first one's left.
+TEST(ConsolidationInARow, SubtractingAfterAddingRestoresTheReportAndAddingAgainGivesTheSameSums) {
+    const Snapshot added = {
+        {1, {"11.10", "5.00", true}}, {2, {"22.25", "-1.00", true}}, {3, {"303.00", "1.11", true}}};
+    for (const bool a2First : {false, true}) {
+        SCOPED_TRACE(a2First ? "A2 listed first" : "A1 listed first");
+        Tree t;
+        if (a2First) t.reverseChildren("A");
+        t.fillA();
+        const Snapshot before = t.snapshot("A");
+        t.sumAt("A", 0);
+        EXPECT_EQ(t.snapshot("A"), added);
+        t.sumAt("A", 1);
+        EXPECT_EQ(t.snapshot("A"), before);
+        EXPECT_FALSE(is_uorg_sum(t.reportOf("A"), Tree::condition()));
+        t.sumAt("A", 0);
+        EXPECT_EQ(t.snapshot("A"), added);
+    }
 }
 
 TEST_F(Consolidation, NothingHappensWithoutSubordinatesOrRows) {

@@ -223,14 +223,25 @@ TEST_F(TableTest, NumbersReadWithoutThePlaceComeByFieldAsStored) {
                                              kReport.indexOf("kpk").value()};
     std::vector<std::optional<std::int64_t>> into(kReport.fields.size());
     std::vector<std::string> read;
+    // Only stored integers at once: 101's empty plan and 102's real s1 are not.
+    std::vector<std::string> atOnce;
     auto cursor = table.select({.fields = {"s1", "plan", "kpk"}, .withPlace = false});
+    const std::vector<int> all = cursor.integerColumns(fields);
+    const std::vector<int> kpkAndPlan = cursor.integerColumns({fields[2], fields[0]});
     while (cursor.step()) {
         cursor.integersAt(fields, into);
         read.push_back(fmt::format("{} {} {} {}", *into[fields[2]], *into[fields[1]],
                                    into[fields[0]] ? std::to_string(*into[fields[0]]) : "NULL",
                                    *cursor.integerAt(fields[1])));
+        std::int64_t values[3] = {};
+        const bool whole = cursor.storedIntegers(all, values);
+        const bool pair = cursor.storedIntegers(kpkAndPlan, values);
+        atOnce.push_back(
+            fmt::format("{} {}{}", whole, pair, pair ? fmt::format(" {} {}", values[0], values[1]) : ""));
     }
     EXPECT_THAT(read, ElementsAre("101 1050 NULL 1050", "102 1250 700 1250"));
+    EXPECT_THAT(atOnce, ElementsAre("false false", "false true 102 700"));
+    EXPECT_EQ(cursor.integerColumns({kReport.indexOf("cname").value()}), std::vector<int>{-1});
     EXPECT_THROW(cursor.integerAt(kReport.indexOf("cname").value()), DbError);
 }
 
