@@ -57,7 +57,9 @@ void writeMerged(db::Table& report, const std::vector<db::Record>& rows,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const db::Record& row = rows[i];
         const std::size_t isSum = row.layout().at("is_sum");
-        db::FieldValues changed = {{row.nameAt(isSum), !before[i].at(isSum).logical()}};
+        db::FieldValues changed;
+        changed.reserve(row.size());
+        changed.emplace_back(row.nameAt(isSum), !before[i].at(isSum).logical());
         for (std::size_t f = 0; f < row.size(); ++f)
             if (f != isSum && !(row.at(f) == before[i].at(f))) changed.emplace_back(row.nameAt(f), row.at(f));
         report.update(row.recno(), changed);
@@ -180,16 +182,21 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
     db::Table& report = open.report;
     const report::CarryUp carry = carryUpOf(open.m, open.carryUp);
     const db::Query query = open.selection.condition.toQuery(report.decl());
-    if (!isList(carry) && report.count(query) == 0) return result;
+    db::Transaction tx(report.container());
+    // Rows are merged into the report's own: a report without rows takes nothing.
+    std::vector<db::Record> own;
+    if (!isList(carry)) {
+        own = report.fetch(query);
+        if (own.empty()) return result;
+    }
     const OrgDirectory orgs(tree);
     const std::vector<OrgLink> subordinates = orgs.childrenOf(tree.currentOrg);
     if (subordinates.empty()) return result;
     requireOwnFolders(subordinates, orgs.linkOf(tree.currentOrg));
 
-    db::Transaction tx(report.container());
     if (isList(carry)) {
         // The rows a former adding brought are replaced; the report's own rows stay.
-        const std::vector<db::Record> own = takeOutCarried(report, query, carry);
+        own = takeOutCarried(report, query, carry);
         if (op == 0) {
             RowPlacement placement(report, {}, carry, hook, op);
             placement.appendAs(true, lastNumber(own, carry));
@@ -199,7 +206,6 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
         }
         setSum(report, own, op == 0);
     } else {
-        std::vector<db::Record> own = report.fetch(query);
         const std::vector<db::Record> before = own;
         RowPlacement placement(report, std::move(own), carry, hook, op, open.keys);
         const SourceRead read = sourceRead(open, carry);

@@ -64,35 +64,34 @@ void placeStored(const db::Table& report, const OrgLink& org, const OpenReport& 
 
 SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
     const db::TableDecl& decl = open.report.decl();
-    SourceRead read{.fields = decl, .rows = {}};
+    db::TableDecl fields = decl;
     if (!open.hookReads.empty() && !isList(carry) && !makesKeyRows(carry)) {
         std::set<std::string> wanted = {"nstr", "kekv"};
         for (const auto* names : {&carry.key, &open.hookReads})
             for (const std::string& name : *names) wanted.insert(db::lowerName(name));
-        read.fields = {.name = decl.name, .fields = {}};
+        fields = {.name = decl.name, .fields = {}};
         for (const db::FieldDecl& field : decl.fields)
-            if (wanted.contains(db::lowerName(field.name))) read.fields.fields.push_back(field);
+            if (wanted.contains(db::lowerName(field.name))) fields.fields.push_back(field);
     }
-    read.rows = rowsOf(open.selection.theirs.value_or(open.selection.condition), decl, read.fields);
-    return read;
+    db::Query rows = rowsOf(open.selection.theirs.value_or(open.selection.condition), decl, fields);
+    return {.table = db::Table(open.report, std::move(fields)), .rows = std::move(rows)};
 }
 
 void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& open, const SourceRead& read,
                RowPlacement& placement) {
-    placeStored(db::Table(report, read.fields), org, open, read, placement);
+    placeStored(db::Table(report, read.table.decl()), org, open, read, placement);
 }
 
 void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
     readOrgReports(org, [&](db::Container& container) {
-        placeStored(db::Table(container, read.fields), org, open, read, placement);
+        placeStored(db::Table(container, read.table), org, open, read, placement);
     });
 }
 
 void placeOwn(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
     // Only the fields the other organisations' rows give, so that they are placed alike.
-    const db::Table own(open.report, read.fields);
-    placeFrom(own, rowsOf(open.selection.condition, open.report.decl(), read.fields), open.zamKekv, org.zamK,
-              org, open.selection, placement);
+    placeFrom(read.table, rowsOf(open.selection.condition, open.report.decl(), read.table.decl()),
+              open.zamKekv, org.zamK, org, open.selection, placement);
 }
 
 }  // namespace pelt::framework::consolidation

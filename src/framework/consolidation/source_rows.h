@@ -14,9 +14,10 @@ namespace pelt::framework::consolidation {
 
 // What is read from the other organisations' copies, made once per operation.
 struct SourceRead {
-    // Every field for a list or for rows made from them, else those of the key, the hook, the re-keying
-    // and the message.
-    db::TableDecl fields;
+    // The window's report through the fields read: every field for a list or for rows made from them,
+    // else those of the key, the hook, the re-keying and the message. The other copies are read through
+    // tables of its declaration.
+    db::Table table;
     db::Query rows;  // the report's rows over those fields
 };
 SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry);

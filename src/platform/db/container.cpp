@@ -19,6 +19,22 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
+bool readOnlyMode(OpenMode mode) { return mode == OpenMode::ReadOnly || mode == OpenMode::ReadSource; }
+
+int openFlagsOf(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::ReadOnly:
+        case OpenMode::ReadSource:
+            return SQLITE_OPEN_READONLY;
+        case OpenMode::ReadWrite:
+            return SQLITE_OPEN_READWRITE;
+        case OpenMode::Create:
+        case OpenMode::OpenOrCreate:
+            break;
+    }
+    return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+}
+
 // "file:" URI of a path, so that the access mode travels with the name (also through ATTACH).
 std::string uriOf(const std::filesystem::path& file, OpenMode mode) {
     static constexpr std::string_view kHex = "0123456789ABCDEF";
@@ -39,20 +55,10 @@ std::string uriOf(const std::filesystem::path& file, OpenMode mode) {
             uri += kHex[byte & 0xF];
         }
     }
-    switch (mode) {
-        case OpenMode::ReadOnly:
-        case OpenMode::ReadSource:
-            return uri + "?mode=ro";
-        case OpenMode::ReadWrite:
-            return uri + "?mode=rw";
-        case OpenMode::Create:
-        case OpenMode::OpenOrCreate:
-            break;
-    }
-    return uri + "?mode=rwc";
+    const int flags = openFlagsOf(mode);
+    if ((flags & SQLITE_OPEN_READONLY) != 0) return uri + "?mode=ro";
+    return uri + ((flags & SQLITE_OPEN_CREATE) != 0 ? "?mode=rwc" : "?mode=rw");
 }
-
-bool readOnlyMode(OpenMode mode) { return mode == OpenMode::ReadOnly || mode == OpenMode::ReadSource; }
 
 void checkPresence(const std::filesystem::path& file, OpenMode mode, const ErrorScope& scope) {
     std::error_code ec;
@@ -101,10 +107,10 @@ Container::Container(const std::filesystem::path& file, OpenMode mode)
     : path_(file), source_(mode == OpenMode::ReadSource) {
     const ErrorScope scope{file.string(), {}};
     checkPresence(file, mode, scope);
-    const int flags =
-        SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
-        (readOnlyMode(mode) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    const int rc = sqlite3_open_v2(uriOf(file, mode).c_str(), &db_, flags, nullptr);
+    // The file by its absolute path, which never reads as a URI, in the mode of the flags; URIs stay
+    // allowed for the files attached to it.
+    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | openFlagsOf(mode);
+    const int rc = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &db_, flags, nullptr);
     try {
         if (rc != SQLITE_OK) failSqlite(db_, rc, scope, "не вдалося відкрити базу даних");
         sqlite3_extended_result_codes(db_, 1);

@@ -83,6 +83,7 @@ Statement::Statement(sqlite3* db, std::string_view sql, ErrorScope scope)
     if (stmt_ == nullptr) scope_.fail("запит порожній");
     // Blanks and comments may follow the statement; anything SQLite would prepare may not.
     const std::string_view rest(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail));
+    if (rest.empty()) return;
     sqlite3_stmt* next = nullptr;
     const int rc = sqlite3_prepare_v2(db_, rest.data(), static_cast<int>(rest.size()), &next, nullptr);
     sqlite3_finalize(next);

@@ -125,7 +125,16 @@ bool Cursor::next() {
 Table::Table(Container& container, TableDecl decl, std::string schema)
     : container_(&container), decl_(std::move(decl)), schema_(std::move(schema)), layout_(layoutOf(decl_)) {
     decl_.validate(scope());
-    if (container.readsSource() && schema_ == kMainSchema) {
+    takeStructure();
+}
+
+Table::Table(Container& container, const Table& like, std::string schema)
+    : container_(&container), decl_(like.decl_), schema_(std::move(schema)), layout_(like.layout_) {
+    takeStructure();
+}
+
+void Table::takeStructure() {
+    if (container_->readsSource() && schema_ == kMainSchema) {
         hasMark_ = true;
         recnoSql_ = quoteIdent(kRecnoColumn);
     } else {
@@ -345,32 +354,35 @@ void Table::update(std::int64_t recno, const FieldValues& values) {
     if (values.empty()) return;
     // The values' fields, then the key columns of those that keep one.
     std::vector<const FieldDecl*> fields;
+    fields.reserve(values.size());
     std::vector<std::size_t> keys;
-    std::string sets;
-    // Made for every row written: plain appends.
-    const auto set = [&](std::string_view column, std::size_t slot) {
-        if (!sets.empty()) sets += ", ";
-        sets += quoteIdent(column);
-        sets += " = ?";
-        sets += std::to_string(slot);
-    };
+    // The statement is kept by what gives its text: the positions of the fields it sets, those of them
+    // that keep a key column, and the record number's column.
+    std::string shape = recnoSql_;
     for (std::size_t i = 0; i < values.size(); ++i) {
         fields.push_back(&decl_.field(values[i].first));
-        set(fields.back()->name, i + 1);
         const auto position = static_cast<std::size_t>(fields.back() - decl_.fields.data());
-        if (std::find(keyed_.begin(), keyed_.end(), position) != keyed_.end()) keys.push_back(i);
+        const bool keyed = std::find(keyed_.begin(), keyed_.end(), position) != keyed_.end();
+        if (keyed) keys.push_back(i);
+        shape += keyed ? '+' : ',';
+        shape += std::to_string(position);
     }
-    for (std::size_t k = 0; k < keys.size(); ++k)
-        set(keyColumnOf(fields[keys[k]]->name), values.size() + k + 1);
     const std::size_t slots = values.size() + keys.size();
-    std::string sql =
-        fmt::format("UPDATE {} SET {} WHERE {} = ?{}", qualifiedName(), sets, recnoSql_, slots + 1);
-    auto cached = updates_.find(sql);
+    auto cached = updates_.find(shape);
     if (cached == updates_.end()) {
+        std::string sets;
+        const auto set = [&](std::string_view column, std::size_t slot) {
+            sets += fmt::format("{}{} = ?{}", sets.empty() ? "" : ", ", quoteIdent(column), slot);
+        };
+        for (std::size_t i = 0; i < values.size(); ++i) set(fields[i]->name, i + 1);
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            set(keyColumnOf(fields[keys[k]]->name), values.size() + k + 1);
+        const std::string sql =
+            fmt::format("UPDATE {} SET {} WHERE {} = ?{}", qualifiedName(), sets, recnoSql_, slots + 1);
         constexpr std::size_t kKeptUpdates = 16;
         if (updates_.size() >= kKeptUpdates) updates_.clear();
         auto prepared = std::make_unique<Statement>(container_->handle(), sql, scope());
-        cached = updates_.emplace(std::move(sql), std::move(prepared)).first;
+        cached = updates_.emplace(std::move(shape), std::move(prepared)).first;
     }
     Statement& st = *cached->second;
     st.reset();

@@ -93,6 +93,8 @@ public:
     // The stored table of `of` read through `decl`, a declaration of some of its fields under the same
     // name: what `of` knows of the stored structure holds for it and is not read again.
     Table(const Table& of, TableDecl decl);
+    // The table of `like`'s declaration in `container`, whose structure is its own to read.
+    Table(Container& container, const Table& like, std::string schema = "main");
     // The table as the container stores it, for tables without a declaration in code.
     static Table stored(Container& container, std::string_view name, std::string schema = "main");
     ~Table();
@@ -150,6 +152,8 @@ private:
 
     // Reads which hidden columns the stored table has; false when they are those it was taken to have.
     bool readStructure() const;
+    // What the constructors learn of the stored structure.
+    void takeStructure();
     std::string whereClause(const Query& query) const;
     // The statement `sql` gives, with the query's parameters bound. A statement of a table whose
     // structure was taken as declared that fails is made again once the stored structure is read.
