@@ -138,6 +138,10 @@ void RowPlacement::beginSummed(const db::Table& source) {
             ownKeys_.push_back(own != nullptr && own->scale() == keyScale ? std::optional(own->mantissa())
                                                                           : std::nullopt);
         }
+        soleRowOf_.assign(byNumber_.size(), kNoSoleRow);
+        for (std::size_t number = 0; number < byNumber_.size(); ++number)
+            if (byNumber_[number].size() == 1)
+                soleRowOf_[number] = static_cast<std::uint32_t>(byNumber_[number][0]);
     }
     stored_.assign(summed.decimals.size(), std::nullopt);
     width_ = table_.layout()->size();
@@ -176,29 +180,26 @@ bool RowPlacement::placeSummedAtOnce(const db::Cursor& rows) {
     const SummedSource& summed = *summed_;
     std::int64_t* const read = readAtOnce_.data();
     if (!rows.storedIntegers(columnsAtOnce_, read)) return false;
-    const std::int64_t key = read[summed.keySlot];
-    if (key < 0 || static_cast<std::uint64_t>(key) >= byNumber_.size()) return false;
-    const Rows& found = byNumber_[static_cast<std::size_t>(key)];
-    for (const std::size_t at : found) {
-        const std::optional<std::int64_t>& own = ownKeys_[at];
-        if (!own) return false;
-        if (*own != read[summed.mergeKeySlot]) continue;
-        // The row merges here: every cell at once, or none.
-        Held* const held = &held_[at * width_];
-        std::int64_t* const merged = mergedAtOnce_.data();
-        for (std::size_t c = 0; c < summed.cells.size(); ++c) {
-            const SummedCell& cell = summed.cells[c];
-            const Held& h = held[cell.target];
-            if (!h.held || h.scale != cell.decimals) return false;
-            const auto sum = report::mergedMantissa(h.mantissa, read[cell.slot], cell.decimals, op_);
-            if (!sum) return false;
-            merged[c] = sum->keep ? h.mantissa : sum->mantissa;
-        }
-        for (std::size_t c = 0; c < summed.cells.size(); ++c)
-            held[summed.cells[c].target].mantissa = merged[c];
-        return true;
+    // Negative keys turn into numbers beyond every row number.
+    const auto key = static_cast<std::uint64_t>(read[summed.keySlot]);
+    if (key >= soleRowOf_.size()) return false;
+    const std::uint32_t at = soleRowOf_[key];
+    if (at == kNoSoleRow) return false;
+    const std::optional<std::int64_t>& own = ownKeys_[at];
+    if (!own || *own != read[summed.mergeKeySlot]) return false;
+    // The row merges here: every cell at once, or none.
+    Held* const held = &held_[at * width_];
+    std::int64_t* const merged = mergedAtOnce_.data();
+    for (std::size_t c = 0; c < summed.cells.size(); ++c) {
+        const SummedCell& cell = summed.cells[c];
+        const Held& h = held[cell.target];
+        if (!h.held || h.scale != cell.decimals) return false;
+        const auto sum = report::mergedMantissa(h.mantissa, read[cell.slot], cell.decimals, op_);
+        if (!sum) return false;
+        merged[c] = sum->keep ? h.mantissa : sum->mantissa;
     }
-    return false;
+    for (std::size_t c = 0; c < summed.cells.size(); ++c) held[summed.cells[c].target].mantissa = merged[c];
+    return true;
 }
 
 // As place() with SummedCells for the row's fields read as integers.

@@ -150,6 +150,10 @@ private:
     // change while rows are placed).
     std::vector<std::optional<std::int64_t>> ownKeys_;
     int ownKeysScale_ = -1;
+    // By row number, the one row of that number, taken with the keys; a number of no row or of several is
+    // placed the exact way.
+    static constexpr std::uint32_t kNoSoleRow = UINT32_MAX;
+    std::vector<std::uint32_t> soleRowOf_;
     std::vector<Held> held_;  // by row, then field position of the report's layout
     std::size_t width_ = 0;
     bool holding_ = false;
