@@ -29,9 +29,9 @@ constexpr int kAppendedCacheKib = 8192;
 // A child working in its parent's own folder (a blank U_ORG_DIR) would add the parent's report into
 // itself. Both folders come from the tree's settings, so their names tell.
 void requireOwnFolders(const std::vector<OrgLink>& children, const OrgLink& parent) {
-    const fs::path parentDb = parent.reportDb.lexically_normal();
+    const std::string parentDb = normalText(parent.reportDb);
     for (const OrgLink& child : children)
-        if (child.reportDb.lexically_normal() == parentDb)
+        if (normalText(child.reportDb) == parentDb)
             failFor(child,
                     fmt::format("вона працює в каталозі організації «{}» («{}»), тож її звіт — це звіт "
                                 "самої «{}», і додати його до нього неможливо",

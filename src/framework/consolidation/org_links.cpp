@@ -11,6 +11,42 @@
 #include "shell/core/system_tables_use.h"
 
 namespace pelt::framework::consolidation {
+namespace {
+
+namespace fs = std::filesystem;
+
+// `base / name` for a relative `name`, its text parsed once.
+fs::path joined(const fs::path& base, std::string_view name) {
+    std::string text = base.native();
+    if (base.has_filename()) text += fs::path::preferred_separator;
+    text += name;
+    return fs::path(std::move(text));
+}
+
+// Where shell::reportDatabaseOf finds the report database below a data folder.
+const std::string& reportDbInFolder() {
+    static const std::string inFolder = shell::reportDatabaseOf({}).native();
+    return inFolder;
+}
+
+// Whether lexically_normal would give `text` back: single separators, no "." or ".." and no trailing
+// separator (which it keeps, but that is left to it).
+bool isLexicallyNormal(std::string_view text) {
+    if (text.empty() || text.back() == '/' || text.find("//") != std::string_view::npos) return false;
+    for (std::size_t from = text.front() == '/' ? 1 : 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find('/', from), text.size());
+        const std::string_view part = text.substr(from, end - from);
+        if (part == "." || part == "..") return false;
+        from = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string normalText(const fs::path& path) {
+    return isLexicallyNormal(path.native()) ? path.native() : path.lexically_normal().native();
+}
 
 OrgTree currentOrgTree(db::Container& system) {
     const shell::AppState& state = shell::appState();
@@ -22,17 +58,18 @@ OrgTree currentOrgTree(db::Container& system) {
 
 OrgDirectory::OrgDirectory(const OrgTree& tree)
     : tree_(tree),
-      hierarchyTable_(shell::hierarchyTable(tree.system)),
-      settingsTable_(shell::settingsTable(tree.system)),
+      hierarchyTable_(shell::storedFields(tree.system, "hierarchy", {"p_parent", "p_child"})),
+      settingsTable_(shell::storedFields(tree.system, "settings", {"p_child", "c_name", "c_val"})),
       hierarchy_(shell::readHierarchy(hierarchyTable_)) {
-    const db::Table orgTable = shell::orgTable(tree.system);
-    db::Cursor orgs = orgTable.select({.fields = {"pkey", "napos"}});
+    const db::Table orgTable = shell::storedFields(tree.system, "org", {"pkey", "napos"});
+    db::Cursor orgs = orgTable.select({.fields = {"pkey", "napos"}, .withPlace = false});
     while (orgs.next())
         names_.emplace(orgs.record()["pkey"].text(), text::trimBlanks(orgs.record()["napos"].text()));
     // The first row of a folder counts, as for the data folder; the last of ZAM_K.
-    folders_ = report::orgSettingOfEach(settingsTable_, "U_ORG_DIR", report::SettingRow::First);
-    for (const auto& [key, value] : report::orgSettingOfEach(settingsTable_, "ZAM_K"))
-        zamK_.emplace(key, report::settingIsOne(value));
+    auto settings = report::orgSettingsOfEach(
+        settingsTable_, {{"U_ORG_DIR", report::SettingRow::First}, {"ZAM_K", report::SettingRow::Last}});
+    folders_ = std::move(settings[0]);
+    for (const auto& [key, value] : settings[1]) zamK_.emplace(key, report::settingIsOne(value));
 }
 
 const std::filesystem::path& OrgDirectory::folderOf(const std::string& key) const {
@@ -50,12 +87,13 @@ std::string OrgDirectory::nameOf(std::string_view key) const {
     return it == names_.end() ? std::string(key) : it->second;
 }
 
-OrgLink OrgDirectory::linkAt(const std::string& key, const std::filesystem::path& folder) const {
+OrgLink OrgDirectory::linkAt(const std::string& key, std::filesystem::path folder) const {
     const auto zamK = zamK_.find(text::trimBlanks(key));
+    fs::path reportDb = joined(folder, reportDbInFolder());
     return {.key = key,
             .name = nameOf(key),
-            .folder = folder,
-            .reportDb = shell::reportDatabaseOf(folder),
+            .folder = std::move(folder),
+            .reportDb = std::move(reportDb),
             .zamK = zamK != zamK_.end() && zamK->second};
 }
 
@@ -66,17 +104,17 @@ OrgLink OrgDirectory::linkOf(std::string_view key) const {
 
 std::vector<OrgLink> OrgDirectory::childrenOf(std::string_view parent) const {
     std::vector<OrgLink> links;
-    std::optional<std::filesystem::path> parentFolder;
+    const fs::path* parentFolder = nullptr;
     for (const shell::TreeRow& row : hierarchy_) {
         if (row.p_parent != parent) continue;
-        if (!parentFolder) parentFolder = folderOf(std::string(parent));
+        if (parentFolder == nullptr) parentFolder = &folderOf(std::string(parent));
         // A child's folder is its parent's with its own U_ORG_DIR; get_db_path names a bad one.
         const auto dir = folders_.find(text::trimBlanks(row.p_child));
         if (row.p_child == tree_.thisOrg || (dir != folders_.end() && !shell::isSafeFolderName(dir->second)))
             links.push_back(linkOf(row.p_child));
         else
-            links.push_back(
-                linkAt(row.p_child, dir == folders_.end() ? *parentFolder : *parentFolder / dir->second));
+            links.push_back(linkAt(
+                row.p_child, dir == folders_.end() ? *parentFolder : joined(*parentFolder, dir->second)));
     }
     return links;
 }

@@ -34,6 +34,9 @@ struct OrgLink {
     bool zamK = false;               // its rows are re-keyed by its replacement pairs
 };
 
+// The text of `path` as lexically_normal gives it, worked out only when the text is not in that form.
+std::string normalText(const std::filesystem::path& path);
+
 class OrgDirectory {
 public:
     explicit OrgDirectory(const OrgTree& tree);
@@ -48,7 +51,7 @@ public:
     std::string nameOf(std::string_view key) const;
 
 private:
-    OrgLink linkAt(const std::string& key, const std::filesystem::path& folder) const;
+    OrgLink linkAt(const std::string& key, std::filesystem::path folder) const;
     // get_db_path of the key, looked up once.
     const std::filesystem::path& folderOf(const std::string& key) const;
 

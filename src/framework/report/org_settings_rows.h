@@ -1,9 +1,11 @@
 #pragma once
 // Reading the organisations' rows of the settings table (p_child, c_name, c_val).
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/table.h"
 
@@ -22,6 +24,13 @@ using OrgSettings = std::map<std::string, std::string, std::less<>>;
 // compares them; one pass over the table.
 OrgSettings orgSettingOfEach(const db::Table& settings, std::string_view name,
                              SettingRow counts = SettingRow::Last);
+struct SettingOfEach {
+    std::string_view name;
+    SettingRow counts = SettingRow::Last;
+};
+// orgSettingOfEach of each of `settingsRead`, in their order; one pass over the table for them all.
+std::vector<OrgSettings> orgSettingsOfEach(const db::Table& settings,
+                                           std::initializer_list<SettingOfEach> settingsRead);
 // The text reads as the number 1.
 bool settingIsOne(std::string_view value);
 
