@@ -111,8 +111,12 @@ std::string tagOfIndex(std::string_view table, std::string_view index) {
 }
 
 TableDecl storedDecl(const Container& container, std::string_view table, std::string_view schema) {
+    return storedDecl(container, table, storedColumns(container.handle(), schema, table), schema);
+}
+
+TableDecl storedDecl(const Container& container, std::string_view table,
+                     const std::vector<StoredColumn>& columns, std::string_view schema) {
     sqlite3* db = container.handle();
-    const auto columns = storedColumns(db, schema, table);
     if (columns.empty()) scopeOf(db, schema, table).fail("таблиці немає в базі даних");
     TableDecl decl;
     decl.name = table;

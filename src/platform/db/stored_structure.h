@@ -53,5 +53,8 @@ std::string tagOfIndex(std::string_view table, std::string_view index);
 // key columns, and the descriptions and generated-key field of the catalogue. DbError when there is no
 // such table.
 TableDecl storedDecl(const Container& container, std::string_view table, std::string_view schema = "main");
+// The same of the table's `columns`, read already (storedColumns).
+TableDecl storedDecl(const Container& container, std::string_view table,
+                     const std::vector<StoredColumn>& columns, std::string_view schema = "main");
 
 }  // namespace pelt::db

@@ -133,6 +133,13 @@ Table::Table(Container& container, const Table& like, std::string schema)
     takeStructure();
 }
 
+Table::Table(Container& container, TableDecl decl, const std::vector<StoredColumn>& columns,
+             std::string schema)
+    : container_(&container), decl_(std::move(decl)), schema_(std::move(schema)), layout_(layoutOf(decl_)) {
+    decl_.validate(scope());
+    takeColumns(columns);
+}
+
 void Table::takeStructure() {
     if (container_->readsSource() && schema_ == kMainSchema) {
         hasMark_ = true;
@@ -160,7 +167,10 @@ Table::Table(const Table& of, TableDecl decl)
 }
 
 bool Table::readStructure() const {
-    const auto columns = storedColumns(container_->handle(), schema_, decl_.name);
+    return takeColumns(storedColumns(container_->handle(), schema_, decl_.name));
+}
+
+bool Table::takeColumns(const std::vector<StoredColumn>& columns) const {
     if (columns.empty()) scope().fail("таблиці немає в базі даних");
     bool hasRecno = false;
     bool hasMark = false;
@@ -181,8 +191,9 @@ bool Table::readStructure() const {
 }
 
 Table Table::stored(Container& container, std::string_view name, std::string schema) {
-    TableDecl decl = storedDecl(container, name, schema);
-    return Table(container, std::move(decl), std::move(schema));
+    const std::vector<StoredColumn> columns = storedColumns(container.handle(), schema, name);
+    TableDecl decl = storedDecl(container, name, columns, schema);
+    return Table(container, std::move(decl), columns, std::move(schema));
 }
 
 Table::~Table() = default;

@@ -20,6 +20,7 @@ namespace pelt::db {
 class Container;
 class KeyGenerator;
 class RowCopy;
+struct StoredColumn;
 class Table;
 
 // A value bound to the parameter ":name" of a condition. It is stored as field `field` would store it
@@ -95,6 +96,9 @@ public:
     Table(const Table& of, TableDecl decl);
     // The table of `like`'s declaration in `container`, whose structure is its own to read.
     Table(Container& container, const Table& like, std::string schema = "main");
+    // The table whose stored columns were read already (storedColumns).
+    Table(Container& container, TableDecl decl, const std::vector<StoredColumn>& columns,
+          std::string schema = "main");
     // The table as the container stores it, for tables without a declaration in code.
     static Table stored(Container& container, std::string_view name, std::string schema = "main");
     ~Table();
@@ -152,6 +156,8 @@ private:
 
     // Reads which hidden columns the stored table has; false when they are those it was taken to have.
     bool readStructure() const;
+    // readStructure of the stored columns.
+    bool takeColumns(const std::vector<StoredColumn>& columns) const;
     // What the constructors learn of the stored structure.
     void takeStructure();
     std::string whereClause(const Query& query) const;

@@ -24,7 +24,7 @@ db::Table storedFields(db::Container& system, std::string_view name,
         if (!read.isDateLike()) read.notNull = column->notNull;
         decl.fields.push_back(std::move(read));
     }
-    return db::Table(system, std::move(decl));
+    return db::Table(system, std::move(decl), columns);
 }
 
 }  // namespace pelt::shell
