@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/db/field_codec.h"
+#include "platform/db/names.h"
 
 namespace pelt::db {
 
@@ -47,17 +49,22 @@ std::string keyOf(std::uint64_t n) {
     return key;
 }
 
-// Whether a unique index of `field` alone, over every row, guards the table.
+// Whether a unique index of `field` alone, over every row, guards the table. The pragmas themselves
+// (index_list: seq, name, unique, origin, partial; index_info: seqno, cid, name) cost a fraction of
+// their table-valued forms; the names are quoted, as they bind none.
 bool uniqueIndexOf(sqlite3* db, std::string_view schema, std::string_view table, std::string_view field) {
-    Statement st(db,
-                 "SELECT 1 FROM pragma_index_list(?1, ?2) AS i WHERE i.\"unique\" AND NOT i.partial AND "
-                 "(SELECT count(*) FROM pragma_index_info(i.name, ?2)) = 1 AND "
-                 "(SELECT name FROM pragma_index_info(i.name, ?2)) = ?3 COLLATE NOCASE",
-                 scopeOf(db, schema, table));
-    st.bindText(1, table);
-    st.bindText(2, schema);
-    st.bindText(3, field);
-    return st.step();
+    const ErrorScope scope = scopeOf(db, schema, table);
+    std::vector<std::string> unique;
+    Statement list(db, fmt::format("PRAGMA {}.index_list({})", quoteIdent(schema), quoteIdent(table)), scope);
+    while (list.step())
+        if (list.columnInt(2) != 0 && list.columnInt(4) == 0) unique.emplace_back(list.columnText(1));
+    for (const std::string& index : unique) {
+        Statement info(db, fmt::format("PRAGMA {}.index_info({})", quoteIdent(schema), quoteIdent(index)),
+                       scope);
+        if (!info.step() || !sameName(info.columnText(2), field)) continue;
+        if (!info.step()) return true;
+    }
+    return false;
 }
 
 }  // namespace

@@ -19,9 +19,12 @@ using testing::rawSql;
 using testing::rawValue;
 
 // Keys whose runs meet keys some rows hold already: the generator goes on past them, whether the
-// key's unique index refuses them or a look-up finds them.
+// key's unique index refuses them or a look-up finds them. A unique index over some rows only, or over
+// the key with another field, refuses no key the other rows hold: the look-up must find it.
 TEST(KeyGeneratorTest, KeysSomeRowHoldsAreSkipped) {
-    for (const char* index : {"CREATE UNIQUE INDEX t_key ON t (pkey)", "CREATE INDEX t_key ON t (pkey)"}) {
+    for (const char* index :
+         {"CREATE UNIQUE INDEX t_key ON t (pkey)", "CREATE INDEX t_key ON t (pkey)",
+          "CREATE UNIQUE INDEX t_key ON t (pkey) WHERE n > 0", "CREATE UNIQUE INDEX t_key ON t (pkey, n)"}) {
         SCOPED_TRACE(index);
         test::TempDir folder;
         Container db(folder / "keys.db", OpenMode::Create);
