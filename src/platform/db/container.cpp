@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
-bool readOnlyMode(OpenMode mode) { return mode == OpenMode::ReadOnly || mode == OpenMode::ReadSource; }
-
 int openFlagsOf(OpenMode mode) {
     switch (mode) {
         case OpenMode::ReadOnly:
@@ -34,6 +32,8 @@ int openFlagsOf(OpenMode mode) {
     }
     return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 }
+
+bool readOnlyMode(OpenMode mode) { return (openFlagsOf(mode) & SQLITE_OPEN_READONLY) != 0; }
 
 // "file:" URI of a path, so that the access mode travels with the name (also through ATTACH).
 std::string uriOf(const std::filesystem::path& file, OpenMode mode) {
@@ -55,9 +55,8 @@ std::string uriOf(const std::filesystem::path& file, OpenMode mode) {
             uri += kHex[byte & 0xF];
         }
     }
-    const int flags = openFlagsOf(mode);
-    if ((flags & SQLITE_OPEN_READONLY) != 0) return uri + "?mode=ro";
-    return uri + ((flags & SQLITE_OPEN_CREATE) != 0 ? "?mode=rwc" : "?mode=rw");
+    if (readOnlyMode(mode)) return uri + "?mode=ro";
+    return uri + ((openFlagsOf(mode) & SQLITE_OPEN_CREATE) != 0 ? "?mode=rwc" : "?mode=rw");
 }
 
 void checkPresence(const std::filesystem::path& file, OpenMode mode, const ErrorScope& scope) {

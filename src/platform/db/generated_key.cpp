@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <random>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/db/field_codec.h"
 #include "platform/db/names.h"
+#include "platform/db/stored_structure.h"
 
 namespace pelt::db {
 
@@ -49,18 +49,14 @@ std::string keyOf(std::uint64_t n) {
     return key;
 }
 
-// Whether a unique index of `field` alone, over every row, guards the table. The pragmas themselves
-// (index_list: seq, name, unique, origin, partial; index_info: seqno, cid, name) cost a fraction of
-// their table-valued forms; the names are quoted, as they bind none.
+// Whether a unique index of `field` alone, over every row, guards the table. The index_info pragma
+// itself (seqno, cid, name), as listedIndexes reads the list; the name is quoted, as it binds none.
 bool uniqueIndexOf(sqlite3* db, std::string_view schema, std::string_view table, std::string_view field) {
     const ErrorScope scope = scopeOf(db, schema, table);
-    std::vector<std::string> unique;
-    Statement list(db, fmt::format("PRAGMA {}.index_list({})", quoteIdent(schema), quoteIdent(table)), scope);
-    while (list.step())
-        if (list.columnInt(2) != 0 && list.columnInt(4) == 0) unique.emplace_back(list.columnText(1));
-    for (const std::string& index : unique) {
-        Statement info(db, fmt::format("PRAGMA {}.index_info({})", quoteIdent(schema), quoteIdent(index)),
-                       scope);
+    for (const ListedIndex& index : listedIndexes(db, schema, table)) {
+        if (!index.unique || index.partial) continue;
+        Statement info(
+            db, fmt::format("PRAGMA {}.index_info({})", quoteIdent(schema), quoteIdent(index.name)), scope);
         if (!info.step() || !sameName(info.columnText(2), field)) continue;
         if (!info.step()) return true;
     }

@@ -56,16 +56,25 @@ std::vector<std::string> StoredIndex::columns() const {
     return names;
 }
 
+std::vector<ListedIndex> listedIndexes(sqlite3* db, std::string_view schema, std::string_view table) {
+    // The pragma itself (seq, name, unique, origin, partial), as storedColumns reads its own.
+    Statement list(db, fmt::format("PRAGMA {}.index_list({})", quoteIdent(schema), quoteIdent(table)),
+                   scopeOf(db, schema, table));
+    std::vector<ListedIndex> listed;
+    while (list.step())
+        listed.push_back({.name = std::string(list.columnText(1)),
+                          .unique = list.columnInt(2) != 0,
+                          .partial = list.columnInt(4) != 0});
+    return listed;
+}
+
 std::vector<StoredIndex> storedIndexes(sqlite3* db, std::string_view schema, std::string_view table) {
     const ErrorScope scope = scopeOf(db, schema, table);
     // The table's indexes first, then one pass over the schema for their statements: a join of the two
     // scans the schema once for every index.
     std::map<std::string, std::pair<bool, bool>, std::less<>> ofTable;  // name -> unique, partial
-    Statement list(db, "SELECT name, \"unique\", partial FROM pragma_index_list(?1, ?2)", scope);
-    list.bindText(1, table);
-    list.bindText(2, schema);
-    while (list.step())
-        ofTable.emplace(list.columnText(0), std::pair(list.columnInt(1) != 0, list.columnInt(2) != 0));
+    for (ListedIndex& index : listedIndexes(db, schema, table))
+        ofTable.emplace(std::move(index.name), std::pair(index.unique, index.partial));
     std::vector<StoredIndex> indexes;
     if (ofTable.empty()) return indexes;
     Statement made(

@@ -40,6 +40,13 @@ struct StoredIndex {
 
 // Every column in table order, the hidden ones included; empty when there is no such table.
 std::vector<StoredColumn> storedColumns(sqlite3* db, std::string_view schema, std::string_view table);
+// An index of a table as the index_list pragma names it, the automatic ones of constraints included.
+struct ListedIndex {
+    std::string name;
+    bool unique = false;
+    bool partial = false;  // has a WHERE clause
+};
+std::vector<ListedIndex> listedIndexes(sqlite3* db, std::string_view schema, std::string_view table);
 // Indexes created by a statement (not the automatic ones of constraints).
 std::vector<StoredIndex> storedIndexes(sqlite3* db, std::string_view schema, std::string_view table);
 
