@@ -264,6 +264,7 @@ private slots:
         QVERIFY(std::filesystem::exists(desk.opened));
         const auto unpacked = scope.tree.dir / "xlsx";
         fs::Archiver::extract(desk.opened, unpacked);
+        std::filesystem::remove(desk.opened);
         QVERIFY(fileText(unpacked / "xl" / "sharedStrings.xml").find("A1") != std::string::npos);
         QVERIFY(fileText(unpacked / "xl" / "worksheets" / "sheet1.xml").find(">777<") != std::string::npos);
         window->close();
