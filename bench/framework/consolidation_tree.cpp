@@ -9,6 +9,7 @@
 #include "schema/reference_books.h"
 #include "schema/system_builder.h"
 #include "schema/system_tables.h"
+#include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::bench {
@@ -79,6 +80,11 @@ ConsolidationTree::ConsolidationTree(fs::path root, int subordinates, int rows) 
     add("R", "", "");
     add("P", keys_[0], "p");
     for (int i = 0; i < subordinates; ++i) add(fmt::format("S{}", i), keys_[1], folderOf(i));
+    // The other settings every organisation keeps, which the directory passes over.
+    db::Inserter settingRows(settings, {"p_child", "c_name", "c_val", "c_type"});
+    for (const std::string& key : keys_)
+        for (const auto name : shell::kSettingGlobals) settingRows.add({key, std::string(name), "1", "N"});
+    settingRows.finish();
     tx.commit();
 
     const fs::path templates = root_ / "templates";

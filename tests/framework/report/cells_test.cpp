@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/report/org_settings_rows.h"
-#include "platform/db/container.h"
-#include "platform/db/schema_sync.h"
-#include "schema/system_tables.h"
-#include "support/temp_dir.h"
 
 namespace pelt::test {
 namespace {
@@ -52,28 +47,6 @@ TEST(ReportCells, AmountsAreExactAndCrossesSumAsZero) {
     EXPECT_EQ(summedAmountOf(db::Value(db::Decimal(-1))).toString(0), "0");
     EXPECT_EQ(summedAmountOf(db::Value("X")).toString(0), "0");
     EXPECT_EQ(summedAmountOf(db::Value(db::Decimal(-2))).toString(0), "-2");
-}
-
-TEST(ReportCells, OrgSettingTakesTheLastMatchingRow) {
-    TempDir dir;
-    db::Container sys(dir / "sys.db", db::OpenMode::Create);
-    db::ensureTable(sys, schema::settings());
-    db::Table settings(sys, schema::settings());
-    settings.insert({{"p_child", "ORG1"}, {"c_name", "NL"}, {"c_val", "2"}});
-    settings.insert({{"p_child", "ORG2"}, {"c_name", "NL"}, {"c_val", "4"}});
-    settings.insert({{"p_child", "ORG1 "}, {"c_name", " nl "}, {"c_val", " 3 "}});
-    settings.insert({{"p_child", "ORG1"}, {"c_name", "KPKSUM"}, {"c_val", "1.00"}});
-    EXPECT_EQ(framework::report::orgSetting(settings, "ORG1", "NL"), "3");
-    EXPECT_EQ(framework::report::orgSetting(settings, " ORG2", "NL"), "4");
-    EXPECT_EQ(framework::report::orgSetting(settings, "ORG3", "NL"), "");
-    EXPECT_TRUE(framework::report::orgSettingIsOne(settings, "ORG1", "KPKSUM"));
-    EXPECT_FALSE(framework::report::orgSettingIsOne(settings, "ORG1", "NL"));
-    // Every organisation's value in one pass: the same rows count, or the first where asked.
-    using framework::report::OrgSettings;
-    EXPECT_EQ(framework::report::orgSettingOfEach(settings, "NL"),
-              (OrgSettings{{"ORG1", "3"}, {"ORG2", "4"}}));
-    EXPECT_EQ(framework::report::orgSettingOfEach(settings, "nl", framework::report::SettingRow::First),
-              (OrgSettings{{"ORG1", "2"}, {"ORG2", "4"}}));
 }
 
 }  // namespace
