@@ -28,11 +28,12 @@ std::optional<framework::report::ReportIdentity> annexOpening(const shell::menu:
     const std::optional<int> kpk = numberAt(values, 1);
     const std::optional<int> type = numberAt(values, 2);
     if (!parsed || parsed->isEmpty() || !kpk || !type) return std::nullopt;
+    const bool periodFirst = order == framework::annex::OpeningOrder::PeriodThenBudget;
     return framework::report::ReportIdentity{.ddate = *parsed,
                                              .nkpk = *kpk,
                                              .naditp = *type,
-                                             .dm = optionalAt(values, 3),
-                                             .mk = optionalAt(values, 4)};
+                                             .dm = optionalAt(values, periodFirst ? 4 : 3),
+                                             .mk = optionalAt(values, periodFirst ? 3 : 4)};
 }
 
 }  // namespace pelt::reports::annexes

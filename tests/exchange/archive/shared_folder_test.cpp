@@ -36,7 +36,7 @@ TEST(SharedFolder, DeleteUpdateAndSendLeaveTheOwnersFolderWholeAndSayWhy) {
     const std::string twin = at.addOrg("Двійник бібліотеки", at.keyOf(""), "library");
     const auto subordinate = [&](const std::string& key) {
         auto setup = at.receiving();
-        for (const std::string parent : {at.keyOf(""), at.keyOf("econ")}) {
+        for (const std::string& parent : {at.keyOf(""), at.keyOf("econ")}) {
             setup.currentOrg = parent;
             for (auto& sub : subordinatesOf(setup, false))
                 if (sub.key == key) return std::pair{setup, sub};
@@ -64,7 +64,7 @@ TEST(SharedFolder, DeleteUpdateAndSendLeaveTheOwnersFolderWholeAndSayWhy) {
         updateOrganisation(setup, sub, trial);
     };
     const auto send = [&](SendMode mode) {
-        return [&at, &dir, mode](const ReceiveSetup& setup, const Subordinate& sub) {
+        return [&at, &dir, mode](const ReceiveSetup&, const Subordinate& sub) {
             auto sending = at.sending("econ", false);
             sending.currentOrg = sub.key;
             sending.currentFolder = sub.folder;

@@ -8,6 +8,7 @@
 #include "framework/annex/annex_filter.h"
 #include "framework/annex/annex_form.h"
 #include "framework/consolidation/tree_fixture.h"
+#include "framework/params/report_opening.h"
 #include "framework/print/print_service.h"
 #include "framework/report/cells.h"
 #include "reports/annexes/annex12.h"
@@ -902,6 +903,22 @@ TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
     EXPECT_FALSE(annexOpening({menu::text("31/02/2026"), menu::number(-1), menu::number(1)}));
     EXPECT_FALSE(annexOpening({menu::text("  /  /    "), menu::number(-1), menu::number(1)}));
     EXPECT_FALSE(annexOpening({menu::text("30/09/2026"), menu::number(-1)}));
+}
+
+// Annex 35's dialog hands the period kind before the budget kind (and the period again): the quarterly
+// and the annual annex open on reports of their own period kind.
+TEST(AnnexOpening, Annex35OpensOnTheMenusPeriodKind) {
+    for (const auto period : {framework::params::PeriodKind::Quarter, framework::params::PeriodKind::Year}) {
+        const auto args =
+            framework::params::reportOpening("dod_34", 2,
+                                             {.date = "30/09/2026", .kpk = -1, .type = 2, .budgetKind = 0,
+                                              .period = period})
+                .args;
+        const auto opened = annexOpening(args, annex35().opening);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->mk, static_cast<int>(period));
+        EXPECT_EQ(opened->dm, 0);
+    }
 }
 
 }  // namespace
