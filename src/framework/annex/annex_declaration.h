@@ -113,8 +113,9 @@ struct PushUp {
 
 // The order of the values after the report type that the parameter dialog hands over.
 enum class OpeningOrder {
-    BudgetThenPeriod,  // budget kind, period kind
-    PeriodThenBudget,  // period kind, budget kind
+    BudgetThenPeriod,         // budget kind, period kind
+    PeriodThenBudget,         // period kind, budget kind
+    RowModeBudgetThenPeriod,  // the dialog's row mode, budget kind, period kind
 };
 
 enum class Insertion {

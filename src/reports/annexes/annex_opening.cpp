@@ -1,6 +1,7 @@
 #include "reports/annexes/annex_opening.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/text/date.h"
 
@@ -18,6 +19,19 @@ int optionalAt(const shell::menu::FormValues& values, std::size_t index) {
     return numberAt(values, index).value_or(0);
 }
 
+// Where the budget kind and the period kind stand among the values.
+std::pair<std::size_t, std::size_t> kindPlaces(framework::annex::OpeningOrder order) {
+    switch (order) {
+        case framework::annex::OpeningOrder::PeriodThenBudget:
+            return {4, 3};
+        case framework::annex::OpeningOrder::RowModeBudgetThenPeriod:
+            return {4, 5};
+        case framework::annex::OpeningOrder::BudgetThenPeriod:
+            break;
+    }
+    return {3, 4};
+}
+
 }  // namespace
 
 std::optional<framework::report::ReportIdentity> annexOpening(const shell::menu::FormValues& values,
@@ -28,12 +42,12 @@ std::optional<framework::report::ReportIdentity> annexOpening(const shell::menu:
     const std::optional<int> kpk = numberAt(values, 1);
     const std::optional<int> type = numberAt(values, 2);
     if (!parsed || parsed->isEmpty() || !kpk || !type) return std::nullopt;
-    const bool periodFirst = order == framework::annex::OpeningOrder::PeriodThenBudget;
+    const auto [budgetAt, periodAt] = kindPlaces(order);
     return framework::report::ReportIdentity{.ddate = *parsed,
                                              .nkpk = *kpk,
                                              .naditp = *type,
-                                             .dm = optionalAt(values, periodFirst ? 4 : 3),
-                                             .mk = optionalAt(values, periodFirst ? 3 : 4)};
+                                             .dm = optionalAt(values, budgetAt),
+                                             .mk = optionalAt(values, periodAt)};
 }
 
 }  // namespace pelt::reports::annexes

@@ -52,6 +52,7 @@ AnnexDeclaration annex30() {
     annex.caption = "Додаток 30";
     annex.readOnlyFields = {"cname", "kekv"};
     annex.filter = FilterKind::DateTypeKpk;
+    annex.opening = OpeningOrder::RowModeBudgetThenPeriod;
     annex.allKpkOpening = true;
     annex.buttons = {.correct = true, .svTotalStr = true, .kpkTotalStr = true};
     annex.totals = {.kind = TotalKind::Hook, .fields = amounts()};

@@ -21,6 +21,7 @@
 #include "reports/annexes/annex_prints.h"
 #include "reports/annexes/annex_tables.h"
 #include "reports/annexes/annexes.h"
+#include "reports/balance/annex30.h"
 #include "schema/reference_books.h"
 #include "shell/core/app_state.h"
 #include "support/recording_messages.h"
@@ -905,20 +906,24 @@ TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {
     EXPECT_FALSE(annexOpening({menu::text("30/09/2026"), menu::number(-1)}));
 }
 
-// Annex 35's dialog hands the period kind before the budget kind (and the period again): the quarterly
-// and the annual annex open on reports of their own period kind.
-TEST(AnnexOpening, Annex35OpensOnTheMenusPeriodKind) {
-    for (const auto period : {framework::params::PeriodKind::Quarter, framework::params::PeriodKind::Year}) {
-        const auto args =
-            framework::params::reportOpening("dod_34", 2,
-                                             {.date = "30/09/2026", .kpk = -1, .type = 2, .budgetKind = 0,
-                                              .period = period})
-                .args;
-        const auto opened = annexOpening(args, annex35().opening);
-        ASSERT_TRUE(opened);
-        EXPECT_EQ(opened->mk, static_cast<int>(period));
-        EXPECT_EQ(opened->dm, 0);
-    }
+// The annexes of dialog mode 2 get their kinds in an order of their own: annex 35 the period kind before
+// the budget kind (and the period again), annex 30 the row mode before them. The quarterly and the
+// annual annex open on reports of their own period kind, and the menus' budget kind 0.
+TEST(AnnexOpening, TheDialogsKindsOfModeTwoAnnexesLandInTheirFields) {
+    const std::pair<const char*, framework::annex::AnnexDeclaration> annexes[] = {
+        {"dod_34", annex35()}, {"d_30", balance::annex30()}};
+    for (const auto& [form, annex] : annexes)
+        for (const auto period : {framework::params::PeriodKind::Quarter, framework::params::PeriodKind::Year}) {
+            SCOPED_TRACE(form);
+            const auto args = framework::params::reportOpening(
+                                  form, 2,
+                                  {.date = "30/09/2026", .kpk = -1, .type = 2, .budgetKind = 0, .period = period})
+                                  .args;
+            const auto opened = annexOpening(args, annex.opening);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(opened->mk, static_cast<int>(period));
+            EXPECT_EQ(opened->dm, 0);
+        }
 }
 
 }  // namespace
