@@ -80,14 +80,17 @@ TEST(PageLayout, RowsNeverSplitAndTheHeadingStartsEveryPageOfTheTable) {
             EXPECT_GE(item.y, bottom - 1e-9);  // in order, never overlapping
             bottom = item.y + item.height;
             EXPECT_LE(bottom, model.frame.height + 1e-9);
-            if (item.kind == PageItem::Kind::Row) EXPECT_EQ(item.row, next++);
+            if (item.kind == PageItem::Kind::Row) {
+                EXPECT_EQ(item.row, next++);
+            }
         }
         const PageItem& first =
             page.items.front().kind == PageItem::Kind::Flow ? page.items[1] : page.items.front();
         EXPECT_EQ(first.kind, PageItem::Kind::Header);
         // A page ends only where the next row would not fit.
-        if (&page != &model.pages.back() && next < 200)
+        if (&page != &model.pages.back() && next < 200) {
             EXPECT_GT(bottom + model.bands.at(1).rows[next].height, model.frame.height);
+        }
     }
     EXPECT_EQ(next, 200u);
 }

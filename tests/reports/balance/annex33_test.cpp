@@ -231,9 +231,10 @@ TEST(AnnualAnnexLayouts, EachPrintRendersThroughItsLayout) {
             const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
             EXPECT_TRUE(result.ok) << job.layout << ": " << result.error;
             EXPECT_NE(result.html.find("(додаток"), std::string::npos) << job.layout;
-            if (job.layout != annex.formPrint.layout)
+            if (job.layout != annex.formPrint.layout) {
                 EXPECT_NE(result.html.find("Бюджет"), std::string::npos)
                     << "the report type in " << job.layout;
+            }
         }
     }
 }

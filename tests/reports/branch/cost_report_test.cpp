@@ -84,8 +84,9 @@ TEST_F(CostTest, LinesFromTheBookComputedRoundedDividedAndZeroed) {
     // the group key goes with an unnamed kind only
     const auto stored = db::Table::stored(org.db(), "zatr_vuz").fetch({.where = "nstr IN (20, 30)"});
     for (const auto& row : stored)
-        if (row["datvz"].date() == "2026-03-31")
+        if (row["datvz"].date() == "2026-03-31") {
             EXPECT_EQ(row["zatr_gr"].text(), rowNumber(row) == 30 ? "G0" : "");
+        }
 
     const auto key = line(report, 20).pkey;
     report.write(key, "psum_zmin", amount("300"));

@@ -146,8 +146,9 @@ TEST_F(PlanTest, FivePassesChainsCyclesAndFailuresOverTheLinesOfTheDate) {
     // the line of the marked book row and the other date are left alone
     const auto rows = db::Table::stored(org.db(), "marka_plan_vuz").fetch();
     for (const auto& row : rows)
-        if (row["marka_plan_id"].text() == "PX" || row["datvz"].date() != "2026-03-31")
+        if (row["marka_plan_id"].text() == "PX" || row["datvz"].date() != "2026-03-31") {
             EXPECT_EQ(row["f_pvg1_1"].decimal(), amount("0"));
+        }
 }
 
 TEST_F(PlanTest, ListRoundingDivisionZeroingCopyAndDeletingActOnTheDate) {

@@ -64,7 +64,9 @@ TEST(PullRuleText, ReadByPositions) {
         SCOPED_TRACE(std::string(c.expr1) + " = " + c.expr2);
         const auto rule = readRule(form("tep_zvit"), c.expr1, c.expr2);
         EXPECT_EQ(rule.status, c.status);
-        if (c.status == Status::Unresolved) EXPECT_FALSE(rule.reason.empty());
+        if (c.status == Status::Unresolved) {
+            EXPECT_FALSE(rule.reason.empty());
+        }
         if (c.status != Status::Applies) continue;
         EXPECT_EQ(rule.field, c.field);
         EXPECT_EQ(rule.row, c.row);

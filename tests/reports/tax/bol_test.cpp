@@ -144,7 +144,9 @@ TEST_F(BenefitTest, TheLastRowsAskedForMoveOntoTheSignaturePage) {
         ASSERT_EQ(tables.size(), 3u);
         EXPECT_EQ(tables[0].rows.size(), c.body) << c.asked;
         ASSERT_EQ(tables[1].rows.size(), c.moved) << c.asked;
-        if (c.moved == 1) EXPECT_EQ(std::get<std::string>(tables[1].rows[0][3]), "Третій");
+        if (c.moved == 1) {
+            EXPECT_EQ(std::get<std::string>(tables[1].rows[0][3]), "Третій");
+        }
         for (const auto& row : tables[1].rows) EXPECT_EQ(std::get<db::Decimal>(row.back()), db::Decimal(1));
     }
 }

@@ -14,7 +14,10 @@ TEST(NdsRowBook, TheTemplateLinesSitWhereTheTotalsFindThem) {
         const int position = int(i) + 1;
         const int section = position <= 19 ? 1 : position <= 42 ? 2 : 3;
         EXPECT_EQ(book[i]["rozdil"].decimal(), db::Decimal(section)) << position;
-        if (section == 3) EXPECT_EQ(book[i]["col2"].text(), "X") << position;  // section III uses col1 alone
+        // Section III uses col1 alone.
+        if (section == 3) {
+            EXPECT_EQ(book[i]["col2"].text(), "X") << position;
+        }
     }
     for (int p : {1, 9, 10, 12, 20, 26, 27, 29, 30, 37, 13, 38})
         EXPECT_EQ(book[p - 1]["col2"].text(), "") << p;

@@ -194,8 +194,9 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
         for (const auto& book : member.tables)
             if (member.place == imports::Place::Report && templ.hasTable(book.name) &&
                 book.name != "is_err" && book.name != "energo_spr" &&
-                db::Table::stored(templ, book.name).count() > 0)
+                db::Table::stored(templ, book.name).count() > 0) {
                 EXPECT_TRUE(covered.contains(book.name)) << book.name;
+            }
 
     const auto identityOf = [](const db::Record& row, const Book& book) {
         std::vector<db::Value> values;

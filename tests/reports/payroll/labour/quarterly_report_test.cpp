@@ -332,8 +332,9 @@ TEST_F(QuarterlyReportTest, RowsLabelsAndThePeriodTextStandAsTheFormHasThem) {
         {"7010", "ж\x69нки"},
         {"3080", ""}};
     for (const db::Record& r : rows)
-        if (const auto l = labels.find(std::string(r["rad"].text())); l != labels.end())
+        if (const auto l = labels.find(std::string(r["rad"].text())); l != labels.end()) {
             EXPECT_EQ(r["what"].text(), l->second) << l->first;
+        }
     for (const db::Record& r : rows) EXPECT_EQ(r["monthi"].text(), "березень 2026 р.");
 
     struct Period {

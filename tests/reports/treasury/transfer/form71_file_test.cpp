@@ -108,7 +108,9 @@ TEST(Form71TransferFile, ExportRowsAreRowsOfTheInstalledBook) {
     std::set<std::int64_t> rows;
     for (const db::Record& r : db::Table::stored(book, "zachto").fetch()) {
         const std::int64_t nstr = r["rad7km1"].decimal().rescaled(0).mantissa();
-        if (nstr != 0) EXPECT_TRUE(rows.insert(nstr).second) << nstr;
+        if (nstr != 0) {
+            EXPECT_TRUE(rows.insert(nstr).second) << nstr;
+        }
     }
     EXPECT_TRUE(rows.contains(10));
     for (const TreasuryLayout* form : {&form71Layout(), &form7kd1Layout()})

@@ -120,8 +120,9 @@ TEST(Form7TransferFile, ExportRowsAreRowsOfTheInstalledBook) {
     std::map<std::int64_t, std::int64_t> kekvOfRow;
     for (const db::Record& r : db::Table::stored(book, "zachto").fetch()) {
         const std::int64_t nstr = r["rad7k"].decimal().rescaled(0).mantissa();
-        if (nstr != 0)
+        if (nstr != 0) {
             EXPECT_TRUE(kekvOfRow.emplace(nstr, r["kekv"].decimal().rescaled(0).mantissa()).second);
+        }
     }
     for (std::int64_t nstr : form7Layout().transfer.rows) EXPECT_TRUE(kekvOfRow.contains(nstr)) << nstr;
     EXPECT_EQ(kekvOfRow[560], 3240);

@@ -86,8 +86,9 @@ TEST(Form7kmTransferFile, ExportRowsAreRowsOfTheInstalledBook) {
     std::map<std::int64_t, std::int64_t> kekvOfRow;
     for (const db::Record& r : db::Table::stored(book, "zachto").fetch()) {
         const std::int64_t nstr = r["rad7km"].decimal().rescaled(0).mantissa();
-        if (nstr != 0)
+        if (nstr != 0) {
             EXPECT_TRUE(kekvOfRow.emplace(nstr, r["kekv"].decimal().rescaled(0).mantissa()).second) << nstr;
+        }
     }
     std::vector<std::int64_t> numbers;
     for (const auto& [nstr, kekv] : kekvOfRow) numbers.push_back(nstr);
