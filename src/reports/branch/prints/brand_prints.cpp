@@ -39,10 +39,6 @@ constexpr std::array<PreviousYearColumn, 33> kLastYear = {{
 }};
 constexpr std::size_t kSubordinateLastYear = 19;
 
-constexpr std::array<const char*, 12> kMonths = {"січень",   "лютий",   "березень", "квітень",
-                                                 "травень",  "червень", "липень",   "серпень",
-                                                 "вересень", "жовтень", "листопад", "грудень"};
-
 using dbf::Field;
 using dbf::FieldType;
 

@@ -20,7 +20,6 @@ constexpr std::string_view kLeave = "О";
 constexpr std::string_view kStudy = "У";
 constexpr std::string_view kTrip = "К";
 constexpr std::string_view kDuty = "Д";
-constexpr std::string_view kDayOff = "В";
 
 bool beginsWithAny(std::string_view entry, std::initializer_list<std::string_view> codes) {
     for (std::string_view c : codes)

@@ -88,7 +88,7 @@ std::size_t writeIncomeGroups(db::Table& report, const framework::report::Report
         for (const auto& [row, line] : *lines) {
             if (!hasFourDigits(line.code) && !row) continue;
             rows.set(
-                [&field = field, &line = line, &row = row](const db::Record& r) {
+                [&line = line, &row = row](const db::Record& r) {
                     if (wholeOf(r, "kekv") == 0) return false;
                     return hasFourDigits(line.code) ? wholeOf(r, "kekv") == line.code
                                                     : wholeOf(r, "nstr") == *row;

@@ -27,8 +27,6 @@ using test::typeInto;
 
 namespace {
 
-const text::Date kReportDate{2026, 9, 30};
-
 framework::report::ReportCondition reportKey() {
     return framework::report::ReportCondition()
         .add("datvz", db::DateText{"2026-09-30"})
