@@ -236,19 +236,23 @@ db::Value storedDate(const Date& d) {
     return db::DateText{pelt::text::toStorageText(d)};
 }
 
-// The columns of the key an invoice of the register is known by: date, number, counterparty tax number.
+// The columns of the key an invoice of the register is known by: date, number and the counterparty, its
+// name and tax number (receipts of two shops without a tax number may share a number and a date).
 struct TargetDecl {
     const char* date;
     const char* number;
+    const char* name;
     const char* taxNumber;
 };
 
 TargetDecl targetOf(InvoiceSide side) {
-    return side == InvoiceSide::Issued ? TargetDecl{"f1", "f3", "f9"} : TargetDecl{"f2", "f3", "f5"};
+    return side == InvoiceSide::Issued ? TargetDecl{"f1", "f3", "f8", "f9"}
+                                       : TargetDecl{"f2", "f3", "f4", "f5"};
 }
 
-std::string heldKey(const std::string& date, std::string_view number, std::string_view taxNumber) {
-    return date + "\x1f" + db::keyText(number) + "\x1f" + db::keyText(taxNumber);
+std::string heldKey(const std::string& date, std::string_view number, std::string_view name,
+                    std::string_view taxNumber) {
+    return date + "\x1f" + db::keyText(number) + "\x1f" + db::keyText(name) + "\x1f" + db::keyText(taxNumber);
 }
 
 db::FieldValues issuedRow(const ImportedInvoice& v, int i) {
@@ -330,12 +334,12 @@ InvoiceImportReply importInvoices(InvoiceSide side, db::Table& target, const Imp
 
         const TargetDecl key = targetOf(side);
         std::set<std::string> held;
-        for (const db::Record& r : target.fetch({.fields = {key.date, key.number, key.taxNumber}}))
-            held.insert(
-                heldKey(std::string(r[key.date].date()), r[key.number].text(), r[key.taxNumber].text()));
+        for (const db::Record& r : target.fetch({.fields = {key.date, key.number, key.name, key.taxNumber}}))
+            held.insert(heldKey(std::string(r[key.date].date()), r[key.number].text(), r[key.name].text(),
+                                r[key.taxNumber].text()));
         db::Transaction tx(target.container());
         for (const ImportedInvoice& v : invoices) {
-            if (held.contains(heldKey(pelt::text::toStorageText(v.date), v.number, v.taxNumber))) {
+            if (held.contains(heldKey(pelt::text::toStorageText(v.date), v.number, v.name, v.taxNumber))) {
                 ++reply.skipped;
                 continue;
             }
