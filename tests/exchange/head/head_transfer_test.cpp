@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/archive_fixture.h"
 #include "exchange/head/family_sum.h"
@@ -349,6 +351,26 @@ TEST(HeadTransfer, AValueWiderThanItsFieldRefusesTheFileForEverySubordinate) {
     EXPECT_EQ(result.rows, 0);
     EXPECT_EQ(total(head.reportDb("fin"), 1), db::Decimal(10));
     EXPECT_EQ(total(head.reportDb("mng"), 1), db::Decimal(30));
+}
+
+// The take names a missing file by the head transfer's own captions: a form's by its report, an annex's
+// by its box.
+TEST(HeadTransfer, AMissingFileIsNamedByTheHeadTakesCaption) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a");
+    Head head{a};
+    stdfs::create_directories(dir / "t");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Розшифровка", "Розшифровка позабалансових рахунків"},
+        {"Форма 45", "Форма 4_5"},
+        {"Додаток 22", "Додаток 22"}};
+    for (const auto& [box, caption] : cases) {
+        const std::vector<const transfer::TransferReport*> chosen{transfer::findReport(box)};
+        const auto result = takeHead({head.tree, dir / "t", {2011, 12, 31}, head.reportDb("econ")}, chosen);
+        EXPECT_EQ(result.refusals, std::vector<std::string>{fmt::format("На диску немає файлу \"{}\"", caption)})
+            << box;
+    }
 }
 
 TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {
