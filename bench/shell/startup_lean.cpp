@@ -53,10 +53,14 @@ int main(int argc, char** argv) {
                        "SELECT o.pkey, o.napos FROM org o LEFT JOIN hierarchy h ON h.p_child = o.pkey "
                        "AND h._pelt_deleted = 0 WHERE o._pelt_deleted = 0 ORDER BY h.p_parent, o.iord",
                        -1, &st, nullptr);
+    // The names added at once, then each item given its key.
+    QStringList names, keys;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(columnText(st, 1)), list);
-        item->setData(Qt::UserRole, QString::fromUtf8(columnText(st, 0)));
+        keys.append(QString::fromUtf8(columnText(st, 0)));
+        names.append(QString::fromUtf8(columnText(st, 1)));
     }
+    list->addItems(names);
+    for (int row = 0; row < keys.size(); ++row) list->item(row)->setData(Qt::UserRole, keys[row]);
     sqlite3_finalize(st);
     QObject::connect(ok, &QPushButton::clicked, &login, &QDialog::accept);
     if (login.exec() != QDialog::Accepted || list->currentItem() == nullptr) return 0;
