@@ -322,11 +322,15 @@ InvoiceImportReply importInvoices(InvoiceSide side, db::Table& target, const Imp
     if (const auto* stop = std::get_if<im::ImportStop>(&checked)) return {true, stop->title, stop->text};
     const auto& paths = std::get<std::vector<std::filesystem::path>>(checked);
     InvoiceImportReply reply;
+    bool noVatMarked = false;
     try {
         const im::DbfColumns pos = im::readColumns(paths[0]);
         const im::DbfColumns balans = im::readColumns(paths[1]);
         const bool budget = side == InvoiceSide::Received && budgetInstitution(im::readColumns(paths[2]));
         const std::vector<ImportedInvoice> invoices = invoicesOf(side, pos, balans, range);
+        noVatMarked = !invoices.empty() && std::ranges::none_of(invoices, [](const ImportedInvoice& v) {
+            return !v.vat.isZero();
+        });
 
         const TargetDecl key = targetOf(side);
         std::set<std::string> held;
@@ -354,6 +358,14 @@ InvoiceImportReply importInvoices(InvoiceSide side, db::Table& target, const Imp
     if (reply.skipped > 0) {
         reply.title = "Импорт";
         reply.text = fmt::format("Накладних, що вже є в реєстрі, не додано: {}", reply.skipped);
+    }
+    if (noVatMarked) {
+        reply.title = "Импорт";
+        reply.text +=
+            std::string(reply.text.empty() ? "" : "\n") +
+            "У жодному проведенні накладних немає позначки ПДВ («НДС», «ПДВ») у змісті: усі суми "
+            "записано до бази, ПДВ не виділено. Якщо balans.dbf записано в кодовій сторінці 1251 без "
+            "її позначки, вкажіть у vuz.ini рядок VORLEN_CODEPAGE=1251.";
     }
     return reply;
 }

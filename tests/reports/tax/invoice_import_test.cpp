@@ -111,6 +111,32 @@ TEST(InvoiceImport, IssuedPostingsBecomeInvoicesAndASecondRunAddsNothing) {
     EXPECT_EQ(f.nal2_1.count(), 3);
 }
 
+// Postings in 1251 without the page's mark: read in 866 their VAT marks match nothing, which the import
+// says; with the page named in vuz.ini the VAT is taken apart.
+TEST(InvoiceImport, AnUnmarkedTableIsReadInThePageTheInstallationNamesAndNoVatMarkIsSaid) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        ImportFixture f;
+        writeInvoicePostings(f.dir / "balans.dbf", issuedPostings());
+        std::string bytes = pelt::test::readBytes(f.dir / "balans.dbf");
+        bytes[29] = '\0';
+        pelt::test::writeBytes(f.dir / "balans.dbf", bytes);
+        if (named)
+            pelt::test::writeBytes(f.dir / "vuz.ini",
+                                   pelt::test::readBytes(f.dir / "vuz.ini") + "VORLEN_CODEPAGE=1251\r\n");
+        const InvoiceImportReply reply = f.run(InvoiceSide::Issued, f.nal2_1);
+        EXPECT_FALSE(reply.stopped) << reply.text;
+        EXPECT_EQ(reply.appended, 3);
+        db::Decimal vat;
+        for (const auto& row : f.nal2_1.fetch()) vat += row["f28"].decimal();
+        EXPECT_EQ(vat, dec(named ? "200" : "0"));
+        EXPECT_EQ(reply.text.find("У жодному проведенні накладних немає позначки ПДВ") != std::string::npos,
+                  !named)
+            << reply.text;
+    }
+    framework::imports::useUnmarkedPageOf({});  // the other tests read unmarked tables in 866
+}
+
 TEST(InvoiceImport, TheAccountBoxesChooseThePostings) {
     struct Case {
         const char *account, *sub;
