@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+#include <sstream>
 
 #include "app/command_handler.h"
 #include "app/form_registry.h"
@@ -183,14 +184,21 @@ private slots:
         const std::int64_t invoice = nal2_1.insert(db::FieldValues{
             {"f1", db::DateText{"2024-03-05"}}, {"f3", "15"}, {"f8", "ТОВ Бук"}, {"f9", "111222333444"}});
         const std::string key(nal2_1.get(invoice)->operator[]("pkey").text());
+        // Long goods names and amounts of seven digits in every column.
         const char* const goods[] = {"Дошка", "Брус", "Фанера"};
-        for (const char* name : goods) {
-            db::FieldValues line = {
-                {"pkey", key}, {"f2", db::DateText{"2024-03-05"}}, {"f3", name}, {"f4", "шт"}};
-            for (int f = 5; f <= 11; ++f)
-                line.emplace_back("f" + std::to_string(f), *db::Decimal::parse("1111.1"));
-            nal2_2.insert(line);
-        }
+        for (const char* name : goods)
+            nal2_2.insert(
+                db::FieldValues{{"pkey", key},
+                                {"f2", db::DateText{"2024-03-05"}},
+                                {"f3", std::string(name) + " соснова обрізна першого сорту, ГОСТ 8486-86"},
+                                {"f4", "шт"},
+                                {"f5", *db::Decimal::parse("1111111.111")},
+                                {"f6", *db::Decimal::parse("1111111.11")},
+                                {"f7", *db::Decimal::parse("1111111.11")},
+                                {"f8", *db::Decimal::parse("1111111.11")},
+                                {"f9", *db::Decimal::parse("1111111.11")},
+                                {"f10", *db::Decimal::parse("1111111.11")},
+                                {"f11", *db::Decimal::parse("1111111.11")}});
         const print::PrintResult page =
             print::renderPrint(reports::tax::invoiceJob(*nal2_1.get(invoice), nal2_2,
                                                         {.found = true, .identif = "123456789012"}),
@@ -200,17 +208,20 @@ private slots:
         QVERIFY(print::saveHtmlAsPdf(QString::fromStdString(page.html), pdf));
         std::string text;
         for (const std::string& p : test::pdfPages(pdf)) text += p;
-        // Each goods line holds its seven amounts whole: the quantity 1111.100 and six of 1111.10.
-        for (const char* name : goods) {
-            const auto at = text.find(name);
-            QVERIFY2(at != std::string::npos, name);
-            const std::string line =
-                text.substr(text.rfind('\n', at) + 1, text.find('\n', at) - text.rfind('\n', at) - 1);
-            int amounts = 0;
-            for (auto p = line.find("1111.10"); p != std::string::npos; p = line.find("1111.10", p + 1))
-                ++amounts;
-            QVERIFY2(amounts == 7, line.c_str());
+        // The first line of each goods row holds its seven amounts whole.
+        std::istringstream lines(text);
+        std::vector<std::string> rows;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string squeezed;
+            for (std::string word; words >> word;) squeezed += (squeezed.empty() ? "" : " ") + word;
+            if (squeezed.find(" шт ") != std::string::npos) rows.push_back(squeezed);
         }
+        const std::string amounts =
+            " шт 1111111.111 1111111.11 1111111.11 1111111.11 1111111.11 1111111.11 1111111.11";
+        QCOMPARE(rows, (std::vector<std::string>{"I 05.03.2024 Дошка соснова" + amounts,
+                                                 "05.03.2024 Брус соснова" + amounts,
+                                                 "05.03.2024 Фанера соснова" + amounts}));
     }
 
     void eachRegisterOpensOneWindowThatEscCloses() {

@@ -206,20 +206,23 @@ TEST(InvoiceImport, TheCounterpartyTellsApartReceiptsOfOneNumberAndDate) {
     ImportFixture f;
     const PosRow shops[] = {{1, "Магазин Лан", ""}, {2, "Магазин Колос", ""}};
     writeCounterparties(f.dir / "POS.dbf", shops);
-    const InvoicePosting lan = posting(20, {2024, 3, 12}, 7, 1, "Канцтовари", "120");
-    const InvoicePosting kolos = posting(20, {2024, 3, 12}, 7, 2, "Канцтовари", "80");
-    writeInvoicePostings(f.dir / "balans.dbf", std::vector{lan});
+    const std::vector<InvoicePosting> lan = {posting(20, {2024, 3, 12}, 7, 1, "Канцтовари", "120"),
+                                             posting(20, {2024, 3, 12}, 7, 1, "ПДВ", "24")};
+    std::vector<InvoicePosting> both = lan;
+    both.push_back(posting(20, {2024, 3, 12}, 7, 2, "Канцтовари", "80"));
+    both.push_back(posting(20, {2024, 3, 12}, 7, 2, "ПДВ", "16"));
+    writeInvoicePostings(f.dir / "balans.dbf", lan);
     ASSERT_EQ(f.run(InvoiceSide::Received, f.nal1_1).appended, 1);
 
-    writeInvoicePostings(f.dir / "balans.dbf", std::vector{lan, kolos});
+    writeInvoicePostings(f.dir / "balans.dbf", both);
     const InvoiceImportReply second = f.run(InvoiceSide::Received, f.nal1_1);
     EXPECT_EQ(second.appended, 1);
     EXPECT_EQ(second.skipped, 1);
     EXPECT_EQ(second.text, "Накладних, що вже є в реєстрі, не додано: 1");
     std::vector<std::pair<std::string, db::Decimal>> rows;
     for (const db::Record& r : f.nal1_1.fetch()) rows.emplace_back(r["f4"].text(), r["f6"].decimal());
-    EXPECT_EQ(rows, (std::vector<std::pair<std::string, db::Decimal>>{{"Магазин Лан", dec("120")},
-                                                                      {"Магазин Колос", dec("80")}}));
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, db::Decimal>>{{"Магазин Лан", dec("144")},
+                                                                      {"Магазин Колос", dec("96")}}));
 }
 
 TEST(InvoiceImport, MissingLockedOrDamagedTablesAndALockedRegisterChangeNothing) {

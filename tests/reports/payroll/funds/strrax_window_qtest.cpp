@@ -2,6 +2,7 @@
 // button that leads to it, and the withheld block's two layouts chosen by UTOG, both bound to the same
 // fields, with the input limits of their boxes.
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include "framework/record_set/ui/part_window.h"
@@ -101,6 +102,17 @@ private slots:
         QVERIFY(one->isVisible());
         button->click();  // nothing left to show: part 1 stays
         QVERIFY(one->isVisible());
+    }
+
+    void aPaymentRowAddedByItsButtonIsMarkedAsTypedByHand() {
+        Reports r(0);
+        r.created();
+        auto* add = r.set->part(1)->findChild<QPushButton*>(QStringLiteral("Vqcommandbutton3"));
+        QVERIFY(add != nullptr);
+        add->click();
+        const auto rows = db::Table(*r.reports, reports::payroll::funds::ppk15Table()).fetch();
+        QCOMPARE(rows.size(), std::size_t{1});
+        QVERIFY(rows.front()["typed"].logical());  // the import keeps it
     }
 
     void withUtogZeroTheTwoRateBoxesShowTheWithheldFieldsAndThePlusStillCountsTheHiddenRow() {

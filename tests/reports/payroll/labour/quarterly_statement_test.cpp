@@ -142,6 +142,20 @@ TEST_F(QuarterlyStatementTest, PayFundGradingAndSectionTwoByTheStatementsOwnRule
     EXPECT_EQ(rows.front()["monthi"].text(), "");
 }
 
+TEST_F(QuarterlyStatementTest, ARehiredEmployeesArchivedPayCountsEachRow) {
+    // (1,1) is on staff and in the archive; the archive holds two equal accruals of 300 for her.
+    const auto feb = date(2026, 2, 1);
+    write("backup",
+          {{person(1, 9, 0, "Ж", "100", {{"datay", date(2026, 2, 15)}})}, {person(1, 1, 0, "Ж", "100")}});
+    write("bacnak", {{accrual(1, 9, 6100, "400", feb, feb)},
+                     {accrual(1, 1, 6100, "300", feb, feb)},
+                     {accrual(1, 1, 6100, "300", feb, feb)}});
+    run();
+    // 4020: the 9155 of the rows above and 300 twice; the women's pay 2755 + 600.
+    EXPECT_EQ(column("summe").at("4020"), "9755.00");
+    EXPECT_EQ(column("fot").at("7010"), "3355.00");
+}
+
 TEST_F(QuarterlyStatementTest, ShorterPeriodsRunsInARowAndABadStart) {
     // Two months: the last month is February, nobody has pay of it, and there is no third month.
     options.months = 2;
