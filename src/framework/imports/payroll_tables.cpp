@@ -26,19 +26,21 @@ bool holdsNumbers(dbf::FieldType type) {
 }
 
 std::string shapeOf(const dbf::Field& field) {
-    return field.type == dbf::FieldType::Date ? "D"
-                                              : fmt::format("{}({})", dbf::letter(field.type), field.width);
+    if (field.type == dbf::FieldType::Date) return "D";
+    if (field.decimals > 0)
+        return fmt::format("{}({},{})", dbf::letter(field.type), field.width, field.decimals);
+    return fmt::format("{}({})", dbf::letter(field.type), field.width);
 }
 
 // Each field of the catalogue is in the table in a type it is read as: a number as a number or as a text
-// (whose values must then hold numbers), a text as a text at least as wide, a date as a date.
+// (whose values must then hold numbers), a whole number without decimals it would lose, a text as a text of
+// any width (the product keeps accounts in three characters), a date as a date.
 void requireShapes(const DbfColumns& columns, std::span<const dbf::Field> fields) {
     for (const dbf::Field& want : fields) {
         const dbf::Field& held = columns.fields()[columns.at(want.name)];
-        const bool fits =
-            holdsNumbers(want.type) ? holdsNumbers(held.type) || held.type == dbf::FieldType::Character
-            : want.type == dbf::FieldType::Character ? held.type == want.type && held.width >= want.width
-                                                     : held.type == want.type;
+        const bool number = holdsNumbers(held.type) && (want.decimals > 0 || held.decimals == 0);
+        const bool fits = holdsNumbers(want.type) ? number || held.type == dbf::FieldType::Character
+                                                  : held.type == want.type;
         if (!fits)
             throw dbf::DbfError(columns.file(), fmt::format("поле {} має тип {}, а імпорт читає його як {}",
                                                             held.name, shapeOf(held), shapeOf(want)));

@@ -328,9 +328,10 @@ InvoiceImportReply importInvoices(InvoiceSide side, db::Table& target, const Imp
         const im::DbfColumns balans = im::readColumns(paths[1]);
         const bool budget = side == InvoiceSide::Received && budgetInstitution(im::readColumns(paths[2]));
         const std::vector<ImportedInvoice> invoices = invoicesOf(side, pos, balans, range);
-        noVatMarked = !invoices.empty() && std::ranges::none_of(invoices, [](const ImportedInvoice& v) {
-            return !v.vat.isZero();
-        });
+        // A table without a code-page mark is read in the page vuz.ini names: a wrong one matches no mark.
+        noVatMarked =
+            balans.records().reader().codePageMark() == 0 && !invoices.empty() &&
+            std::ranges::none_of(invoices, [](const ImportedInvoice& v) { return !v.vat.isZero(); });
 
         const TargetDecl key = targetOf(side);
         std::set<std::string> held;

@@ -198,10 +198,10 @@ TEST_F(Members, FactoryItemLetsGoOfItsOwnHoldButNotOfAnotherWindows) {
 }
 
 TEST_F(Members, ReportCatalogueLivesBesideTheReportFolder) {
-    const db::TableDecl info{.name = "vuz_info", .fields = {C("name", 10)}};
-    const db::TableDecl cross{.name = "corr_for_x", .fields = {C("name", 10)}};
-    table(true, "data_sys", info, {{{"name", "звіт"}}});
-    table(true, "data_sys", cross, {{{"name", "x"}}, {{"name", "y"}}});
+    const db::TableDecl info{.name = "vuz_info", .fields = {C("pkey", 10), C("name", 10)}};
+    const db::TableDecl cross{.name = "corr_for_x", .fields = {C("pkey", 10), C("name", 10)}};
+    table(true, "data_sys", info, {{{"pkey", "_I1"}, {"name", "звіт"}}});
+    table(true, "data_sys", cross, {{{"pkey", "_X1"}, {"name", "x"}}, {{"pkey", "_X2"}, {"name", "y"}}});
     table(false, "data_sys", info);
     table(false, "data_sys", cross);
     ScopedMessages messages;

@@ -194,11 +194,13 @@ TEST_F(OrgConf, BlankFolderIsTheParentsAndAnUnsafeOneRefusesOnlyItsOwnOrganisati
     EXPECT_EQ(inst.setting(bad, "DB_R_PATH"), "/stale/");
     EXPECT_EQ(inst.setting(underBad, "DB_R_PATH"), "/stale/");
     EXPECT_EQ(appState().settingText("R_NAME"), "Школа");
-    // One warning naming the organisation whose folder name is unsafe, for it and its subordinate.
+    // One warning naming the organisation whose folder name is unsafe and its subordinate, each once.
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages->shown[0].text,
               "Організація \"Чужа\" має недопустиму назву каталогу \"../../etc\" (U_ORG_DIR): її дані "
+              "недоступні, доки назву не виправлено в картці організації.\nОрганізація \"Філія\" лежить у "
+              "каталозі організації \"Чужа\", що має недопустиму назву \"../../etc\" (U_ORG_DIR): її дані "
               "недоступні, доки назву не виправлено в картці організації.");
 
     choose(blank);
@@ -255,8 +257,9 @@ TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) 
         EXPECT_EQ(appState().DB_R_PATH, old.data() / "gym" / "");
         EXPECT_EQ(old.setting(gymnasium, "Db_R_Path"), folder(old.data() / "gym"));
         // Every organisation's folder rows are read from their covering index from now on.
-        EXPECT_EQ(db::testing::rawValue(old.system(), "SELECT name FROM sqlite_master WHERE type = 'index' AND "
-                                                      "name = '_pelt_cover.settings.c_name'"),
+        EXPECT_EQ(db::testing::rawValue(old.system(),
+                                        "SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                        "name = '_pelt_cover.settings.c_name'"),
                   "_pelt_cover.settings.c_name");
 
         // A row the older program adds later is read as well.
