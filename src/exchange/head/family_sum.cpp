@@ -165,6 +165,8 @@ private:
             }
             for (auto& row : rows) all.push_back(std::move(row));
         }
+        if (index == 0)
+            for (const auto& row : setup_.sharedRows) all.push_back(row);
         auto order = member_.groupFields;
         order.push_back(member_.matchField);
         std::vector<std::vector<db::Value>> keys;

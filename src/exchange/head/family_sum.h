@@ -60,6 +60,9 @@ struct WalkSetup {
     text::Date reportDate;
     db::Decimal computer;                   // m of the take, for the copied families
     std::filesystem::path currentReportDb;  // the current organisation's kazna.db: its row books
+    // The rows of the current organisation's children that work in its own folder, counted once with its
+    // other children's.
+    std::vector<db::Record> sharedRows = {};
 };
 
 // Rebuilds `member.table` of the current organisation and every ancestor; gives the levels rebuilt.

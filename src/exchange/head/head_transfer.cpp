@@ -256,8 +256,13 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
     }
 
     std::map<std::string, db::Decimal> computerOf;  // table -> m
+    // A child working in the head's own folder has no database of its own: its rows of a summed table are
+    // counted in the head's sum, which would replace them if they were written there.
+    const std::string headDb = framework::consolidation::normalText(request.headReportDb);
+    std::map<std::string, std::vector<db::Record>> sharedRows;  // table -> rows
     std::vector<std::string> taken;
     for (const auto& child : children) {
+        const bool sharing = framework::consolidation::normalText(child.link.reportDb) == headDb;
         try {
             db::Container db(child.link.reportDb);
             db::Transaction transaction(db);
@@ -281,12 +286,16 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
                 std::vector<std::pair<std::string, std::vector<db::Value>>> slice;
                 for (const auto& field : fields)
                     slice.emplace_back(field, transfer::distinctValues(mine, field));
-                transfer::markSlice(table, computer, slice);
+                const bool summed = sharing && memberFor(file.table) != nullptr;
+                if (!summed) transfer::markSlice(table, computer, slice);
                 const dbf::FieldMatch match(file.rows.fields, table.decl());
                 for (const auto* row : mine.rows) {
                     auto record = match.recordOf(table, *row);
                     record["ncomp"] = computer;
-                    table.insert(record);
+                    if (summed)
+                        sharedRows[file.table].push_back(std::move(record));
+                    else
+                        table.insert(record);
                     ++result.rows;
                 }
             }
@@ -308,7 +317,12 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
             const SumMember* member = memberFor(file.table);
             if (!member) continue;
             const auto computer = computerOf.contains(file.table) ? computerOf[file.table] : db::Decimal(0);
-            sumUpTheTree({request.tree, request.reportDate, computer, request.headReportDb}, *member);
+            sumUpTheTree({.tree = request.tree,
+                          .reportDate = request.reportDate,
+                          .computer = computer,
+                          .currentReportDb = request.headReportDb,
+                          .sharedRows = std::move(sharedRows[file.table])},
+                         *member);
         }
     } catch (const db::DbError& error) {
         throw TransferError(fmt::format(

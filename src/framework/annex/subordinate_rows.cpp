@@ -33,7 +33,7 @@ db::TableDecl readDeclWithout(const db::TableDecl& decl, const std::string& left
 std::vector<SubordinateRows> readSubordinates(const consolidation::OrgTree& tree, const db::TableDecl& read,
                                               const report::ReportCondition& condition,
                                               const std::vector<std::string>& fields) {
-    const std::vector<OrgLink> subordinates = consolidation::OrgDirectory(tree).childrenOf(tree.currentOrg);
+    const std::vector<OrgLink> subordinates = consolidation::OrgDirectory(tree).addedChildrenOf(tree.currentOrg);
     std::vector<SubordinateRows> taken;
     for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
         taken.push_back({*it, rowsOf(*it, read, condition, fields)});

@@ -84,6 +84,23 @@ std::vector<db::Record> takeOutCarried(db::Table& report, const db::Query& query
     return own;
 }
 
+// The subordinates with the database of each that `sourceFile` names.
+std::vector<OrgLink> sourcesOf(std::vector<OrgLink> subordinates, const SourceFileHook& sourceFile) {
+    for (OrgLink& org : subordinates) org.reportDb = sourceFile(org);
+    return subordinates;
+}
+
+// `hook` keeping each row it merges, with `org`, the subordinate being read.
+RowHook keepingPlaced(const RowHook& hook, const OrgLink* const& org, std::vector<PlacedRow>& placed) {
+    return [&hook, &org, &placed](const db::Layout& target, const db::Layout& source) -> RowMerge {
+        return [merge = hook(target, source), &org, &placed](db::Record& row, const db::Record& from, int op) {
+            if (!merge(row, from, op)) return false;
+            placed.push_back({.org = org, .row = from, .into = &row});
+            return true;
+        };
+    };
+}
+
 void setSum(db::Table& report, const std::vector<db::Record>& rows, bool value) {
     for (const db::Record& row : rows)
         if (row["is_sum"].logical() != value) report.update(row.recno(), {{"is_sum", value}});
@@ -190,21 +207,31 @@ bool is_uorg_sum(const db::Table& report, const report::ReportCondition& conditi
 }
 
 ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const RowHook& hook, int op) {
+    return do_sum_uorg(OrgDirectory(tree).addedChildrenOf(tree.currentOrg), open, hook, op);
+}
+
+ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenReport& open,
+                                const RowHook& hook, int op) {
     ConsolidationResult result;
     db::Table& report = open.report;
     const report::CarryUp carry = carryUpOf(open.m, open.carryUp);
-    const db::Query query = open.selection.condition.toQuery(report.decl());
+    const db::Query query = open.selection.condition.toQuery(report.decl(), open.order);
     db::Transaction tx(report.container());
     // Rows are merged into the report's own: a report without rows takes nothing.
     std::vector<db::Record> own;
     if (!isList(carry)) {
         own = report.fetch(query);
+        if (open.keys) {
+            const RowKeyOf keyOf = open.keys(report);
+            std::erase_if(own, [&](const db::Record& row) { return !keyOf(row); });
+        }
         if (own.empty()) return result;
     }
-    const OrgDirectory orgs(tree);
-    const std::vector<OrgLink> subordinates = orgs.childrenOf(tree.currentOrg);
-    if (subordinates.empty()) return result;
-    requireOwnFolders(subordinates, orgs.linkOf(tree.currentOrg));
+    const std::vector<OrgLink> links =
+        open.sourceFile ? sourcesOf(subordinates, open.sourceFile) : subordinates;
+    const std::vector<OrgLink> added =
+        addedChildren(links, report.container().path(), [](const OrgLink& child) { return child.reportDb; });
+    if (added.empty()) return result;
 
     if (isList(carry)) {
         // The rows a former adding brought are replaced; the report's own rows stay.
@@ -213,16 +240,21 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
             RowPlacement placement(report, {}, carry, hook, op);
             placement.appendAs(true, lastNumber(own, carry));
             const SourceRead read = sourceRead(open, carry);
-            for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
-                placeOrg(*it, open, read, placement);
+            for (auto it = added.rbegin(); it != added.rend(); ++it) placeOrg(*it, open, read, placement);
         }
         setSum(report, own, op == 0);
     } else {
         const std::vector<db::Record> before = own;
-        RowPlacement placement(report, std::move(own), carry, hook, op, open.keys);
+        std::vector<PlacedRow> placed;
+        const OrgLink* org = nullptr;
+        const RowHook placing = !open.afterMerge ? hook : keepingPlaced(hook, org, placed);
+        RowPlacement placement(report, std::move(own), carry, placing, op, open.keys);
         const SourceRead read = sourceRead(open, carry);
-        for (auto it = subordinates.rbegin(); it != subordinates.rend(); ++it)
+        for (auto it = added.rbegin(); it != added.rend(); ++it) {
+            org = &*it;
             placeOrg(*it, open, read, placement);
+        }
+        if (open.afterMerge) open.afterMerge(placement.rows(), placed, op);
         writeMerged(report, placement.rows(), before);
         result.unmatched = placement.unmatched();
         result.otherKekv = placement.otherKekv();

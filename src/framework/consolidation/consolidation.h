@@ -3,10 +3,13 @@
 // (do_sum_uorg), and carrying the totals up to every ancestor (do_sum_org_all). The subordinates'
 // rows are read one organisation at a time and placed at once by the form's carry-up (its row key
 // and policy). Each operation writes in one transaction over every database it changes: an
-// organisation whose database is missing or locked, or that works in its parent's own folder, stops
-// it with a message naming the organisation and nothing is written.
+// organisation whose database is missing or locked stops it with a message naming the organisation and
+// nothing is written. Adding counts a subordinate that works in its parent's own folder once, as the
+// parent; the carry-up refuses such a child.
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,21 @@ namespace pelt::framework::consolidation {
 // The form's own totals over the rows of `condition` in `table`.
 using TotalsHook = std::function<void(db::Table& table, const report::ReportCondition& condition)>;
 
+// A subordinate's row that merged into a report row, with its organisation and that report row (one of
+// the after-merge step's rows).
+struct PlacedRow {
+    const OrgLink* org = nullptr;
+    db::Record row;
+    db::Record* into = nullptr;
+};
+// A step after the merge over the report's rows that take part (in the order of `OpenReport::order`) and
+// the subordinates' rows merged into them, told the operation; the cells it changes are written with the
+// merge.
+using AfterMergeHook =
+    std::function<void(std::vector<db::Record>& rows, std::span<const PlacedRow> placed, int op)>;
+// The database a subordinate's rows are read from.
+using SourceFileHook = std::function<std::filesystem::path(const OrgLink& org)>;
+
 // The open report of the window.
 struct OpenReport {
     db::Table& report;
@@ -38,8 +56,13 @@ struct OpenReport {
     // The fields of the subordinates' rows the hook reads besides the key; empty: every field.
     std::vector<std::string> hookReads = {};
     // Keys the rows of each database by its own book instead of the carry-up's key fields; none: the
-    // key fields.
+    // key fields. A row it gives no key takes no part: it is neither merged into nor changed.
     KeyHook keys = {};
+    // The tag the report's rows are offered in: a subordinate's row merges into the first that takes it.
+    std::string order = {};
+    AfterMergeHook afterMerge = {};
+    // Unset: each subordinate's report database.
+    SourceFileHook sourceFile = {};
 };
 
 struct ConsolidationResult {
@@ -60,6 +83,10 @@ struct ConsolidationResult {
 // and cleared on subtracting. Without a subordinate, or with an empty report that is no list, nothing is
 // read or written.
 ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const RowHook& hook, int op);
+// The same over the given subordinates. One whose database is the open report's own works in its
+// parent's folder: its rows are the report's, counted once, and the others are added.
+ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenReport& open,
+                                const RowHook& hook, int op);
 
 // is_sum of the first row of the report; false when it has none.
 bool is_uorg_sum(const db::Table& report, const report::ReportCondition& condition);

@@ -48,6 +48,13 @@ std::string normalText(const fs::path& path) {
     return isLexicallyNormal(path.native()) ? path.native() : path.lexically_normal().native();
 }
 
+std::vector<OrgLink> addedChildren(std::vector<OrgLink> children, const fs::path& parentFile,
+                                   const std::function<fs::path(const OrgLink&)>& fileOf) {
+    const std::string parent = normalText(parentFile);
+    std::erase_if(children, [&](const OrgLink& child) { return normalText(fileOf(child)) == parent; });
+    return children;
+}
+
 OrgTree currentOrgTree(db::Container& system) {
     const shell::AppState& state = shell::appState();
     return {.system = system,
@@ -117,6 +124,11 @@ std::vector<OrgLink> OrgDirectory::childrenOf(std::string_view parent) const {
                 row.p_child, dir == folders_.end() ? *parentFolder : joined(*parentFolder, dir->second)));
     }
     return links;
+}
+
+std::vector<OrgLink> OrgDirectory::addedChildrenOf(std::string_view parent) const {
+    return addedChildren(childrenOf(parent), linkOf(parent).reportDb,
+                         [](const OrgLink& child) { return child.reportDb; });
 }
 
 bool OrgDirectory::inTree(std::string_view key) const {

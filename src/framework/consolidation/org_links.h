@@ -3,6 +3,7 @@
 // names for messages, their report databases and their ZAM_K switch, read from the system database
 // once per operation.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,12 +38,20 @@ struct OrgLink {
 // The text of `path` as lexically_normal gives it, worked out only when the text is not in that form.
 std::string normalText(const std::filesystem::path& path);
 
+// `children` without those whose database `fileOf` gives as `parentFile`: such a child works in its
+// parent's folder (a blank U_ORG_DIR), so its report is the parent's own, counted once there.
+std::vector<OrgLink> addedChildren(std::vector<OrgLink> children, const std::filesystem::path& parentFile,
+                                   const std::function<std::filesystem::path(const OrgLink&)>& fileOf);
+
 class OrgDirectory {
 public:
     explicit OrgDirectory(const OrgTree& tree);
 
     // The direct children of `parent`, in hierarchy order.
     std::vector<OrgLink> childrenOf(std::string_view parent) const;
+    // The direct children whose reports are added into `parent`'s: addedChildren by their report
+    // databases.
+    std::vector<OrgLink> addedChildrenOf(std::string_view parent) const;
     // The parent key of `child`; nullopt without a hierarchy row or with an empty p_parent.
     std::optional<std::string> parentOf(std::string_view child) const;
     // Whether the organisation has a hierarchy row.

@@ -40,7 +40,7 @@ std::vector<SubordinateBalance> readSubordinates(const consolidation::OrgTree& t
                                                  const framework::report::ReportCondition& report) {
     const consolidation::OrgDirectory directory(tree);
     std::vector<SubordinateBalance> subordinates;
-    for (const consolidation::OrgLink& org : directory.childrenOf(tree.currentOrg))
+    for (const consolidation::OrgLink& org : directory.addedChildrenOf(tree.currentOrg))
         subordinates.push_back(readOne(org, report));
     return subordinates;
 }

@@ -149,10 +149,8 @@ framework::formula::RunResult BrandReport::evaluate() {
     return result;
 }
 
-AfterMerge BrandReport::afterMerge() const {
-    return [](std::vector<db::Record>& rows, std::span<const db::Record> incoming, int) {
-        weighQualities(rows, incoming, {kQualityPairs, qualityRanges()});
-    };
+SumSteps BrandReport::sumSteps() const {
+    return {.book = "marka_spr", .link = "marka_spr", .qualities = QualityRows{kQualityPairs, qualityRanges()}};
 }
 
 db::Record brandSetRecord() {

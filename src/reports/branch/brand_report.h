@@ -62,9 +62,9 @@ public:
     framework::formula::RunResult evaluate() override;
 
 protected:
-    // The quality step: in the quality rows ash, sulphur and moisture weighted by the volume of their
-    // group and side.
-    AfterMerge afterMerge() const override;
+    // Rows of a hidden brand row take no part; in the quality rows ash, sulphur and moisture are weighted
+    // by the volume of their group and side.
+    SumSteps sumSteps() const override;
     // The rows as records: nstr, pkey, cname, is_sum, the 154 values, the 28 inputs and the formulas.
     std::vector<db::Record> evaluationSet() const override;
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
+#include <string>
 
-#include "framework/consolidation/consolidation_error.h"
+#include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/live_book_rows.h"
 #include "framework/report/org_settings_rows.h"
-#include "platform/db/transaction.h"
 #include "reports/branch/labour_report.h"
-#include "reports/branch/labour_source.h"
-#include "reports/branch/report_dates.h"
+#include "shell/core/data_folders.h"
 
 namespace pelt::reports::branch {
 
@@ -16,24 +17,19 @@ namespace consolidation = framework::consolidation;
 
 namespace {
 
-struct OwnRow {
-    std::int64_t recno;
-    int nstr;
-    std::array<db::Decimal, 10> values;
-};
-
-void reckonRatios(std::vector<OwnRow>& rows) {
-    std::map<int, std::array<db::Decimal, 10>> byCode;
-    for (const auto& row : rows) byCode.emplace(row.nstr, row.values);
-    const auto valueOf = [&](int code, std::size_t i) {
+// The ratio rows of `rows` reckoned again from their numerator and denominator rows, in all ten columns.
+void reckonRatios(std::vector<db::Record>& rows, const consolidation::RowKeyOf& keyOf) {
+    std::map<int, const db::Record*> byCode;
+    for (const auto& row : rows) byCode.emplace(std::stoi(*keyOf(row)), &row);
+    const auto valueOf = [&](int code, std::string_view field) {
         const auto found = byCode.find(code);
-        return found == byCode.end() ? db::Decimal() : found->second[i];
+        return found == byCode.end() ? db::Decimal() : (*found->second)[field].decimal();
     };
     for (auto& row : rows)
         for (const auto& ratio : kRatioRows)
-            if (row.nstr == ratio.row)
-                for (std::size_t i = 0; i < row.values.size(); ++i)
-                    row.values[i] = perThousand(valueOf(ratio.numerator, i), valueOf(ratio.denominator, i));
+            if (std::stoi(*keyOf(row)) == ratio.row)
+                for (const auto field : kLabourValues)
+                    row[field] = perThousand(valueOf(ratio.numerator, field), valueOf(ratio.denominator, field));
 }
 
 }  // namespace
@@ -58,45 +54,49 @@ std::vector<LabourSubordinate> labourSubordinates(const consolidation::OrgTree& 
 
 bool consolidateLabour(db::Container& branch, text::Date date,
                        const std::vector<LabourSubordinate>& subordinates, int op) {
-    LabourReport report(branch, date);
-    const auto own = report.rows();
-    if (own.empty() || subordinates.empty()) return false;
-    std::vector<std::vector<LabourSourceRow>> read;
-    for (const auto& subordinate : subordinates)
-        read.push_back(readLabourRows(subordinate.org, rowsOfDate(date), branch.path()));
-
+    std::map<std::string, int, std::less<>> kindOf;
+    std::vector<consolidation::OrgLink> links;
+    for (const auto& subordinate : subordinates) {
+        kindOf.emplace(subordinate.org.key, subordinate.kind);
+        links.push_back(subordinate.org);
+    }
     auto table = db::Table::stored(branch, "work_zvit");
-    std::map<std::string, std::int64_t, std::less<>> recnos;
-    for (const auto& row : table.fetch(rowsOfDate(date)))
-        recnos.emplace(std::string(row["pkey"].text()), row.recno());
-    std::vector<OwnRow> rows;
-    for (const auto& row : own) rows.push_back({recnos.at(row.pkey), row.nstr, row.values});
-
-    const db::Decimal sign = op == 0 ? db::Decimal(1) : db::Decimal(-1);
-    for (std::size_t s = subordinates.size(); s-- > 0;) {
-        const std::size_t kindPlan = kindPlanIndex(subordinates[s].kind);
-        for (auto& row : rows)
-            for (const auto& from : read[s]) {
-                if (from.nstr != row.nstr) continue;
-                if (row.nstr == kShaftsOnlyRow && subordinates[s].kind != 1) continue;
-                row.values[0] += sign * from.plan;
-                row.values[1] += sign * from.fakt;
-                row.values[kindPlan] += sign * from.plan;
-                row.values[kindPlan + 1] += sign * from.fakt;
-            }
-        reckonRatios(rows);
-    }
-
-    db::Transaction transaction(branch);
-    for (const auto& row : rows) {
-        db::FieldValues values;
-        for (std::size_t i = 0; i < kLabourValues.size(); ++i)
-            values.emplace_back(std::string(kLabourValues[i]), row.values[i].rescaled(2));
-        values.emplace_back("is_sum", op == 0);
-        table.update(row.recno, values);
-    }
-    transaction.commit();
-    return true;
+    const auto keys = consolidation::liveBookRows("work_spr", "work_spr", consolidation::NumberOf::BookRow);
+    const auto ownKey = keys(table);
+    consolidation::OpenReport open{
+        .report = table,
+        .selection = {.condition = framework::report::ReportCondition().add(
+                          "datvz", db::DateText{text::toStorageText(date)})},
+        .carryUp = framework::report::CarryUp{.key = {"work_spr"}},
+        .keys = keys,
+        .afterMerge =
+            [&](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow> placed, int how) {
+                const db::Decimal sign = how == 0 ? db::Decimal(1) : db::Decimal(-1);
+                for (const auto& from : placed) {
+                    const int kind = kindOf.at(from.org->key);
+                    db::Record& row = *from.into;
+                    // Row 15 counts shafts' workers: a shaft's own, or those a subordinate summed from its
+                    // own subordinates, whatever its kind.
+                    if (std::stoi(*ownKey(row)) == kShaftsOnlyRow && kind != 1 && !from.row["is_sum"].logical())
+                        continue;
+                    const std::size_t kindPlan = kindPlanIndex(kind);
+                    for (const std::size_t at : {std::size_t{0}, kindPlan})
+                        for (std::size_t side = 0; side < 2; ++side) {
+                            auto& cell = row[kLabourValues[at + side]];
+                            cell = cell.decimal() + sign * from.row[kLabourValues[side]].decimal();
+                        }
+                }
+                reckonRatios(rows, ownKey);
+                for (auto& row : rows)
+                    for (const auto field : kLabourValues) row[field] = row[field].decimal().rescaled(2);
+            },
+        .sourceFile = [](const consolidation::OrgLink& org) { return shell::branchDatabaseOf(org.folder); },
+    };
+    // The rows are merged by the after-merge step, which knows each subordinate's kind.
+    const consolidation::RowHook matched = [](const db::Layout&, const db::Layout&) -> consolidation::RowMerge {
+        return [](db::Record&, const db::Record&, int) { return true; };
+    };
+    return consolidation::do_sum_uorg(links, open, matched, op).changed;
 }
 
 }  // namespace pelt::reports::branch

@@ -100,8 +100,7 @@ PullResult LetterMapReport::pull() { return form_ ? branch::pull(branch_, *form_
 
 std::optional<framework::formula::RunResult> LetterMapReport::sumSubordinates(
     const std::vector<framework::consolidation::OrgLink>& subordinates, int op) {
-    if (!branch::sumSubordinates(branch_, table_, computedValues(map_), date_, subordinates, op,
-                                 afterMerge()))
+    if (!branch::sumSubordinates(branch_, table_, computedValues(map_), date_, subordinates, op, sumSteps()))
         return std::nullopt;
     return evaluatesAfterSums() ? evaluate() : framework::formula::RunResult{};
 }

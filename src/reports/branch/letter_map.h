@@ -110,8 +110,9 @@ protected:
                     std::span<const LetterColumn> map);
     // The lines as records holding the map's values and formulas, their row number and key.
     virtual std::vector<db::Record> evaluationSet() const = 0;
-    // The report's step after the subordinates' merge (the weighted qualities); none by default.
-    virtual AfterMerge afterMerge() const { return {}; }
+    // How the report takes its subordinates' rows in (hidden rows, weighted qualities); every row of the
+    // date summed by default.
+    virtual SumSteps sumSteps() const { return {}; }
 
     // Each of `fields` of every row of the date through `change`, in one transaction.
     void changeValues(std::span<const std::string_view> fields,

@@ -66,10 +66,6 @@ std::vector<PlanLine> PlanReport::lines() const {
 
 int PlanReport::addFromBook() { return branch::addFromBook(report_, book_, date_, "marka_plan_id", "pkey"); }
 
-AfterMerge PlanReport::afterMerge() const {
-    return [](std::vector<db::Record>& rows, std::span<const db::Record> incoming, int) {
-        weighQualities(rows, incoming, {kPlanQualities, qualityRanges()});
-    };
-}
+SumSteps PlanReport::sumSteps() const { return {.qualities = QualityRows{kPlanQualities, qualityRanges()}}; }
 
 }  // namespace pelt::reports::branch

@@ -82,7 +82,7 @@ public:
 
 private:
     std::vector<db::Record> evaluationSet() const override;
-    AfterMerge afterMerge() const override;
+    SumSteps sumSteps() const override;
 
     db::Table book_;
 };

@@ -224,8 +224,10 @@ std::optional<framework::formula::RunResult> PlannedCostReport::sumSubordinates(
     const int used = usedFactories();
     const bool summed =
         branch::sumSubordinates(branch_, kTable, computedValues(kPlannedCostColumns), date_, subordinates, op,
-                                [used](std::vector<db::Record>& rows, std::span<const db::Record> incoming,
-                                       int how) { averageMergedBlock(incoming, rows, how, used); });
+                                {.afterMerge = [used](std::vector<db::Record>& rows,
+                                                      std::span<const db::Record> incoming, int how) {
+                                    averageMergedBlock(incoming, rows, how, used);
+                                }});
     if (!summed) return std::nullopt;
     return framework::formula::RunResult{};
 }

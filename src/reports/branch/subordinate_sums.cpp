@@ -1,14 +1,12 @@
 #include "reports/branch/subordinate_sums.h"
 
-#include <algorithm>
-#include <map>
+#include <string>
 
-#include <fmt/format.h>
-
-#include "platform/db/transaction.h"
-#include "reports/branch/branch_reader.h"
+#include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/live_book_rows.h"
+#include "platform/db/container.h"
 #include "reports/branch/letter_map.h"
-#include "reports/branch/report_dates.h"
+#include "shell/core/data_folders.h"
 
 namespace pelt::reports::branch {
 
@@ -16,56 +14,64 @@ namespace consolidation = framework::consolidation;
 
 namespace {
 
-std::vector<db::Record> readSubordinate(const consolidation::OrgLink& org, std::string_view table,
-                                        text::Date date, const std::filesystem::path& ownFile) {
-    std::vector<db::Record> rows;
-    readBranchDatabase(org, ownFile, {table}, [&](db::Container& branch) {
-        rows = db::Table::stored(branch, table).fetch(rowsOfDate(date));
-    });
-    return rows;
+// Adds the subordinate row's values into the report row, but the qualities of a quality row, which are
+// weighed after the merge.
+consolidation::RowHook valuesMerge(std::span<const std::string_view> values, const SumSteps& steps) {
+    return [values, &steps](const db::Layout& target, const db::Layout& source) -> consolidation::RowMerge {
+        struct Cell {
+            std::size_t to;
+            std::optional<std::size_t> from;
+            bool quality;
+        };
+        std::vector<Cell> cells;
+        for (const auto field : values) {
+            const bool quality = steps.qualities && steps.qualities->weighs(field);
+            cells.push_back({target.at(field), source.find(field), quality});
+        }
+        const bool weighs = steps.qualities.has_value();
+        return [cells = std::move(cells), weighs, &steps](db::Record& row, const db::Record& from, int op) {
+            const bool qualityRow = weighs && steps.qualities->holds(rowNumber(row));
+            for (const Cell& cell : cells) {
+                if (!cell.from || (qualityRow && cell.quality)) continue;
+                auto& value = row.at(cell.to);
+                const auto current = value.decimal();
+                const auto theirs = from.at(*cell.from).decimal();
+                if (current.isCross() || theirs.isCross()) continue;
+                value = op == 0 ? current + theirs : current - theirs;
+            }
+            return true;
+        };
+    };
 }
 
 }  // namespace
 
 bool sumSubordinates(db::Container& branch, std::string_view table, std::span<const std::string_view> values,
                      text::Date date, const std::vector<consolidation::OrgLink>& subordinates, int op,
-                     const AfterMerge& afterMerge) {
-    if (subordinates.empty()) return false;
-    std::vector<db::Record> incoming;
-    for (const auto& org : subordinates) {
-        auto rows = readSubordinate(org, table, date, branch.path());
-        incoming.insert(incoming.end(), rows.begin(), rows.end());
-    }
-    sortByRowNumber(incoming);
-
+                     const SumSteps& steps) {
     auto own = db::Table::stored(branch, table);
-    auto ofDate = rowsOfDate(date);
-    ofDate.order = "pkey";
-    auto rows = own.fetch(ofDate);
-    std::map<int, db::Record*> first;
-    for (auto& row : rows) first.try_emplace(rowNumber(row), &row);
-    for (const auto& in : incoming) {
-        const auto found = first.find(rowNumber(in));
-        if (found == first.end()) continue;
-        db::Record& row = *found->second;
-        for (const auto field : values) {
-            auto& cell = row[field];
-            const auto current = cell.decimal();
-            const auto theirs = valueOrZero(in, field);
-            if (current.isCross() || theirs.isCross()) continue;
-            cell = op == 0 ? current + theirs : current - theirs;
-        }
-    }
-    if (afterMerge) afterMerge(rows, incoming, op);
-    db::Transaction transaction(branch);
-    for (const auto& row : rows) {
-        db::FieldValues changed;
-        for (const auto field : values) changed.emplace_back(std::string(field), row[field]);
-        changed.emplace_back("is_sum", !row["is_sum"].logical());
-        own.update(row.recno(), changed);
-    }
-    transaction.commit();
-    return true;
+    consolidation::OpenReport open{
+        .report = own,
+        .selection = {.condition = framework::report::ReportCondition().add(
+                          "datvz", db::DateText{text::toStorageText(date)})},
+        .carryUp = framework::report::CarryUp{.key = {"nstr"}},
+        .keys = steps.book.empty()
+                    ? consolidation::KeyHook{}
+                    : consolidation::liveBookRows(std::string(steps.book), std::string(steps.link)),
+        .order = "pkey",
+        .afterMerge =
+            [&steps](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow> placed, int how) {
+                std::vector<db::Record> incoming;
+                incoming.reserve(placed.size());
+                for (const auto& p : placed) incoming.push_back(p.row);
+                sortByRowNumber(incoming);
+                if (steps.qualities) weighQualities(rows, incoming, *steps.qualities, how);
+                if (steps.afterMerge) steps.afterMerge(rows, incoming, how);
+            },
+        .sourceFile = [](const consolidation::OrgLink& org) { return shell::branchDatabaseOf(org.folder); },
+    };
+    consolidation::do_sum_uorg(subordinates, open, valuesMerge(values, steps), op);
+    return !subordinates.empty();
 }
 
 }  // namespace pelt::reports::branch

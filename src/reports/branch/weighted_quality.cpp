@@ -12,9 +12,11 @@ namespace {
 constexpr RowRange kQualityRanges[] = {{30, 44}, {48, 58}, {62, 64},  {68, 70},  {74, 76},
                                        {80, 89}, {93, 95}, {99, 101}, {105, 119}};
 
+// The incoming side of one pair on one row number.
 struct Sums {
-    db::Decimal weighted;
-    db::Decimal weight;
+    db::Decimal merged;    // the volumes the merge added or subtracted
+    db::Decimal weighted;  // Σ quality × volume of the pairs that weigh
+    db::Decimal weight;    // Σ volume of those pairs
 };
 
 }  // namespace
@@ -26,8 +28,12 @@ bool QualityRows::holds(int nstr) const {
 
 std::span<const RowRange> qualityRanges() { return kQualityRanges; }
 
+bool QualityRows::weighs(std::string_view field) const {
+    return std::any_of(pairs.begin(), pairs.end(), [field](const QualityPair& p) { return p.quality == field; });
+}
+
 void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> incoming,
-                    const QualityRows& rows) {
+                    const QualityRows& rows, int op) {
     std::map<int, std::vector<Sums>> sums;
     for (const auto& in : incoming) {
         const int nstr = rowNumber(in);
@@ -36,7 +42,9 @@ void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> in
         for (std::size_t i = 0; i < rows.pairs.size(); ++i) {
             const auto quality = valueOrZero(in, rows.pairs[i].quality);
             const auto weight = valueOrZero(in, rows.pairs[i].weight);
-            if (quality.isCross() || weight.isCross()) continue;
+            if (weight.isCross()) continue;
+            row[i].merged += weight;
+            if (quality.isCross()) continue;
             row[i].weighted += quality * weight;
             row[i].weight += weight;
         }
@@ -45,10 +53,17 @@ void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> in
         const auto found = sums.find(rowNumber(line));
         if (found == sums.end()) continue;
         for (std::size_t i = 0; i < rows.pairs.size(); ++i) {
-            const auto& [weighted, weight] = found->second[i];
+            const auto& in = found->second[i];
             auto& cell = line[rows.pairs[i].quality];
-            if (weight.isZero() || cell.decimal().isCross()) continue;
-            cell = db::Decimal::divide(weighted, weight, 2);
+            const auto quality = cell.decimal();
+            const auto volume = valueOrZero(line, rows.pairs[i].weight);
+            if (quality.isCross() || volume.isCross()) continue;
+            // The own volume the mean is made of, and the weighted sum and volume before the division.
+            const auto ownVolume = op == 0 ? volume - in.merged : volume;
+            const auto weighted = op == 0 ? quality * ownVolume + in.weighted
+                                          : quality * (ownVolume + in.weight) - in.weighted;
+            const auto weight = op == 0 ? ownVolume + in.weight : ownVolume;
+            cell = weight.isZero() ? db::Decimal(0).rescaled(2) : db::Decimal::divide(weighted, weight, 2);
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The quality step after the subordinates' lines are merged: in the quality rows each quality (ash,
-// sulphur, moisture) becomes the average of the subordinates' qualities weighted by the volume of its
-// group, whatever the report held before.
+// sulphur, moisture) is the mean of the report's own quality and the subordinates', weighted by the
+// volume of its group; the merge leaves the qualities of those rows unsummed.
 #include <span>
 #include <string_view>
 #include <vector>
@@ -26,16 +26,21 @@ struct QualityRows {
     std::span<const RowRange> ranges;
 
     bool holds(int nstr) const;
+    // The field is the quality of a pair.
+    bool weighs(std::string_view field) const;
 };
 
 // The row numbers whose qualities are weighted in the production reports.
 std::span<const RowRange> qualityRanges();
 
-// In each of `own` whose row number lies in the ranges, every pair's quality becomes Σ(quality × weight) /
-// Σ weight over the `incoming` rows of that number, to two decimals. A cell holding -1 takes no part: the
-// own quality keeps it, an incoming pair with a -1 quality or weight adds nothing. A quality that no
-// incoming weight reaches (Σ weight is 0) keeps its value. A field an incoming row lacks reads 0.
+// In each of `own` whose row number lies in the ranges and that an `incoming` row of its number reached,
+// every pair's quality is reckoned to two decimals. `own` holds the volumes after the merge (op 0 added the
+// incoming ones, any other op subtracted them) and the qualities before it. Adding, the quality becomes
+// Σ(quality × volume) / Σ volume over the own row (its volume before the merge) and the incoming rows;
+// subtracting gives back the own quality that mean was made of. No volume gives 0. A cell holding -1 takes
+// no part: an own -1 quality or volume keeps the quality, an incoming pair with a -1 quality or volume
+// weighs nothing. A field an incoming row lacks reads 0.
 void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> incoming,
-                    const QualityRows& rows);
+                    const QualityRows& rows, int op);
 
 }  // namespace pelt::reports::branch

@@ -1,10 +1,11 @@
 #include "reports/energy/energy_sums.h"
 
-#include <algorithm>
 #include <map>
-#include <set>
+#include <span>
+#include <tuple>
 
-#include "framework/consolidation/subordinate_reader.h"
+#include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/live_book_rows.h"
 #include "framework/report/cell_merge.h"
 #include "platform/db/transaction.h"
 #include "reports/energy/kpk_tariff.h"
@@ -49,72 +50,73 @@ void buildAllKpk(const ReportTables& t, const text::Date& date) {
     tx.commit();
 }
 
-std::vector<db::Record> subordinateRows(const EnergyLayout& layout,
-                                        const std::vector<framework::consolidation::OrgLink>& subordinates,
-                                        const ReportId& id, std::vector<std::size_t>* owners) {
-    std::vector<db::Record> out;
-    for (std::size_t i = 0; i < subordinates.size(); ++i) {
-        const auto& link = subordinates[i];
-        framework::consolidation::readOrgReports(link, [&](db::Container& reports) {
-            framework::consolidation::requireOrgTable(link, reports, layout.table);
-            const db::Table table = db::Table::stored(reports, layout.table);
-            for (db::Record& r : table.fetch(reportQuery(id))) {
-                out.push_back(std::move(r));
-                if (owners) owners->push_back(i);
-            }
-        });
-    }
-    return out;
+namespace {
+
+namespace fc = framework::consolidation;
+
+// Adds the subordinate row's merged fields into the report row of its number.
+fc::RowHook mergedFields(const ReportTables& t) {
+    return [&t](const db::Layout& target, const db::Layout& source) -> fc::RowMerge {
+        std::vector<std::tuple<std::size_t, std::size_t, int>> cells;
+        for (const std::string& field : t.layout.merged)
+            cells.emplace_back(target.at(field), source.at(field), t.report.decl().field(field).decimals);
+        return [cells = std::move(cells)](db::Record& row, const db::Record& from, int op) {
+            for (const auto& [to, of, decimals] : cells)
+                if (auto merged = framework::report::mergedCell(row.at(to), from.at(of), op))
+                    row.at(to) = merged->rescaled(decimals);
+            return true;
+        };
+    };
 }
+
+// The tariff after the merge: the old layout's rows a subordinate reached get 0; the new layout's, when
+// adding, the mean of the subordinates' tariffs above 0 on the row number (the report's own is left out,
+// and a row number none reaches keeps what the merge gave), and 0 when subtracting.
+fc::AfterMergeHook tariffs(const ReportTables& t) {
+    return [&t](std::vector<db::Record>& rows, std::span<const fc::PlacedRow> placed, int op) {
+        const std::string& tariff = t.layout.tariff;
+        std::map<std::int64_t, std::vector<db::Decimal>> above0;
+        for (const fc::PlacedRow& p : placed) {
+            auto& tariffsOfRow = above0[wholeOf(p.row["nstr"])];
+            if (p.row[tariff].decimal() > db::Decimal(0)) tariffsOfRow.push_back(p.row[tariff].decimal());
+        }
+        for (db::Record& row : rows) {
+            const auto found = above0.find(wholeOf(row["nstr"]));
+            const db::Decimal own = row[tariff].decimal();
+            const db::Decimal zero = db::Decimal(0).rescaled(own.scale());
+            if (!t.layout.mergeAveragesTariff) {
+                if (found != above0.end()) row[tariff] = zero;
+            } else if (op != 0) {
+                if (found != above0.end()) row[tariff] = zero;
+            } else if (found != above0.end() && !found->second.empty() && !own.isCross()) {
+                db::Decimal sum;
+                for (const db::Decimal& value : found->second) sum += value;
+                row[tariff] = db::Decimal::divide(
+                    sum, db::Decimal(static_cast<std::int64_t>(found->second.size())), own.scale());
+            }
+        }
+    };
+}
+
+}  // namespace
 
 bool sumSubordinates(const ReportTables& t, const ReportId& id,
                      const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op) {
-    std::vector<std::size_t> owners;
-    const std::vector<db::Record> taken = subordinateRows(t.layout, subordinates, id, &owners);
-    std::vector<std::size_t> order(taken.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return wholeOf(taken[a]["nstr"]) < wholeOf(taken[b]["nstr"]);
-    });
-    std::vector<db::Record> report = t.report.fetch(reportQuery(id));
-    const int mergeOp = op == SumOp::Add ? 0 : 1;
-    std::set<std::size_t> reached;  // report rows a subordinate row merged into
-    for (const std::size_t i : order) {
-        const db::Record& source = taken[i];
-        const auto target = std::find_if(report.begin(), report.end(), [&](const db::Record& r) {
-            return wholeOf(r["nstr"]) == wholeOf(source["nstr"]);
-        });
-        if (target == report.end()) continue;
-        reached.insert(static_cast<std::size_t>(target - report.begin()));
-        for (const std::string& field : t.layout.merged)
-            if (auto merged = framework::report::mergedCell((*target)[field], source[field], mergeOp))
-                (*target)[field] = merged->rescaled(t.report.decl().field(field).decimals);
-    }
-    const std::string& tariff = t.layout.tariff;
-    for (std::size_t r = 0; r < report.size(); ++r) {
-        db::Record& row = report[r];
-        const db::Decimal own = row[tariff].decimal();
-        if (!t.layout.mergeAveragesTariff) {
-            if (reached.contains(r)) row[tariff] = db::Decimal(0).rescaled(own.scale());
-        } else {
-            std::set<std::size_t> counted;  // subordinates whose tariff reaches the row number
-            for (std::size_t i = 0; i < taken.size(); ++i)
-                if (wholeOf(taken[i]["nstr"]) == wholeOf(row["nstr"]) &&
-                    taken[i][tariff].decimal() > db::Decimal(0))
-                    counted.insert(owners[i]);
-            if (!counted.empty() && !own.isCross())
-                row[tariff] =
-                    op == SumOp::Add
-                        ? db::Decimal::divide(own, db::Decimal(static_cast<std::int64_t>(counted.size())),
-                                              own.scale())
-                        : db::Decimal(0).rescaled(own.scale());
-        }
-        row["is_sum"] = !row["is_sum"].logical();
-    }
-    db::Transaction tx(t.report.container());
-    for (const db::Record& row : report) t.report.update(row);
-    tx.commit();
-    return !report.empty() && report.front()["is_sum"].logical();
+    fc::OpenReport open{
+        .report = t.report,
+        .selection = {.condition = framework::report::ReportCondition()
+                                       .add("datvz", dateValue(id.date))
+                                       .add("kpk_kod", db::Decimal(id.kpk))},
+        .carryUp = framework::report::CarryUp{.key = {"nstr"}},
+        .keys = fc::liveBookRows("energo_spr", "energo_spr"),
+        .order = "pkey",
+        .afterMerge = tariffs(t),
+    };
+    fc::do_sum_uorg(subordinates, open, mergedFields(t), op == SumOp::Add ? 0 : 1);
+    const fc::RowKeyOf live = open.keys(t.report);
+    for (const db::Record& row : t.report.fetch(reportQuery(id)))
+        if (live(row)) return row["is_sum"].logical();
+    return false;
 }
 
 }  // namespace pelt::reports::energy

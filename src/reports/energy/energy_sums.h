@@ -13,18 +13,14 @@ namespace pelt::reports::energy {
 // one adds nothing), the tariff their hierarchical mean. One transaction; nothing when the table is empty.
 void buildAllKpk(const ReportTables& t, const text::Date& date);
 
-// The same report of each subordinate, read from its own folder. A missing, locked or incomplete
-// database is a ConsolidationError naming it.
-std::vector<db::Record> subordinateRows(const EnergyLayout& layout,
-                                        const std::vector<framework::consolidation::OrgLink>& subordinates,
-                                        const ReportId& id, std::vector<std::size_t>* owners = nullptr);
-
 enum class SumOp { Add, Subtract };
 
 // Merges the subordinates' rows into the report (each into its first row of the same number in key
-// order; an own -1 stays, a subordinate's -1 adds nothing), sets the tariffs as the layout says and
-// toggles is_sum; reads every subordinate before writing, in one transaction. Gives is_sum of the
-// report's first row afterwards (false when it has none).
+// order; an own -1 stays, a subordinate's -1 adds nothing), sets the tariffs as the layout says and toggles
+// is_sum, in one transaction. A row whose book row is marked deleted takes no part; a subordinate working
+// in the report's own folder is counted once, as the report. A subordinate whose database is missing,
+// locked or lacks a field is a ConsolidationError naming it. Gives is_sum of the report's first live row
+// afterwards (false when it has none).
 bool sumSubordinates(const ReportTables& t, const ReportId& id,
                      const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op);
 

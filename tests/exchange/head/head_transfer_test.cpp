@@ -332,6 +332,50 @@ TEST(FamilySum, AChildInItsParentsFolderIsThatFoldersDataCountedOnce) {
     }
 }
 
+// The receiving econ has a child working in econ's own folder: the rows the file brings for its code are
+// counted once in econ's sum with fin's and mng's, 10 + 30 + 5, wherever it stands among the children and
+// however often the take runs.
+TEST(HeadTransfer, TheRowsOfAChildInTheHeadsOwnFolderAreCountedInItsSum) {
+    app::registerAllReportTables();
+    for (const bool sharedFirst : {false, true}) {
+        SCOPED_TRACE(sharedFirst);
+        test::TempDir dir;
+        Installation a(dir / "a"), b(dir / "b");
+        Head sender{a}, receiver{b};
+        a.addOrg("Спільна", a.keyOf("econ"), "shr", "02070555");
+        stdfs::create_directories(a.data() / "econ" / "shr");
+        fs::DoCopyDirTree((a.data() / "econ" / "fin").string(), (a.data() / "econ" / "shr").string());
+        const std::string shared = b.addOrg("Спільна", b.keyOf("econ"), "", "02070555");
+        if (sharedFirst) {
+            db::Container system(b.systemDb());
+            auto hierarchy = db::Table::stored(system, "hierarchy");
+            const std::vector<std::string> moved = {b.keyOf("fin"), b.keyOf("mng")};
+            for (const auto& key : moved) {
+                const auto rows = hierarchy.fetch({.where = "p_child = :c", .params = {{"c", key}}});
+                ASSERT_EQ(rows.size(), 1u);
+                hierarchy.markDeleted(rows[0].recno());
+            }
+            hierarchy.pack();
+            for (const auto& key : moved)
+                hierarchy.insert(db::FieldValues{{"p_parent", b.keyOf("econ")}, {"p_child", key}});
+        }
+        addForm2(sender.reportDb("fin"), 1, 10);
+        addForm2(sender.reportDb("mng"), 1, 30);
+        addForm2(sender.reportDb("shr"), 1, 5);
+        for (const char* level : {"", "econ"}) numberZachto(receiver.reportDb(level));
+        stdfs::create_directories(dir / "t");
+        sendQuarter(sender, dir / "t", {transfer::findReport("Форма 2")});
+        for (int round = 0; round < 2; ++round) {
+            const auto result = takeHead({receiver.tree, dir / "t", {2011, 3, 31}, receiver.reportDb("econ")},
+                                         std::vector{transfer::findReport("Форма 2")});
+            EXPECT_TRUE(result.untaken.empty()) << result.untaken;
+            EXPECT_EQ(total(receiver.reportDb("econ"), 1), db::Decimal(45)) << round;
+            EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(45)) << round;
+        }
+        EXPECT_EQ(total(receiver.reportDb("fin"), 1), db::Decimal(10));
+    }
+}
+
 // A value one subordinate's field cannot hold refuses the file before any subordinate is written.
 TEST(HeadTransfer, AValueWiderThanItsFieldRefusesTheFileForEverySubordinate) {
     app::registerAllReportTables();

@@ -378,11 +378,23 @@ TEST_F(Consolidation, AMissingSubordinateDatabaseStopsAddingWithItsName) {
     EXPECT_EQ(snapshot("A"), before);
 }
 
-TEST_F(Consolidation, ASubordinateInItsParentsFolderStopsEverythingWithItsName) {
+// A3 works in A's folder: its report is A's own. Adding at A counts it once and adds A1 and A2, whichever
+// place it has; the carry-up, which rebuilds A from its children, refuses it by name.
+TEST_F(Consolidation, ASubordinateInItsParentsFolderIsCountedOnceByAddingAndStopsTheCarryUp) {
     fillA();
     bookRow("A1", 2110, 1, "КЕКВ 2110");
     addSharingOrg("A3", "A");
-    const Snapshot a = snapshot("A");
+    const Snapshot own = snapshot("A");
+    const Snapshot added = {
+        {1, {"11.10", "5.00", true}}, {2, {"22.25", "-1.00", true}}, {3, {"303.00", "1.11", true}}};
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) reverseChildren("A");
+        EXPECT_TRUE(sumAt("A", 0).changed);
+        EXPECT_EQ(snapshot("A"), added);
+        sumAt("A", 1);
+        EXPECT_EQ(snapshot("A"), own);
+    }
     const Snapshot r = snapshot("R");
     const auto stops = [&](const std::function<void()>& run, const char* what) {
         try {
@@ -391,10 +403,9 @@ TEST_F(Consolidation, ASubordinateInItsParentsFolderStopsEverythingWithItsName) 
         } catch (const ConsolidationError& e) {
             EXPECT_NE(std::string(e.what()).find("«A3»"), std::string::npos) << what << ": " << e.what();
         }
-        EXPECT_EQ(snapshot("A"), a) << what;
+        EXPECT_EQ(snapshot("A"), own) << what;
         EXPECT_EQ(snapshot("R"), r) << what;
     };
-    stops([&] { sumAt("A", 0); }, "adding at A");
     stops([&] { carryFrom("A1"); }, "carrying from A1");
     stops([&] { carryFrom("A3"); }, "carrying from A3");
 }

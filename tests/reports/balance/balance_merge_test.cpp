@@ -95,6 +95,24 @@ TEST(BalanceMergeTest, AnUnreadableSubordinateStopsTheMergeNamedWithNothingWritt
     EXPECT_FALSE(form->l_uorg_sum);
 }
 
+// A3 works in A's folder: its balance is A's own, counted once: 100 + 10, not 100 + 100 + 10.
+TEST(BalanceMergeTest, ASubordinateInItsParentsFolderIsCountedOnce) {
+    BalanceTree tree;
+    tree.addSharingOrg("A3", "A");
+    const auto r10 = tree.a.tables.reportRow(tree.own10, 10, "100", "100");
+    tree.a1.tables.reportRow(tree.sub10, 10, "10", "11");
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) tree.reverseChildren("A");
+        auto form = tree.form();
+        ASSERT_TRUE(form->sumSubordinates(tree.treeAt("A"), 0));
+        EXPECT_EQ(tree.a.tables.cell(r10, "beg"), money("110"));
+        EXPECT_EQ(tree.a.tables.cell(r10, "endr"), money("111"));
+        ASSERT_TRUE(form->sumSubordinates(tree.treeAt("A"), 1));
+        EXPECT_EQ(tree.a.tables.cell(r10, "beg"), money("100"));
+    }
+}
+
 TEST(BalanceMergeTest, NothingHappensWithoutRowsOrSubordinates) {
     BalanceTree tree;
     EXPECT_FALSE(tree.form()->sumSubordinates(tree.treeAt("A"), 0));  // no row shown

@@ -208,8 +208,9 @@ TEST_F(BrandReportTest, SubordinatesAddedWithWeightedQualitiesAndSubtracted) {
         const char *volume30, *ash30, *volume5, *ash5, *xa5;
         bool summed;
     };
+    // subtracting gives back the own ash: with no own volume, 0
     for (const Step& step :
-         {Step{0, "400", "17.5", "31", "9", "62", true}, Step{1, "0", "17.5", "1", "2", "2", false},
+         {Step{0, "400", "17.5", "31", "9", "62", true}, Step{1, "0", "0", "1", "2", "2", false},
           Step{0, "400", "17.5", "31", "9", "62", true}}) {
         ASSERT_TRUE(report.sumSubordinates(subordinates, step.op)) << step.op;
         const auto q30 = stored("Q30");
@@ -217,7 +218,7 @@ TEST_F(BrandReportTest, SubordinatesAddedWithWeightedQualitiesAndSubtracted) {
         EXPECT_EQ(q30["v_p_obsyag"].decimal(), amount(step.volume30));
         EXPECT_EQ(q30["v_p_zol"].decimal(), amount(step.ash30));
         EXPECT_EQ(q30["v_p_sirka"].decimal(), amount("-1"));  // an own -1 stays
-        EXPECT_EQ(q30["v_f_zol"].decimal(), amount("5"));     // no subordinate weight reaches it
+        EXPECT_EQ(q30["v_f_zol"].decimal(), amount("0"));     // no volume weighs it
         EXPECT_EQ(r5["v_p_obsyag"].decimal(), amount(step.volume5));
         EXPECT_EQ(r5["v_p_zol"].decimal(), amount(step.ash5));  // added, not weighted; a -1 adds nothing
         EXPECT_EQ(r5["v_vip_plus"].decimal(), amount(step.xa5));
@@ -229,6 +230,117 @@ TEST_F(BrandReportTest, SubordinatesAddedWithWeightedQualitiesAndSubtracted) {
     EXPECT_THROW(report.sumSubordinates(subordinates, 1), framework::consolidation::ConsolidationError);
     EXPECT_EQ(stored("Q30")["v_p_obsyag"].decimal(), amount("400"));
     EXPECT_TRUE(stored("R5")["is_sum"].logical());
+}
+
+// Brand row 31 marked deleted with its report row left, a new brand row 31 listed after it: the
+// subordinates' figures go into the new row only, and a subordinate's own hidden row 31 adds nothing.
+TEST_F(BrandReportTest, AHiddenBrandRowTakesNoPartInAddingOrSubtracting) {
+    const auto books = [](test::BranchFolder& folder, const char* hidden, const char* live) {
+        auto book = db::Table::stored(folder.db(), "marka_spr");
+        for (const char* key : {hidden, live})
+            book.insert(db::FieldValues{{"pkey", key}, {"nstr", db::Decimal(31)}, {"cname", key}});
+        book.markDeleted(book.fetch({.where = "pkey = :k", .params = {{"k", hidden}}}).front().recno());
+    };
+    const auto put = [](test::BranchFolder& folder, const char* key, const char* volume) {
+        db::Table::stored(folder.db(), "marka_vuz")
+            .insert(db::FieldValues{{"marka_spr", key},
+                                    {"datvz", day("2009-05-31")},
+                                    {"nstr", 31},
+                                    {"v_p_obsyag", amount(volume)}});
+    };
+    books(org, "OLD31", "NEW31");
+    put(org, "OLD31", "7");
+    put(org, "NEW31", "1");
+    std::vector<framework::consolidation::OrgLink> subordinates;
+    for (const auto& [name, volume] : {std::pair{"s1", "10"}, {"s2", "20"}}) {
+        test::BranchFolder sub(dir / name);
+        books(sub, "H31", "K31");
+        put(sub, "H31", "500");
+        put(sub, "K31", volume);
+        subordinates.push_back({.key = name, .name = name, .folder = dir / name});
+    }
+    BrandReport report(org.db(), kDay);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) std::reverse(subordinates.begin(), subordinates.end());
+        for (const auto& [op, volume, summed] : {std::tuple{0, "31", true}, {1, "1", false}, {0, "31", true},
+                                                 {1, "1", false}}) {
+            ASSERT_TRUE(report.sumSubordinates(subordinates, op));
+            EXPECT_EQ(stored("NEW31")["v_p_obsyag"].decimal(), amount(volume));
+            EXPECT_EQ(stored("NEW31")["is_sum"].logical(), summed);
+            EXPECT_EQ(stored("OLD31")["v_p_obsyag"].decimal(), amount("7"));
+            EXPECT_FALSE(stored("OLD31")["is_sum"].logical());
+        }
+    }
+}
+
+// The ash of the quality rows after adding is the mean over the own volume and the subordinates', and
+// subtracting gives the own ash back: own 100 t of ash 12, subordinates 100 t of ash 10 and 200 t of 15
+// make 400 t of (1200 + 1000 + 3000) / 400 = 13; with no volume anywhere the ash is 0, not 14 + 11 + 22.
+TEST_F(BrandReportTest, QualitiesAreTheVolumeWeightedMeanAndSubtractingRestoresTheOwn) {
+    const auto books = [](test::BranchFolder& folder) {
+        for (const auto& [key, nstr] : {std::pair{"Q30", 30}, {"Q31", 31}})
+            db::Table::stored(folder.db(), "marka_spr")
+                .insert(db::FieldValues{{"pkey", key}, {"nstr", db::Decimal(nstr)}, {"cname", key}});
+    };
+    const auto put = [](test::BranchFolder& folder, const char* key, int nstr, const char* volume,
+                        const char* ash) {
+        db::Table::stored(folder.db(), "marka_vuz")
+            .insert(db::FieldValues{{"marka_spr", key},
+                                    {"datvz", day("2009-05-31")},
+                                    {"nstr", nstr},
+                                    {"v_p_obsyag", amount(volume)},
+                                    {"v_p_zol", amount(ash)}});
+    };
+    books(org);
+    put(org, "Q30", 30, "100", "12");
+    put(org, "Q31", 31, "0", "14");
+    std::vector<framework::consolidation::OrgLink> subordinates;
+    for (const auto& [name, volume, ash, ash31] :
+         {std::tuple{"s1", "100", "10", "11"}, std::tuple{"s2", "200", "15", "22"}}) {
+        test::BranchFolder sub(dir / name);
+        books(sub);
+        put(sub, "Q30", 30, volume, ash);
+        put(sub, "Q31", 31, "0", ash31);
+        subordinates.push_back({.key = name, .name = name, .folder = dir / name});
+    }
+    BrandReport report(org.db(), kDay);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) std::reverse(subordinates.begin(), subordinates.end());
+        for (const auto& [op, volume, ash, ash31] : {std::tuple{0, "400", "13", "0"}, {1, "100", "12", "0"},
+                                                     {0, "400", "13", "0"}, {1, "100", "12", "0"}}) {
+            ASSERT_TRUE(report.sumSubordinates(subordinates, op));
+            EXPECT_EQ(stored("Q30")["v_p_obsyag"].decimal(), amount(volume));
+            EXPECT_EQ(stored("Q30")["v_p_zol"].decimal(), amount(ash));
+            EXPECT_EQ(stored("Q31")["v_p_zol"].decimal(), amount(ash31));
+        }
+    }
+}
+
+// A subordinate that works in its parent's folder holds the parent's own report: it is counted once, the
+// other subordinate is added (1 + 10, not 1 + 1 + 10).
+TEST_F(BrandReportTest, ASubordinateInTheParentsFolderIsCountedOnce) {
+    brand("K5", 5);
+    row("K5", "2009-05-31", 5, {{"v_p_obsyag", amount("1")}});
+    test::BranchFolder own(dir / "s1");
+    db::Table::stored(own.db(), "marka_spr")
+        .insert(db::FieldValues{{"pkey", "K5"}, {"nstr", db::Decimal(5)}, {"cname", "K5"}});
+    db::Table::stored(own.db(), "marka_vuz")
+        .insert(db::FieldValues{
+            {"marka_spr", "K5"}, {"datvz", day("2009-05-31")}, {"nstr", 5}, {"v_p_obsyag", amount("10")}});
+    std::vector<framework::consolidation::OrgLink> subordinates = {
+        {.key = "shared", .name = "Ділянка", .folder = dir / "org"},
+        {.key = "s1", .name = "s1", .folder = dir / "s1"}};
+    BrandReport report(org.db(), kDay);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) std::reverse(subordinates.begin(), subordinates.end());
+        ASSERT_TRUE(report.sumSubordinates(subordinates, 0));
+        EXPECT_EQ(stored("K5")["v_p_obsyag"].decimal(), amount("11"));
+        ASSERT_TRUE(report.sumSubordinates(subordinates, 1));
+        EXPECT_EQ(stored("K5")["v_p_obsyag"].decimal(), amount("1"));
+    }
 }
 
 TEST_F(BrandReportTest, TwoBrandRowsOfOneNumber) {

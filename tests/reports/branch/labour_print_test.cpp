@@ -40,10 +40,11 @@ TEST(LabourPrint, FourMonthsAcrossTheYearEnd) {
     EXPECT_EQ(row(print, 15).columns[0].avgPlan, d("100"));
     EXPECT_EQ(row(print, 7).columns[0].plan, d("2500"));  // 1000 / 100 / 4 * 1000
     EXPECT_EQ(row(print, 7).al.plan, d("2500"));
-    EXPECT_TRUE(row(print, 7).all.isZero());  // an organisation of kind 0 alone is in no group
+    EXPECT_EQ(row(print, 7).groups[3].plan, d("2500"));  // without TYPE_ORG: the other branches
+    EXPECT_EQ(row(print, 7).all.plan, d("2500"));
 }
 
-TEST(LabourPrint, KindZeroLosesRowFifteenAndStaysOutOfTheGroups) {
+TEST(LabourPrint, KindZeroLosesRowFifteenAndCountsInTheOtherBranches) {
     const PrintColumn shaft{"Шахта", 1, {{6, {d("300"), d("0")}}, {15, {d("30"), d("0")}}}};
     const PrintColumn other{"Склад", 0, {{6, {d("100"), d("0")}}, {15, {d("10"), d("0")}}}};
     const auto print = buildLabourPrint(lines({6, 7, 15}), {shaft, other}, false, 1);
@@ -52,11 +53,12 @@ TEST(LabourPrint, KindZeroLosesRowFifteenAndStaysOutOfTheGroups) {
     EXPECT_EQ(row(print, 7).columns[1].plan, d("0"));
     EXPECT_EQ(row(print, 6).al.plan, d("400"));
     EXPECT_EQ(row(print, 7).al.plan, d("13333.33"));  // 400 / 30
-    EXPECT_EQ(row(print, 6).all.plan, d("300"));
-    EXPECT_EQ(row(print, 7).all.plan, d("10000"));
+    EXPECT_EQ(row(print, 6).groups[3].plan, d("100"));
+    EXPECT_EQ(row(print, 6).all.plan, d("400"));
+    EXPECT_EQ(row(print, 7).all.plan, d("13333.33"));
 }
 
-TEST(LabourPrint, TheTotalSumsTheGroupsRowSevenButReckonsRowsTwentySixOn) {
+TEST(LabourPrint, TheTotalReckonsEveryRatioRowFromTheSummedRows) {
     const PrintColumn shaft{"Шахта",
                             1,
                             {{6, {d("100"), d("0")}},
@@ -72,11 +74,26 @@ TEST(LabourPrint, TheTotalSumsTheGroupsRowSevenButReckonsRowsTwentySixOn) {
     const auto print = buildLabourPrint(lines({6, 7, 10, 15, 26, 33}), {shaft, office}, false, 1);
     EXPECT_EQ(row(print, 7).groups[0].plan, d("10000"));
     EXPECT_EQ(row(print, 7).groups[1].plan, d("5000"));
-    EXPECT_EQ(row(print, 7).all.plan, d("15000"));
+    EXPECT_EQ(row(print, 7).all.plan, d("6666.67"));  // 200 / 30
     EXPECT_EQ(row(print, 26).groups[0].plan, d("100000"));
     EXPECT_EQ(row(print, 26).groups[1].plan, d("50000"));
     EXPECT_EQ(row(print, 26).all.plan, d("75000"));  // 1500 / 20
     EXPECT_EQ(row(print, 7).al.plan, d("6666.67"));  // 200 / 30
+}
+
+// A quarter of a shaft and a management office: the fund 7 000 + 3 836 thousand over the average headcount
+// 200 + 98 gives 10 836 000 / (3 x 298), not the sum of the groups' 11 666.67 and 13 047.62.
+TEST(LabourPrint, RowSevenOfTheTotalIsTheSummedFundOverTheSummedHeadcount) {
+    const PrintColumn shaft{"Шахта", 1, {{6, {d("7000"), d("0")}}, {15, {d("600"), d("0")}}}};
+    const PrintColumn office{"Апарат", 2, {{6, {d("3836"), d("0")}}, {15, {d("294"), d("0")}}}};
+    for (const auto& columns : {std::vector{shaft, office}, std::vector{office, shaft}}) {
+        const auto print = buildLabourPrint(lines({6, 7, 15}), columns, false, 3);
+        EXPECT_EQ(row(print, 7).groups[0].plan, d("11666.67"));
+        EXPECT_EQ(row(print, 7).groups[1].plan, d("13047.62"));
+        EXPECT_EQ(row(print, 15).all.avgPlan, d("298"));
+        EXPECT_EQ(row(print, 7).all.plan, d("12120.81"));
+        EXPECT_EQ(row(print, 7).al.plan, d("12120.81"));
+    }
 }
 
 TEST(LabourPrint, RowsOfTheSubordinatesThatThePrintLacksAreDroppedAndEmptyRowsGoOnRequest) {

@@ -104,6 +104,20 @@ TEST_F(LabourTest, EachKindFillsItsPairAndOnlyShaftsBringRowFifteen) {
     }
 }
 
+// A trust of kind 2 that summed its shafts brings their row 15 up: the root's row 7 is the fund over that
+// headcount, 150 / 15 per thousand, not 0.
+TEST_F(LabourTest, RowFifteenOfASubordinateHoldingItsShaftsSumsIsTaken) {
+    const auto trust = subordinate("t", 2, {{6, "150", "0"}, {15, "15", "0"}});
+    {
+        db::Container branch(shell::branchDatabaseOf(trust.org.folder));
+        auto rows = db::Table::stored(branch, "work_zvit");
+        for (const auto& row : rows.fetch()) rows.update(row.recno(), {{"is_sum", true}});
+    }
+    ASSERT_TRUE(consolidateLabour(parent.db(), kDay, {trust}, 0));
+    expectPlans(15, {"15", "0", "15", "0", "0"});
+    expectPlans(7, {"10000", "0", "10000", "0", "0"});
+}
+
 TEST_F(LabourTest, RatioRowsFollowTheirRowsInEveryPairAndIgnoreUnknownRows) {
     const auto enrichment = subordinate("e", 3, {{33, "2500", "0"}, {10, "50", "0"}, {99, "7", "7"}});
     ASSERT_TRUE(consolidateLabour(parent.db(), kDay, {enrichment}, 0));
@@ -134,17 +148,27 @@ TEST_F(LabourTest, ASubordinateThatCannotBeReadStopsWithItsNameAndNothingChanges
     const auto good = subordinate("s1", 1, {{6, "100", "0"}});
     const LabourSubordinate missing{
         {.key = "lost", .name = "Шахта Нова", .folder = dir / "lost", .reportDb = {}}, 1};
+    try {
+        consolidateLabour(parent.db(), kDay, {good, missing}, 0);
+        ADD_FAILURE() << "no failure";
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        EXPECT_NE(std::string(e.what()).find(missing.org.name), std::string::npos) << e.what();
+    }
+    expectPlans(6, {"7", "0", "0", "0", "0"});
+    EXPECT_FALSE(LabourReport(parent.db(), kDay).anySummed());
+}
+
+// A subordinate working in the parent's folder holds the parent's own report: counted once, 7 + 100.
+TEST_F(LabourTest, ASubordinateInTheParentsFolderIsCountedOnce) {
+    setOwn(6, "7");
+    const auto good = subordinate("s1", 1, {{6, "100", "0"}});
     const LabourSubordinate inParentsFolder{
         {.key = "same", .name = "Шахта Стара", .folder = parent.folder(), .reportDb = {}}, 1};
-    for (const auto& bad : {missing, inParentsFolder}) {
-        try {
-            consolidateLabour(parent.db(), kDay, {good, bad}, 0);
-            ADD_FAILURE() << "no failure";
-        } catch (const framework::consolidation::ConsolidationError& e) {
-            EXPECT_NE(std::string(e.what()).find(bad.org.name), std::string::npos) << e.what();
-        }
+    for (const auto& order : {std::vector{good, inParentsFolder}, std::vector{inParentsFolder, good}}) {
+        ASSERT_TRUE(consolidateLabour(parent.db(), kDay, order, 0));
+        expectPlans(6, {"107", "100", "0", "0", "0"});
+        ASSERT_TRUE(consolidateLabour(parent.db(), kDay, order, 1));
         expectPlans(6, {"7", "0", "0", "0", "0"});
-        EXPECT_FALSE(LabourReport(parent.db(), kDay).anySummed());
     }
 }
 

@@ -232,24 +232,25 @@ TEST_F(PlanTest, SubordinatesAddedSubtractedAndAddedAgainWithWeightedQualities) 
                                              {35, {{"a", "300"}, {"b", "20"}, {"c", "3"}, {"d", "4"}}},
                                              {99, {{"a", "1"}}}});
     const auto added = [&] {
-        // volumes add; ash in row 35 is (100·10 + 300·20) / 400; in row 20 it adds to the own 5
+        // volumes add; ash in row 35 is (100·10 + 300·20) / 400; in row 20 it adds to the own 5; a quality
+        // no volume weighs is 0
         expect(report, {{35, "a", "400"},
                         {35, "b", "17.5"},
                         {35, "c", "-1"},
                         {35, "d", "4"},
-                        {35, "f", "6"},
+                        {35, "f", "0"},
                         {20, "a", "400"},
                         {20, "b", "35"},
                         {20, "p", "0"}});
         EXPECT_TRUE(line(report, 35).isSum);
     };
     const auto subtracted = [&] {
-        // the quality row keeps the subordinates' averages
+        // the quality row gives back the own qualities: with no own volume, 0
         expect(report, {{35, "a", "0"},
-                        {35, "b", "17.5"},
+                        {35, "b", "0"},
                         {35, "c", "-1"},
-                        {35, "d", "4"},
-                        {35, "f", "6"},
+                        {35, "d", "0"},
+                        {35, "f", "0"},
                         {20, "a", "0"},
                         {20, "b", "5"},
                         {20, "p", "0"}});

@@ -29,57 +29,85 @@ std::vector<db::Record> rows(const std::vector<std::array<const char*, 5>>& cell
     return out;
 }
 
-TEST(WeightedQuality, EachPairAveragedByItsWeightInTheQualityRowsOnly) {
+// The own rows hold the volumes after the merge and their qualities before it.
+TEST(WeightedQuality, EachPairIsTheVolumeWeightedMeanInTheQualityRowsOnly) {
     struct Case {
         const char* what;
+        int op;
         std::array<const char*, 5> own;
         std::vector<std::array<const char*, 5>> incoming;
         const char* b;
         const char* f;
     };
     const std::vector<Case> cases = {
-        {"two subordinates",
-         {"35", "0", "0", "0", "0"},
+        {"two subordinates, no own volume",
+         0,
+         {"35", "400", "0", "0", "0"},
          {{"35", "100", "10", "0", "0"}, {"35", "300", "20", "0", "0"}},
          "17.5",
          "0"},
-        {"own value replaced",
-         {"35", "400", "99", "50", "7"},
-         {{"35", "100", "10", "1", "10"}, {"35", "300", "20", "2", "11"}},
-         "17.5",
-         "10.67"},
+        // (100 x 12 + 100 x 10 + 300 x 20) / 500; (1 x 4 + 1 x 10 + 1 x 13) / 3
+        {"the own volume weighs in",
+         0,
+         {"35", "500", "12", "3", "4"},
+         {{"35", "100", "10", "1", "10"}, {"35", "300", "20", "1", "13"}},
+         "16.4",
+         "9"},
+        {"subtracting gives the own quality back",
+         1,
+         {"35", "100", "16.4", "1", "9"},
+         {{"35", "100", "10", "1", "10"}, {"35", "300", "20", "1", "13"}},
+         "12",
+         "4"},
+        {"subtracting down to no volume",
+         1,
+         {"35", "0", "17.5", "0", "3"},
+         {{"35", "100", "10", "0", "0"}, {"35", "300", "20", "0", "0"}},
+         "0",
+         "0"},
         {"outside the ranges",
-         {"20", "0", "30", "0", "0"},
+         0,
+         {"20", "400", "30", "0", "0"},
          {{"20", "100", "10", "0", "0"}, {"20", "300", "20", "0", "0"}},
          "30",
          "0"},
-        {"bounds", {"44", "0", "0", "0", "0"}, {{"44", "2", "3", "0", "0"}}, "3", "0"},
-        {"past a bound", {"45", "0", "5", "0", "0"}, {{"45", "2", "3", "0", "0"}}, "5", "0"},
-        {"last bound", {"119", "0", "0", "0", "0"}, {{"119", "2", "3", "0", "0"}}, "3", "0"},
-        {"a -1 quality adds nothing",
-         {"35", "0", "0", "0", "0"},
+        {"bounds", 0, {"44", "2", "0", "0", "0"}, {{"44", "2", "3", "0", "0"}}, "3", "0"},
+        {"past a bound", 0, {"45", "2", "5", "0", "0"}, {{"45", "2", "3", "0", "0"}}, "5", "0"},
+        {"last bound", 0, {"119", "2", "0", "0", "0"}, {{"119", "2", "3", "0", "0"}}, "3", "0"},
+        {"a -1 quality weighs nothing",
+         0,
+         {"35", "400", "0", "0", "0"},
          {{"35", "100", "10", "0", "0"}, {"35", "300", "x", "0", "0"}},
          "10",
          "0"},
-        {"a -1 weight adds nothing",
-         {"35", "0", "0", "0", "0"},
+        {"a -1 volume weighs nothing",
+         0,
+         {"35", "100", "0", "0", "0"},
          {{"35", "100", "10", "0", "0"}, {"35", "x", "20", "0", "0"}},
          "10",
          "0"},
-        {"own -1 stays", {"35", "0", "x", "0", "x"}, {{"35", "100", "10", "1", "2"}}, "-1", "-1"},
-        {"no weight keeps the value", {"35", "0", "8", "0", "4"}, {{"35", "0", "10", "0", "3"}}, "8", "4"},
+        {"own -1 stays", 0, {"35", "100", "x", "1", "x"}, {{"35", "100", "10", "1", "2"}}, "-1", "-1"},
+        {"no volume anywhere gives 0, not the sum",
+         0,
+         {"35", "0", "14", "0", "4"},
+         {{"35", "0", "11", "0", "3"}, {"35", "0", "22", "0", "3"}},
+         "0",
+         "0"},
         {"no subordinate line keeps the value",
+         0,
          {"36", "0", "8", "0", "4"},
          {{"35", "1", "10", "1", "3"}},
          "8",
          "4"},
         {"rounded half away from zero",
-         {"30", "0", "0", "0", "0"},
+         0,
+         {"30", "2", "0", "0", "0"},
          {{"30", "1", "0.01", "0", "0"}, {"30", "1", "0", "0", "0"}},
          "0.01",
          "0"},
         {"negative average",
-         {"30", "0", "0", "0", "0"},
+         0,
+         {"30", "2", "0", "0", "0"},
          {{"30", "1", "-0.01", "0", "0"}, {"30", "1", "0", "0", "0"}},
          "-0.01",
          "0"},
@@ -88,7 +116,7 @@ TEST(WeightedQuality, EachPairAveragedByItsWeightInTheQualityRowsOnly) {
         SCOPED_TRACE(c.what);
         auto own = rows({c.own});
         const auto incoming = rows(c.incoming);
-        weighQualities(own, incoming, kRows);
+        weighQualities(own, incoming, kRows, c.op);
         EXPECT_EQ(own[0]["b"].decimal(), amount(c.b));
         EXPECT_EQ(own[0]["f"].decimal(), amount(c.f));
         EXPECT_EQ(own[0]["a"].decimal(), amount(c.own[1]));
@@ -96,8 +124,8 @@ TEST(WeightedQuality, EachPairAveragedByItsWeightInTheQualityRowsOnly) {
 }
 
 TEST(WeightedQuality, EveryOwnRowOfTheNumberAndFieldsASubordinateLacksReadZero) {
-    auto own = rows({{"35", "0", "1", "0", "1"}, {"35", "0", "2", "0", "2"}});
-    weighQualities(own, rows({{"35", "3", "6", "0", "9"}}), kRows);
+    auto own = rows({{"35", "3", "1", "0", "1"}, {"35", "3", "2", "0", "2"}});
+    weighQualities(own, rows({{"35", "3", "6", "0", "9"}}), kRows, 0);
     EXPECT_EQ(own[0]["b"].decimal(), amount("6"));
     EXPECT_EQ(own[1]["b"].decimal(), amount("6"));
 
@@ -105,7 +133,7 @@ TEST(WeightedQuality, EveryOwnRowOfTheNumberAndFieldsASubordinateLacksReadZero) 
     db::Record lacking(narrow);
     lacking.at(0) = db::Decimal(35);
     lacking.at(1) = db::Decimal(50);
-    weighQualities(own, std::vector{lacking}, kRows);
+    weighQualities(own, std::vector{lacking}, kRows, 0);
     EXPECT_EQ(own[0]["b"].decimal(), amount("6"));
 }
 
@@ -132,9 +160,7 @@ TEST(WeightedQuality, AfterTheMergeOfTheSubordinates) {
     }
     constexpr QualityPair ash[] = {{"f_pvg1_2", "f_pvg1_1"}};
     const std::string_view values[] = {"f_pvg1_1", "f_pvg1_2"};
-    const auto weigh = [&](std::vector<db::Record>& own, std::span<const db::Record> incoming, int) {
-        weighQualities(own, incoming, {ash, qualityRanges()});
-    };
+    const SumSteps weigh{.qualities = QualityRows{ash, qualityRanges()}};
     const auto expect = [&](int nstr, const char* volume, const char* ashContent) {
         const auto row = db::Table::stored(org.db(), "marka_plan_vuz")
                              .fetch({.where = "nstr = :n", .params = {{"n", nstr}}});
@@ -146,9 +172,9 @@ TEST(WeightedQuality, AfterTheMergeOfTheSubordinates) {
     ASSERT_TRUE(sumSubordinates(org.db(), "marka_plan_vuz", values, date, subs, 0, weigh));
     expect(35, "400", "17.5");
     expect(20, "400", "30");
-    // subtracting restores the sums and leaves the subordinates' average in the quality row
+    // subtracting restores the sums and the own quality, 0 with no own volume
     ASSERT_TRUE(sumSubordinates(org.db(), "marka_plan_vuz", values, date, {subs[1], subs[0]}, 1, weigh));
-    expect(35, "0", "17.5");
+    expect(35, "0", "0");
     expect(20, "0", "0");
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "framework/consolidation/consolidation_error.h"
+#include "platform/db/raw_sql.h"
 #include "reports/energy/energy_fixture.h"
 #include "reports/energy/kpk_tariff.h"
 
@@ -125,18 +127,85 @@ TEST_F(EnergySums, OldLayoutMergeZeroesTheTariffOfRowsItReached) {
     EXPECT_EQ(cells("A", "energo_zvit", october, {"kol", "fakt"}), (Cells{{10, "1|0.000"}, {20, "0|4.000"}}));
 }
 
-TEST_F(EnergySums, AMissingSubordinateStopsTheSumNamedAndChangesNothing) {
+// A subordinate whose database is gone, or whose table lacks a field, stops the sum naming it.
+TEST_F(EnergySums, AnUnreadableSubordinateStopsTheSumNamedAndChangesNothing) {
     row("A", kNew, kMarch, "K10", 10, {{"n2", d("1")}});
     row("A1", kNew, kMarch, "K10", 10, {{"n2", d("10")}});
-    std::filesystem::remove(reportDb("A2"));
-    try {
-        sumSubordinates(tables("A", kNew), kMarch, childrenOf("A"), SumOp::Add);
-        FAIL() << "no error";
-    } catch (const framework::consolidation::ConsolidationError& e) {
-        EXPECT_NE(std::string(e.what()).find("A2"), std::string::npos) << e.what();
+    const std::vector<std::pair<const char*, std::function<void()>>> breakages = {
+        {"a table without n7",
+         [&] {
+             db::Container a2(reportDb("A2"));
+             db::testing::rawSql(a2, "ALTER TABLE energo_zvit_new DROP COLUMN n7");
+         }},
+        {"no database", [&] { std::filesystem::remove(reportDb("A2")); }},
+    };
+    for (const auto& [what, breakA2] : breakages) {
+        SCOPED_TRACE(what);
+        breakA2();
+        try {
+            sumSubordinates(tables("A", kNew), kMarch, childrenOf("A"), SumOp::Add);
+            ADD_FAILURE() << "no error";
+        } catch (const framework::consolidation::ConsolidationError& e) {
+            EXPECT_NE(std::string(e.what()).find("«A2»"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "1.000");
+        EXPECT_FALSE(tableOf("A", kNew).fetch().front()["is_sum"].logical());
     }
-    EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "1.000");
-    EXPECT_FALSE(tableOf("A", kNew).fetch().front()["is_sum"].logical());
+}
+
+// Book row 31 marked deleted with its report row left and a new book row 31 after it; a subordinate's own
+// hidden row 31 too. The new row takes 1 + 10 + 20 and, of the tariffs own 12 and subordinates' 10 and 20,
+// the subordinates' mean 15; the hidden rows take no part and keep their is_sum.
+TEST_F(EnergySums, AHiddenRowTakesNoPartAndTheTariffIsTheSubordinatesMean) {
+    for (const char* org : {"A", "A1", "A2"}) {
+        bookRow(org, "H31", 31);
+        bookRow(org, "N31", 31);
+        tableOf(org, "energo_spr").markDeleted(tableOf(org, "energo_spr").fetch({.where = "pkey = 'H31'"})[0].recno());
+    }
+    row("A", kNew, kMarch, "H31", 31, {{"n2", d("7")}});
+    row("A", kNew, kMarch, "N31", 31, {{"n2", d("1")}, {"n6", d("12")}});
+    row("A1", kNew, kMarch, "H31", 31, {{"n2", d("500")}, {"n6", d("90")}});
+    row("A1", kNew, kMarch, "N31", 31, {{"n2", d("10")}, {"n6", d("10")}});
+    row("A2", kNew, kMarch, "N31", 31, {{"n2", d("20")}, {"n6", d("20")}});
+    const auto of = [&](const char* key) {
+        const db::Record r = tableOf("A", kNew).fetch({.where = "energo_spr = :k", .params = {{"k", key}}})[0];
+        return r["n2"].decimal().toString() + "|" + r["n6"].decimal().toString() + "|" +
+               (r["is_sum"].logical() ? "summed" : "own");
+    };
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) reverseChildren("A");
+        const ReportTables t = tables("A", kNew);
+        for (const auto& [op, row31] : {std::pair{SumOp::Add, "31.000|15.000|summed"},
+                                        {SumOp::Subtract, "1.000|0.000|own"},
+                                        {SumOp::Add, "31.000|15.000|summed"}}) {
+            EXPECT_EQ(sumSubordinates(t, kMarch, childrenOf("A"), op), op == SumOp::Add);
+            EXPECT_EQ(of("N31"), row31);
+            EXPECT_EQ(of("H31"), "7.000|0.000|own");
+        }
+        sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract);
+        tableOf("A", kNew).update(tableOf("A", kNew).fetch({.where = "energo_spr = 'N31'"})[0].recno(),
+                                  {{"n6", d("12")}});
+    }
+}
+
+// A subordinate with a blank folder works in its parent's: its report is the parent's own, counted once
+// (1 + 10 + 20 = 31, not 32), whichever place it has among the subordinates.
+TEST_F(EnergySums, ASubordinateInItsParentsFolderIsCountedOnce) {
+    addSharingOrg("A3", "A");
+    row("A", kNew, kMarch, "K10", 10, {{"n2", d("1")}});
+    row("A1", kNew, kMarch, "K10", 10, {{"n2", d("10")}});
+    row("A2", kNew, kMarch, "K10", 10, {{"n2", d("20")}});
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) reverseChildren("A");
+        ASSERT_EQ(childrenOf("A").size(), 3u);
+        const ReportTables t = tables("A", kNew);
+        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add));
+        EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "31.000");
+        EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract));
+        EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "1.000");
+    }
 }
 
 }  // namespace

@@ -109,6 +109,54 @@ private slots:
         QVERIFY(window.close());
         QCOMPARE(tree.cells("A", "energo_zvit", id, {"z_d", "z_k"}), (test::Cells{{10, "1.000|-1.000"}}));
     }
+
+    // Adding and subtracting by the toolbar: a child in A's own folder is A's report, counted once; book row
+    // 31 marked deleted keeps its row out of the sums, which go into the new row 31 (1 + 10 + 20, the tariff
+    // the mean of the subordinates' 10 and 20, whatever A's own was).
+    void theToolbarsAddingCountsASharingChildOnceAndLeavesHiddenRowsOut() {
+        for (const bool reversed : {false, true}) {
+            test::EnergyTree tree;
+            test::ScopedMessages messages;
+            tree.addSharingOrg("A3", "A");
+            if (reversed) tree.reverseChildren("A");
+            const char* table = "energo_zvit_new";
+            for (const char* org : {"A", "A1", "A2"}) {
+                tree.bookRow(org, "H31", 31);
+                tree.bookRow(org, "N31", 31);
+                auto& book = tree.tableOf(org, "energo_spr");
+                book.markDeleted(book.fetch({.where = "pkey = 'H31'"})[0].recno());
+            }
+            tree.row("A", table, test::kMarch, "H31", 31, {{"n2", db::Decimal(7)}});
+            tree.row("A", table, test::kMarch, "N31", 31, {{"n2", db::Decimal(1)}, {"n6", db::Decimal(12)}});
+            tree.row("A1", table, test::kMarch, "N31", 31, {{"n2", db::Decimal(10)}, {"n6", db::Decimal(10)}});
+            tree.row("A2", table, test::kMarch, "N31", 31, {{"n2", db::Decimal(20)}, {"n6", db::Decimal(20)}});
+            const auto of = [&](const char* key) {
+                const db::Record r =
+                    tree.tableOf("A", table).fetch({.where = "energo_spr = :k", .params = {{"k", key}}})[0];
+                return r["n2"].decimal().toString() + "|" + r["n6"].decimal().toString();
+            };
+            shell::menu::ToolbarController bars;
+            energy::ui::EnergyWindowServices services;
+            services.subordinates = [&] { return tree.childrenOf("A"); };
+            services.hasSubordinates = true;
+            energy::ui::EnergyReportWindow window(std::make_shared<db::Container>(tree.reportDb("A")),
+                                                  energy::layoutOf(table), test::kMarch.date, " 110170",
+                                                  services);
+            window.attachToolbars(&bars);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            bars.activate(window);
+            QCOMPARE(window.model().rowCount(), 1);  // the hidden row is not shown
+            QVERIFY(bars.click(B::cmdSumAll));
+            QCOMPARE(of("N31"), std::string("31.000|15.000"));
+            QCOMPARE(of("H31"), std::string("7.000|0.000"));
+            QVERIFY(bars.click(B::cmdMinusAll));
+            QCOMPARE(of("N31"), std::string("1.000|0.000"));
+            QCOMPARE(of("H31"), std::string("7.000|0.000"));
+            QVERIFY(window.close());
+        }
+    }
 };
 
 QTEST_MAIN(EnergyWindowTest)

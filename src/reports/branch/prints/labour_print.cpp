@@ -10,11 +10,9 @@ namespace {
 
 using db::Decimal;
 
-// The group a column of that kind adds into; none for any other kind.
-std::optional<std::size_t> groupOf(int kind) {
-    if (kind >= 1 && kind <= 4) return static_cast<std::size_t>(kind - 1);
-    return std::nullopt;
-}
+// The group a column of that kind adds into: any kind but shafts, management and enrichment (a missing
+// TYPE_ORG included) is of the other branches, as the consolidation counts it.
+std::size_t groupOf(int kind) { return kind >= 1 && kind <= 3 ? static_cast<std::size_t>(kind - 1) : 3; }
 
 PrintPair& operator+=(PrintPair& a, const PrintPair& b) {
     a.plan += b.plan;
@@ -45,9 +43,9 @@ Decimal ratio(const Decimal& numerator, const Decimal& average, int months) {
     return Decimal::divide(numerator * Decimal(1000), average * Decimal(months), 2);
 }
 
-// The ratio rows of one pair from its own values; `from` the first ratio row reckoned (7 or 26).
+// The ratio rows of one pair from its own values.
 void reckon(std::vector<PrintRow>& rows, int months, PrintPair& (*pick)(PrintRow&, std::size_t),
-            std::size_t at, int from = 0) {
+            std::size_t at) {
     std::map<int, PrintRow*> byCode;
     for (auto& row : rows) byCode.emplace(row.line.nstr, &row);
     const auto pair = [&](int code) -> PrintPair {
@@ -55,7 +53,6 @@ void reckon(std::vector<PrintRow>& rows, int months, PrintPair& (*pick)(PrintRow
         return found == byCode.end() ? PrintPair{} : pick(*found->second, at);
     };
     for (const auto& r : kRatioRows) {
-        if (r.row < from) continue;
         const auto found = byCode.find(r.row);
         if (found == byCode.end()) continue;
         const PrintPair numerator = pair(r.numerator);
@@ -109,7 +106,7 @@ LabourPrint buildLabourPrint(const std::vector<PrintLine>& lines, const std::vec
     }
     for (auto& row : print.rows)
         for (std::size_t k = 0; k < columns.size(); ++k)
-            if (const auto g = groupOf(columns[k].kind)) row.groups[*g] += row.columns[k];
+            row.groups[groupOf(columns[k].kind)] += row.columns[k];
 
     for (std::size_t k = 0; k < columns.size(); ++k) {
         average(print.rows, months, columnOf, k);
@@ -123,7 +120,7 @@ LabourPrint buildLabourPrint(const std::vector<PrintLine>& lines, const std::vec
         row.all = {};
         for (const auto& group : row.groups) row.all += group;
     }
-    reckon(print.rows, months, allOf, 0, 26);  // row 7 of the total stays the groups' sum
+    reckon(print.rows, months, allOf, 0);
     return print;
 }
 

@@ -43,7 +43,7 @@ struct PrintPair {
     bool isZero() const;
 };
 
-// The groups by kind: shafts (1), management (2), enrichment (3), other branches (4).
+// The groups by kind: shafts (1), management (2), enrichment (3), other branches (any other kind).
 inline constexpr std::size_t kPrintGroups = 4;
 
 struct PrintRow {

@@ -154,15 +154,15 @@ private slots:
                  std::string(storedRow(org->db(), "P2")["pkey"].text()));
         QCOMPARE(pages.model(1).data(pages.model(1).index(1, 20)).toString(), QStringLiteral("40.00"));
 
-        // adding the subordinate: k35 100 + 300; its ash l35 the subordinates' average 20; no evaluation
-        // and nothing said
+        // adding the subordinate: k35 100 + 300; its ash l35 the mean weighted by those volumes,
+        // (100 x 10 + 300 x 20) / 400; no evaluation and nothing said
         waits.events.clear();
         report->do_sum_uorg(0);
         QCOMPARE(messages->shown.size(), before + 1);
         QCOMPARE(waits.events.size(), std::size_t(2));
         QVERIFY(report->l_uorg_sum());
         QCOMPARE(shown(pages, 0, 1, "f_pvg1_9"), db::Decimal(400));
-        QCOMPARE(shown(pages, 0, 1, "f_pvg1_10"), db::Decimal(20));
+        QCOMPARE(shown(pages, 0, 1, "f_pvg1_10"), *db::Decimal::parse("17.5"));
         QCOMPARE(shown(pages, 0, 1, "f_pvg1_14"), db::Decimal(250));
         // a value still in its editor when the window closes is stored
         second.setCurrentIndex(pages.model(1).index(0, 2));
@@ -176,7 +176,7 @@ private slots:
 
         const auto row = storedRow(org->db(), "P2");
         const std::vector<std::pair<const char*, const char*>> stored = {
-            {"f_pvg1_9", "400"}, {"f_pvg1_10", "20"}, {"f_pvg1_13", "2.5"}, {"f_pvg1_14", "250"},
+            {"f_pvg1_9", "400"}, {"f_pvg1_10", "17.5"}, {"f_pvg1_13", "2.5"}, {"f_pvg1_14", "250"},
             {"f_gtv1_20", "40"}, {"f_gtv1_19", "7"},  {"f_gtv1_23", "3"},   {"f_gtv1_24", "120"}};
         for (const auto& [field, value] : stored) QCOMPARE(row[field].decimal(), fixture::amount(value));
         QVERIFY(row["is_sum"].logical());
