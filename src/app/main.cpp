@@ -13,11 +13,10 @@
 #include "app/exchange_forms.h"
 #include "app/execution_forms.h"
 #include "app/fund_forms.h"
-#include "app/vat_forms.h"
 #include "app/invoice_register_forms.h"
 #include "app/labour_forms.h"
-#include "app/other_tax_forms.h"
 #include "app/main_window.h"
+#include "app/other_tax_forms.h"
 #include "app/output_forms.h"
 #include "app/payroll_forms.h"
 #include "app/pelt_application.h"
@@ -29,12 +28,16 @@
 #include "app/self_supporting_forms.h"
 #include "app/shell_forms.h"
 #include "app/tables/all_report_tables.h"
+#include "app/title_fit.h"
 #include "app/treasury_forms.h"
+#include "app/vat_forms.h"
 #include "app/work_time_forms.h"
 #include "exchange/archive/receive_marker.h"
 #include "framework/base/ui/masked_box_click.h"
+#include "platform/fs/work_folder.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -43,7 +46,15 @@ int main(int argc, char* argv[]) {
     pelt::app::PeltApplication app(argc, argv);
     pelt::app::installQtTranslations(app);
     app.installEventFilter(new pelt::framework::MaskedBoxClick(&app));
+    pelt::app::installTitleFit(app);
     pelt::shell::installMessageSink(std::make_unique<pelt::app::QtMessageSink>());
+    // Made now, so that no print meets its failure later; it goes when main returns.
+    try {
+        pelt::fs::workFolder();
+    } catch (const std::filesystem::filesystem_error& e) {
+        pelt::shell::messages().show(pelt::shell::MessageIcon::Stop, "Помилка", e.what());
+        return 1;
+    }
     pelt::app::FormRegistry forms;
     pelt::app::MainWindow window;
     pelt::app::CommandHandler commands(window, forms);
