@@ -11,7 +11,7 @@
 #include "framework/report/org_settings_rows.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
-#include "platform/fs/program_folder.h"
+#include "platform/fs/work_folder.h"
 #include "platform/text/date.h"
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
@@ -79,7 +79,7 @@ std::optional<db::Record> orgRow(db::Container& system, const std::string& key) 
 // What a branch print knows of the current organisation, with the signatures of its report's group.
 branch::BranchPrintContext branchPrintContext(int signatureGroup) {
     const shell::AppState& state = shell::appState();
-    branch::BranchPrintContext context{.sabFolder = fs::programFolder() / "SAB",
+    branch::BranchPrintContext context{.sabFolder = fs::workFolder(),
                                        .isRoot = state.CURRENT_ORG == state.THIS_ORG,
                                        .ustanova = state.settingText("USTANOVA")};
     try {
@@ -109,8 +109,7 @@ branch::BranchPrintContext branchPrintContext(int signatureGroup) {
 // The factor analysis of the current organisation: its name and its subordinates in descending iord.
 branch::FactAnalysisRequest factAnalysisRequest(int year, int lastMonth) {
     const shell::AppState& state = shell::appState();
-    branch::FactAnalysisRequest request{
-        .year = year, .lastMonth = lastMonth, .sabFolder = fs::programFolder() / "SAB"};
+    branch::FactAnalysisRequest request{.year = year, .lastMonth = lastMonth, .sabFolder = fs::workFolder()};
     try {
         db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
         const auto tree = framework::consolidation::currentOrgTree(system);
@@ -308,9 +307,8 @@ void registerBook(FormRegistry& forms, const char* name) {
 // The period print of the current organisation: its names, kind, subordinates by iord and signatures.
 branch::LabourPrintRequest labourPrintRequest(const branch::PrintPeriod& period) {
     const shell::AppState& state = shell::appState();
-    branch::LabourPrintRequest request{.period = period,
-                                       .isRoot = state.CURRENT_ORG == state.THIS_ORG,
-                                       .sabFolder = fs::programFolder() / "SAB"};
+    branch::LabourPrintRequest request{
+        .period = period, .isRoot = state.CURRENT_ORG == state.THIS_ORG, .sabFolder = fs::workFolder()};
     try {
         db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase, db::OpenMode::ReadOnly);
         const auto tree = framework::consolidation::currentOrgTree(system);

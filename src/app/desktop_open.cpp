@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <filesystem>
+#include <functional>
 
 #include "framework/base/ui/qt_text.h"
 #include "platform/fs/shell_execute.h"
@@ -47,7 +48,11 @@ std::string openFailureMessage(int exitCode, std::string_view target) {
     }
 }
 
-bool openOnDesktop(const std::string& target, const std::string& title) {
+namespace {
+
+// Hands `target` to xdg-open; a failure's message, once it has ended, passes through `explain` first.
+void startOpener(const std::string& target, const std::string& title,
+                 const std::function<std::string(const std::string&)>& explain) {
     auto* opener = new QProcess(QCoreApplication::instance());
     opener->setProgram(QStringLiteral("xdg-open"));
     opener->setArguments({framework::qText(target)});
@@ -55,22 +60,37 @@ bool openOnDesktop(const std::string& target, const std::string& title) {
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());
     QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, target, title](int exitCode, QProcess::ExitStatus status) {
+                     [opener, target, title, explain](int exitCode, QProcess::ExitStatus status) {
                          opener->deleteLater();
                          if (status != QProcess::NormalExit) return;
                          if (const auto message = openFailureMessage(exitCode, target); !message.empty())
-                             tell(title, message);
+                             tell(title, explain(message));
                      });
     QObject::connect(
-        opener, &QProcess::errorOccurred, opener, [opener, target, title](QProcess::ProcessError e) {
+        opener, &QProcess::errorOccurred, opener, [opener, target, title, explain](QProcess::ProcessError e) {
             if (e != QProcess::FailedToStart) return;
             opener->deleteLater();
-            tell(title, fmt::format("Не вдалося відкрити «{}»: на цьому комп'ютері немає програми відкриття "
-                                    "файлів (xdg-open).",
-                                    target));
+            tell(title,
+                 explain(fmt::format("Не вдалося відкрити «{}»: на цьому комп'ютері немає програми відкриття "
+                                     "файлів (xdg-open).",
+                                     target)));
         });
     opener->start();
+}
+
+}  // namespace
+
+bool openOnDesktop(const std::string& target, const std::string& title) {
+    startOpener(target, title, [](const std::string& message) { return message; });
     return true;
+}
+
+void openWrittenDocument(const std::filesystem::path& file, const std::string& title) {
+    const std::string name = file.filename().string();
+    const std::string folder = file.parent_path().string();
+    startOpener(file.string(), title, [name, folder](const std::string& message) {
+        return fmt::format("{}\nДокумент «{}» записано в папку «{}».", message, name, folder);
+    });
 }
 
 bool openPageOrProgram(std::string_view target) {

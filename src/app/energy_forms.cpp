@@ -3,14 +3,14 @@
 #include <QDate>
 #include <QFile>
 
+#include "app/desktop_open.h"
 #include "app/form_registry.h"
 #include "app/lotrix_library.h"
 #include "app/main_window.h"
 #include "framework/consolidation/org_links.h"
 #include "framework/params/ui/programme_group_dialog.h"
 #include "platform/db/db_error.h"
-#include "platform/fs/program_folder.h"
-#include "platform/office/default_program.h"
+#include "platform/fs/work_folder.h"
 #include "platform/text/trim.h"
 #include "reports/energy/carrier_print.h"
 #include "reports/energy/carrier_workbook.h"
@@ -45,8 +45,7 @@ energy::PrintPlace printPlace() {
     const shell::AppState& state = shell::appState();
     const auto* kpkSum = std::get_if<db::Decimal>(&state.setting("KPKSUM"));
     const auto* ustanova = std::get_if<std::string>(&state.setting("USTANOVA"));
-    // The templates are installed in the SAB folder beside the program, as for the other families.
-    return {.sab = fs::programFolder() / "SAB",
+    return {.sab = fs::workFolder(),
             .ustanova = ustanova ? std::string(text::trimBlanks(*ustanova)) : std::string(),
             .kpkSum = kpkSum && *kpkSum == db::Decimal(1),
             .runRep = runReportTemplate};
@@ -91,9 +90,7 @@ void saveAndOpen(const office::Workbook& book) {
     discardOlder(book.path());
     std::filesystem::create_directories(book.path().parent_path());
     book.save();
-    std::string error;
-    if (!office::openWithDefaultProgram(book.path(), error))
-        shell::messages().show(shell::MessageIcon::Exclamation, "Excel", error);
+    openWrittenDocument(book.path(), "Excel");
 }
 
 // The old layout's workbooks by carrier, one per picked book row that has lines; an entry's older file

@@ -8,7 +8,7 @@
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
 #include "platform/db/schema_sync.h"
-#include "platform/fs/program_folder.h"
+#include "platform/fs/work_folder.h"
 #include "reports/payroll/execution/execution_tables.h"
 #include "reports/payroll/execution/ui/inf_kekv_window.h"
 #include "reports/payroll/execution/ui/inf_pre_form.h"
@@ -60,7 +60,7 @@ QWidget* openReport(const FormValues& values, FormRegistry& forms, MainWindow& w
     try {
         auto report = std::make_unique<execution::InfReport>(
             *period, framework::report::currentPlaces(shell::appState()));
-        execution::ui::InfActions actions{.sabFolder = fs::programFolder() / "SAB",
+        execution::ui::InfActions actions{.sabFolder = fs::workFolder(),
                                           .runRep = runReportTemplate,
                                           .import = [&forms, &window](execution::InfReport& r) {
                                               forms.ask("inf_vorlen", valuesOf(r.form().period()), &window);

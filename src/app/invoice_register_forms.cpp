@@ -11,6 +11,7 @@
 #include "framework/tax_xml/declaration_file.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/fs/work_folder.h"
 #include "reports/tax/ui/invoice_register_windows.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -29,7 +30,7 @@ tax::ui::RegisterHooks hooksFor(MainWindow& window) {
     h.systemDatabase = s.DB_SYS_PATH / shell::kSystemDatabase;
     h.org = s.CURRENT_ORG;
     h.vuzIni = s.lcfileini;
-    h.sabFolder = s.PROJ_PATH / "SAB";
+    h.sabFolder = fs::workFolder();
     h.edrpou = s.settingText("EDRPOU");
     h.rName = s.settingText("R_NAME");
     h.signatories = {s.settingText("BOSS"), s.settingText("BUH"), s.settingText("BOSS_NAME"),

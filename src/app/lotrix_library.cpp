@@ -3,10 +3,20 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include "app/desktop_open.h"
+#include "lotrix/engine/core/run_flags.h"
+#include "lotrix/engine/core/template_kind.h"
 #include "platform/fs/program_folder.h"
 #include "shell/core/messages.h"
 
 namespace pelt::app {
+
+namespace {
+
+constexpr int kWorkInTemplateFolder = static_cast<int>(lotrix::kWorkInTemplateFolder);
+constexpr int kDoNotOpenOutput = static_cast<int>(lotrix::kDoNotOpenOutput);
+
+}  // namespace
 
 const char* LotrixLibrary::fileName() { return LOTRIX_FILE; }
 
@@ -32,6 +42,8 @@ std::string LotrixLibrary::about() const {
     return buffer;
 }
 
+std::filesystem::path installedTemplates() { return fs::programFolder() / "SAB"; }
+
 void runReportTemplate(const std::filesystem::path& templ) {
     const LotrixLibrary library(fs::programFolder());
     using RunRepFn = int (*)(const char*, int);
@@ -40,7 +52,25 @@ void runReportTemplate(const std::filesystem::path& templ) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", library.error());
         return;
     }
-    run(templ.string().c_str(), 1);
+    const std::filesystem::path installed = installedTemplates() / templ.filename();
+    std::error_code ec;
+    bool copied = true;
+    if (templ.parent_path() != installed.parent_path() && std::filesystem::is_regular_file(installed, ec))
+        copied = std::filesystem::copy_file(installed, templ,
+                                            std::filesystem::copy_options::overwrite_existing, ec);
+    if (!copied || !std::filesystem::is_regular_file(templ, ec)) {
+        shell::messages().show(shell::MessageIcon::Stop, "Помилка",
+                               fmt::format("Не знайдено шаблон «{}» у папці «{}».", templ.filename().string(),
+                                           installed.parent_path().string()));
+        return;
+    }
+    // The generator writes the document beside the template; an older one must not open after a failed run.
+    const std::filesystem::path document =
+        templ.parent_path() /
+        lotrix::outputFileName(lotrix::templateKindOf(templ.string()), templ.stem().string());
+    std::filesystem::remove(document, ec);
+    run(templ.string().c_str(), kWorkInTemplateFolder | kDoNotOpenOutput);
+    if (std::filesystem::is_regular_file(document, ec)) openWrittenDocument(document, "Друк");
 }
 
 }  // namespace pelt::app

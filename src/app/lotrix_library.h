@@ -26,7 +26,14 @@ private:
     std::string error_;
 };
 
-// RunRep of the report generator with the flags 1 over `templ`; a library that does not load says why.
+// The folder of the installed report-generator templates (SAB beside the program).
+std::filesystem::path installedTemplates();
+
+// RunRep of the report generator over `templ`, a template in the folder that holds its data tables (the
+// work folder): the installed template of that name is copied there first (a template the print wrote
+// itself, which is not installed, is run as it is); the generator works in that folder and the document
+// it writes opens from there with the desktop's program, or the user is told its name and folder. A
+// library that does not load or a template that is neither installed nor written says why.
 void runReportTemplate(const std::filesystem::path& templ);
 
 }  // namespace pelt::app

@@ -10,11 +10,14 @@
 #include "app/qt_message_sink.h"
 #include "app/qt_startup_ui.h"
 #include "app/qt_translations.h"
+#include "app/title_fit.h"
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/receive_marker.h"
 #include "framework/base/ui/masked_box_click.h"
+#include "platform/fs/work_folder.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "shell/core/messages.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -23,7 +26,15 @@ int main(int argc, char* argv[]) {
     pelt::app::PeltApplication app(argc, argv);
     pelt::app::installQtTranslations(app);
     app.installEventFilter(new pelt::framework::MaskedBoxClick(&app));
+    pelt::app::installTitleFit(app);
     pelt::shell::installMessageSink(std::make_unique<pelt::app::QtMessageSink>());
+    // Made now, so that no print meets its failure later; it goes when main returns.
+    try {
+        pelt::fs::workFolder();
+    } catch (const std::filesystem::filesystem_error& e) {
+        pelt::shell::messages().show(pelt::shell::MessageIcon::Stop, "Помилка", e.what());
+        return 1;
+    }
     pelt::app::FormRegistry forms;
     pelt::app::MainWindow window;
     pelt::app::CommandHandler commands(window, forms);

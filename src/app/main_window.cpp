@@ -8,9 +8,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "app/state_menu_context.h"
+#include "app/title_fit.h"
 #include "app/window_fit.h"
+#include "framework/base/ui/vq_form.h"
+#include "framework/base/window_placement.h"
 #include "platform/fs/program_folder.h"
 #include "shell/menu/editions.h"
 #include "shell/menu/ui/menu_bar_binding.h"
@@ -65,6 +69,7 @@ constexpr Qt::WindowFlags kDialogFrame = Qt::SubWindow | Qt::WindowTitleHint | Q
 
 void MainWindow::addSubWindow(QWidget* window, Size size) {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    const QMdiSubWindow* active = mdi_->activeSubWindow();
     auto* dialog = qobject_cast<QDialog*>(window);
     QMdiSubWindow* frame = mdi_->addSubWindow(window, dialog ? kDialogFrame : Qt::WindowFlags());
     // Esc or the dialog's own buttons end it; its frame goes with it.
@@ -75,12 +80,21 @@ void MainWindow::addSubWindow(QWidget* window, Size size) {
     frame->show();
     const QSize decoration = frame->size() - window->size();
     const QRect area = mdi_->viewport()->rect();
+    // ... and wide enough for its whole title.
+    const framework::Size least = size == Size::Readable ? kReadable : framework::Size{};
     const auto opening =
-        openingSize(sizeOf(wanted + decoration), size == Size::Readable ? kReadable : framework::Size{},
+        openingSize(sizeOf(wanted + decoration), {std::max(least.width, titleWidth(*window)), least.height},
                     sizeOf(area.size()));
     frame->resize(opening.width, opening.height);
-    const auto place = dialog ? centredOver(rectOf(area), opening, rectOf(area))
-                              : keepInside({frame->x(), frame->y()}, opening, rectOf(area));
+    // A window that does not centre itself opens below and to the right of the active one; where it
+    // cannot, it is centred, never left in the area's corner over the menu.
+    const auto* form = qobject_cast<const framework::vqform*>(window);
+    const bool centred = dialog != nullptr || (form != nullptr && !form->cascades());
+    std::optional<framework::Point> activeCorner;
+    if (active != nullptr && active->isVisible() && !active->isMaximized())
+        activeCorner = framework::Point{active->x(), active->y()};
+    const auto place = framework::cascadePosition(activeCorner, opening, sizeOf(area.size()), centred)
+                           .value_or(centredOver(rectOf(area), opening, rectOf(area)));
     frame->move(place.x, place.y);
 }
 

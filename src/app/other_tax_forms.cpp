@@ -6,6 +6,7 @@
 #include "app/vat_forms.h"
 #include "framework/print/ui/signature_page_dialog.h"
 #include "framework/rowbook/ui/section_book_window.h"
+#include "platform/fs/work_folder.h"
 #include "reports/tax/nds_org.h"
 #include "reports/tax/ui/bol_windows.h"
 #include "reports/tax/ui/ndsf_windows.h"
@@ -50,7 +51,7 @@ tax::ui::BenefitHooks benefitHooks(MainWindow& window) {
                       .buh = state.settingText("BUH"),
                       .nl = static_cast<int>(state.settingNumber("NL").rounded(0).mantissa()),
                       .valuta = state.settingText("VALUTA")},
-            .sabFolder = state.PROJ_PATH / "SAB",
+            .sabFolder = fs::workFolder(),
             .runRep = runReportTemplate,
             .signatureRows = [&window] { return print::ui::askSignatureRows(&window); }};
 }

@@ -10,7 +10,7 @@
 #include "framework/print/ui/print_document.h"
 #include "framework/print/ui/signature_page_dialog.h"
 #include "platform/db/db_error.h"
-#include "platform/fs/program_folder.h"
+#include "platform/fs/work_folder.h"
 #include "reports/payroll/pay_print_actions.h"
 #include "reports/payroll/ui/pay_window.h"
 #include "shell/core/app_state.h"
@@ -54,7 +54,7 @@ payroll::ui::PayActions printActions(QWidget* owner) {
             [owner](const std::string& html) { print::previewHtml(QString::fromStdString(html), owner); },
         .signatureRows = [owner] { return print::ui::askSignatureRows(owner); },
         .runRep = runReportTemplate,
-        .sabFolder = fs::programFolder() / "SAB"};
+        .sabFolder = fs::workFolder()};
     return {
         .printrep =
             [dialogs](payroll::PayReport& r) { payroll::printReport(r, dialogs, print::programRepFolder()); },

@@ -8,6 +8,7 @@
 #include "app/form_registry.h"
 #include "app/lotrix_library.h"
 #include "app/main_window.h"
+#include "platform/fs/work_folder.h"
 #include "reports/annexes/kpk/explanatory_note_file.h"
 #include "shell/config/ui/root_key_dialog.h"
 #include "shell/core/app_state.h"
@@ -56,19 +57,19 @@ void registerReportPadProcedures(FormRegistry& forms, CommandHandler& commands, 
                 return;
             }
             if (templ == nullptr) return;
-            const shell::AppState& state = shell::appState();
-            const std::filesystem::path start =
-                state.lcfileini.empty() ? std::filesystem::current_path() : state.lcfileini.parent_path();
-            std::string relative = *templ;
-            std::ranges::replace(relative, '\\', '/');
+            // The menu names the template as installed ("SAB\dod14.sab"); it runs in the work folder.
+            std::string name = *templ;
+            std::ranges::replace(name, '\\', '/');
+            std::filesystem::path work;
             try {
-                reports::annexes::kpk::writeExplanatoryNoteTable(start / "SAB" / "Rep.dbf",
-                                                                 explanatoryNoteRequisites(state));
+                work = fs::workFolder();
+                reports::annexes::kpk::writeExplanatoryNoteTable(
+                    work / "Rep.dbf", explanatoryNoteRequisites(shell::appState()));
             } catch (const std::exception& e) {
                 shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
                 return;
             }
-            runReportTemplate(start / relative);
+            runReportTemplate(work / std::filesystem::path(name).filename());
         });
     // The energy reference book opens behind the administrator's access code; a wrong code says nothing.
     commands.registerProcedure(std::string(procedures::open_energo_spr), [&forms, &window](const auto&) {

@@ -8,6 +8,7 @@
 #include "framework/print/ui/print_document.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/fs/work_folder.h"
 #include "reports/tax/ui/annex5_windows.h"
 #include "reports/tax/ui/nds_spr_window.h"
 #include "reports/tax/ui/vat_declaration_windows.h"
@@ -28,7 +29,7 @@ tax::TaxHooks taxHooks(MainWindow& window) {
         .repFolder = print::programRepFolder(),
         .vuzIni = state.lcfileini,
         .systemDatabase = state.DB_SYS_PATH / shell::kSystemDatabase,
-        .programFolder = state.PROJ_PATH,
+        .workFolder = fs::workFolder(),
         .startFolder = state.lcfileini.parent_path(),
         .org = state.CURRENT_ORG,
         .edrpou = state.settingText("EDRPOU"),

@@ -98,14 +98,6 @@ std::vector<CatalogueEntry> vuzCatalogue(db::Container& system) {
     return out;
 }
 
-std::vector<CatalogueEntry> catalogueChoices(db::Container& system) {
-    std::vector<CatalogueEntry> out = vuzCatalogue(system);
-    for (CatalogueEntry& e : out) e.title = std::string(text::firstChars(e.title, 100));
-    std::ranges::stable_sort(
-        out, [](const auto& a, const auto& b) { return text::toCp1251(a.title) < text::toCp1251(b.title); });
-    return out;
-}
-
 std::string BatchRun::message() const {
     if (passedOver.empty()) return {};
     std::string names;

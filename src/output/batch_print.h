@@ -24,8 +24,11 @@ struct CatalogueEntry {
 
 // The catalogue in its stored order, titles and table names trimmed.
 std::vector<CatalogueEntry> vuzCatalogue(db::Container& system);
-// The dialog's list: titles cut to 100 characters, sorted by that text.
+// The dialog's list, one entry per report: titles cut to 100 characters; where several reports share a
+// title, each is named by the period kinds it prints for (and, where those match too, by its table).
+// Sorted in number order ("Додаток 3" before "Додаток 28"), then by text.
 std::vector<CatalogueEntry> catalogueChoices(db::Container& system);
+std::vector<CatalogueEntry> catalogueChoices(std::vector<CatalogueEntry> catalogue);
 
 // The date the heading words come from: the report date for the annual kind (3), the next day for the
 // quarterly (1) and monthly (2) kinds.

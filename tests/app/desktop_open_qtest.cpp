@@ -11,7 +11,10 @@
 #include <filesystem>
 
 #include "app/desktop_open.h"
+#include "app/lotrix_library.h"
 #include "app/qt_message_sink.h"
+#include "platform/fs/work_folder.h"
+#include "platform/text/codepage.h"
 #include "shell/startup/ui/please_wait.h"
 #include "shell/startup/wait_window.h"
 #include "support/recording_messages.h"
@@ -56,6 +59,37 @@ private slots:
                 QCOMPARE(messages->shown[0].title, std::string("Excel"));
                 QVERIFY(messages->shown[0].text.find("svod.xlsx") != std::string::npos);
             }
+        }
+    }
+
+    // A print's document that the desktop cannot open is named with the folder it was written to, so
+    // that the user can open it by hand; one that opens says nothing.
+    void aPrintWhoseDocumentCannotBeOpenedNamesItAndItsFolder() {
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir_.path().string()));
+        const std::filesystem::path work = fs::workFolder();
+        QCOMPARE(work.parent_path(), dir_.path());
+        test::writeBytes(work / "note.txs", text::toCp1251("Звіт"));
+        for (const bool opens : {false, true}) {
+            test::TempDir bin;
+            test::writeBytes(bin / "xdg-open", opens ? "#!/bin/sh\nexit 0\n" : "#!/bin/sh\nexit 3\n");
+            std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+            qputenv("PATH", QByteArray::fromStdString(bin.path().string()));
+            test::ScopedMessages messages;
+            app::runReportTemplate(work / "note.txs");
+            QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(text::fromCp1251(test::readBytes(work / "note.TXT")), std::string("Звіт"));
+            if (opens) {
+                QVERIFY(messages->shown.empty());
+                continue;
+            }
+            QCOMPARE(messages->shown.size(), std::size_t{1});
+            QCOMPARE(messages->shown[0].title, std::string("Друк"));
+            const std::string& said = messages->shown[0].text;
+            QVERIFY2(said.find("немає програми") != std::string::npos, said.c_str());
+            QVERIFY2(said.find("Документ «note.TXT» записано в папку «" + work.string() + "».") !=
+                         std::string::npos,
+                     said.c_str());
         }
     }
 

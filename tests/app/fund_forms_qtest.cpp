@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/tables/all_report_tables.h"
 #include "framework/imports/payroll_files.h"
+#include "framework/print/ui/print_document.h"
 #include "framework/record_set/ui/part_window.h"
 #include "framework/record_set/ui/record_set_windows.h"
 #include "framework/record_set/ui/settings_window.h"
@@ -87,6 +88,9 @@ private slots:
         QCOMPARE(set->lstRepList->item(0)->text(), QString("01/01/2026"));
         auto* part1 = set->part(0);
         QVERIFY(part1->isVisible());
+        // Saved as PDF, a print of the part is named with the report's date.
+        QVERIFY2(print::proposedPdfPath(part1).endsWith(QStringLiteral("_2026-01-01.pdf")),
+                 qPrintable(print::proposedPdfPath(part1)));
         type(part1->box("sum1"), "1000");
         type(part1->box("codnalog"), "77-15");
         type(part1->box("rad3_1"), "abc");  // refused with a message, nothing written
@@ -110,6 +114,8 @@ private slots:
         QVERIFY(!settings->isVisible());
         QCOMPARE(part1->box("sum2")->text(), QString("4000.00"));
         QCOMPARE(part1->box("p12")->text(), QString("0.80"));
+        // February's 4000 paid, its 40 accrued and the rate: three cells, as the import ends by saying.
+        QCOMPARE(messages->shown.back().text, std::string("Імпорт завершено: заповнено клітинок: 3."));
         QCOMPARE(text::ReadFileIni(shell::appState().lcfileini, "strax", "ndoc2"),
                  std::optional<std::string>("7"));
 

@@ -264,20 +264,26 @@ private slots:
         buttonOf(window, "cmdImport")->click();
         vqform* dialog = set->form("Vqform13");
         QVERIFY(dialog->isVisible());
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtFrom"))
-            ->setText(QString::fromStdString(text::toDayMonthYear({today.year, today.month, 1})));
+        // The register's month is proposed (the demo's head names none: the current month).
+        const text::Date first{today.year, today.month, 1};
+        const text::Date last = text::lastDayOfMonth(first);
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->text().toStdString(),
+                 text::toDayMonthYear(first));
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("txtTo"))->text().toStdString(),
+                 text::toDayMonthYear(last));
         buttonOf(dialog, "cmdOk")->click();
         QVERIFY(!dialog->isVisible());
+        // The demo's received invoices of the month are of the 5th and the 12th.
         auto* grid = window->findChild<QTableView*>(QStringLiteral("grd"));
-        const bool early = today.day < 12;  // the demo's received invoices are of the 5th and the 12th
-        const int expected = today.day < 5 ? 0 : early ? 1 : 2;
-        QCOMPARE(grid->model()->rowCount(), expected);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(messages->shown.back().text, std::string("Імпорт завершено: додано накладних: 2."));
         buttonOf(window, "cmdImport")->click();
         buttonOf(dialog, "cmdOk")->click();
-        QCOMPARE(grid->model()->rowCount(), expected);
-        if (expected > 0)
-            QCOMPARE(messages->shown.back().text,
-                     "Накладних, що вже є в реєстрі, не додано: " + std::to_string(expected));
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(messages->shown.size(), std::size_t{3});
+        QCOMPARE(messages->shown[1].text, std::string("Накладних, що вже є в реєстрі, не додано: 2"));
+        QCOMPARE(messages->shown[2].text, "За період з " + text::toDayMonthYear(first) + " по " +
+                                              text::toDayMonthYear(last) + " нових накладних не знайдено.");
         window->close();
     }
 };

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include "app/main_window.h"
+#include "app/title_fit.h"
+#include "framework/base/ui/vq_form.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -130,6 +132,58 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialogFrame.isNull());
         QVERIFY(dialog.isNull());
+    }
+
+    // A window that centres itself opens in the area's middle; one that cascades opens below and to the
+    // right of the active window, and in the middle when none is active: never in the area's corner.
+    void windowsOpenCentredOrCascadedNeverInTheCorner() {
+        pelt::app::MainWindow w;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect area = w.mdiArea()->viewport()->rect();
+        const auto open = [&w](bool centres) {
+            auto* form = new pelt::framework::vqform;
+            form->setDesignedSize({300, 200});
+            form->setAutoCenter(centres);
+            w.addSubWindow(form, pelt::app::MainWindow::Size::Designed);
+            return w.mdiArea()->subWindowList().last();
+        };
+        const auto centredIn = [&area](const QMdiSubWindow* frame) {
+            return qAbs(frame->geometry().center().x() - area.center().x()) <= 1 &&
+                   qAbs(frame->geometry().center().y() - area.center().y()) <= 1;
+        };
+        QMdiSubWindow* first = open(false);
+        QVERIFY(centredIn(first));
+        QMdiSubWindow* next = open(false);
+        QCOMPARE(next->pos(), first->pos() + QPoint(20, 20));
+        QMdiSubWindow* settings = open(true);
+        QVERIFY(centredIn(settings));
+    }
+
+    // A narrow window or dialog opens wide enough for its whole title, in the main window's area and on
+    // the screen.
+    void titlesAreNeverCut() {
+        pelt::app::MainWindow w;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString title = QStringLiteral("Введите путь к каталогу куда требуется сохранить файл");
+        auto* inside = new QDialog;
+        inside->setWindowTitle(title);
+        inside->resize(120, 60);
+        w.addSubWindow(inside, pelt::app::MainWindow::Size::Designed);
+        QMdiSubWindow* frame = w.mdiArea()->subWindowList().last();
+        QVERIFY(frame->width() >= pelt::app::titleWidth(*inside));
+        QVERIFY(frame->width() > 300);
+
+        pelt::app::installTitleFit(*qApp);
+        QDialog alone;
+        alone.setWindowTitle(title);
+        alone.resize(120, 60);
+        alone.show();
+        QVERIFY(alone.width() >= pelt::app::titleWidth(alone));
+        QVERIFY(alone.width() > 300);
     }
 };
 

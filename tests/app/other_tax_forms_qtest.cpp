@@ -312,7 +312,7 @@ private slots:
         QVERIFY(model.setData(model.index(0, 3), QStringLiteral("120.50"), Qt::EditRole));
         QVERIFY(model.setData(model.index(2, 3), QStringLiteral("79.50"), Qt::EditRole));
         set->total();
-        QCOMPARE(model.index(4, 2).data().toString(), QStringLiteral("-1"));
+        QCOMPARE(model.index(4, 2).data().toString(), QStringLiteral("X"));
         QCOMPARE(model.index(4, 3).data().toString(), QStringLiteral("200.00"));
         set->takeHeader();
         QCOMPARE(set->part1()->box("c1")->text(), QStringLiteral("Університет"));

@@ -2,6 +2,7 @@
 // refused, a declaration created from the row book, its kinds ticked, a section typed and totalled, its
 // "XML" refused with no annex 5 open; an annex created, filled from the issued register, then deleted.
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "app/form_registry.h"
@@ -107,6 +108,12 @@ private slots:
         }
         auto* header = r.page<tax::HeadPage>(QStringLiteral("Отчет по  НДС (шапка)"));
         QVERIFY(header != nullptr && header->isVisible());
+        // At its opening size every box of the page stands inside it, none hidden to the right.
+        const QWidget* viewport = header->findChild<QScrollArea*>()->viewport();
+        for (const QWidget* box : header->findChildren<QLineEdit*>()) {
+            const QRect place(box->mapTo(viewport, QPoint(0, 0)), box->size());
+            QVERIFY2(place.left() >= 0 && place.right() < viewport->width(), qPrintable(box->objectName()));
+        }
         header->check("h2")->click();
         QVERIFY(!header->check("h1")->isChecked());
 

@@ -64,6 +64,10 @@ void VuzPrintWindow::ok() {
     }
     if (const std::string message = run.message(); !message.empty())
         messages.show(shell::MessageIcon::Exclamation, "Увага!", message);
+    if (run.jobs.empty())
+        messages.show(shell::MessageIcon::Information, "Друк звітів",
+                      fmt::format("На {} немає звітів з рядками: нічого не надруковано.",
+                                  text::toDayMonthYear(*date, '.')));
 }
 
 }  // namespace pelt::output::ui

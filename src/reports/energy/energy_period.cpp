@@ -6,6 +6,7 @@
 #include <charconv>
 #include <set>
 
+#include "framework/report/report_form.h"
 #include "platform/text/trim.h"
 
 namespace pelt::reports::energy {
@@ -60,8 +61,10 @@ std::optional<text::Date> monthEnd(std::string_view typed) {
     return text::lastDayOfMonth({*year, *month, 1});
 }
 
+std::string kpkCaption(std::int64_t kpk) { return framework::report::kpkLabel(kpk); }
+
 std::string listLine(const ReportId& id) {
-    return text::toDayMonthYear(id.date) + " | " + std::to_string(id.kpk);
+    return text::toDayMonthYear(id.date) + " | " + kpkCaption(id.kpk);
 }
 
 std::optional<std::pair<text::Date, std::string>> splitListLine(std::string_view line) {
@@ -74,6 +77,7 @@ std::optional<std::pair<text::Date, std::string>> splitListLine(std::string_view
 
 std::int64_t kpkValue(std::string_view text) {
     const std::string_view t = text::trimBlanks(text);
+    if (t == kpkCaption(-1)) return -1;
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
     return ec == std::errc() ? value : 0;

@@ -37,10 +37,14 @@ std::optional<std::string> chosenPeriod(int month, std::string_view yearBox);
 // year make no date, and the text stays as typed.
 std::optional<text::Date> monthEnd(std::string_view typed);
 
-// "31/03/2011 | 110170"; the line is split again at its first "|", the KPK keeping its leading blank.
+// What the user reads for a KPK: its digits, or the all-programme caption the other families show for -1.
+std::string kpkCaption(std::int64_t kpk);
+// "31/03/2011 | 110170" ("| По всем" for all programmes); the line is split again at its first "|", the
+// KPK keeping its leading blank.
 std::string listLine(const ReportId& id);
 std::optional<std::pair<text::Date, std::string>> splitListLine(std::string_view line);
-// The numeric value of a KPK text (" 110170", "-1"); 0 for text that is no number.
+// The numeric value of a KPK text (" 110170", "-1", the all-programme caption); 0 for text that is no
+// number.
 std::int64_t kpkValue(std::string_view text);
 
 // The reports of the period's month in `report`, by date ascending, then KPK descending.

@@ -307,6 +307,39 @@ void writeRegisterWorkbookTables(const std::filesystem::path& sab, const db::Tab
     writeHeadBook(fresh("_t1_main.dbf"), nal1_main, signatories, card);
 }
 
+namespace {
+
+// The issued invoices as a table band: numbers, dates and the tax number print whole, names break only
+// between words, a total row leaves its date empty.
+print::TableBand issuedBand() {
+    using print::Align;
+    const auto code = [](const char* name, const char* caption, const char* number, const char* format = "") {
+        return print::PrintColumn{name, caption, number, 0, format, Align::Center};
+    };
+    const auto text = [](const char* name, const char* caption, const char* number, int share) {
+        return print::PrintColumn{name, caption, number, share, "", Align::Left};
+    };
+    const auto amount = [](const char* name, const char* caption, const char* number) {
+        return print::PrintColumn{name, caption, number, 0, "%.2f", Align::Right};
+    };
+    return {.source = "t_rep",
+            .columns = {code("f7", "№ з/п", "1"), code("f1", "Дата складання", "2", "%dt"),
+                        code("f3", "Номер", "3"), text("f33", "Вид документа, тип причини, уточн.", "4", 14),
+                        text("f8", "Найменування (П.І.Б. - для фізичної особи)", "5", 30),
+                        code("f9", "Індивідуальний податковий номер", "6"),
+                        amount("f30", "Загальна сума, включаючи ПДВ", "7"),
+                        amount("f17", "Ставка 20% база оподаткування", "8"),
+                        amount("f28", "Ставка 20% сума ПДВ", "9"),
+                        amount("f14", "Ставка 0% база оподаткування", "10"),
+                        amount("f16", "Звільнені від оподаткування", "11"),
+                        amount("f15", "Експорт товарів та супутніх послуг", "12"),
+                        amount("f35", "Постачання послуг за межами митної території України", "13")},
+            .boldField = {},
+            .crossMarks = true};
+}
+
+}  // namespace
+
 std::vector<print::PrintJob> issuedSectionJobs(const db::Table& nal2_1, const db::Table& nal1_main,
                                                PrintPeriod period, const Signatories& s) {
     const std::vector<db::Record> rows = periodRows(nal2_1, "f1", period);
@@ -349,7 +382,7 @@ std::vector<print::PrintJob> issuedSectionJobs(const db::Table& nal2_1, const db
     vars.add("H9", MemoryType::Text, std::string());
     vars.add("F9", MemoryType::Text, std::string());
     print::PrintJob head{.layout = "nal5_12", .tables = {headTable(nal1_main), vars.table("vars")}};
-    print::PrintJob body{.layout = "t_2_new", .tables = {tRep, vars.table("vars")}};
+    print::PrintJob body{.layout = "t_2_new", .tables = {tRep, vars.table("vars")}, .bands = {issuedBand()}};
     return {head, body};
 }
 

@@ -460,7 +460,10 @@ private slots:
         QCOMPARE(editWindow->findChild<QLineEdit*>("name")->text(), QString("xy"));
 
         // Delete asks first; No keeps the row, and an empty grid asks nothing.
+        // The delete buttons' pictures are not installed: they read their text.
         auto* del = grd->findChild<QPushButton*>("cmdDelete");
+        QCOMPARE(del->text(), QString("Видалити"));
+        QCOMPARE(grd->findChild<QPushButton*>("cmdDeleteAll")->text(), QString("Видалити всі"));
         del->click();
         QCOMPARE(rows.count(), std::int64_t{1});
         answer = true;

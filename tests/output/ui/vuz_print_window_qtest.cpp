@@ -126,14 +126,16 @@ private slots:
         QCOMPARE(previews_.size(), std::size_t{2});
     }
 
-    void aDateWithoutRowsAsksOnceAndShowsNothing() {
+    void aDateWithoutRowsAsksOnceShowsNothingAndSaysSo() {
         auto window = open();
         window->dateBox()->setText(QStringLiteral("31/01/2025"));
         window->kindGroup()->button(2)->setChecked(true);
         window->ok();
         QCOMPARE(asked_, 1);
         QVERIFY(previews_.empty());
-        QVERIFY((*messages_)->shown.empty());
+        QCOMPARE((*messages_)->shown.size(), std::size_t{1});
+        QCOMPARE((*messages_)->shown[0].text,
+                 std::string("На 31.01.2025 немає звітів з рядками: нічого не надруковано."));
     }
 
     void anInvalidDateIsToldAndPrintsNothing() {

@@ -40,6 +40,11 @@ TEST(EnergyPeriod, ListLinesSplitBackWithTheirKpkText) {
     EXPECT_EQ(split->second, " 110170");
     EXPECT_EQ(kpkValue(split->second), 110170);
     EXPECT_EQ(kpkValue(" -1"), -1);
+    // All programmes read as the other families show them, and come back as -1.
+    const auto all = splitListLine(listLine({{2026, 3, 31}, -1}));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->second, " По всем");
+    EXPECT_EQ(kpkValue(all->second), -1);
     EXPECT_FALSE(splitListLine("без риски"));
 }
 
@@ -57,7 +62,7 @@ TEST_F(EnergyMonthList, ReportsOfTheMonthByDateThenLargerKpkFirstMarkedOnesLeftO
     for (const ReportId& id : reportsOfMonth(tableOf("A", "energo_zvit_new"), {11, 2010}))
         lines.push_back(listLine(id));
     EXPECT_EQ(lines, (std::vector<std::string>{"15/11/2010 | 5", "30/11/2010 | 110180", "30/11/2010 | 110170",
-                                               "30/11/2010 | -1"}));
+                                               "30/11/2010 | По всем"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 
+#include "framework/base/ui/button_picture.h"
 #include "framework/base/ui/plain_controls.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/base/ui/vq_form_set.h"
@@ -17,15 +18,15 @@ namespace {
 struct ButtonDecl {
     const char* name;
     const char* caption;
-    const char* picture;
+    const char* picture;  // in the res folder
     const char* tooltip;
 };
 
 constexpr std::array kButtons = {
     ButtonDecl{"cmdAd", "Ad", nullptr, nullptr},
     ButtonDecl{"cmdEdi", "Edi", nullptr, nullptr},
-    ButtonDecl{"cmdDelete", nullptr, "res/delete.bmp", "Видалити один запис"},
-    ButtonDecl{"cmdDeleteAll", nullptr, "res/delete_all.bmp", "Видалення УСІХ записив"},
+    ButtonDecl{"cmdDelete", "Видалити", "delete.bmp", "Видалити один запис"},
+    ButtonDecl{"cmdDeleteAll", "Видалити всі", "delete_all.bmp", "Видалення УСІХ записив"},
 };
 
 bool askYesNo(const QString& question) {
@@ -45,9 +46,10 @@ autogrd::autogrd(vqformset& set, QWidget* parent)
     std::array<vqcommandbutton*, kButtons.size()> made{};
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const ButtonDecl& decl = kButtons[i];
-        made[i] = new vqcommandbutton(decl.caption ? QString::fromUtf8(decl.caption) : QString(), this);
+        made[i] = new vqcommandbutton(decl.picture ? QString() : QString::fromUtf8(decl.caption), this);
         made[i]->setObjectName(QString::fromLatin1(decl.name));
-        if (decl.picture) made[i]->setIcon(QIcon(QString::fromLatin1(decl.picture)));
+        if (decl.picture)
+            showPictureOrText(*made[i], QString::fromLatin1(decl.picture), QString::fromUtf8(decl.caption));
         if (decl.tooltip) made[i]->setToolTip(QString::fromUtf8(decl.tooltip));
         buttons->addWidget(made[i]);
     }

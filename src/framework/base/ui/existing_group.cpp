@@ -1,7 +1,8 @@
 #include "framework/base/ui/existing_group.h"
 
 #include <QGridLayout>
-#include <QIcon>
+
+#include "framework/base/ui/button_picture.h"
 
 namespace pelt::framework {
 
@@ -14,11 +15,7 @@ ExistingGroup existingGroup(QWidget* parent) {
     g.refresh = new QPushButton(QStringLiteral("Обновить"), g.box);
     g.del = new QPushButton(g.box);
     g.del->setToolTip(QStringLiteral("Удалить"));
-    const QIcon picture(QStringLiteral("res/delete.bmp"));
-    if (picture.isNull())
-        g.del->setText(QStringLiteral("X"));
-    else
-        g.del->setIcon(picture);
+    showPictureOrText(*g.del, QStringLiteral("delete.bmp"), QStringLiteral("Удалить"));
     grid->addWidget(g.list, 0, 0, 4, 1);
     grid->addWidget(g.edit, 0, 1);
     grid->addWidget(g.refresh, 1, 1);

@@ -1,11 +1,14 @@
 #include "framework/record_set/ui/record_set_windows.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QMdiSubWindow>
 #include <QSpinBox>
 #include <algorithm>
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/imports/import_end.h"
+#include "framework/print/ui/print_document.h"
 #include "framework/record_set/ui/part_window.h"
 #include "framework/record_set/ui/settings_window.h"
 #include "platform/db/container.h"
@@ -57,9 +60,11 @@ RecordSetWindows::RecordSetWindows(const RecordSetDecl& decl, const db::TableDec
             part->cmdImport->setEnabled(hooks_.settings != nullptr || static_cast<bool>(hooks_.importNow));
             part->cmdImport->setAction([this] {
                 if (hooks_.importNow && current_) {
+                    const std::vector<db::Record> before = currentRecord();
                     const ImportReply reply = hooks_.importNow(*table_, *current_);
                     if (!reply.message.empty())
                         say(reply.title.c_str(), reply.message, shell::MessageIcon::Exclamation);
+                    if (reply.done) sayImported(before);
                     redisplay();
                 } else if (settings_ && current_) {
                     showWindow(settings_);
@@ -251,12 +256,25 @@ void RecordSetWindows::printrep() {
 
 void RecordSetWindows::runImport() {
     if (!current_ || !hooks_.import) return;
+    const std::vector<db::Record> before = currentRecord();
     const ImportReply reply = hooks_.import(*table_, *current_, settings_->values());
     if (!reply.message.empty())
         say(reply.title.c_str(), reply.message,
             reply.done ? shell::MessageIcon::Exclamation : shell::MessageIcon::Stop);
-    if (reply.done) hideWindow(*settings_);
+    if (reply.done) {
+        hideWindow(*settings_);
+        sayImported(before);
+    }
     redisplay();
+}
+
+std::vector<db::Record> RecordSetWindows::currentRecord() const {
+    return current_ ? imports::storedRecord(*table_, *current_) : std::vector<db::Record>{};
+}
+
+void RecordSetWindows::sayImported(const std::vector<db::Record>& before) {
+    say(imports::kImportEndTitle.data(),
+        imports::importEndMessage(imports::changedCells(before, currentRecord())));
 }
 
 void RecordSetWindows::showOnly(std::size_t index) {
@@ -278,8 +296,17 @@ void RecordSetWindows::showWindow(QWidget* window) {
 }
 
 void RecordSetWindows::redisplay() {
-    for (PartWindow* part : parts_)
-        if (part) part->showRecord(*set_, current_);
+    // A print saved as PDF from a part is named with the record's date.
+    QDate date;
+    if (const std::vector<db::Record> record = currentRecord(); !record.empty()) {
+        const text::Date d = recordDate(record.front());
+        if (!d.isEmpty()) date = QDate(d.year, d.month, d.day);
+    }
+    for (PartWindow* part : parts_) {
+        if (!part) continue;
+        part->setProperty(print::kPrintDateProperty, date.isValid() ? QVariant(date) : QVariant());
+        part->showRecord(*set_, current_);
+    }
     emit recordShown(current_);
 }
 

@@ -107,6 +107,10 @@ private:
     void remove();
     void round();
     void runImport();
+    // The current record as stored, or nothing.
+    std::vector<db::Record> currentRecord() const;
+    // What an import that ended filled in the current record, against the record `before` it.
+    void sayImported(const std::vector<db::Record>& before);
     void showOnly(std::size_t part);
     void total(bool minus);
     void end();

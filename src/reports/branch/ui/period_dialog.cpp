@@ -1,6 +1,8 @@
 #include "reports/branch/ui/period_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 
 #include "framework/base/ui/qt_text.h"
 
@@ -15,6 +17,10 @@ PeriodDialog::PeriodDialog(QWidget* parent)
     auto* layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("З"), first_);
     layout->addRow(QStringLiteral("По"), last_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOk"));
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(last_, &QLineEdit::editingFinished, this, &QDialog::accept);
 }
 

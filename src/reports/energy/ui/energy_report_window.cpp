@@ -32,6 +32,7 @@ QPushButton* button(QWidget* owner, QHBoxLayout* row, const QString& caption, co
 }
 
 std::string kpkShown(const db::Container& reports, std::int64_t kpk) {
+    if (kpk == -1) return kpkCaption(kpk);
     const db::Table book = db::Table::stored(const_cast<db::Container&>(reports), "kpk");
     const auto rows =
         book.fetch({.where = "kpk = :kpk", .params = {{.name = "kpk", .value = db::Decimal(kpk)}}});

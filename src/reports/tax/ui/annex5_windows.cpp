@@ -419,7 +419,7 @@ void Annex5Windows::workbook() {
         .buh = hooks_.buh,
         .buyers = annexRows(buyers_t_, key),
         .suppliers = annexRows(suppliers_t_, key)};
-    const std::filesystem::path file = hooks_.programFolder / "SAB" / "dodatok5.xlsx";
+    const std::filesystem::path file = hooks_.workFolder / "dodatok5.xlsx";
     try {
         office::Workbook book = annex5Workbook(file, sheet);
         std::error_code ec;

@@ -1,7 +1,9 @@
 #include "reports/tax/ui/bol_windows.h"
 
+#include "framework/base/cell_text.h"
 #include "framework/base/ui/code_picker.h"
 #include "framework/base/ui/qt_text.h"
+#include "framework/imports/import_end.h"
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
 #include "reports/tax/bol_import.h"
@@ -140,7 +142,11 @@ void BolWindows::buildPages() {
         std::vector<framework::GridColumnDecl>{
             {"nstr", QStringLiteral("№ зЇп"), 50, false},
             {"cname", QStringLiteral("Види матеріального забезпечення"), 400},
-            {"n1", QStringLiteral("Кількість днів"), 90},
+            // The total row's days are crossed (-1): the user reads "X".
+            {"n1", QStringLiteral("Кількість днів"), 90, true,
+             [this](const db::Record& r) {
+                 return framework::cellText(part1Rows_.decl().field("n1"), r["n1"], {.crossMark = true});
+             }},
             {"n2", QStringLiteral("Сума (в грн. з коп.)"), 120}},
         [this] { return benefitRows(part1Rows_, currentKey()); });
     grid_ = new framework::vqgrid(part1_);
@@ -292,6 +298,12 @@ void BolWindows::showImport() {
 void BolWindows::importFromPayroll() {
     if (!current_ || !import_) return;
     BenefitImportOutcome outcome;
+    const auto rows = [this] {
+        std::vector<db::Record> all = benefitRows(part1Rows_, currentKey());
+        std::ranges::move(benefitRows(part2Rows_, currentKey()), std::back_inserter(all));
+        return all;
+    };
+    const std::vector<db::Record> before = rows();
     {
         shell::WaitScope wait;
         const BenefitImportRun run{.vuzIni = hooks_.vuzIni, .ask = [](std::string_view question) {
@@ -309,6 +321,9 @@ void BolWindows::importFromPayroll() {
     hidePage(*import_);
     total();
     redrawPart2();
+    shell::messages().show(
+        shell::MessageIcon::Information, framework::imports::kImportEndTitle,
+        framework::imports::importEndMessage(framework::imports::changedCells(before, rows())));
 }
 
 void BolWindows::end() {

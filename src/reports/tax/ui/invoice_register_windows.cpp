@@ -1,5 +1,6 @@
 #include "reports/tax/ui/invoice_register_windows.h"
 
+#include <fmt/format.h>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 #include "framework/base/cell_text.h"
 #include "framework/base/ui/code_picker.h"
 #include "framework/base/ui/qt_text.h"
@@ -20,6 +23,7 @@
 #include "framework/tax_xml/declaration_file.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/text/date.h"
 #include "reports/tax/invoice_import.h"
 #include "reports/tax/invoice_register.h"
 #include "reports/tax/invoice_register_tables.h"
@@ -200,6 +204,16 @@ private:
     db::Table& rows() { return section_ == Section::Issued ? t_.nal2_1 : t_.nal1_1; }
     OrgCard card() const { return readOrgCard(hooks_.systemDatabase, hooks_.org); }
     Date today() const { return hooks_.today ? hooks_.today() : Date{}; }
+    // The register's month (its year h7 and month h9), or today's month when the head names none.
+    std::pair<Date, Date> reportMonth() const {
+        Date first{today().year, today().month, today().isEmpty() ? 0 : 1};
+        if (const auto h = currentHead(t_.nal1_main)) {
+            const int year = std::atoi(std::string((*h)["h7"].text()).c_str());
+            const int month = std::atoi(std::string((*h)["h9"].text()).c_str());
+            if (year > 0 && month >= 1 && month <= 12) first = {year, month, 1};
+        }
+        return {first, first.isEmpty() ? first : pelt::text::lastDayOfMonth(first)};
+    }
     std::optional<std::int64_t> currentRow() const {
         const QModelIndex at = grid_->currentIndex();
         return at.isValid() ? model_->recnoAt(at.row()) : std::nullopt;
@@ -320,6 +334,9 @@ void RegisterSet::buildRegisterWindow(vqform* w) {
     QObject::connect(delAll, &QPushButton::clicked, w, [this] { deleteAll(); });
     QObject::connect(print, &QPushButton::clicked, w, [this, w] { swap(w, print_); });
     QObject::connect(imp, &QPushButton::clicked, w, [this] {
+        const auto [first, last] = reportMonth();
+        setBoxDate(import_->findChild<QLineEdit*>(QStringLiteral("txtFrom")), first);
+        setBoxDate(import_->findChild<QLineEdit*>(QStringLiteral("txtTo")), last);
         import_->show();
         import_->raise();
     });
@@ -378,7 +395,8 @@ void RegisterSet::deleteAll() {
 
 void RegisterSet::buildHeadWindow() {
     const bool issued = section_ == Section::Issued;
-    head_ = window(issued ? "Vqform24" : "Vqform14", {}, [this] { Vqform12()->show(); });
+    head_ = window(issued ? "Vqform24" : "Vqform14", QStringLiteral("Шапка звіту"),
+                   [this] { Vqform12()->show(); });
     auto* layout = new QGridLayout(head_);
     layout->addWidget(new QLabel(QStringLiteral("Реєстр виданих та отриманих податкових накладних"), head_),
                       0, 0, 1, 3);
@@ -561,6 +579,12 @@ void RegisterSet::buildImportDialog() {
         if (!reply.text.empty())
             shell::messages().show(shell::MessageIcon::Exclamation, reply.title, reply.text);
         if (reply.stopped) return;
+        shell::messages().show(shell::MessageIcon::Information, "Импорт",
+                               reply.appended > 0
+                                   ? fmt::format("Імпорт завершено: додано накладних: {}.", reply.appended)
+                                   : fmt::format("За період з {} по {} нових накладних не знайдено.",
+                                                 pelt::text::toDayMonthYear(boxDate(from)),
+                                                 pelt::text::toDayMonthYear(boxDate(to))));
         refresh();
         import_->hide();
     });

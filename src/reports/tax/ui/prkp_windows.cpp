@@ -1,6 +1,7 @@
 #include "reports/tax/ui/prkp_windows.h"
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/imports/import_end.h"
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
 #include "framework/tax_xml/ui/declaration_export.h"
@@ -184,11 +185,18 @@ void PrkpWindows::total() {
 void PrkpWindows::importStaff() {
     if (!current_) return;
     ImportOutcome outcome;
+    const std::vector<db::Record> before = framework::imports::storedRecord(prkp_, *current_);
     {
         shell::WaitScope wait;
         if (!written([&] { outcome = tax::importStaff(prkp_, *current_, hooks_.vuzIni); })) return;
     }
-    if (!outcome.done()) say(outcome.text, shell::MessageIcon::Exclamation, outcome.title);
+    if (!outcome.done()) {
+        say(outcome.text, shell::MessageIcon::Exclamation, outcome.title);
+    } else {
+        const auto after = framework::imports::storedRecord(prkp_, *current_);
+        say(framework::imports::importEndMessage(framework::imports::changedCells(before, after)),
+            shell::MessageIcon::Information, framework::imports::kImportEndTitle);
+    }
     card_->showHead(current_);
 }
 

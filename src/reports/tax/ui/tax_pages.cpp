@@ -91,7 +91,10 @@ void PageShow::showOnly(const std::vector<QWidget*>& pages, QWidget* page) {
 void addLine(QGridLayout& grid, int row, QWidget* parent, const HeadLine& line,
              const std::function<QWidget*(const HeadBox&)>& make) {
     grid.addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.code), parent), row, 0);
-    grid.addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(line.caption), parent), row, 1);
+    // A long caption breaks into lines, so that the boxes beside it stay in sight.
+    auto* caption = framework::record_set::labelOf<framework::vqlabel>(qText(line.caption), parent);
+    caption->setWordWrap(true);
+    grid.addWidget(caption, row, 1);
     auto* boxes = new QHBoxLayout;
     for (const HeadBox& b : line.boxes) {
         if (!b.caption.empty() && b.kind != BoxKind::Check)
@@ -108,6 +111,8 @@ HeadPage::HeadPage(const std::string& caption, const std::string& title, db::Tab
     outer_->addLayout(above_);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    // The page is as wide as the window: its boxes are never scrolled out of sight to the right.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer_->addWidget(scroll);
     auto* page = new QWidget(scroll);
     auto* grid = new QGridLayout(page);

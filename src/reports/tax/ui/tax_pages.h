@@ -28,7 +28,7 @@ struct TaxHooks {
     std::filesystem::path repFolder;                       // the print layouts
     std::filesystem::path vuzIni;                          // of the start folder
     std::filesystem::path systemDatabase;                  // data_sys.db of the installation
-    std::filesystem::path programFolder;                   // PROJ_PATH
+    std::filesystem::path workFolder;                      // where the workbooks are written
     std::filesystem::path startFolder;                     // where the exports propose their files
     std::string org;                                       // CURRENT_ORG
     std::string edrpou, rName, boss, buh, buhName;         // its settings

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/imports/import_end.h"
 #include "framework/print/print_service.h"
 #include "framework/record_set/ui/part_window.h"
 #include "reports/tax/nds_org.h"
@@ -255,6 +256,7 @@ void VatDeclarationWindows::take() {
     page.monthly = fillMonthly->isChecked();
     page.reporting = fillReporting->isChecked();
     TakeResult result;
+    const std::vector<db::Record> before = declarationLines(lines_, currentKey());
     if (!written([&] {
             result = takeFromVorlen(page, heads_, lines_, *current_, hooks_.vuzIni, hooks_.currentYear);
         }))
@@ -265,6 +267,10 @@ void VatDeclarationWindows::take() {
     }
     for (const std::string& message : result.messages)
         say(message, shell::MessageIcon::Information, "Информация");
+    if (result.imported)
+        say(framework::imports::importEndMessage(
+                framework::imports::changedCells(before, declarationLines(lines_, currentKey()))),
+            shell::MessageIcon::Information, framework::imports::kImportEndTitle.data());
     setCurrent(current_);
     showOnly(header_);
 }

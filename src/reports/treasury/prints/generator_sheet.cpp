@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/fs/program_folder.h"
+#include "platform/fs/work_folder.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/kpk_group_totals.h"
 #include "reports/treasury/prints/heading_words.h"
@@ -65,7 +65,7 @@ const GeneratorSheet* generatorSheetOf(std::string_view formName) {
     return nullptr;
 }
 
-std::filesystem::path sabFolder() { return fs::programFolder() / "SAB"; }
+std::filesystem::path sabFolder() { return fs::workFolder(); }
 
 std::string cname1Of(const FormPrintRow& row, std::int64_t partRow, bool trimPart) {
     const std::string name(text::trimBlanks(row.cname));

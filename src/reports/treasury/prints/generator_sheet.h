@@ -66,7 +66,7 @@ const GeneratorSheet& form431Sheet();
 // The form's sheet; none: the form's workbook is its consolidated sheet.
 const GeneratorSheet* generatorSheetOf(std::string_view formName);
 
-// The SAB folder beside the program.
+// Where the sheet's data table and document go: the user's work folder.
 std::filesystem::path sabFolder();
 
 // cname1: the rest of row `partRow`'s name after the words "у тому числі:" where it begins with them

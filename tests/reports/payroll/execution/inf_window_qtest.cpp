@@ -68,6 +68,8 @@ private slots:
             window = std::make_unique<execution::ui::InfKekvWindow>(std::move(report), actions);
         });
         QCOMPARE(chooser.lstPeriods->count(), 0);
+        // No picture is installed for the delete button: it reads its text.
+        QCOMPARE(chooser.cmdDel->text(), QStringLiteral("Удалить"));
         chooser.cmdEdit->click();
         QCOMPARE(QString::fromStdString(tree.messages->shown.back().text),
                  QStringLiteral("Выберете пожалуйста за какой период вы хотите просмотреть отчет!"));

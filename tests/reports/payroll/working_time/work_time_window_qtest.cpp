@@ -99,6 +99,9 @@ private slots:
         QCOMPARE(one->box("nsum3060_2")->text().toDouble(), 1.0);
         QCOMPARE(one->box("nsum3090_1")->text().toDouble(), 0.0);
         QCOMPARE(one->box("nsum3040_1")->text().toDouble(), 8.0);
+        // The import ends by saying how much it filled.
+        QVERIFY2(messages->shown.back().text.starts_with("Імпорт завершено: заповнено клітинок: "),
+                 messages->shown.back().text.c_str());
         one->cmdSum->click();
         QCOMPARE(one->box("nsum3010_1")->text().toDouble(), 16.0);
 

@@ -12,6 +12,7 @@
 #include "lotrix/engine/core/report_run.h"
 #include "lotrix/engine/core/run_flags.h"
 #include "platform/dbf/reader.h"
+#include "platform/fs/program_folder.h"
 #include "reports/treasury/prints/generator_sheet.h"
 #include "support/temp_dir.h"
 
@@ -36,7 +37,7 @@ inline SheetRecords sheetRecords(const std::filesystem::path& folder) {
 
 // The document the template writes beside a copy of itself in `folder`; the generator says nothing.
 inline std::string filledTemplate(const std::filesystem::path& folder, std::string_view name) {
-    std::filesystem::copy_file(sabFolder() / name, folder / name);
+    std::filesystem::copy_file(fs::programFolder() / "SAB" / name, folder / name);
     lotrix::test::ScopedHostRecorder host;
     lotrix::GenerateFromTemplate((folder / name).string(),
                                  lotrix::kWorkInTemplateFolder | lotrix::kDoNotOpenOutput, {});

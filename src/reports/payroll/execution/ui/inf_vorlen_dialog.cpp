@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "framework/imports/import_end.h"
 #include "platform/text/trim.h"
 #include "reports/payroll/execution/inf_import.h"
 #include "reports/payroll/execution/ui/date_box.h"
@@ -57,6 +58,7 @@ void InfVorlenDialog::runImport() {
         std::string v = boxes[i]->text().toStdString();
         values.push_back(i == kCodeLists + 1 ? std::string(text::trimBlanks(v)) : v);
     }
+    const std::vector<db::Record> before = reportRows(table_, report_);
     const InfImportResult result = runInfImport(table_, report_, {*start, *end}, values, vuzIni_);
     if (result.stop) {
         shell::messages().show(shell::MessageIcon::Exclamation, result.stop->title, result.stop->text);
@@ -64,6 +66,9 @@ void InfVorlenDialog::runImport() {
     }
     if (!result.settingsStored)
         shell::messages().show(shell::MessageIcon::Exclamation, "Импорт", framework::params::kIniWriteFailed);
+    shell::messages().show(shell::MessageIcon::Information, framework::imports::kImportEndTitle,
+                           framework::imports::importEndMessage(
+                               framework::imports::changedCells(before, reportRows(table_, report_))));
     accept();
 }
 
