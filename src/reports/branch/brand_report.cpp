@@ -149,6 +149,8 @@ framework::formula::RunResult BrandReport::evaluate() {
     return result;
 }
 
+std::span<const QualityPair> brandQualityPairs() { return kQualityPairs; }
+
 AfterMerge BrandReport::afterMerge() const {
     return [](std::vector<db::Record>& rows, std::span<const db::Record> incoming, int) {
         weighQualities(rows, incoming, {kQualityPairs, qualityRanges()});
