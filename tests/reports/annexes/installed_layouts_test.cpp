@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +38,7 @@
 #include "reports/balance/annex33.h"
 #include "reports/balance/balance_tables.h"
 #include "schema/report_schema.h"
+#include "support/rendered_layout.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::annexes {
@@ -99,50 +97,6 @@ std::vector<Declared> declaredForms() {
     };
 }
 
-// The text of a rendered print without its markup, blanks squeezed.
-std::string plainText(std::string_view html) {
-    std::string out;
-    bool inTag = false;
-    for (const char c : html) {
-        if (c == '<') inTag = true;
-        const char shown = c == '\n' ? ' ' : c;
-        if (!inTag && !(shown == ' ' && (out.empty() || out.back() == ' '))) out += shown;
-        if (c == '>') {
-            inTag = false;
-            if (!out.empty() && out.back() != ' ') out += ' ';
-        }
-    }
-    return out;
-}
-
-// The heading's date words a layout prints for the report date, worked out for the two dates.
-struct HeadingDate {
-    text::Date date;
-    std::string dayAfter;     // "на [MyDay] [MyMonth] [MyYear]"
-    std::string reportDay;    // the same of a form that prints its report date
-    std::string firstOf;      // "на 1 [MyMonth] [MyYear]"
-    std::string reportMonth;  // "за [MyMonth] [MyYear]", "[MyMonth] [MyYear] року"
-};
-const HeadingDate kDates[] = {
-    {{2026, 9, 30}, "на 1 Жовтня 2026", "на 30 Вересня 2026", "на 1 Жовтня 2026", "Вересень 2026"},
-    {{2026, 12, 31}, "на 1 Січня 2027", "на 31 Грудня 2026", "на 1 Січня 2027", "Грудень 2026"},
-};
-
-std::string layoutText(const std::string& layout) {
-    std::ifstream in(print::programRepFolder() / (layout + ".txh"));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// What the layout's heading must read for the date; empty when it names no date of the report.
-std::string expectedHeading(const std::string& layout, const HeadingDate& date, bool reportDate = false) {
-    const std::string text = layoutText(layout);
-    if (text.find("на [MyDay] [MyMonth] [MyYear]") != std::string::npos)
-        return reportDate ? date.reportDay : date.dayAfter;
-    if (text.find("на 1 [MyMonth] [MyYear]") != std::string::npos) return date.firstOf;
-    if (text.find("[MyMonth] [MyYear]") != std::string::npos) return date.reportMonth;
-    return {};
-}
-
 class InstalledLayouts : public ::testing::Test {
 protected:
     InstalledLayouts() {
@@ -192,22 +146,13 @@ protected:
     int files = 0;
 };
 
-// A placeholder of the report generator left in the text: "[field]", "[<table]" or "[table>]".
-bool holdsPlaceholder(const std::string& text, std::string& found) {
-    static const std::regex mark(R"(\[[<A-Za-z_][A-Za-z0-9_>]*\])");
-    std::smatch m;
-    if (!std::regex_search(text, m, mark)) return false;
-    found = m.str();
-    return true;
-}
-
 TEST_F(InstalledLayouts, EveryAnnexFormPrintsItsRowsAndTheHeadingsDate) {
     std::set<std::string> printed;
     for (const Declared& form : declaredForms()) {
         const AnnexDeclaration annex = form.declare();
         std::set<std::string> layouts = {annex.formPrint.layout};
         if (!annex.formPrint.plainLayout.empty()) layouts.insert(annex.formPrint.plainLayout);
-        for (const HeadingDate& date : kDates) {
+        for (const test::HeadingDate& date : test::kHeadingDates) {
             const framework::report::ReportIdentity id{
                 .ddate = date.date, .nkpk = kKpk, .naditp = 1, .dm = 1, .mk = 1};
             const std::vector<db::Record> rows = threeRows(annex, date.date);
@@ -218,11 +163,11 @@ TEST_F(InstalledLayouts, EveryAnnexFormPrintsItsRowsAndTheHeadingsDate) {
                 job.layout = layout;
                 const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
                 ASSERT_TRUE(result.ok) << result.error;
-                const std::string text = plainText(result.html);
-                std::string placeholder;
-                EXPECT_FALSE(holdsPlaceholder(text, placeholder)) << placeholder;
+                const std::string text = test::renderedText(result.html);
+                EXPECT_EQ(test::leftPlaceholder(text), "");
                 const bool reportDate = annex.formPrint.words == framework::annex::DateWords::ReportDate;
-                if (const std::string heading = expectedHeading(layout, date, reportDate); !heading.empty())
+                if (const std::string heading = test::expectedHeading(layout, date, reportDate);
+                    !heading.empty())
                     EXPECT_NE(text.find(heading), std::string::npos) << "heading " << heading << "\n" << text;
                 for (const char* amount : {"101.00", "202.00", "303.00"})
                     EXPECT_NE(text.find(amount), std::string::npos) << "row of " << amount;
@@ -254,7 +199,7 @@ TEST_F(InstalledLayouts, EveryAnnexSubordinatesPrintPrintsItsLinesAndTheHeadings
             for (const std::string& f : linePrint.texts) line.texts[f] = "Текст " + std::to_string(r);
             lines.push_back(std::move(line));
         }
-        for (const HeadingDate& date : kDates) {
+        for (const test::HeadingDate& date : test::kHeadingDates) {
             SCOPED_TRACE(std::string(form.name) + " " + linePrint.layout + " " +
                          text::toStorageText(date.date));
             const framework::report::ReportIdentity id{
@@ -263,10 +208,9 @@ TEST_F(InstalledLayouts, EveryAnnexSubordinatesPrintPrintsItsLinesAndTheHeadings
                 linesPrintJob(annex, linePrint, lines, id, {.organisation = "Установа"}, "Звіт");
             const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
             ASSERT_TRUE(result.ok) << result.error;
-            const std::string text = plainText(result.html);
-            std::string placeholder;
-            EXPECT_FALSE(holdsPlaceholder(text, placeholder)) << placeholder;
-            if (const std::string heading = expectedHeading(linePrint.layout, date); !heading.empty())
+            const std::string text = test::renderedText(result.html);
+            EXPECT_EQ(test::leftPlaceholder(text), "");
+            if (const std::string heading = test::expectedHeading(linePrint.layout, date); !heading.empty())
                 EXPECT_NE(text.find(heading), std::string::npos) << "heading " << heading << "\n" << text;
             for (int r = 1; r <= 3; ++r)
                 EXPECT_NE(text.find("Організація " + std::to_string(r)), std::string::npos) << r;
