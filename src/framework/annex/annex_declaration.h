@@ -127,10 +127,8 @@ enum class Insertion {
 
 // The words of a print heading date.
 enum class DateWords {
-    NextDay,           // day, genitive month and year of the day after the report date
-    DecemberRollover,  // the report date's day; the next month's genitive name and its year
-    NextDaysMonth,     // the report date's day and year; the month of the day after
-    ReportDate,        // the report date's day, month and year
+    NextDay,     // day, month and year of the day after the report date ("на 1 Жовтня 2026")
+    ReportDate,  // the report date's day, month and year (the month a phrase "за ..." names)
 };
 
 // A line printed before the first row numbered from `from` to `to` ("у тому числі:" before a breakdown);
@@ -145,7 +143,7 @@ struct FormPrint {
     std::string plainLayout = {};  // any other MY_SEPARAT; empty: `layout` always
     bool innerJoinKpk = false;     // rows whose KPK the book lacks are left out
     DateWords words = DateWords::NextDay;
-    bool nominativeMonth = false;            // the month in the nominative (all but NextDay)
+    bool nominativeMonth = false;            // the month in the nominative
     std::vector<std::int64_t> leftOut = {};  // row numbers not printed
     bool asksPrintDate = false;  // the words count from a date the user gives, not the report date
     std::optional<PrintHeading> heading = {};

@@ -197,7 +197,20 @@ void AnnexForm::do_sum_for_all_kpk() {
         return;
     }
     if (table().count(condition().toQuery(table().decl())) == 0) seed();
-    report::_do_sum_for_all_kpk(*this, annex_.form.allKpkFields);
+    if (annex_.totals.kind != TotalKind::ByNamePerPeriod) {
+        report::_do_sum_for_all_kpk(*this, annex_.form.allKpkFields);
+        return;
+    }
+    // One total row per period kind: the total of another kind keeps its own figures.
+    const std::vector<db::Record> sources =
+        table().fetch(report::allKpkSources(identity()).toQuery(table().decl()));
+    report::ReportCondition rows = condition(), total = condition();
+    rows.add("nstr", annex_.totals.row, report::CompareOp::Ne);
+    total.add("nstr", annex_.totals.row).add("m_k", identity().mk);
+    db::Transaction tx(table().container());
+    for (const report::ReportCondition& shown : {rows, total})
+        report::sumByRowNumber(table(), shown, sources, annex_.form.allKpkFields, true);
+    tx.commit();
 }
 
 void AnnexForm::listSubordinates(int op) {

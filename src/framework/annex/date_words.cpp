@@ -24,26 +24,9 @@ std::string nominativeMonth(int month) {
 }
 
 DateWordsText formDateWords(DateWords variant, pelt::text::Date ddate, bool nominative) {
-    const pelt::text::Date next = nextDay(ddate);
-    switch (variant) {
-        case DateWords::DecemberRollover: {
-            const bool december = ddate.month == 12;
-            const int month = december ? 1 : ddate.month + 1;
-            return wordsOf(ddate.day, nominative ? nominativeMonth(month) : print::genitiveMonth(month),
-                           ddate.year + (december ? 1 : 0));
-        }
-        case DateWords::NextDaysMonth:
-            return wordsOf(ddate.day,
-                           nominative ? nominativeMonth(next.month) : print::genitiveMonth(next.month),
-                           ddate.year);
-        case DateWords::ReportDate:
-            return wordsOf(ddate.day,
-                           nominative ? nominativeMonth(ddate.month) : print::genitiveMonth(ddate.month),
-                           ddate.year);
-        case DateWords::NextDay:
-            break;
-    }
-    return wordsOf(next.day, print::genitiveMonth(next.month), next.year);
+    const pelt::text::Date date = variant == DateWords::ReportDate ? ddate : nextDay(ddate);
+    return wordsOf(date.day, nominative ? nominativeMonth(date.month) : print::genitiveMonth(date.month),
+                   date.year);
 }
 
 DateWordsText lineDateWords(pelt::text::Date ddate, std::int64_t mk) {

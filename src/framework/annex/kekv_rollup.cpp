@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "framework/annex/annex_filter.h"
 #include "framework/report/cells.h"
@@ -85,16 +86,11 @@ struct Programme {
     }
 };
 
-// The programme's KEKV-0 rows that join its total.
-std::vector<const CodeRow*> uncodedRows(const Programme& programme, const KekvRollUp& rollUp) {
+// The programme's KEKV-0 rows: every one joins its total.
+std::vector<const CodeRow*> uncodedRows(const Programme& programme) {
     std::vector<const CodeRow*> rows;
-    for (const CodeRow& row : programme.rows) {
-        if (row.removed || row.kekv != 0) continue;
-        if (!rollUp.firstUncodedOnly || rows.empty())
-            rows.push_back(&row);
-        else if (row.recno < rows.front()->recno)
-            rows.front() = &row;
-    }
+    for (const CodeRow& row : programme.rows)
+        if (!row.removed && row.kekv == 0) rows.push_back(&row);
     return rows;
 }
 
@@ -117,7 +113,7 @@ void rollUpProgrammes(db::Table& table, const ReportCondition& report, const Kek
     for (auto& [kpk, programme] : programmes) {
         programme.total = zero(rollUp);
         for (const std::int64_t level : {10, 100, 1000, 10000}) programme.rollUp(level);
-        for (const CodeRow* row : uncodedRows(programme, rollUp)) {
+        for (const CodeRow* row : uncodedRows(programme)) {
             addCells(programme.total, row->cells);
             programme.lastBank = row->bank;
         }
@@ -139,10 +135,15 @@ void rollUpProgrammes(db::Table& table, const ReportCondition& report, const Kek
 
 void insertGrandTotal(db::Table& table, const ReportCondition& report, const KekvRollUp& rollUp,
                       const std::string& name) {
+    const std::vector<db::Record> rows = byRowNumber(table, report);
+    std::set<std::int64_t> totalled;
+    for (const db::Record& row : rows)
+        if (wholeOf(row["kekv"]) == kTotalKekv) totalled.insert(wholeOf(row["kpk"]));
     Cells sums = zero(rollUp);
     std::string bank;
-    for (const db::Record& row : byRowNumber(table, report)) {
-        if (wholeOf(row["kekv"]) != kTotalKekv) continue;
+    for (const db::Record& row : rows) {
+        const bool total = wholeOf(row["kekv"]) == kTotalKekv;
+        if (!total && totalled.contains(wholeOf(row["kpk"]))) continue;
         for (const std::string& f : rollUp.amounts) sums[f] += amountOf(row[f]);
         if (!rollUp.bank.empty()) bank = std::string(row[rollUp.bank].text());
     }

@@ -15,9 +15,8 @@ namespace pelt::framework::annex {
 
 struct KekvRollUp {
     std::vector<std::string> amounts;
-    std::string bank = {};          // a text field a created row takes from the last row it sums; empty: none
-    bool firstUncodedOnly = false;  // only the programme's first KEKV-0 row in table order joins its total
-    bool totalNeedsCodes = false;   // a programme whose codes reach no parent 0 gets no total row
+    std::string bank = {};         // a text field a created row takes from the last row it sums; empty: none
+    bool totalNeedsCodes = false;  // a programme whose codes reach no parent 0 gets no total row
 };
 
 inline constexpr std::int64_t kTotalKekv = 9999;
@@ -31,8 +30,9 @@ inline constexpr std::int64_t kTotalKekv = 9999;
 void rollUpProgrammes(db::Table& table, const framework::report::ReportCondition& report,
                       const KekvRollUp& rollUp);
 
-// Inserts the grand-total row: KPK 0, KEKV 9999, `name`, the sums of every total row of the report (and
-// the bank of the last of them).
+// Inserts the grand-total row: KPK 0, KEKV 9999, `name`, the sums of every total row of the report and of
+// every row of a programme without a total row (a KEKV-0 debt of no programme), so that it sums every
+// entered row; the bank of the last row summed.
 void insertGrandTotal(db::Table& table, const framework::report::ReportCondition& report,
                       const KekvRollUp& rollUp, const std::string& name);
 

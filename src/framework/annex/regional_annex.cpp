@@ -7,6 +7,7 @@
 #include "framework/annex/every_row_merge.h"
 #include "framework/annex/regions.h"
 #include "framework/report/cells.h"
+#include "framework/report/closing_balance.h"
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
 
@@ -74,11 +75,13 @@ void applyBalances(db::Table& table, const report::ReportCondition& report,
         db::FieldValues values;
         for (const Balance& b : balances) {
             if (b.ofPeriodKind && !holds(row, kinds)) continue;
-            db::Decimal sum(0);
-            for (const std::string& f : b.plus) sum += report::amountOf(row[f]);
-            for (const std::string& f : b.minus) sum -= report::amountOf(row[f]);
-            row[b.field] = sum;
-            values.emplace_back(b.field, sum);
+            report::BalanceFormula formula{.target = b.field};
+            for (const std::string& f : b.plus) formula.terms.emplace_back(f, 1);
+            for (const std::string& f : b.minus) formula.terms.emplace_back(f, -1);
+            const std::optional<db::Decimal> balance = report::balanceOf(row, formula);
+            if (!balance) continue;
+            row[b.field] = *balance;
+            values.emplace_back(b.field, *balance);
         }
         if (!values.empty()) table.update(row.recno(), values);
     }

@@ -76,6 +76,9 @@ PreSetUp preSetUp(const PreArgs& args, const OrgSettings& settings, const db::Ta
         f.kpkEnabled = false;
     }
     f.kpkList = preKpkList(kpk, settings, args.sumForAllKpk);
+    // The fixed programme shows in the box also where the book has no row of it.
+    if (args.callKind == 1 && indexOfValue(f.kpkList, "-1") < 0)
+        f.kpkList.insert(f.kpkList.begin(), {"По всем", "-1"});
 
     if (args.isNow) result.immediate = preOk(f);
     if (args.fixedPeriod) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/report/cells.h"
+#include "framework/report/closing_balance.h"
 #include "framework/report/estimate_fill.h"
 #include "framework/report/list_helpers.h"
 #include "platform/db/names.h"
@@ -113,28 +114,18 @@ void _do_sum_for_all_kpk(ReportForm& form, std::span<const std::string> columns)
 
 void seterest(db::Table& table, const ReportCondition& condition, std::string_view f1, std::string_view f2,
               std::string_view f3, std::string_view fRepl, int flag, std::optional<std::string_view> f4) {
-    struct Formula {
-        std::string target;
-        std::vector<std::pair<std::string, int>> terms;  // field and sign
-    } formula;
+    BalanceFormula formula;
     if (flag == 43) {
         formula = {"ostkr", {{"ostn", 1}, {"finans", 1}, {"rasx", -1}, {"pzal", -1}}};
     } else {
-        formula = {std::string(fRepl), {{std::string(f1), 1}, {std::string(f2), 1}, {std::string(f3), -1}}};
+        formula = {
+            std::string(fRepl), {{std::string(f1), 1}, {std::string(f2), 1}, {std::string(f3), -1}}, true};
         if (flag == 2 && f4) formula.terms.emplace_back(std::string(*f4), 1);
     }
     db::Transaction tx(table.container());
-    for (const db::Record& row : table.fetch(condition.toQuery(table.decl()))) {
-        if (isCrossCell(row[formula.target])) continue;
-        db::Decimal result;
-        bool crossed = false;
-        for (const auto& [field, sign] : formula.terms) {
-            crossed = crossed || (flag != 43 && isCrossCell(row[field]));
-            const db::Decimal amount = summedAmountOf(row[field]);
-            result += sign > 0 ? amount : -amount;
-        }
-        if (!crossed) table.update(row.recno(), {{formula.target, result}});
-    }
+    for (const db::Record& row : table.fetch(condition.toQuery(table.decl())))
+        if (const std::optional<db::Decimal> balance = balanceOf(row, formula))
+            table.update(row.recno(), {{formula.target, *balance}});
     tx.commit();
 }
 

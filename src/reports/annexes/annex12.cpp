@@ -83,10 +83,7 @@ AnnexDeclaration annex12() {
         .carry = {.policy = framework::report::CarryPolicy::Merge, .key = {"kpk"}, .seed = annex.seeds.rows},
         .seeding = EmptySeeding::BeforeParentLookup};
     annex.insertion = Insertion::Blank;
-    annex.formPrint = {.layout = "dov_10",
-                       .plainLayout = "_dov_10",
-                       .words = DateWords::NextDaysMonth,
-                       .ofReportType = true};
+    annex.formPrint = {.layout = "dov_10", .plainLayout = "_dov_10", .ofReportType = true};
     annex.subordinatePrint = LinePrint{.layout = "adov_10", .amounts = amounts, .orderNumber = "kpk"};
     return annex;
 }

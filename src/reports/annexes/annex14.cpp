@@ -37,10 +37,8 @@ AnnexDeclaration annex14() {
     // The ancestors' reports: one row per programme and code that the children hold.
     annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge, .key = {"kpk", "kekv"}}};
     annex.insertion = Insertion::Blank;
-    annex.formPrint = {.layout = "d_akb",
-                       .plainLayout = "_d_akb",
-                       .words = DateWords::NextDaysMonth,
-                       .nominativeMonth = true};
+    annex.formPrint = {
+        .layout = "d_akb", .plainLayout = "_d_akb", .words = DateWords::ReportDate, .nominativeMonth = true};
     return annex;
 }
 

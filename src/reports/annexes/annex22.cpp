@@ -41,8 +41,7 @@ AnnexDeclaration annex22(std::int64_t mk) {
         .kind = TotalKind::ByName, .fields = amounts, .name = "Всього", .row = 9999, .insertMissing = true};
     annex.consolidation = {.kind = ConsolidationKind::MergeEvery};
     annex.insertion = Insertion::Blank;
-    annex.formPrint = {
-        .layout = mk == 3 ? "dod_21" : "_dod_21", .innerJoinKpk = true, .words = DateWords::NextDaysMonth};
+    annex.formPrint = {.layout = mk == 3 ? "dod_21" : "_dod_21", .innerJoinKpk = true};
     return annex;
 }
 

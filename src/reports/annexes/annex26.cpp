@@ -43,7 +43,7 @@ AnnexDeclaration annex26() {
                     .onlyAboveZero = true};
     annex.consolidation = {.kind = ConsolidationKind::MergeFirst, .key = {"nstr"}, .seedWhenEmpty = true};
     annex.insertion = Insertion::Picker;
-    annex.formPrint = {.layout = "d_20_2010", .words = DateWords::DecemberRollover};
+    annex.formPrint = {.layout = "d_20_2010"};
     annex.subordinatePrint = LinePrint{.layout = "ad_20_2010",
                                        .amounts = amounts,
                                        .texts = {"c_doc_1", "c_doc_2", "c_doc_3", "c_doc_4", "c_doc_5"}};

@@ -81,7 +81,7 @@ AnnexDeclaration annex28() {
                     .insertMissing = true};
     annex.consolidation = {.kind = ConsolidationKind::MergeEvery};
     annex.insertion = Insertion::Blank;
-    annex.formPrint = {.layout = "dod15_n_2010", .innerJoinKpk = true, .words = DateWords::DecemberRollover};
+    annex.formPrint = {.layout = "dod15_n_2010", .innerJoinKpk = true};
     annex.subordinatePrint = LinePrint{.layout = "adod15_n_2010",
                                        .amounts = amounts,
                                        .texts = {"cnstr"},

@@ -34,7 +34,7 @@ AnnexDeclaration annex34() {
                     .insertMissing = true};
     annex.consolidation = {.kind = ConsolidationKind::ListKept, .fromOrg = "uorg"};
     annex.insertion = Insertion::Blank;
-    annex.formPrint = {.layout = "dod_16_2010", .words = DateWords::DecemberRollover, .leftOut = {9999}};
+    annex.formPrint = {.layout = "dod_16_2010", .leftOut = {9999}};
     annex.subordinatePrint = LinePrint{
         .layout = "adod_16_2010", .amounts = amounts, .texts = {"nsub", "prich"}, .orderText = "nsub"};
     return annex;

@@ -39,8 +39,7 @@ AnnexDeclaration annex35() {
     annex.totals = {.kind = TotalKind::ByNumber, .fields = amounts, .name = "Усього:", .row = 9999};
     annex.consolidation = {.kind = ConsolidationKind::MergeEvery};
     annex.insertion = Insertion::Blank;
-    annex.formPrint = {
-        .layout = "d_34", .innerJoinKpk = true, .words = DateWords::NextDaysMonth, .nominativeMonth = true};
+    annex.formPrint = {.layout = "d_34", .innerJoinKpk = true, .nominativeMonth = true};
     annex.subordinatePrint = LinePrint{.layout = "ad_34", .amounts = amounts};
     annex.kpkPrint = LinePrint{.layout = "ad_34", .amounts = amounts};
     return annex;

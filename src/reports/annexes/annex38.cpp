@@ -33,7 +33,7 @@ AnnexDeclaration annex38() {
     // The ancestors' reports keep their own rows and hold their children's as adding them does.
     annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Append, .leftOut = {9999}}};
     annex.insertion = Insertion::BlankKpkPeriod;
-    annex.formPrint = {.layout = "d_38", .words = DateWords::DecemberRollover};
+    annex.formPrint = {.layout = "d_38"};
     annex.subordinatePrint = LinePrint{.layout = "ad_38", .amounts = amounts};
     return annex;
 }

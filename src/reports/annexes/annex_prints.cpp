@@ -186,10 +186,12 @@ print::PrintJob linesPrintJob(const AnnexDeclaration& annex, const framework::an
                           "",
                           !annex.minusOneIsAmount};
     for (const auto& column : annex.form.columns) {
-        const bool text = std::ranges::find(linePrint.texts, column.field) != linePrint.texts.end();
+        const auto listed = [&](const std::vector<std::string>& fields) {
+            return std::ranges::find(fields, column.field) != fields.end();
+        };
         if (column.field != "cname" &&
-            (isAmount(annex, column.field) || text || column.field == linePrint.orderNumber))
-            band.columns.push_back(gridColumn(annex, column, column.number + 1));
+            (listed(linePrint.amounts) || listed(linePrint.texts) || column.field == linePrint.orderNumber))
+            band.columns.push_back(gridColumn(annex, column, static_cast<int>(band.columns.size()) + 1));
     }
     const framework::annex::DateWordsText words = framework::annex::lineDateWords(id.ddate, id.mk);
     print::PrintTable val = valTable(id, words, id.dm == 2 ? "M" : "Д", periodWords(id.mk));

@@ -43,7 +43,7 @@ AnnexDeclaration annex19() {
     annex.consolidation = {.kind = ConsolidationKind::MergeFirst, .key = {"nstr"}, .totalAfter = true};
     annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Rebuild, .key = {"nstr"}}};
     annex.insertion = Insertion::Picker;
-    annex.formPrint = {.layout = "d_32y_2010", .innerJoinKpk = true, .words = DateWords::DecemberRollover};
+    annex.formPrint = {.layout = "d_32y_2010", .innerJoinKpk = true};
     annex.subordinatePrint = LinePrint{.layout = "d_32y_svod", .amounts = rounded};
     return annex;
 }

@@ -59,10 +59,8 @@ AnnexDeclaration annex30() {
     annex.consolidation = {
         .kind = ConsolidationKind::MergeFirst, .key = {"kekv", "nstr"}, .seedWhenEmpty = true};
     annex.insertion = Insertion::Picker;
-    annex.formPrint = {.layout = "d_30_2010",
-                       .innerJoinKpk = true,
-                       .words = DateWords::NextDaysMonth,
-                       .nominativeMonth = true};
+    annex.formPrint = {
+        .layout = "d_30_2010", .innerJoinKpk = true, .words = DateWords::ReportDate, .nominativeMonth = true};
     annex.subordinatePrint = LinePrint{.layout = "ad_30_2010", .amounts = amounts()};
     annex.kpkPrint = LinePrint{.layout = "ad_30_2010", .amounts = amounts()};
     return annex;

@@ -37,8 +37,8 @@ std::optional<std::int64_t> addCostGroup(db::Table& groups, int tp, std::string_
         db::FieldValues{{"tp", db::Decimal(tp)}, {"cname", std::string(trimmed)}, {"nstr", db::Decimal(0)}});
 }
 
-std::vector<db::Record> costGroupRows(const db::Table& groups) {
-    auto rows = groups.fetch();
+std::vector<db::Record> costGroupRows(const db::Table& groups, bool withMarked) {
+    auto rows = groups.fetch({.withDeleted = withMarked});
     std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
         return a["tp"].decimal() < b["tp"].decimal();
     });

@@ -22,7 +22,7 @@ std::string paddedSection(int tp);
 // nothing. Gives the new row's record number.
 std::optional<std::int64_t> addCostGroup(db::Table& groups, int tp, std::string_view name);
 // The live groups by section, in the order they were added within one.
-std::vector<db::Record> costGroupRows(const db::Table& groups);
+std::vector<db::Record> costGroupRows(const db::Table& groups, bool withMarked = false);
 
 // The live groups as the cost-kind book offers them: the padded section and the name, with the key.
 std::vector<std::pair<std::string, std::string>> costGroupChoices(const db::Table& groups);

@@ -149,6 +149,8 @@ framework::formula::RunResult BrandReport::evaluate() {
     return result;
 }
 
+std::span<const QualityPair> brandQualityPairs() { return kQualityPairs; }
+
 SumSteps BrandReport::sumSteps() const {
     return {.book = "marka_spr", .link = "marka_spr", .qualities = QualityRows{kQualityPairs, qualityRanges()}};
 }

@@ -14,6 +14,7 @@
 
 #include "framework/formula/row_plan.h"
 #include "reports/branch/letter_map.h"
+#include "reports/branch/weighted_quality.h"
 
 namespace pelt::reports::branch {
 
@@ -40,6 +41,9 @@ std::span<const InputSum> brandInputSums();
 // order of brandInputSums.
 std::map<std::string, std::vector<db::Decimal>, std::less<>> previousYearSums(const db::Table& report,
                                                                               DateRange range);
+
+// The quality columns of each group and side with the volume that weighs them.
+std::span<const QualityPair> brandQualityPairs();
 
 // An empty record of the evaluation set: nstr, pkey, cname, is_sum, the 154 values, the 28 inputs by their
 // names and the 154 formulas ("@" and the value field).

@@ -38,10 +38,18 @@ db::Decimal fitting(const db::Decimal& value, int width, const std::string& org,
 }  // namespace
 
 std::vector<CostItem> costItems(db::Container& branch) {
+    std::map<std::string, std::string, std::less<>> groups;
+    for (const auto& group : db::Table::stored(branch, "zatr_gr_spr").fetch())
+        groups.emplace(text::trimBlanks(group["pkey"].text()), text::trimBlanks(group["cname"].text()));
     std::vector<CostItem> items;
-    for (const auto& row : db::Table::stored(branch, "zatr_spr").fetch())
-        items.push_back(
-            {std::string(row["pkey"].text()), std::string(text::trimBlanks(row["cname"].text()))});
+    for (const auto& row : db::Table::stored(branch, "zatr_spr").fetch()) {
+        std::string name(text::trimBlanks(row["cname"].text()));
+        if (name.empty())
+            if (const auto group = groups.find(text::trimBlanks(row["zatr_gr"].text()));
+                group != groups.end())
+                name = group->second;
+        items.push_back({std::string(row["pkey"].text()), std::move(name)});
+    }
     std::ranges::stable_sort(items, {}, &CostItem::name);
     return items;
 }

@@ -27,7 +27,8 @@ struct CostItem {
     friend bool operator==(const CostItem&, const CostItem&) = default;
 };
 
-// The cost kinds of the organisation's book, ordered by name.
+// The cost kinds of the organisation's book, ordered by name; a kind without a name (a group's row)
+// under its group's name.
 std::vector<CostItem> costItems(db::Container& branch);
 
 // The two lists of the window: every item stands in exactly one of them. The cost list keeps the

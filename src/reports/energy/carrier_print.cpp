@@ -38,7 +38,8 @@ bool allZero(const db::Record& r) {
 
 PrintTable carrierTable(const std::vector<CarrierLine>& lines, const db::Record* ownBookRow,
                         const ReportId& id, const PrintPlace& place) {
-    PrintTable out{{{"nstr", FieldType::Numeric, 5, 0},
+    // nstr holds the subordinate's order number, 999999 by default.
+    PrintTable out{{{"nstr", FieldType::Numeric, 10, 0},
                     {"_nstr", FieldType::Numeric, 5, 0},
                     {"kpk1", FieldType::Numeric, 8, 0},
                     {"kpk2", FieldType::Numeric, 8, 0},

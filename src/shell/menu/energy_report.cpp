@@ -27,7 +27,7 @@ OpenForm energoReportCommand(std::string_view period) {
     const int year = digitsValue(period.substr(2));
     const std::string report = year <= 2010 && month <= 10 ? "energo_zvit" : "energo_zvit_new";
     return OpenForm{"energo_pre_form",
-                    {text(report), text("Дан_ за спожит_ енергонос_ї..."), text(report), logical(true),
+                    {text(report), text("Дані за спожиті енергоносії..."), text(report), logical(true),
                      text(std::string(period))}};
 }
 

@@ -237,10 +237,9 @@ TEST(AnnexDateWords, VariantsOfThePrints) {
     const Case cases[] = {
         {DateWords::NextDay, {2010, 12, 31}, "1", "Січня", "2011"},
         {DateWords::NextDay, {2010, 6, 30}, "1", "Липня", "2010"},
-        {DateWords::DecemberRollover, {2010, 12, 31}, "31", "Січня", "2011"},
-        {DateWords::DecemberRollover, {2010, 9, 30}, "30", "Жовтня", "2010"},
-        {DateWords::NextDaysMonth, {2010, 9, 30}, "30", "Жовтня", "2010"},
-        {DateWords::NextDaysMonth, {2012, 2, 28}, "28", "Лютого", "2012"},
+        {DateWords::NextDay, {2010, 9, 30}, "1", "Жовтня", "2010"},
+        {DateWords::NextDay, {2012, 2, 28}, "29", "Лютого", "2012"},
+        {DateWords::ReportDate, {2010, 9, 30}, "30", "Вересня", "2010"},
         {DateWords::ReportDate, {2010, 12, 31}, "31", "Грудня", "2010"},
     };
     for (const Case& c : cases) {
@@ -249,7 +248,7 @@ TEST(AnnexDateWords, VariantsOfThePrints) {
         EXPECT_EQ(words.MyMonth, c.month);
         EXPECT_EQ(words.MyYear, fmt::format("{:>10}", c.year));
     }
-    EXPECT_EQ(formDateWords(DateWords::NextDaysMonth, {2010, 12, 31}, true).MyMonth, "Січень");
+    EXPECT_EQ(formDateWords(DateWords::NextDay, {2010, 12, 31}, true).MyMonth, "Січень");
     EXPECT_EQ(formDateWords(DateWords::ReportDate, {2010, 12, 31}, true).MyMonth, "Грудень");
     EXPECT_EQ(lineDateWords({2010, 12, 31}, 3).MyDay, "        31");
     EXPECT_EQ(lineDateWords({2010, 12, 31}, 1).MyYear, "      2011");

@@ -446,9 +446,7 @@ TEST_F(Annexes, Annex22RegionsClosingBalancesTotalsAndSubordinates) {
     EXPECT_EQ(annex22(3).formPrint.layout, "dod_21");
     const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
-    for (const char* shown : {"Січня", "2026"})
-        EXPECT_NE(printed.html.find(shown), std::string::npos) << "the next day's month, the year's own";
-    EXPECT_EQ(printed.html.find("2027"), std::string::npos);
+    EXPECT_NE(printed.html.find("на 1 Січня 2027 року"), std::string::npos) << "the day after the report";
 
     form->set_null();
     EXPECT_EQ(incomeOf(t), "");

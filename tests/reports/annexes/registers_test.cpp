@@ -107,7 +107,7 @@ TEST_F(Form2Register, PrintsByTypeKeyWithoutSubventionLines) {
         EXPECT_EQ(job.layout, layout);
         const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
         ASSERT_TRUE(result.ok) << result.error;
-        EXPECT_NE(result.html.find("за год"), std::string::npos) << "the fourth quarter's word";
+        EXPECT_NE(result.html.find("за рік 2026 року"), std::string::npos) << "the fourth quarter's word";
         EXPECT_NE(result.html.find("Спецфонд"), std::string::npos);
     }
 }

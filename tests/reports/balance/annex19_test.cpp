@@ -99,7 +99,7 @@ TEST_F(Annex19, TakesLastYearsRoundedClosingBalancesAsItsOpening) {
     EXPECT_EQ(cell(20, "d_b"), "3.00") << "no counterpart last year: kept";
 }
 
-TEST_F(Annex19, PrintsWithTheNextMonthAfterDecember) {
+TEST_F(Annex19, PrintsTheDayAfterDecember) {
     row("A", 10, "5");
     auto form = open();
     db::Table& t = form->table();
@@ -107,7 +107,7 @@ TEST_F(Annex19, PrintsWithTheNextMonthAfterDecember) {
                                                       kReport, {{-1, "Усі КПК разом"}}, {});
     const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
-    EXPECT_NE(printed.html.find("31 Січня 2027"), std::string::npos);
+    EXPECT_NE(printed.html.find("на 1 Січня 2027 року"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "branch_fixture.h"
+#include "reports/branch/brand_map.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "platform/dbf/reader.h"
 #include "platform/text/case_fold.h"
@@ -153,6 +154,40 @@ TEST_F(BrandPrintTest, ThePeriodSumsByPrintPositionAndEvaluatesOnce) {
     EXPECT_EQ(number(table, 0, "v_p_vaga"), amount("137.93"));
     EXPECT_EQ(number(table, 0, "myyear"), db::Decimal(2008));
     EXPECT_EQ(readTable(dir / "SAB" / "Foot.dbf").rows.size(), 1u);
+}
+
+// A quarter of three monthly reports: the volumes add up, the ash is weighed by them (10 × 10 + 10 × 10 +
+// 20 × 30) / 40 = 20.00, a quality of 15.85 each month stays 15.85.
+TEST_F(BrandPrintTest, ThePeriodWeighsTheQualitiesByVolume) {
+    brand(org, "K30", 30, 30);
+    row(org, "K30", "2008-04-30", 30,
+        {{"v_p_obsyag", amount("10")},
+         {"v_p_zol", amount("10")},
+         {"v_f_obsyag", amount("5")},
+         {"v_f_zol", amount("15.85")}});
+    row(org, "K30", "2008-05-31", 30,
+        {{"v_p_obsyag", amount("10")},
+         {"v_p_zol", amount("10")},
+         {"v_f_obsyag", amount("7")},
+         {"v_f_zol", amount("15.85")}});
+    row(org, "K30", "2008-06-30", 30,
+        {{"v_p_obsyag", amount("20")},
+         {"v_p_zol", amount("30")},
+         {"v_f_obsyag", amount("9")},
+         {"v_f_zol", amount("15.85")}});
+    const auto rows = periodRows(org.db(), kDay, {{2008, 4, 1}, {2008, 6, 30}});
+    ASSERT_EQ(rows.size(), 1u);
+    const auto at = [](std::string_view field) {
+        const auto values = brandValues();
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i].field == field) return i;
+        ADD_FAILURE() << field;
+        return std::size_t{0};
+    };
+    EXPECT_EQ(rows[0].values[at("v_p_obsyag")], amount("40"));
+    EXPECT_EQ(rows[0].values[at("v_p_zol")], amount("20"));
+    EXPECT_EQ(rows[0].values[at("v_f_obsyag")], amount("21"));
+    EXPECT_EQ(rows[0].values[at("v_f_zol")], amount("15.85"));
 }
 
 TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {

@@ -6,16 +6,21 @@
 
 #include "framework/consolidation/org_links.h"
 #include "platform/fs/program_folder.h"
+#include "print_fixture.h"
 #include "reports/branch/brand_report.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/demo_labour.h"
 #include "reports/branch/demo_members.h"
 #include "reports/branch/demo_planned_cost.h"
+#include "reports/branch/factor_analysis.h"
 #include "reports/branch/indicators_report.h"
 #include "reports/branch/plan_report.h"
+#include "reports/branch/prints/cost_prints.h"
 #include "reports/branch/report_dates.h"
+#include "support/dbf_bytes.h"
 #include "support/demo_state.h"
 #include "support/demo_tree.h"
+#include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::branch {
@@ -154,6 +159,49 @@ TEST_F(DemoBranchReports, CostTotalsItsGroups) {
                                                   {80, "fsum_all", "38075"}});
     auto root = branchOf(root_);
     expectCells(CostReport(root, kFirstQuarter), {{80, "psum_all", "62780"}, {80, "fsum_all", "65489"}});
+}
+
+// The leaf's first quarter on the installed cost book: each section opens with its total line, the
+// production cost 33250 / 34475 (row 55) over its groups, the materials 13250 / 13775 a line of their own.
+TEST_F(DemoBranchReports, TheCostPeriodPrintOpensEachSectionWithItsTotal) {
+    auto leaf = branchOf(leaf_);
+    pelt::test::ScopedMessages messages;
+    messages->answers = {false};
+    const BranchPrintContext context{.sabFolder = dir_->path() / "SAB", .ownName = "Бібліотека"};
+    ASSERT_TRUE(printCostPeriod(leaf, {{2027, 1, 1}, kFirstQuarter}, context));
+    const pelt::test::DbfBytes cur(dir_->path() / "SAB" / "zatr_cur.dbf");
+    const std::vector<std::tuple<const char*, const char*, const char*, const char*>> heads = {
+        {"1.", "ПОВНА СОБІВАРТІСТЬ", "36500.0", "38075.0"},
+        {"I.", "ВИРОБНИЧА СОБІВАРТІСТЬ", "33250.0", "34475.0"},
+        {"1", "Матеріальні витрати", "13250.0", "13775.0"},
+    };
+    ASSERT_GE(cur.records, heads.size());
+    for (std::size_t r = 0; r < heads.size(); ++r) {
+        const auto& [label, name, plan, fact] = heads[r];
+        SCOPED_TRACE(r);
+        EXPECT_EQ(cur.field(r, "NSTR"), test::field(label, 10));
+        EXPECT_EQ(cur.field(r, "CNAME"), test::field(name, 70));
+        EXPECT_EQ(cur.field(r, "F1"), test::number(plan, 12));
+        EXPECT_EQ(cur.field(r, "F6"), test::number(fact, 12));
+    }
+    for (std::size_t r = heads.size(); r < cur.records; ++r)
+        EXPECT_NE(cur.field(r, "CNAME"), test::field("Виробнича собівартість", 70))
+            << "printed once, as the heading";
+}
+
+// The factor analysis lists the installed book's group rows, which have no name of their own, by their
+// groups.
+TEST_F(DemoBranchReports, TheFactorAnalysisNamesTheBooksGroupRowsByTheirGroups) {
+    auto leaf = branchOf(leaf_);
+    const std::vector<CostItem> items = costItems(leaf);
+    std::map<std::string, std::string> byKey;
+    for (const CostItem& item : items) {
+        EXPECT_FALSE(item.name.empty()) << item.key;
+        byKey[item.key] = item.name;
+    }
+    EXPECT_EQ(byKey["_ZS0000010"], "Матеріальні витрати");
+    EXPECT_EQ(byKey["_ZS0000060"], "Адміністративні витрати");
+    EXPECT_EQ(byKey["_ZS0000080"], "Повна собівартість");
 }
 
 // The indicators pull the mined volumes from the plan and brand reports (plans 175, 110 and 65, facts

@@ -81,7 +81,8 @@ protected:
 
 // Rows of two dates summed per code: row 10 (1.5 + 2.25) is in thousands of hryvnias and prints the
 // whole 4; F1's row 94 (10 + 20) too, numbered 2 after row 10's 1; row 612 (3.5 t) stays; F2 is not in
-// use; empty rows go but 3780; the heading row 1 holds nothing and goes as well.
+// use; empty rows go; the heading row 1 holds nothing and goes as well; row 3780 computes a94 again
+// from the period's sums: 30.
 TEST_F(PlannedCostPrints, ThePeriodSummedRenumberedAndMoved) {
     put(org.db(), "factory", {{"id", "F1"}, {"cname", "Фабрика 1"}, {"isp", true}, {"nstr", 1}});
     put(org.db(), "factory", {{"id", "F2"}, {"cname", "Фабрика 2"}, {"isp", false}, {"nstr", 2}});
@@ -92,7 +93,12 @@ TEST_F(PlannedCostPrints, ThePeriodSummedRenumberedAndMoved) {
              {"P20", 20, "", "Примітка", "грн."},
              {"P3780", 3780, "", "Підсумок", ""}})
         put(org.db(), "zatr_plan",
-            {{"pkey", key}, {"nstr", nstr}, {"num", num}, {"cname", name}, {"edizm", unit}, {"f1", "a94"}});
+            {{"pkey", key},
+             {"nstr", nstr},
+             {"num", num},
+             {"cname", name},
+             {"edizm", unit},
+             {"f1", nstr == 3780 ? "a94" : ""}});
     for (const char* key : {"P1", "P10", "P20", "P3780"}) value(org.db(), {{"zatr_plan_id", key}});
     value(org.db(), {{"zatr_plan_id", "P10"}, {"n1", amount("1.5")}}, "2026-04-30");
     value(org.db(), {{"zatr_plan_id", "P10"}, {"n1", amount("2.25")}, {"is_sum", true}});
@@ -114,7 +120,7 @@ TEST_F(PlannedCostPrints, ThePeriodSummedRenumberedAndMoved) {
         {"   10", "1", "0.000", "4", "Витрати"},
         {"   94", "2", "0.000", "30", "Фабрика 1"},
         {"  612", "3", "3.500", "0", "Фабрика 1"},
-        {" 3780", "", "0.000", "0", ""},
+        {" 3780", "", "30.000", "0", ""},
     };
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto& [nstr, num, n, whole, name] = rows[r];
@@ -131,12 +137,39 @@ TEST_F(PlannedCostPrints, ThePeriodSummedRenumberedAndMoved) {
     EXPECT_EQ(rep.field(3, "_CNAME"), field("Підсумок", 254));
     EXPECT_EQ(rep.field(0, "IS_SUM"), "F");  // the first row of the code gives the mark
     EXPECT_EQ(rep.field(1, "FACTORY_ID"), field("F1", 10));
-    EXPECT_EQ(rep.field(0, "F1"), field("a94", 254));
+    EXPECT_EQ(rep.field(3, "F1"), field("a94", 254));
 
     const std::string document = test::filled(templ);
     for (const char* shown : {"Витрати", "Фабрика 1", "3.50", "за II квартал 2026 року", "Підсумок"})
         EXPECT_NE(document.find(shown), std::string::npos) << shown;
     EXPECT_EQ(document.find("[_cname]"), std::string::npos);
+}
+
+// Two months of a quarter: the volumes 10 and 30 and the costs 30 and 120 add up; the cost of a tonne is
+// 150 / 40 = 3.750, not the months' 3 + 4.
+TEST_F(PlannedCostPrints, ThePeriodComputesItsRatesFromTheSums) {
+    for (const auto& [key, nstr, name, formula] :
+         std::vector<std::tuple<const char*, int, const char*, const char*>>{
+             {"P40", 40, "Обсяг", ""},
+             {"P41", 41, "Витрати", ""},
+             {"P42", 42, "Витрати на тонну", "iif(a40==0,0,a41/a40)"}})
+        put(org.db(), "zatr_plan", {{"pkey", key}, {"nstr", nstr}, {"cname", name}, {"f1", formula}});
+    for (const auto& [date, volume, cost, rate] :
+         std::vector<std::tuple<const char*, const char*, const char*, const char*>>{
+             {"2026-04-30", "10", "30", "3"}, {"2026-05-31", "30", "120", "4"}}) {
+        value(org.db(), {{"zatr_plan_id", "P40"}, {"n1", amount(volume)}}, date);
+        value(org.db(), {{"zatr_plan_id", "P41"}, {"n1", amount(cost)}}, date);
+        value(org.db(), {{"zatr_plan_id", "P42"}, {"n1", amount(rate)}}, date);
+    }
+    messages->answers = {true};
+    printPlannedCostPeriod(org.db(), {{2026, 4, 1}, kJune}, context);
+    const DbfBytes rep(dir / "SAB" / "Rep.dbf");
+    ASSERT_EQ(rep.records, 3u);
+    for (const auto& [r, n1] :
+         std::vector<std::pair<std::size_t, const char*>>{{0, "40.000"}, {1, "150.000"}, {2, "3.750"}})
+        EXPECT_EQ(rep.field(r, "N1"), number(n1, 17)) << r;
+    EXPECT_EQ(db::Table::stored(org.db(), "zatr_plan_vuz").fetch().at(2)["n1"].decimal(), amount("3"))
+        << "the stored report is left as it was";
 }
 
 // The sheet: each subordinate's book rows with a code and the factory rows of the current organisation's

@@ -149,6 +149,7 @@ TEST(EnergyCarriers, SuffixesAndTheTariffDivisorOfASingleProgramme) {
 #include "lotrix/engine/core/report_run.h"
 #include "lotrix/engine/core/run_flags.h"
 #include "platform/fs/program_folder.h"
+#include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::energy {
@@ -179,6 +180,39 @@ TEST_F(EnergyPrints, TheShippedTemplatesShowTheReport) {
     const std::string sheet = test::readBytes(dir / "SAB" / "energo_new.xml");
     for (const char* shown : {"120,50", "77,25", "холодна зима"})
         EXPECT_NE(sheet.find(shown), std::string::npos) << shown;
+}
+
+// A subordinate keeps the order number an organisation gets by default (999999) and prints after one
+// numbered 3.
+TEST_F(EnergyPrints, TheCarrierPrintListsASubordinateOfTheDefaultOrderNumberLast) {
+    for (const char* org : {"A", "A1", "A2"}) bookRow(org, "K10", 10, {}, 2271);
+    row("A1", "energo_zvit_new", kMarch, "K10", 10, {{"n1", d("11")}, {"n9", d("100.25")}});
+    row("A2", "energo_zvit_new", kMarch, "K10", 10, {{"n1", d("22")}, {"n9", d("200.75")}});
+    const std::vector<framework::consolidation::OrgLink> children = childrenOf("A");
+    ASSERT_EQ(children.size(), 2u);
+    std::vector<Subordinate> subordinates;
+    for (const auto& link : children) subordinates.push_back({link, link.name == "A1" ? 999999 : 3});
+    lotrix::test::ScopedHostRecorder host;
+    PrintPlace p = place();
+    std::filesystem::create_directories(p.sab);
+    p.runRep = [&](const std::filesystem::path& templ) {
+        ran.push_back(templ.filename().string());
+        std::filesystem::copy_file(fs::programFolder() / "SAB" / templ.filename(), templ,
+                                   std::filesystem::copy_options::overwrite_existing);
+        lotrix::GenerateFromTemplate(templ.string(), lotrix::kWorkInTemplateFolder | lotrix::kDoNotOpenOutput,
+                                     {});
+    };
+    test::ScopedMessages messages;
+    printCarriers(
+        tables("A", "energo_zvit_new"), kMarch, "K10,", subordinates, [] { return true; }, p);
+    for (const test::ShownMessage& shown : messages->shown) ADD_FAILURE() << shown.text;
+    EXPECT_EQ(ran, (std::vector<std::string>{"energo_new1_sv2271.sbx"}));
+    EXPECT_TRUE(lotrix::test::hostLog().messages.empty()) << lotrix::test::hostLog().messages.front();
+    const std::string printed = test::readBytes(dir / "SAB" / "energo_new1_sv2271.xml");
+    const auto second = printed.find("200,75"), first = printed.find("100,25");
+    ASSERT_NE(second, std::string::npos) << printed;
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_LT(second, first) << "A2 (3) before A1 (999999)";
 }
 
 }  // namespace

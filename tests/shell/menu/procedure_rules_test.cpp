@@ -22,7 +22,7 @@ TEST(EnergyReport, PeriodChoosesOldOrNewLayout) {
     for (const auto& c : cases) {
         const auto command = energoReportCommand(c.period);
         EXPECT_EQ(command.form, "energo_pre_form");
-        EXPECT_EQ(command.values, (FormValues{text(c.report), text("Дан_ за спожит_ енергонос_ї..."),
+        EXPECT_EQ(command.values, (FormValues{text(c.report), text("Дані за спожиті енергоносії..."),
                                               text(c.report), logical(true), text(c.period)}))
             << c.period;
     }

@@ -10,8 +10,9 @@ namespace pelt::reports::annexes::kpk {
 using lotrix::MemoryType;
 
 Annex15Words annex15Words(text::Date date) {
-    return {.MyYear = std::to_string(date.year),
-            .MyMonth = print::genitiveMonth(framework::annex::nextDay(date).month),
+    const text::Date after = framework::annex::nextDay(date);
+    return {.MyYear = std::to_string(after.year),
+            .MyMonth = print::genitiveMonth(after.month),
             .m_k = date.month == 12 ? 3 : 1};
 }
 

@@ -189,7 +189,7 @@ AnnexDeclaration annex16(std::int64_t mk) {
     annex.buttons = {.addList = false};
     annex.totals = {.kind = TotalKind::Hook};
     annex.insertion = Insertion::BlankKpkPeriod;
-    annex.formPrint = {.layout = "d_30y_n", .plainLayout = "_d_30y_n", .words = DateWords::NextDaysMonth};
+    annex.formPrint = {.layout = "d_30y_n", .plainLayout = "_d_30y_n"};
     return annex;
 }
 

@@ -53,7 +53,7 @@ AnnexDeclaration annex20(std::int64_t dk) {
                           .seeding = EmptySeeding::BeforeParentLookup};
     annex.insertion = Insertion::BlankKpkPeriod;
     const std::string layout = dk == 2 ? "dod21_km" : "dod20_km";
-    annex.formPrint = {.layout = layout, .plainLayout = "_" + layout, .words = DateWords::NextDaysMonth};
+    annex.formPrint = {.layout = layout, .plainLayout = "_" + layout};
     return annex;
 }
 

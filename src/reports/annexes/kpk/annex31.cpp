@@ -39,8 +39,7 @@ AnnexDeclaration annex31() {
                     .insertMissing = true};
     annex.consolidation = {.kind = ConsolidationKind::MergeFirst, .key = {"kvk"}};
     annex.insertion = Insertion::BlankKpkPeriod;
-    annex.formPrint = {
-        .layout = "_d_28y_n_2010", .words = DateWords::DecemberRollover, .nominativeMonth = true};
+    annex.formPrint = {.layout = "_d_28y_n_2010", .nominativeMonth = true};
     annex.subordinatePrint = LinePrint{.layout = "ad_28y_n_2010", .amounts = amounts, .orderNumber = "kvk"};
     annex.kpkPrint = LinePrint{.layout = "ad_28y_n_2010", .amounts = amounts, .orderNumber = "kvk"};
     return annex;

@@ -36,7 +36,7 @@ AnnexDeclaration annex14() {
     annex.buttons = {.addList = false};
     annex.consolidation = {.kind = ConsolidationKind::ListKept, .fromOrg = "uorg"};
     annex.insertion = Insertion::Blank;
-    annex.formPrint = {.layout = "d_31y_n", .words = DateWords::NextDaysMonth, .nominativeMonth = true};
+    annex.formPrint = {.layout = "d_31y_n", .words = DateWords::ReportDate, .nominativeMonth = true};
     return annex;
 }
 

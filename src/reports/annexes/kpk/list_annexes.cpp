@@ -18,7 +18,6 @@ AnnexDeclaration agreementList(framework::report::FormDeclaration form, std::str
     annex.fixedBudgetKind = 0;
     annex.allKpkOpening = true;
     annex.consolidation = {.kind = ConsolidationKind::ListKept, .fromOrg = "uorg"};
-    annex.formPrint.words = DateWords::NextDaysMonth;
     annex.formPrint.nominativeMonth = true;
     return annex;
 }

@@ -53,8 +53,7 @@ AnnexDeclaration specialFund() {
     annex.pushUp = PushUp{
         .carry = {.policy = framework::report::CarryPolicy::Merge, .key = {"nstr"}, .seed = annex.seeds.rows},
         .seeding = EmptySeeding::BeforeParentLookup};
-    annex.formPrint = {
-        .layout = "d_43", .words = DateWords::NextDaysMonth, .nominativeMonth = true, .cursor = "tmp"};
+    annex.formPrint = {.layout = "d_43", .nominativeMonth = true, .cursor = "tmp"};
     return annex;
 }
 

@@ -27,30 +27,34 @@ void bankDebtTotals(db::Table& table, const ReportCondition& report, std::int64_
                     const text::Date& date) {
     db::Transaction tx(table.container());
     std::map<std::int64_t, db::Record> lastOfProgramme;
+    std::map<std::string, db::Decimal> everyDebt;
     for (db::Record& row : table.fetch(report.toQuery(table.decl()))) {
-        if (wholeOf(row["kekv"]) == kTotalKekv)
+        if (wholeOf(row["kekv"]) == kTotalKekv) {
             table.markDeleted(row.recno());
-        else
-            lastOfProgramme.insert_or_assign(wholeOf(row["kpk"]), std::move(row));
+            continue;
+        }
+        for (const std::string& f : amounts()) everyDebt[f] += amountOf(row[f]);
+        lastOfProgramme.insert_or_assign(wholeOf(row["kpk"]), std::move(row));
     }
     if (reportType == 3) {
         combineFundTypes(table, report, date, amounts());
     } else {
-        const KekvRollUp rollUp{.amounts = amounts(), .firstUncodedOnly = true, .totalNeedsCodes = true};
+        const KekvRollUp rollUp{.amounts = amounts(), .totalNeedsCodes = true};
         rollUpProgrammes(table, report, rollUp);
         ReportCondition totals = report;
         totals.add("kekv", kTotalKekv);
-        if (table.count(totals.toQuery(table.decl())) > 0) insertGrandTotal(table, report, rollUp, "Разом: ");
+        const bool programmeTotals = table.count(totals.toQuery(table.decl())) > 0;
+        if (programmeTotals) insertGrandTotal(table, report, rollUp, "Разом: ");
         renumberByProgramme(table, report, kBankDebtsNoProgramme);
-        if (lastOfProgramme.size() == 1 && wholeOf(lastOfProgramme.begin()->second["kekv"]) == 0) {
-            const db::Record& only = lastOfProgramme.begin()->second;
+        if (!programmeTotals && lastOfProgramme.size() == 1 &&
+            wholeOf(lastOfProgramme.begin()->second["kekv"]) == 0) {
             db::FieldValues values = reportValues(report);
             values.insert(values.end(), {{"nstr", kBankDebtsOneProgrammeTotal},
                                          {"kpk", 0},
                                          {"kekv", kTotalKekv},
                                          {"cname", std::string("Разом: ")},
                                          {"is_sum", false}});
-            for (const std::string& f : amounts()) values.emplace_back(f, amountOf(only[f]));
+            for (const auto& [f, sum] : everyDebt) values.emplace_back(f, sum);
             table.insert(values);
         }
     }
@@ -88,11 +92,8 @@ AnnexDeclaration bankDebts(int year) {
     // Every child's row lands in the ancestor: one row per row number, the children merged in.
     annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge, .key = {"nstr"}}};
     annex.insertion = Insertion::Blank;
-    annex.formPrint = {.layout = "dov_15",
-                       .plainLayout = "_dov_15",
-                       .words = DateWords::NextDaysMonth,
-                       .nominativeMonth = true,
-                       .cursor = "tmp"};
+    annex.formPrint = {
+        .layout = "dov_15", .plainLayout = "_dov_15", .nominativeMonth = true, .cursor = "tmp"};
     return annex;
 }
 

@@ -43,11 +43,7 @@ AnnexDeclaration credits() {
     annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge,
                                     .key = {"nstr"},
                                     .seed = annex.seeds.rows}};
-    annex.formPrint = {.layout = "d_47",
-                       .innerJoinKpk = true,
-                       .words = DateWords::NextDaysMonth,
-                       .nominativeMonth = true,
-                       .cursor = "tmp"};
+    annex.formPrint = {.layout = "d_47", .innerJoinKpk = true, .nominativeMonth = true, .cursor = "tmp"};
     return annex;
 }
 

@@ -53,11 +53,11 @@ AnnexDeclaration regionalDeclaration(const RegionalForm& regional, std::int64_t 
     annex.consolidation = {.kind = ConsolidationKind::MergeEvery};
     annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge,
                                     .key = {"nstr"},
-                                    .seed = regionalCarrySeeds(annex.seeds.rows, mk)}};
+                                    .seed = regionalCarrySeeds(annex.seeds.rows, mk),
+                                    .leftOutFrom = annex.totals.row}};
     annex.formPrint = {.layout = regional.layout,
                        .plainLayout = "_" + regional.layout,
                        .innerJoinKpk = true,
-                       .words = DateWords::NextDaysMonth,
                        .byPeriodKind = true,
                        .cursor = "tmp",
                        .kpkAliases = regional.kpkAliases};
@@ -119,7 +119,6 @@ AnnexDeclaration reasonListDeclaration(const std::string& formName, const std::s
     annex.formPrint = {.layout = formName,
                        .plainLayout = "_" + formName,
                        .innerJoinKpk = true,
-                       .words = DateWords::NextDaysMonth,
                        .orderBy = "num",
                        .cursor = "tmp",
                        .kpkAliases = {"nkpk"}};

@@ -45,9 +45,9 @@ inline constexpr std::int64_t kBankDebtsNoProgramme = 99'999'999'999;
 inline constexpr std::int64_t kBankDebtsOneProgrammeTotal = 999'999'999'999'999'999;
 // The totals in one transaction: the old total rows go; type 3 is the date's types 1 and 2 summed by KEKV
 // and programme; any other type the KEKV roll-up by programme (a programme total only where its codes
-// reach one, its first KEKV-0 row added), the grand total "Разом: " over the programme totals, the row
-// numbers programme x 1000 + KEKV and, for a report of one programme whose last row has no KEKV, a
-// "Разом: " row of that row's amounts. Rows of programme 0 end as -1.
+// reach one, its KEKV-0 rows added), the grand total "Разом: " of every debt row, the row numbers
+// programme x 1000 + KEKV and, where no programme has a total and the one programme's last row has no
+// KEKV, a "Разом: " row of every debt row instead. Rows of programme 0 end as -1.
 void bankDebtTotals(db::Table& table, const framework::report::ReportCondition& report,
                     std::int64_t reportType, const text::Date& date);
 

@@ -137,6 +137,7 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
     struct Group {
         const db::Record* line = nullptr;  // of the lowest row number
         std::vector<db::Decimal> values = std::vector<db::Decimal>(brandValues().size());
+        std::vector<db::Record> dated;  // the period's rows, for the qualities weighed by volume
         std::vector<db::Decimal> lastYear = std::vector<db::Decimal>(kLastYear.size());
         std::set<std::string, std::less<>> keys;
     };
@@ -149,6 +150,7 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
         if (group.line == nullptr || numberOf(line["nstr"]) < numberOf((*group.line)["nstr"]))
             group.line = &line;
         addInto(group.values, valuesOf(row));
+        group.dated.push_back(row);
         group.keys.emplace(found->first);
     }
     const auto quarter = quarterYearBefore(reportDate);
@@ -159,6 +161,7 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
 
     std::vector<BrandPrintRow> rows;
     std::vector<db::Record> set;
+    std::vector<db::Record> dated;
     const auto values = brandValues();
     for (const auto& [plan, group] : groups) {
         BrandPrintRow printed{.nstr = numberOf((*group.line)["nstr"]),
@@ -176,9 +179,15 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
         if (const auto line = byNumber.find(printed.nstr); line != byNumber.end())
             for (const auto& value : values)
                 record["@" + std::string(value.field)] = (*line->second)[value.memo];
+        for (db::Record row : group.dated) {
+            row["nstr"] = printed.nstr;
+            dated.push_back(std::move(row));
+        }
         rows.push_back(std::move(printed));
         set.push_back(std::move(record));
     }
+    // Over a period a quality is the average of its dates' qualities weighted by their volumes.
+    weighQualities(set, dated, {brandQualityPairs(), qualityRanges()});
     const auto result = evaluateOnce(report, set);
     if (failures != nullptr) *failures = result;
     for (std::size_t r = 0; r < rows.size(); ++r)

@@ -1,13 +1,20 @@
 #include "reports/branch/prints/planned_cost_prints.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
+#include "platform/db/transaction.h"
 #include "platform/text/codepage.h"
 #include "platform/text/trim.h"
 #include "reports/branch/branch_reader.h"
 #include "reports/branch/letter_map.h"
+#include "reports/branch/planned_cost_report.h"
 #include "reports/branch/prints/labour_period_print.h"
 #include "reports/branch/report_dates.h"
 #include "shell/core/messages.h"
@@ -44,11 +51,60 @@ bool isZero(const std::array<db::Decimal, 3>& values) {
     return std::ranges::all_of(values, [](const db::Decimal& v) { return v.isZero(); });
 }
 
-// The period's lines, as the report's grid keeps them, summed per row code.
+// A scratch database file, removed with the object.
+struct ScratchFile {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("pelt-plan-{}-{}.db", ::getpid(), counter++);
+    ~ScratchFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        std::filesystem::remove(path.string() + "-journal", ignored);
+    }
+    static inline int counter = 0;
+};
+
+// Every computed row of the period computed again from the summed figures, so that a rate, an average
+// or a share is not a sum of the dates' own: the first value row of each code, holding the code's sums,
+// is evaluated as one report date of a scratch copy of the book and the factories (without subordinates:
+// the sums already hold theirs).
+void recomputeFromSums(db::Container& branch, text::Date date, std::map<int, PlannedPrintRow>& rows,
+                       const std::map<int, db::Record>& firstOfCode) {
+    const ScratchFile file;
+    {
+        db::Container scratch(file.path, db::OpenMode::Create);
+        for (const char* name : {"zatr_plan", "factory", "zatr_plan_vuz"})
+            db::ensureTable(scratch, db::Table::stored(branch, name).decl());
+        db::Transaction copy(scratch);
+        for (const char* name : {"zatr_plan", "factory"}) {
+            db::Table target = db::Table::stored(scratch, name);
+            for (const db::Record& row : db::Table::stored(branch, name).fetch()) target.insert(row);
+        }
+        db::Table values = db::Table::stored(scratch, "zatr_plan_vuz");
+        for (const auto& [code, first] : firstOfCode) {
+            db::Record summed = first;
+            summed["datvz"] = db::DateText{text::toStorageText(date)};
+            for (std::size_t i = 0; i < 3; ++i) summed["n" + std::to_string(i + 1)] = rows.at(code).n[i];
+            values.insert(summed);
+        }
+        copy.commit();
+        PlannedCostReport(scratch, date, 0).evaluate();
+        for (const db::Record& value : values.fetch(rowsOfDate(date))) {
+            const auto found = std::ranges::find_if(
+                rows, [&](const auto& row) { return row.second.pkey == value["pkey"].text(); });
+            if (found == rows.end()) continue;
+            for (std::size_t i = 0; i < 3; ++i)
+                found->second.n[i] = value["n" + std::to_string(i + 1)].decimal();
+        }
+    }
+}
+
+// The period's lines, as the report's grid keeps them, summed per row code; the computed rows computed
+// again from the sums.
 std::vector<PlannedPrintRow> periodRows(db::Container& branch, const PrintPeriod& period) {
     const auto book = rowsByKey(db::Table::stored(branch, "zatr_plan"), "pkey");
     const auto factories = rowsByKey(db::Table::stored(branch, "factory"), "id");
     std::map<int, PlannedPrintRow> rows;
+    std::map<int, db::Record> firstOfCode;
     for (const auto& value : db::Table::stored(branch, "zatr_plan_vuz").fetch(rowsOfPeriod(period))) {
         PlannedPrintRow row;
         if (const auto line = book.find(value["zatr_plan_id"].text()); line != book.end()) {
@@ -71,8 +127,10 @@ std::vector<PlannedPrintRow> periodRows(db::Container& branch, const PrintPeriod
         row.isSum = value["is_sum"].logical();
         row.pkey = value["pkey"].text();
         auto [at, fresh] = rows.try_emplace(row.nstr, row);
+        firstOfCode.try_emplace(row.nstr, value);
         for (std::size_t i = 0; i < 3; ++i) at->second.n[i] += value["n" + std::to_string(i + 1)].decimal();
     }
+    if (!rows.empty()) recomputeFromSums(branch, period.last, rows, firstOfCode);
     std::vector<PlannedPrintRow> ordered;
     for (auto& [code, row] : rows) ordered.push_back(std::move(row));
     return ordered;

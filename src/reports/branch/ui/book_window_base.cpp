@@ -1,6 +1,7 @@
 #include "reports/branch/ui/book_window_base.h"
 
 #include <QColor>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "framework/rowbook/row_book.h"
@@ -47,9 +48,20 @@ void BookWindowBase::placeGrid(QVBoxLayout* layout, std::vector<framework::GridC
 }
 
 void BookWindowBase::toggleCurrentMark() {
-    rowbook::toggleBookMark(table_, rowbook::currentOf(*grid_, *model_));
+    const std::optional<std::int64_t> current = rowbook::currentOf(*grid_, *model_);
+    if (current) markedHere_.insert(*current);
+    rowbook::toggleBookMark(table_, current);
+    const int column = std::max(grid_->currentIndex().column(), 0);
     model_->reload();
+    if (const int row = current ? model_->rowOf(*current) : -1; row >= 0)
+        grid_->setCurrentIndex(model_->index(row, column));
     grid_->setFocus();
+}
+
+std::vector<db::Record> BookWindowBase::shownRows(std::vector<db::Record> rows) const {
+    std::erase_if(rows,
+                  [this](const db::Record& r) { return r.deleted() && !markedHere_.contains(r.recno()); });
+    return rows;
 }
 
 }  // namespace pelt::reports::branch::ui

@@ -1,9 +1,11 @@
 #pragma once
 // What the branch book windows share: the book of the current organisation's branch database, its grid
-// under the entry boxes and the mark toggle of the current row.
+// under the entry boxes and the mark toggle of the current row: a second press unmarks the row, and a row
+// marked in the window stays listed until the window is left.
 #include <QTableView>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "framework/base/ui/row_grid_model.h"
@@ -34,10 +36,15 @@ protected:
                    std::string_view deleteCaption = "Удалить",
                    std::function<bool(const db::Record&)> shaded = {});
 
+    // The rows of `rows` (read with the marked ones) the grid lists: the unmarked rows and the rows marked
+    // in this window.
+    std::vector<db::Record> shownRows(std::vector<db::Record> rows) const;
+
     std::shared_ptr<db::Container> branch_;
     db::Table table_;
 
 private:
+    std::set<std::int64_t> markedHere_;
     framework::RowGridModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
 };

@@ -56,7 +56,7 @@ CostGroupWindow::CostGroupWindow(std::shared_ptr<db::Container> branch, QWidget*
                     }},
                {.field = "cname", .caption = QStringLiteral("Назва"), .width = 300},
                {.field = "nstr", .caption = QStringLiteral("Код рядка"), .width = 80}},
-              [this] { return costGroupRows(table_); });
+              [this] { return shownRows(costGroupRows(table_, true)); });
 }
 
 void CostGroupWindow::addRow() {
@@ -125,7 +125,7 @@ CostKindWindow::CostKindWindow(std::shared_ptr<db::Container> branch, QWidget* p
          .width = 50,
          .editable = false,
          .text = [](const db::Record& r) { return std::string(r["is_group"].logical() ? "Да" : "Нет"); }},
-        {.field = "lbold", .caption = QStringLiteral("Жирным"), .width = 50}};
+        {.field = "lbold", .caption = QStringLiteral("Жирным"), .width = 50, .checkBox = true}};
     int column = 1;
     for (const auto& [field, block, quantity, letter] : kCostFormulas) {
         columns.push_back({.field = field,
@@ -140,8 +140,9 @@ CostKindWindow::CostKindWindow(std::shared_ptr<db::Container> branch, QWidget* p
     }
     layout->addWidget(new QLabel(legend, this));
     placeGrid(
-        layout, std::move(columns), [this] { return table_.fetch({.order = "nstr"}); }, "Добавить", "Удалить",
-        [](const db::Record& r) { return r["is_group"].logical(); });
+        layout, std::move(columns),
+        [this] { return shownRows(table_.fetch({.order = "nstr", .withDeleted = true})); }, "Добавить",
+        "Удалить", [](const db::Record& r) { return r["is_group"].logical(); });
 }
 
 void CostKindWindow::addRow() {

@@ -46,15 +46,12 @@ PlannedCostBookWindow::PlannedCostBookWindow(std::shared_ptr<db::Container> bran
                {.field = "f3",
                 .caption = QStringLiteral("у тому числі\nАдмініс- тративні витрати\n―――\nc"),
                 .width = 160}},
-              [this] { return table_.fetch(); });
+              [this] { return shownRows(table_.fetch({.withDeleted = true})); });
     layout->addWidget(new QLabel(QStringLiteral("Заповнення формул: формат формули:"), this));
     layout->addWidget(new QLabel(
         QStringLiteral(
             "(літера для колонки)НОМЕР СТРОКИ +(-, *, \\)..., наприклад a1*c10-iif(k2==0,0,d7/k2)"),
         this));
-    connect(grid().selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!reloading_) marked_.reset();
-    });
     setMinimumSize(sizeHint());
 }
 
@@ -66,17 +63,6 @@ void PlannedCostBookWindow::addRow() {
                              {"bold", false}});
     if (added) model().reload();
     code_->setFocus();
-}
-
-void PlannedCostBookWindow::toggleCurrentMark() {
-    const auto current = marked_ ? marked_ : rowbook::currentOf(grid(), model());
-    rowbook::toggleBookMark(table_, current);
-    const auto row = current ? table_.get(*current) : std::nullopt;
-    marked_ = row && row->deleted() ? current : std::nullopt;
-    reloading_ = true;
-    model().reload();
-    reloading_ = false;
-    grid().setFocus();
 }
 
 }  // namespace pelt::reports::branch::ui

@@ -78,6 +78,26 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
+    void aFixedProgrammeShowsInTheKpkBoxWithoutABookRow() {
+        pelt::test::BooksFixture books;
+        books.addKpk(2201160, "Підготовка кадрів", 220);
+        books.addType(1, "Бюджет", 1);
+        const OrgSettings settings{.curDate = {2026, 9, 30}, .gOrMBud = 0, .codeSet = 220, .f4Mat = {}};
+        auto setUp =
+            preSetUp(PreArgs::from({menu::text("dov_15"), menu::text("Додаток 15"), menu::number(1)}),
+                     settings, *books.kpk, *books.adiTp);
+        std::vector<ReportOpening> opened;
+        PreDialog dialog(setUp.form, [&](const ReportOpening& o) { opened.push_back(o); });
+        dialog.show();
+        auto* kpk = child<QComboBox>(dialog, "cboKpk");
+        QCOMPARE(kpk->currentText(), QStringLiteral("По всем"));
+        QVERIFY(!kpk->isEnabled());
+        child<QComboBox>(dialog, "cboAdiTp")->setCurrentIndex(0);
+        child<QPushButton>(dialog, "cmdOk")->click();
+        QCOMPARE(opened.size(), std::size_t{1});
+        QCOMPARE(std::get<int>(opened[0].args.at(1)), -1);
+    }
+
     void rowPickerKeepsTheShownKpkAfterCancel() {
         PickerSession session(PickerKind::I1,
                               {.codes = {{"2210 | Матеріали", "K1"}},

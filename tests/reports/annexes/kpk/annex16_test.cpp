@@ -204,7 +204,7 @@ TEST_F(Annex16, RoundingKeepsTheKopecksOfN4AndThousandsDivideAll) {
     EXPECT_EQ(read("n4"), "1.23");
 }
 
-TEST_F(Annex16, PrintsTheTotalledRowsWithTheNextDaysMonth) {
+TEST_F(Annex16, PrintsTheTotalledRowsWithTheDayAfter) {
     row(2111, 10);
     auto form = open();
     form->DoSum();

@@ -100,7 +100,7 @@ TEST_F(Annex20, AnEmptyReportIsSeededBeforeItGoesUp) {
     EXPECT_EQ(rows("A"), "1110:0+ 1120:0+ 1132:0+ 1133:0+ 1160:0+ 1171:0+ 1172:0+ 1340:0+ 5000:0+ ");
 }
 
-TEST_F(Annex20, PrintsByDebtKindWithTheNextDaysMonth) {
+TEST_F(Annex20, PrintsByDebtKindWithTheDayAfter) {
     row("A", 1120, "7", 1, 20);
     row("A", 1120, "8", 2, 20);
     for (const std::int64_t dk : {1, 2}) {
@@ -116,8 +116,7 @@ TEST_F(Annex20, PrintsByDebtKindWithTheNextDaysMonth) {
         const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_NE(result.html.find(dk == 1 ? "дебіторської" : "кредиторської"), std::string::npos);
-        EXPECT_NE(result.html.find("2010"), std::string::npos);
-        EXPECT_NE(result.html.find("ічня"), std::string::npos) << "the month of the day after";
+        EXPECT_NE(result.html.find("станом на 1 Січня 2011 року"), std::string::npos) << "the day after";
     }
 }
 

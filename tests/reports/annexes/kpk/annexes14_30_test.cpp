@@ -102,7 +102,7 @@ TEST_F(UnreachedAnnexes, DateWordsOfTheTwoPrints) {
     const auto words14 =
         framework::annex::formDateWords(annex14().formPrint.words, date, annex14().formPrint.nominativeMonth);
     EXPECT_NE(words14.MyYear.find("2010"), std::string::npos);
-    EXPECT_EQ(words14.MyMonth, "Січень");
+    EXPECT_EQ(words14.MyMonth, "Грудень") << "the month the heading names is the report's own";
 }
 
 TEST(ActivityText, ReadsAndWritesVidDOnlyWhenChanged) {

@@ -86,12 +86,12 @@ TEST_F(KpkAnnexFixture, Annex17InsertsABlankLoanRowOfItsProgramme) {
     EXPECT_EQ(framework::report::wholeOf(rows[0]["nstr"]), 0);
 }
 
-TEST(LoanAndGrantWords, ThirtyFirstDecemberKeepsItsYearAndSaysJanuary) {
+TEST(LoanAndGrantWords, ThirtyFirstDecemberSaysJanuaryOfTheNextYear) {
     for (const auto& annex : {annex32(), annex17()}) {
         const auto words = framework::annex::formDateWords(annex.formPrint.words, {2026, 12, 31},
                                                            annex.formPrint.nominativeMonth);
         EXPECT_EQ(words.MyMonth, "Січень");
-        EXPECT_EQ(words.MyYear, "      2026");
+        EXPECT_EQ(words.MyYear, "      2027") << "the day after the report";
     }
 }
 

@@ -85,13 +85,13 @@ TEST_F(Annex21Note, PrintsTheSecondBoxAsP2) {
     EXPECT_NE(result.html.find("Січня 2011"), std::string::npos);
 }
 
-TEST(Annex15NoteDates, TakeTheNotesYearAndTheMonthOfTheDayAfter) {
+TEST(Annex15NoteDates, TakeTheYearAndMonthOfTheDayAfter) {
     struct Case {
         text::Date date;
         std::string year, month;
         int mk;
     };
-    for (const Case& c : {Case{{2010, 12, 31}, "2010", "Січня", 3}, Case{{2010, 6, 30}, "2010", "Липня", 1},
+    for (const Case& c : {Case{{2010, 12, 31}, "2011", "Січня", 3}, Case{{2010, 6, 30}, "2010", "Липня", 1},
                           Case{{2010, 6, 15}, "2010", "Червня", 1}}) {
         const Annex15Words w = annex15Words(c.date);
         EXPECT_EQ(w.MyYear + "|" + w.MyMonth, c.year + "|" + c.month);

@@ -112,7 +112,7 @@ TEST_F(RegistersByKpk, EachPrintIsTwoDocumentsMarkingTheSpecialFundsSubventions)
                 EXPECT_EQ(regtest::printedColumn(tmp, "kpk"), c.kpks[doc]) << job.layout;
                 EXPECT_EQ(regtest::printedColumn(tmp, "gr"), c.grs[doc]) << job.layout;
                 EXPECT_EQ(regtest::printedColumn(tmp, "tp_id"), c.tpIds[doc]) << job.layout;
-                EXPECT_EQ(regtest::printed(tmp, 0, "MyQuarter"), "год");
+                EXPECT_EQ(regtest::printed(tmp, 0, "MyQuarter"), "рік");
                 EXPECT_EQ(regtest::printed(tmp, 0, "MyMonth"), "Грудень");
             }
             const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
@@ -158,7 +158,7 @@ TEST(Form4KpkDateWords, NameTheFirstTwoMonthsInTheGenitive) {
     const auto words = [](text::Date d) { return form4KpkDateWords(d)[2] + "|" + form4KpkDateWords(d)[3]; };
     EXPECT_EQ(words({2026, 2, 15}), "перший квартал|Лютого");
     EXPECT_EQ(words({2026, 3, 31}), "перший квартал|Березень");
-    EXPECT_EQ(words({2026, 12, 31}), "год|Грудень");
+    EXPECT_EQ(words({2026, 12, 31}), "рік|Грудень");
     EXPECT_EQ(form4KpkDateWords({2026, 1, 5})[3], "Січня");
 }
 

@@ -98,7 +98,7 @@ TEST_F(SpecialFund, ClosingRebuildsEveryAncestorFromItsChildrenOtherReportsKept)
     EXPECT_EQ(rows("R", 2), "10/602100:zat=77, ") << "another type is not touched";
 }
 
-TEST_F(SpecialFund, PrintsEveryProgrammeWithTheNextDaysMonthInTheNominative) {
+TEST_F(SpecialFund, PrintsEveryProgrammeWithTheDayAfterInTheNominative) {
     row("A", 10, 602100, cells({{"zat", 1}}));
     row("A", 20, 401201, cells({{"zat", 2}}));
     db::Table& t = table("A", "d_43");
@@ -113,8 +113,8 @@ TEST_F(SpecialFund, PrintsEveryProgrammeWithTheNextDaysMonthInTheNominative) {
                tmp.fields.begin();
     };
     EXPECT_EQ(std::get<std::string>(tmp.rows[0][at("MyMonth")]), "Січень");
-    EXPECT_EQ(std::get<std::string>(tmp.rows[0][at("MyDay")]), "        31");
-    EXPECT_EQ(std::get<std::string>(tmp.rows[0][at("MyYear")]), "      2008");
+    EXPECT_EQ(std::get<std::string>(tmp.rows[0][at("MyDay")]), "         1");
+    EXPECT_EQ(std::get<std::string>(tmp.rows[0][at("MyYear")]), "      2009");
 }
 
 }  // namespace

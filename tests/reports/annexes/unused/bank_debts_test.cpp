@@ -6,10 +6,13 @@
 #include <string>
 
 #include "framework/annex/annex_form.h"
+#include "framework/print/print_service.h"
 #include "framework/report/cells.h"
 #include "platform/text/trim.h"
+#include "reports/annexes/annex_prints.h"
 #include "reports/annexes/unused/unused_annexes.h"
 #include "reports/annexes/unused/unused_fixture.h"
+#include "support/printed_cells.h"
 
 namespace pelt::reports::annexes::unused {
 namespace {
@@ -69,20 +72,40 @@ TEST_F(BankDebts, RollUpByProgrammeGrandTotalAndRowNumbersTwice) {
         "1111113110 1111111/2110  150/40\n"
         "1111113111 1111111/2111 Б1 100/40\n"
         "1111113111 1111111/2111 Б2 50/0\n"
-        "1111120999 1111111/9999 Разом за програмою 1111111: 157/40\n"
+        "1111120999 1111111/9999 Разом за програмою 1111111: 1157/40\n"
         "2222222200 2222222/200  20/0\n"
         "2222222250 2222222/250 Короткий 20/0\n"
         "2222225000 2222222/3000  5/0\n"
         "2222225100 2222222/3100  5/0\n"
         "2222225110 2222222/3110 Б4 5/0\n"
         "2222231999 2222222/9999 Разом за програмою 2222222: 25/0\n"
-        "100000009998 -1/9999 Разом: 182/40\n";
+        "100000009998 -1/9999 Разом: 1182/40\n";
     auto form = open();
     form->DoSum();
     EXPECT_EQ(rows("A"), expected)
-        << "the typed parent replaced; the short code in its programme's one total; the first KEKV-0 row";
+        << "the typed parent replaced; the short code in its programme's one total; every KEKV-0 row";
     form->DoSum();
     EXPECT_EQ(rows("A"), expected) << "totalling again gives the same";
+}
+
+TEST_F(BankDebts, TheGrandTotalPrintsEveryDebtAlsoOneWithoutAProgramme) {
+    bank("A", 2201160, 2111, 12000, 9000, "АТ «Укрсиббанк»");
+    bank("A", 2201160, 2210, 4000, 0, "АТ «Ощадбанк»");
+    bank("A", 2201160, 0, 300, 300, "АТ «Банк без коду»");
+    bank("A", 2201160, 0, 200, 100, "АТ «Другий без коду»");
+    bank("A", -1, 0, 500, 500, "АТ «Райффайзен Банк»");
+    open()->DoSum();
+    const print::PrintJob job = formPrintJob(bankDebts(2026), table("A", "dov_15").fetch(),
+                                             {.ddate = {2026, 9, 30}, .nkpk = -1, .naditp = 1}, {}, {});
+    const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    const auto amounts = [&](std::string_view rowText) {
+        const std::vector<std::string> cells = test::printedRow(printed.html, rowText);
+        if (cells.size() < 8) return std::string("(no row)");
+        return std::string(text::trimBlanks(cells[3])) + "/" + std::string(text::trimBlanks(cells[7]));
+    };
+    EXPECT_EQ(amounts("Разом за програмою 2201160"), "16500.00/9400.00") << "12000 + 4000 + 300 + 200";
+    EXPECT_EQ(amounts(">Разом:<"), "17000.00/9900.00") << "the programme's 16500 and the 500 of no programme";
 }
 
 TEST_F(BankDebts, OneProgrammeWithoutCodesTotalsItsLastRowTypeThreeCombinesOneAndTwo) {
@@ -93,8 +116,8 @@ TEST_F(BankDebts, OneProgrammeWithoutCodesTotalsItsLastRowTypeThreeCombinesOneAn
     EXPECT_EQ(rows("A"),
               "-1000 -1/0 Б1 10/0\n"
               "-1000 -1/0 Б2 4/1\n"
-              "999999999999999999 -1/9999 Разом: 4/1\n")
-        << "no programme total; the one programme's last row in the closing total";
+              "999999999999999999 -1/9999 Разом: 14/1\n")
+        << "no programme total; every row of the one programme in the closing total";
 
     bank("A", 1111111, 2111, 5, 0, "Б", 0, 2);
     bankDebtTotals(table("A", "dov_15"), open("A", 2)->condition(), 2, {2026, 9, 30});
@@ -108,7 +131,7 @@ TEST_F(BankDebts, OneProgrammeWithoutCodesTotalsItsLastRowTypeThreeCombinesOneAn
               "1111113110 1111111/2110  5/0\n"
               "1111113111 1111111/2111  5/0\n"
               "1111120999 1111111/9999  5/0\n"
-              "999999999999999999 -1/9999  9/1\n")
+              "999999999999999999 -1/9999  19/1\n")
         << "by KEKV and programme, no names, each numbered as its last row; the old rows gone";
 }
 

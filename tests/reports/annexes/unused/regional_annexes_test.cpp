@@ -229,6 +229,31 @@ TEST_F(RegionalAnnexes, BalanceColumnsAfterTheTotalsInTheirScopes) {
     }
 }
 
+TEST_F(RegionalAnnexes, BalancesCountACrossedTermAsNothingAndKeepACrossedBalance) {
+    struct Case {
+        framework::annex::AnnexDeclaration (*declare)(std::int64_t);
+        const char *balance, *opening, *plus, *minus;
+    };
+    for (const Case& c :
+         {Case{generalFund, "zal_k", "zal", "nad", "kas"}, Case{serviceFees, "zal", "z_n", "nad", "kas_u"},
+          Case{otherReceipts, "zal_k", "zal", "nad", "kas"}, Case{programmes, "zal_k", "zal", "nad", "kas"},
+          Case{loans, "zal_ik", "zal_i", "nad_i", "kas_i"}}) {
+        const std::string name = c.declare(1).form.table;
+        auto form = open(c.declare(1));
+        type("A", name, 1, amounts({{c.opening, -1}, {c.plus, 50}, {c.minus, 30}}));
+        type("A", name, 2, amounts({{c.opening, 80}, {c.plus, 50}, {c.minus, 30}, {c.balance, -1}}));
+        form->DoSum();
+        const auto balanceOf = [&](std::int64_t nstr) {
+            framework::report::ReportCondition at;
+            at.add("datvz", kDate).add("kpk", -1).add("nstr", nstr);
+            db::Table& t = table("A", name);
+            return amountOf(t.fetch(at.toQuery(t.decl())).at(0)[c.balance]).toString(0);
+        };
+        EXPECT_EQ(balanceOf(1), "20") << name << ": a crossed opening balance counts as 0, not -1";
+        EXPECT_EQ(balanceOf(2), "-1") << name << ": a crossed closing balance keeps its mark";
+    }
+}
+
 TEST_F(RegionalAnnexes, StartOfYearFromTheYearEndBefore) {
     struct Case {
         framework::annex::AnnexDeclaration annex;
@@ -278,9 +303,10 @@ TEST_F(RegionalAnnexes, DeleteAllReseedsZeroingClearsCrossesAllProgrammesByPerio
     row("A", "d_25", 5, amounts({{"f2", 500}}), 3, 2222222);
     row("A", "d_25", 7, amounts({{"f2", 600}}), 1, 0);
     type("A", "d_25", 7, amounts({{"f2", -1}}));
+    row("A", "d_25", 9999, amounts({{"f2", 77}}), 3);
     form->do_sum_for_all_kpk();
-    EXPECT_EQ(rows("A", "d_25", {"f2", "f13"}), "5/1:f2=7,f13=2, 7/1:f2=-1, 9999/1:f2=3, ")
-        << "another period kind and KPK 0 left out; a cross stays";
+    EXPECT_EQ(rows("A", "d_25", {"f2", "f13"}), "5/1:f2=7,f13=2, 7/1:f2=-1, 9999/1:f2=3, 9999/3:f2=77, ")
+        << "another period kind and KPK 0 left out; a cross stays; the annual total keeps its 77";
 
     messages->answers = {true};
     form->l_uorg_sum = true;
@@ -306,7 +332,10 @@ TEST_F(RegionalAnnexes, ClosingAfterDeleteAllRebuildsParentAndRootFromTheirChild
     messages->answers = {true};
     form->deleteAllRows();
     type("A1", "d_25", 5, amounts({{"f2", 8}}));
+    messages->shown.clear();
     form->do_sum_org_all();
+    for (const test::ShownMessage& shown : messages->shown)
+        ADD_FAILURE() << "no message for the total rows the totals make: " << shown.text;
     EXPECT_EQ(rows("A", "d_25", {"f2", "f6"}), "5/1:f2=11, 9999/1:f2=11, ")
         << "the parent's old rows replaced by its children's, its total made";
     EXPECT_EQ(table("A", "d_25").count(), 29);
@@ -562,11 +591,11 @@ TEST_F(RegionalAnnexes, PrintCursorWordsAndKpkNames) {
     struct Case {
         text::Date date;
         const char* month;
-        const char* day;
+        const char* year;
     };
     for (const Case& c :
-         {Case{{2026, 12, 31}, "Січня", "        31"}, Case{{2026, 3, 31}, "Квітня", "        31"},
-          Case{{2026, 9, 30}, "Жовтня", "        30"}}) {
+         {Case{{2026, 12, 31}, "Січня", "      2027"}, Case{{2026, 3, 31}, "Квітня", "      2026"},
+          Case{{2026, 9, 30}, "Жовтня", "      2026"}}) {
         const framework::report::ReportIdentity id{
             .ddate = c.date, .nkpk = 1111111, .naditp = 1, .dm = 3, .mk = 3};
         db::Table& t = table("A", "d_25");
@@ -583,8 +612,8 @@ TEST_F(RegionalAnnexes, PrintCursorWordsAndKpkNames) {
         std::map<std::string, lotrix::MemoryValue> cell;
         for (std::size_t i = 0; i < tmp.fields.size(); ++i) cell.emplace(tmp.fields[i].name, tmp.rows[0][i]);
         EXPECT_EQ(std::get<std::string>(cell.at("MyMonth")), c.month);
-        EXPECT_EQ(std::get<std::string>(cell.at("MyDay")), c.day);
-        EXPECT_EQ(std::get<std::string>(cell.at("MyYear")), "      2026") << "the report date's year";
+        EXPECT_EQ(std::get<std::string>(cell.at("MyDay")), "         1") << "the day after the report";
+        EXPECT_EQ(std::get<std::string>(cell.at("MyYear")), c.year);
         EXPECT_EQ(std::get<std::string>(cell.at("ckpk_n")), "Програма");
         EXPECT_EQ(std::get<std::int32_t>(cell.at("kpk_n")), 1111111);
     }

@@ -1,5 +1,6 @@
 // The labour report from its launcher to closing: a new date, the book's rows added, a value typed,
 // the subordinates added and subtracted, a date deleted.
+#include <QPushButton>
 #include <QtTest>
 #include <deque>
 
@@ -9,6 +10,7 @@
 #include "reports/branch/ui/labour_book_window.h"
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
+#include "reports/branch/ui/planned_cost_book_window.h"
 #include "support/recording_messages.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
@@ -205,6 +207,81 @@ private slots:
         indicators.toggleCurrentMark();
         QCOMPARE(indicators.model().rowCount(), 1);  // marked rows stay listed
         QCOMPARE(db::Table::stored(org->db(), "tep_spr").count(), 0);
+    }
+
+    // Two rows in the book; "Удалить" pressed on the first, again on it, once more, then the window left.
+    void branchBooksUnmarkOnTheSecondPressAndListMarkedRowsUntilLeft() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        const std::shared_ptr<db::Container> branchDb(org, &org->db());
+        pelt::test::ScopedMessages messages;
+        struct Book {
+            const char* table;
+            std::function<std::unique_ptr<ui::BookWindowBase>()> open;
+            std::function<void(ui::BookWindowBase&, int)> add;
+        };
+        const Book books[] = {
+            {"zatr_gr_spr", [&] { return std::make_unique<ui::CostGroupWindow>(branchDb); },
+             [](ui::BookWindowBase& w, int n) {
+                 dynamic_cast<ui::CostGroupWindow&>(w).nameBox().setText(QStringLiteral("Група %1").arg(n));
+                 w.addRow();
+             }},
+            {"zatr_spr", [&] { return std::make_unique<ui::CostKindWindow>(branchDb); },
+             [](ui::BookWindowBase& w, int n) {
+                 auto& kinds = dynamic_cast<ui::CostKindWindow&>(w);
+                 kinds.numberBox().setText(QString::number(n * 10));
+                 kinds.nameBox().setText(QStringLiteral("Вид %1").arg(n));
+                 w.addRow();
+             }},
+            {"zatr_plan", [&] { return std::make_unique<ui::PlannedCostBookWindow>(branchDb); },
+             [](ui::BookWindowBase& w, int n) {
+                 auto& plan = dynamic_cast<ui::PlannedCostBookWindow&>(w);
+                 plan.codeBox().setText(QString::number(n * 10));
+                 plan.nameBox().setText(QStringLiteral("Показник %1").arg(n));
+                 w.addRow();
+             }},
+        };
+        for (const Book& book : books) {
+            const auto unmarked = [&] { return db::Table::stored(org->db(), book.table).count(); };
+            auto window = book.open();
+            book.add(*window, 1);
+            book.add(*window, 2);
+            QCOMPARE(window->model().rowCount(), 2);
+            QPushButton* remove = nullptr;
+            for (auto* button : window->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("Удалить")) remove = button;
+            QVERIFY2(remove != nullptr, book.table);
+            window->grid().setCurrentIndex(window->model().index(0, 1));
+            remove->click();
+            QCOMPARE(unmarked(), 1);
+            QCOMPARE(window->model().rowCount(), 2);  // the marked row stays listed
+            remove->click();
+            QCOMPARE(unmarked(), 2);  // the second press unmarks the same row
+            QCOMPARE(window->model().rowCount(), 2);
+            remove->click();
+            QCOMPARE(unmarked(), 1);
+            window.reset();
+            QCOMPARE(book.open()->model().rowCount(), 1);  // left and opened again: the marked row gone
+        }
+    }
+
+    void costKindsBoldIsACheckBox() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        pelt::test::ScopedMessages messages;
+        ui::CostKindWindow kinds(std::shared_ptr<db::Container>(org, &org->db()));
+        kinds.numberBox().setText(QStringLiteral("10"));
+        kinds.nameBox().setText(QStringLiteral("Зарплата"));
+        kinds.addRow();
+        int bold = -1;
+        for (int c = 0; c < kinds.model().columnCount(); ++c)
+            if (kinds.model().headerData(c, Qt::Horizontal).toString() == QStringLiteral("Жирным")) bold = c;
+        QVERIFY(bold >= 0);
+        const QModelIndex cell = kinds.model().index(0, bold);
+        QCOMPARE(kinds.model().data(cell, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+        QVERIFY(kinds.model().data(cell, Qt::DisplayRole).toString().isEmpty());
+        QVERIFY(kinds.model().setData(cell, Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(db::Table::stored(org->db(), "zatr_spr").fetch()[0]["lbold"].logical());
     }
 
     void labourBookAddsByRowCodeAndTogglesTheMark() {

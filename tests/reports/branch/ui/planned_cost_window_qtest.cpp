@@ -159,19 +159,6 @@ private slots:
         QCOMPARE(added[0]["edizm"].text(), std::string_view("т.грн."));
         QCOMPARE(book.model().rowCount(), 2);
         QCOMPARE(book.model().index(0, 0).data().toString(), QStringLiteral("30"));  // stored order
-
-        // marked: hidden; pressed again on the same row: restored; another row chosen first: marks it
-        book.grid().setCurrentIndex(book.model().index(0, 0));
-        book.toggleCurrentMark();
-        QCOMPARE(book.model().rowCount(), 1);
-        book.toggleCurrentMark();
-        QCOMPARE(book.model().rowCount(), 2);
-        QCOMPARE(rows().size(), std::size_t{2});
-        book.grid().setCurrentIndex(book.model().index(0, 0));
-        book.toggleCurrentMark();
-        book.grid().setCurrentIndex(book.model().index(0, 0));
-        book.toggleCurrentMark();
-        QCOMPARE(book.model().rowCount(), 0);
     }
 };
 

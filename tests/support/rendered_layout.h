@@ -1,0 +1,67 @@
+#pragma once
+// What a test of an installed layout reads back from its rendered print: the text without markup, a
+// placeholder the report generator left, and the heading date words a layout must show for a report
+// date, worked out for 30 September and 31 December 2026.
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "framework/print/print_service.h"
+#include "platform/text/date.h"
+
+namespace pelt::test {
+
+// The text of a rendered print without its markup, blanks squeezed.
+inline std::string renderedText(std::string_view html) {
+    std::string out;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<') inTag = true;
+        const char shown = c == '\n' ? ' ' : c;
+        if (!inTag && !(shown == ' ' && (out.empty() || out.back() == ' '))) out += shown;
+        if (c == '>') {
+            inTag = false;
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        }
+    }
+    return out;
+}
+
+// A placeholder of the report generator left in the text ("[field]", "[<table]", "[table>]"); empty
+// when there is none.
+inline std::string leftPlaceholder(const std::string& text) {
+    static const std::regex mark(R"(\[[<A-Za-z_][A-Za-z0-9_>]*\])");
+    std::smatch m;
+    return std::regex_search(text, m, mark) ? m.str() : std::string();
+}
+
+// The heading's date words for a report date: "на ..." the day after the report (or, for a form that
+// prints its report date, that date), "на 1 ..." the month and year of the day after, a heading that
+// names the period ("за ...", a month alone) the report's own month.
+struct HeadingDate {
+    text::Date date;
+    std::string dayAfter;     // "на [MyDay] [MyMonth] [MyYear]"
+    std::string reportDay;    // the same of a form that prints its report date
+    std::string firstOf;      // "на 1 [MyMonth] [MyYear]"
+    std::string reportMonth;  // "за [MyMonth] [MyYear]", "[MyMonth] [MyYear] року"
+};
+inline const HeadingDate kHeadingDates[] = {
+    {{2026, 9, 30}, "на 1 Жовтня 2026", "на 30 Вересня 2026", "на 1 Жовтня 2026", "Вересень 2026"},
+    {{2026, 12, 31}, "на 1 Січня 2027", "на 31 Грудня 2026", "на 1 Січня 2027", "Грудень 2026"},
+};
+
+// What the installed layout's heading must read for the date; empty when it names no report date.
+inline std::string expectedHeading(const std::string& layout, const HeadingDate& date,
+                                   bool reportDate = false) {
+    std::ifstream in(print::programRepFolder() / (layout + ".txh"));
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (text.find("на [MyDay] [MyMonth] [MyYear]") != std::string::npos)
+        return reportDate ? date.reportDay : date.dayAfter;
+    if (text.find("на 1 [MyMonth] [MyYear]") != std::string::npos) return date.firstOf;
+    if (text.find("[MyMonth] [MyYear]") != std::string::npos) return date.reportMonth;
+    return {};
+}
+
+}  // namespace pelt::test
