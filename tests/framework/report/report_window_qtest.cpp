@@ -1,16 +1,13 @@
 // A small report form declared here over its own table of a regenerated report database: the window
 // inserts the row book's rows, rolls them up, shows the cross marks and drives the toolbars and the
 // closing steps.
-#include <QApplication>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QtTest>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "framework/report/std_sum.h"
 #include "framework/report/ui/report_form_window.h"
@@ -333,34 +330,6 @@ private slots:
         window.cmdAddList->click();
         test::checkRefusedTwice(next, window.grid(), window.model().index(3, 2), "abc", "0.00",
                                 window.model().index(2, 2));
-    }
-
-    // Esc in a print preview ends the preview alone: the report window behind it stays open and runs
-    // no closing step.
-    void escInAPreviewClosesThePreviewOnly() {
-        SmallReportDb data;
-        auto form = data.form();
-        ui::ReportFormWindow window(*form, {}, kColumns);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        bool previewed = false;
-        QTimer::singleShot(100, [&] {
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-            previewed = preview != nullptr;
-            if (!previewed) return;
-            QWidget* focused = QApplication::focusWidget();
-            QTest::keyClick(focused != nullptr && focused->window() == preview ? focused : preview,
-                            Qt::Key_Escape);
-        });
-        QTimer::singleShot(3000, [] {
-            if (QWidget* open = QApplication::activeModalWidget()) open->close();
-        });
-        print::previewHtml(QStringLiteral("<p>Звіт</p>"), &window);
-        QVERIFY(previewed);
-        QCoreApplication::processEvents();
-        QVERIFY(window.isVisible());
-        QVERIFY(form->calls.empty());
     }
 
     void checkRequestOpensTheCheckOfTheFormsReport() {

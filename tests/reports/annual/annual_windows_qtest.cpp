@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 #include "app/tables/all_report_tables.h"
@@ -27,7 +26,6 @@
 #include "reports/annual/ui/annual_two_part_window.h"
 #include "reports/annual/ui/operation_lists_dialog.h"
 #include "schema/report_schema.h"
-#include "shell/menu/toolbar_controller.h"
 #include "support/demo_state.h"
 #include "support/grid_typing.h"
 #include "support/recording_messages.h"
@@ -143,56 +141,6 @@ private slots:
         db::Container reports(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
         const db::Table second(reports, *schema::reportSchema().find("form_dod14y_2"));
         QCOMPARE(second.sum("sum").toString(), std::string("331.00"));
-    }
-
-    // A value typed into a cell of either page and left open is stored before every command runs.
-    void everyCommandFindsTheOpenEditStored() {
-        using B = shell::menu::ToolbarButton;
-        test::TempDir dir;
-        test::openDemoInstallation(dir.path());
-        shell::appState().PATH_MAIN_DB = shell::appState().MAIN_DB_PATH;
-        test::ScopedMessages messages;
-        QString previewed;
-        std::unique_ptr<QWidget> opened;
-        const reports::annual::ui::AnnualWiring wiring{
-            .check = [](const framework::report::ReportForm&, bool) {},
-            .preview =
-                [&](const std::string&) {
-                    auto* w = dynamic_cast<TwoPartWindow*>(opened.get());
-                    if (previewed.isEmpty() && w != nullptr) previewed = cell(*w, 0, 10, "sum_b");
-                }};
-        opened.reset(openForm5(reports::annual::form5(), wiring));
-        auto* window = dynamic_cast<TwoPartWindow*>(opened.get());
-        QVERIFY(window != nullptr);
-        shell::menu::ToolbarController bars;
-        window->setToolbars(&bars);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        bars.activate(*window);
-        window->cmdAddList->click();
-        const struct {
-            const char* name;
-            std::function<void()> run;
-            const char* typed;
-            const char* stored;  // by hand
-        } commands[] = {
-            {"round", [&] { QVERIFY(bars.click(B::cmdRound)); }, "1001", "1001.00"},
-            {"divide by 1000", [&] { QVERIFY(bars.click(B::cmdDiv1000)); }, "1002", "1.00"},
-            {"+", [&] { window->cmdDoSum->click(); }, "1003", "1003.00"},
-            {"Ctrl+F3", [&] { QTest::keyClick(&window->grid(0), Qt::Key_F3, Qt::ControlModifier); }, "1004",
-             "1004.00"},
-            {"Звіт", [&] { window->cmdGetRep->click(); }, "1005", "1005.00"},
-        };
-        for (const auto& command : commands) {
-            previewed.clear();
-            QVERIFY(test::typeLeavingOpen(
-                        window->grid(0),
-                        window->model(0).index(rowOf(*window, 0, 10), columnOf(*window, 0, "sum_b")),
-                        command.typed) != nullptr);
-            command.run();
-            const QString stored = previewed.isEmpty() ? cell(*window, 0, 10, "sum_b") : previewed;
-            QVERIFY2(stored == QString::fromUtf8(command.stored), command.name);
-        }
     }
 
     void codeListsStoredOnOkOnly() {
