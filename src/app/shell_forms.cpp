@@ -41,8 +41,9 @@ void registerShellForms(FormRegistry& forms, CommandHandler& commands, MainWindo
     // The report parameter dialog opens the report window it names through the registry.
     forms.registerForm("pre_form", [&forms, &window](const auto& values, QWidget* parent) -> QWidget* {
         auto opener = [&forms, &window](const framework::params::ReportOpening& opening) {
-            if (QWidget* opened = forms.open(opening.window, opening.args, &window))
-                window.addSubWindow(opened);
+            QWidget* opened = forms.open(opening.window, opening.args, &window);
+            if (opened != nullptr) window.addSubWindow(opened);
+            return opened;
         };
         // The dialog stays in the window area behind the report windows it opens.
         if (QDialog* pre = framework::params::openPreForm(values, opener, parent))

@@ -19,7 +19,7 @@ void ToolbarController::deactivate(ToolbarTarget& window) {
 bool ToolbarController::click(ToolbarButton button) {
     const auto& item = toolbarItem(button);
     if (active_ == nullptr || item.call == nullptr || !switches_.isEnabled(button)) return false;
-    item.call(*active_);
+    if (active_->finishEdit()) item.call(*active_);
     return true;
 }
 

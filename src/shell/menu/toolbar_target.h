@@ -12,6 +12,9 @@ public:
     virtual void enable_tbr(ToolbarSwitches& switches) = 0;
     // Called on every deactivation and when the window closes.
     virtual void disable_tbr(ToolbarSwitches& switches) = 0;
+    // Called before every operation: store what is typed in a cell left open; false when it was refused,
+    // and the operation then does not run.
+    virtual bool finishEdit() { return true; }
 
     // tbr_search
     virtual void do_search() = 0;

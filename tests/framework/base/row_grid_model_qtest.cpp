@@ -3,12 +3,14 @@
 #include <QBrush>
 #include <QFont>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QtTest>
 #include <stdexcept>
 
 #include "framework/base/ui/row_grid_model.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
+#include "support/grid_typing.h"
 #include "support/temp_dir.h"
 
 using namespace pelt;
@@ -99,6 +101,9 @@ private slots:
         QCOMPARE(changed.count(), 2);
 
         QVERIFY(!model.setData(model.index(0, 1), "сто"));
+        // Said once the commit is over.
+        QCOMPARE(refused.count(), 0);
+        QVERIFY(refused.wait(1000));
         QCOMPARE(refused.count(), 1);
         QCOMPARE(
             refused.at(0).at(0).toString(),
@@ -117,6 +122,7 @@ private slots:
             });
         QSignalSpy refused(&model, &RowGridModel::editRefused);
         QVERIFY(!model.setData(model.index(0, 0), "Інший"));
+        QVERIFY(refused.wait(1000));
         QCOMPARE(refused.count(), 1);
         QCOMPARE(refused.at(0).at(0).toString(), QString("Запис заблоковано"));
         QCOMPARE(model.data(model.index(0, 0)).toString(), QString("Рядок"));
@@ -131,6 +137,39 @@ private slots:
         QCOMPARE(model.data(model.index(0, 1)).toString(), QString("1"));
         QVERIFY(model.setData(model.index(0, 0), "х"));
         QVERIFY(!model.setData(model.index(0, 0), "1.234"));
+    }
+
+    // Enter commits a refused value and Tab or a click commits it again before Enter is handled: the
+    // message comes once, after the commit, naming the column on one line, the stored value in the cell.
+    void aRefusedValueCommittedTwiceIsSaidOnce_data() {
+        QTest::addColumn<test::AfterEnter>("next");
+        QTest::newRow("Enter, Tab") << test::AfterEnter::Tab;
+        QTest::newRow("Enter, click") << test::AfterEnter::Click;
+    }
+    void aRefusedValueCommittedTwiceIsSaidOnce() {
+        QFETCH(test::AfterEnter, next);
+        BookDb data;
+        data.table.insert({{"cname", "Рядок"}, {"amount", *db::Decimal::parse("12.5")}});
+        RowGridModel model(data.table, {{"cname", "Назва"}, {.field = "amount", .caption = "Сума\n\nгрн"}},
+                           [&data] { return data.table.fetch(); });
+        QTableView grid;
+        grid.setModel(&model);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        test::checkRefusedTwice(next, grid, model.index(0, 1), "abc", "12.50", model.index(0, 0));
+        QCOMPARE(data.table.fetch()[0]["amount"], db::Value(*db::Decimal::parse("12.5")));
+    }
+
+    void aColumnIsNamedOnOneLine() {
+        BookDb data;
+        data.table.insert({{"cname", "Рядок"}});
+        RowGridModel model(data.table, {{.field = "amount", .caption = "Сума", .title = "Сума\n\n"}},
+                           [&data] { return data.table.fetch(); });
+        QSignalSpy refused(&model, &RowGridModel::editRefused);
+        QVERIFY(!model.setData(model.index(0, 0), "сто"));
+        QVERIFY(refused.wait(1000));
+        QVERIFY(refused.at(0).at(0).toString().startsWith(
+            QStringLiteral("Невірне значення «сто» у колонці «Сума»:")));
     }
 
     void anUnknownFieldFailsAtOnce() {

@@ -41,6 +41,7 @@ private slots:
 
         QSignalSpy refused(&model, &ui::ReportGridModel::editRefused);
         QVERIFY(!model.setData(model.index(1, 1), "дванадцять"));
+        QVERIFY(refused.wait(1000));  // said once the commit is over
         QCOMPARE(refused.count(), 1);
         QCOMPARE(amountOf(data.report->get(recno)->operator[]("sum_zat")),
                  db::Decimal::fromMantissa(1250, 2));

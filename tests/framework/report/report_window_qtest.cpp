@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/report/cells.h"
 #include "framework/report/std_sum.h"
@@ -18,6 +20,7 @@
 #include "schema/system_tables.h"
 #include "shell/core/data_folders.h"
 #include "shell/menu/toolbar_controller.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -259,6 +262,74 @@ private slots:
         QCOMPARE(amountOf(data.report->get(window.model().recordAt(3)->recno())->operator[]("sum_a")),
                  db::Decimal::fromMantissa(850, 2));
         QCOMPARE(window.grid().currentIndex().column(), 0);
+    }
+
+    // Every command, from the toolbars, the window's buttons and keys or the closing, finds the value
+    // typed into a cell left open stored, as the user left it.
+    void everyCommandFindsTheOpenEditStored() {
+        const struct {
+            const char* name;
+            std::function<void(ui::ReportFormWindow&, shell::menu::ToolbarController&)> run;
+        } commands[] = {
+            {"round", [](auto&, auto& bars) { QVERIFY(bars.click(B::cmdRound)); }},
+            {"add the subordinates", [](auto&, auto& bars) { QVERIFY(bars.click(B::cmdSumAll)); }},
+            {"divide by 1000", [](auto&, auto& bars) { QVERIFY(bars.click(B::cmdDiv1000)); }},
+            {"copy a column", [](auto&, auto& bars) { QVERIFY(bars.click(B::cmdCopyColBuf)); }},
+            {"send", [](auto&, auto& bars) { QVERIFY(bars.click(B::cmdParus)); }},
+            {"+", [](auto& w, auto&) { w.cmdDoSum->click(); }},
+            {"Ctrl+F3", [](auto& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F3, Qt::ControlModifier); }},
+            {"Звіт", [](auto& w, auto&) { w.cmdGetRep->click(); }},
+            {"Ctrl+F2", [](auto& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F2, Qt::ControlModifier); }},
+            {"Excel",
+             [](auto& w, auto&) {
+                 w.cmdSvExcel->setEnabled(true);
+                 w.cmdSvExcel->click();
+             }},
+            {"Ув'язки", [](auto& w, auto&) { w.cmduv->click(); }},
+            {"close", [](auto& w, auto&) { QVERIFY(w.close()); }},
+        };
+        for (const auto& command : commands) {
+            SmallReportDb data;
+            test::ScopedMessages messages;
+            auto form = data.form();
+            shell::menu::ToolbarController bars;
+            ui::ReportFormWindow window(*form, {}, kColumns);
+            window.setToolbars(&bars);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            bars.activate(window);
+            window.cmdAddList->click();
+            const std::int64_t recno = window.model().recordAt(3)->recno();
+            const auto stored = [&] { return amountOf(data.report->get(recno)->operator[]("sum_a")); };
+            std::optional<db::Decimal> seen;
+            for (auto signal :
+                 {&ui::ReportFormWindow::printRequested, &ui::ReportFormWindow::svExcelRequested})
+                QObject::connect(&window, signal, [&] { seen = stored(); });
+            QObject::connect(&window, &ui::ReportFormWindow::checkRequested, [&] { seen = stored(); });
+            QVERIFY(test::typeLeavingOpen(window.grid(), window.model().index(3, 2), "8500") != nullptr);
+            command.run(window, bars);
+            if (!seen) seen = stored();
+            QVERIFY2(*seen == db::Decimal(8500), command.name);
+        }
+    }
+
+    // A refused value committed by Enter and again by Tab or a click is said once, after the commit,
+    // and the cell shows the stored value.
+    void aRefusedValueIsSaidOnceAfterTheCommit_data() {
+        QTest::addColumn<test::AfterEnter>("next");
+        QTest::newRow("Enter, Tab") << test::AfterEnter::Tab;
+        QTest::newRow("Enter, click") << test::AfterEnter::Click;
+    }
+    void aRefusedValueIsSaidOnceAfterTheCommit() {
+        QFETCH(test::AfterEnter, next);
+        SmallReportDb data;
+        auto form = data.form();
+        ui::ReportFormWindow window(*form, {}, kColumns);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.cmdAddList->click();
+        test::checkRefusedTwice(next, window.grid(), window.model().index(3, 2), "abc", "0.00",
+                                window.model().index(2, 2));
     }
 
     void checkRequestOpensTheCheckOfTheFormsReport() {

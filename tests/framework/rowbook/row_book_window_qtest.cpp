@@ -6,6 +6,7 @@
 
 #include "framework/rowbook/ui/row_book_window.h"
 #include "platform/db/schema_sync.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -76,6 +77,26 @@ private slots:
         window.toggleCurrentMark();
         QVERIFY(!book.get(*first)->deleted());
         QCOMPARE(messages->shown.size(), std::size_t{1});
+    }
+
+    // A refused row number committed by Enter and again by Tab or a click is said once, after the
+    // commit, and the cell shows the stored number.
+    void aRefusedValueIsSaidOnceAfterTheCommit() {
+        test::TempDir dir;
+        auto db = std::make_shared<db::Container>(dir.path() / "kazna.db", db::OpenMode::Create);
+        db::ensureTable(*db, bookDecl());
+        db::Table(*db, bookDecl()).insert({{"nstr", 100}, {"cname", "Рядок"}});
+        db::Table(*db, bookDecl()).insert({{"nstr", 200}, {"cname", "Інший"}});
+        RowBookWindow window(db, bookDecl(), {"d_14y_spr", "Справочник - форма №5"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* grid = window.findChild<QTableView*>("grid");
+        for (const auto next : {test::AfterEnter::Tab, test::AfterEnter::Click})
+            test::checkRefusedTwice(next, *grid, grid->model()->index(0, 0), "abc", "100",
+                                    grid->model()->index(1, 1));
+        QCOMPARE(QString::fromStdString(
+                     db::Table(*db, bookDecl()).fetch({.order = "nstr"}).at(0)["nstr"].toString()),
+                 QString("100"));
     }
 };
 

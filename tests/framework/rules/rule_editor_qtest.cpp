@@ -54,7 +54,7 @@ private slots:
         const auto stored = year.fetch().at(0);
         QCOMPARE(QString::fromStdString(std::string(stored["desc"].text())), QString("змінено"));
         QCOMPARE(stored["p_adi_tp"].decimal().rescaled(0).mantissa(), 0);
-        QCOMPARE(messages->shown.size(), std::size_t{1});
+        QTRY_COMPARE(messages->shown.size(), std::size_t{1});  // said once the commit is over
 
         window.showPeriod(false);
         QCOMPARE(rules->rowCount(), 0);

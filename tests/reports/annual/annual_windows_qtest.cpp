@@ -59,6 +59,26 @@ bool type(TwoPartWindow& w, std::size_t page, std::int64_t nstr, const std::stri
                               w.model(page).index(rowOf(w, page, nstr), columnOf(w, page, field)), text);
 }
 
+// Form 5 of 31/12/2026 opened through its parameter dialog.
+QWidget* openForm5(const reports::annual::AnnualTwoPartDecl& decl,
+                   const reports::annual::ui::AnnualWiring& wiring) {
+    QWidget* opened = nullptr;
+    std::unique_ptr<QDialog> dialog(framework::params::openPreForm(
+        {menu::text("d_14y_1"), menu::text("Форма №5 - перша частина"), menu::number(1), menu::logical(true),
+         menu::text("1")},
+        [&](const framework::params::ReportOpening& o) {
+            QCOMPARE(QString::fromStdString(o.window), QString("d_14y_1"));
+            const auto id = reports::annual::ui::annualIdentity(o.args);
+            QVERIFY(id.has_value());
+            opened = reports::annual::ui::openAnnualTwoPart(decl, *id, wiring, nullptr);
+        },
+        nullptr));
+    if (dialog == nullptr) return nullptr;
+    dialog->findChild<QLineEdit*>("txtDate")->setText("31/12/2026");
+    dialog->findChild<QPushButton*>("cmdOk")->click();
+    return opened;
+}
+
 }  // namespace
 
 class AnnualWindowsTest : public QObject {
@@ -78,20 +98,7 @@ private slots:
                     if (runAtOnce) checked.push_back(form.decl().vuz_name);
                 },
             .preview = [&previews](const std::string& html) { previews.push_back(html); }};
-        std::unique_ptr<QWidget> opened;
-        std::unique_ptr<QDialog> dialog(framework::params::openPreForm(
-            {menu::text("d_14y_1"), menu::text("Форма №5 - перша частина"), menu::number(1),
-             menu::logical(true), menu::text("1")},
-            [&](const framework::params::ReportOpening& o) {
-                QCOMPARE(QString::fromStdString(o.window), QString("d_14y_1"));
-                const auto id = reports::annual::ui::annualIdentity(o.args);
-                QVERIFY(id.has_value());
-                opened.reset(reports::annual::ui::openAnnualTwoPart(decl, *id, wiring, nullptr));
-            },
-            nullptr));
-        QVERIFY(dialog != nullptr);
-        dialog->findChild<QLineEdit*>("txtDate")->setText("31/12/2026");
-        dialog->findChild<QPushButton*>("cmdOk")->click();
+        std::unique_ptr<QWidget> opened(openForm5(decl, wiring));
         auto* window = dynamic_cast<TwoPartWindow*>(opened.get());
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QString("про рух необоротних активів - Форма №5"));

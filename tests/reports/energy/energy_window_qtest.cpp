@@ -2,6 +2,7 @@
 // book, cells typed (a formula cell refuses typing), closed, the formula cells stored recomputed.
 #include <QListWidget>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "reports/energy/energy_fixture.h"
@@ -155,6 +156,85 @@ private slots:
             QCOMPARE(of("N31"), std::string("1.000|0.000"));
             QCOMPARE(of("H31"), std::string("7.000|0.000"));
             QVERIFY(window.close());
+        }
+    }
+
+    // A value typed into a cell left open is stored before every command runs: the toolbars', the
+    // buttons', the keys' and the closing.
+    void everyCommandFindsTheOpenEditStored() {
+        using Window = energy::ui::EnergyReportWindow;
+        const struct {
+            const char* name;
+            std::function<void(Window&, shell::menu::ToolbarController&)> run;
+            const char* stored;  // by hand from 777
+        } commands[] = {
+            {"add the subordinates", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdSumAll)); },
+             "777.000"},
+            {"round", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdRound)); }, "777.000"},
+            {"divide by 1000", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdDiv1000)); }, "0.777"},
+            {"copy a column", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdCopyColBuf)); }, "777.000"},
+            {"+", [](Window& w, auto&) { w.cmdDoSum->click(); }, "777.000"},
+            {"Ctrl+F3", [](Window& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F3, Qt::ControlModifier); },
+             "777.000"},
+            {"Звіт", [](Window& w, auto&) { w.cmdGetRep->click(); }, "777.000"},
+            {"Ctrl+F2", [](Window& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F2, Qt::ControlModifier); },
+             "777.000"},
+            {"Excel", [](Window& w, auto&) { w.cmdSvExcel->click(); }, "777.000"},
+            {"СводСтр", [](Window& w, auto&) { w.cmdSvTotalStr->click(); }, "777.000"},
+            {"Видалити", [](Window& w, auto&) { w.cmdDel->click(); }, "777.000"},
+            {"close", [](Window& w, auto&) { QVERIFY(w.close()); }, "777.000"},
+        };
+        for (const auto& command : commands) {
+            LaunchTree tree;
+            shell::menu::ToolbarController bars;
+            std::string seen;
+            const auto stored = [&] { return tree.cells("A", "energo_zvit_new", test::kMarch, {"n9"})[10]; };
+            energy::ui::EnergyWindowServices services{.printrep = [&](Window&) { seen = stored(); },
+                                                      .printsvexcel = [&](Window&) { seen = stored(); },
+                                                      .printsvtotalstr = [&](Window&) { seen = stored(); }};
+            Window window(std::make_shared<db::Container>(tree.reportDb("A")),
+                          energy::layoutOf("energo_zvit_new"), test::kMarch.date, "110170", services);
+            window.attachToolbars(&bars);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            bars.activate(window);
+            tree.messages->answers = {true};
+            window.cmdAddList->click();
+            QVERIFY(test::typeLeavingOpen(window.grid(), window.model().index(0, kN9), "777") != nullptr);
+            tree.messages->answers = {false};
+            command.run(window, bars);
+            if (seen.empty()) seen = stored();
+            QVERIFY2(seen == command.stored, command.name);
+        }
+    }
+
+    // A value that is no number, or has more decimals than the column keeps, is refused with the reason,
+    // once, after the commit, and the cell shows the stored value.
+    void aRefusedValueSaysWhyAndKeepsTheStoredOne() {
+        const struct {
+            const char* typed;
+            const char* said;
+        } refused[] = {
+            {"abc", "Невірне значення «abc» у колонці «"},
+            {"1.23456", "Невірне значення «1.23456» у колонці «"},
+        };
+        for (const auto& [typed, why] : refused) {
+            LaunchTree tree;
+            energy::ui::EnergyReportWindow window(std::make_shared<db::Container>(tree.reportDb("A")),
+                                                  energy::layoutOf("energo_zvit_new"), test::kMarch.date,
+                                                  "110170", energy::ui::EnergyWindowServices{});
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            tree.messages->answers = {true};
+            window.cmdAddList->click();
+            QVERIFY(test::typeIntoCell(window.grid(), window.model().index(0, kN9), "5"));
+            for (const auto next : {test::AfterEnter::Tab, test::AfterEnter::Click}) {
+                std::string said;
+                test::checkRefusedTwice(next, window.grid(), window.model().index(0, kN9), typed, "5.000",
+                                        window.model().index(1, kN9), &said);
+                QVERIFY2(said.starts_with(why), said.c_str());
+            }
+            QCOMPARE(tree.cells("A", "energo_zvit_new", test::kMarch, {"n9"})[10], std::string("5.000"));
         }
     }
 };

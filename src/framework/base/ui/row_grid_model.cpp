@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/base/ui/refusal.h"
 
 namespace pelt::framework {
 
@@ -135,8 +136,7 @@ Qt::ItemFlags RowGridModel::flags(const QModelIndex& index) const {
 namespace {
 
 std::string titleOf(const GridColumnDecl& column) {
-    if (!column.title.empty()) return column.title;
-    return utf8(column.caption.simplified());
+    return utf8((column.title.empty() ? column.caption : qText(column.title)).simplified());
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ bool RowGridModel::setData(const QModelIndex& index, const QVariant& value, int 
     const std::string typed = utf8(value.toString());
     const CellRead read = readCell(field, typed, options_.cells);
     if (!read.value) {
-        emit editRefused(QString::fromStdString(refusalMessage(titleOf(edited), typed, read.refusal)));
+        refuse(QString::fromStdString(refusalMessage(titleOf(edited), typed, read.refusal)));
         return false;
     }
     return store(index, edited, *read.value);
@@ -161,11 +161,15 @@ bool RowGridModel::store(const QModelIndex& index, const GridColumnDecl& edited,
     try {
         if (auto stored = write_(row, edited.field, value)) row = std::move(*stored);
     } catch (const std::runtime_error& e) {
-        emit editRefused(QString::fromUtf8(e.what()));
+        refuse(QString::fromUtf8(e.what()));
         return false;
     }
     emit dataChanged(index, index);
     return true;
+}
+
+void RowGridModel::refuse(const QString& message) {
+    refuseLater(*this, message, [this, message] { emit editRefused(message); });
 }
 
 void applyColumnWidths(QTableView& grid, const RowGridModel& model) {

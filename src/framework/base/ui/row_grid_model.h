@@ -70,11 +70,12 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Writes the typed value at once; a text that is no value of the field changes nothing.
+    // Writes the typed value at once; a text that is no value of the field changes nothing and is refused
+    // through refuseLater.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
-    // An edit was refused: the message for the user.
+    // An edit was refused: the message the user is shown, once the commit has finished.
     void editRefused(const QString& message);
 
 protected:
@@ -86,6 +87,7 @@ protected:
 private:
     bool editable(const GridColumnDecl& column) const;
     bool store(const QModelIndex& index, const GridColumnDecl& edited, const db::Value& value);
+    void refuse(const QString& message);
     void checkFields() const;
 
     const db::TableDecl* decl_;

@@ -1,5 +1,6 @@
 #include "framework/base/ui/vq_form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
@@ -9,6 +10,7 @@
 
 #include "framework/base/style_sections.h"
 #include "framework/base/ui/line_dialog.h"
+#include "framework/base/ui/open_edit.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/base/ui/widget_style.h"
 #include "framework/base/window_placement.h"
@@ -58,6 +60,17 @@ void vqform::release() {
         sub->close();
     else
         close();
+}
+
+bool vqform::finishEdit() { return commitOpenEdits(*this); }
+
+void vqform::onCommand(QAbstractButton* button, std::function<void()> command) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, command = std::move(command)] { runCommand(command); });
+}
+
+void vqform::runCommand(const std::function<void()>& command) {
+    if (finishEdit()) command();
 }
 
 void vqform::enable_tbr(shell::menu::ToolbarSwitches&) {}
@@ -124,6 +137,12 @@ void vqform::followActivation(bool active) {
 
 bool vqform::event(QEvent* event) {
     switch (event->type()) {
+        case QEvent::Close:
+            if (!finishEdit()) {
+                event->ignore();
+                return true;
+            }
+            break;
         case QEvent::WindowActivate:
             followActivation(true);
             break;

@@ -4,6 +4,7 @@
 // active or stops being so, and searching and filtering one of its tables.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "framework/base/geometry.h"
 #include "shell/menu/toolbar_target.h"
 
+class QAbstractButton;
 class QMdiArea;
 class QMdiSubWindow;
 class QShortcut;
@@ -60,6 +62,8 @@ public:
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
+    // Commits the cell edits open in the window; also before it closes, which a refused value stops.
+    bool finishEdit() override;
     void do_search() override;
     void do_new_search() override;
     void do_filter() override;
@@ -87,6 +91,9 @@ protected:
     virtual void showFoundRow(const SearchStop& stop);
     // The filter changed: the grid shows only the rows that pass it from its next redraw.
     virtual void filterChanged() {}
+    // A button's (or key's) command: runs once the open cell edit is stored, never over a refused one.
+    void onCommand(QAbstractButton* button, std::function<void()> command);
+    void runCommand(const std::function<void()>& command);
     // For windows whose own keys replace the base window's Esc.
     void setEscCloses(bool closes);
 

@@ -8,9 +8,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -47,7 +51,46 @@ QGroupBox* optionGroup(const std::array<Option, N>& options, std::size_t shown, 
     return box;
 }
 
+// The report and values an opening stands for.
+std::string openingKey(const ReportOpening& opening) {
+    std::string key = opening.window;
+    for (const shell::menu::MenuValue& value : opening.args)
+        std::visit(
+            [&key](const auto& v) {
+                key += '\x1f';
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    key += v;
+                else
+                    key += std::to_string(v);
+            },
+            value);
+    return key;
+}
+
+void bringForward(QWidget& window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()); frame && frame->mdiArea())
+        frame->mdiArea()->setActiveSubWindow(frame);
+    window.window()->raise();
+    window.activateWindow();
+    window.setFocus();
+}
+
 }  // namespace
+
+void openOnce(const ReportOpener& opener, const ReportOpening& opening) {
+    static std::map<std::string, QPointer<QWidget>> opened;
+    std::erase_if(opened,
+                  [](const auto& entry) { return entry.second.isNull() || !entry.second->isVisible(); });
+    const std::string key = openingKey(opening);
+    if (const auto found = opened.find(key); found != opened.end()) {
+        bringForward(*found->second);
+        return;
+    }
+    if (QWidget* window = opener(opening)) {
+        opened[key] = window;
+        bringForward(*window);
+    }
+}
 
 PreDialog::PreDialog(PreForm form, ReportOpener opener, QWidget* parent)
     : QDialog(parent), form_(std::move(form)), opener_(std::move(opener)) {
@@ -117,7 +160,7 @@ bool PreDialog::performOk() {
     const auto result = preOk(form_);
     if (result.failure == PreOkFailure::NoDate) txtDate_->setFocus();
     if (!result.opening) return false;
-    opener_(*result.opening);
+    openOnce(opener_, *result.opening);
     return true;
 }
 
@@ -129,7 +172,7 @@ QDialog* openPreForm(const shell::menu::FormValues& values, ReportOpener opener,
         },
         std::optional<PreSetUp>());
     if (!setUp) return nullptr;
-    if (setUp->immediate && setUp->immediate->opening) opener(*setUp->immediate->opening);
+    if (setUp->immediate && setUp->immediate->opening) openOnce(opener, *setUp->immediate->opening);
     auto* dialog = new PreDialog(std::move(setUp->form), std::move(opener), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();

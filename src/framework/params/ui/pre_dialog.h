@@ -2,7 +2,9 @@
 // The report parameter dialog: modeless, stays open after OK so that one report after another can be
 // opened from it.
 #include <QDialog>
+#include <concepts>
 #include <functional>
+#include <type_traits>
 
 #include "framework/params/pre_form.h"
 #include "shell/menu/menu_value.h"
@@ -16,8 +18,31 @@ class QLineEdit;
 
 namespace pelt::framework::params {
 
-// Opens the named report window modeless with its arguments.
-using ReportOpener = std::function<void(const ReportOpening&)>;
+// Opens the named report window modeless with its arguments and hands it back (null when it did not
+// open, or when the opener keeps it to itself).
+class ReportOpener {
+public:
+    ReportOpener() = default;
+    template <typename Open>
+    requires std::invocable<Open&, const ReportOpening&> ReportOpener(
+        Open open) {  // NOLINT(google-explicit-constructor): any opener converts
+        if constexpr (std::is_void_v<std::invoke_result_t<Open&, const ReportOpening&>>)
+            open_ = [open = std::move(open)](const ReportOpening& opening) mutable -> QWidget* {
+                open(opening);
+                return nullptr;
+            };
+        else
+            open_ = std::move(open);
+    }
+    QWidget* operator()(const ReportOpening& opening) const { return open_ ? open_(opening) : nullptr; }
+
+private:
+    std::function<QWidget*(const ReportOpening&)> open_;
+};
+
+// Opens the report unless a window it opened for the same report and values is still open, which then
+// comes forward instead; the window, old or new, takes the focus.
+void openOnce(const ReportOpener& opener, const ReportOpening& opening);
 
 class PreDialog : public QDialog {
     Q_OBJECT

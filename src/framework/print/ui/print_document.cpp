@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMarginsF>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -166,6 +167,35 @@ bool saveHtmlAsPdf(const QString& html, const QString& pdfPath) {
     return QFileInfo(pdfPath).size() > 0;
 }
 
+namespace {
+
+// Esc in a preview ends the preview and goes no further: to no shortcut and no window behind it.
+class EscEndsPreview final : public QObject {
+public:
+    explicit EscEndsPreview(QDialog& preview) : QObject(&preview), preview_(preview) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() != Qt::Key_Escape || widget == nullptr || widget->window() != &preview_ ||
+            !preview_.isVisible())
+            return false;
+        key->accept();
+        if (type == QEvent::KeyPress) preview_.reject();
+        return true;
+    }
+
+private:
+    QDialog& preview_;
+};
+
+}  // namespace
+
 std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QString& html, QWidget* parent) {
     {
         const QtTextMetrics metrics(printer);
@@ -173,6 +203,7 @@ std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QStr
     }
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     dialog->setWindowTitle(QStringLiteral("Попередній перегляд"));
+    new EscEndsPreview(*dialog);
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
                      [html](QPrinter* target) { paintHtml(*target, html); });
     return dialog;

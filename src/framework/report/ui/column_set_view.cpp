@@ -61,7 +61,6 @@ ColumnSetView::ColumnSetView(ColumnSetPages& pages, QWidget* parent)
         grid->setModel(model);
         wrapColumnHeaders(*grid, *model);
         grid->setFrozenColumns(frozen);
-        connect(model, &RowGridModel::editRefused, this, &ColumnSetView::editRefused);
         addTab(grid, qt(page.caption));
         grids_.push_back(grid);
         models_.push_back(model);

@@ -1,7 +1,8 @@
 #pragma once
 // The pages of a form's column sets (ColumnSetPages): a tab per page, each a grid over the page's
 // snapshot whose leading columns are frozen and read-only, the other cells written back by key as they
-// are left; the captions wrapped into the declared widths under a header as tall as they need. A refresh rebuilds a page's snapshot; a command commits the edit still open first.
+// are left; the captions wrapped into the declared widths under a header as tall as they need. A refresh
+// rebuilds a page's snapshot; a command commits the edit still open first.
 #include <QTabWidget>
 #include <functional>
 #include <optional>
@@ -49,7 +50,6 @@ public:
 signals:
     // A page was rebuilt.
     void refreshed(int page);
-    void editRefused(const QString& message);
 
 private:
     std::optional<int> match(std::string_view key, std::optional<int> after) const;

@@ -10,11 +10,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "framework/base/ui/focus_back.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
@@ -66,10 +64,6 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
         form_.is_save = true;
         widenToValues();
     });
-    connect(&model_, &ReportGridModel::editRefused, this, [this](const QString& message) {
-        const FocusBack focus(grid_);
-        QMessageBox::warning(this, QStringLiteral("Ввод данных"), message);
-    });
 
     // The buttons along the bottom edge; "Коректувати" and "+" keep to the right corner.
     auto* buttons = new QHBoxLayout;
@@ -104,19 +98,19 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
         if (!picture.isNull()) b->setIcon(picture);
     }
 
-    connect(cmdGetRep, &QPushButton::clicked, this, &ReportFormWindow::printRequested);
-    connect(cmdInsert, &QPushButton::clicked, this, &ReportFormWindow::insertRows);
-    connect(cmdDel, &QPushButton::clicked, this, &ReportFormWindow::deleteRow);
-    connect(cmdAddList, &QPushButton::clicked, this, &ReportFormWindow::addList);
-    connect(cmdDelAll, &QPushButton::clicked, this, &ReportFormWindow::deleteAll);
-    connect(cmdImport, &QPushButton::clicked, this, &ReportFormWindow::importData);
-    connect(cmdSvExcel, &QPushButton::clicked, this, &ReportFormWindow::svExcelRequested);
-    connect(cmdSvTotalStr, &QPushButton::clicked, this, &ReportFormWindow::svTotalStrRequested);
-    connect(cmdPrintKpkTotalStr, &QPushButton::clicked, this, &ReportFormWindow::printKpkTotalStrRequested);
-    connect(cmdE, &QPushButton::clicked, this, &ReportFormWindow::moreRequested);
-    connect(cmdCorrect, &QPushButton::clicked, this, &ReportFormWindow::correct);
-    connect(cmdDoSum, &QPushButton::clicked, this, &ReportFormWindow::doSum);
-    connect(cmduv, &QPushButton::clicked, this, [this] {
+    onCommand(cmdGetRep, [this] { emit printRequested(); });
+    onCommand(cmdInsert, [this] { insertRows(); });
+    onCommand(cmdDel, [this] { deleteRow(); });
+    onCommand(cmdAddList, [this] { addList(); });
+    onCommand(cmdDelAll, [this] { deleteAll(); });
+    onCommand(cmdImport, [this] { importData(); });
+    onCommand(cmdSvExcel, [this] { emit svExcelRequested(); });
+    onCommand(cmdSvTotalStr, [this] { emit svTotalStrRequested(); });
+    onCommand(cmdPrintKpkTotalStr, [this] { emit printKpkTotalStrRequested(); });
+    onCommand(cmdE, [this] { emit moreRequested(); });
+    onCommand(cmdCorrect, [this] { correct(); });
+    onCommand(cmdDoSum, [this] { doSum(); });
+    onCommand(cmduv, [this] {
         doSum();
         emit checkRequested(false);
     });
@@ -193,6 +187,11 @@ void ReportFormWindow::commitEdit() {
         grid_->setCurrentIndex({});
     }
     grid_->setCurrentIndex(first);
+}
+
+bool ReportFormWindow::finishEdit() {
+    commitEdit();
+    return vqform::finishEdit();
 }
 
 void ReportFormWindow::refreshInfo() {
@@ -276,7 +275,7 @@ void ReportFormWindow::correct() {
 }
 
 void ReportFormWindow::doSum() {
-    commitEdit();
+    if (!finishEdit()) return;
     form_.DoSum();
     refresh();
 }
@@ -287,7 +286,7 @@ void ReportFormWindow::importData() {
 }
 
 void ReportFormWindow::runHook(const std::function<void()>& hook, std::string_view command) {
-    commitEdit();
+    if (!finishEdit()) return;
     const bool empty = model_.rowCount() == 0;
     hook();
     refresh();
@@ -330,8 +329,7 @@ void ReportFormWindow::set_null() {
 
 void ReportFormWindow::DoCopyColBuf() {
     const int column = grid_->currentIndex().column();
-    if (column < 0) return;
-    commitEdit();
+    if (column < 0 || !finishEdit()) return;
     docopycolbuf(form_, model_.source(column), model_.column(column).editable, switches());
 }
 

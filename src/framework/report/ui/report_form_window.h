@@ -44,6 +44,8 @@ public:
     // The labels above the grid, for the current row.
     const InfoLabels& infoLabels() const { return info_; }
 
+    // Stores the open edit through the cell rule's leaving of the cell.
+    bool finishEdit() override;
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void do_koshto_1() override { fillFromEstimate(1); }

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
@@ -75,8 +74,6 @@ void RowBookWindow::buildControls(const RowBookDecl& book) {
     grid_->setModel(&model_);
     for (int column = 0; column < model_.columnCount(); ++column)
         grid_->setColumnWidth(column, model_.column(column).width);
-    connect(&model_, &RowGridModel::editRefused, this,
-            [this](const QString& message) { QMessageBox::warning(this, qText(kInputTitle), message); });
     auto* remove = new QToolButton(this);
     remove->setObjectName("delete");
     remove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 
 #include "framework/base/ui/qt_text.h"
-#include "shell/core/messages.h"
+#include "framework/base/ui/refusal.h"
 
 namespace pelt::framework::rules {
 
@@ -65,10 +65,11 @@ void RecordGrid::write(QTableWidgetItem* item) {
     if (table_->decl().field(field).isScaled()) {
         const auto number = db::Decimal::parse(text);
         if (!number) {
-            shell::messages().show(shell::MessageIcon::Exclamation, "Увага!", "Введіть число.");
             filling_ = true;
             item->setText(cellText((*table_->get(recno))[field]));
             filling_ = false;
+            const auto& caption = fields_.at(static_cast<std::size_t>(item->column())).caption;
+            refuseLater(*this, refusedNumber(utf8(caption), text));
             return;
         }
         value = *number;

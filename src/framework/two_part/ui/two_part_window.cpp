@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -73,10 +72,6 @@ void TwoPartWindow::buildPages() {
         // A cell written from a grid changes the report, so the closing carries it up.
         connect(models_[i].get(), &report::ui::ReportGridModel::dataChanged, this,
                 [&part] { part.is_save = true; });
-        connect(models_[i].get(), &report::ui::ReportGridModel::editRefused, this,
-                [this](const QString& message) {
-                    QMessageBox::warning(this, QStringLiteral("Ввод данных"), message);
-                });
         pages_->addTab(grids_[i], qText(part.part().page));
     }
     connect(pages_, &QTabWidget::currentChanged, this, [this] { refreshInfo(); });
@@ -157,16 +152,8 @@ void TwoPartWindow::refreshInfo() {
     lblRow_->setText(qText(info_.row));
 }
 
-void TwoPartWindow::commitEdit() {
-    QTableView& grid = *grids_[shownPage()];
-    const QModelIndex current = grid.currentIndex();
-    if (!current.isValid() || grid.indexWidget(current) == nullptr) return;
-    grid.setCurrentIndex(current.siblingAtColumn(current.column() == 0 ? 1 : 0));
-    grid.setCurrentIndex(current);
-}
-
 void TwoPartWindow::run(const std::function<void()>& operation) {
-    commitEdit();
+    if (!finishEdit()) return;
     operation();
     refresh();
 }
@@ -202,8 +189,7 @@ void TwoPartWindow::set_null() {
 void TwoPartWindow::DoCopyColBuf() {
     const std::size_t page = shownPage();
     const int column = grids_[page]->currentIndex().column();
-    if (column < 0) return;
-    commitEdit();
+    if (column < 0 || !finishEdit()) return;
     report_.copyColumn(page, models_[page]->source(column), models_[page]->column(column).editable,
                        switches());
 }

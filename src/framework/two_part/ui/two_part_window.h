@@ -41,8 +41,6 @@ public:
     report::ui::ReportGridModel& model(std::size_t page) { return *models_.at(page); }
     // Reads both parts again and refreshes the labels.
     void refresh();
-    // Stores the cell being edited on the page shown.
-    void commitEdit();
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;

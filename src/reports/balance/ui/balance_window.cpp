@@ -5,9 +5,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "framework/base/ui/open_edit.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "platform/text/date.h"
@@ -48,9 +48,6 @@ BalanceWindow::BalanceWindow(std::unique_ptr<BalanceReport> report, BalanceActio
     grid_->setModel(model_);
     framework::applyColumnWidths(*grid_, *model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refreshInfo(); });
-    connect(model_, &BalanceGridModel::editRefused, this, [this](const QString& message) {
-        QMessageBox::warning(this, QStringLiteral("Ввод данных"), message);
-    });
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* caption, const char* tip) {
@@ -131,11 +128,7 @@ void BalanceWindow::refresh() {
     refreshInfo();
 }
 
-void BalanceWindow::commitEdit() {
-    const QModelIndex current = grid_->currentIndex();
-    if (!current.isValid()) return;
-    grid_->setCurrentIndex(model_->index(current.row(), 0));
-}
+void BalanceWindow::commitEdit() { framework::commitOpenEdits(*this); }
 
 void BalanceWindow::refreshInfo() {
     const BalanceLabels labels = report_->form().refreshinfo(model_->rowAt(grid_->currentIndex().row()));
@@ -157,7 +150,7 @@ void BalanceWindow::goToOrder(std::int64_t nord, bool last) {
 }
 
 void BalanceWindow::runHook(const std::function<void()>& hook) {
-    commitEdit();
+    if (!finishEdit()) return;
     hook();
     refresh();
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/base/ui/refusal.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "reports/branch/prints/labour_list.h"
 #include "reports/branch/ui/window_keys.h"
@@ -84,12 +85,12 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
     layout->addLayout(top);
     layout->addWidget(grid_);
 
-    connect(getRep_, &QPushButton::clicked, this, &LabourWindow::printrep);
-    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { printrep(); });
-    connect(addList_, &QPushButton::clicked, this, &LabourWindow::addList);
-    connect(svTotalStr_, &QPushButton::clicked, this, &LabourWindow::printsvtotalstr);
-    connect(delete_, &QPushButton::clicked, this, &LabourWindow::deleteRow);
-    connect(deleteAll_, &QPushButton::clicked, this, &LabourWindow::deleteAll);
+    onCommand(getRep_, [this] { printrep(); });
+    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { runCommand([this] { printrep(); }); });
+    onCommand(addList_, [this] { addList(); });
+    onCommand(svTotalStr_, [this] { printsvtotalstr(); });
+    onCommand(delete_, [this] { deleteRow(); });
+    onCommand(deleteAll_, [this] { deleteAll(); });
     connect(grid_, &QTableWidget::itemChanged, this, &LabourWindow::cellChanged);
     setToolbars(toolbars);
     gridedit_ = true;
@@ -129,11 +130,12 @@ void LabourWindow::cellChanged(QTableWidgetItem* item) {
     if (!gridedit_ || item->column() < kFirstValue) return;
     const QTableWidgetItem* keyItem = grid_->item(item->row(), 0);
     if (keyItem == nullptr) return;
-    const auto typed = db::Decimal::parse(framework::utf8(item->text()));
+    const std::string text = framework::utf8(item->text());
+    const auto typed = db::Decimal::parse(text);
     const auto field = kLabourValues[static_cast<std::size_t>(item->column() - kFirstValue)];
     if (!typed) {
-        shell::messages().show(shell::MessageIcon::Information, "Увага!", "Введіть число.");
-        refresh();
+        framework::refuseLater(*this, framework::refusedNumber(kHeaders[item->column()], text),
+                               [this] { refresh(); });
         return;
     }
     report_.write(framework::utf8(keyItem->data(Qt::UserRole).toString()), field, *typed);

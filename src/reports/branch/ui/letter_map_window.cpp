@@ -4,13 +4,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/base/ui/refusal.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "framework/report/header_caption.h"
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/prints/cost_prints.h"
@@ -32,6 +35,13 @@ QString cellText(const db::Value& value) {
     if (const auto* amount = std::get_if<db::Decimal>(&value.variant()))
         return QString::fromStdString(amount->toString(2));
     return QString::fromStdString(value.toString());
+}
+
+// A caption's levels, parted by a run of rules, on lines of their own, its words wrapped.
+QString headerText(const char* caption) {
+    static const QRegularExpression rules(QStringLiteral("_{3,}"));
+    const QString levels = QString::fromUtf8(caption).replace(rules, QStringLiteral("---"));
+    return QString::fromStdString(framework::report::gridHeaderText(framework::utf8(levels)));
 }
 
 }  // namespace
@@ -132,13 +142,13 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     cmdE->setEnabled(report_->hasPull());
     if (decl.periodPrint) {
         cmdRep = new QPushButton(QStringLiteral("Звіт"), this);
-        bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { printrep(); });
-        connect(cmdRep, &QPushButton::clicked, this, &LetterMapWindow::printrep);
+        bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { runCommand([this] { printrep(); }); });
+        onCommand(cmdRep, [this] { printrep(); });
     }
     if (decl.subordinatesPrint) {
         cmdSvTotalStr = new QPushButton(QStringLiteral("СводСтр"), this);
         cmdSvTotalStr->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
-        connect(cmdSvTotalStr, &QPushButton::clicked, this, &LetterMapWindow::printsvtotalstr);
+        onCommand(cmdSvTotalStr, [this] { printsvtotalstr(); });
     }
     QPushButton* excel = nullptr;
     if (decl.excelButton) {
@@ -148,7 +158,7 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
         excel->setEnabled(false);
     }
     QStringList headers;
-    for (const auto& column : decl.columns) headers << QString::fromUtf8(column.caption);
+    for (const auto& column : decl.columns) headers << headerText(column.caption);
     grid_->setHorizontalHeaderLabels(headers);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     grid_->verticalHeader()->hide();
@@ -163,15 +173,20 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
     layout->addLayout(top);
     layout->addWidget(grid_);
 
-    connect(cmdDoSum, &QPushButton::clicked, this, &LetterMapWindow::evaluate);
-    connect(cmdAddList, &QPushButton::clicked, this, &LetterMapWindow::addList);
-    connect(cmdDel, &QPushButton::clicked, this, &LetterMapWindow::deleteRow);
-    connect(cmdDelAll, &QPushButton::clicked, this, &LetterMapWindow::deleteAll);
-    connect(cmdE, &QPushButton::clicked, this, &LetterMapWindow::pull);
+    onCommand(cmdDoSum, [this] { evaluate(); });
+    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { runCommand([this] { evaluate(); }); });
+    onCommand(cmdAddList, [this] { addList(); });
+    onCommand(cmdDel, [this] { deleteRow(); });
+    onCommand(cmdDelAll, [this] { deleteAll(); });
+    onCommand(cmdE, [this] { pull(); });
     connect(grid_, &QTableWidget::itemChanged, this, &LetterMapWindow::cellChanged);
     setToolbars(toolbars);
     gridedit_ = true;
     refresh();
+    // Every caption shows whole at the opening size.
+    for (int c = 0; c < grid_->columnCount(); ++c)
+        grid_->setColumnWidth(c,
+                              std::max(grid_->columnWidth(c), grid_->horizontalHeader()->sectionSizeHint(c)));
 }
 
 LetterMapWindow::~LetterMapWindow() = default;
@@ -235,10 +250,10 @@ void LetterMapWindow::cellChanged(QTableWidgetItem* item) {
     if (!gridedit_) return;
     const auto& column = decl_.columns[static_cast<std::size_t>(item->column())];
     if (!column.value) return;
-    const auto typed = db::Decimal::parse(framework::utf8(item->text()));
+    const std::string text = framework::utf8(item->text());
+    const auto typed = db::Decimal::parse(text);
     if (!typed) {
-        shell::messages().show(shell::MessageIcon::Information, "Увага!", "Введіть число.");
-        refresh();
+        framework::refuseLater(*this, framework::refusedNumber(column.caption, text), [this] { refresh(); });
         return;
     }
     report_->write(keyAt(item->row()), column.field, *typed);

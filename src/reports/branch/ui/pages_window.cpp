@@ -110,9 +110,6 @@ PagesWindow::PagesWindow(const std::shared_ptr<db::Container>& branch,
     connect(view_, &QTabWidget::currentChanged, this, [this](int page) {
         if (page >= 0) view_->grid(page).setFocus();
     });
-    connect(view_, &report::ui::ColumnSetView::editRefused, this, [](const QString& message) {
-        shell::messages().show(shell::MessageIcon::Information, "Увага!", message.toStdString());
-    });
     bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { cmdGetRep->click(); });
     bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { evaluate(); });
     setToolbars(toolbars);

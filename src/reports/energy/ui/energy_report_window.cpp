@@ -85,25 +85,25 @@ EnergyReportWindow::EnergyReportWindow(std::shared_ptr<db::Container> reports, c
     buttons->addStretch();
     cmdDoSum = button(this, buttons, "+", "Виконувати підсумовування");
     column->addLayout(buttons);
-    connect(cmdGetRep, &QPushButton::clicked, this, [this] {
+    onCommand(cmdGetRep, [this] {
         run([this] {
             if (services_.printrep) services_.printrep(*this);
         });
     });
-    connect(cmdSvExcel, &QPushButton::clicked, this, [this] {
+    onCommand(cmdSvExcel, [this] {
         run([this] {
             if (services_.printsvexcel) services_.printsvexcel(*this);
         });
     });
-    connect(cmdSvTotalStr, &QPushButton::clicked, this, [this] {
+    onCommand(cmdSvTotalStr, [this] {
         run([this] {
             if (services_.printsvtotalstr) services_.printsvtotalstr(*this);
         });
     });
-    connect(cmdAddList, &QPushButton::clicked, this, [this] { addList(); });
-    connect(cmdDel, &QPushButton::clicked, this, [this] { deleteRow(); });
-    connect(cmdDelAll, &QPushButton::clicked, this, [this] { deleteAll(); });
-    connect(cmdDoSum, &QPushButton::clicked, this, [this] { compute(); });
+    onCommand(cmdAddList, [this] { addList(); });
+    onCommand(cmdDel, [this] { deleteRow(); });
+    onCommand(cmdDelAll, [this] { deleteAll(); });
+    onCommand(cmdDoSum, [this] { compute(); });
     resize(900, 520);
     refresh();
     grid_->setFocus();
@@ -135,16 +135,8 @@ void EnergyReportWindow::refresh() {
     updateToolbar();
 }
 
-void EnergyReportWindow::commitEdit() {
-    // Leaving the cell for another commits the editor through the delegate.
-    const QModelIndex at = grid_->currentIndex();
-    if (!at.isValid()) return;
-    grid_->setCurrentIndex({});
-    grid_->setCurrentIndex(at);
-}
-
 void EnergyReportWindow::run(const std::function<void()>& change) {
-    commitEdit();
+    if (!finishEdit()) return;
     try {
         change();
     } catch (const framework::consolidation::ConsolidationError& e) {

@@ -52,8 +52,6 @@ public:
 
     // Rebuilds the work cursor (the grid keeps its position) and the pink columns.
     void refresh();
-    // Stores the cell being edited.
-    void commitEdit();
     // "+" and Ctrl+F3: computes, lists what could not be computed, rebuilds from the first row.
     void compute();
     void addList();

@@ -324,9 +324,6 @@ void RegisterSet::buildRegisterWindow(vqform* w) {
     }
     grid_->horizontalHeader()->setMinimumSectionSize(30);
     framework::applyColumnWidths(*grid_, *model_);
-    QObject::connect(model_, &framework::RowGridModel::editRefused, w, [](const QString& message) {
-        shell::messages().show(shell::MessageIcon::Exclamation, "Помилка", utf8(message));
-    });
     layout->addWidget(grid_);
 
     QObject::connect(add, &QPushButton::clicked, w, [this] { newRow(); });

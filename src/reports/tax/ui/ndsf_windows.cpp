@@ -198,9 +198,6 @@ void NdsfWindows::buildPages() {
     framework::applyColumnWidths(*grid_, *model_);
     grid_->setMinimumHeight(240);
     page2_->addAbove(grid_);
-    connect(model_.get(), &framework::RowGridModel::editRefused, this, [](const QString& message) {
-        shell::messages().show(shell::MessageIcon::Exclamation, "Сообщение", utf8(message));
-    });
     page2_->addButton("Звіт", [this] { print(); });
     page2_->addButton("Закрыть", [this] { hidePage(*page2_); });
     page2_->addButton("<< Назад", [this] { showOnly(page1_); });

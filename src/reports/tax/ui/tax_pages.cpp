@@ -212,9 +212,6 @@ SectionPage::SectionPage(const std::string& caption, db::Table& rows, std::strin
     grid_->setModel(&model_);
     framework::applyColumnWidths(*grid_, model_);
     outer_->addWidget(grid_, 1);
-    connect(&model_, &framework::RowGridModel::editRefused, this, [](const QString& message) {
-        shell::messages().show(shell::MessageIcon::Exclamation, "Сообщение", utf8(message));
-    });
 }
 
 void SectionPage::showDocument(const std::string& key) {

@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 #include "framework/params/books_fixture.h"
 #include "framework/params/ui/archive_path_window.h"
@@ -96,6 +98,43 @@ private slots:
         child<QPushButton>(dialog, "cmdOk")->click();
         QCOMPARE(opened.size(), std::size_t{1});
         QCOMPARE(std::get<int>(opened[0].args.at(1)), -1);
+    }
+
+    // The report a dialog opened takes the focus; after a message hands the focus back to the dialog,
+    // the next Enter brings that report forward instead of opening a second copy, until it is closed.
+    void anOpenReportComesForwardAndIsNeverOpenedTwice() {
+        pelt::test::BooksFixture books;
+        books.addKpk(2201160, "Підготовка кадрів", 220);
+        books.addType(1, "Бюджет", 1);
+        const OrgSettings settings{.curDate = {2010, 3, 31}, .gOrMBud = 0, .codeSet = 220, .f4Mat = {}};
+        auto setUp = preSetUp(PreArgs::from({menu::text("2_kd"), menu::text("Форма 2"), menu::number(0)}),
+                              settings, *books.kpk, *books.adiTp);
+        std::vector<std::unique_ptr<QWidget>> reports;
+        PreDialog dialog(setUp.form, [&](const ReportOpening&) {
+            reports.push_back(std::make_unique<QWidget>());
+            reports.back()->show();
+            return reports.back().get();
+        });
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        child<QComboBox>(dialog, "cboKpk")->setCurrentIndex(0);
+        child<QComboBox>(dialog, "cboAdiTp")->setCurrentIndex(0);
+        auto* date = child<QLineEdit>(dialog, "txtDate");
+        date->setText("31/03/2010");
+        QTest::keyClick(date, Qt::Key_Return);
+        QCOMPARE(reports.size(), std::size_t{1});
+        QTRY_COMPARE(QApplication::activeWindow(), reports[0].get());
+
+        dialog.activateWindow();  // as a closing message box leaves it
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(date, Qt::Key_Return);
+        QCOMPARE(reports.size(), std::size_t{1});
+        QTRY_COMPARE(QApplication::activeWindow(), reports[0].get());
+
+        reports[0]->close();
+        QTest::keyClick(date, Qt::Key_Return);
+        QCOMPARE(reports.size(), std::size_t{2});
     }
 
     void rowPickerKeepsTheShownKpkAfterCancel() {

@@ -7,13 +7,14 @@
 
 #include "app/annex_forms.h"
 #include "app/state_menu_context.h"
-#include "reports/annexes/annex_window_tree.h"
 #include "framework/params/ui/pre_dialog.h"
 #include "framework/report/cells.h"
+#include "reports/annexes/annex_window_tree.h"
 #include "reports/annexes/ui/annex_window.h"
 #include "schema/report_schema.h"
 #include "shell/menu/menu_command.h"
 #include "shell/menu/shared_bars.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 
 namespace menu = pelt::shell::menu;
@@ -48,6 +49,29 @@ struct Tree : test::AnnexWindowTree {
     }
 };
 
+// Annex 31 of 30/09/2026 opened from its menu entry through the parameter dialog; null after a failed
+// check.
+reports::annexes::ui::AnnexWindow* openThroughTheMenu(app::FormRegistry& forms,
+                                                      test::ScopedMessages& messages) {
+    const menu::Bar bar = menu::periodAnnexBar(menu::PeriodAnnex::d_28y_n, 1);
+    const auto* entry = std::get_if<menu::OpenReport>(&bar.action);
+    if (entry == nullptr) return nullptr;
+    QWidget* opened = nullptr;
+    std::unique_ptr<QDialog> pre(framework::params::openPreForm(
+        menu::preFormValues(*entry, app::StateMenuContext(shell::appState())),
+        [&](const framework::params::ReportOpening& o) { opened = forms.open(o.window, o.args, nullptr); },
+        nullptr));
+    if (pre == nullptr) return nullptr;
+    auto* kpk = pre->findChild<QComboBox*>("cboKpk");
+    if (kpk == nullptr) return nullptr;
+    kpk->setCurrentIndex(kpk->findText(QString::number(kKpk), Qt::MatchContains));
+    pre->findChild<QComboBox*>("cboAdiTp")->setCurrentIndex(0);
+    pre->findChild<QLineEdit*>("txtDate")->setText("30/09/2026");
+    const bool ok = static_cast<framework::params::PreDialog*>(pre.get())->performOk();
+    if (!ok) qWarning("%s", messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+    return qobject_cast<reports::annexes::ui::AnnexWindow*>(opened);
+}
+
 }  // namespace
 
 class Annex31WindowTest : public QObject {
@@ -67,25 +91,8 @@ private slots:
                                 {.toolbars = nullptr,
                                  .dialogs = {.preview = [&](const std::string& html) { previewed = html; }}});
 
-        const menu::Bar bar = menu::periodAnnexBar(menu::PeriodAnnex::d_28y_n, 1);
-        const auto* entry = std::get_if<menu::OpenReport>(&bar.action);
-        QVERIFY(entry != nullptr);
-        QWidget* opened = nullptr;
-        std::unique_ptr<QDialog> pre(framework::params::openPreForm(
-            menu::preFormValues(*entry, app::StateMenuContext(shell::appState())),
-            [&](const framework::params::ReportOpening& o) { opened = forms.open(o.window, o.args, nullptr); },
-            nullptr));
-        QVERIFY(pre != nullptr);
-        auto* kpk = pre->findChild<QComboBox*>("cboKpk");
-        QVERIFY(kpk != nullptr);
-        kpk->setCurrentIndex(kpk->findText(QString::number(kKpk), Qt::MatchContains));
-        pre->findChild<QComboBox*>("cboAdiTp")->setCurrentIndex(0);
-        pre->findChild<QLineEdit*>("txtDate")->setText("30/09/2026");
-        QVERIFY2(static_cast<framework::params::PreDialog*>(pre.get())->performOk(),
-                 messages->shown.empty() ? "" : messages->shown.back().text.c_str());
-        std::unique_ptr<reports::annexes::ui::AnnexWindow> window(
-            qobject_cast<reports::annexes::ui::AnnexWindow*>(opened));
-        QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        std::unique_ptr<reports::annexes::ui::AnnexWindow> window(openThroughTheMenu(forms, messages));
+        QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QStringLiteral("Додаток 31"));
         window->show();
 
@@ -112,6 +119,43 @@ private slots:
         window->close();
         QCOMPARE(tree.rows("R"), QStringLiteral("10/3:9.00 "));
         QVERIFY2(messages->shown.empty(), messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+    }
+
+    // A row added by "Додати одну" refuses a text in КВК and an executor's name longer than its field,
+    // committed by Enter and again by Tab or a click: said once, after the commit, the column named on
+    // one line, the stored value back in the cell.
+    void refusedEntriesOfAnAddedRowAreSaidOnce() {
+        Tree tree;
+        app::FormRegistry forms;
+        app::registerAnnexForms(forms, {.toolbars = nullptr, .dialogs = {}});
+        std::unique_ptr<reports::annexes::ui::AnnexWindow> window;
+        {
+            test::ScopedMessages messages;
+            window.reset(openThroughTheMenu(forms, messages));
+            QVERIFY(window != nullptr);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            window->cmdInsert->click();
+        }
+        auto& model = window->model();
+        QCOMPARE(model.rowCount(), 1);
+        const QString stored = model.data(model.index(0, 0)).toString();
+        const struct {
+            int column;
+            QString typed;
+            QString stored;
+            const char* named;
+        } refused[] = {
+            {1, QStringLiteral("abc"), model.data(model.index(0, 1)).toString(), "у колонці «КВК»:"},
+            {0, QString(255, QLatin1Char('A')), stored, "у колонці «Виконавець програми»:"},
+        };
+        for (const auto& r : refused)
+            for (const auto next : {test::AfterEnter::Tab, test::AfterEnter::Click}) {
+                std::string said;
+                test::checkRefusedTwice(next, window->grid(), model.index(0, r.column), r.typed, r.stored,
+                                        model.index(0, 3), &said);
+                QVERIFY2(said.find(r.named) != std::string::npos, said.c_str());
+            }
     }
 };
 

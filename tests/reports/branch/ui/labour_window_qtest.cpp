@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QtTest>
 #include <deque>
+#include <functional>
+#include <optional>
 
 #include "../branch_fixture.h"
 #include "reports/branch/labour_report.h"
@@ -11,6 +13,8 @@
 #include "reports/branch/ui/labour_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/planned_cost_book_window.h"
+#include "shell/menu/toolbar_controller.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
@@ -312,6 +316,83 @@ private slots:
         book.grid().setCurrentIndex(book.model().index(0, 1));
         book.toggleCurrentMark();
         QCOMPARE(db::Table::stored(org->db(), "work_spr").count(), 2);
+    }
+
+    // A value typed into a cell left open is stored before every command runs: the toolbars', the
+    // buttons', the keys' and the closing.
+    void everyCommandFindsTheOpenEditStored() {
+        using B = shell::menu::ToolbarButton;
+        using Window = ui::LabourWindow;
+        const struct {
+            const char* name;
+            std::function<void(Window&, shell::menu::ToolbarController&)> run;
+            const char* stored;  // by hand from 777
+        } commands[] = {
+            {"add the subordinates", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdSumAll)); }, "777"},
+            {"round", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdRound)); }, "777"},
+            {"divide by 1000", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdDiv1000)); }, "0.78"},
+            {"copy a column", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdCopyColBuf)); }, "777"},
+            {"Додати списком", [](Window& w, auto&) { w.addListButton()->click(); }, "777"},
+            {"Видалити", [](Window& w, auto&) { w.deleteButton()->click(); }, "777"},
+            {"Видалити все", [](Window& w, auto&) { w.deleteAllButton()->click(); }, "777"},
+            {"Звіт", [](Window& w, auto&) { w.reportButton()->click(); }, "777"},
+            {"Ctrl+F2", [](Window& w, auto&) { QTest::keyClick(w.grid(), Qt::Key_F2, Qt::ControlModifier); },
+             "777"},
+            {"СводСтр", [](Window& w, auto&) { w.listButton()->click(); }, "777"},
+            {"close", [](Window& w, auto&) { QVERIFY(w.close()); }, "777"},
+        };
+        for (const auto& command : commands) {
+            pelt::test::TempDir dir;
+            auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+            org->book("_P", {6, 7});
+            LabourReport(org->db(), kDay).addFromBook();
+            const std::shared_ptr<db::Container> branchDb(org, &org->db());
+            pelt::test::ScopedMessages messages;
+            shell::menu::ToolbarController bars;
+            Window report(branchDb, kDay, {}, &bars);
+            report.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&report));
+            bars.activate(report);
+            const auto stored = [&] { return LabourReport(*branchDb, kDay).rows().front().values[0]; };
+            std::optional<db::Decimal> seen;
+            report.setPrintHooks({.askPeriod =
+                                      [&] {
+                                          seen = stored();
+                                          return std::string();
+                                      },
+                                  .request = {},
+                                  .run = {},
+                                  .byIord =
+                                      [&] {
+                                          seen = stored();
+                                          return std::vector<LabourSubordinate>{};
+                                      },
+                                  .preview = [](const print::PrintJob&) {}});
+            QVERIFY(pelt::test::typeLeavingOpen(*report.grid(), report.grid()->model()->index(0, 3), "777"));
+            messages->answers = {false};
+            command.run(report, bars);
+            if (!seen) seen = stored();
+            QVERIFY2(*seen == *db::Decimal::parse(command.stored), command.name);
+        }
+    }
+
+    // A text where a number belongs is said once, after the commit, and the cell shows the stored value,
+    // whether Tab or a click follows Enter.
+    void aRefusedValueIsSaidOnceAfterTheCommit() {
+        for (const auto next : {pelt::test::AfterEnter::Tab, pelt::test::AfterEnter::Click}) {
+            pelt::test::TempDir dir;
+            auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+            org->book("_P", {6, 7});
+            LabourReport(org->db(), kDay).addFromBook();
+            ui::LabourWindow report(std::shared_ptr<db::Container>(org, &org->db()), kDay, {}, nullptr);
+            report.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&report));
+            const QAbstractItemModel& cells = *report.grid()->model();
+            std::string said;
+            pelt::test::checkRefusedTwice(next, *report.grid(), cells.index(0, 3), "abc", "0.00",
+                                          cells.index(1, 3), &said);
+            QCOMPARE(said, std::string("Невірне значення «abc» у колонці «План»: введіть число"));
+        }
     }
 };
 

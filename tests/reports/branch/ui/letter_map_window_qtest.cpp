@@ -1,13 +1,18 @@
 // The indicators report from its launcher to closing: the lines from the book, values typed, "ПЛАН",
 // "+", the subordinates added; what was stored is there after closing.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QtTest>
+#include <functional>
+#include <optional>
 
 #include "../branch_fixture.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
+#include "shell/menu/toolbar_controller.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -128,6 +133,163 @@ private slots:
         QCOMPARE(report.grid()->item(1, 4)->text(), QStringLiteral("42.50"));
         report.do_div_1000();
         QCOMPARE(report.grid()->item(1, 4)->text(), QStringLiteral("0.04"));
+    }
+
+    // A value typed into a cell left open is stored before every command of the window runs: the
+    // toolbars', the buttons', the keys' and the closing.
+    void everyCommandFindsTheOpenEditStored() {
+        using B = shell::menu::ToolbarButton;
+        using Window = ui::LetterMapWindow;
+        const struct {
+            const char* name;
+            std::function<void(Window&, shell::menu::ToolbarController&)> run;
+            const char* stored;  // by hand from 777
+        } commands[] = {
+            {"add the subordinates", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdSumAll)); }, "777"},
+            {"round", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdRound)); }, "777"},
+            {"divide by 1000", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdDiv1000)); }, "0.78"},
+            {"+", [](Window& w, auto&) { w.cmdDoSum->click(); }, "777"},
+            {"Ctrl+F3", [](Window& w, auto&) { QTest::keyClick(w.grid(), Qt::Key_F3, Qt::ControlModifier); },
+             "777"},
+            {"ПЛАН", [](Window& w, auto&) { w.cmdE->click(); }, "777"},
+            {"Додати списком", [](Window& w, auto&) { w.cmdAddList->click(); }, "777"},
+            {"Видалити", [](Window& w, auto&) { w.cmdDel->click(); }, "777"},
+            {"Видалити все", [](Window& w, auto&) { w.cmdDelAll->click(); }, "777"},
+            {"Звіт", [](Window& w, auto&) { w.cmdRep->click(); }, "777"},
+            {"Ctrl+F2", [](Window& w, auto&) { QTest::keyClick(w.grid(), Qt::Key_F2, Qt::ControlModifier); },
+             "777"},
+            {"СводСтр", [](Window& w, auto&) { w.cmdSvTotalStr->click(); }, "777"},
+            {"close", [](Window& w, auto&) { QVERIFY(w.close()); }, "777"},
+        };
+        for (const auto& command : commands) {
+            pelt::test::TempDir dir;
+            auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+            db::Table::stored(org->db(), "tep_spr").insert({{"pkey", "K1"}, {"nstr", 1}, {"kod", "01"}});
+            db::Table::stored(org->db(), "is_connect")
+                .insert({{"expr1", "[TEP_ZVIT;sum_zvit;1]"}, {"expr2", "[ZATR_VUZ;fsum_all;7]"}});
+            auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+            pelt::test::ScopedMessages messages;
+            shell::menu::ToolbarController bars;
+            Window report(branchDb, std::make_unique<IndicatorsReport>(*branchDb, kDay),
+                          ui::indicatorsWindow(), {}, &bars);
+            report.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&report));
+            bars.activate(report);
+            messages->answers = {true};
+            report.cmdAddList->click();
+            QCOMPARE(report.grid()->rowCount(), 1);
+            const auto stored = [&] { return IndicatorsReport(*branchDb, kDay).lines().front().values[0]; };
+            std::optional<db::Decimal> seen;
+            report.setPrintHooks({.askPeriod =
+                                      [&] {
+                                          seen = stored();
+                                          return std::string();
+                                      },
+                                  .context =
+                                      [&](int) {
+                                          seen = stored();
+                                          return BranchPrintContext{};
+                                      },
+                                  .run = {}});
+            QVERIFY(pelt::test::typeLeavingOpen(*report.grid(), report.grid()->model()->index(0, 6), "777"));
+            messages->answers = {false};
+            command.run(report, bars);
+            if (!seen) seen = stored();
+            QVERIFY2(*seen == *db::Decimal::parse(command.stored), command.name);
+        }
+    }
+
+    // "+" and Ctrl+F3 run the formulas of the indicators, cost and planned cost windows alike, with the
+    // value typed into a cell left open among their figures.
+    void ctrlF3RunsTheFormulas() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        const auto put = [&](const char* table, db::FieldValues values) {
+            db::Table::stored(org->db(), table).insert(values);
+        };
+        put("tep_spr", {{"pkey", "K2"}, {"nstr", 2}, {"f_sum_zvit", "a2*2"}});
+        put("zatr_gr_spr", {{"pkey", "G1"}, {"cname", "Виробничі"}, {"tp", 1}});
+        put("zatr_spr",
+            {{"pkey", "Z2"}, {"zatr_gr", "G1"}, {"cname", "Паливо"}, {"nstr", 2}, {"f_psum_all", "b2+d2"}});
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+        const struct {
+            const ui::LetterMapWindowDecl& decl;
+            std::function<std::unique_ptr<LetterMapReport>()> report;
+            std::vector<std::pair<int, const char*>> typed;  // column, value; the last left open
+            int computed;
+            const char* expected;  // by hand
+        } windows[] = {
+            {ui::indicatorsWindow(),
+             [&] { return std::make_unique<IndicatorsReport>(*branchDb, kDay); },
+             {{6, "41.5"}},
+             8,
+             "83.00"},
+            {ui::costWindow(),
+             [&] { return std::make_unique<CostReport>(*branchDb, kDay); },
+             {{5, "30"}, {7, "12.5"}},
+             4,
+             "42.50"},
+        };
+        for (const auto& w : windows) {
+            ui::LetterMapWindow report(branchDb, w.report(), w.decl, {}, nullptr);
+            report.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&report));
+            messages->answers = {true};
+            report.cmdAddList->click();
+            const int row = report.grid()->rowCount() - 1;
+            for (const auto& [column, value] : w.typed)
+                QVERIFY(pelt::test::typeLeavingOpen(*report.grid(),
+                                                    report.grid()->model()->index(row, column), value));
+            QTest::keyClick(report.grid(), Qt::Key_F3, Qt::ControlModifier);
+            QCOMPARE(report.grid()->item(row, w.computed)->text(), QString::fromUtf8(w.expected));
+            QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
+        }
+    }
+
+    // At the opening size every caption of the indicators grid shows whole: each line within its column,
+    // every line within the header's height.
+    void indicatorCaptionsAreWhole() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        ui::LetterMapWindow report(branchDb, std::make_unique<IndicatorsReport>(*branchDb, kDay),
+                                   ui::indicatorsWindow(), {}, nullptr);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        const QHeaderView& header = *report.grid()->horizontalHeader();
+        const QFontMetrics metrics(header.font());
+        for (int c = 0; c < header.count(); ++c) {
+            const QString caption = report.grid()->horizontalHeaderItem(c)->text();
+            const QSize needed = metrics.size(0, caption);
+            QVERIFY2(needed.width() <= header.sectionSize(c), qPrintable(caption));
+            QVERIFY2(needed.height() <= header.height(), qPrintable(caption));
+            QVERIFY2(!caption.contains(QStringLiteral("___")), qPrintable(caption));
+        }
+    }
+
+    // A text where a number belongs is said once, after the commit, and the cell shows the stored value,
+    // whether Tab or a click follows Enter.
+    void aRefusedValueIsSaidOnceAfterTheCommit() {
+        for (const auto next : {pelt::test::AfterEnter::Tab, pelt::test::AfterEnter::Click}) {
+            pelt::test::TempDir dir;
+            auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+            db::Table::stored(org->db(), "tep_spr").insert({{"pkey", "K1"}, {"nstr", 1}, {"kod", "01"}});
+            db::Table::stored(org->db(), "tep_spr").insert({{"pkey", "K2"}, {"nstr", 2}});
+            auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+            ui::LetterMapWindow report(branchDb, std::make_unique<IndicatorsReport>(*branchDb, kDay),
+                                       ui::indicatorsWindow(), {}, nullptr);
+            report.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&report));
+            {
+                pelt::test::ScopedMessages messages;
+                messages->answers = {true};
+                report.cmdAddList->click();
+            }
+            const QAbstractItemModel& cells = *report.grid()->model();
+            pelt::test::checkRefusedTwice(next, *report.grid(), cells.index(0, 6), "abc", "0.00",
+                                          cells.index(1, 6));
+        }
     }
 };
 

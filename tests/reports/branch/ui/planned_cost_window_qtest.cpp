@@ -7,6 +7,7 @@
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/planned_cost_book_window.h"
 #include "reports/branch/ui/planned_cost_window.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
@@ -127,6 +128,30 @@ private slots:
 
         for (const auto& line : PlannedCostReport(*branchDb, kDay, 0).lines())
             if (line.nstr == 5305) QCOMPARE(line.values[0], *db::Decimal::parse("600"));
+    }
+
+    // Ctrl+F3 runs the formulas as "+" does, with the value typed into a cell left open among them.
+    void ctrlF3RunsTheFormulas() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        db::Table::stored(org->db(), "factory")
+            .insert({{"id", "F1"}, {"cname", "Фабрика"}, {"isp", true}, {"nstr", 1}});
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+        ui::LetterMapWindow report(branchDb, std::make_unique<PlannedCostReport>(*branchDb, kDay, 0),
+                                   ui::plannedCostWindow(), {}, nullptr);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        messages->answers = {true};
+        report.cmdAddList->click();
+        auto* grid = report.grid();
+        // 12640 = 600 / (3 * 4) = 50
+        grid->item(rowOf(grid, 5305), 4)->setText(QStringLiteral("600"));
+        grid->item(rowOf(grid, 5813), 4)->setText(QStringLiteral("3"));
+        QVERIFY(pelt::test::typeLeavingOpen(*grid, grid->model()->index(rowOf(grid, 12132), 4), "4"));
+        QTest::keyClick(grid, Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
+        QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("50.00"));
     }
 
     void theRowBook() {

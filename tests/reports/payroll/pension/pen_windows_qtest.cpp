@@ -106,6 +106,33 @@ private slots:
         QCOMPARE(chooser.lstHeads->count(), 1);
         QCOMPARE(annex.count(), std::int64_t{0});
     }
+
+    // A part I box left cleared or with a text that is no number says why, once the box is left, and
+    // shows the stored value again.
+    void aRefusedPartOneValueSaysWhyAndShowsTheStoredOne() {
+        test::TempDir dir;
+        auto reports = std::make_shared<db::Container>(dir / "kazna.db", db::OpenMode::OpenOrCreate);
+        for (const db::TableDecl& t : {pension::penTable(), pension::penDodTable()})
+            db::ensureTable(*reports, t);
+        db::Table heads(*reports, pension::penTable());
+        const std::string key = pension::createHead(heads, {2007, 1, 1});
+        pension::ui::PenDodWindow annex(reports, key, {});
+        QLineEdit* box = annex.boxes.at("zoborgst");
+        test::ScopedMessages messages;
+        test::typeIntoBox(box, "1500");
+        for (const char* typed : {"", "abc"}) {
+            messages->shown.clear();
+            test::typeIntoBox(box, typed);
+            QCOMPARE(box->text(), QStringLiteral("1500.00"));
+            QTRY_COMPARE(messages->shown.size(), std::size_t{1});
+            QCOMPARE(
+                QString::fromStdString(messages->shown[0].text),
+                QStringLiteral("Невірне значення «%1» у колонці «Сума заборгованості з виплати заработної "
+                               "плати на початок звітного періоду»: введіть число")
+                    .arg(QString::fromUtf8(typed)));
+        }
+        QCOMPARE(heads.fetch().at(0)["zoborgst"].decimal(), *db::Decimal::parse("1500"));
+    }
 };
 
 QTEST_MAIN(PenWindowsTest)

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "framework/base/ui/existing_group.h"
+#include "framework/base/ui/qt_text.h"
+#include "framework/base/ui/refusal.h"
 #include "framework/record_set/ui/part_window.h"
 #include "platform/db/db_error.h"
 #include "reports/payroll/pension/pen_report.h"
@@ -56,6 +58,12 @@ std::vector<BoxLine> partOne() {
          "totalsum"});
     lines.push_back({"в т.ч. в натуральній формі", "cnature"});
     return lines;
+}
+
+std::string captionOf(const std::string& field) {
+    for (const BoxLine& line : partOne())
+        if (line.field == field) return line.caption;
+    return field;
 }
 
 db::Table open(db::Container& reports, const db::TableDecl& decl) { return db::Table(reports, decl); }
@@ -234,13 +242,18 @@ PenDodWindow::PenDodWindow(std::shared_ptr<db::Container> reports, std::string k
 
 void PenDodWindow::leave(const std::string& field) {
     QLineEdit* box = boxes.at(field);
-    const auto value = db::Decimal::parse(box->text().trimmed().replace(',', '.').toStdString());
+    const auto stored = [this, field] {
+        return QString::fromStdString((*heads_.get(head_))[field].decimal().toString(2));
+    };
+    const QString typed = box->text().trimmed();
+    const auto value = db::Decimal::parse(QString(typed).replace(',', '.').toStdString());
     if (!value) {
-        shell::messages().show(shell::MessageIcon::Exclamation, "Ввод данных", "Введіть число.");
+        box->setText(stored());
+        framework::refuseLater(*this, framework::refusedNumber(captionOf(field), framework::utf8(typed)));
         return;
     }
-    if (written([&] { heads_.update(head_, {{field, *value}}); }))
-        box->setText(QString::fromStdString(value->toString(2)));
+    written([&] { heads_.update(head_, {{field, *value}}); });
+    box->setText(stored());
 }
 
 void PenDodWindow::addRow() {

@@ -1,0 +1,39 @@
+#include "framework/base/ui/refusal.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+#include "framework/base/cell_text.h"
+
+#include "framework/base/ui/qt_text.h"
+#include "shell/core/messages.h"
+
+namespace pelt::framework {
+namespace {
+
+constexpr const char* kPending = "peltRefusalPending";
+
+}  // namespace
+
+void refuseLater(QObject& owner, const QString& message, std::function<void()> restore) {
+    if (refusalPending(owner)) return;
+    owner.setProperty(kPending, true);
+    QMetaObject::invokeMethod(
+        &owner,
+        [owner = QPointer<QObject>(&owner), message, restore = std::move(restore)] {
+            if (restore) restore();
+            shell::messages().show(shell::MessageIcon::Exclamation, "Ввод данных", utf8(message));
+            if (owner) owner->setProperty(kPending, false);
+        },
+        Qt::QueuedConnection);
+}
+
+bool refusalPending(const QObject& owner) { return owner.property(kPending).toBool(); }
+
+QString refusedNumber(std::string_view caption, std::string_view typed) {
+    static const QRegularExpression rule(QStringLiteral("[-_]{3,}"));
+    const QString title = qText(caption).replace(rule, QStringLiteral(" ")).simplified();
+    return qText(refusalMessage(utf8(title), typed, "введіть число"));
+}
+
+}  // namespace pelt::framework

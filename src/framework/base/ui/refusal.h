@@ -1,0 +1,22 @@
+#pragma once
+// The one way a grid says that an entry was refused: once the commit that refused it has finished, and
+// once. A message box opened while a view is still committing its editor runs an event loop in which a
+// second commit (Tab, a click) deletes the editor under the first.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string_view>
+
+namespace pelt::framework {
+
+// Back in the event loop: runs `restore` (which puts the stored values back in the cells), then shows
+// `message`. A refusal for `owner` made before then is not said again.
+void refuseLater(QObject& owner, const QString& message, std::function<void()> restore = {});
+// Whether a refusal for `owner` waits to be said.
+bool refusalPending(const QObject& owner);
+
+// The message for a text typed where a number belongs, naming the column by its caption on one line
+// (without the rules that split a caption's levels).
+QString refusedNumber(std::string_view caption, std::string_view typed);
+
+}  // namespace pelt::framework
