@@ -297,7 +297,7 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     for (const framework::annex::AnnexDeclaration& annex :
          {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(), annexes::annex35(),
           annexes::kpk::annex32(), annexes::kpk::annex17(), annexes::kpk::annex27()}) {
-        forms.registerForm(annex.form.formName,
+        forms.registerForm(framework::annex::annexFormDeclaration(annex),
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openAnnexWindow(annex, values, parent, *shared,
                                                       annex.form.formName == annexes::annex13().form.formName
@@ -305,21 +305,21 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                                           : annexes::ui::AnnexExtras{});
                            });
     }
-    forms.registerForm(annexes::foreignCurrencyNote().form.formName,
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::foreignCurrencyNote()),
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::foreignCurrencyNote(), values, parent, *shared, {},
                                                   annexes::foreignCurrencyNoteHooks());
                        });
     forms.registerForm(
-        annexes::annex12().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        framework::annex::annexFormDeclaration(annexes::annex12()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
             return openAnnexWindow(annexes::annex12(), values, parent, *shared, {}, annexes::annex12Hooks());
         });
     forms.registerForm(
-        annexes::annex14().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        framework::annex::annexFormDeclaration(annexes::annex14()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
             return openAnnexWindow(annexes::annex14(), values, parent, *shared, {}, annexes::annex14Hooks());
         });
     for (const annexes::unused::RegionalAnnex& regional : annexes::unused::regionalAnnexes()) {
-        forms.registerForm(regional.declare(1).form.formName, [regional, shared](
+        forms.registerForm(framework::annex::annexFormDeclaration(regional.declare(1)), [regional, shared](
                                                                   const shell::menu::FormValues& values,
                                                                   QWidget* parent) {
             const auto id = annexes::annexOpening(values);
@@ -335,11 +335,11 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                    std::move(extras), framework::annex::regionalHooks());
         });
     }
-    forms.registerForm("dov_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::unused::payablesReasons()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::payablesReasons(), values, parent, *shared, {},
                                annexes::unused::payablesReasonsHooks());
     });
-    forms.registerForm("d_47", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::unused::credits()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const std::filesystem::path vuzIni = shell::appState().lcfileini;
         const auto basis = [vuzIni] { return text::ReadFileIni(vuzIni, "d_47", "Pidstava").value_or(""); };
         annexes::ui::AnnexExtras extras;
@@ -355,45 +355,45 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
         return openAnnexWindow(annexes::unused::credits(), values, parent, *shared, std::move(extras),
                                annexes::unused::creditsHooks());
     });
-    forms.registerForm("dov_15", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::unused::bankDebts(0)), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::unused::bankDebts(id ? id->ddate.year : 0), values, parent, *shared,
                                {}, annexes::unused::bankDebtsHooks());
     });
-    forms.registerForm("d_43", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::unused::specialFund()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::specialFund(), values, parent, *shared);
     });
     // The old annexes 22 and 23: no menu opens them.
-    forms.registerForm("frmdDod22", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::unused::normsAnnex()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::normsAnnex(), values, parent, *shared, {},
                                annexes::unused::normsAnnexHooks());
     });
-    forms.registerForm("frmdDod23", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::unused::programmeTransfers()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         annexes::ui::AnnexExtras extras;
         extras.insert = [parent](annexes::AnnexReport& report) { insertProgrammeRows(report, parent); };
         return openAnnexWindow(annexes::unused::programmeTransfers(), values, parent, *shared,
                                std::move(extras));
     });
-    forms.registerForm("dov_20", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::unused::receivablesReasons()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::unused::receivablesReasons(), values, parent, *shared, {},
                                annexes::unused::receivablesReasonsHooks());
     });
-    forms.registerForm("d_21", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::annex22(1)), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::annex22(id ? id->mk : 1), values, parent, *shared, {},
                                annexes::annex22Hooks());
     });
     forms.registerForm(
-        annexes::annex28().form.formName, [shared](const shell::menu::FormValues& values, QWidget* parent) {
+        framework::annex::annexFormDeclaration(annexes::annex28()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
             return openAnnexWindow(annexes::annex28(), values, parent, *shared, {}, annexes::annex28Hooks());
         });
-    forms.registerForm(annexes::kpk::annex24().form.formName,
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::kpk::annex24()),
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::kpk::annex24(), values, parent, *shared, {},
                                                   annexes::kpk::annex24Hooks());
                        });
     // Its menu bars stay disabled: nothing opens it but a call by name.
-    forms.registerForm(annexes::kpk::fundEstimateAnnex().form.formName,
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::kpk::fundEstimateAnnex()),
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            annexes::ui::AnnexExtras extras;
                            extras.sheets = [](annexes::AnnexReport& report) {
@@ -403,17 +403,17 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                            return openAnnexWindow(annexes::kpk::fundEstimateAnnex(), values, parent, *shared,
                                                   std::move(extras));
                        });
-    forms.registerForm(annexes::kpk::annex29().form.formName,
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::kpk::annex29()),
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::kpk::annex29(), values, parent, *shared, {},
                                                   annexes::kpk::annex29Hooks());
                        });
-    forms.registerForm("d_20k", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::kpk::annex20(1)), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::kpk::annex20(shell::appState()._dk == 2 ? 2 : 1), values, parent,
                                *shared);
     });
     // Annexes 14 and 30: registered, though no menu entry opens them.
-    forms.registerForm("d_31", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::kpk::annex14()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const std::filesystem::path vuzIni = shell::appState().lcfileini;
         annexes::ui::AnnexExtras extras;
         extras.headerText = annexes::ui::AnnexExtras::HeaderText{
@@ -424,7 +424,7 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
             }};
         return openAnnexWindow(annexes::kpk::annex14(), values, parent, *shared, std::move(extras));
     });
-    forms.registerForm("d_30y", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::kpk::annex30()), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         return openAnnexWindow(annexes::kpk::annex30(), values, parent, *shared, {},
                                annexes::kpk::annex30Hooks());
     });
@@ -451,12 +451,12 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
                                                                               : 4;
             return openNoteWindow(annexes::ui::referenceNoteWindow(note), values, parent, *shared);
         });
-    forms.registerForm("d_30y_n", [shared](const shell::menu::FormValues& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::kpk::annex16(1)), [shared](const shell::menu::FormValues& values, QWidget* parent) {
         const auto id = annexes::annexOpening(values);
         return openAnnexWindow(annexes::kpk::annex16(id ? id->mk : 1), values, parent, *shared, {},
                                annexes::kpk::annex16Hooks());
     });
-    forms.registerForm(annexes::kpk::annex31().form.formName,
+    forms.registerForm(framework::annex::annexFormDeclaration(annexes::kpk::annex31()),
                        [shared](const shell::menu::FormValues& values, QWidget* parent) {
                            return openAnnexWindow(annexes::kpk::annex31(), values, parent, *shared, {},
                                                   annexes::kpk::kvkHooks());

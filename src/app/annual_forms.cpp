@@ -100,9 +100,9 @@ namespace {
 void registerAnnualAnnex(FormRegistry& forms, MainWindow& window, framework::annex::AnnexDeclaration annex,
                          framework::annex::AnnexHooks hooks, reports::annual::AnnexPrintDecl printed,
                          std::function<void(reports::annexes::AnnexReport&)> insert = {}) {
-    const std::string name = annex.form.formName;
+    const framework::report::FormDeclaration decl = framework::annex::annexFormDeclaration(annex);
     forms.registerForm(
-        name, [annex = std::move(annex), hooks = std::move(hooks), printed = std::move(printed),
+        decl, [annex = std::move(annex), hooks = std::move(hooks), printed = std::move(printed),
                insert = std::move(insert), &window](const shell::menu::FormValues& values, QWidget* parent) {
             reports::annexes::ui::AnnexExtras extras;
             extras.formPrint = [&window, printed](reports::annexes::AnnexReport& report) {

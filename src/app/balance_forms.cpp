@@ -317,7 +317,7 @@ void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
                        [&window](const auto& values, QWidget*) { return openBalance(values, window); });
     forms.registerForm("poza_bal",
                        [&window](const auto& values, QWidget*) { return openBreakdown(values, window); });
-    forms.registerForm("d_32y", [&window](const auto& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(balance::annex19()), [&window](const auto& values, QWidget* parent) {
         reports::annexes::ui::AnnexExtras extras;
         extras.moreCaption = "Проставить на начало";
         extras.more = [](reports::annexes::AnnexReport& report) {
@@ -328,17 +328,17 @@ void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
                                {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)},
                                std::move(extras));
     });
-    forms.registerForm("d_30", [&window](const auto& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(balance::annex30()), [&window](const auto& values, QWidget* parent) {
         return openAnnexWindow(balance::annex30(), values, parent,
                                {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)}, {},
                                balance::annex30Hooks());
     });
-    forms.registerForm("d_groshi_y", [&window](const auto& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(balance::annex3()), [&window](const auto& values, QWidget* parent) {
         return openAnnexWindow(balance::annex3(), values, parent,
                                {.toolbars = &window.toolbars(), .dialogs = annexDialogs(&window)}, {},
                                balance::annex3Hooks());
     });
-    forms.registerForm("d_232y", [&window](const auto& values, QWidget* parent) {
+    forms.registerForm(framework::annex::annexFormDeclaration(balance::annex33()), [&window](const auto& values, QWidget* parent) {
         reports::annexes::ui::AnnexExtras extras;
         extras.addList = [](reports::annexes::AnnexReport& report) { balance::from7(report.form()); };
         return openAnnexWindow(balance::annex33(), values, parent,
@@ -346,7 +346,7 @@ void registerBalanceForms(FormRegistry& forms, MainWindow& window) {
                                std::move(extras), balance::annex33Hooks());
     });
     // Its menu bar stays disabled: nothing opens it but a call by name.
-    forms.registerForm("d_akb_y", [&window](const auto& values, QWidget* parent) -> QWidget* {
+    forms.registerForm(framework::annex::annexFormDeclaration(balance::annex27(0)), [&window](const auto& values, QWidget* parent) -> QWidget* {
         const auto id = reports::annexes::annexOpening(values);
         const int year = id ? id->ddate.year : 0;
         return openAnnexWindow(balance::annex27(year), values, parent,

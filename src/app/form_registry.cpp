@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "framework/report/carry_origin.h"
+
 namespace pelt::app {
 
 namespace {
@@ -67,6 +69,12 @@ void FormRegistry::checkNew(const std::string& name, bool hasFactory) const {
 void FormRegistry::registerForm(std::string name, FormFactory factory) {
     checkNew(name, static_cast<bool>(factory));
     factories_.emplace(std::move(name), std::move(factory));
+}
+
+void FormRegistry::registerForm(const framework::report::FormDeclaration& decl, FormFactory factory) {
+    framework::report::requireCarryOrigin(decl.formName, decl.carryUp);
+    registerForm(decl.formName, std::move(factory));
+    declared_.emplace(decl.formName, decl);
 }
 
 void FormRegistry::registerDialog(std::string name, DialogFactory factory) {

@@ -36,6 +36,31 @@ std::string trimmed(std::string_view text) { return std::string(text::trimBlanks
 
 std::string orderField(std::string_view table) { return table == "balance" ? "nord" : "nstr"; }
 
+// The caption the take's messages give a report: the form's own, by its first table; an annex's is the
+// caption of its box.
+std::string_view headTakeCaption(const TransferReport& report) {
+    static constexpr std::pair<std::string_view, std::string_view> kForms[] = {
+        {"balance", "Форма 1 - Баланс"},
+        {"form2", "Форма 2"},
+        {"form41", "Форма 4_1"},
+        {"form42", "Форма 4_2"},
+        {"form43", "Форма 4_3"},
+        {"form431", "Форма 4_3_1"},
+        {"form45", "Форма 4_5"},
+        {"form_dod14y_1", "Форма 5"},
+        {"form_dod15y_1", "Форма 6"},
+        {"form7kd", "Форма 7"},
+        {"form7km_1", "Форма 7_1"},
+        {"form_dod22y", "Форма 9"},
+        {"d_26y_n", "Форма 14"},
+        {"form_dod2y", "Форма 15"},
+        {"pbalance", "Розшифровка позабалансових рахунків"}};
+    if (!report.tables.empty())
+        for (const auto& [table, caption] : kForms)
+            if (report.tables.front() == table) return caption;
+    return report.caption;
+}
+
 // The chosen reports' tables in the order of the summing dispatch, the header-and-lines pairs after them.
 std::vector<std::pair<const TransferReport*, std::string>> tablesInOrder(
     std::span<const TransferReport* const> chosen, text::Date date) {
@@ -200,10 +225,10 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
         db::Container head(request.headReportDb, db::OpenMode::ReadOnly);
         for (const auto& [report, table] : tables) {
             transfer::FileCheck check{request.folder / transfer::transferFileName(table),
-                                      fmt::format("Немає даних! \"{}\"", report->takeCaption),
+                                      fmt::format("Немає даних! \"{}\"", headTakeCaption(*report)),
                                       {"okpo", "comp_from"}};
             if (head.hasTable(table)) check.decl = db::Table::stored(head, table).decl();
-            checks.push_back({report->takeCaption, {std::move(check)}});
+            checks.push_back({headTakeCaption(*report), {std::move(check)}});
         }
     }
     auto checked = transfer::checkReports(checks);
@@ -278,11 +303,19 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
         }
     }
 
-    for (const auto& file : files) {
-        const SumMember* member = memberFor(file.table);
-        if (!member) continue;
-        const auto computer = computerOf.contains(file.table) ? computerOf[file.table] : db::Decimal(0);
-        sumUpTheTree({request.tree, request.reportDate, computer, request.headReportDb}, *member);
+    try {
+        for (const auto& file : files) {
+            const SumMember* member = memberFor(file.table);
+            if (!member) continue;
+            const auto computer = computerOf.contains(file.table) ? computerOf[file.table] : db::Decimal(0);
+            sumUpTheTree({request.tree, request.reportDate, computer, request.headReportDb}, *member);
+        }
+    } catch (const db::DbError& error) {
+        throw TransferError(fmt::format(
+            "Дані взято для: {}.\nАле суми за деревом не оновлено: {}\nЗапустіть приймання ще раз: воно "
+            "оновить суми, вже взяті рядки буде замінено тими самими.",
+            taken.empty() ? std::string("жодної організації") : fmt::format("{}", fmt::join(taken, ", ")),
+            error.what()));
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "exchange/prints/text_column.h"
+#include "framework/consolidation/subordinate_reader.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
@@ -20,6 +21,8 @@ namespace pelt::exchange::received {
 namespace {
 
 std::string trimmed(std::string_view text) { return std::string(text::trimBlanks(text)); }
+
+constexpr std::string_view kNotListed = "Список звітів не складено.";
 
 struct Sub {
     framework::consolidation::OrgLink link;
@@ -91,11 +94,15 @@ std::vector<OrgZvitRow> receivedReports(const framework::consolidation::OrgTree&
     std::vector<std::set<std::int64_t>> found(subs.size());
     for (std::size_t i = subs.size(); i-- > 0;) {
         if (!std::filesystem::exists(subs[i].link.reportDb)) continue;  // no database: no rows
-        db::Container db(subs[i].link.reportDb, db::OpenMode::ReadOnly);
-        if (!db.hasTable(table)) continue;
-        for (const auto& row : db::Table::stored(db, table).fetch(
-                 {.where = "datvz = :d", .params = {{"d", db::DateText{text::toStorageText(date)}}}}))
-            found[i].insert(framework::report::wholeOf(row[field]));
+        framework::consolidation::readOrgReports(
+            subs[i].link,
+            [&](db::Container& db) {
+                if (!db.hasTable(table)) return;
+                for (const auto& row : db::Table::stored(db, table).fetch(
+                         {.where = "datvz = :d", .params = {{"d", db::DateText{text::toStorageText(date)}}}}))
+                    found[i].insert(framework::report::wholeOf(row[field]));
+            },
+            kNotListed);
     }
     std::vector<OrgZvitRow> rows;
     for (const auto code : codes)

@@ -20,7 +20,9 @@ bool isListKind(ConsolidationKind kind) {
     return kind == ConsolidationKind::ListRenumbered || kind == ConsolidationKind::ListKept;
 }
 
-report::FormDeclaration baseDecl(const AnnexDeclaration& annex) {
+}  // namespace
+
+report::FormDeclaration annexFormDeclaration(const AnnexDeclaration& annex) {
     report::FormDeclaration decl = annex.form;
     if (annex.openingMode) decl.rowMode = *annex.openingMode;
     if (annex.pushUp) {
@@ -32,11 +34,9 @@ report::FormDeclaration baseDecl(const AnnexDeclaration& annex) {
     return decl;
 }
 
-}  // namespace
-
 AnnexForm::AnnexForm(AnnexDeclaration declaration, AnnexHooks hooks, report::ReportTables tables,
                      report::ReportEnv env)
-    : ConsolidatingReportForm(baseDecl(declaration), {}, tables, std::move(env)),
+    : ConsolidatingReportForm(annexFormDeclaration(declaration), {}, tables, std::move(env)),
       annex_(std::move(declaration)),
       hooks_(std::move(hooks)) {
     l_set_null = !annex_.form.nullFields.empty();

@@ -12,6 +12,10 @@ namespace pelt::framework::annex {
 
 class AnnexForm;
 
+// The report-form declaration an annex runs on: its form with the opening row mode and the carry-up of
+// its push-up or of its merge.
+report::FormDeclaration annexFormDeclaration(const AnnexDeclaration& annex);
+
 // What the declaration cannot say; an empty hook does nothing.
 struct AnnexHooks {
     std::function<void(AnnexForm&)> totals;  // after the declared totals

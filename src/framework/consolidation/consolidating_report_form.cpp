@@ -92,8 +92,9 @@ ConsolidationResult ConsolidatingReportForm::consolidate(
         return do_uorg_sum_repl(target, source);
     };
     const ConsolidationResult result = run(open, hook);
-    if (const std::string text = result.message(); !text.empty() && uorg_steps().listsUnmatched)
-        shell::messages().show(shell::MessageIcon::Exclamation, kTitle, text);
+    // Rows of another KEKV are listed even where the rows no report row takes are not.
+    const std::string text = uorg_steps().listsUnmatched ? result.message() : result.otherKekvMessage();
+    if (!text.empty()) shell::messages().show(shell::MessageIcon::Exclamation, kTitle, text);
     return result;
 }
 

@@ -165,10 +165,22 @@ std::vector<Level> levelsOf(const OrgTree& tree, const OrgDirectory& orgs, const
 }  // namespace
 
 std::string ConsolidationResult::message() const {
-    if (unmatched.empty()) return {};
-    std::string text = "Рядки підзвітних організацій, яких немає у звіті (не додано):";
-    for (const UnmatchedRow& row : unmatched)
-        text += fmt::format("\n{}: рядок {}, КЕКВ {}", row.org, row.nstr, row.kekv);
+    std::string text;
+    if (!unmatched.empty()) {
+        text = "Рядки підзвітних організацій, яких немає у звіті (не додано):";
+        for (const UnmatchedRow& row : unmatched)
+            text += fmt::format("\n{}: рядок {}, КЕКВ {}", row.org, row.nstr, row.kekv);
+    }
+    if (const std::string other = otherKekvMessage(); !other.empty())
+        text += (text.empty() ? "" : "\n\n") + other;
+    return text;
+}
+
+std::string ConsolidationResult::otherKekvMessage() const {
+    if (otherKekv.empty()) return {};
+    std::string text = "Рядки підзвітних організацій з іншим КЕКВ, ніж у рядку звіту з тим самим номером (не додано):";
+    for (const KekvMismatch& row : otherKekv)
+        text += fmt::format("\n{}: рядок {}, КЕКВ {}, у звіті КЕКВ {}", row.org, row.nstr, row.kekv, row.reportKekv);
     return text;
 }
 
@@ -213,6 +225,7 @@ ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const Row
             placeOrg(*it, open, read, placement);
         writeMerged(report, placement.rows(), before);
         result.unmatched = placement.unmatched();
+        result.otherKekv = placement.otherKekv();
     }
     tx.commit();
     result.changed = true;
@@ -280,6 +293,8 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             if (open.totals) open.totals(target, condition);
             result.unmatched.insert(result.unmatched.end(), placement.unmatched().begin(),
                                     placement.unmatched().end());
+            result.otherKekv.insert(result.otherKekv.end(), placement.otherKekv().begin(),
+                                    placement.otherKekv().end());
         }
         tx.commit();
     } catch (const db::DbError& e) {

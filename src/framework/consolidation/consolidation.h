@@ -45,8 +45,13 @@ struct OpenReport {
 struct ConsolidationResult {
     bool changed = false;  // false when there was nothing to read
     std::vector<UnmatchedRow> unmatched;
-    // The one message listing the rows no report row took; empty when there are none.
+    // Rows not added because the report row of their number holds another KEKV.
+    std::vector<KekvMismatch> otherKekv;
+    // The one message listing the rows no report row took, those of another KEKV included; empty when
+    // there are none.
     std::string message() const;
+    // The rows of another KEKV alone.
+    std::string otherKekvMessage() const;
 };
 
 // Adds (op 0) or subtracts the direct subordinates' rows into the open report and toggles is_sum on

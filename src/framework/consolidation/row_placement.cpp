@@ -5,6 +5,7 @@
 #include "framework/consolidation/ancestor_rows.h"
 #include "framework/report/cell_merge.h"
 #include "framework/report/cells.h"
+#include "platform/db/names.h"
 #include "platform/db/row_copy.h"
 
 namespace pelt::framework::consolidation {
@@ -17,12 +18,15 @@ RowPlacement::RowPlacement(db::Table& table, std::vector<db::Record> rows, const
       op_(op),
       keys_(std::move(keys)),
       key_(carry.key),
-      leftOut_(carry.leftOut.begin(), carry.leftOut.end()) {
+      leftOut_(carry.leftOut.begin(), carry.leftOut.end()),
+      widths_(table) {
     if (isList(carry_)) return;
     if (keys_)
         targetKeyOf_ = keys_(table);
     else
         targetKey_ = key_.bind(*table.layout());
+    if (!keys_ && key_.fields().size() == 1 && db::lowerName(key_.fields().front()) == "nstr")
+        targetKekvAt_ = table.layout()->find("kekv");
     for (db::Record& row : rows) add(std::move(row));
 }
 
@@ -84,6 +88,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
         sourceKeyOf_ = keys_(source);
     else
         sourceKey_ = key_.bind(layout);
+    checksKekv_ = targetKekvAt_ && kekvAt_;
     merge_ = hook_(*table_.layout(), layout);
     beginSummed(source);
     if (!summed_) writeHeld();
@@ -92,7 +97,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
 void RowPlacement::beginSummed(const db::Table& source) {
     summed_.reset();
     const auto* merge = merge_.target<SummedCells>();
-    if (merge == nullptr || keys_ || make_) return;
+    if (merge == nullptr || merge->code || keys_ || make_) return;
     const auto keyAt = sourceKey_->onlyField();
     const auto mergeKeyAt = merge->sourceKey.onlyField();
     const auto mergeTargetKeyAt = merge->targetKey.onlyField();
@@ -115,6 +120,10 @@ void RowPlacement::beginSummed(const db::Table& source) {
         summed.cells.push_back({.target = t, .source = s, .decimals = summed.decimals[s]});
     }
     if (carry_.leftOutFrom != 0 && nstrAt_) read.insert(*nstrAt_);
+    if (checksKekv_) {
+        if (summed.decimals[*kekvAt_] > 0) return;
+        read.insert(*kekvAt_);
+    }
     summed.read.assign(read.begin(), read.end());
     const auto slotOf = [&](std::size_t at) {
         return static_cast<std::size_t>(std::find(summed.read.begin(), summed.read.end(), at) -
@@ -122,6 +131,7 @@ void RowPlacement::beginSummed(const db::Table& source) {
     };
     summed.keySlot = slotOf(*keyAt);
     summed.mergeKeySlot = slotOf(*mergeKeyAt);
+    if (checksKekv_) kekvSlot_ = slotOf(*kekvAt_);
     for (SummedCell& cell : summed.cells) cell.slot = slotOf(cell.source);
     readAtOnce_.resize(summed.read.size());
     mergedAtOnce_.resize(summed.cells.size());
@@ -138,6 +148,9 @@ void RowPlacement::beginSummed(const db::Table& source) {
             ownKeys_.push_back(own != nullptr && own->scale() == keyScale ? std::optional(own->mantissa())
                                                                           : std::nullopt);
         }
+        ownKekv_.clear();
+        if (targetKekvAt_)
+            for (const db::Record& row : rows_) ownKekv_.push_back(report::wholeOf(row.at(*targetKekvAt_)));
         soleRowOf_.assign(byNumber_.size(), kNoSoleRow);
         for (std::size_t number = 0; number < byNumber_.size(); ++number)
             if (byNumber_[number].size() == 1)
@@ -187,6 +200,7 @@ bool RowPlacement::placeSummedAtOnce(const db::Cursor& rows) {
     if (at == kNoSoleRow) return false;
     const std::optional<std::int64_t>& own = ownKeys_[at];
     if (!own || *own != read[summed.mergeKeySlot]) return false;
+    if (checksKekv_ && !sameOrUncoded(ownKekv_[at], read[kekvSlot_])) return false;
     // The row merges here: every cell at once, or none.
     Held* const held = &held_[at * width_];
     std::int64_t* const merged = mergedAtOnce_.data();
@@ -196,6 +210,8 @@ bool RowPlacement::placeSummedAtOnce(const db::Cursor& rows) {
         if (!h.held || h.scale != cell.decimals) return false;
         const auto sum = report::mergedMantissa(h.mantissa, read[cell.slot], cell.decimals, op_);
         if (!sum) return false;
+        if (!sum->keep && !widths_.fits(cell.target, sum->mantissa, cell.decimals))
+            refuseSum(at, cell.target, db::Decimal::fromMantissa(sum->mantissa, cell.decimals));
         merged[c] = sum->keep ? h.mantissa : sum->mantissa;
     }
     for (std::size_t c = 0; c < summed.cells.size(); ++c) held[summed.cells[c].target].mantissa = merged[c];
@@ -207,14 +223,30 @@ void RowPlacement::placeSummed(const db::Cursor& rows) {
     rows.integersAt(summed_->read, stored_);
     if (carry_.leftOutFrom != 0 && nstrAt_ && report::wholeOf(storedValue(*nstrAt_)) >= carry_.leftOutFrom)
         return;
+    refusedKekv_.reset();
     if (const Rows* found = findRows(summedKey())) {
         for (const std::size_t at : *found)
             if (mergeSummed(at, op_)) return;
     }
     for (const auto& at : {nstrAt_, kekvAt_})
         if (at) stored_[*at] = rows.integerAt(*at);
-    unmatched_.push_back({org_->name, nstrAt_ ? report::wholeOf(storedValue(*nstrAt_)) : 0,
-                          kekvAt_ ? report::wholeOf(storedValue(*kekvAt_)) : 0});
+    notPlaced(nstrAt_ ? report::wholeOf(storedValue(*nstrAt_)) : 0,
+              kekvAt_ ? report::wholeOf(storedValue(*kekvAt_)) : 0);
+}
+
+bool RowPlacement::sameKekv(std::size_t row, std::int64_t kekv) {
+    if (!checksKekv_) return true;
+    const std::int64_t own = report::wholeOf(rows_[row].at(*targetKekvAt_));
+    if (sameOrUncoded(own, kekv)) return true;
+    if (!refusedKekv_) refusedKekv_ = own;
+    return false;
+}
+
+void RowPlacement::notPlaced(std::int64_t nstr, std::int64_t kekv) {
+    if (refusedKekv_)
+        otherKekv_.push_back({org_->name, nstr, kekv, *refusedKekv_});
+    else
+        unmatched_.push_back({org_->name, nstr, kekv});
 }
 
 bool RowPlacement::mergeSummed(std::size_t row, int op) {
@@ -224,6 +256,7 @@ bool RowPlacement::mergeSummed(std::size_t row, int op) {
                                     : RowKey::same(rows_[row].at(summed_->mergeTargetKeyAt),
                                                    storedValue(summed_->mergeKeyAt));
     if (!same) return false;
+    if (checksKekv_ && !sameKekv(row, stored_[*kekvAt_].value_or(0))) return false;
     Held* const heldOfRow = &held_[row * width_];
     for (const SummedCell& cell : summed_->cells) {
         const std::optional<std::int64_t>& stored = stored_[cell.source];
@@ -235,6 +268,8 @@ bool RowPlacement::mergeSummed(std::size_t row, int op) {
             }
         if (stored && held.held && held.scale == cell.decimals) {
             if (const auto merged = report::mergedMantissa(held.mantissa, *stored, cell.decimals, op)) {
+                if (!merged->keep && !widths_.fits(cell.target, merged->mantissa, cell.decimals))
+                    refuseSum(row, cell.target, db::Decimal::fromMantissa(merged->mantissa, cell.decimals));
                 if (!merged->keep) held.mantissa = merged->mantissa;
                 continue;
             }
@@ -244,9 +279,22 @@ bool RowPlacement::mergeSummed(std::size_t row, int op) {
             value = db::Decimal::fromMantissa(held.mantissa, held.scale);
             held.held = false;
         }
-        if (const auto sum = report::mergedCell(value, storedValue(cell.source), op)) value = *sum;
+        if (const auto sum = report::mergedCell(value, storedValue(cell.source), op)) {
+            if (!widths_.fits(cell.target, sum->mantissa(), sum->scale())) refuseSum(row, cell.target, *sum);
+            value = *sum;
+        }
     }
     return true;
+}
+
+void RowPlacement::refuseSum(std::size_t row, std::size_t field, const db::Decimal& sum) const {
+    const auto nstr = table_.layout()->find("nstr");
+    widths_.refuse(field, sum, *org_, nstr ? report::wholeOf(rows_[row].at(*nstr)) : 0);
+}
+
+void RowPlacement::requireFits(std::size_t row) const {
+    const auto nstr = table_.layout()->find("nstr");
+    widths_.require(rows_[row], *org_, nstr ? report::wholeOf(rows_[row].at(*nstr)) : 0);
 }
 
 void RowPlacement::writeHeld() {
@@ -273,14 +321,16 @@ bool RowPlacement::leftOut(std::int64_t nstr) const {
 void RowPlacement::merge(const db::Record& row) {
     const std::optional<Key> key = keyOf(sourceKeyOf_, sourceKey_, row);
     if (!key) return;
+    refusedKekv_.reset();
+    const std::int64_t kekv = kekvAt_ ? report::wholeOf(row.at(*kekvAt_)) : 0;
     if (const Rows* found = findRows(*key)) {
         for (const std::size_t at : *found)
-            if (merge_(rows_[at], row, op_)) return;
+            if (sameKekv(at, kekv) && merge_(rows_[at], row, op_)) return requireFits(at);
     } else if (make_) {
-        if (merge_(rows_[add(make_(row))], row, op_)) return;
+        const std::size_t at = add(make_(row));
+        if (merge_(rows_[at], row, op_)) return requireFits(at);
     }
-    unmatched_.push_back({org_->name, nstrAt_ ? report::wholeOf(row.at(*nstrAt_)) : 0,
-                          kekvAt_ ? report::wholeOf(row.at(*kekvAt_)) : 0});
+    notPlaced(nstrAt_ ? report::wholeOf(row.at(*nstrAt_)) : 0, kekv);
 }
 
 bool RowPlacement::copiesRows() const { return isList(carry_); }

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "framework/consolidation/field_widths.h"
 #include "framework/consolidation/org_links.h"
 #include "framework/consolidation/report_rows.h"
 #include "framework/consolidation/row_hook.h"
@@ -29,6 +30,14 @@ struct UnmatchedRow {
     std::string org;
     std::int64_t nstr = 0;
     std::int64_t kekv = 0;
+};
+
+// A row that the report row of its number did not take because that row holds another KEKV.
+struct KekvMismatch {
+    std::string org;
+    std::int64_t nstr = 0;
+    std::int64_t kekv = 0;        // the subordinate's
+    std::int64_t reportKekv = 0;  // the report row's
 };
 
 // A report row's key in a placement's index: a small whole number (a row number) or a text.
@@ -68,6 +77,8 @@ public:
         return rows_;
     }
     const std::vector<UnmatchedRow>& unmatched() const { return unmatched_; }
+    // Rows merged by their number alone are merged only into a row of their KEKV; the others are these.
+    const std::vector<KekvMismatch>& otherKekv() const { return otherKekv_; }
 
 private:
     // A row of that number is not taken.
@@ -116,6 +127,10 @@ private:
 
     void merge(const db::Record& row);
     std::size_t add(db::Record row);
+    // A sum of rows_[row] wider than its field stops the placing, naming the current source.
+    [[noreturn]] void refuseSum(std::size_t row, std::size_t field, const db::Decimal& sum) const;
+    // Refuses rows_[row] once a row merged into it when one of its amounts no longer fits.
+    void requireFits(std::size_t row) const;
 
     db::Table& table_;
     std::vector<db::Record> rows_;
@@ -133,6 +148,7 @@ private:
     bool appendedSum_ = true;
     std::int64_t lastNumber_ = 0;
     std::unique_ptr<db::CopyTarget> copyTarget_;  // made by the first copy, for the sources after it
+    FieldWidths widths_;
 
     // The current source.
     const OrgLink* org_ = nullptr;
@@ -140,6 +156,21 @@ private:
     RowMerge merge_;
     std::optional<std::size_t> nstrAt_, kekvAt_;
     std::vector<UnmatchedRow> unmatched_;
+    std::vector<KekvMismatch> otherKekv_;
+    // The report's KEKV field when its rows are keyed by number alone; the current source's KEKV is
+    // checked against it when the source has one.
+    std::optional<std::size_t> targetKekvAt_;
+    bool checksKekv_ = false;
+    std::size_t kekvSlot_ = 0;                     // of the source's KEKV in SummedSource::read
+    std::vector<std::int64_t> ownKekv_;            // by row, its KEKV, when checksKekv_
+    // Whether rows_[row] holds `kekv`, or nothing needs checking; a refusal is remembered for the row's
+    // listing.
+    bool sameKekv(std::size_t row, std::int64_t kekv);
+    // A row without a KEKV (0) pairs with any: only two codes can differ.
+    static bool sameOrUncoded(std::int64_t own, std::int64_t kekv) { return own == kekv || own == 0 || kekv == 0; }
+    std::optional<std::int64_t> refusedKekv_;  // the report row's KEKV that refused the current row
+    // Lists the current row as not placed: unmatched, or of another KEKV than its number's row.
+    void notPlaced(std::int64_t nstr, std::int64_t kekv);
     std::optional<SummedSource> summed_;
     std::vector<std::optional<std::int64_t>> stored_;  // the fields of the summed source's current row
     // placeSummedAtOnce's columns of the fields read, their values by slot and the amounts merged by cell.

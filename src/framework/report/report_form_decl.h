@@ -47,8 +47,8 @@ struct CarryUp {
     // them (0: none).
     std::int64_t leftOutFrom = 0;
     // Append and Copy: the field recording the organisation each carried row came from, so the report's
-    // own rows stay when the children's are taken out or carried again; empty: the report is its
-    // children's rows alone, replaced as a whole.
+    // own rows stay when the children's are taken out or carried again. Required: a list carry without
+    // it is refused where the form is registered (requireCarryOrigin).
     std::string fromOrg = {};
 };
 

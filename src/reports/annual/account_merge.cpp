@@ -18,6 +18,8 @@ namespace report = framework::report;
 using framework::annex::SubordinateRows;
 
 constexpr std::int64_t kTotalRow = 9999;
+// Annex 23: the subordinate a row was taken from; blank on the report's own rows.
+constexpr const char* kFromOrg = "uorg";
 constexpr std::array<const char*, 4> kInstitutionAmounts = {"sum_1_z", "sum_1_s", "sum_2_z", "sum_2_s"};
 
 std::int64_t nstrOf(const db::Record& row) { return report::wholeOf(row["nstr"]); }
@@ -93,12 +95,20 @@ bool mergeSubordinateAccounts(const framework::consolidation::OrgTree& tree, db:
 
 bool rebuildFromSubordinates(const framework::consolidation::OrgTree& tree, db::Table& table,
                              const report::ReportCondition& condition) {
-    const std::vector<SubordinateRows> subordinates =
-        framework::annex::readSubordinates(tree, table.decl(), condition);
+    const std::vector<SubordinateRows> subordinates = framework::annex::readSubordinates(
+        tree, framework::annex::readDeclWithout(table.decl(), kFromOrg), condition);
     if (subordinates.empty()) return false;
     db::Transaction tx(table.container());
-    table.markDeleted(condition.toQuery(table.decl()));
-    std::int64_t nstr = 0;
+    std::vector<db::Record> own;
+    for (db::Record& row : table.fetch(condition.toQuery(table.decl()))) {
+        if (trimmedText(row[kFromOrg]).empty())
+            own.push_back(std::move(row));
+        else
+            table.markDeleted(row.recno());
+    }
+    for (const db::Record& row : own)
+        if (!row["is_sum"].logical()) table.update(row.recno(), {{"is_sum", true}});
+    std::int64_t nstr = lastRowNumber(own);
     for (const SubordinateRows& subordinate : subordinates) {
         for (const db::Record& source : subordinate.rows) {
             if (nstrOf(source) == kTotalRow) continue;
@@ -106,7 +116,8 @@ bool rebuildFromSubordinates(const framework::consolidation::OrgTree& tree, db::
             values.insert(values.end(), {{"nstr", ++nstr},
                                          {"cname", source["cname"]},
                                          {"what_d", source["what_d"]},
-                                         {"is_sum", true}});
+                                         {"is_sum", true},
+                                         {kFromOrg, subordinate.org.key}});
             for (const char* f : kInstitutionAmounts) values.emplace_back(f, source[f]);
             table.insert(values);
         }

@@ -19,9 +19,10 @@ namespace pelt::reports::annual {
 bool mergeSubordinateAccounts(const framework::consolidation::OrgTree& tree, db::Table& report,
                               const framework::report::ReportCondition& condition, int op);
 
-// Annex 23: the report's rows replaced by the subordinates' rows other than their total rows (the last
-// subordinate first, in stored order), numbered 1, 2, ... across them and marked as taken from the
-// subordinates.
+// Annex 23: the rows taken from the subordinates before are replaced by the subordinates' rows other than
+// their total rows (the last subordinate first, in stored order), numbered on after the report's own
+// rows across them, each recording its subordinate in `uorg`. The own rows (a blank `uorg`) stay, and
+// every row is marked consolidated.
 bool rebuildFromSubordinates(const framework::consolidation::OrgTree& tree, db::Table& report,
                              const framework::report::ReportCondition& condition);
 

@@ -100,7 +100,8 @@ AnnexDeclaration annex23() {
         "поточних рахунках повідомчих бюдж. установ)",
         kInstitutionAmounts, "d_4y");
     annex.totals = totalRow(kInstitutionAmounts, "cname");
-    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Copy, .leftOut = {9999}}};
+    annex.pushUp = PushUp{
+        .carry = {.policy = framework::report::CarryPolicy::Copy, .leftOut = {9999}, .fromOrg = "uorg"}};
     return annex;
 }
 

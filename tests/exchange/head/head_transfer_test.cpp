@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/archive_fixture.h"
 #include "exchange/head/family_sum.h"
@@ -285,6 +287,24 @@ TEST(HeadTransfer, ATakeStoppedByALockedDatabaseNamesWhatWasTakenAndARerunComple
     EXPECT_EQ(total(receiver.reportDb("mng"), 1), db::Decimal(30));
     EXPECT_EQ(total(receiver.reportDb("econ"), 1), db::Decimal(40));
     EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(40));
+    {
+        // Another user is saving into the root's database, which the sums reach after the subordinates.
+        db::Container other(receiver.reportDb(""));
+        db::Transaction saving(other);
+        db::Table::stored(other, "form2").insert(db::FieldValues{{"nstr", 8}});
+        try {
+            takeHead(take, chosen);
+            ADD_FAILURE() << "taken";
+        } catch (const transfer::TransferError& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find("Дані взято для: «Кафедра фінансів і обліку», «Кафедра менеджменту»."),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("Але суми за деревом не оновлено: "), std::string::npos) << text;
+        }
+    }
+    takeHead(take, chosen);
+    EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(40));
 }
 
 TEST(FamilySum, AChildInItsParentsFolderIsThatFoldersDataCountedOnce) {
@@ -331,6 +351,26 @@ TEST(HeadTransfer, AValueWiderThanItsFieldRefusesTheFileForEverySubordinate) {
     EXPECT_EQ(result.rows, 0);
     EXPECT_EQ(total(head.reportDb("fin"), 1), db::Decimal(10));
     EXPECT_EQ(total(head.reportDb("mng"), 1), db::Decimal(30));
+}
+
+// The take names a missing file by the head transfer's own captions: a form's by its report, an annex's
+// by its box.
+TEST(HeadTransfer, AMissingFileIsNamedByTheHeadTakesCaption) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation a(dir / "a");
+    Head head{a};
+    stdfs::create_directories(dir / "t");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Розшифровка", "Розшифровка позабалансових рахунків"},
+        {"Форма 45", "Форма 4_5"},
+        {"Додаток 22", "Додаток 22"}};
+    for (const auto& [box, caption] : cases) {
+        const std::vector<const transfer::TransferReport*> chosen{transfer::findReport(box)};
+        const auto result = takeHead({head.tree, dir / "t", {2011, 12, 31}, head.reportDb("econ")}, chosen);
+        EXPECT_EQ(result.refusals, std::vector<std::string>{fmt::format("На диску немає файлу \"{}\"", caption)})
+            << box;
+    }
 }
 
 TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {

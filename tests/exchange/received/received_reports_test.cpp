@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "app/tables/all_report_tables.h"
@@ -85,6 +86,27 @@ TEST(ReceivedReports, PairsEachProgrammeWithTheSubordinatesThatHaveIt) {
     const auto job = orgZvitJob(found, {"Форма 2", {2011, 3, 31}, 1});
     EXPECT_EQ(job.layout, "org_zvit");
     EXPECT_EQ(job.tables[1].rows.size(), 1u);
+}
+
+// A subordinate's report database that cannot be read stops the list with that subordinate's name.
+TEST(ReceivedReports, AnUnreadableSubordinateDatabaseIsNamed) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    archive::test_support::Installation at(dir / "a");
+    const auto econ = at.data() / "econ";
+    {
+        std::ofstream damaged(shell::reportDatabaseOf(econ / "fin"), std::ios::binary | std::ios::trunc);
+        damaged << std::string(4096, 'x');
+    }
+    db::Container system(at.systemDb());
+    const framework::consolidation::OrgTree tree{system, at.data(), at.keyOf(""), at.keyOf("econ")};
+    try {
+        receivedReports(tree, shell::reportDatabaseOf(econ), "form2", {2011, 3, 31}, true);
+        FAIL() << "the damaged database was read as empty";
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        EXPECT_NE(std::string(e.what()).find("«Кафедра фінансів і обліку»"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Список звітів не складено."), std::string::npos) << e.what();
+    }
 }
 
 // The period values the layout gets beside the list: the reference date is the day after the date, but for

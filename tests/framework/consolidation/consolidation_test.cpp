@@ -399,6 +399,91 @@ TEST_F(Consolidation, ASubordinateInItsParentsFolderStopsEverythingWithItsName) 
     stops([&] { carryFrom("A3"); }, "carrying from A3");
 }
 
+// A subordinate's report on an older numbering: its row 2 is KEKV 2200 where the report's row 2 is 2111.
+// Adding and carrying up leave that row out and list it with both codes; the rows that agree are added.
+TEST(ConsolidationKekv, ARowOfAnotherKekvIsListedNotAdded) {
+    struct Case {
+        const char* what;
+        bool a2First;
+        std::function<ConsolidationResult(Tree&)> run;
+    };
+    const Case cases[] = {
+        {"adding, A1 listed first", false, [](Tree& t) { return t.sumAt("A", 0); }},
+        {"adding, A2 listed first", true, [](Tree& t) { return t.sumAt("A", 0); }},
+        {"carrying up", false, [](Tree& t) { return t.carryFrom("A1"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree t;
+        if (c.a2First) t.reverseChildren("A");
+        for (auto [kekv, nstr] : {std::pair{2110, 1}, {2111, 2}}) t.bookRow("A1", kekv, nstr, "");
+        t.row("A", 1, 2110, "1", "0");
+        t.row("A", 2, 2111, "2", "0");
+        t.row("A1", 1, 2110, "10", "0");
+        t.row("A1", 2, 2200, "20", "0");
+        t.row("A2", 2, 2111, "0.50", "0");
+        const ConsolidationResult result = c.run(t);
+        // Adding: 1 + 10 and 2 + 0.50; the carry-up rebuilds A from 10 and 0.50 alone.
+        const bool carried = c.what == std::string("carrying up");
+        EXPECT_EQ(std::get<0>(t.snapshot("A").at(1)), carried ? "10.00" : "11.00");
+        EXPECT_EQ(std::get<0>(t.snapshot("A").at(2)), carried ? "0.50" : "2.50");
+        ASSERT_EQ(result.otherKekv.size(), 1u);
+        EXPECT_TRUE(result.unmatched.empty());
+        EXPECT_NE(result.message().find("A1: рядок 2, КЕКВ 2200, у звіті КЕКВ 2111"), std::string::npos)
+            << result.message();
+    }
+}
+
+// 9 999 999 999 999.99 twice is 19 999 999 999 999.98, 17 characters for the N(16,2) cell: the adding,
+// the taking back and the carry-up stop at the organisation whose row makes the sum, naming it, the row
+// and the field, and write nothing; which organisation that is follows the order the tree lists them in.
+TEST(ConsolidationWidths, ASumWiderThanItsFieldStopsNamingTheOrganisationRowAndFieldAndWritesNothing) {
+    constexpr const char* kWidest = "9999999999999.99";
+    struct Case {
+        const char* what;
+        bool a2First;
+        RowMode m;
+        std::int64_t nstr;
+        const char* own;     // A's row
+        const char* second;  // A2's row beside A1's kWidest; nullptr: none
+        std::function<void(Tree&)> run;
+        const char* named;
+    };
+    const auto add = [](RowMode m) { return [m](Tree& t) { t.sumAt("A", 0, m); }; };
+    const Case cases[] = {
+        {"adding, A1 listed first", false, RowMode::NumberedKekv, 1, "0", kWidest, add(RowMode::NumberedKekv),
+         "«A1»"},
+        {"adding, A2 listed first", true, RowMode::NumberedKekv, 1, "0", kWidest, add(RowMode::NumberedKekv),
+         "«A2»"},
+        {"adding by code", false, RowMode::KekvPerKpk, 0, "0.01", nullptr, add(RowMode::KekvPerKpk), "«A1»"},
+        // -999 999 999 999.99 less 9 999 999 999 999.99 needs a sign and 14 digits.
+        {"taking back", false, RowMode::NumberedKekv, 1, "-999999999999.99", nullptr,
+         [](Tree& t) { t.sumAt("A", 1); }, "«A1»"},
+        {"carrying up", false, RowMode::NumberedKekv, 1, "5", kWidest, [](Tree& t) { t.carryFrom("A1"); },
+         "«A1»"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree t;
+        if (c.a2First) t.reverseChildren("A");
+        t.bookRow("A1", 2110, 1, "КЕКВ 2110");
+        t.row("A", c.nstr, 2110, c.own, "0");
+        t.row("A1", c.nstr, 2110, kWidest, "0");
+        if (c.second) t.row("A2", c.nstr, 2110, c.second, "0");
+        const Lines before = t.lines("A");
+        try {
+            c.run(t);
+            ADD_FAILURE() << "the sum was stored";
+        } catch (const ConsolidationError& e) {
+            const std::string message = e.what();
+            for (const std::string part : {std::string(c.named), fmt::format("рядка {}", c.nstr),
+                                           std::string("«s1»"), std::string("не вміщується")})
+                EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
+        }
+        EXPECT_EQ(t.lines("A"), before);
+    }
+}
+
 TEST_F(Consolidation, CrossMarksGoIntoTheParentsCopyByTheParentFoldersRules) {
     db::Table vuzInfo(*system, schema::vuz_info());
     const std::string catalogue(

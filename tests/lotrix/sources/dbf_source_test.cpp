@@ -323,7 +323,7 @@ TEST_F(DbfSourceTest, EscapesCharacterAndMemoTextForTheDocument) {
     };
     const std::vector<Case> cases = {
         {"a\\b{c}", "a\\\\b\\{c\\}", "a\\b{c}"},
-        {"{bsl}par x", "\\par x", "{bsl}par x"},
+        {"{bsl}par x", "\\{bsl\\}par x", "{bsl}par x"},
         {"x\r\ny\rz\nw", "x{\\par}y{\\par}z\nw", "x<br>y<br>z\nw"},
         {"<b>&\"'", "<b>&\"'", "&lt;b&gt;&amp;&quot;&#39;"},
     };

@@ -233,22 +233,43 @@ TEST_F(AnnualAnnexes, Annex22MergesSubordinatesByAccountNumber) {
     EXPECT_EQ(accounts("A1"), before) << "without subordinates nothing changes";
 }
 
-TEST_F(AnnualAnnexes, Annex23RebuildsFromSubordinatesByEitherButton) {
+// The subordinates' rows replace those taken before and follow the report's own typed row, by either
+// button, over the carry-up and in either order of the subordinates.
+TEST_F(AnnualAnnexes, Annex23KeepsItsOwnRowsOverAddSubtractCarryUpAndAddAgain) {
     institution("A", 1, "Власна", "99");
     institution("A1", 1, "Школа", "10", "1");
     institution("A1", 9999, "", "10", "1");
     institution("A2", 1, "Лікарня", "-1");
     institution("A2", 2, "Бібліотека", "2.50", "3");
+    institution("R", 1, "Своя R", "7");
     auto form = open(annex23(), annex23Hooks());
+    const std::string a2First =
+        "1 Власна 99.00/0.00; 2 Лікарня -1.00/0.00; 3 Бібліотека 2.50/3.00; 4 Школа 10.00/1.00";
     for (int op : {0, 0, 1}) {
         form->do_sum_uorg(op);
-        EXPECT_EQ(institutions("A"), "1 Лікарня -1.00/0.00; 2 Бібліотека 2.50/3.00; 3 Школа 10.00/1.00")
-            << "op " << op << ": the report is rebuilt, never doubled";
+        EXPECT_EQ(institutions("A"), a2First) << "op " << op << ": rebuilt after the own row, never doubled";
         EXPECT_TRUE(form->l_uorg_sum);
     }
     form->DoSum();
-    EXPECT_EQ(institutions("A").substr(institutions("A").rfind("; ") + 2), "9999  12.50/4.00")
-        << "each column totals its positive amounts";
+    // 99 + 2.50 + 10 and 3 + 1: each column totals its positive amounts.
+    EXPECT_EQ(institutions("A"), a2First + "; 9999  111.50/4.00");
+
+    form->do_sum_org_all();
+    // R's own 7 with A's 111.50 and A's 4.00.
+    EXPECT_EQ(institutions("R"),
+              "1 Своя R 7.00/0.00; 2 Власна 99.00/0.00; 3 Лікарня -1.00/0.00; 4 Бібліотека 2.50/3.00; "
+              "5 Школа 10.00/1.00; 9999  118.50/4.00");
+    form->do_sum_org_all();
+    EXPECT_EQ(institutions("R").substr(0, 37), "1 Своя R 7.00/0.00; 2 Власна 99.00/0.")
+        << "carried again, the own row stays once";
+    EXPECT_EQ(institutions("R").substr(institutions("R").rfind("; ") + 2), "9999  118.50/4.00");
+
+    reverseChildren("A");
+    form->do_sum_uorg(0);
+    EXPECT_EQ(institutions("A"),
+              "1 Власна 99.00/0.00; 2 Школа 10.00/1.00; 3 Лікарня -1.00/0.00; 4 Бібліотека 2.50/3.00; "
+              "9999  111.50/4.00")
+        << "added again with A1 listed last: its row comes first";
 
     auto leaf = open(annex23(), annex23Hooks(), 1, "A1");
     leaf->do_sum_uorg(0);

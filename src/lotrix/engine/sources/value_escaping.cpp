@@ -13,7 +13,7 @@ using Replacement = std::pair<std::string_view, std::string_view>;
 
 // Applied in this order, each to the whole text.
 constexpr Replacement kRtf[] = {
-    {"\\", "\\\\"}, {"{", "\\{"}, {"}", "\\}"}, {"\r\n", "{\\par}"}, {"\r", "{\\par}"}, {"\\{bsl\\}", "\\"},
+    {"\\", "\\\\"}, {"{", "\\{"}, {"}", "\\}"}, {"\r\n", "{\\par}"}, {"\r", "{\\par}"},
 };
 constexpr Replacement kHtml[] = {
     {"&", "&amp;"}, {"<", "&lt;"},    {">", "&gt;"},  {"\"", "&quot;"},

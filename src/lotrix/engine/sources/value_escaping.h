@@ -10,9 +10,8 @@ namespace lotrix {
 // Every occurrence of `from` in `text` becomes `to`, left to right, without rescanning what was put in.
 void replaceAll(std::string& text, std::string_view from, std::string_view to);
 
-// RTF: "\", "{" and "}" get a backslash before them, a line break (CR LF, or a CR alone) becomes
-// "{\par}", and the data marker "{bsl}" (escaped by then to "\{bsl\}") becomes a single backslash, so
-// data can carry a literal RTF control. A line feed alone stays.
+// RTF: "\", "{" and "}" get a backslash before them and a line break (CR LF, or a CR alone) becomes
+// "{\par}", so a text prints as it is written, whatever RTF controls it spells. A line feed alone stays.
 void escapeRtf(std::string& text);
 
 // HTML: "&", "<", ">", '"' and "'" become character references, a line break (CR LF, or a CR alone)

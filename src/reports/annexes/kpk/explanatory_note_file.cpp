@@ -8,16 +8,6 @@ namespace {
 
 std::string trimmed(std::string_view s) { return std::string(text::trimBlanks(s)); }
 
-// The report generator turns the data marker "{bsl}" into a backslash, so that data can carry RTF
-// controls; a typed value is text, so its marker goes out with its brace as the character escape \'7b,
-// which the generator leaves alone and the document shows as "{".
-std::string asTypedText(std::string value) {
-    constexpr std::string_view kMarker = "{bsl}", kTyped = "{bsl}'7bbsl}";
-    for (auto at = value.find(kMarker); at != std::string::npos; at = value.find(kMarker, at + kTyped.size()))
-        value.replace(at, kMarker.size(), kTyped);
-    return value;
-}
-
 }  // namespace
 
 std::vector<std::string> explanatoryNoteValues(const NoteRequisites& r) {
@@ -49,7 +39,7 @@ void writeExplanatoryNoteTable(const std::filesystem::path& file, const NoteRequ
         {"ckodmisz", FieldType::Character, 254}};
     dbf::Writer writer(file, fields, dbf::WriteOptions(text::CodePage::Cp1251));
     std::vector<dbf::Value> values;
-    for (std::string& v : explanatoryNoteValues(r)) values.emplace_back(asTypedText(std::move(v)));
+    for (std::string& v : explanatoryNoteValues(r)) values.emplace_back(std::move(v));
     writer.append(values);
     writer.finish();
 }

@@ -103,8 +103,9 @@ AnnexDeclaration programmeTransfers() {
                  {"sum"}, {"sum"});
     annex.readOnlyFields = {"kvk"};
     annex.buttons = {.addList = false, .doSum = false};
-    // The ancestors' reports are their children's rows, numbers kept.
-    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Append, .key = {"nstr"}}};
+    // The ancestors' reports keep their own rows and take their children's, numbers kept.
+    annex.pushUp = PushUp{
+        .carry = {.policy = framework::report::CarryPolicy::Append, .key = {"nstr"}, .fromOrg = "uorg"}};
     annex.formPrint.layout = "d_23";
     return annex;
 }

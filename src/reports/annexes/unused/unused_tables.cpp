@@ -53,7 +53,7 @@ void addUnusedAnnexTables(schema::ReportSchema& schema) {
                      {"nstr"}));
     schema.add(keyed("form_dod23",
                      {key(), reportDate(), reportType(), kpkCode(), N("kvk", 3, 0), rowName(), amount("sum"),
-                      rowNumber(), consolidated()},
+                      rowNumber(), consolidated(), C("uorg", 10)},
                      {"nstr"}));
     schema.add(keyed("d_7", join({head, {rowName()}, numberedAmounts("s", 1, 8)}), {"nstr"}));
     schema.add(keyed("d_25", join({head, {N("nomer", 4, 0), C("oblast", 254)}, numberedAmounts("f", 1, 13)}),

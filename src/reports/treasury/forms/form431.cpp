@@ -144,6 +144,7 @@ TreasuryLayout declaration() {
                    .consolidatedCaptions = currencyCaptions(),
                    .consolidatedYearly = true};
     form.vorlenExpenses = false;
+    form.currencyCode = "nkodval";
     form.kazna = imports::KaznaCells{
         .financing = "finans", .cash = "rasx", .financingOnCode0 = true, .periodRange = true};
     return form;

@@ -68,16 +68,15 @@ TEST(ExplanatoryNoteFile, WritesOneRecordOfNineFieldsInCodePage1251AnewEachTime)
     EXPECT_NE(bytes.find(text::toCp1251("Школа №1")), std::string::npos);
 }
 
-// The values as the report generator hands them to the note's RTF template: typed braces, backslashes
-// and the generator's own marker "{bsl}" all show as typed (the marker's brace as \'7b, "{"), never as
-// an RTF control.
+// The values as the report generator hands them to the note's RTF template: typed braces and
+// backslashes, "{bsl}" among them, all show as typed, never as an RTF control.
 TEST(ExplanatoryNoteFile, TypedValuesReachTheDocumentAsText) {
     const struct {
         const char* typed;
         const char* rtf;
     } cases[] = {
-        {"{bsl}b Школа", "\\'7bbsl\\}b Школа"},
-        {"a{bsl}{bsl}par", "a\\'7bbsl\\}\\'7bbsl\\}par"},
+        {"{bsl}b Школа", "\\{bsl\\}b Школа"},
+        {"a{bsl}{bsl}par", "a\\{bsl\\}\\{bsl\\}par"},
         {"{x} \\b", "\\{x\\} \\\\b"},
         {"{BSL}", "\\{BSL\\}"},
     };

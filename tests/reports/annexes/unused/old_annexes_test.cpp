@@ -94,7 +94,7 @@ TEST_F(OldAnnexes, RowsFromTheBookMergedByNumberAndCarriedUpRebuilt) {
         << "the parent's report the book's lines again, its children added, its total made";
 }
 
-TEST_F(OldAnnexes, TransfersMergedByRowNumberAndCarriedUpAsTheChildrensRows) {
+TEST_F(OldAnnexes, TransfersMergedByRowNumberAndCarriedUpBesideTheAncestorsOwnRows) {
     row("A", "form_dod23", 10, {{"sum", 5}});
     row("A1", "form_dod23", 10, {{"sum", 40}});
     row("A1", "form_dod23", 20, {{"sum", 8}});
@@ -107,8 +107,11 @@ TEST_F(OldAnnexes, TransfersMergedByRowNumberAndCarriedUpAsTheChildrensRows) {
     messages->answers = {true};
     form->deleteAllRows();
     row("A", "form_dod23", 10, {{"sum", 2}});
-    form->do_sum_org_all();
-    EXPECT_EQ(rows("R", "form_dod23", {"sum"}), "10:sum=2.0, ") << "the root's report is its children's rows";
+    for (int carried = 1; carried <= 2; ++carried) {
+        form->do_sum_org_all();
+        EXPECT_EQ(rows("R", "form_dod23", {"sum"}), "10:sum=2.0, 30:sum=99.0, ")
+            << "carried " << carried << " times: the root keeps its own row and takes A's once";
+    }
 }
 
 }  // namespace

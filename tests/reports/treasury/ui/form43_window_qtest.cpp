@@ -99,6 +99,74 @@ private slots:
         QVERIFY(window->close());
     }
 
+    // A subordinate's dollars in 2111 (100.00) and euros in 2112 (50.00): carried up on closing, each
+    // ancestor's 2110 totals the first code below it, 100.00, and the euros have their own total row.
+    void currencyCodesStayApartInTheAncestors() {
+        test::TreeScope scope;
+        std::unique_ptr<QWidget> opened = scope.open("4_3_kd_1");
+        auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->cmdAddList->click();
+        QVERIFY(test::typeInto(*window, 2111, "nkodval", "840"));
+        QVERIFY(test::typeInto(*window, 2111, "ostn_c", "100"));
+        QVERIFY(test::typeInto(*window, 2112, "nkodval", "978"));
+        QVERIFY(test::typeInto(*window, 2112, "ostn_c", "50"));
+        window->cmdDoSum->click();
+        QVERIFY(window->close());
+        for (const char* org : {"A1", "A", "R"}) {
+            const std::filesystem::path reports = scope.tree.reportDb(org);
+            const auto opening = byKekv(reports, "ostn_c", reports::treasury::form431());
+            const auto codes = byKekv(reports, "nkodval", reports::treasury::form431());
+            QCOMPARE(opening.at(2110), std::string("100.00"));
+            QCOMPARE(opening.at(0), std::string("50.00"));  // "Усього за кодом валюти 978"
+            QCOMPARE(codes.at(0), std::string("978"));
+            QCOMPARE(codes.at(2111), std::string("840"));
+            QCOMPARE(codes.at(2112), std::string("978"));
+        }
+    }
+
+    // Adding the subordinates at the parent, taking them back and adding them again keeps the codes
+    // apart as the subordinate has them.
+    void currencyCodesStayApartWhenTheParentAdds() {
+        test::TreeScope scope({}, "A");
+        {
+            db::Container reports(scope.tree.reportDb("A1"));
+            db::Table form431(reports, reports::treasury::form431());
+            for (auto [nstr, kekv, code, amount] : {std::tuple{40, 2111, 840, 100}, {50, 2112, 978, 50},
+                                                    {1978, 0, 978, 50}})
+                form431.insert({{"datvz", db::DateText{"2026-09-30"}}, {"kpk", test::kKpk}, {"p_adi_tp", 1},
+                                {"d_m", 1}, {"m_k", 1}, {"oderg", false}, {"nstr", nstr}, {"kekv", kekv},
+                                {"nkodval", code}, {"ostn_c", db::Decimal(amount)}});
+        }
+        std::unique_ptr<QWidget> opened = scope.open("4_3_kd_1");
+        auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        window->cmdAddList->click();
+        const std::filesystem::path parent = scope.tree.reportDb("A");
+        const auto added = [&] {
+            const auto opening = byKekv(parent, "ostn_c", reports::treasury::form431());
+            const auto codes = byKekv(parent, "nkodval", reports::treasury::form431());
+            QCOMPARE(opening.at(2110), std::string("100.00"));
+            QCOMPARE(opening.at(2000), std::string("100.00"));
+            QCOMPARE(opening.at(0), std::string("50.00"));
+            QCOMPARE(codes.at(0), std::string("978"));
+            QCOMPARE(codes.at(2112), std::string("978"));
+        };
+        window->do_sum_uorg(0);
+        added();
+        window->do_sum_uorg(1);
+        QCOMPARE(byKekv(parent, "ostn_c", reports::treasury::form431()).at(2110), std::string("0.00"));
+        QVERIFY(!byKekv(parent, "ostn_c", reports::treasury::form431()).contains(0));
+        window->do_sum_uorg(0);
+        added();
+        QVERIFY2(scope.messages->shown.empty(),
+                 scope.messages->shown.empty() ? "" : scope.messages->shown.front().text.c_str());
+        window->close();
+    }
+
     // Form 4-2's receipt lines (codes up to 11) show "X" in the code column and in the code label.
     void form42CodeLabelShowsXLikeTheGrid() {
         test::TreeScope scope;
