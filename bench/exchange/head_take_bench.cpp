@@ -1,5 +1,6 @@
 // The head organisation's take of 100 subordinates x 1,000 form 2 rows, placed by code and summed up three
-// levels, against hand-written SQL doing the same over the same files.
+// levels, against hand-written SQL over the transfer file's record bytes doing the same over the same
+// files in the same run; the levels' sums after each are compared.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,13 +12,14 @@
 #include <fmt/format.h>
 
 #include "app/tables/all_report_tables.h"
+#include "bench/support/baseline_ratio.h"
+#include "bench/support/raw_dbf.h"
 #include "exchange/head/head_transfer.h"
 #include "exchange/transfer/transfer_send.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
-#include "platform/dbf/reader.h"
 #include "platform/dbf/table_bridge.h"
 #include "schema/reference_books.h"
 #include "schema/report_schema.h"
@@ -134,93 +136,112 @@ void exec(sqlite3* db, const std::string& sql) {
     }
 }
 
-void BM_HeadTake(benchmark::State& state) {
-    Tree& t = tree();
-    db::Container system(t.root / "data_sys" / "data_sys.db");
-    const framework::consolidation::OrgTree org{system, t.root, t.rootKey, t.headKey};
-    const auto* report = exchange::transfer::findReport("Форма 2");
-    for (auto _ : state) {
-        const auto result =
-            exchange::head::takeHead({org, t.root, {2011, 3, 31}, t.levels[0]}, std::vector{report});
-        benchmark::DoNotOptimize(result.rows);
-    }
-}
-
-// The same work in plain SQL: each subordinate's slice replaced by the file's rows, then each level's rows of
-// the date rebuilt as the sums of its subordinates' rows per row number.
-void BM_HandWrittenSql(benchmark::State& state) {
-    Tree& t = tree();
+// The same work in plain SQL over the file's record bytes: each subordinate's slice replaced by the
+// file's rows, then each level's rows of the date rebuilt as the sums of its subordinates' rows per row
+// number.
+void takeByHand(const Tree& t) {
     const std::string cells =
         "sum_zat, sum_lim, sum_ostn, sum_fin, sum_kas, sum_fak, sum_ostkr, sum_plan, sum_ostk";
     const std::string sums =
         "SUM(sum_zat), SUM(sum_lim), SUM(sum_ostn), SUM(sum_fin), SUM(sum_kas), SUM(sum_fak), "
         "SUM(sum_ostkr), SUM(sum_plan), SUM(sum_ostk)";
-    for (auto _ : state) {
-        const auto file = dbf::readFreeTable(t.root / "_form2.dbf");
-        const auto at = [&](const char* name) { return *dbf::fieldPosition(file.fields, name); };
-        const std::size_t okpo = at("okpo"), nstr = at("nstr"), kekv = at("kekv"), zat = at("sum_zat");
-        std::size_t row = 0;
-        for (std::size_t c = 0; c < t.children.size(); ++c) {
-            sqlite3* db = nullptr;
-            sqlite3_open(t.children[c].c_str(), &db);
-            exec(db, "BEGIN");
-            exec(db, "DELETE FROM form2 WHERE ncomp = 7 AND datvz = '2011-03-31'");
-            sqlite3_stmt* insert = nullptr;
-            sqlite3_prepare_v2(
-                db,
-                "INSERT INTO form2 (pkey, datvz, m_k, kpk, p_adi_tp, nstr, kekv, ncomp, sum_zat) "
-                "VALUES (lower(hex(randomblob(5))), '2011-03-31', 1, 7, 1, ?, ?, 7, ?)",
-                -1, &insert, nullptr);
-            for (; row < file.rows.size() && std::get<std::string>(file.rows[row].values[okpo]) == t.codes[c];
-                 ++row) {
-                const auto& values = file.rows[row].values;
-                sqlite3_bind_int64(insert, 1, std::get<db::Decimal>(values[nstr]).mantissa());
-                sqlite3_bind_int64(insert, 2, std::get<db::Decimal>(values[kekv]).mantissa());
-                sqlite3_bind_int64(insert, 3, std::get<db::Decimal>(values[zat]).mantissa());
-                sqlite3_step(insert);
-                sqlite3_reset(insert);
-            }
-            sqlite3_finalize(insert);
-            exec(db, "COMMIT");
-            sqlite3_close(db);
+    const bench::RawTable file(t.root / "_form2.dbf");
+    const auto &okpo = file.field("okpo"), &nstr = file.field("nstr"), &kekv = file.field("kekv"),
+               &zat = file.field("sum_zat");
+    std::size_t row = 0;
+    for (std::size_t c = 0; c < t.children.size(); ++c) {
+        sqlite3* db = nullptr;
+        sqlite3_open(t.children[c].c_str(), &db);
+        exec(db, "BEGIN");
+        exec(db, "DELETE FROM form2 WHERE ncomp = 7 AND datvz = '2011-03-31'");
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO form2 (pkey, datvz, m_k, kpk, p_adi_tp, nstr, kekv, ncomp, sum_zat) "
+                           "VALUES (lower(hex(randomblob(5))), '2011-03-31', 1, 7, 1, ?, ?, 7, ?)",
+                           -1, &insert, nullptr);
+        for (; row < file.records() && bench::textAt(file.record(row), okpo) == t.codes[c]; ++row) {
+            const char* record = file.record(row);
+            sqlite3_bind_int64(insert, 1, bench::mantissaAt(record, nstr, 0));
+            sqlite3_bind_int64(insert, 2, bench::mantissaAt(record, kekv, 0));
+            sqlite3_bind_int64(insert, 3, bench::mantissaAt(record, zat));
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
         }
-        sqlite3* head = nullptr;
-        sqlite3_open(t.levels[0].c_str(), &head);
-        exec(head, fmt::format("ATTACH '{}' AS lv1", t.levels[1].string()));
-        exec(head, fmt::format("ATTACH '{}' AS lv2", t.levels[2].string()));
-        exec(head, "CREATE TEMP TABLE sums AS SELECT kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, " + cells +
-                       " FROM main.form2 WHERE 0");
-        for (const auto& child : t.children) {
-            exec(head, fmt::format("ATTACH '{}' AS sub", child.string()));
-            exec(head, "INSERT INTO sums SELECT kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, " + cells +
-                           " FROM sub.form2 WHERE datvz = '2011-03-31' AND _pelt_deleted = 0");
-            exec(head, "DETACH sub");
-        }
-        exec(head, "BEGIN");
-        const char* schemas[] = {"main", "lv1", "lv2"};
-        for (const char* schema : schemas) {
-            exec(head, fmt::format("DELETE FROM {}.form2 WHERE datvz = '2011-03-31'", schema));
-            exec(head,
-                 fmt::format(
-                     "INSERT INTO {0}.form2 (pkey, kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, cname, kekv, "
-                     "is_sum, {1}) SELECT lower(hex(randomblob(5))), s.kpk, s.p_adi_tp, s.datvz, s.m_k, "
-                     "s.d_m, s.oderg, s.nstr, z.cname, z.kekv, 1, {2} FROM sums s JOIN {0}.zachto z ON "
-                     "z.rad2k = s.nstr GROUP BY s.kpk, s.p_adi_tp, s.datvz, s.m_k, s.d_m, s.oderg, s.nstr",
-                     schema, cells, sums));
-            exec(head, "DELETE FROM sums");
-            exec(head,
-                 fmt::format("INSERT INTO sums SELECT kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, {} FROM "
-                             "{}.form2 WHERE datvz = '2011-03-31' AND _pelt_deleted = 0",
-                             cells, schema));
-        }
-        exec(head, "DROP TABLE sums");
-        exec(head, "COMMIT");
-        sqlite3_close(head);
+        sqlite3_finalize(insert);
+        exec(db, "COMMIT");
+        sqlite3_close(db);
     }
+    sqlite3* head = nullptr;
+    sqlite3_open(t.levels[0].c_str(), &head);
+    exec(head, fmt::format("ATTACH '{}' AS lv1", t.levels[1].string()));
+    exec(head, fmt::format("ATTACH '{}' AS lv2", t.levels[2].string()));
+    exec(head, "CREATE TEMP TABLE sums AS SELECT kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, " + cells +
+                   " FROM main.form2 WHERE 0");
+    for (const auto& child : t.children) {
+        exec(head, fmt::format("ATTACH '{}' AS sub", child.string()));
+        exec(head, "INSERT INTO sums SELECT kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, " + cells +
+                       " FROM sub.form2 WHERE datvz = '2011-03-31' AND _pelt_deleted = 0");
+        exec(head, "DETACH sub");
+    }
+    exec(head, "BEGIN");
+    const char* schemas[] = {"main", "lv1", "lv2"};
+    for (const char* schema : schemas) {
+        exec(head, fmt::format("DELETE FROM {}.form2 WHERE datvz = '2011-03-31'", schema));
+        exec(head,
+             fmt::format(
+                 "INSERT INTO {0}.form2 (pkey, kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, cname, kekv, "
+                 "is_sum, {1}) SELECT lower(hex(randomblob(5))), s.kpk, s.p_adi_tp, s.datvz, s.m_k, "
+                 "s.d_m, s.oderg, s.nstr, z.cname, z.kekv, 1, {2} FROM sums s JOIN {0}.zachto z ON "
+                 "z.rad2k = s.nstr GROUP BY s.kpk, s.p_adi_tp, s.datvz, s.m_k, s.d_m, s.oderg, s.nstr",
+                 schema, cells, sums));
+        exec(head, "DELETE FROM sums");
+        exec(head, fmt::format("INSERT INTO sums SELECT kpk, p_adi_tp, datvz, m_k, d_m, oderg, nstr, {} FROM "
+                               "{}.form2 WHERE datvz = '2011-03-31' AND _pelt_deleted = 0",
+                               cells, schema));
+    }
+    exec(head, "DROP TABLE sums");
+    exec(head, "COMMIT");
+    sqlite3_close(head);
 }
 
-BENCHMARK(BM_HeadTake)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HandWrittenSql)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Every level's rows of the date, summed per row number, as text.
+std::string levelSums(const Tree& t) {
+    std::string out;
+    for (const auto& level : t.levels) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(level.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT nstr, SUM(sum_zat), count(*) FROM form2 WHERE datvz = '2011-03-31' AND "
+                           "_pelt_deleted = 0 GROUP BY nstr ORDER BY nstr",
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out += fmt::format("{} {} {}\n", sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1),
+                               sqlite3_column_int64(st, 2));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    return out;
+}
+
+void BM_HeadTake(benchmark::State& state) {
+    Tree& t = tree();
+    db::Container system(t.root / "data_sys" / "data_sys.db");
+    const framework::consolidation::OrgTree org{system, t.root, t.rootKey, t.headKey};
+    const auto* report = exchange::transfer::findReport("Форма 2");
+    const auto ours = [&] {
+        const auto result =
+            exchange::head::takeHead({org, t.root, {2011, 3, 31}, t.levels[0]}, std::vector{report});
+        benchmark::DoNotOptimize(result.rows);
+    };
+    bench::timeAgainstBaseline(state, ours, [&] { takeByHand(t); });
+    ours();
+    const std::string taken = levelSums(t);
+    takeByHand(t);
+    if (levelSums(t) != taken) state.SkipWithError("the hand pass sums the levels otherwise");
+}
+
+BENCHMARK(BM_HeadTake)->Apply(bench::manualMilliseconds)->Iterations(3);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // A totalling of N rows (the argument) by row formulas: every fourth row a formula of 18 cells, one of
-// them a forward reference, two passes. The baseline is the same sums hand-coded over the same rows in
-// the same run: in memory, and read from and written to the table in one transaction (the formula
-// rows' cells cleared before each, so that both write every result). "ratio" is ours over the baseline.
+// them a forward reference, two passes. The baseline is the same sums hand-coded on the cells'
+// mantissas in the same run: in memory, and read from and written to the table in plain SQLite in one
+// transaction (the formula rows' cells cleared before each, so that both write every result); the
+// cells of both are compared. "ratio" is ours over the baseline.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -15,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "bench/support/baseline_ratio.h"
+#include "bench/support/sqlite_statement.h"
 #include "framework/formula/run.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
@@ -96,57 +98,78 @@ Form& formOf(std::int64_t rows) {
     return *slot;
 }
 
-// The same totalling written by hand: terms loaded (a cross as 0, formula rows 0), two passes.
-void handCoded(std::vector<db::Record>& rows) {
-    const int size = static_cast<int>(rows.size());
-    const std::size_t a = rows.front().layout().at("a");
-    std::vector<db::Decimal> terms(rows.size());
+constexpr std::int64_t kCross = -100;  // -1 at two decimals
+
+// The same totalling written by hand over the cells' mantissas (two decimals): terms loaded (a cross
+// as 0, formula rows 0), two passes, the results put into the formula rows' cells but a crossed one.
+void handCoded(std::vector<std::int64_t>& cells) {
+    const int size = static_cast<int>(cells.size());
+    std::vector<std::int64_t> terms(cells.size());
     for (int i = 0; i < size; ++i) {
-        const db::Decimal cell = rows[static_cast<std::size_t>(i)].at(a).decimal();
-        terms[static_cast<std::size_t>(i)] = isFormulaRow(i) || cell.isCross() ? db::Decimal() : cell;
+        const std::int64_t cell = cells[static_cast<std::size_t>(i)];
+        terms[static_cast<std::size_t>(i)] = isFormulaRow(i) || cell == kCross ? 0 : cell;
     }
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 3; i < size; i += 4) {
-            db::Decimal sum;
+            std::int64_t sum = 0;
             for (int k = 0; k < kCells; ++k) {
-                const db::Decimal& t = terms[static_cast<std::size_t>(cellOf(size, i, k))];
+                const std::int64_t t = terms[static_cast<std::size_t>(cellOf(size, i, k))];
                 sum = negative(k) ? sum - t : sum + t;
             }
             terms[static_cast<std::size_t>(i)] = sum;
-            db::Value& cell = rows[static_cast<std::size_t>(i)].at(a);
-            if (!cell.decimal().isCross()) cell = sum.rescaled(2);
+            std::int64_t& cell = cells[static_cast<std::size_t>(i)];
+            if (cell != kCross) cell = sum;
         }
     }
 }
 
-void handCodedOverTable(const Form& f) {
-    std::vector<db::Record> rows = f.table->fetch();
-    const std::size_t a = rows.front().layout().at("a");
-    std::vector<db::Value> before;
-    before.reserve(rows.size());
-    for (const db::Record& r : rows) before.push_back(r.at(a));
-    handCoded(rows);
-    db::Transaction tx(*f.container);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        if (!(rows[r].at(a) == before[r])) f.table->update(rows[r].recno(), {{"a", rows[r].at(a)}});
-    tx.commit();
+// The cells of `a` of the records, as mantissas at two decimals.
+std::vector<std::int64_t> cellsOf(const std::vector<db::Record>& rows) {
+    std::vector<std::int64_t> cells;
+    for (const db::Record& r : rows) cells.push_back(r["a"].decimal().rescaled(2).mantissa());
+    return cells;
+}
+
+// The same over the table in plain SQLite: the cells read in record order, totalled, the changed ones
+// written by record number in one transaction.
+void handCodedOverTable(sqlite3* db) {
+    const std::vector<std::int64_t> read =
+        bench::integers(db, "SELECT _pelt_recno, a FROM form WHERE _pelt_deleted = 0 ORDER BY _pelt_recno");
+    std::vector<std::int64_t> cells(read.size() / 2);
+    for (std::size_t r = 0; r < cells.size(); ++r) cells[r] = read[2 * r + 1];
+    handCoded(cells);
+    bench::exec(db, "BEGIN");
+    const bench::Statement update(db, "UPDATE form SET a = ?1 WHERE _pelt_recno = ?2");
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        if (cells[r] == read[2 * r + 1]) continue;
+        sqlite3_bind_int64(update.get(), 1, cells[r]);
+        sqlite3_bind_int64(update.get(), 2, read[2 * r]);
+        update.step();
+        update.reset();
+    }
+    bench::exec(db, "COMMIT");
 }
 
 // With `keepParsed`, as a form's repeated totallings run: the texts the first run parsed serve the next.
 void BM_FormulasInMemory(benchmark::State& state, bool keepParsed) {
     const Form& f = formOf(state.range(0));
     ParsedFormulas parsed;
+    const std::vector<std::int64_t> start = cellsOf(f.rows);
+    std::vector<std::vector<db::Record>> ours;
+    std::vector<std::int64_t> theirs;
     bench::timeAgainstBaseline(
         state,
         [&] {
-            std::vector<std::vector<db::Record>> rows{f.rows};
-            benchmark::DoNotOptimize(computeFormulas(f.binder, rows, keepParsed ? &parsed : nullptr));
+            ours = {f.rows};
+            theirs = start;
         },
-        [&] {
-            std::vector<db::Record> rows = f.rows;
-            handCoded(rows);
-            benchmark::DoNotOptimize(rows);
-        });
+        [&] { benchmark::DoNotOptimize(computeFormulas(f.binder, ours, keepParsed ? &parsed : nullptr)); },
+        [&] { handCoded(theirs); });
+    ours = {f.rows};
+    theirs = start;
+    computeFormulas(f.binder, ours, nullptr);
+    handCoded(theirs);
+    if (cellsOf(ours.front()) != theirs) state.SkipWithError("the hand totalling gives other cells");
 }
 BENCHMARK_CAPTURE(BM_FormulasInMemory, parsedEachRun, false)
     ->ArgName("rows")
@@ -161,9 +184,17 @@ BENCHMARK_CAPTURE(BM_FormulasInMemory, parsedOnce, true)
 
 void BM_FormulasOverTable(benchmark::State& state) {
     const Form& f = formOf(state.range(0));
+    sqlite3* db = f.container->handle();
     bench::timeAgainstBaseline(
         state, [&] { f.clearResults(); }, [&] { benchmark::DoNotOptimize(runFormulas(f.binder)); },
-        [&] { handCodedOverTable(f); });
+        [&] { handCodedOverTable(db); });
+    const char* const stored = "SELECT a FROM form ORDER BY _pelt_recno";
+    f.clearResults();
+    runFormulas(f.binder);
+    const std::vector<std::int64_t> ours = bench::integers(db, stored);
+    f.clearResults();
+    handCodedOverTable(db);
+    if (bench::integers(db, stored) != ours) state.SkipWithError("the hand totalling stores other cells");
 }
 BENCHMARK(BM_FormulasOverTable)
     ->ArgName("rows")

@@ -10,16 +10,9 @@
 
 #include <fmt/format.h>
 
-namespace pelt::bench {
+#include "bench/support/sqlite_statement.h"
 
-inline void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error != nullptr ? error : "sqlite";
-        sqlite3_free(error);
-        throw std::runtime_error(message);
-    }
-}
+namespace pelt::bench {
 
 struct Connection {
     sqlite3* db = nullptr;

@@ -1,9 +1,12 @@
 #pragma once
-// A prepared SQLite statement for the benchmarks' hand-written baselines; errors throw.
+// A prepared SQLite statement for the benchmarks' hand-written baselines, and statements run at once;
+// errors throw.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pelt::bench {
 
@@ -29,5 +32,24 @@ private:
     sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
 };
+
+inline void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error != nullptr ? error : "sqlite";
+        sqlite3_free(error);
+        throw std::runtime_error(message);
+    }
+}
+
+// The integers `sql` selects, row after row.
+inline std::vector<std::int64_t> integers(sqlite3* db, const std::string& sql) {
+    const Statement st(db, sql);
+    std::vector<std::int64_t> out;
+    const int columns = sqlite3_column_count(st.get());
+    while (st.step())
+        for (int c = 0; c < columns; ++c) out.push_back(sqlite3_column_int64(st.get(), c));
+    return out;
+}
 
 }  // namespace pelt::bench

@@ -1,22 +1,21 @@
 // The balance import from the accounting product over 100,000 balances and 200,000 postings, as the
 // window runs it: the account map and the sources read, the balances summed per row as they are read,
 // the postings valued for the posting-formula rows and the report's rows written. The baseline is a
-// hand-written pass that reads the same fields of the same files with the platform's reader and sums
-// them in maps; "ratio" is the import's time over the baseline's.
+// lean pass over the raw record bytes that reads the same fields of the same files and sums them as
+// integers in flat maps; "ratio" is the import's time over the baseline's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <variant>
 
 #include "bench/support/baseline_ratio.h"
+#include "bench/support/raw_dbf.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
-#include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "reports/balance/balance_form.h"
 #include "reports/balance/balance_import.h"
@@ -135,54 +134,66 @@ struct Fixture {
     std::unique_ptr<reports::balance::BalanceForm> form;
 };
 
-std::string text(const dbf::Value& v) {
-    const auto* s = std::get_if<std::string>(&v);
-    return s ? *s : std::string();
+// The same fields read and summed by a lean pass over the raw record bytes: accounts as the number made
+// of their five bytes, dates as YYYYMMDD, amounts as kopecks, flat maps.
+std::int64_t accountOf(const char* record, const bench::RawTable::Field& bs,
+                       const bench::RawTable::Field& ss) {
+    std::int64_t key = 0;
+    for (std::size_t i = 0; i < bs.size; ++i)
+        key = key << 8 | static_cast<unsigned char>(record[bs.offset + i]);
+    for (std::size_t i = 0; i < ss.size; ++i)
+        key = key << 8 | static_cast<unsigned char>(record[ss.offset + i]);
+    return key;
 }
 
-std::int64_t whole(const dbf::Value& v) { return std::get<db::Decimal>(v).rescaled(0).mantissa(); }
-
-// The same fields read and summed by hand.
-db::Decimal sumByHand(const std::filesystem::path& dir) {
-    std::unordered_map<std::string, std::pair<std::int64_t, std::int64_t>> map;
+std::int64_t sumByHand(const std::filesystem::path& dir) {
+    std::unordered_map<std::int64_t, std::pair<std::int64_t, std::int64_t>> rowsOf;
     {
-        dbf::Reader ssb(dir / "ssb.dbf");
-        dbf::Row row;
-        while (ssb.next(row))
-            map[text(row.values[0]) + text(row.values[1])] = {whole(row.values[2]), whole(row.values[3])};
+        const bench::RawTable ssb(dir / "ssb.dbf");
+        const auto &bs = ssb.field("BS"), &ss = ssb.field("SS"), &a = ssb.field("NUSTRA"),
+                   &p = ssb.field("NUSTRP");
+        for (std::size_t i = 0; i < ssb.records(); ++i) {
+            const char* r = ssb.record(i);
+            rowsOf[accountOf(r, bs, ss)] = {bench::mantissaAt(r, a, 0), bench::mantissaAt(r, p, 0)};
+        }
     }
-    std::unordered_map<std::string, bool> sources;
+    std::unordered_map<std::string_view, bool> budget;
+    const bench::RawTable ist(dir / "ist.dbf");
     {
-        dbf::Reader ist(dir / "ist.dbf");
-        dbf::Row row;
-        while (ist.next(row)) sources[text(row.values[0])] = whole(row.values[1]) >= 1'000'000;
+        const auto &kist = ist.field("KIST"), &kfk = ist.field("KFK");
+        for (std::size_t i = 0; i < ist.records(); ++i) {
+            const char* r = ist.record(i);
+            budget[bench::textAt(r, kist)] = bench::mantissaAt(r, kfk, 0) >= 1'000'000;
+        }
     }
-    std::map<std::int64_t, db::Decimal> sums;
+    std::unordered_map<std::int64_t, std::int64_t> sums;
     {
-        dbf::Reader ostatok(dir / "ostatok.dbf");
-        dbf::Row row;
-        const auto start = day(2010, 1, 1), close = day(2011, 1, 1);
-        while (ostatok.next(row)) {
-            const auto d = std::get<std::chrono::year_month_day>(row.values[2]);
-            if (d != start && d != close) continue;
-            if (!sources[text(row.values[5])]) continue;
-            const auto found = map.find(text(row.values[0]) + text(row.values[1]));
-            if (found == map.end()) continue;
-            const db::Decimal value =
-                std::get<db::Decimal>(row.values[3]) - std::get<db::Decimal>(row.values[4]);
+        const bench::RawTable ostatok(dir / "ostatok.dbf");
+        const auto &bs = ostatok.field("BS"), &ss = ostatok.field("SS"), &date = ostatok.field("DATAREG"),
+                   &deb = ostatok.field("SUMMEDEB"), &kre = ostatok.field("SUMMEKRE"),
+                   &stat = ostatok.field("STAT");
+        for (std::size_t i = 0; i < ostatok.records(); ++i) {
+            const char* r = ostatok.record(i);
+            const int d = bench::dateAt(r, date);
+            if (d != 20100101 && d != 20110101) continue;
+            const auto source = budget.find(bench::textAt(r, stat));
+            if (source == budget.end() || !source->second) continue;
+            const auto found = rowsOf.find(accountOf(r, bs, ss));
+            if (found == rowsOf.end()) continue;
+            const std::int64_t value = bench::mantissaAt(r, deb) - bench::mantissaAt(r, kre);
             if (found->second.first != 0) sums[found->second.first] += value;
             if (found->second.second != 0) sums[found->second.second] += value;
         }
     }
-    db::Decimal postings;
+    std::int64_t postings = 0;
     {
-        dbf::Reader balans(dir / "balans.dbf");
-        dbf::Row row;
-        while (balans.next(row))
-            if (std::get<std::chrono::year_month_day>(row.values[0]).year() == std::chrono::year(2010))
-                postings += std::get<db::Decimal>(row.values[5]);
+        const bench::RawTable balans(dir / "balans.dbf", /*headerOnly=*/true);
+        const auto &date = balans.field("DATA"), &summe = balans.field("SUMME");
+        balans.eachRecord(dir / "balans.dbf", [&](const char* r) {
+            if (bench::dateAt(r, date) / 10000 == 2010) postings += bench::mantissaAt(r, summe);
+        });
     }
-    for (const auto& [nstr, s] : sums) postings += s;
+    for (const auto& [nstr, sum] : sums) postings += sum;
     return postings;
 }
 

@@ -72,19 +72,8 @@ struct Lean {
             throw std::runtime_error("open");
     }
     ~Lean() { sqlite3_close_v2(db); }
-    void exec(const char* sql) const {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    // The integers `sql` selects, row after row.
-    std::vector<std::int64_t> integers(const std::string& sql) const {
-        const bench::Statement st(db, sql);
-        std::vector<std::int64_t> out;
-        const int columns = sqlite3_column_count(st.get());
-        while (st.step())
-            for (int c = 0; c < columns; ++c) out.push_back(sqlite3_column_int64(st.get(), c));
-        return out;
-    }
+    void exec(const std::string& sql) const { bench::exec(db, sql); }
+    std::vector<std::int64_t> integers(const std::string& sql) const { return bench::integers(db, sql); }
     sqlite3* db = nullptr;
 };
 

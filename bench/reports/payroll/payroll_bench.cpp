@@ -1,16 +1,21 @@
 // Annex 5.1 of 1,000 rows (every tenth a formula row over the nine before it and the next formula row,
 // 18 cells, two passes, then the category totals) totalled by the form's arithmetic, against the same
-// sums hand-coded over the same rows in the same run: in memory, and read from and written to the table.
+// sums hand-coded on the cells' mantissas in the same run: in memory, and read from and written to the
+// table in plain SQLite; the cells of both are compared.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "bench/support/baseline_ratio.h"
+#include "bench/support/sqlite_statement.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
@@ -84,78 +89,136 @@ Annex& annex() {
 
 const PayArithmetic& arithmetic() { return payDeclaration("d_5_1").arithmetic; }
 
-// The same totalling by hand: two passes of the formula rows (a cross counts 0, a crossed result keeps
-// its mark), then the three totals of every row.
-void handCoded(std::vector<db::Record>& rows) {
-    std::vector<std::size_t> at;
-    for (int c = 1; c <= kCells; ++c) at.push_back(rows.front().layout().at(fmt::format("n{}", c)));
-    std::vector<std::vector<db::Decimal>> terms(rows.size(), std::vector<db::Decimal>(kCells));
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < kCells; ++c) {
-            const db::Decimal cell = rows[r].at(at[static_cast<std::size_t>(c)]).decimal();
-            terms[r][static_cast<std::size_t>(c)] = cell.isCross() ? db::Decimal() : cell;
-        }
+constexpr std::int64_t kCross = -100;  // -1 at two decimals
+
+// The same totalling by hand over the cells' mantissas (two decimals, `kCells` a row, in row order): two
+// passes of the formula rows (a cross counts 0, a crossed result keeps its mark), then the three totals
+// of every row. The named rows are worked out once.
+void handCoded(std::vector<std::int64_t>& cells) {
+    const auto at = [&](std::size_t r, std::size_t c) -> std::int64_t& { return cells[r * kCells + c]; };
+    std::vector<std::int64_t> terms(cells.size());
+    for (std::size_t k = 0; k < cells.size(); ++k) terms[k] = cells[k] == kCross ? 0 : cells[k];
+    static const std::vector<std::vector<int>> named = [] {
+        std::vector<std::vector<int>> all(kRows);
+        for (int i = kEvery - 1; i < kRows; i += kEvery) all[static_cast<std::size_t>(i)] = namedBy(i);
+        return all;
+    }();
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = kEvery - 1; i < kRows; i += kEvery) {
             const auto r = static_cast<std::size_t>(i);
             for (std::size_t c = 0; c < kCells; ++c) {
-                db::Decimal sum;
-                for (int k : namedBy(i)) sum += terms[static_cast<std::size_t>(k)][c];
-                terms[r][c] = sum;
-                db::Value& cell = rows[r].at(at[c]);
-                if (!cell.decimal().isCross()) cell = sum.rescaled(2);
+                std::int64_t sum = 0;
+                for (const int k : named[r]) sum += terms[static_cast<std::size_t>(k) * kCells + c];
+                terms[r * kCells + c] = sum;
+                if (at(r, c) != kCross) at(r, c) = sum;
             }
         }
     }
-    for (db::Record& row : rows) {
-        for (int kind = 0; kind < 3; ++kind) {
-            db::Value& total = row.at(at[static_cast<std::size_t>(15 + kind)]);
-            if (total.decimal().isCross()) continue;
-            db::Decimal sum;
-            for (int g = 0; g < 5; ++g)
-                if (const db::Decimal v = row.at(at[static_cast<std::size_t>(g * 3 + kind)]).decimal();
-                    !v.isCross())
-                    sum += v;
+    for (std::size_t r = 0; r < cells.size() / kCells; ++r) {
+        for (std::size_t kind = 0; kind < 3; ++kind) {
+            std::int64_t& total = at(r, 15 + kind);
+            if (total == kCross) continue;
+            std::int64_t sum = 0;
+            for (std::size_t g = 0; g < 5; ++g)
+                if (const std::int64_t v = at(r, g * 3 + kind); v != kCross) sum += v;
             total = sum;
         }
     }
 }
 
+std::vector<std::int64_t> cellsOf(const std::vector<db::Record>& rows) {
+    std::vector<std::int64_t> cells;
+    for (const db::Record& r : rows)
+        for (int c = 1; c <= kCells; ++c)
+            cells.push_back(r[fmt::format("n{}", c)].decimal().rescaled(2).mantissa());
+    return cells;
+}
+
+std::string cellColumns() {
+    std::string out;
+    for (int c = 1; c <= kCells; ++c) out += fmt::format("{}n{}", c == 1 ? "" : ", ", c);
+    return out;
+}
+
 void BM_Annex51InMemory(benchmark::State& state) {
     Annex& a = annex();
+    const std::vector<std::int64_t> start = cellsOf(a.rows);
+    std::vector<db::Record> ours;
+    std::vector<std::int64_t> theirs;
     bench::timeAgainstBaseline(
         state,
         [&] {
-            std::vector<db::Record> rows = a.rows;
-            benchmark::DoNotOptimize(computePayRows(arithmetic(), *a.table, rows, {.passes = 2}));
+            ours = a.rows;
+            theirs = start;
         },
-        [&] {
-            std::vector<db::Record> rows = a.rows;
-            handCoded(rows);
-            benchmark::DoNotOptimize(rows);
-        });
+        [&] { benchmark::DoNotOptimize(computePayRows(arithmetic(), *a.table, ours, {.passes = 2})); },
+        [&] { handCoded(theirs); });
+    // The last run of ours was undone by the baseline's preparation: both again, untimed.
+    ours = a.rows;
+    theirs = start;
+    computePayRows(arithmetic(), *a.table, ours, {.passes = 2});
+    handCoded(theirs);
+    if (cellsOf(ours) != theirs) state.SkipWithError("the hand totalling gives other cells");
 }
 
+// The hand totalling over the table in plain SQLite: the rows read in number order, totalled, the
+// changed rows written by record number in one transaction.
 void BM_Annex51OverTable(benchmark::State& state) {
     Annex& a = annex();
+    sqlite3* db = a.container->handle();
+    const std::string read =
+        fmt::format("SELECT _pelt_recno, {} FROM d_5_1 WHERE _pelt_deleted = 0 ORDER BY nstr", cellColumns());
+    std::string write = "UPDATE d_5_1 SET ";
+    for (int c = 1; c <= kCells; ++c) write += fmt::format("{}n{} = ?{}", c == 1 ? "" : ", ", c, c);
+    write += fmt::format(" WHERE _pelt_recno = ?{}", kCells + 1);
+    const auto handOverTable = [&] {
+        const std::vector<std::int64_t> stored = bench::integers(db, read);
+        const std::size_t rows = stored.size() / (kCells + 1);
+        std::vector<std::int64_t> cells;
+        cells.reserve(rows * kCells);
+        for (std::size_t r = 0; r < rows; ++r)
+            cells.insert(cells.end(), stored.begin() + static_cast<std::ptrdiff_t>(r * (kCells + 1) + 1),
+                         stored.begin() + static_cast<std::ptrdiff_t>((r + 1) * (kCells + 1)));
+        const std::vector<std::int64_t> before = cells;
+        handCoded(cells);
+        bench::exec(db, "BEGIN");
+        const bench::Statement update(db, write);
+        for (std::size_t r = 0; r < rows; ++r) {
+            const auto from = static_cast<std::ptrdiff_t>(r * kCells);
+            if (std::equal(cells.begin() + from, cells.begin() + from + kCells, before.begin() + from))
+                continue;
+            for (int c = 0; c < kCells; ++c)
+                sqlite3_bind_int64(update.get(), c + 1, cells[r * kCells + static_cast<std::size_t>(c)]);
+            sqlite3_bind_int64(update.get(), kCells + 1, stored[r * (kCells + 1)]);
+            update.step();
+            update.reset();
+        }
+        bench::exec(db, "COMMIT");
+    };
     const framework::report::ReportCondition all;
+    // Both start from the stored cells as the fixture wrote them.
+    const std::vector<db::Record> start = a.rows;
+    const auto restore = [&] {
+        db::Transaction tx(*a.container);
+        for (const db::Record& r : start) {
+            db::FieldValues values;
+            for (int c = 1; c <= kCells; ++c)
+                values.emplace_back(fmt::format("n{}", c), r[fmt::format("n{}", c)]);
+            a.table->update(r.recno(), values);
+        }
+        tx.commit();
+    };
     bench::timeAgainstBaseline(
-        state, [&] { benchmark::DoNotOptimize(totalPayReport(*a.table, all, arithmetic(), {.passes = 2})); },
-        [&] {
-            std::vector<db::Record> rows = a.table->fetch({.order = "nstr"});
-            const std::vector<db::Record> before = rows;
-            handCoded(rows);
-            db::Transaction tx(*a.container);
-            for (std::size_t r = 0; r < rows.size(); ++r) {
-                db::FieldValues changed;
-                for (int c = 1; c <= kCells; ++c) {
-                    const std::string field = fmt::format("n{}", c);
-                    if (!(rows[r][field] == before[r][field])) changed.emplace_back(field, rows[r][field]);
-                }
-                if (!changed.empty()) a.table->update(rows[r].recno(), changed);
-            }
-            tx.commit();
-        });
+        state, restore,
+        [&] { benchmark::DoNotOptimize(totalPayReport(*a.table, all, arithmetic(), {.passes = 2})); },
+        handOverTable);
+    const std::string stored = fmt::format("SELECT {} FROM d_5_1 ORDER BY nstr", cellColumns());
+    restore();
+    totalPayReport(*a.table, all, arithmetic(), {.passes = 2});
+    const std::vector<std::int64_t> ours = bench::integers(db, stored);
+    restore();
+    handOverTable();
+    if (bench::integers(db, stored) != ours) state.SkipWithError("the hand totalling stores other cells");
 }
 
 BENCHMARK(BM_Annex51InMemory)->Apply(bench::manualMilliseconds);
