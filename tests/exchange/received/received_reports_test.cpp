@@ -7,6 +7,7 @@
 
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/archive_fixture.h"
+#include "framework/consolidation/consolidation_error.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::exchange::received {

@@ -80,11 +80,11 @@ TEST_F(PayDocument, TypedTextPrintsAsTyped) {
     std::vector<std::string> lines;
     for (const std::string& line : test::rtfLines(test::readBytes(dir.path() / "roz1.rtf")))
         lines.push_back(text::fromCp1251(line));
-    const auto header = std::find(lines.begin(), lines.end(), "1 | 2 | 3 | 4 | 5 |  | ");
-    ASSERT_NE(header, lines.end());
-    EXPECT_EQ(std::vector<std::string>(header + 1, header + 3),
+    const auto header = std::find(lines.begin(), lines.end(), "1 | 2 | 3 | 4 | 5 | ");
+    ASSERT_GT(lines.end() - header, 3);
+    EXPECT_EQ(std::vector<std::string>(header + 1, header + 4),
               (std::vector<std::string>{"2110 | Школа {bsl}par №1 | 110.00 | 100.00 | 10.00 | ",
-                                        "2120 | Ліцей \\b {x} | 5.00 | 5.00 | 0.00 | "}));
+                                        "2120 | Ліцей \\b {x} | 5.00 | 5.00 | 0.00 | ", ""}));
 }
 
 }  // namespace
