@@ -79,17 +79,20 @@ void appendNumber(std::string& out, std::int64_t n) {
     out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
-// What the template writes, by hand over the record bytes: the header of each programme, a line per
-// record, the totals; the cp1251 text is copied as it stands.
+// What the template writes, by hand over the record bytes read in blocks: the header of each
+// programme, a line per record, the totals, appended to one reserved buffer written at once; the
+// cp1251 text is copied as it stands.
 void writePlainLoop(const fs::path& table, const fs::path& out) {
-    const pelt::bench::RawTable raw(table);
+    const pelt::bench::RawTable raw(table, /*headerOnly=*/true);
     const pelt::bench::RawTable::Field& kpkField = raw.field("KPK");
     const pelt::bench::RawTable::Field& nameField = raw.field("NAME");
     const pelt::bench::RawTable::Field& sumField = raw.field("SUMA");
-    static const std::string kKpk = pelt::text::toCp1251("КПК "), kSubtotal = pelt::text::toCp1251("Разом "),
-                             kTotal = pelt::text::toCp1251("Усього: ");
+    constexpr std::string_view kKpk = "\xCA\xCF\xCA ", kSubtotal = "\xD0\xE0\xE7\xEE\xEC ",
+                               kTotal = "\xD3\xF1\xFC\xEE\xE3\xEE: ";
     std::string text;
-    std::string_view kpk;
+    // A line is at most the record's bytes and its punctuation; a programme's lines come on top.
+    text.reserve(raw.records() * (kpkField.size + nameField.size + sumField.size + 32));
+    std::string kpk;
     std::int64_t kpkSum = 0, total = 0, counter = 0;
     bool first = true;
     const auto subtotal = [&] {
@@ -99,9 +102,8 @@ void writePlainLoop(const fs::path& table, const fs::path& out) {
         appendCents(text, kpkSum);
         text += '\n';
     };
-    for (std::size_t i = 0; i < raw.records(); ++i) {
-        const char* record = raw.record(i);
-        if (record[0] == '*') continue;
+    raw.eachRecord(table, [&](const char* record) {
+        if (record[0] == '*') return;
         const std::string_view code = pelt::bench::trimmed(record + kpkField.offset, kpkField.size);
         if (first || code != kpk) {
             if (!first) subtotal();
@@ -122,7 +124,7 @@ void writePlainLoop(const fs::path& table, const fs::path& out) {
         text += ' ';
         appendCents(text, amount, 14);
         text += '\n';
-    }
+    });
     if (!first) subtotal();
     text += kTotal;
     appendCents(text, total);

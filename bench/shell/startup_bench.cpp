@@ -1,10 +1,11 @@
 // Start-up over an installation of N organisations: up to the login window with its list built, and
 // on through the login and the current organisation's settings (the organisation listed last) to the
-// event loop. Timed twice: the start-up sequence in this process, and the whole real program started
-// with QT_QPA_PLATFORM=offscreen and the probe preloaded, which ends it once the login window is shown
-// and painted, or where the event loop would start. The baseline is a plain SELECT of the columns
-// each needs: org and hierarchy for the login window, the folder and the chosen organisation's
-// settings too for the event loop; "ratio" is start-up's time over the baseline's.
+// event loop. Timed twice: the start-up sequence in this process against a plain SELECT of the columns
+// each needs (org and hierarchy for the login window, the folder and the chosen organisation's
+// settings too for the event loop); and the whole real program against the lean Qt program
+// (bench_startup_lean), both started the same way with QT_QPA_PLATFORM=offscreen and the probe
+// preloaded, which ends each once its login window is shown and painted, or where the event loop would
+// start. "ratio" is ours over the baseline's.
 //
 //   bench_startup [--orgs=N] [benchmark flags]
 #include <benchmark/benchmark.h>
@@ -148,9 +149,9 @@ struct ProcessRun {
     std::size_t listed = 0;
 };
 
-// The real program started in the installation's folder, ended by the probe at `end` ("login" or
-// "loop"), choosing `chooses` in the login window on the way to the event loop.
-ProcessRun runProgram(const bench::OrgInstallation& installation, const std::string& end,
+// `program` started in the installation's folder, ended by the probe at `end` ("login" or "loop"),
+// choosing `chooses` in the login window on the way to the event loop.
+ProcessRun runProgram(const char* program, const bench::OrgInstallation& installation, const std::string& end,
                       const std::string& chooses) {
     constexpr int kReached = 42;
     const auto report = installation.start() / "probe.out";
@@ -164,7 +165,7 @@ ProcessRun runProgram(const bench::OrgInstallation& installation, const std::str
     for (char** inherited = environ; *inherited != nullptr; ++inherited)
         if (!std::string_view(*inherited).starts_with("LD_PRELOAD=")) environment.push_back(*inherited);
     environment.push_back(nullptr);
-    char* const arguments[] = {const_cast<char*>(PELT_PROGRAM), nullptr};
+    char* const arguments[] = {const_cast<char*>(program), nullptr};
     const auto log = installation.start() / "program.log";
     const pid_t child = fork();
     if (child == 0) {
@@ -172,7 +173,7 @@ ProcessRun runProgram(const bench::OrgInstallation& installation, const std::str
         const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out >= 0 && dup2(out, STDOUT_FILENO) >= 0 && dup2(out, STDERR_FILENO) >= 0 &&
             chdir(installation.start().c_str()) == 0)
-            execve(PELT_PROGRAM, arguments, environment.data());
+            execve(program, arguments, environment.data());
         _exit(1);
     }
     int status = 0;
@@ -186,17 +187,16 @@ ProcessRun runProgram(const bench::OrgInstallation& installation, const std::str
     return run;
 }
 
-// The whole program up to `end` against the lean pass; the login window must list every organisation
-// the lean pass read.
+// The whole program up to `end` against the lean program; both login windows must list the same
+// organisations.
 void timeProgram(benchmark::State& state, const std::string& end, const std::string& chooses) {
     const auto& tree = installation(gOrganisations);
-    ProcessRun ours;
-    std::size_t orgs = 0;
+    ProcessRun ours, lean;
     bench::timeAgainstBaseline(
-        state, [&] { ours = runProgram(tree, end, chooses); }, [&] { orgs = readTables(tree, chooses); });
-    if (ours.point != end) state.SkipWithError("the program ended elsewhere");
-    if (end == "login" && ours.listed != orgs)
-        state.SkipWithError("the login window listed other organisations");
+        state, [&] { ours = runProgram(PELT_PROGRAM, tree, end, chooses); },
+        [&] { lean = runProgram(PELT_STARTUP_LEAN, tree, end, chooses); });
+    if (ours.point != end || lean.point != end) state.SkipWithError("a program ended elsewhere");
+    if (ours.listed != lean.listed) state.SkipWithError("the login windows listed other organisations");
 }
 
 void BM_ProgramToLogin(benchmark::State& state) { timeProgram(state, "login", ""); }

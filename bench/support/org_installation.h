@@ -1,7 +1,8 @@
 #pragma once
 // An installation in a fresh temporary folder whose system database holds a given number of
 // organisations: the root, a branch for every hundred under it with the others below their branch,
-// each with a folder name and a settings row for every setting global. The program folder holds the help
+// each with every column filled, its own folder and the settings of the installed settings template
+// (its folder among them). The program folder holds the help
 // file; the stored program stamp is that of `program`, so that a start of it runs no structure repair.
 #include <filesystem>
 #include <string>

@@ -286,15 +286,18 @@ PrintRows printRows(db::Container& report, const db::TableDecl& decl, text::Date
     condition.add("datvz", db::DateText{text::toStorageText(date)});
     if (has(decl, "m_k")) condition.add("m_k", kind);
     const db::Table table(report, decl);
+    // The all-programme rows are summed here; stored ones (the book holds -1) would count twice.
+    const bool summedHere = byProgramme && totalsAllProgrammes(decl.name);
     std::vector<db::Record> rows;
     for (db::Record& r : table.fetch(condition.toQuery(decl))) {
         const auto& layout = r.layout();
-        if (byProgramme && !books.programmes.contains(wholeOf(r.at(layout.at("kpk"))))) continue;
+        const std::int64_t kpk = byProgramme ? wholeOf(r.at(layout.at("kpk"))) : 0;
+        if (byProgramme && (!books.programmes.contains(kpk) || (summedHere && kpk == -1))) continue;
         if (!books.types.contains(wholeOf(r.at(layout.at("p_adi_tp"))))) continue;
         rows.push_back(std::move(r));
     }
     sortBy(rows, keysOf(decl, true));
-    if (byProgramme && totalsAllProgrammes(decl.name)) {
+    if (summedHere) {
         std::vector<db::Record> all = allProgrammeRows(decl, rows);
         all.insert(all.end(), rows.begin(), rows.end());
         rows = std::move(all);

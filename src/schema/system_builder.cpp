@@ -1,6 +1,7 @@
 #include "schema/system_builder.h"
 
 #include "platform/db/container.h"
+#include "platform/db/key_columns.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -69,6 +70,7 @@ void db_regeneration_sys(const std::filesystem::path& folder) {
 void db_regeneration_sys(db::Container& system) {
     db::Transaction transaction(system);
     for (const auto& decl : systemTables()) db::ensureTable(system, decl);
+    db::ensureKeyCovering(system, "settings", settingsFolderCovering());
     const db::ErrorScope viewScope{system.path().string(), "v_correct_for_x", 0};
     db::execute(system.handle(), kDropCorrectForXView, viewScope);
     db::execute(system.handle(), kCorrectForXView, viewScope);

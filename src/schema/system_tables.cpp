@@ -86,6 +86,8 @@ TableDecl settings() {
             .keyed = {"p_child", "c_name"}};
 }
 
+db::KeyCovering settingsFolderCovering() { return {"c_name", {"p_child", "c_name", "c_val"}}; }
+
 TableDecl frm() {
     return {.name = "frm",
             .fields = {I("id"), C("frm", 30), C("frm_name", 100)},

@@ -3,6 +3,7 @@
 // with its cross-mark intervals, and the report metadata of the linkage editor.
 #include <vector>
 
+#include "platform/db/key_columns.h"
 #include "platform/db/table_decl.h"
 
 namespace pelt::schema {
@@ -12,6 +13,8 @@ db::TableDecl corr_for_x();
 db::TableDecl org();
 db::TableDecl hierarchy();
 db::TableDecl settings();
+// The folder rows of every organisation read at start-up from the index of their name key alone.
+db::KeyCovering settingsFolderCovering();
 
 db::TableDecl frm();
 db::TableDecl fld();

@@ -4,10 +4,13 @@
 #include <fmt/format.h>
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
+#include "app/command_handler.h"
 #include "app/form_registry.h"
 #include "app/invoice_register_forms.h"
 #include "app/main_window.h"
@@ -15,15 +18,20 @@
 #include "framework/base/ui/code_picker.h"
 #include "framework/base/ui/vq_form.h"
 #include "framework/base/ui/vq_form_set.h"
+#include "framework/print/print_service.h"
+#include "framework/print/ui/print_document.h"
 #include "framework/tax_xml/declaration_file.h"
 #include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
 #include "platform/text/codepage.h"
 #include "reports/tax/demo_invoices.h"
+#include "reports/tax/invoice_register_prints.h"
 #include "reports/tax/invoice_register_tables.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/local_time.h"
 #include "support/demo_state.h"
 #include "support/grid_typing.h"
+#include "support/pdf_text.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -142,7 +150,9 @@ private slots:
         path->setText(QStringLiteral("typed.xml"));
         from->setText(QStringLiteral("01/02/2025"));
         emit from->editingFinished();
-        QVERIFY(path->text().endsWith(QStringLiteral("J120150710000000011022025" "0401.xml")));
+        QVERIFY(
+            path->text().endsWith(QStringLiteral("J120150710000000011022025"
+                                                 "0401.xml")));
         from->setText(QString::fromStdString(text::toDayMonthYear({today.year, today.month, 1})));
         emit from->editingFinished();
         QCOMPARE(path->text(), kept);
@@ -161,6 +171,69 @@ private slots:
                  std::string("0401"));
         QVERIFY(!xml->isVisible());
         window->close();
+    }
+
+    void theInvoicesPaperFormKeepsEachAmountOnItsLine() {
+        test::TempDir dir;
+        db::Container reports(dir / "kazna.db", db::OpenMode::Create);
+        db::ensureTable(reports, reports::tax::nal2_1Table());
+        db::ensureTable(reports, reports::tax::nal2_2Table());
+        db::Table nal2_1(reports, reports::tax::nal2_1Table());
+        db::Table nal2_2(reports, reports::tax::nal2_2Table());
+        const std::int64_t invoice = nal2_1.insert(db::FieldValues{
+            {"f1", db::DateText{"2024-03-05"}}, {"f3", "15"}, {"f8", "ТОВ Бук"}, {"f9", "111222333444"}});
+        const std::string key(nal2_1.get(invoice)->operator[]("pkey").text());
+        const char* const goods[] = {"Дошка", "Брус", "Фанера"};
+        for (const char* name : goods) {
+            db::FieldValues line = {
+                {"pkey", key}, {"f2", db::DateText{"2024-03-05"}}, {"f3", name}, {"f4", "шт"}};
+            for (int f = 5; f <= 11; ++f)
+                line.emplace_back("f" + std::to_string(f), *db::Decimal::parse("1111.1"));
+            nal2_2.insert(line);
+        }
+        const print::PrintResult page =
+            print::renderPrint(reports::tax::invoiceJob(*nal2_1.get(invoice), nal2_2,
+                                                        {.found = true, .identif = "123456789012"}),
+                               print::programRepFolder());
+        QVERIFY2(page.ok, page.error.c_str());
+        const QString pdf = QString::fromStdString((dir / "nal2_2.pdf").string());
+        QVERIFY(print::saveHtmlAsPdf(QString::fromStdString(page.html), pdf));
+        std::string text;
+        for (const std::string& p : test::pdfPages(pdf)) text += p;
+        // Each goods line holds its seven amounts whole: the quantity 1111.100 and six of 1111.10.
+        for (const char* name : goods) {
+            const auto at = text.find(name);
+            QVERIFY2(at != std::string::npos, name);
+            const std::string line =
+                text.substr(text.rfind('\n', at) + 1, text.find('\n', at) - text.rfind('\n', at) - 1);
+            int amounts = 0;
+            for (auto p = line.find("1111.10"); p != std::string::npos; p = line.find("1111.10", p + 1))
+                ++amounts;
+            QVERIFY2(amounts == 7, line.c_str());
+        }
+    }
+
+    void eachRegisterOpensOneWindowThatEscCloses() {
+        test::TempDir dir;
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        app::MainWindow main;
+        main.show();
+        app::FormRegistry forms;
+        app::registerInvoiceRegisterForms(forms, main);
+        app::CommandHandler commands(main, forms);
+        for (const char* form : {"t_2", "t_1"}) {
+            commands.run({.assign = std::nullopt, .run = shell::menu::OpenForm{.form = form}});
+            const QList<QMdiSubWindow*> frames = main.mdiArea()->subWindowList();
+            QCOMPARE(frames.size(), 1);
+            QVERIFY(frames.front()->widget() != nullptr);
+            QVERIFY(frames.front()->widget()->findChild<framework::vqformset*>() != nullptr);
+            main.mdiArea()->setActiveSubWindow(frames.front());
+            QApplication::setActiveWindow(&main);
+            frames.front()->widget()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 0);
+        }
     }
 
     void receivedInvoicesImportOnceThroughTheDialog() {

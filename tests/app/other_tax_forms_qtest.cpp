@@ -61,6 +61,9 @@ std::string rootOrg() {
     return {};
 }
 
+// The organisation's telephone, longer than the seven characters the tax cards once kept.
+constexpr const char* kPhone = "(056) 746-00-00";
+
 // A demo installation with the forms registered over a shown main window.
 struct Registered {
     test::TempDir dir;
@@ -76,6 +79,13 @@ struct Registered {
         state.setSetting("USTANOVA", std::string("Університет"));
         state.setSetting("EDRPOU", std::string("12345678"));
         state.gadres = "вул. Січова, 5";
+        state.gtelef = kPhone;
+        {
+            db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
+            db::Table org = db::Table::stored(system, "org");
+            for (const db::Record& row : org.fetch())
+                if (row["pkey"].text() == state.CURRENT_ORG) org.update(row.recno(), {{"telef", kPhone}});
+        }
         main = std::make_unique<app::MainWindow>();
         main->show();
         app::registerOtherTaxForms(forms, *main);
@@ -106,6 +116,11 @@ private slots:
         QCOMPARE(card->box("txt2")->text(), QStringLiteral("12345678"));
         QCOMPARE(card->box("addr")->text(), QStringLiteral("вул. Січова, 5"));
         QCOMPARE(card->box("n2")->text(), QStringLiteral("17.00"));
+        QCOMPARE(card->box("txt6")->text(), QString::fromUtf8(kPhone));
+        // Longer than the telephone may be: told, and what is stored stays.
+        type(card->box("txt7"), std::string(41, '1').c_str());
+        QCOMPARE(messages->shown.back().text,
+                 "Невірне значення «" + std::string(40, '1') + "…»: не більше 40 символів, а введено 41");
         type(card->box("n1"), "10");
         type(card->box("n4"), "10");
         card->check("b6")->click();  // quarter: the period text starts again from zeros
@@ -122,6 +137,8 @@ private slots:
         QVERIFY(bytes.find("  <R03G3>170.00</R03G3> \n") != std::string::npos);
         QVERIFY(bytes.find("  <HKV>1</HKV> \n") != std::string::npos);
         QVERIFY(bytes.find("  <C_RAJ>01</C_RAJ> \n") != std::string::npos);
+        QVERIFY(bytes.find("  <HTEL>(056) 746-00-00</HTEL> \n") != std::string::npos);
+        QVERIFY(bytes.find("  <HFAX>(056) 746-00-00</HFAX>\n") != std::string::npos);
 
         answerPath(QString::fromStdString((r.dir / "missing" / "j.xml").string()));  // no such folder
         set->writeXml();
@@ -174,6 +191,7 @@ private slots:
         QCOMPARE(page1->box("h1")->text(), QStringLiteral("03"));
         QCOMPARE(page1->box("h2")->text(), QStringLiteral("2011"));
         QCOMPARE(page1->box("h5")->text(), QStringLiteral("Університет"));
+        QCOMPARE(page1->box("h13")->text(), QString::fromUtf8(kPhone));
         QVERIFY(page1->check("l1")->isChecked());
 
         // Rows 03, 05 and 06 typed on the rows page give row 07 = 100 + 20 - 30.
@@ -201,6 +219,7 @@ private slots:
         QVERIFY(bytes.find("\t\t<R0070G3>90.00</R0070G3> \n") != std::string::npos);
         QVERIFY(bytes.find("\t\t<R00G01I>15</R00G01I> \n") != std::string::npos);
         QVERIFY(bytes.find("\t\t<TIN>12345678</TIN>\n") != std::string::npos);
+        QVERIFY(bytes.find("<HTEL>(056) 746-00-00</HTEL>") != std::string::npos);
         QVERIFY(bytes.find("<C_STI_ORIG>0401</C_STI_ORIG>") != std::string::npos);
         set->listWindow()->close();
     }

@@ -1,6 +1,7 @@
 // The VAT declarations and annex 5 reached through the registry as the pad's bars reach them: a bad date
 // refused, a declaration created from the row book, its kinds ticked, a section typed and totalled, its
 // "XML" refused with no annex 5 open; an annex created, filled from the issued register, then deleted.
+#include <QLineEdit>
 #include <QtTest>
 
 #include "app/form_registry.h"
@@ -39,6 +40,27 @@ struct Registered {
     db::Container reports() const {
         return db::Container(shell::reportDatabaseOf(shell::appState().DB_R_PATH));
     }
+    // Issued invoices of 10 April 2009 to the buyers, then an annex 5 of April created in its list.
+    tax::Annex5Windows* aprilAnnex(std::initializer_list<const char*> buyers) {
+        {
+            db::Container db = reports();
+            db::Table invoices = db::Table::stored(db, "nal2_1");
+            for (const char* buyer : buyers)
+                invoices.insert(db::FieldValues{{"f1", db::DateText{"2009-04-10"}},
+                                                {"f8", buyer},
+                                                {"f9", "111"},
+                                                {"f17", *db::Decimal::parse("100")},
+                                                {"f28", *db::Decimal::parse("20")},
+                                                {"auto", "u"}});
+        }
+        list = open("nal5");
+        if (list == nullptr || list->txtDate2 == nullptr) return nullptr;
+        list->txtDate->setText(QStringLiteral("01/04/2009"));
+        list->txtDate2->setText(QStringLiteral("30/04/2009"));
+        list->cmdCreate->click();
+        return tax::Annex5Windows::open();
+    }
+    DatedListWindow* list = nullptr;
     template <class Page>
     Page* page(const QString& title) const {
         for (Page* p : main->findChildren<Page*>())
@@ -46,6 +68,11 @@ struct Registered {
         return nullptr;
     }
 };
+
+void press(QWidget* page, const char* caption) {
+    for (auto* button : page->findChildren<framework::vqcommandbutton*>())
+        if (button->text() == QString::fromUtf8(caption)) button->click();
+}
 
 bool shown(const test::RecordingMessages* messages, const std::string& text) {
     for (const auto& m : messages->shown)
@@ -83,10 +110,6 @@ private slots:
         header->check("h2")->click();
         QVERIFY(!header->check("h1")->isChecked());
 
-        const auto press = [](QWidget* page, const char* caption) {
-            for (auto* button : page->findChildren<framework::vqcommandbutton*>())
-                if (button->text() == QString::fromUtf8(caption)) button->click();
-        };
         press(header, "Далее >>");
         auto* section = r.page<tax::SectionPage>(QStringLiteral("Отчет по НДС ( I. ПОДАТКОВІ ЗОБОВ'ЯЗАННЯ)"));
         QVERIFY(section != nullptr);
@@ -103,25 +126,60 @@ private slots:
         QVERIFY(shown(messages.operator->(), tax::kOpenAnnex5));
     }
 
-    void annexFilledFromTheRegisterAndDeleted() {
+    void annexSectionsFillWhenTheUserMovesOnFromTheHeader() {
+        Registered r;
+        test::ScopedMessages messages;
+        tax::Annex5Windows* set = r.aprilAnnex({"Покупець", "Замовник"});
+        QVERIFY(set != nullptr && set->current());
+        auto* header = r.page<tax::HeadPage>(QStringLiteral("Отчет по  НДС (шапка)"));
+        QVERIFY(header != nullptr && header->isVisible());
+        press(header, "Далее >>");
+        QVERIFY(set->sectionPage(1)->isVisible());
+        QCOMPARE(set->sectionPage(1)->model().rowCount(), 2);  // one row per buyer
+    }
+
+    void theDeclarationsFillingPageProposesAndATakeKeepsWhatItLeavesEmpty() {
         Registered r;
         test::ScopedMessages messages;
         {
-            db::Container reports = r.reports();
-            db::Table::stored(reports, "nal2_1")
-                .insert(db::FieldValues{{"f1", db::DateText{"2009-04-10"}},
-                                        {"f8", "Покупець"},
-                                        {"f9", "111"},
-                                        {"f17", *db::Decimal::parse("100")},
-                                        {"f28", *db::Decimal::parse("20")},
-                                        {"auto", "u"}});
+            db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase);
+            db::Table org = db::Table::stored(system, "org");
+            const db::Record first = org.fetch().front();
+            shell::appState().CURRENT_ORG = std::string(first["pkey"].text());
+            org.update(first.recno(), {{"napos", "Університет"}});
         }
-        DatedListWindow* list = r.open("nal5");
-        QVERIFY(list != nullptr && list->txtDate2 != nullptr);
-        list->txtDate->setText(QStringLiteral("01/04/2009"));
-        list->txtDate2->setText(QStringLiteral("30/04/2009"));
+        DatedListWindow* list = r.open("nds");  // its hooks take the organisation now
+        QVERIFY(list != nullptr);
+        list->txtDate->setText(QStringLiteral("31/03/2009"));
         list->cmdCreate->click();
-        tax::Annex5Windows* set = tax::Annex5Windows::open();
+        {
+            db::Container reports = r.reports();
+            db::Table heads = db::Table::stored(reports, "nds_main");
+            heads.update(heads.fetch().front().recno(), {{"h21", "Стара ДПІ"}, {"h9", "Стара назва"}});
+        }
+        auto* header = r.page<tax::HeadPage>(QStringLiteral("Отчет по  НДС (шапка)"));
+        QVERIFY(header != nullptr);
+        press(header, "Шапка отчета");
+        auto* filling = r.page<tax::TaxPage>(QStringLiteral("Формування"));
+        QVERIFY(filling != nullptr && filling->isVisible());
+        const auto box = [&](const char* field) {
+            return filling->findChild<QLineEdit*>(QString::fromLatin1(field));
+        };
+        QCOMPARE(box("h9")->text(), QStringLiteral("Університет"));
+        QCOMPARE(box("h3")->text(), QStringLiteral("2009"));
+        box("h21")->clear();
+        press(filling, "Взять из Ворлена");
+        db::Container reports = r.reports();
+        const db::Record head = db::Table::stored(reports, "nds_main").fetch().front();
+        QCOMPARE(QString::fromStdString(std::string(head["h9"].text())), QStringLiteral("Університет"));
+        QCOMPARE(QString::fromStdString(std::string(head["h21"].text())), QStringLiteral("Стара ДПІ"));
+    }
+
+    void annexFilledFromTheRegisterAndDeleted() {
+        Registered r;
+        test::ScopedMessages messages;
+        tax::Annex5Windows* set = r.aprilAnnex({"Покупець"});
+        DatedListWindow* list = r.list;
         QVERIFY(set != nullptr && set->current());
         set->fill();
         QCOMPARE(set->sectionPage(1)->model().rowCount(), 1);

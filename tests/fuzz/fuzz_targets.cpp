@@ -17,6 +17,12 @@ std::span<const Target> targets() {
         {"treasury_client", readTreasuryClient},
         {"print", generateWithData},
         {"foreign_db", openForeignDatabase},
+        {"payroll", readPayrollTable},
+        {"invoices", importInvoicePostings},
+        {"report_take", takeReportFile},
+        {"head_take", takeHeadFile},
+        {"restore", restoreArchive},
+        {"markers", finishMarker},
     };
     return kTargets;
 }

@@ -36,6 +36,21 @@ bool generateWithData(std::string_view input);
 // A database file from elsewhere, opened and read table by table.
 bool openForeignDatabase(std::string_view input);
 
+// The accounting product's postings table read through the payroll catalogue: the fields looked up and
+// checked, decoded whole, selected, on demand and record by record, each read as the imports read it.
+bool readPayrollTable(std::string_view input);
+// The accounting product's postings taken into the registers of issued and received tax invoices.
+bool importInvoicePostings(std::string_view input);
+// A report transfer file of form 2 taken into a report database.
+bool takeReportFile(std::string_view input);
+// A head organisation's transfer file of form 2 taken into the subordinates of a demo installation's
+// faculty and summed up its tree.
+bool takeHeadFile(std::string_view input);
+// A database folder restored from an archive within the bounds of a received one.
+bool restoreArchive(std::string_view input);
+// The marker of an interrupted receive finished; "@DATA@" in it stands for the installation's data folder.
+bool finishMarker(std::string_view input);
+
 inline constexpr std::string_view kMemoMarker = "\n--PELT-MEMO--\n";
 
 struct Target {

@@ -15,15 +15,17 @@ namespace imports = reports::treasury::imports;
 void readEveryCell(const imports::DbfColumns& t) {
     for (const dbf::Row& row : t.table().rows) {
         for (std::size_t i = 0; i < t.table().fields.size(); ++i) {
-            t.whole(row, i);
             t.text(row, i);
             t.date(row, i);
             t.flag(row, i);
             imports::leadingNumber(t.text(row, i));
             try {
+                t.whole(row, i);
                 t.amount(row, i);
             } catch (const db::DecimalError&) {
                 // a number beyond the range of amounts
+            } catch (const dbf::DbfError&) {
+                // a field that holds no number
             }
         }
     }

@@ -111,17 +111,7 @@ void appendBaseline() {
 }
 
 void BM_AppendList(benchmark::State& state) {
-    double ours = 0, baseline = 0;
-    for (auto _ : state) {
-        clearAppended();
-        const double seconds = bench::secondsOf(appendOurs);
-        clearAppended();
-        baseline += bench::secondsOf(appendBaseline);
-        ours += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["baseline_ms"] = 1000 * baseline / static_cast<double>(state.iterations());
-    state.counters["ratio"] = ours / baseline;
+    bench::timeAgainstBaseline(state, clearAppended, appendOurs, appendBaseline);
 }
 
 annex::AnnexDeclaration fixedLines() {

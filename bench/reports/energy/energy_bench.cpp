@@ -1,33 +1,98 @@
 // The energy report's formulas: a report of 300 rows, every one of the 38 value columns of a row
 // computed by a formula (sums over its own row and the row before, one conditional quotient a row), five
 // passes over the work cursor; and the all-KPK report built from 50 programme reports of 30 rows. The
-// baselines are the same arithmetic hand-coded over the same rows in the same run. "ratio" is ours
-// over the baseline.
+// baselines are lean passes written without the program's code: the same arithmetic on integers
+// (mantissas at twelve decimals, a quotient rounded half away from zero), over plain SQLite where the
+// stored report is read and written; the results of both are compared in the run. "ratio" is ours over
+// the baseline.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "bench/support/baseline_ratio.h"
-#include "framework/formula/exact.h"
-#include "framework/formula/stored_amount.h"
+#include "bench/support/sqlite_statement.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/transaction.h"
 #include "reports/energy/energy_sums.h"
-#include "reports/energy/kpk_tariff.h"
 #include "schema/owned_tables.h"
 
 namespace {
 
 using namespace pelt;
 using namespace pelt::reports::energy;
-using framework::formula::Exact;
 
 constexpr int kRows = 300;
+
+__extension__ typedef __int128 Wide;
+constexpr Wide kUnit = 1'000'000'000'000LL;    // one at twelve decimals
+constexpr Wide kThousandth = 1'000'000'000LL;  // 10^-3 at twelve decimals
+
+// num / den rounded half away from zero.
+Wide roundedQuotient(Wide num, Wide den) {
+    Wide q = num / den, r = num % den;
+    if (r < 0) r = -r;
+    if (2 * r >= (den < 0 ? -den : den)) q += (num < 0) != (den < 0) ? -1 : 1;
+    return q;
+}
+
+// The five passes of the formulas written out over `cells` (row after row, `n` a row, at three
+// decimals), on integers at twelve decimals; the results rounded back to three decimals into `cells`.
+// False when a result does not fit its field of 17 characters.
+bool leanPasses(std::vector<std::int64_t>& cells, std::size_t n) {
+    std::vector<Wide> v(cells.size());
+    for (std::size_t k = 0; k < cells.size(); ++k) v[k] = Wide(cells[k]) * kThousandth;
+    const std::size_t rows = cells.size() / n;
+    for (int pass = 1; pass <= 5; ++pass)
+        for (std::size_t i = 0; i < rows; ++i) {
+            Wide* row = &v[i * n];
+            const Wide* before = &v[(i == 0 ? 0 : i - 1) * n];
+            for (std::size_t c = 0; c + 1 < n; ++c) row[c] = row[c + 1] + before[c] - before[c] + kUnit;
+            row[n - 1] = row[0] == 0 ? kUnit : roundedQuotient(row[1] * kUnit, row[0]);
+        }
+    // 17 characters at three decimals: 13 digits before the point, 12 for a negative amount.
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const Wide m = roundedQuotient(v[k], kThousandth);
+        if (m >= Wide(10'000'000'000'000'000LL) || m <= -Wide(1'000'000'000'000'000LL)) return false;
+        cells[k] = static_cast<std::int64_t>(m);
+    }
+    return true;
+}
+
+// A plain SQLite connection to the report's file.
+struct Lean {
+    explicit Lean(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("open");
+    }
+    ~Lean() { sqlite3_close_v2(db); }
+    void exec(const char* sql) const {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    // The integers `sql` selects, row after row.
+    std::vector<std::int64_t> integers(const std::string& sql) const {
+        const bench::Statement st(db, sql);
+        std::vector<std::int64_t> out;
+        const int columns = sqlite3_column_count(st.get());
+        while (st.step())
+            for (int c = 0; c < columns; ++c) out.push_back(sqlite3_column_int64(st.get(), c));
+        return out;
+    }
+    sqlite3* db = nullptr;
+};
+
+std::string joinedColumns(const std::vector<std::string>& fields, std::string_view prefix = "") {
+    std::string out;
+    for (const std::string& f : fields) out += fmt::format("{}{}{}", out.empty() ? "" : ", ", prefix, f);
+    return out;
+}
 
 db::TableDecl declOf(const std::string& name) {
     for (db::TableDecl& d : schema::ownedTables())
@@ -73,30 +138,13 @@ struct Report {
             rows.push_back(std::move(r));
         }
     }
-    // The same five passes written out: the cells as exact numbers, the results stored in the last pass.
-    void handCoded(std::vector<db::Record>& records) const {
-        const std::size_t n = layout.formulaOrder.size();
-        std::vector<std::size_t> index;
-        for (const std::string& f : layout.formulaOrder) index.push_back(records.front().layout().at(f));
-        std::vector<Exact> v(records.size() * n);
-        for (std::size_t i = 0; i < records.size(); ++i)
-            for (std::size_t c = 0; c < n; ++c)
-                v[i * n + c] = Exact::fromDecimal(records[i].at(index[c]).decimal());
-        const Exact one = Exact::fromInteger(1);
-        for (int pass = 1; pass <= 5; ++pass)
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                const std::size_t p = i == 0 ? i : i - 1;
-                for (std::size_t c = 0; c < n; ++c) {
-                    Exact& cell = v[i * n + c];
-                    if (c + 1 == n)
-                        cell = v[i * n].isZero() ? one : Exact::divide(v[i * n + 1], v[i * n]);
-                    else
-                        cell = v[i * n + c + 1] + v[p * n + c] - v[p * n + c] + one;
-                    if (pass == 5)
-                        records[i].at(index[c]) =
-                            framework::formula::storedAmount(cell, 3, 17, layout.formulaOrder[c]);
-                }
-            }
+    // The cells of `records` as mantissas at three decimals, row after row.
+    std::vector<std::int64_t> cellsOf(const std::vector<db::Record>& records) const {
+        std::vector<std::int64_t> cells;
+        for (const db::Record& r : records)
+            for (const std::string& f : layout.formulaOrder)
+                cells.push_back(r[f].decimal().rescaled(3).mantissa());
+        return cells;
     }
 
     const EnergyLayout& layout = currentLayout();
@@ -110,24 +158,28 @@ struct Report {
 void BM_ComputeReport(benchmark::State& state, bool parsedOnce) {
     Report report;
     const framework::formula::RowPlan plan = report.layout.plan();
-    std::vector<db::Record> ours, theirs;
+    const std::size_t n = report.layout.formulaOrder.size();
+    const std::vector<std::int64_t> start = report.cellsOf(report.rows);
+    std::vector<db::Record> ours;
+    std::vector<std::int64_t> theirs;
     framework::formula::ParsedFormulas kept;
     bench::timeAgainstBaseline(
-        state, [&] { ours = theirs = report.rows; },
+        state, [&] { ours = report.rows, theirs = start; },
         [&] {
             framework::formula::ParsedFormulas fresh;
             const auto result =
                 framework::formula::computePlan(plan, *report.table, ours, parsedOnce ? &kept : &fresh);
             if (!result.failures.empty()) throw std::runtime_error(result.message());
         },
-        [&] { report.handCoded(theirs); });
+        [&] {
+            if (!leanPasses(theirs, n)) throw std::runtime_error("a result does not fit");
+        });
     // The last run of ours was undone by the baseline's preparation: both again, untimed.
-    ours = theirs = report.rows;
+    ours = report.rows;
+    theirs = start;
     framework::formula::computePlan(plan, *report.table, ours);
-    report.handCoded(theirs);
-    for (std::size_t r = 0; r < ours.size(); ++r)
-        for (std::size_t c = 2; c < 2 + report.layout.formulaOrder.size(); ++c)
-            if (!(ours[r].at(c) == theirs[r].at(c))) state.SkipWithError("results differ");
+    leanPasses(theirs, n);
+    if (report.cellsOf(ours) != theirs) state.SkipWithError("results differ");
 }
 BENCHMARK_CAPTURE(BM_ComputeReport, parsedEachRun, false)->Apply(bench::manualMilliseconds);
 BENCHMARK_CAPTURE(BM_ComputeReport, parsedOnce, true)->Apply(bench::manualMilliseconds);
@@ -169,26 +221,63 @@ void BM_ComputeStoredReport(benchmark::State& state) {
         }
         tx.commit();
     };
+    // The lean pass: the rows of the report with their book's formulas read in one SELECT by row number,
+    // the passes, the changed rows written back by their record number in one transaction.
+    const std::size_t n = report.layout.formulaOrder.size();
+    const std::string values = joinedColumns(report.layout.formulaOrder, "z.");
+    const std::string read = fmt::format(
+        "SELECT z._pelt_recno, {}, {} FROM energo_zvit_new z JOIN energo_spr s ON s.pkey = z.energo_spr "
+        "WHERE z._pelt_deleted = 0 AND s._pelt_deleted = 0 AND z.datvz = '2011-03-31' AND z.kpk_kod = "
+        "2201160 "
+        "ORDER BY z.nstr",
+        values, joinedColumns(report.layout.formulaFields, "s."));
+    std::string write = "UPDATE energo_zvit_new SET ";
+    for (std::size_t c = 0; c < n; ++c)
+        write += fmt::format("{}{} = ?{}", c ? ", " : "", report.layout.formulaOrder[c], c + 1);
+    write += fmt::format(" WHERE _pelt_recno = ?{}", n + 1);
+    const Lean lean(report.folder.path / "r.db");
     const auto handCoded = [&] {
-        const std::vector<db::Record> before = workCursor(t, id);
-        std::vector<db::Record> after = before;
-        report.handCoded(after);
-        db::Transaction tx(report.db);
-        for (std::size_t r = 0; r < after.size(); ++r) {
-            db::FieldValues changed;
-            for (const std::string& f : report.layout.formulaOrder)
-                if (!(after[r][f] == before[r][f])) changed.emplace_back(f, after[r][f]);
-            if (changed.empty()) continue;
-            for (const db::Record& row : report.table->fetch({.where = "pkey = :key",
-                                         .params = {{.name = "key", .value = before[r]["pkey"]}},
-                                         .fields = {"pkey"}}))
-                report.table->update(row.recno(), changed);
+        std::vector<std::int64_t> recnos, cells;
+        std::size_t formulaBytes = 0;
+        {
+            const bench::Statement st(lean.db, read);
+            while (st.step()) {
+                recnos.push_back(sqlite3_column_int64(st.get(), 0));
+                for (std::size_t c = 0; c < n; ++c)
+                    cells.push_back(sqlite3_column_int64(st.get(), static_cast<int>(c + 1)));
+                for (int c = static_cast<int>(n + 1); c < sqlite3_column_count(st.get()); ++c)
+                    formulaBytes += static_cast<std::size_t>(sqlite3_column_bytes(st.get(), c));
+            }
         }
-        tx.commit();
+        benchmark::DoNotOptimize(formulaBytes);
+        const std::vector<std::int64_t> before = cells;
+        if (!leanPasses(cells, n)) throw std::runtime_error("a result does not fit");
+        lean.exec("BEGIN");
+        const bench::Statement update(lean.db, write);
+        for (std::size_t r = 0; r < recnos.size(); ++r) {
+            if (std::equal(cells.begin() + static_cast<std::ptrdiff_t>(r * n),
+                           cells.begin() + static_cast<std::ptrdiff_t>((r + 1) * n),
+                           before.begin() + static_cast<std::ptrdiff_t>(r * n)))
+                continue;
+            for (std::size_t c = 0; c < n; ++c)
+                sqlite3_bind_int64(update.get(), static_cast<int>(c + 1), cells[r * n + c]);
+            sqlite3_bind_int64(update.get(), static_cast<int>(n + 1), recnos[r]);
+            update.step();
+            update.reset();
+        }
+        lean.exec("COMMIT");
     };
+    const std::string stored = fmt::format("SELECT {} FROM energo_zvit_new ORDER BY pkey",
+                                           joinedColumns(report.layout.formulaOrder));
     framework::formula::ParsedFormulas kept;
     bench::timeAgainstBaseline(
         state, reset, [&] { computeReport(t, id, &kept); }, handCoded);
+    reset();
+    computeReport(t, id, &kept);
+    const std::vector<std::int64_t> ours = lean.integers(stored);
+    reset();
+    handCoded();
+    if (lean.integers(stored) != ours) state.SkipWithError("the stored results differ");
 }
 BENCHMARK(BM_ComputeStoredReport)->Apply(bench::manualMilliseconds);
 
@@ -220,35 +309,107 @@ void BM_AllKpk(benchmark::State& state) {
         tx.commit();
     }
     const ReportTables t{currentLayout(), report, book};
-    // The same sums and tariff means written out over the same rows, written in one transaction.
+    // The lean pass: the programmes' rows read in one SELECT and grouped by row number, the all-KPK rows
+    // read, their sums and tariff means on integers, written by record number in one transaction.
+    const std::vector<std::string>& fields = currentLayout().summedForAllKpk;
+    const std::size_t n = fields.size();
+    const std::size_t tariff = static_cast<std::size_t>(
+        std::find(fields.begin(), fields.end(), currentLayout().tariff) - fields.begin());
+    const std::string sources = fmt::format(
+        "SELECT nstr, kpk_kod, {} FROM energo_zvit_new WHERE _pelt_deleted = 0 AND datvz = '2011-03-31' "
+        "AND kpk_kod > 0",
+        joinedColumns(fields));
+    const std::string targets = fmt::format(
+        "SELECT _pelt_recno, nstr, {} FROM energo_zvit_new WHERE _pelt_deleted = 0 AND datvz = '2011-03-31' "
+        "AND kpk_kod = -1 ORDER BY pkey",
+        joinedColumns(fields));
+    std::string write = "UPDATE energo_zvit_new SET ";
+    for (std::size_t c = 0; c < n; ++c) write += fmt::format("{}{} = ?{}", c ? ", " : "", fields[c], c + 1);
+    write += fmt::format(" WHERE _pelt_recno = ?{}", n + 1);
+    const Lean lean(folder.path / "r.db");
+    constexpr std::int64_t kCross = -1000;  // -1 at three decimals
     const auto handCoded = [&] {
-        const auto sources = report.fetch({.where = "datvz = :datvz AND kpk_kod > 0",
-                                           .params = {{.name = "datvz", .value = dateValue(date)}}});
-        std::map<std::int64_t, std::vector<const db::Record*>> byRow;
-        for (const db::Record& s : sources) byRow[s["nstr"].decimal().rescaled(0).mantissa()].push_back(&s);
-        db::Transaction tx(db);
-        for (const db::Record& target : report.fetch(reportQuery({date, -1}))) {
-            const auto& rows = byRow[target["nstr"].decimal().rescaled(0).mantissa()];
-            db::FieldValues values;
-            for (const std::string& f : currentLayout().summedForAllKpk) {
-                if (f == "n6") {
-                    std::vector<ProgrammeTariff> tariffs;
-                    for (const db::Record* s : rows)
-                        tariffs.push_back(
-                            {(*s)["kpk_kod"].decimal().rescaled(0).mantissa(), (*s)[f].decimal()});
-                    values.emplace_back(f, tariffMean(tariffs, 3));
-                    continue;
-                }
-                db::Decimal sum = db::Decimal(0).rescaled(3);
-                for (const db::Record* s : rows) sum = (sum + (*s)[f].decimal()).rescaled(3);
-                values.emplace_back(f, sum);
+        // Per row number, its programmes' codes and cells.
+        std::unordered_map<std::int64_t, std::vector<std::int64_t>> byRow;
+        {
+            const bench::Statement st(lean.db, sources);
+            while (st.step()) {
+                auto& row = byRow[sqlite3_column_int64(st.get(), 0)];
+                for (std::size_t c = 0; c <= n; ++c)
+                    row.push_back(sqlite3_column_int64(st.get(), static_cast<int>(c + 1)));
             }
-            report.update(target.recno(), values);
         }
-        tx.commit();
+        const std::size_t width = n + 1;
+        std::vector<std::int64_t> kpk, tariffs, g1, g4;
+        lean.exec("BEGIN");
+        const bench::Statement update(lean.db, write);
+        const bench::Statement st(lean.db, targets);
+        while (st.step()) {
+            const auto found = byRow.find(sqlite3_column_int64(st.get(), 1));
+            const std::vector<std::int64_t> none;
+            const std::vector<std::int64_t>& rows = found == byRow.end() ? none : found->second;
+            const std::size_t programmes = rows.size() / width;
+            for (std::size_t c = 0; c < n; ++c) {
+                const std::int64_t own = sqlite3_column_int64(st.get(), static_cast<int>(c + 2));
+                std::int64_t value = own;
+                if (own == kCross) {
+                } else if (c == tariff) {
+                    // The mean over the four-digit groups of the means over their last-digit groups of
+                    // the means over their programmes.
+                    kpk.clear(), tariffs.clear(), g1.clear(), g4.clear();
+                    for (std::size_t p = 0; p < programmes; ++p) {
+                        const std::int64_t v = rows[p * width + 1 + c], code = rows[p * width];
+                        if (v == 0 || v == kCross) continue;
+                        tariffs.push_back(v);
+                        g1.push_back(code < 10 ? 0 : code - code % 10);
+                        g4.push_back(code < 10000 ? 0 : code - code % 10000);
+                    }
+                    std::vector<std::int64_t> groups4 = g4;
+                    std::sort(groups4.begin(), groups4.end());
+                    const auto fourDigitGroups =
+                        std::unique(groups4.begin(), groups4.end()) - groups4.begin();
+                    Wide sum = 0;
+                    for (std::size_t k = 0; k < tariffs.size(); ++k) {
+                        std::int64_t inGroup1 = 0;
+                        std::vector<std::int64_t> lastDigitGroups;
+                        for (std::size_t o = 0; o < tariffs.size(); ++o) {
+                            inGroup1 += g1[o] == g1[k];
+                            if (g4[o] == g4[k]) lastDigitGroups.push_back(g1[o]);
+                        }
+                        std::sort(lastDigitGroups.begin(), lastDigitGroups.end());
+                        const auto lastDigits = std::unique(lastDigitGroups.begin(), lastDigitGroups.end()) -
+                                                lastDigitGroups.begin();
+                        sum += roundedQuotient(Wide(tariffs[k]) * kThousandth,
+                                               Wide(fourDigitGroups) * inGroup1 * lastDigits);
+                    }
+                    value = static_cast<std::int64_t>(roundedQuotient(sum, kThousandth));
+                } else {
+                    value = 0;
+                    for (std::size_t p = 0; p < programmes; ++p)
+                        if (rows[p * width + 1 + c] != kCross) value += rows[p * width + 1 + c];
+                }
+                sqlite3_bind_int64(update.get(), static_cast<int>(c + 1), value);
+            }
+            sqlite3_bind_int64(update.get(), static_cast<int>(n + 1), sqlite3_column_int64(st.get(), 0));
+            update.step();
+            update.reset();
+        }
+        lean.exec("COMMIT");
+    };
+    const std::string stored =
+        fmt::format("SELECT {} FROM energo_zvit_new ORDER BY pkey, kpk_kod", joinedColumns(fields));
+    // The targets are seeded with other values, so that each build is seen to write them.
+    const auto reseed = [&] {
+        lean.exec(fmt::format("UPDATE energo_zvit_new SET {} = 7 WHERE kpk_kod = -1", fields[0]).c_str());
     };
     bench::timeAgainstBaseline(
         state, [&] { buildAllKpk(t, date); }, handCoded);
+    reseed();
+    buildAllKpk(t, date);
+    const std::vector<std::int64_t> ours = lean.integers(stored);
+    reseed();
+    handCoded();
+    if (lean.integers(stored) != ours) state.SkipWithError("the all-KPK rows differ");
 }
 BENCHMARK(BM_AllKpk)->Apply(bench::manualMilliseconds);
 

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "exchange/archive/graft.h"
 #include "platform/fs/archive_volumes.h"
 #include "platform/fs/archiver.h"
@@ -55,13 +53,6 @@ std::optional<stdfs::path> receivedArchive(const stdfs::path& archiveFolder) {
     return std::nullopt;
 }
 
-std::uint64_t unpackMegabytesOf(std::string_view setting) {
-    const auto text = text::trimBlanks(setting);
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : kUnpackMegabytes;
-}
-
 bool isOrganisationFile(const stdfs::path& relative) {
     const auto folder = relative.parent_path().filename().string();
     const auto name = relative.filename().string();
@@ -71,11 +62,7 @@ bool isOrganisationFile(const stdfs::path& relative) {
 }
 
 fs::ExtractBounds receiveBounds(std::uint64_t unpackMegabytes) {
-    constexpr std::uint64_t megabyte = 1024 * 1024;
-    return {.maxUnpacked = unpackMegabytes * megabyte,
-            .freeMargin = kUnpackMarginMegabytes * megabyte,
-            .maxEntries = kArchiveEntries,
-            .takes = isOrganisationFile};
+    return fs::handedInBounds(unpackMegabytes, isOrganisationFile);
 }
 
 void extractInto(const stdfs::path& archive, const stdfs::path& folder, const fs::ExtractBounds& bounds) {
@@ -83,6 +70,9 @@ void extractInto(const stdfs::path& archive, const stdfs::path& folder, const fs
     stdfs::remove_all(folder, ignored);
     try {
         fs::Archiver::extract(archive, folder, bounds);
+    } catch (const fs::ArchiveBeyondBound& error) {
+        stdfs::remove_all(folder, ignored);
+        throw ArchiveRefusal(fmt::format("Невозможно принять архив! {}", error.what()));
     } catch (const std::exception& error) {
         stdfs::remove_all(folder, ignored);
         throw ArchiveRefusal(

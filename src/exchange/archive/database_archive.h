@@ -25,14 +25,10 @@ std::filesystem::path writeDatabaseArchive(const std::filesystem::path& archiveF
 // The archive a receive takes from the folder: db.zip.001, db.zip or db.rar; nullopt when none is there.
 std::optional<std::filesystem::path> receivedArchive(const std::filesystem::path& archiveFolder);
 
-// The default of the setting that bounds a received archive's unpacked size, in megabytes; the free space
-// kept beside it; the most entries a received archive may have.
-inline constexpr std::uint64_t kUnpackMegabytes = 1024;
-inline constexpr std::uint64_t kUnpackMarginMegabytes = 256;
-inline constexpr std::uint64_t kArchiveEntries = 5000;
-
-// The bound a setting text gives: a whole number of megabytes above 0, else the default.
-std::uint64_t unpackMegabytesOf(std::string_view setting);
+using fs::kArchiveEntries;
+using fs::kUnpackMarginMegabytes;
+using fs::kUnpackMegabytes;
+using fs::unpackMegabytesOf;
 
 // A database file of an organisation folder, at any depth: my/kazna.db, data_sys/data_sys.db,
 // data_otr/data_otr.db.

@@ -137,6 +137,16 @@ auto writingRows(Write write) {
     }
 }
 
+// What a refused archive put into the trial folder goes; the check reports (1.txt) stay to be read.
+void clearTrial(const stdfs::path& folder) {
+    std::error_code ec;
+    std::vector<stdfs::path> files;
+    for (auto it = stdfs::recursive_directory_iterator(folder, ec);
+         !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec))
+        if (!it->is_directory() && it->path().filename() != "1.txt") files.push_back(it->path());
+    for (const auto& file : files) stdfs::remove(file, ec);
+}
+
 std::string codeOfFirstOrg(const stdfs::path& systemDb) {
     db::Container system(systemDb, db::OpenMode::ReadOnly);
     if (!system.hasTable("org")) return {};
@@ -190,6 +200,7 @@ std::string addFolder(const ReceiveSetup& setup, const stdfs::path& from, const 
     const stdfs::path fresh = maintenance::besideFolder(folder);
     maintenance::removeFolder(fresh);
     ReceiveMarker marker(setup.programFolder, {.step = ReceiveStep::Take,
+                                               .systemDb = setup.systemDb,
                                                .folder = folder,
                                                .beside = fresh,
                                                .parent = trimmedText(setup.currentOrg),
@@ -213,23 +224,42 @@ std::string addFolder(const ReceiveSetup& setup, const stdfs::path& from, const 
     return key;
 }
 
+// The folder of `key` as the tree names it now, without a final separator; a folder name on its way
+// that is unsafe refuses.
+stdfs::path folderNow(const ReceiveSetup& setup, std::string_view key) {
+    db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
+    try {
+        return maintenance::plainFolder(shell::get_db_path(system, setup.mainFolder, thisOrgOf(system), key));
+    } catch (const shell::OrgFolderError& error) {
+        throw ArchiveRefusal(error.what());
+    }
+}
+
 // Why the folder of `key` is not its own; nullopt when it is.
 std::optional<std::string> sharedFolderReason(const ReceiveSetup& setup, std::string_view key) {
+    folderNow(setup, key);
     db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
     return shell::sharedFolderText(system, shell::FolderOwners(system, setup.mainFolder, thisOrgOf(system)),
                                    key);
 }
 
 // Refuses an update whose archive lacks organisations of the subtree it replaces, naming them. An
-// organisation is in the archive by its key or, sent from an installation of its own, by its code.
+// organisation is in the archive by its key or, sent from an installation of its own, by its code among
+// the archive's organisations below its root: the root is the one updated, and a department without a
+// code of its own carries the root's.
 void refuseLostOrganisations(const ReceiveSetup& setup, const Subordinate& chosen, const Trial& trial) {
     std::set<std::string> received;
     {
         db::Container from(shell::systemDatabaseOf(trial.folder), db::OpenMode::ReadOnly);
         if (!from.hasTable("hierarchy") || !from.hasTable("org")) return;
-        for (const auto& row : shell::readHierarchy(from)) received.insert(trimmedText(row.p_child));
+        std::string root;
+        for (const auto& row : shell::readHierarchy(from)) {
+            received.insert(trimmedText(row.p_child));
+            if (text::trimBlanks(row.p_parent).empty()) root = trimmedText(row.p_child);
+        }
         for (const auto& row : db::Table::stored(from, "org").fetch())
-            if (!trimmed(row["codtown"]).empty()) received.insert("code:" + trimmed(row["codtown"]));
+            if (!trimmed(row["codtown"]).empty() && trimmed(row["pkey"]) != root)
+                received.insert("code:" + trimmed(row["codtown"]));
     }
     db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
     const auto org = db::Table::stored(system, "org");
@@ -270,7 +300,11 @@ std::vector<Subordinate> subordinatesOf(const ReceiveSetup& setup, bool ordered)
             if (row.layout().find("iord")) order = row["iord"].decimal().mantissa();
         }
         if (ordered) sub.name = fmt::format("{} {}", order, sub.name);
-        sub.folder = shell::get_db_path(system, setup.mainFolder, thisOrg, sub.key);
+        try {
+            sub.folder = shell::get_db_path(system, setup.mainFolder, thisOrg, sub.key);
+        } catch (const shell::OrgFolderError&) {
+            // Listed without a folder: each action on it names the unsafe folder name.
+        }
         rows.emplace_back(order, std::move(sub));
     }
     if (ordered)
@@ -292,11 +326,17 @@ Trial unpackForTrial(const ReceiveSetup& setup, const stdfs::path& archiveFolder
     Trial trial{setup.startFolder, {}, {}};
     extractInto(*archive, trial.folder, receiveBounds(setup.unpackMegabytes));
     const auto systemDb = shell::systemDatabaseOf(trial.folder);
-    if (!stdfs::is_regular_file(systemDb))
+    if (!stdfs::is_regular_file(systemDb)) {
+        clearTrial(trial.folder);
         throw ArchiveRefusal("Невозможно принять архив! Возможно он поврежден!");
-    if (const auto problem = validateDatabases(trial.folder); !problem.empty())
+    }
+    if (const auto problem = validateDatabases(trial.folder); !problem.empty()) {
+        clearTrial(trial.folder);
         throw ArchiveRefusal(
-            fmt::format("База даних {} пошкоджена! Отримання неможливе! ({})", archive->string(), problem));
+            fmt::format("Отримання неможливе: {} в архіві {}.\nНічого не змінено. Попросіть організацію "
+                        "надіслати архів ще раз.",
+                        problem, archive->string()));
+    }
     if (const auto dropped = dropStoredCode(trial.folder); !dropped.empty() && setup.notice)
         setup.notice(
             fmt::format("З отриманих баз видалено тригери та подання, яких програма не оголошує:\n{}",
@@ -318,7 +358,7 @@ std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& cho
                              "\nОбновить её данные из архива невозможно: обновите организацию, "
                              "которой принадлежит каталог.");
     refuseLostOrganisations(setup, chosen, trial);
-    const stdfs::path folder = maintenance::plainFolder(chosen.folder);
+    const stdfs::path folder = folderNow(setup, chosen.key);
     if (!stdfs::is_directory(folder))
         throw ArchiveRefusal(
             "Не найден каталог обновляемой БД. Возможно данные были утеряны!\nПроверьте наличие "
@@ -328,8 +368,11 @@ std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& cho
     tell(setup, "backup");
     const stdfs::path fresh = maintenance::besideFolder(folder);
     maintenance::removeFolder(fresh);
-    ReceiveMarker marker(setup.programFolder,
-                         {.step = ReceiveStep::Update, .folder = folder, .beside = fresh, .key = chosen.key});
+    ReceiveMarker marker(setup.programFolder, {.step = ReceiveStep::Update,
+                                               .systemDb = setup.systemDb,
+                                               .folder = folder,
+                                               .beside = fresh,
+                                               .key = chosen.key});
     std::string key;
     bool swapped = false;
     try {
@@ -382,7 +425,7 @@ std::optional<std::string> sharedFolderOf(const ReceiveSetup& setup, const Subor
 void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen) {
     if (chosen.key.empty()) throw ArchiveRefusal("Не вибрано організацію для видалення.");
     finishInterruptedReceives(setup.systemDb, setup.programFolder);
-    const stdfs::path folder = maintenance::plainFolder(chosen.folder);
+    const stdfs::path folder = folderNow(setup, chosen.key);
     const auto removeRows = [&] {
         db::Container system(setup.systemDb);
         writingRows([&] { removeSubtree(system, chosen.key); });
@@ -396,8 +439,11 @@ void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen) {
     backUp(*databases, folder, setup.programFolder / "db_deleted", setup);
     tell(setup, "backup");
     const stdfs::path gone = folder.string() + ".pelt-deleted";
-    ReceiveMarker marker(setup.programFolder,
-                         {.step = ReceiveStep::Delete, .folder = folder, .beside = gone, .key = chosen.key});
+    ReceiveMarker marker(setup.programFolder, {.step = ReceiveStep::Delete,
+                                               .systemDb = setup.systemDb,
+                                               .folder = folder,
+                                               .beside = gone,
+                                               .key = chosen.key});
     try {
         removeRows();
     } catch (...) {

@@ -36,7 +36,8 @@ struct Subordinate {
     std::filesystem::path folder;
 };
 
-// The direct subordinates of the current organisation; by display order (iord) when `ordered`.
+// The direct subordinates of the current organisation; by display order (iord) when `ordered`. One whose
+// folder name is unsafe has no folder.
 std::vector<Subordinate> subordinatesOf(const ReceiveSetup& setup, bool ordered);
 
 // The protocols of the archive folder's Errors (code folders included) that report errors.

@@ -64,9 +64,15 @@ CheckedOrg checkOne(const SendSetup& setup, const stdfs::path& folder, const Org
     return checked;
 }
 
-// The current organisation's folder is another organisation's too: sending it would send their data.
+// The current organisation's folder is another organisation's too, or its name is unsafe: sending it
+// would send their data.
 void refuseSharedFolder(const SendSetup& setup) {
     Installation installation(setup.mainFolder);
+    try {
+        shell::get_db_path(installation.system, setup.mainFolder, installation.thisOrg, setup.currentOrg);
+    } catch (const shell::OrgFolderError& error) {
+        throw ArchiveRefusal(error.what());
+    }
     const shell::FolderOwners owners(installation.system, setup.mainFolder, installation.thisOrg);
     if (const auto shared = shell::sharedFolderText(installation.system, owners, setup.currentOrg))
         throw ArchiveRefusal(*shared +

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -18,6 +19,8 @@
 #include "platform/db/table.h"
 #include "platform/text/trim.h"
 #include "schema/maintenance/folder_exchange.h"
+#include "schema/maintenance/held_databases.h"
+#include "shell/core/org_folders.h"
 #include "shell/core/org_tree.h"
 
 namespace pelt::exchange::archive {
@@ -33,24 +36,52 @@ constexpr const char* kSteps[] = {"update", "delete", "take"};
 std::string trimmed(std::string_view text) { return std::string(text::trimBlanks(text)); }
 
 std::string textOf(const PendingReceive& pending) {
-    return fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n", kSteps[static_cast<int>(pending.step)],
-                       pending.folder.string(), pending.beside.string(), pending.key, pending.parent,
-                       pending.name);
+    return fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n{}\n", kSteps[static_cast<int>(pending.step)],
+                       pending.systemDb.string(), pending.folder.string(), pending.beside.string(),
+                       pending.key, pending.parent, pending.name);
 }
 
 std::optional<PendingReceive> parse(const stdfs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (lines.size() != 6) return std::nullopt;
-    PendingReceive pending{
-        .folder = lines[1], .beside = lines[2], .key = lines[3], .parent = lines[4], .name = lines[5]};
+    for (std::string line; lines.size() <= 7 && std::getline(in, line);) lines.push_back(line);
+    if (lines.size() != 7) return std::nullopt;
+    PendingReceive pending{.systemDb = lines[1],
+                           .folder = lines[2],
+                           .beside = lines[3],
+                           .key = lines[4],
+                           .parent = lines[5],
+                           .name = lines[6]};
     for (int i = 0; i < 3; ++i)
         if (lines[0] == kSteps[i]) {
             pending.step = static_cast<ReceiveStep>(i);
             return pending;
         }
     return std::nullopt;
+}
+
+stdfs::path resolved(const stdfs::path& path) {
+    std::error_code ec;
+    const auto real = stdfs::weakly_canonical(path, ec);
+    return ec ? path.lexically_normal() : real;
+}
+
+// `inner` lies below `outer` (or is it).
+bool within(const stdfs::path& outer, const stdfs::path& inner) {
+    const auto relative = resolved(inner).lexically_relative(resolved(outer));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// Both folders of the marker lie in the data folder as an organisation's folder may, not at its top nor in
+// a database folder, side by side as the receive makes them.
+bool insideData(const PendingReceive& pending, const stdfs::path& dataFolder) {
+    const auto folder = resolved(pending.folder), beside = resolved(pending.beside);
+    if (!folder.has_filename() || folder == resolved(dataFolder) || !within(dataFolder, folder)) return false;
+    // An organisation's folder: no database folder on its way.
+    for (const auto& part : folder.lexically_relative(resolved(dataFolder)))
+        if (!shell::isSafeFolderName(part.string())) return false;
+    return beside.parent_path() == folder.parent_path() &&
+           beside.filename().string().starts_with(folder.filename().string() + ".pelt-");
 }
 
 void writeAll(int fd, std::string_view text) {
@@ -81,22 +112,77 @@ bool hasChildNamed(db::Container& system, const std::string& parent, const std::
     return false;
 }
 
-void finish(db::Container& system, const PendingReceive& pending) {
+// Some organisation of the tree has `folder` as its own or works inside it.
+bool someonesFolder(db::Container& system, const stdfs::path& dataFolder, const stdfs::path& folder) {
+    const auto tree = shell::readHierarchy(system);
+    std::string thisOrg;
+    for (const auto& row : tree)
+        if (text::trimBlanks(row.p_parent).empty()) thisOrg = trimmed(row.p_child);
+    const shell::OrgFolders folders(system, dataFolder, thisOrg);
+    for (const auto& row : tree) try {
+            if (within(folder, folders.folderOf(row.p_child))) return true;
+        } catch (const shell::OrgFolderError&) {
+        }
+    return false;
+}
+
+// Where a finish puts what it would remove: db_updated of the program folder, under the marker's name.
+class Kept {
+public:
+    Kept(const stdfs::path& programFolder, std::string marker)
+        : folder_(programFolder / "db_updated"), marker_(std::move(marker)) {}
+
+    void keep(const stdfs::path& gone) const {
+        using namespace schema::maintenance;
+        std::error_code ec;
+        if (!stdfs::exists(gone, ec)) return;
+        const stdfs::path to = freshFolder(folder_ / (marker_ + "_" + gone.filename().string()));
+        stdfs::rename(gone, to, ec);
+        if (!ec) return;
+        // Another disk: a copy, then the folder goes.
+        stdfs::copy(gone, to, stdfs::copy_options::recursive | stdfs::copy_options::copy_symlinks);
+        removeFolder(gone);
+    }
+
+private:
+    stdfs::path folder_;
+    std::string marker_;
+};
+
+// The databases of the marker's folders held until the object goes; ArchiveRefusal while another user
+// has one open.
+std::vector<std::unique_ptr<schema::maintenance::HeldDatabases>> holdFolders(const PendingReceive& pending) {
+    std::vector<std::unique_ptr<schema::maintenance::HeldDatabases>> held;
+    for (const auto* folder : {&pending.folder, &pending.beside}) try {
+            std::error_code ec;
+            if (stdfs::is_directory(*folder, ec))
+                held.push_back(std::make_unique<schema::maintenance::HeldDatabases>(*folder));
+        } catch (const schema::maintenance::DatabaseInUse& error) {
+            throw ArchiveRefusal(fmt::format(
+                "Перервану операцію з каталогом {} не завершено: база даних відкрита іншим користувачем "
+                "({}).\nЗакрийте її в усіх програмах і повторіть дію.",
+                folder->string(), error.what()));
+        }
+    return held;
+}
+
+void finish(db::Container& system, const PendingReceive& pending, const stdfs::path& dataFolder,
+            const Kept& kept) {
     using schema::maintenance::exchangeFolders;
-    using schema::maintenance::removeFolder;
+    const auto held = holdFolders(pending);
     switch (pending.step) {
         case ReceiveStep::Update: {
             const bool committed = !inTree(system, pending.key);
             if (!committed && stdfs::exists(pending.folder / kReceivedMark))
                 exchangeFolders(pending.folder, pending.beside);
             if (committed) stdfs::remove(pending.folder / kReceivedMark);
-            removeFolder(pending.beside);
+            kept.keep(pending.beside);
             break;
         }
         case ReceiveStep::Delete:
             if (!inTree(system, pending.key)) {
-                removeFolder(pending.beside);
-                removeFolder(pending.folder);
+                kept.keep(pending.beside);
+                if (!someonesFolder(system, dataFolder, pending.folder)) kept.keep(pending.folder);
             }
             break;
         case ReceiveStep::Take:
@@ -105,7 +191,7 @@ void finish(db::Container& system, const PendingReceive& pending) {
                 stdfs::remove(pending.folder, ignored);  // an empty folder of that name
                 stdfs::rename(pending.beside, pending.folder);
             }
-            removeFolder(pending.beside);
+            kept.keep(pending.beside);
             break;
     }
 }
@@ -147,12 +233,16 @@ void ReceiveMarker::done() {
 
 void finishInterruptedReceives(const stdfs::path& systemDb, const stdfs::path& programFolder) {
     const stdfs::path folder = programFolder / kMarkerFolder;
+    const stdfs::path dataFolder = systemDb.parent_path().parent_path();
     std::error_code ec;
     if (!stdfs::is_directory(folder, ec)) return;
     std::vector<stdfs::path> files;
     for (const auto& entry : stdfs::directory_iterator(folder, ec)) files.push_back(entry.path());
     std::optional<db::Container> system;
     for (const auto& file : files) {
+        const auto pending = file.extension() == kMarkerTail ? parse(file) : std::nullopt;
+        // Another installation's: it finishes its own.
+        if (pending && resolved(pending->systemDb) != resolved(systemDb)) continue;
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         // A file another program holds is an operation that still runs.
@@ -161,12 +251,14 @@ void finishInterruptedReceives(const stdfs::path& systemDb, const stdfs::path& p
             continue;
         }
         try {
-            if (file.extension() == kMarkerTail) {
-                if (const auto pending = parse(file)) {
-                    // Writable: the first read rolls back what a killed writer left half done.
-                    if (!system) system.emplace(systemDb);
-                    finish(*system, *pending);
-                }
+            if (pending && !insideData(*pending, dataFolder)) {
+                ::close(fd);
+                continue;
+            }
+            if (pending) {
+                // Writable: the first read rolls back what a killed writer left half done.
+                if (!system) system.emplace(systemDb);
+                finish(*system, *pending, dataFolder, Kept(programFolder, file.stem().string()));
             }
             stdfs::remove(file, ec);
         } catch (...) {

@@ -12,11 +12,12 @@ enum class ReceiveStep { Update, Delete, Take };
 
 struct PendingReceive {
     ReceiveStep step = ReceiveStep::Update;
-    std::filesystem::path folder;  // the organisation's folder
-    std::filesystem::path beside;  // the folder built, or the one on its way out
-    std::string key;               // update, delete: the organisation replaced or removed
-    std::string parent;            // take: the parent of the new organisation
-    std::string name;              // take: its folder name
+    std::filesystem::path systemDb;  // the installation's data_sys.db: its markers are its own
+    std::filesystem::path folder;    // the organisation's folder
+    std::filesystem::path beside;    // the folder built, or the one on its way out
+    std::string key;                 // update, delete: the organisation replaced or removed
+    std::string parent;              // take: the parent of the new organisation
+    std::string name;                // take: its folder name
 };
 
 // The file an update puts into the received folder before it swaps it in; gone once the rows commit.
@@ -38,10 +39,14 @@ private:
     int fd_ = -1;
 };
 
-// Finishes or undoes every marked operation that no running program holds: an update whose rows
-// committed keeps the received folder, otherwise the old one is swapped back; a delete whose rows are
-// gone loses its folder; a new organisation whose rows committed gets its folder renamed in, otherwise
-// the folder built beside goes.
+// Finishes or undoes every marked operation of the installation of `systemDb` that no running program
+// holds: an update whose rows committed keeps the received folder, otherwise the old one is swapped back;
+// a delete whose rows are gone loses its folder; a new organisation whose rows committed gets its folder
+// renamed in, otherwise the folder built beside goes. What goes is kept in db_updated of the program
+// folder. Markers of other installations stay untouched, and so does a marker naming a folder outside the
+// installation's data folder, or one of an organisation still in the tree, which is not finished. The
+// databases of the folders are held while they change; ArchiveRefusal when another user has one open
+// (the marker stays for the next run).
 void finishInterruptedReceives(const std::filesystem::path& systemDb,
                                const std::filesystem::path& programFolder);
 

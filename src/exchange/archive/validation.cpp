@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/format.h>
 
 #include "platform/db/container.h"
+#include "platform/db/db_error.h"
 #include "platform/db/table_access.h"
 #include "platform/text/codepage.h"
 #include "schema/system_builder.h"
@@ -36,6 +38,11 @@ std::string integrityReport(const stdfs::path& database) {
             report += (report.empty() ? "" : "\r\n") + std::string(sqlite3_errmsg(container.handle()));
         sqlite3_finalize(statement);
         return report;
+    } catch (const db::DbError& error) {
+        // SQLite's "not a database", which the table layer words so.
+        return std::string_view(error.what()).find("не є базою даних") != std::string_view::npos
+                   ? "файл не є базою даних: його заголовок пошкоджено або замінено"
+                   : error.what();
     } catch (const std::exception& error) {
         return error.what();
     }
@@ -44,16 +51,24 @@ std::string integrityReport(const stdfs::path& database) {
 }  // namespace
 
 std::string validateDatabases(const stdfs::path& folder) {
-    for (const auto& database : {shell::reportDatabaseOf(folder), shell::systemDatabaseOf(folder)}) {
+    std::vector<stdfs::path> databases = {shell::reportDatabaseOf(folder), shell::systemDatabaseOf(folder)};
+    std::error_code ec;
+    for (auto it = stdfs::recursive_directory_iterator(folder, ec);
+         !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == db::kContainerExtension &&
+            std::ranges::find(databases, it->path()) == databases.end())
+            databases.push_back(it->path());
+    std::sort(databases.begin() + 2, databases.end());
+    for (const auto& database : databases) {
         const auto report = database.parent_path() / "1.txt";
+        const std::string name = database.lexically_relative(folder).generic_string();
         std::error_code ignored;
         stdfs::remove(report, ignored);
-        if (!stdfs::is_regular_file(database))
-            return fmt::format("немає бази {}", database.filename().string());
+        if (!stdfs::is_regular_file(database)) return fmt::format("немає бази {}", name);
         const std::string text = integrityReport(database);
         if (text == "ok") continue;
         std::ofstream(report, std::ios::binary) << text::toCp1251(text) << "\r\n";
-        return fmt::format("база {} пошкоджена: {}", database.filename().string(), text);
+        return fmt::format("база {} пошкоджена: {}", name, text);
     }
     return {};
 }

@@ -303,11 +303,19 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
         }
     }
 
-    for (const auto& file : files) {
-        const SumMember* member = memberFor(file.table);
-        if (!member) continue;
-        const auto computer = computerOf.contains(file.table) ? computerOf[file.table] : db::Decimal(0);
-        sumUpTheTree({request.tree, request.reportDate, computer, request.headReportDb}, *member);
+    try {
+        for (const auto& file : files) {
+            const SumMember* member = memberFor(file.table);
+            if (!member) continue;
+            const auto computer = computerOf.contains(file.table) ? computerOf[file.table] : db::Decimal(0);
+            sumUpTheTree({request.tree, request.reportDate, computer, request.headReportDb}, *member);
+        }
+    } catch (const db::DbError& error) {
+        throw TransferError(fmt::format(
+            "Дані взято для: {}.\nАле суми за деревом не оновлено: {}\nЗапустіть приймання ще раз: воно "
+            "оновить суми, вже взяті рядки буде замінено тими самими.",
+            taken.empty() ? std::string("жодної організації") : fmt::format("{}", fmt::join(taken, ", ")),
+            error.what()));
     }
     return result;
 }

@@ -1,6 +1,9 @@
 #include "framework/imports/outside_table.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/reader.h"
 #include "platform/dbf/written_date.h"
+#include "platform/text/app_conf.h"
 #include "platform/text/trim.h"
 
 namespace pelt::framework::imports {
@@ -46,11 +50,13 @@ bool flagOf(const dbf::Value& v) {
     return b && *b;
 }
 
+std::atomic<text::CodePage> unmarkedOutsidePage{text::CodePage::Cp866};
+
 std::unique_ptr<dbf::Reader> outsideReader(const std::filesystem::path& file) {
     return std::make_unique<dbf::Reader>(
         withStoredCase(file),
         dbf::ReadOptions{
-            .unmarkedPage = text::CodePage::Cp866, .memoPage = std::nullopt, .requireMemoFile = false});
+            .unmarkedPage = unmarkedOutsidePage.load(), .memoPage = std::nullopt, .requireMemoFile = false});
 }
 
 // The positions of the fields named that the table holds; none named: every field.
@@ -164,24 +170,44 @@ const dbf::Value& DbfColumns::value(const dbf::Record& record, std::size_t field
     return scratch_;
 }
 
+db::Decimal DbfColumns::numberOf(const dbf::Value& v, std::size_t record, std::size_t field) const {
+    if (std::holds_alternative<db::Decimal>(v) || std::holds_alternative<std::int32_t>(v) ||
+        std::holds_alternative<double>(v) || std::holds_alternative<std::monostate>(v))
+        return amountOf(v);
+    const std::string& name = fields_.at(field).name;
+    if (const auto* s = std::get_if<std::string>(&v)) {
+        const std::string t = trim(*s);
+        if (t.empty()) return {};
+        if (const auto number = db::Decimal::parse(t)) return *number;
+        throw dbf::DbfError(file_, fmt::format("запис {}, поле {}: «{}» не є числом", record, name, t));
+    }
+    throw dbf::DbfError(file_, fmt::format("запис {}, поле {} типу {} замість числа", record, name,
+                                           dbf::letter(fields_.at(field).type)));
+}
+
+std::int64_t DbfColumns::wholeNumberOf(const dbf::Value& v, std::size_t record, std::size_t field) const {
+    if (std::holds_alternative<double>(v)) return wholeOf(v);
+    return report::wholeOf(db::Value(numberOf(v, record, field)));
+}
+
 std::int64_t DbfColumns::whole(const dbf::Row& row, std::size_t field) const {
-    return wholeOf(row.values[field]);
+    return wholeNumberOf(row.values[field], row.number, field);
 }
 
 std::int64_t DbfColumns::whole(const dbf::Record& record, std::size_t field) const {
     const dbf::Field& f = fields_.at(field);
-    if (!isNumeric(f)) return wholeOf(value(record, field));
+    if (!isNumeric(f)) return wholeNumberOf(value(record, field), record.number(), field);
     const auto n = record.number(field);
     return n ? wholePart(*n) : 0;
 }
 
 db::Decimal DbfColumns::amount(const dbf::Row& row, std::size_t field) const {
-    return amountOf(row.values[field]);
+    return numberOf(row.values[field], row.number, field);
 }
 
 db::Decimal DbfColumns::amount(const dbf::Record& record, std::size_t field) const {
     const dbf::Field& f = fields_.at(field);
-    if (!isNumeric(f)) return amountOf(value(record, field));
+    if (!isNumeric(f)) return numberOf(value(record, field), record.number(), field);
     return record.number(field).value_or(db::Decimal{});
 }
 
@@ -259,6 +285,13 @@ bool OutsideRows::next(dbf::Record& record) { return reader_->next(record); }
 std::size_t OutsideRows::stored() const { return reader_->recordCount(); }
 
 DbfColumns OutsideRows::rest() { return DbfColumns(dbf::Records(std::move(reader_)), true, fields_); }
+
+text::CodePage unmarkedPage(const std::filesystem::path& vuzIni) {
+    const std::string setting = trim(text::GetAppConf(vuzIni, "VORLEN_CODEPAGE"));
+    return setting == "1251" ? text::CodePage::Cp1251 : text::CodePage::Cp866;
+}
+
+void useUnmarkedPageOf(const std::filesystem::path& vuzIni) { unmarkedOutsidePage = unmarkedPage(vuzIni); }
 
 DbfColumns readColumns(const std::filesystem::path& file) { return OutsideRows(file).rest(); }
 

@@ -31,6 +31,7 @@ public:
     DbfColumns(DbfColumns&&) noexcept;
     DbfColumns& operator=(DbfColumns&&) noexcept;
 
+    const std::filesystem::path& file() const { return file_; }
     const std::vector<dbf::Field>& fields() const { return fields_; }
     text::CodePage codePage() const { return page_; }
     // Every record with its values (decoded at the first call when the table was read on demand).
@@ -43,6 +44,8 @@ public:
     // Position of a field; an error naming the file and the field when the table lacks it.
     std::size_t at(std::string_view field) const;
 
+    // A number; a field of another type gives the number its text holds (a blank text 0), and anything
+    // else is a DbfError naming the file, the record and the field.
     std::int64_t whole(const dbf::Row& row, std::size_t field) const;
     std::int64_t whole(const dbf::Record& record, std::size_t field) const;
     db::Decimal amount(const dbf::Row& row, std::size_t field) const;
@@ -74,6 +77,9 @@ private:
     mutable dbf::Value scratch_;
 
     friend class OutsideRows;
+    // The value as a number, as amount() reads it.
+    db::Decimal numberOf(const dbf::Value& value, std::size_t record, std::size_t field) const;
+    std::int64_t wholeNumberOf(const dbf::Value& value, std::size_t record, std::size_t field) const;
     // The record's number, mark and the values of the fields in `decoded_` into `row`.
     void fill(const dbf::Record& record, dbf::Row& row) const;
 };
@@ -81,8 +87,14 @@ private:
 // A numeric value as a whole number (0 for a blank or a value of another kind).
 std::int64_t wholeOf(const dbf::Value& value);
 
+// The code page of a table without a code-page mark: the one the installation names for the accounting
+// product (VORLEN_CODEPAGE=1251 or 866 in vuz.ini), 866 when it names none.
+text::CodePage unmarkedPage(const std::filesystem::path& vuzIni);
+// The vuz.ini whose unmarkedPage the readings below use; none set: 866.
+void useUnmarkedPageOf(const std::filesystem::path& vuzIni);
+
 // Reads the table (shared, read-only; its name in any letter case; texts in its marked code page, an
-// unmarked table in 866), every value decoded and checked.
+// unmarked table in the page of useUnmarkedPageOf), every value decoded and checked.
 DbfColumns readColumns(const std::filesystem::path& file);
 // The same with only the named fields decoded; the others read as empty.
 DbfColumns readColumns(const std::filesystem::path& file, const std::vector<std::string>& fields);

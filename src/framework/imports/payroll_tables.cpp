@@ -1,5 +1,7 @@
 #include "framework/imports/payroll_tables.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "framework/imports/payroll_fields.h"
@@ -16,6 +18,31 @@ dbf::Field D(const char* name) { return payrollD(name); }
 
 PayrollTableDecl decl(const char* alias, const char* key, const char* file, std::vector<dbf::Field> fields) {
     return {alias, SourceFile{key, file, file, false}, std::move(fields)};
+}
+
+bool holdsNumbers(dbf::FieldType type) {
+    using enum dbf::FieldType;
+    return type == Numeric || type == Float || type == Integer || type == Double || type == Currency;
+}
+
+std::string shapeOf(const dbf::Field& field) {
+    return field.type == dbf::FieldType::Date ? "D"
+                                              : fmt::format("{}({})", dbf::letter(field.type), field.width);
+}
+
+// Each field of the catalogue is in the table in a type it is read as: a number as a number or as a text
+// (whose values must then hold numbers), a text as a text at least as wide, a date as a date.
+void requireShapes(const DbfColumns& columns, std::span<const dbf::Field> fields) {
+    for (const dbf::Field& want : fields) {
+        const dbf::Field& held = columns.fields()[columns.at(want.name)];
+        const bool fits =
+            holdsNumbers(want.type) ? holdsNumbers(held.type) || held.type == dbf::FieldType::Character
+            : want.type == dbf::FieldType::Character ? held.type == want.type && held.width >= want.width
+                                                     : held.type == want.type;
+        if (!fits)
+            throw dbf::DbfError(columns.file(), fmt::format("поле {} має тип {}, а імпорт читає його як {}",
+                                                            held.name, shapeOf(held), shapeOf(want)));
+    }
 }
 
 std::vector<dbf::Field> cardFields() {
@@ -113,7 +140,7 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const Payrol
                                    : paths[i];
             if (reads[i].onDemand && reads[i].eachRecord) {
                 OutsideRows rows(file);
-                for (const dbf::Field& f : table.fields) rows.header().at(f.name);
+                requireShapes(rows.header(), table.fields);
                 if (reads[i].beforeRecords) reads[i].beforeRecords(rows.stored());
                 for (dbf::Record record; rows.next(record);) reads[i].eachRecord(rows.header(), record);
                 tables.tables_.emplace(std::string(reads[i].alias),
@@ -122,7 +149,7 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const Payrol
             }
             if (reads[i].each) {
                 OutsideRows rows(file, reads[i].fields);
-                for (const dbf::Field& f : table.fields) rows.header().at(f.name);
+                requireShapes(rows.header(), table.fields);
                 for (dbf::Row row; rows.next(row);) reads[i].each(rows.header(), row);
                 tables.tables_.emplace(std::string(reads[i].alias),
                                        DbfColumns(file, rows.header().fields(), rows.header().codePage()));
@@ -130,7 +157,7 @@ std::variant<PayrollTables, ImportStop> readPayrollTables(std::span<const Payrol
             }
             DbfColumns columns =
                 reads[i].onDemand ? readColumnsOnDemand(file) : readColumns(file, reads[i].fields);
-            for (const dbf::Field& f : table.fields) columns.at(f.name);
+            requireShapes(columns, table.fields);
             if (reads[i].onDemand) columns.check(reads[i].fields);
             tables.tables_.emplace(std::string(reads[i].alias), std::move(columns));
         } catch (const dbf::DbfError& e) {

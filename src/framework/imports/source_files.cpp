@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "framework/imports/outside_table.h"
 #include "platform/fs/file_access.h"
 #include "platform/text/app_conf.h"
 #include "platform/text/case_fold.h"
@@ -40,6 +41,7 @@ std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(
     for (std::size_t i = 0; i < files.size(); ++i)
         if (fs::CheckAccessToFile(paths[i].string(), fs::kAccessFile) == 1)
             return ImportStop{"Проверка доступа к файлу", "Нет доступа к файлу " + files[i].accessName + "!"};
+    useUnmarkedPageOf(vuzIni);
     return paths;
 }
 

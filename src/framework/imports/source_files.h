@@ -32,7 +32,8 @@ std::filesystem::path withStoredCase(const std::filesystem::path& path);
 // name's letter case as the folder holds it; empty when no line holds the key.
 std::filesystem::path configuredPath(const std::filesystem::path& vuzIni, std::string_view key);
 
-// The configured paths in the order of `files`, or the first failure.
+// The configured paths in the order of `files`, or the first failure; on success the tables are read with
+// the code page this vuz.ini names for unmarked ones (useUnmarkedPageOf).
 std::variant<std::vector<std::filesystem::path>, ImportStop> checkSourceFiles(
     std::span<const SourceFile> files, const std::filesystem::path& vuzIni);
 

@@ -1,5 +1,7 @@
 #include "framework/tax_xml/document.h"
 
+#include <fmt/format.h>
+
 #include "framework/tax_xml/values.h"
 #include "platform/text/codepage.h"
 
@@ -18,6 +20,16 @@ std::string_view formName(LineForm form) {
             return "bare";
         default:
             return "";
+    }
+}
+
+// XML 1.0 admits of the control characters only the tab, the line feed and the carriage return.
+void refuseControls(std::string_view name, std::string_view content) {
+    for (const char c : content) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            throw TaxXmlError(fmt::format("Керівний символ U+{:04X} не можна записати у файл XML (поле {})",
+                                          static_cast<unsigned>(code), name));
     }
 }
 
@@ -102,6 +114,7 @@ void Document::line(std::string_view name, LineForm form, std::string_view text)
 }
 
 void Document::value(std::string_view name, std::string_view content) {
+    refuseControls(name, content);
     work_.clear();
     work_.append("<").append(name).append(">").append(escaped(content)).append("</").append(name).append(">");
     line(name, LineForm::Value, work_);
@@ -124,6 +137,7 @@ void Document::bare(std::string_view name) {
 }
 
 void Document::row(std::string_view name, int rownum, std::string_view content) {
+    refuseControls(name, content);
     work_.clear();
     work_.append("<").append(name).append(" ROWNUM=\"").append(number(rownum)).append("\">");
     work_.append(escaped(content)).append("</").append(name).append(">");

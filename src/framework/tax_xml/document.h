@@ -102,8 +102,9 @@ public:
     // Closes DECLAR and hands over the bytes; the document is empty afterwards.
     std::string finish();
 
-    // <NAME>content</NAME>; the content is escaped. A character Windows-1251 lacks throws TaxXmlError
-    // naming the element.
+    // <NAME>content</NAME>; the content is escaped. A character Windows-1251 lacks, or a control character
+    // XML 1.0 does not admit (any below U+0020 but the tab, line feed and carriage return), throws
+    // TaxXmlError naming the element; so does row().
     void value(std::string_view name, std::string_view content);
     void nil(std::string_view name, NilForm form = NilForm::Closed);
     // <NAME />

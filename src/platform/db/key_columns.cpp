@@ -71,4 +71,18 @@ std::vector<std::string> ensureKeyColumns(Container& container, std::string_view
     return added;
 }
 
+void ensureKeyCovering(Container& container, std::string_view table, const KeyCovering& covering,
+                       std::string_view schema) {
+    sqlite3* db = container.handle();
+    const std::string index = fmt::format("_pelt_cover.{}.{}", lowerName(table), lowerName(covering.keyed));
+    if (holds(storedIndexes(db, schema, table), index)) return;
+    std::string columns = quoteIdent(keyColumnOf(covering.keyed));
+    if (holds(storedColumns(db, schema, table), kDeletedColumn)) columns += ", " + quoteIdent(kDeletedColumn);
+    for (const std::string& field : covering.fields) columns += ", " + quoteIdent(field);
+    execute(db,
+            fmt::format("CREATE INDEX {}.{} ON {} ({})", quoteIdent(schema), quoteIdent(index),
+                        quoteIdent(table), columns),
+            scopeOf(db, schema, table));
+}
+
 }  // namespace pelt::db

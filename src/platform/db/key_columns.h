@@ -12,6 +12,13 @@ namespace pelt::db {
 
 class Container;
 
+// A keyed field whose key column is indexed together with the deletion mark and `fields`, so that the
+// rows found by that key, read for those fields only, come from the index alone.
+struct KeyCovering {
+    std::string keyed;
+    std::vector<std::string> fields;
+};
+
 // "_pelt_key_<field>", the field's name in lower case.
 std::string keyColumnOf(std::string_view field);
 // The field whose key column `column` is; nullopt for any other column.
@@ -23,5 +30,9 @@ std::optional<std::string> keyedFieldOf(std::string_view column);
 std::vector<std::string> ensureKeyColumns(Container& container, std::string_view table,
                                           const std::vector<std::string>& fields,
                                           std::string_view schema = "main");
+
+// Gives table `table` the index of `covering` when it lacks it; its key column must be there.
+void ensureKeyCovering(Container& container, std::string_view table, const KeyCovering& covering,
+                       std::string_view schema = "main");
 
 }  // namespace pelt::db

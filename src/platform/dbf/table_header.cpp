@@ -54,11 +54,12 @@ void readExactly(std::istream& in, std::size_t at, std::string& out, const std::
 void checkWidth(const Field& field, const std::filesystem::path& file) {
     if (field.width == 0) throw DbfError(file, fmt::format("поле {} має нульову довжину", field.name));
     const TypeInfo* info = typeInfo(field.type);
+    if (!info)
+        throw DbfError(file, fmt::format("поле {} має невідомий тип (байт 0x{:02X})", field.name,
+                                         static_cast<unsigned char>(field.type)));
     const bool memoWidthOk = field.width == 4 || field.width == 10;
-    const bool ok = !info ? true
-                    : field.type == FieldType::Memo
-                        ? memoWidthOk
-                        : info->fixedWidth == 0 || info->fixedWidth == field.width;
+    const bool ok = field.type == FieldType::Memo ? memoWidthOk
+                                                  : info->fixedWidth == 0 || info->fixedWidth == field.width;
     if (!ok)
         throw DbfError(file, fmt::format("поле {} типу {} має неприпустиму довжину {}", field.name,
                                          letter(field.type), field.width));
@@ -141,6 +142,13 @@ TableHeader readHeader(std::istream& in, std::uint64_t fileSize, const std::file
         throw DbfError(file,
                        fmt::format("заголовок обіцяє {} записів по {} байтів, а файл довжиною {} байтів "
                                    "уміщує лише {}: файл обрізано або пошкоджено",
+                                   h.recordCount, h.recordLength, fileSize,
+                                   (fileSize - h.headerLength) / h.recordLength));
+    // Whole records past the counted ones (an end-of-file byte aside) would be passed over unread.
+    if (fileSize - end >= h.recordLength)
+        throw DbfError(file,
+                       fmt::format("заголовок обіцяє {} записів по {} байтів, а файл довжиною {} байтів "
+                                   "уміщує {}: заголовок пошкоджено",
                                    h.recordCount, h.recordLength, fileSize,
                                    (fileSize - h.headerLength) / h.recordLength));
     return h;

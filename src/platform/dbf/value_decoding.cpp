@@ -158,6 +158,8 @@ const char* skipBlanks(const char* p, const char* end) {
 
 // A number in another form than the written one; nullopt for a blank field.
 std::optional<db::Decimal> otherNumber(int scale, std::string_view bytes, const ByteDecoder& text) {
+    // Zero bytes are no blanks a writer leaves in a number: the field is damaged.
+    if (bytes.find('\0') != std::string_view::npos) throw ValueError("числове поле містить нульові байти");
     const char* const end = bytes.data() + bytes.size();
     const char* const p = skipBlanks(bytes.data(), end);
     if (p == end) return std::nullopt;

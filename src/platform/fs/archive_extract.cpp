@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -13,17 +14,28 @@
 #include "platform/fs/unique_file.h"
 #include "platform/fs/utf8_locale.h"
 #include "platform/text/config_path.h"
+#include "platform/text/trim.h"
 
 namespace pelt::fs {
 namespace {
 
 namespace stdfs = std::filesystem;
 
+// An entry's name as a message shows it: a long one by its start and its end.
+std::string shortName(const std::string& name) {
+    constexpr std::size_t kShown = 120, kHead = 60, kTail = 40;
+    if (name.size() <= kShown) return name;
+    std::size_t head = kHead, tail = name.size() - kTail;
+    while (head > 0 && (static_cast<unsigned char>(name[head]) & 0xC0) == 0x80) --head;
+    while (tail < name.size() && (static_cast<unsigned char>(name[tail]) & 0xC0) == 0x80) ++tail;
+    return fmt::format("{}…{} ({} символів)", name.substr(0, head), name.substr(tail), name.size());
+}
+
 // Where the entry goes below `target`; throws when it is not a plain file or folder landing inside it.
 stdfs::path destinationOf(const ArchiveEntry& entry, const stdfs::path& archive, const stdfs::path& target) {
     auto refuse = [&](std::string_view why) {
         return ArchiveError(fmt::format("Архів «{}» не розпаковано: елемент «{}» {}. Нічого не записано.",
-                                        archive.string(), entry.name, why));
+                                        archive.string(), shortName(entry.name), why));
     };
     if (entry.kind == ArchiveEntry::Kind::Link) throw refuse("є посиланням");
     if (entry.kind == ArchiveEntry::Kind::Other) throw refuse("не є файлом чи папкою");
@@ -51,6 +63,8 @@ std::uint64_t freeSpaceFor(stdfs::path target) {
 struct SizeBound {
     std::uint64_t bytes = 0;  // 0: none
     std::string name;
+    bool disk = false;  // the free space bounds it
+    std::uint64_t free = 0, margin = 0;
 };
 
 SizeBound sizeBoundOf(const ExtractBounds& bounds, const stdfs::path& target) {
@@ -60,20 +74,29 @@ SizeBound sizeBoundOf(const ExtractBounds& bounds, const stdfs::path& target) {
     if (room < bounds.maxUnpacked)
         return {std::max<std::uint64_t>(room, 1),
                 fmt::format("вільне місце на диску ({} МБ) без запасу {} МБ", free / kMegabyte,
-                            megabytes(bounds.freeMargin))};
+                            megabytes(bounds.freeMargin)),
+                true, free, bounds.freeMargin};
     return {bounds.maxUnpacked,
             fmt::format("межу розпакованого розміру {} МБ", megabytes(bounds.maxUnpacked))};
 }
 
-ArchiveError beyond(const stdfs::path& archive, const SizeBound& bound, std::uint64_t size, bool written) {
-    return ArchiveError(fmt::format("Архів «{}» не розпаковано: його вміст ({} МБ) перевищує {}.{}",
-                                    archive.string(), megabytes(size), bound.name,
-                                    written ? "" : " Нічого не записано."));
+ArchiveBeyondBound beyond(const stdfs::path& archive, const SizeBound& bound, std::uint64_t size,
+                          bool written) {
+    const std::string_view tail = written ? "" : " Нічого не записано.";
+    if (bound.disk)
+        return ArchiveBeyondBound(fmt::format(
+            "Недостатньо місця на диску: архів «{}» не розпаковано, бракує {} МБ (його вміст {} МБ, вільно "
+            "{} МБ, "
+            "з них {} МБ лишаються в запасі).{}",
+            archive.string(), megabytes(size + bound.margin - std::min(size + bound.margin, bound.free)),
+            megabytes(size), bound.free / kMegabyte, megabytes(bound.margin), tail));
+    return ArchiveBeyondBound(fmt::format("Архів «{}» не розпаковано: його вміст ({} МБ) перевищує {}.{}",
+                                          archive.string(), megabytes(size), bound.name, tail));
 }
 
 void writeFile(ArchiveReader& reader, const stdfs::path& destination,
                const std::function<void(std::size_t)>& counted) {
-    const ArchiveError failed(fmt::format("Не вдалося записати файл «{}».", destination.string()));
+    const ArchiveError failed(fmt::format("Не вдалося записати файл «{}».", shortName(destination.string())));
     stdfs::path temp;
     try {
         temp = createFileBeside(destination);
@@ -108,6 +131,21 @@ void writeFile(ArchiveReader& reader, const stdfs::path& destination,
 
 }  // namespace
 
+std::uint64_t unpackMegabytesOf(std::string_view setting) {
+    const auto text = text::trimBlanks(setting);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : kUnpackMegabytes;
+}
+
+ExtractBounds handedInBounds(std::uint64_t unpackMegabytes,
+                             std::function<bool(const std::filesystem::path& relative)> takes) {
+    return {.maxUnpacked = unpackMegabytes * kMegabyte,
+            .freeMargin = kUnpackMarginMegabytes * kMegabyte,
+            .maxEntries = kArchiveEntries,
+            .takes = std::move(takes)};
+}
+
 std::vector<ArchiveEntry> Archiver::list(const stdfs::path& archive) {
     const ScopedUtf8Locale utf8;
     ArchiveReader reader(text::normalizePath(archive.string()));
@@ -132,7 +170,7 @@ void Archiver::extract(const stdfs::path& archivePath, const stdfs::path& target
         while (check.next()) {
             destinationOf(check.entry(), archive, target);
             if (bounds.maxEntries && ++entries > bounds.maxEntries)
-                throw ArchiveError(fmt::format(
+                throw ArchiveBeyondBound(fmt::format(
                     "Архів «{}» не розпаковано: у ньому більше за {} елементів. Нічого не записано.",
                     archive.string(), bounds.maxEntries));
             if (taken(check.entry())) size += check.entry().size;
@@ -155,7 +193,9 @@ void Archiver::extract(const stdfs::path& archivePath, const stdfs::path& target
         if (!taken(reader.entry())) continue;
         const bool folder = reader.entry().kind == ArchiveEntry::Kind::Folder;
         stdfs::create_directories(folder ? destination : destination.parent_path(), ec);
-        if (ec) throw ArchiveError(fmt::format("Не вдалося створити папку «{}».", destination.string()));
+        if (ec)
+            throw ArchiveError(
+                fmt::format("Не вдалося створити папку «{}».", shortName(destination.string())));
         if (!folder) writeFile(reader, destination, counted);
     }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelt::fs {
@@ -14,6 +15,21 @@ class ArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// An archive refused for a bound it passes (entries, unpacked size, free space), not for damage.
+class ArchiveBeyondBound : public ArchiveError {
+public:
+    using ArchiveError::ArchiveError;
+};
+
+// The default bounds of an archive a user hands in (received or restored): megabytes unpacked (a setting
+// may name others), the free space kept beside them, the most entries.
+inline constexpr std::uint64_t kUnpackMegabytes = 1024;
+inline constexpr std::uint64_t kUnpackMarginMegabytes = 256;
+inline constexpr std::uint64_t kArchiveEntries = 5000;
+
+// The bound a setting text gives: a whole number of megabytes above 0, else the default.
+std::uint64_t unpackMegabytesOf(std::string_view setting);
 
 // Volume size of the transfer archives and the database backups: 1300 KB.
 inline constexpr std::uint64_t kTransferVolumeSize = 1300 * 1024;
@@ -43,6 +59,11 @@ struct ExtractBounds {
     // The entries written (by their relative path); the others are passed over. Unset: all.
     std::function<bool(const std::filesystem::path& relative)> takes = {};
 };
+
+// The bounds of an archive a user hands in: `unpackMegabytes` unpacked and the free space less
+// kUnpackMarginMegabytes, kArchiveEntries entries, the entries `takes` names.
+ExtractBounds handedInBounds(std::uint64_t unpackMegabytes,
+                             std::function<bool(const std::filesystem::path& relative)> takes = {});
 
 class Archiver {
 public:

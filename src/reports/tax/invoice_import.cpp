@@ -236,19 +236,23 @@ db::Value storedDate(const Date& d) {
     return db::DateText{pelt::text::toStorageText(d)};
 }
 
-// The columns of the key an invoice of the register is known by: date, number, counterparty tax number.
+// The columns of the key an invoice of the register is known by: date, number and the counterparty, its
+// name and tax number (receipts of two shops without a tax number may share a number and a date).
 struct TargetDecl {
     const char* date;
     const char* number;
+    const char* name;
     const char* taxNumber;
 };
 
 TargetDecl targetOf(InvoiceSide side) {
-    return side == InvoiceSide::Issued ? TargetDecl{"f1", "f3", "f9"} : TargetDecl{"f2", "f3", "f5"};
+    return side == InvoiceSide::Issued ? TargetDecl{"f1", "f3", "f8", "f9"}
+                                       : TargetDecl{"f2", "f3", "f4", "f5"};
 }
 
-std::string heldKey(const std::string& date, std::string_view number, std::string_view taxNumber) {
-    return date + "\x1f" + db::keyText(number) + "\x1f" + db::keyText(taxNumber);
+std::string heldKey(const std::string& date, std::string_view number, std::string_view name,
+                    std::string_view taxNumber) {
+    return date + "\x1f" + db::keyText(number) + "\x1f" + db::keyText(name) + "\x1f" + db::keyText(taxNumber);
 }
 
 db::FieldValues issuedRow(const ImportedInvoice& v, int i) {
@@ -318,20 +322,24 @@ InvoiceImportReply importInvoices(InvoiceSide side, db::Table& target, const Imp
     if (const auto* stop = std::get_if<im::ImportStop>(&checked)) return {true, stop->title, stop->text};
     const auto& paths = std::get<std::vector<std::filesystem::path>>(checked);
     InvoiceImportReply reply;
+    bool noVatMarked = false;
     try {
         const im::DbfColumns pos = im::readColumns(paths[0]);
         const im::DbfColumns balans = im::readColumns(paths[1]);
         const bool budget = side == InvoiceSide::Received && budgetInstitution(im::readColumns(paths[2]));
         const std::vector<ImportedInvoice> invoices = invoicesOf(side, pos, balans, range);
+        noVatMarked = !invoices.empty() && std::ranges::none_of(invoices, [](const ImportedInvoice& v) {
+            return !v.vat.isZero();
+        });
 
         const TargetDecl key = targetOf(side);
         std::set<std::string> held;
-        for (const db::Record& r : target.fetch({.fields = {key.date, key.number, key.taxNumber}}))
-            held.insert(
-                heldKey(std::string(r[key.date].date()), r[key.number].text(), r[key.taxNumber].text()));
+        for (const db::Record& r : target.fetch({.fields = {key.date, key.number, key.name, key.taxNumber}}))
+            held.insert(heldKey(std::string(r[key.date].date()), r[key.number].text(), r[key.name].text(),
+                                r[key.taxNumber].text()));
         db::Transaction tx(target.container());
         for (const ImportedInvoice& v : invoices) {
-            if (held.contains(heldKey(pelt::text::toStorageText(v.date), v.number, v.taxNumber))) {
+            if (held.contains(heldKey(pelt::text::toStorageText(v.date), v.number, v.name, v.taxNumber))) {
                 ++reply.skipped;
                 continue;
             }
@@ -350,6 +358,14 @@ InvoiceImportReply importInvoices(InvoiceSide side, db::Table& target, const Imp
     if (reply.skipped > 0) {
         reply.title = "Импорт";
         reply.text = fmt::format("Накладних, що вже є в реєстрі, не додано: {}", reply.skipped);
+    }
+    if (noVatMarked) {
+        reply.title = "Импорт";
+        reply.text +=
+            std::string(reply.text.empty() ? "" : "\n") +
+            "У жодному проведенні накладних немає позначки ПДВ («НДС», «ПДВ») у змісті: усі суми "
+            "записано до бази, ПДВ не виділено. Якщо balans.dbf записано в кодовій сторінці 1251 без "
+            "її позначки, вкажіть у vuz.ini рядок VORLEN_CODEPAGE=1251.";
     }
     return reply;
 }

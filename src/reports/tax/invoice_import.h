@@ -2,8 +2,8 @@
 // The imports of the register from the accounting product's postings: issued invoices (operation 40)
 // into nal2_1 and received invoices (operation 20) into nal1_1. Postings of a date range, optionally of
 // one account, are joined to their counterparty, split into base and VAT by their text, grouped into
-// invoices and appended; an invoice the register already holds (same date, number and counterparty tax
-// number) is not appended again.
+// invoices and appended; an invoice the register already holds (same date, number and counterparty: name
+// and tax number) is not appended again.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -192,6 +192,7 @@ TakeResult takeFromVorlen(const FillingPage& page, db::Table& heads, db::Table& 
     h["h2"] = !page.reporting;
     for (int f = 9; f <= 23; ++f) {
         const std::string name = "h" + std::to_string(f);
+        if (trimmed(box(page, name)).empty()) continue;  // an empty box keeps what is stored
         if (f == 19)
             h[name] = db::Decimal(boxNumber(box(page, name)));
         else

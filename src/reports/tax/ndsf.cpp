@@ -9,6 +9,7 @@
 #include "platform/db/transaction.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
+#include "reports/tax/telephone_width.h"
 #include "schema/report_schema.h"
 #include "schema/system_tables.h"
 
@@ -34,11 +35,38 @@ std::string zeroPadded(std::string_view text, std::size_t width) {
 }  // namespace
 
 db::TableDecl ndsfMainTable() {
-    const std::pair<int, int> widths[] = {{1, 2},    {2, 4},   {3, 2},    {4, 4},  {5, 254}, {6, 8},  {7, 10},
-                                          {8, 9},    {9, 254}, {10, 30},  {11, 5}, {12, 5},  {13, 7}, {14, 7},
-                                          {15, 254}, {16, 30}, {17, 5},   {18, 5}, {19, 7},  {20, 7}, {21, 2},
-                                          {22, 2},   {23, 4},  {24, 254}, {25, 8}, {26, 5},  {27, 7}, {28, 7},
-                                          {29, 0},   {30, 4},  {31, 4},   {32, 6}};
+    const std::pair<int, int> widths[] = {{1, 2},
+                                          {2, 4},
+                                          {3, 2},
+                                          {4, 4},
+                                          {5, 254},
+                                          {6, 8},
+                                          {7, 10},
+                                          {8, 9},
+                                          {9, 254},
+                                          {10, 30},
+                                          {11, 5},
+                                          {12, 5},
+                                          {13, kTelephoneWidth},
+                                          {14, kTelephoneWidth},
+                                          {15, 254},
+                                          {16, 30},
+                                          {17, 5},
+                                          {18, 5},
+                                          {19, kTelephoneWidth},
+                                          {20, kTelephoneWidth},
+                                          {21, 2},
+                                          {22, 2},
+                                          {23, 4},
+                                          {24, 254},
+                                          {25, 8},
+                                          {26, 5},
+                                          {27, 7},
+                                          {28, 7},
+                                          {29, 0},
+                                          {30, 4},
+                                          {31, 4},
+                                          {32, 6}};
     std::vector<db::FieldDecl> fields = {C("pkey", 10), D("dates"), D("datepo"), N("gr", 2, 0)};
     for (const auto& [n, width] : widths) {
         const std::string name = "h" + std::to_string(n);

@@ -6,6 +6,7 @@
 #include "framework/record_set/record_set.h"
 #include "framework/text/month_name.h"
 #include "platform/db/transaction.h"
+#include "reports/tax/telephone_width.h"
 #include "schema/report_schema.h"
 
 namespace pelt::reports::tax {
@@ -60,13 +61,38 @@ constexpr std::string_view kImportTitle = "Импорт";
 
 db::TableDecl prkpTable() {
     return {.name = "prkp",
-            .fields = {C("pkey", 10),   D("ddate"),     L("b1"),        L("b2"),        L("b3"),
-                       L("b4"),         L("b5"),        L("b6"),        L("b7"),        C("txt1", 7),
-                       C("cname", 254), C("txt2", 10),  C("txt3", 7),   C("twn", 100),  C("addr", 100),
-                       C("email", 100), C("txt4", 5),   C("txt5", 5),   C("txt6", 7),   C("txt7", 7),
-                       C("nname", 254), C("txt8", 10),  N("n1", 11, 0), N("n2", 12, 2), N("n3", 11, 2),
-                       N("n4", 5, 2),   N("n5", 11, 2), N("n6", 11, 2), N("n7", 11, 2), N("n8", 11, 2),
-                       N("n9", 11, 2),  C("txt9", 100)},
+            .fields = {C("pkey", 10),
+                       D("ddate"),
+                       L("b1"),
+                       L("b2"),
+                       L("b3"),
+                       L("b4"),
+                       L("b5"),
+                       L("b6"),
+                       L("b7"),
+                       C("txt1", 7),
+                       C("cname", 254),
+                       C("txt2", 10),
+                       C("txt3", 7),
+                       C("twn", 100),
+                       C("addr", 100),
+                       C("email", 100),
+                       C("txt4", 5),
+                       C("txt5", 5),
+                       C("txt6", kTelephoneWidth),
+                       C("txt7", kTelephoneWidth),
+                       C("nname", 254),
+                       C("txt8", 10),
+                       N("n1", 11, 0),
+                       N("n2", 12, 2),
+                       N("n3", 11, 2),
+                       N("n4", 5, 2),
+                       N("n5", 11, 2),
+                       N("n6", 11, 2),
+                       N("n7", 11, 2),
+                       N("n8", 11, 2),
+                       N("n9", 11, 2),
+                       C("txt9", 100)},
             .primaryTag = db::TagDecl("pkey"),
             .tags = {"ddate"},
             .generatedKey = "pkey"};

@@ -73,7 +73,7 @@ std::vector<MemberDecl> declare() {
          .run = do_make_iserr},
         {.name = "do_make_x",
          .item = "Импорт интервалов проставления крестиков (X) и информации об отчетах",
-         .tables = {"vuz_info", "corr_for_x"},
+         .tables = {{"vuz_info", kOwnKey}, {"corr_for_x", kOwnKey}},
          .convention = Pair,
          .title = "Импорт информации об отчетах",
          .place = System},
@@ -149,7 +149,7 @@ std::vector<MemberDecl> declare() {
         {.name = "do_make_dr_5_1_spr", .tables = {{"dr_5_1_spr", kRowKey}}},
         {.name = "do_make_d_6", .tables = {{"d_6_spr", kRowKey}}},
         {.name = "do_make_dr_6_spr", .tables = {{"dr_6_spr", kRowKey}}},
-        {.name = "do_make_energo_spr", .tables = {"energo_spr"}},
+        {.name = "do_make_energo_spr", .tables = {{"energo_spr", kOwnKey}}},
         {.name = "do_make_ndsf_spr", .tables = {{"ndsf_spr", kRowKey}}},
         {.name = "do_make_bol_spr", .tables = {{"bol_spr", kRowKey}}},
     };

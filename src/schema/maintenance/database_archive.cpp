@@ -98,7 +98,7 @@ HeldDatabases::Skip replacedBy(const std::vector<fs::ArchiveEntry>& entries) {
 // Under the wait window: the folder's databases held, the full copy, then the restored folder built
 // beside the old one (the old folder's other files and the archive's files) and swapped in whole.
 RestoreEnd restoreHeld(const stdfs::path& copy, const stdfs::path& dataFolder, const std::string& archive,
-                       const std::vector<fs::ArchiveEntry>& entries) {
+                       const std::vector<fs::ArchiveEntry>& entries, std::uint64_t unpackMegabytes) {
     const WaitRun wait;
     const stdfs::path folder = plainFolder(dataFolder);
     const stdfs::path fresh = besideFolder(folder);
@@ -109,7 +109,7 @@ RestoreEnd restoreHeld(const stdfs::path& copy, const stdfs::path& dataFolder, c
         if (auto failed = copyBeforeRestore(copy, held)) return *failed;
         try {
             held.copyTree(fresh, replacedBy(entries));
-            fs::Archiver::extract(archive, fresh);
+            fs::Archiver::extract(archive, fresh, fs::handedInBounds(unpackMegabytes));
             exchangeFolders(folder, fresh);
         } catch (const std::exception& error) {
             std::error_code ignored;
@@ -171,7 +171,7 @@ ArchiveStep packDatabaseFolder(const stdfs::path& dataFolder, std::string_view t
 
 ArchiveStep restoreDatabaseFolder(const stdfs::path& programFolder, const stdfs::path& dataFolder,
                                   std::string_view typedPath, const std::function<void()>& closeWindows,
-                                  const shell::LocalTime& now) {
+                                  const shell::LocalTime& now, std::uint64_t unpackMegabytes) {
     const std::string path = trimmed(typedPath);
     if (path.empty()) return warn(kRestoreTitle, "Вы не ввели архив", ArchiveStep::NoPath);
     auto& messages = shell::messages();
@@ -198,7 +198,7 @@ ArchiveStep restoreDatabaseFolder(const stdfs::path& programFolder, const stdfs:
                     fmt::format("Архів {} не читається, базу не змінено.\n{}", path, error.what()));
     }
     const auto end = restoreHeld(freeCopyFolder(programFolder / kRestoreCopyFolder / restoreCopyName(now)),
-                                 dataFolder, path, entries);
+                                 dataFolder, path, entries, unpackMegabytes);
     messages.show(end.icon, end.title, end.text);
     return end.step;
 }

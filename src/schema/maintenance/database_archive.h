@@ -1,11 +1,13 @@
 #pragma once
 // The archive window's two commands: the current organisation's folder packed into an archive of the
 // user's choice, and restored from one after a full copy of the folder into PROJ_PATH/db_arestored.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/fs/archiver.h"
 #include "shell/core/local_time.h"
 
 namespace pelt::schema::maintenance {
@@ -35,9 +37,10 @@ ArchiveStep packDatabaseFolder(const std::filesystem::path& dataFolder, std::str
 // checked full copy into `programFolder`/db_arestored/NAME, and the restored folder built beside the
 // old one from its other files and the archive's (no journal of a replaced file among them) and swapped
 // in whole: a restore killed at any moment leaves the old folder or the restored one. Entries leading
-// outside the folder refuse the archive.
+// outside the folder refuse the archive, and so do the bounds of fs::handedInBounds(`unpackMegabytes`).
 ArchiveStep restoreDatabaseFolder(const std::filesystem::path& programFolder,
                                   const std::filesystem::path& dataFolder, std::string_view typedPath,
-                                  const std::function<void()>& closeWindows, const shell::LocalTime& now);
+                                  const std::function<void()>& closeWindows, const shell::LocalTime& now,
+                                  std::uint64_t unpackMegabytes = fs::kUnpackMegabytes);
 
 }  // namespace pelt::schema::maintenance

@@ -1,11 +1,15 @@
 #include "schema/repair/structure_run.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <optional>
 #include <set>
 
 #include "platform/db/container.h"
 #include "platform/db/names.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/text/ini_file.h"
 #include "platform/text/trim.h"
@@ -190,13 +194,63 @@ void repairBranch(const OrgEntry& target, const Plan& plan) {
     session.commit();
 }
 
-// What the user does about databases that could not be repaired.
+// The database files of the organisation's folder that do not open or fail SQLite's quick check.
+std::vector<stdfs::path> damagedFiles(const stdfs::path& folder, bool branch) {
+    std::vector<stdfs::path> damaged;
+    for (const auto& file : {shell::systemDatabaseOf(folder),
+                             branch ? shell::branchDatabaseOf(folder) : shell::reportDatabaseOf(folder)}) {
+        std::error_code ec;
+        if (!stdfs::exists(file, ec)) continue;
+        try {
+            db::Container container(file, db::OpenMode::ReadOnly);
+            db::Statement check(container.handle(), "PRAGMA quick_check", db::ErrorScope{file.string(), {}});
+            if (check.step() && check.columnText(0) == "ok") continue;
+        } catch (const std::exception&) {
+        }
+        damaged.push_back(file);
+    }
+    return damaged;
+}
+
+// The newest archive of the backup folder written before `made` (its own volumes aside).
+std::optional<stdfs::path> archiveBefore(const stdfs::path& made) {
+    std::error_code ec;
+    const auto madeAt = stdfs::last_write_time(made, ec);
+    if (ec) return std::nullopt;
+    const std::string stem = made.string().substr(0, made.string().find(".zip"));
+    std::optional<stdfs::path> best;
+    stdfs::file_time_type bestAt{};
+    const stdfs::path backups = shell::appState().PROJ_PATH / kBackupFolder;
+    for (auto it = stdfs::recursive_directory_iterator(backups, ec);
+         !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file() || !(name.ends_with(".zip") || name.ends_with(".zip.001"))) continue;
+        if (it->path().string().starts_with(stem + ".zip")) continue;
+        const auto at = it->last_write_time(ec);
+        if (ec || at >= madeAt || (best && at <= bestAt)) continue;
+        best = it->path();
+        bestAt = at;
+    }
+    return best;
+}
+
+// What the user does about databases that could not be repaired. The run's own archive was made with the
+// damaged files in it, and so was that of the first failed start after an update: a sound copy can only be
+// in an archive written before both.
 std::string failureAdvice(const Backup& backup) {
     std::string text =
-        "Закрийте ці бази в інших програмах, звільніть місце на диску, перевірте право запису до їхніх "
-        "каталогів, а пошкоджену базу відновіть з архіву";
-    if (backup.result.status == BackupResult::Status::Made) text += " " + backup.result.archive.string();
-    return text + ".";
+        "Закрийте ці бази в інших програмах, звільніть місце на диску й перевірте право запису до їхніх "
+        "каталогів.";
+    if (backup.result.status != BackupResult::Status::Made) return text;
+    // The archive of the first failed start after an update holds the damage as well.
+    const auto pending = pendingBackup();
+    const auto earlier = archiveBefore(pending ? pending->result.archive : backup.result.archive);
+    text += fmt::format(" Архів {} зроблено вже з цими базами, непошкодженої копії в ньому немає.",
+                        backup.result.archive.string());
+    if (earlier)
+        return text + " Пошкоджену базу відновіть з архіву, зробленого раніше: " + earlier->string() + ".";
+    return text + " Жоден раніший архів у " + (shell::appState().PROJ_PATH / kBackupFolder).string() +
+           " не містить її непошкодженої копії: відновіть її з власної резервної копії.";
 }
 
 RunReport run(Start start, const RepairHooks& hooks, bool branch) {
@@ -218,10 +272,12 @@ RunReport run(Start start, const RepairHooks& hooks, bool branch) {
                 else
                     repairReport(target, plan, backup, hooks);
             } catch (const std::exception& error) {
-                const std::string line = target.name + " (" + target.folder.string() + "): " + error.what();
-                failed += "\n" + line;
-                shell::messages().show(shell::MessageIcon::Exclamation, kRepairTitle,
-                                       line + "\nЇї бази даних не виправлено.");
+                std::vector<std::string> files;
+                for (const auto& file : damagedFiles(target.folder, branch)) files.push_back(file.string());
+                failed += fmt::format(
+                    "\n{} ({}): {}", target.name,
+                    files.empty() ? target.folder.string() : fmt::format("{}", fmt::join(files, ", ")),
+                    error.what());
             }
         }
         check_and_add_settings();
@@ -230,9 +286,14 @@ RunReport run(Start start, const RepairHooks& hooks, bool branch) {
             shell::messages().show(shell::MessageIcon::Stop, kRepairTitle, error.what());
         return {.outcome = RepairOutcome::Failed, .failure = error.what() + ("\n" + failureAdvice(backup))};
     }
-    if (!failed.empty())
-        return {.outcome = RepairOutcome::Failed,
-                .failure = "Не виправлено бази даних організацій:" + failed + "\n" + failureAdvice(backup)};
+    if (!failed.empty()) {
+        // One message for every file; start-up shows the failure itself.
+        const std::string failure =
+            "Не виправлено бази даних організацій:" + failed + "\n" + failureAdvice(backup);
+        if (start != Start::AfterUpdate)
+            shell::messages().show(shell::MessageIcon::Exclamation, kRepairTitle, failure);
+        return {.outcome = RepairOutcome::Failed, .failure = failure};
+    }
     if (start == Start::AfterUpdate) keepPending({}, {});
     return {};
 }

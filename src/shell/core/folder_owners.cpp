@@ -27,6 +27,15 @@ std::filesystem::path plain(const std::filesystem::path& folder) {
     return normal.has_filename() ? normal : normal.parent_path();
 }
 
+// `inner` lies below `outer` (or is it).
+bool contains(const std::filesystem::path& outer, const std::filesystem::path& inner) {
+    auto o = outer.begin();
+    auto i = inner.begin();
+    for (; o != outer.end(); ++o, ++i)
+        if (i == inner.end() || *o != *i) return false;
+    return true;
+}
+
 }  // namespace
 
 FolderOwners::FolderOwners(db::Container& system, const std::filesystem::path& root,
@@ -86,8 +95,10 @@ std::vector<std::string> FolderOwners::sharersOf(std::string_view key) const {
     const auto it = orgs_.find(own);
     std::vector<std::pair<std::size_t, std::string>> found;
     if (it == orgs_.end() || it->second.folder.empty()) return {};
+    const auto& folder = it->second.folder;
     for (const auto& [other, org] : orgs_)
-        if (org.folder == it->second.folder && !inSubtree(other, own)) found.emplace_back(org.order, other);
+        if (!org.folder.empty() && contains(folder, org.folder) && !inSubtree(other, own))
+            found.emplace_back(org.order, other);
     std::sort(found.begin(), found.end());
     std::vector<std::string> keys;
     for (auto& [order, other] : found) keys.push_back(std::move(other));

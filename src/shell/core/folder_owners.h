@@ -29,8 +29,9 @@ public:
     std::string ownerOf(std::string_view key) const;
     // `key` is its folder's owner: what lies there is counted, walked or printed as its data, once.
     bool isOwner(std::string_view key) const;
-    // The organisations outside `key`'s subtree that work in `key`'s folder, in the tree's order: they
-    // would lose their data with the folder.
+    // The organisations outside `key`'s subtree whose folder is `key`'s or lies inside it, in the tree's
+    // order: they would lose their data with the folder. (A folder around `key`'s is an organisation's
+    // above it, or one shared with such: a folder name never leads into another's database folders.)
     std::vector<std::string> sharersOf(std::string_view key) const;
     // The folder is `key`'s alone with its subtree, so it may be removed, replaced or sent whole.
     bool ownsFolder(std::string_view key) const { return sharersOf(key).empty(); }

@@ -7,6 +7,7 @@
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
 #include "platform/text/app_conf.h"
+#include "platform/text/case_fold.h"
 #include "platform/text/config_path.h"
 #include "platform/text/trim.h"
 #include "shell/core/app_state.h"
@@ -64,14 +65,24 @@ std::optional<std::string> firstQueried(const db::Table& table, std::string_view
     return rows.empty() ? std::nullopt : std::optional(std::string(rows.front()[valueField].text()));
 }
 
-[[noreturn]] void refuseFolder(db::Container& system, const std::string& key, const std::string& dir) {
-    auto org = orgTable(system).fetch({.where = "pkey = :k", .params = {{"k", key, "pkey"}}});
-    const std::string name = org.empty() ? key : std::string(org.front()["napos"].text());
+std::string orgName(db::Container& system, std::string_view key) {
+    auto org = orgTable(system).fetch({.where = "pkey = :k", .params = {{"k", std::string(key), "pkey"}}});
+    return org.empty() ? std::string(key) : std::string(org.front()["napos"].text());
+}
+
+// `key` is the organisation looked up; `at`, on its way up, has the unsafe folder name `dir`.
+[[noreturn]] void refuseFolder(db::Container& system, std::string_view key, const std::string& at,
+                               const std::string& dir) {
+    if (text::trimBlanks(key) != text::trimBlanks(at))
+        throw OrgFolderError(fmt::format(
+            "Організація \"{}\" лежить у каталозі організації \"{}\", що має недопустиму назву "
+            "\"{}\" (U_ORG_DIR): її дані недоступні, доки назву не виправлено в картці організації.",
+            orgName(system, key), orgName(system, at), dir));
     throw OrgFolderError(
         fmt::format("Організація \"{}\" має недопустиму назву каталогу \"{}\" "
                     "(U_ORG_DIR): її дані недоступні, доки назву не "
                     "виправлено в картці організації.",
-                    name, dir));
+                    orgName(system, at), dir));
 }
 
 // The walk up from `key` to `thisOrg`, a folder name for each step; `parentOf` and `folderNameOf` give
@@ -89,7 +100,7 @@ std::filesystem::path walkFolders(db::Container& system, const std::filesystem::
         if (const auto stored = folderNameOf(current)) {
             const std::string dir(text::trimBlanks(*stored));
             // A blank name adds a lone separator: the organisation works in its parent's folder.
-            if (!dir.empty() && !isSafeFolderName(dir)) refuseFolder(system, current, dir);
+            if (!dir.empty() && !isSafeFolderName(dir)) refuseFolder(system, key, current, dir);
             if (!dir.empty())
                 suffix = suffix.empty() ? std::filesystem::path(dir) : std::filesystem::path(dir) / suffix;
         }
@@ -125,6 +136,9 @@ std::filesystem::path OrgFolders::folderOf(std::string_view key) const {
 
 bool isSafeFolderName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
+    // The folders of an organisation's own databases: a child there would hold its parent's files.
+    for (const char* own : {kReportFolder, kSystemFolder, kBranchFolder})
+        if (text::equalsIgnoreCase(name, own)) return false;
     if (name.find_first_of("/\\:") != std::string_view::npos) return false;
     for (unsigned char c : name)
         if (c < 0x20) return false;

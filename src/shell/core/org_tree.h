@@ -39,7 +39,8 @@ std::filesystem::path get_db_path(db::Container& system, const std::filesystem::
 // The same with the installation's system database, root folder (DB_R_PATH of vuz.ini) and THIS_ORG.
 std::filesystem::path get_db_path(std::string_view key);
 
-// True when `name` is one folder name that stays inside its parent folder.
+// True when `name` is one folder name that stays inside its parent folder and is none of the folders
+// of an organisation's own databases (my, data_sys, data_otr).
 bool isSafeFolderName(std::string_view name);
 
 struct TreeRow {

@@ -91,7 +91,8 @@ std::string settingProblem(const SettingCopy& row, bool folderUsed, int width) {
     if (name == "U_ORG_DIR" && (folderUsed || !value.empty()) && !isSafeFolderName(value))
         return fmt::format(
             "Каталог організації (U_ORG_DIR) має бути однією назвою каталогу всередині каталогу вищої "
-            "організації: без «\\», «/», «:» і не «..». Введено: «{}».",
+            "організації: без «\\», «/», «:», не «..» і не «my», «data_sys», «data_otr» (каталоги її власних "
+            "баз). Введено: «{}».",
             value);
     if (type == "N" && !value.empty() && !isNumberText(value))
         return fmt::format("Налаштування «{}» має бути числом, введено «{}».", desc, value);

@@ -68,8 +68,9 @@ bool sameFolder(std::string_view stored, const stdfs::path& computed) {
     return text::equalsIgnoreCase(folderText(text::normalizePath(stored)), folderText(computed));
 }
 
-// The settings rows set_org_conf works on, read in one pass in record-number order: the current
-// organisation's, every DB_R_PATH row and every folder name. The key columns find them by index.
+// The settings rows set_org_conf works on, each in record-number order: the current organisation's,
+// and every DB_R_PATH row and every folder name, found by key; the latter, read for the organisation,
+// name and value only, come from their covering index without a page of the table.
 struct SettingRows {
     std::vector<db::Record> current;
     std::vector<db::Record> dbRPaths;
@@ -78,20 +79,16 @@ struct SettingRows {
 
 SettingRows readSettingRows(const db::Table& settings, const std::string& current) {
     SettingRows rows;
-    const std::string childKey = db::keyColumnOf("p_child");
-    const std::string nameKey = db::keyColumnOf("c_name");
-    // The record numbers first, from the key indexes alone: the rows are then read in one pass in
-    // record-number order, each page once, where the rows of one name and then the other would be read
-    // in two passes over the whole table.
-    const std::string where = fmt::format(
-        "rowid IN (SELECT rowid FROM {0} WHERE {1} IN ('{2}', '{3}') UNION ALL SELECT rowid FROM {0} WHERE "
-        "{4} = :k)",
-        settings.qualifiedName(), nameKey, kDbRPath, OrgFolders::kFolderSetting, childKey);
-    for (auto& row : settings.fetch({.where = where, .params = {{"k", current, {}, true}}})) {
-        const std::string name = db::keyText(row["c_name"].text());
-        if (!current.empty() && db::keyText(row["p_child"].text()) == current) rows.current.push_back(row);
-        if (name == kDbRPath) rows.dbRPaths.push_back(row);
-        if (name == OrgFolders::kFolderSetting) rows.folderNames.push_back(std::move(row));
+    if (!current.empty())
+        rows.current = settings.fetch(
+            {.where = db::keyColumnOf("p_child") + " = :k", .params = {{"k", current, {}, true}}});
+    const std::string where =
+        fmt::format("{} IN ('{}', '{}')", db::keyColumnOf("c_name"), kDbRPath, OrgFolders::kFolderSetting);
+    for (auto& row : settings.fetch({.where = where, .fields = {"p_child", "c_name", "c_val"}})) {
+        if (db::keyText(row["c_name"].text()) == kDbRPath)
+            rows.dbRPaths.push_back(std::move(row));
+        else
+            rows.folderNames.push_back(std::move(row));
     }
     return rows;
 }
@@ -219,8 +216,9 @@ void set_org_conf() {
     {
         db::Container system(next.DB_SYS_PATH / kSystemDatabase);
         db::Transaction transaction(system);
-        // An installation from before the key columns gets them here, once.
+        // An installation from before the key columns or their covering index gets them here, once.
         db::ensureKeyColumns(system, "settings", schema::settings().keyed);
+        db::ensureKeyCovering(system, "settings", schema::settingsFolderCovering());
         auto settings = settingsTable(system);
         const SettingRows rows = readSettingRows(settings, db::keyText(next.CURRENT_ORG));
         FolderSettings folders(system, settings, next, rows.folderNames);

@@ -156,6 +156,36 @@ TEST_F(Exchange, BadArchivesChangeNothingAndSayWhy) {
     fs::Archiver::create(dir / "broken" / "db.zip", dir / "broken_src", {});
     refused(dir / "broken", "пошкоджена");
     EXPECT_TRUE(stdfs::exists(parent.start() / "db_deleted" / "tmp" / "my" / "1.txt"));
+
+    // A whole structure whose subordinate's database is damaged: the receiver's good copy stays.
+    sendDatabase(sender.sending("econ", false), SendMode::WholeStructure, made(dir / "whole"), {});
+    fs::Archiver::extract(dir / "whole" / "db.zip.001", dir / "deep_src");
+    bytes = test::readBytes(dir / "deep_src" / "fin" / "my" / "kazna.db");
+    for (std::size_t i = 4096; i < bytes.size() && i < 4096 * 4; ++i) bytes[i] = '\x5a';
+    test::writeBytes(dir / "deep_src" / "fin" / "my" / "kazna.db", bytes);
+    fs::Archiver::create(made(dir / "deep") / "db.zip", dir / "deep_src", {});
+    refused(dir / "deep", "база fin/my/kazna.db пошкоджена");
+    EXPECT_TRUE(stdfs::exists(parent.start() / "db_deleted" / "tmp" / "fin" / "my" / "1.txt"));
+
+    // A file that is no database: said in words, and of the trial only the check reports stay.
+    writeZip(made(dir / "notdb") / "db.zip", {{"my/kazna.db", std::string(4096, 'x')},
+                                              {"data_sys/data_sys.db", test::readBytes(parent.systemDb())}});
+    refused(dir / "notdb", "база my/kazna.db пошкоджена: файл не є базою даних: його заголовок пошкоджено");
+    std::vector<std::string> left;
+    for (const auto& entry : stdfs::recursive_directory_iterator(parent.start() / "db_deleted" / "tmp"))
+        if (entry.is_regular_file())
+            left.push_back(entry.path().lexically_relative(parent.start()).generic_string());
+    EXPECT_EQ(left, std::vector<std::string>{"db_deleted/tmp/my/1.txt"});
+
+    // An entry thousands of folders deep is named by its start and its end.
+    std::string deep;
+    for (int i = 0; i < 4000; ++i) deep += "a/";
+    writeZip(made(dir / "deepentry") / "db.zip", {{deep + "my/kazna.db", "y"}});
+    const std::string message =
+        test_support::refusal([&] { unpackForTrial(parent.receiving(), dir / "deepentry"); });
+    EXPECT_LT(message.size(), 600u) << message.size();
+    EXPECT_NE(message.find("a/a/a/"), std::string::npos) << message;
+    EXPECT_NE(message.find("символів)"), std::string::npos) << message;
     refused(dir / "nothing", "Операция прервана");
 }
 
@@ -273,6 +303,31 @@ TEST_F(Exchange, AnUpdateRefusedOrFailingAtAnyStepLeavesTheInstallationAsItWas) 
         EXPECT_ANY_THROW(updateOrganisation(parent.receiving(), subordinate("econ"), econTrial));
     }
     EXPECT_EQ(parent.snapshot(), before);
+}
+
+// Departments without a code of their own carry the faculty's: an archive of the faculty alone still lacks
+// them, and one of the whole structure holds them.
+TEST_F(Exchange, AnUpdateCountsSubordinatesCarryingTheUpdatedOrganisationsCodeByTheirOwnRows) {
+    for (auto* at : {&sender, &parent}) {
+        db::Container system(at->systemDb());
+        auto org = db::Table::stored(system, "org");
+        for (const auto& row : org.fetch({.where = "codtown IN ('02070989', '02070990')"}))
+            org.update(row.recno(), db::FieldValues{{"codtown", "02070988"}});
+    }
+    sendDatabase(sender.sending("econ", false), SendMode::CurrentOnly, made(dir / "alone"), {});
+    sendDatabase(sender.sending("econ", false), SendMode::WholeStructure, made(dir / "whole"), {});
+    const std::string before = parent.snapshot();
+    const auto alone = unpackForTrial(parent.receiving(), dir / "alone");
+    EXPECT_EQ(
+        test_support::refusal([&] { updateOrganisation(parent.receiving(), subordinate("econ"), alone); }),
+        "Невозможно обновить данные: в архиве нет подчинённых организаций, которые сейчас входят в "
+        "обновляемую: «Кафедра фінансів і обліку», «Кафедра менеджменту».\nПри обновлении они были бы "
+        "удалены. Получите архив всей структуры организации.");
+    EXPECT_EQ(parent.snapshot(), before);
+    const auto whole = unpackForTrial(parent.receiving(), dir / "whole");
+    const std::string econ = updateOrganisation(parent.receiving(), subordinate("econ"), whole);
+    EXPECT_EQ(childNames(parent, econ), (std::vector<std::string>{"Кафедра фінансів і обліку@econ/fin",
+                                                                  "Кафедра менеджменту@econ/mng"}));
 }
 
 TEST_F(Exchange, AGraftRefusesATreeItCannotHangWhole) {

@@ -13,6 +13,7 @@
 #include "exchange/archive/receive_marker.h"
 #include "exchange/archive/two_installations.h"
 #include "platform/db/transaction.h"
+#include "schema/maintenance/folder_exchange.h"
 #include "support/kill_rounds.h"
 
 namespace pelt::exchange::archive {
@@ -157,6 +158,72 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
     test::killRounds(plan);
 }
 
+// A marker is finished only by the installation that wrote it, only for an organisation's folder in its
+// data folder, and only while no one else has the folder's databases open; what goes is kept.
+TEST_F(Receive, AMarkerIsFinishedOnlyForItsInstallationsOwnFoldersWhileNoOneHasThemOpen) {
+    const auto trial = unpackForTrial(parent.receiving(), sent("econ", SendMode::WholeStructure));
+    const stdfs::path econ = parent.data() / "econ", fresh = parent.data() / "econ.pelt-new";
+    // An update killed after the swap: the received folder in place, the old one beside.
+    stdfs::create_directories(fresh);
+    fs::DoCopyDirTree(trial.folder.string(), fresh.string());
+    test::writeBytes(fresh / kReceivedMark, "");
+    schema::maintenance::exchangeFolders(econ, fresh);
+    const auto leave = [&](const PendingReceive& pending) {
+        ReceiveMarker marker(parent.program(), pending);
+    };
+    const PendingReceive update{.step = ReceiveStep::Update,
+                                .systemDb = parent.systemDb(),
+                                .folder = econ,
+                                .beside = fresh,
+                                .key = parent.keyOf("econ")};
+    const auto removal = [&](const stdfs::path& folder) {
+        return PendingReceive{.step = ReceiveStep::Delete,
+                              .systemDb = parent.systemDb(),
+                              .folder = folder,
+                              .beside = folder.string() + ".pelt-deleted",
+                              .key = "_GONE"};
+    };
+    // Markers that would each take a folder away: another installation's with the same program folder, a
+    // planted one outside the data folder, one naming the root's report folder, one of a folder in use.
+    PendingReceive foreign = update;
+    foreign.systemDb = sender.systemDb();
+    stdfs::create_directories(dir / "outside");
+    test::writeBytes(dir / "outside" / "keep.txt", "x");
+    for (const auto& pending : {foreign, removal(dir / "outside"), removal(parent.data() / "my"),
+                                removal(parent.data() / "library")})
+        leave(pending);
+    const std::string before = state();
+    {
+        // Another user saves into the old database meanwhile.
+        db::Container user(shell::reportDatabaseOf(fresh));
+        db::Transaction save(user);
+        db::Table::stored(user, "balance")
+            .insert(db::FieldValues{{"datvz", db::DateText{"2026-11-30"}}, {"nord", 5}});
+        leave(update);
+        const std::string refused = refusal([&] { finish(); });
+        EXPECT_NE(refused.find("відкрита іншим користувачем"), std::string::npos) << refused;
+        EXPECT_EQ(state(), before);
+        save.commit();
+    }
+    finish();
+    EXPECT_EQ(econRows(5), 1);
+    EXPECT_FALSE(stdfs::exists(econ / kReceivedMark));
+    EXPECT_FALSE(leftovers());
+    std::vector<std::string> kept;
+    for (const auto& entry : stdfs::directory_iterator(parent.program() / "db_updated"))
+        if (stdfs::exists(entry.path() / kReceivedMark)) kept.push_back(entry.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept.front().ends_with("_econ.pelt-new")) << kept.front();
+    // The other markers stay, and so does what they name.
+    EXPECT_EQ(test::readBytes(dir / "outside" / "keep.txt"), "x");
+    EXPECT_TRUE(stdfs::exists(shell::reportDatabaseOf(parent.data())));
+    EXPECT_TRUE(stdfs::exists(shell::reportDatabaseOf(parent.data() / "library")));
+    std::size_t markers = 0;
+    for ([[maybe_unused]] const auto& entry : stdfs::directory_iterator(parent.program() / "db_receiving"))
+        ++markers;
+    EXPECT_EQ(markers, 3u);
+}
+
 TEST_F(Receive, ATakeKilledAtAnyMomentLeavesNoFolderWithoutRowsNorRowsWithoutFolder) {
     const auto trial = unpackForTrial(parent.receiving(), sent("college", SendMode::CurrentOnly));
     std::string before;
@@ -277,6 +344,18 @@ TEST_F(Receive, AFullDiskIsSaidToBeFullAndChangesNothing) {
             << c.name << ": " << *said;
         EXPECT_TRUE(parent.snapshot() == before) << c.name;
     }
+    // The trial unpack on that disk: the shortage is said, with its size, and not as damage.
+    const auto archive = sent("college", SendMode::CurrentOnly);
+    const auto unpacked = onSmallDisk(small, "1m", [&] {
+        auto setup = parent.receiving();
+        setup.startFolder = small / "db_deleted" / "tmp";
+        return refusal([&] { unpackForTrial(setup, archive); });
+    });
+    ASSERT_TRUE(unpacked);
+    EXPECT_TRUE(unpacked->starts_with("Невозможно принять архив! Недостатньо місця на диску: архів"))
+        << *unpacked;
+    EXPECT_NE(unpacked->find(", бракує "), std::string::npos) << *unpacked;
+    EXPECT_EQ(unpacked->find("поврежден"), std::string::npos) << *unpacked;
 }
 
 TEST_F(Receive, DeletingAnOrganisationWhoseFolderIsGoneRemovesItsRows) {

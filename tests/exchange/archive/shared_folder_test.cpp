@@ -9,6 +9,7 @@
 #include "exchange/archive/database_send.h"
 #include "exchange/archive/graft.h"
 #include "exchange/archive/two_installations.h"
+#include "schema/repair/org_list.h"
 #include "shell/core/org_tree.h"
 
 namespace pelt::exchange::archive {
@@ -104,6 +105,83 @@ TEST(SharedFolder, DeleteUpdateAndSendLeaveTheOwnersFolderWholeAndSayWhy) {
             << c.what;
     }
     EXPECT_FALSE(stdfs::exists(dir / "out" / "db.zip.001"));
+    EXPECT_FALSE(stdfs::exists(at.program() / "db_deleted"));
+    EXPECT_FALSE(stdfs::exists(at.program() / "db_updated"));
+}
+
+// A child whose folder setting names one of its parent's database folders would have those as its own.
+TEST(SharedFolder, AChildNamedLikeItsParentsDatabaseFoldersIsRefusedAndTheirFilesStay) {
+    test::TempDir dir;
+    Installation sender(dir / "a"), at(dir / "b");
+    stdfs::create_directories(dir / "college_out");
+    sendDatabase(sender.sending("college", false), SendMode::CurrentOnly, dir / "college_out", {});
+    const auto trial = unpackForTrial(at.receiving(), dir / "college_out");
+    const std::string root = at.keyOf("");
+    for (const std::string name : {"my", "data_sys", "data_otr"}) {
+        SCOPED_TRACE(name);
+        const std::string before = at.snapshot();
+        EXPECT_NE(refusal([&] { takeNewOrganisation(at.receiving(), name, trial); }).find("«" + name + "»"),
+                  std::string::npos);
+        EXPECT_NE(refusal([&] { newFromTemplate(at.receiving(), name); }).find("«" + name + "»"),
+                  std::string::npos);
+        {
+            db::Container system(at.systemDb());
+            EXPECT_THROW(create_under_org(system, shell::systemDatabaseOf(trial.folder), root, name),
+                         ArchiveRefusal);
+        }
+        EXPECT_EQ(at.snapshot(), before);
+
+        // One stored so by an earlier version, with a child below it.
+        const std::string planted = at.addOrg("Вкладена " + name, root, name, trial.receivedCode);
+        at.addOrg("Під вкладеною " + name, planted, "below");
+        Subordinate sub;
+        for (auto& listed : subordinatesOf(at.receiving(), false))
+            if (listed.key == planted) sub = listed;
+        ASSERT_EQ(sub.key, planted);
+        EXPECT_TRUE(sub.folder.empty());
+        sub.folder = at.data() / name;  // the folder the tree gave it
+        const std::string planting = at.snapshot();
+        const auto files = bytesBelow(at.data());
+        const std::string refused = "\"Вкладена " + name + "\" має недопустиму назву каталогу";
+        const auto send = [&] {
+            auto sending = at.sending("", false);
+            sending.currentOrg = planted;
+            sending.currentFolder = sub.folder;
+            stdfs::create_directories(dir / "out");
+            sendDatabase(sending, SendMode::WholeStructure, dir / "out", {});
+        };
+        for (const auto& action :
+             std::vector<std::function<void()>>{[&] { updateOrganisation(at.receiving(), sub, trial); },
+                                                [&] { deleteOrganisation(at.receiving(), sub); }, send}) {
+            const std::string message = refusal(action);
+            EXPECT_NE(message.find(refused), std::string::npos) << message;
+            EXPECT_EQ(at.snapshot(), planting);
+            EXPECT_TRUE(bytesBelow(at.data()) == files);
+        }
+        EXPECT_FALSE(stdfs::exists(dir / "out" / "db.zip.001"));
+
+        // The walks of every organisation leave both out, each named once.
+        schema::repair::RefusedOrgs left;
+        const auto walked =
+            schema::repair::organisationList(at.data() / "data_sys", at.data(), root, left.collect());
+        EXPECT_EQ(walked.size(), 7u);
+        const std::string tail =
+            " \"" + name +
+            "\" (U_ORG_DIR): її дані недоступні, доки назву не виправлено в картці організації.";
+        std::vector<std::string> lines;
+        for (std::size_t from = 1; from < left.lines.size();) {
+            const std::size_t end = std::min(left.lines.find('\n', from), left.lines.size());
+            lines.push_back(left.lines.substr(from, end - from));
+            from = end + 1;
+        }
+        std::ranges::sort(lines);
+        EXPECT_EQ(lines, (std::vector<std::string>{"Організація " + refused + tail,
+                                                   "Організація \"Під вкладеною " + name +
+                                                       "\" лежить у каталозі організації \"Вкладена " + name +
+                                                       "\", що має недопустиму назву" + tail}));
+        db::Container system(at.systemDb());
+        removeSubtree(system, planted);
+    }
     EXPECT_FALSE(stdfs::exists(at.program() / "db_deleted"));
     EXPECT_FALSE(stdfs::exists(at.program() / "db_updated"));
 }

@@ -287,6 +287,24 @@ TEST(HeadTransfer, ATakeStoppedByALockedDatabaseNamesWhatWasTakenAndARerunComple
     EXPECT_EQ(total(receiver.reportDb("mng"), 1), db::Decimal(30));
     EXPECT_EQ(total(receiver.reportDb("econ"), 1), db::Decimal(40));
     EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(40));
+    {
+        // Another user is saving into the root's database, which the sums reach after the subordinates.
+        db::Container other(receiver.reportDb(""));
+        db::Transaction saving(other);
+        db::Table::stored(other, "form2").insert(db::FieldValues{{"nstr", 8}});
+        try {
+            takeHead(take, chosen);
+            ADD_FAILURE() << "taken";
+        } catch (const transfer::TransferError& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find("Дані взято для: «Кафедра фінансів і обліку», «Кафедра менеджменту»."),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("Але суми за деревом не оновлено: "), std::string::npos) << text;
+        }
+    }
+    takeHead(take, chosen);
+    EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(40));
 }
 
 TEST(FamilySum, AChildInItsParentsFolderIsThatFoldersDataCountedOnce) {

@@ -6,6 +6,7 @@
 
 #include "framework/imports/payroll_files.h"
 #include "framework/imports/payroll_tables.h"
+#include "platform/dbf/dbf_error.h"
 #include "platform/dbf/writer.h"
 #include "platform/text/ini_file.h"
 #include "support/temp_dir.h"
@@ -88,6 +89,105 @@ TEST_F(PayrollFolder, TheLabourTablesAreFoundByTheirKeysAndSheetsByTheirStandard
     const DbfColumns& tabel = std::get<PayrollTables>(read)["tabel"];
     ASSERT_EQ(tabel.table().rows.size(), 1U);
     EXPECT_EQ(trim(tabel.text(tabel.table().rows[0], tabel.at("daty1"))), "7,5");
+}
+
+// The catalogue's balans with `field` in place of the field of its name, and one record with `value` there.
+void writeBalansWith(const std::filesystem::path& file, const dbf::Field& field, const dbf::Value& value) {
+    std::vector<dbf::Field> fields = payrollTable("balans").fields;
+    std::vector<dbf::Value> values(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name == field.name) {
+            fields[i] = field;
+            values[i] = value;
+        }
+    dbf::Writer writer(file, fields);
+    writer.append(values);
+    writer.finish();
+}
+
+// A field in another type than the import reads: a text holding a number is that number, and anything
+// else stops the import naming the file and the field.
+TEST_F(PayrollFolder, AFieldOfAnotherTypeIsReadAsTheNumberItsTextHoldsOrStopsNamingTheFileAndField) {
+    using Type = dbf::FieldType;
+    constexpr std::string_view balans[] = {"balans"};
+    struct Case {
+        const char* what;
+        dbf::Field field;
+        dbf::Value value;
+        const char* stop;  // a part of the stop, at the read or at the amount; nullptr: read as 12.50
+    };
+    const Case cases[] = {
+        {"amount kept as text", {"summe", Type::Character, 15}, std::string("  12.50"), nullptr},
+        {"amount as a number of other width",
+         {"summe", Type::Numeric, 12, 2},
+         db::Decimal::fromMantissa(1250, 2),
+         nullptr},
+        {"text that is no number",
+         {"summe", Type::Character, 15},
+         std::string("12,5 грн"),
+         "запис 1, поле SUMME: «12,5 грн» не є числом"},
+        {"amount kept as a date", {"summe", Type::Date, 8}, dbf::Value(), "поле SUMME має тип D"},
+        {"account narrower than read",
+         {"bsdeb", Type::Character, 3},
+         std::string("231"),
+         "поле BSDEB має тип C(3), а імпорт читає його як C(6)"},
+        {"account kept as a number",
+         {"bsdeb", Type::Numeric, 6},
+         db::Decimal(231),
+         "поле BSDEB має тип N(6)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBalansWith(payrollFile(folder, "balans"), c.field, c.value);
+        std::string stopped;
+        db::Decimal amount;
+        const auto read = readPayrollTables(balans, ini);
+        if (const auto* stop = std::get_if<ImportStop>(&read)) {
+            stopped = stop->text;
+        } else {
+            const DbfColumns& table = std::get<PayrollTables>(read)["balans"];
+            try {
+                amount = table.amount(table.table().rows.at(0), table.at("summe"));
+            } catch (const dbf::DbfError& e) {
+                stopped = e.what();
+            }
+        }
+        if (c.stop == nullptr) {
+            EXPECT_EQ(stopped, "");
+            EXPECT_EQ(amount, db::Decimal::fromMantissa(1250, 2));
+        } else {
+            EXPECT_NE(stopped.find(c.stop), std::string::npos) << stopped;
+            EXPECT_NE(stopped.find("balans.dbf"), std::string::npos) << stopped;
+        }
+    }
+}
+
+// A table without a code-page mark is read in the page vuz.ini names for the accounting product.
+TEST_F(PayrollFolder, AnUnmarkedTableIsReadInThePageTheInstallationNames) {
+    {
+        const auto& fields = payrollTable("sotd").fields;
+        dbf::Writer writer(payrollFile(folder, "sotd"), fields, dbf::WriteOptions(text::CodePage::Cp1251));
+        std::vector<dbf::Value> values(fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].name == "no") values[i] = std::string("Бухгалтерія");
+        writer.append(values);
+        writer.finish();
+    }
+    std::string bytes = test::readBytes(payrollFile(folder, "sotd"));
+    bytes[29] = '\0';
+    test::writeBytes(payrollFile(folder, "sotd"), bytes);
+    const auto nameOf = [&] {
+        auto read = readPayrollTables(kAliases, ini);
+        const DbfColumns& sotd = std::get<PayrollTables>(read)["sotd"];
+        return trim(sotd.text(sotd.table().rows.at(0), sotd.at("no")));
+    };
+    EXPECT_NE(nameOf(), "Бухгалтерія");  // 866, the page of an installation that names none
+    text::IniFile config = text::IniFile::load(ini);
+    config.setValue("VORLEN_PATH", "VORLEN_CODEPAGE", "1251");
+    config.save(ini);
+    EXPECT_EQ(nameOf(), "Бухгалтерія");
+    EXPECT_EQ(unmarkedPage(dir / "none.ini"), text::CodePage::Cp866);
+    useUnmarkedPageOf({});  // the other tests read unmarked tables in 866
 }
 
 }  // namespace

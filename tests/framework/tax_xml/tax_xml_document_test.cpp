@@ -6,6 +6,7 @@
 #include "framework/tax_xml/document.h"
 #include "framework/tax_xml/values.h"
 #include "platform/text/codepage.h"
+#include "support/strict_xml.h"
 
 namespace pelt::framework::tax_xml {
 namespace {
@@ -109,6 +110,41 @@ TEST(TaxXmlDocument, ACharacterWindows1251LacksNamesItsElement) {
     } catch (const TaxXmlError& e) {
         EXPECT_NE(std::string(e.what()).find("HNAME"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("中"), std::string::npos) << e.what();
+    }
+}
+
+// A control character XML 1.0 does not admit is refused naming its element; what is written reads as strict
+// XML 1.0, the tab and the line feed in a content included.
+TEST(TaxXmlDocument, AControlCharacterIsRefusedNamingItsElementAndWhatIsWrittenIsStrictXml) {
+    EXPECT_NE(test::strictXmlProblem("<?xml version=\"1.0\"?>\n<A>\x01</A>\n"), "");
+    const std::pair<const char*, std::string> cases[] = {
+        {"U+0001", "Фірма\x01"}, {"U+000B", "рядок\vдругий"}, {"U+001F", std::string("\x1f")}};
+    for (const auto& [code, content] : cases) {
+        for (const bool inRow : {false, true}) {
+            Document doc(Layout{}, "J1201507.xsd");
+            doc.beginHead();
+            try {
+                if (inRow)
+                    doc.row("T1G2", 1, content);
+                else
+                    doc.value("HNAME", content);
+                ADD_FAILURE() << code << " written";
+            } catch (const TaxXmlError& e) {
+                const std::string why = e.what();
+                EXPECT_NE(why.find(code), std::string::npos) << why;
+                EXPECT_NE(why.find(inRow ? "T1G2" : "HNAME"), std::string::npos) << why;
+            }
+        }
+    }
+    for (Layout layout : {indentedLayout(), Layout{}}) {
+        EXPECT_EQ(test::strictXmlProblem(sample(layout)), "");
+        layout.encoding = Encoding::Utf8;
+        layout.declaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+        Document doc(layout, "J1201507.xsd");
+        doc.beginHead();
+        doc.value("HNAME", "Бук\tі\nКо <&>");
+        doc.endHead();
+        EXPECT_EQ(test::strictXmlProblem(doc.finish()), "");
     }
 }
 

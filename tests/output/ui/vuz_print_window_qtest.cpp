@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+#include <sstream>
 
 #include "app/tables/all_report_tables.h"
 #include "framework/base/ui/qt_text.h"
@@ -35,11 +36,15 @@ private slots:
     void initTestCase() {
         app::registerAllReportTables();
         test::openDemoInstallation(dir_.path());
-        // Form 2 of two programmes at the end of the first quarter, in the faculty of economics.
+        // Form 2 of two programmes at the end of the first quarter, in the faculty of economics, with the
+        // all-programme rows its window stores (the installed programme book holds -1).
         db::Container report(shell::reportDatabaseOf(econ()));
         db::Table form2 = db::Table::stored(report, "form2");
-        for (const auto& [kpk, nstr, amount] :
-             {std::tuple{2201160, 10, "1500.00"}, {2201160, 20, "700.00"}, {2201040, 10, "250.00"}}) {
+        for (const auto& [kpk, nstr, amount] : {std::tuple{2201160, 10, "1500.00"},
+                                                {2201160, 20, "700.00"},
+                                                {2201040, 10, "250.00"},
+                                                {-1, 10, "1750.00"},
+                                                {-1, 20, "700.00"}}) {
             db::Record row = form2.blank();
             row["datvz"] = db::DateText{"2026-03-31"};
             row["kpk"] = kpk;
@@ -78,6 +83,24 @@ private slots:
         QVERIFY(print::saveHtmlAsPdf(framework::qText(previews_[0]), pdf));
         std::string text;
         for (const std::string& page : test::pdfPages(pdf)) text += page;
+        // The lines of the rows, blanks squeezed: the all-programme rows once, summed from the programmes'
+        // rows alone (the stored all-programme rows are not added in again), then the programmes' rows.
+        std::vector<std::string> rows;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("2111.00") == std::string::npos && line.find("2120.00") == std::string::npos)
+                continue;
+            std::istringstream words(line);
+            std::string squeezed;
+            for (std::string word; words >> word;) squeezed += (squeezed.empty() ? "" : " ") + word;
+            rows.push_back(squeezed);
+        }
+        QCOMPARE(rows, (std::vector<std::string>{
+                           "По всем КПК Загальний Заробітна плата 2111.00 10.00 1750.00",
+                           "По всем КПК Загальний Нарахування на оплату праці 2120.00 20.00 700.00",
+                           "Дослідження, Загальний Заробітна плата 2111.00 10.00 250.00",
+                           "Підготовка Загальний Заробітна плата 2111.00 10.00 1500.00",
+                           "Підготовка Загальний Нарахування на оплату праці 2120.00 20.00 700.00"}));
         QVERIFY2(text.find("По всем КПК") != std::string::npos, text.c_str());
         QVERIFY2(text.find("Дослідження") != std::string::npos, text.c_str());
         QVERIFY(text.find("1750.00") != std::string::npos || text.find("1 750.00") != std::string::npos);

@@ -111,7 +111,6 @@ TEST(DbfForeignLayout, NumbersAsOtherWritersStoreThem) {
         {"       .25", Decimal::fromMantissa(25, 2)},
         {"      -0.0", Decimal(0)},
         {"  00012.30", Decimal::fromMantissa(1230, 2)},
-        {std::string(10, '\0'), Value()},
         {"     -12.5", Decimal::fromMantissa(-1250, 2)},
     };
     std::vector<std::string> records;

@@ -111,6 +111,32 @@ TEST(InvoiceImport, IssuedPostingsBecomeInvoicesAndASecondRunAddsNothing) {
     EXPECT_EQ(f.nal2_1.count(), 3);
 }
 
+// Postings in 1251 without the page's mark: read in 866 their VAT marks match nothing, which the import
+// says; with the page named in vuz.ini the VAT is taken apart.
+TEST(InvoiceImport, AnUnmarkedTableIsReadInThePageTheInstallationNamesAndNoVatMarkIsSaid) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        ImportFixture f;
+        writeInvoicePostings(f.dir / "balans.dbf", issuedPostings());
+        std::string bytes = pelt::test::readBytes(f.dir / "balans.dbf");
+        bytes[29] = '\0';
+        pelt::test::writeBytes(f.dir / "balans.dbf", bytes);
+        if (named)
+            pelt::test::writeBytes(f.dir / "vuz.ini",
+                                   pelt::test::readBytes(f.dir / "vuz.ini") + "VORLEN_CODEPAGE=1251\r\n");
+        const InvoiceImportReply reply = f.run(InvoiceSide::Issued, f.nal2_1);
+        EXPECT_FALSE(reply.stopped) << reply.text;
+        EXPECT_EQ(reply.appended, 3);
+        db::Decimal vat;
+        for (const auto& row : f.nal2_1.fetch()) vat += row["f28"].decimal();
+        EXPECT_EQ(vat, dec(named ? "200" : "0"));
+        EXPECT_EQ(reply.text.find("У жодному проведенні накладних немає позначки ПДВ") != std::string::npos,
+                  !named)
+            << reply.text;
+    }
+    framework::imports::useUnmarkedPageOf({});  // the other tests read unmarked tables in 866
+}
+
 TEST(InvoiceImport, TheAccountBoxesChooseThePostings) {
     struct Case {
         const char *account, *sub;
@@ -173,6 +199,27 @@ TEST(InvoiceImport, ReceivedPostingsFollowTheCreditMarkUnlessTheEnterpriseIsABud
         EXPECT_EQ(rows[2][std::string(budget) == "1" ? "f7" : "f11"].decimal(), dec("200")) << budget;
         EXPECT_EQ(rows[2][std::string(budget) == "1" ? "f11" : "f7"].decimal(), dec("0")) << budget;
     }
+}
+
+TEST(InvoiceImport, TheCounterpartyTellsApartReceiptsOfOneNumberAndDate) {
+    // Two shops without a tax number, each with its receipt No. 7 of 12 March; the first one is held.
+    ImportFixture f;
+    const PosRow shops[] = {{1, "Магазин Лан", ""}, {2, "Магазин Колос", ""}};
+    writeCounterparties(f.dir / "POS.dbf", shops);
+    const InvoicePosting lan = posting(20, {2024, 3, 12}, 7, 1, "Канцтовари", "120");
+    const InvoicePosting kolos = posting(20, {2024, 3, 12}, 7, 2, "Канцтовари", "80");
+    writeInvoicePostings(f.dir / "balans.dbf", std::vector{lan});
+    ASSERT_EQ(f.run(InvoiceSide::Received, f.nal1_1).appended, 1);
+
+    writeInvoicePostings(f.dir / "balans.dbf", std::vector{lan, kolos});
+    const InvoiceImportReply second = f.run(InvoiceSide::Received, f.nal1_1);
+    EXPECT_EQ(second.appended, 1);
+    EXPECT_EQ(second.skipped, 1);
+    EXPECT_EQ(second.text, "Накладних, що вже є в реєстрі, не додано: 1");
+    std::vector<std::pair<std::string, db::Decimal>> rows;
+    for (const db::Record& r : f.nal1_1.fetch()) rows.emplace_back(r["f4"].text(), r["f6"].decimal());
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, db::Decimal>>{{"Магазин Лан", dec("120")},
+                                                                      {"Магазин Колос", dec("80")}}));
 }
 
 TEST(InvoiceImport, MissingLockedOrDamagedTablesAndALockedRegisterChangeNothing) {

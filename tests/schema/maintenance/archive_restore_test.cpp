@@ -115,6 +115,37 @@ TEST_F(ArchiveRestore, ADatabaseInUseByAnotherConnectionRefusesTheRestore) {
     EXPECT_FALSE(stdfs::exists(besideFolder(data)));
 }
 
+// An archive beyond a bound of a received one (unpacked size, entries) changes nothing.
+TEST_F(ArchiveRestore, AnArchiveBeyondTheBoundsOfAReceivedOneIsRefusedBeforeTheFolderChanges) {
+    const auto before = digests();
+    const auto packed = [&](const char* name, auto fill) {
+        const stdfs::path source = dir / name;
+        stdfs::create_directories(source / "my");
+        fill(source);
+        fs::Archiver::create(dir / (std::string(name) + ".zip"), source, {});
+        stdfs::remove_all(source);
+        return dir / (std::string(name) + ".zip");
+    };
+    // 24 MB of zeros packed into a few kilobytes.
+    const auto bomb = packed("bomb", [](const stdfs::path& source) {
+        test::writeBytes(source / "my" / "kazna.db", std::string(24 << 20, '\0'));
+    });
+    const auto many = packed("many", [](const stdfs::path& source) {
+        for (int i = 0; i <= 5000; ++i) test::writeBytes(source / "my" / (std::to_string(i) + ".txt"), "");
+    });
+    const std::pair<stdfs::path, const char*> cases[] = {
+        {bomb, "його вміст (24 МБ) перевищує межу розпакованого розміру 16 МБ"},
+        {many, "у ньому більше за 5000 елементів"},
+    };
+    for (const auto& [archive, why] : cases) {
+        messages->answers = {true, true};
+        EXPECT_EQ(restoreDatabaseFolder(program, data, archive.string(), {}, kNow, 16), ArchiveStep::Failed);
+        EXPECT_NE(messages->shown.back().text.find(why), std::string::npos) << messages->shown.back().text;
+        EXPECT_EQ(digests(), before);
+        EXPECT_FALSE(stdfs::exists(besideFolder(data)));
+    }
+}
+
 TEST_F(ArchiveRestore, AKilledRestoreLeavesTheFolderWhollyBeforeOrAfter) {
     const auto before = digests();
     const auto took = test::timeOf([this] { ASSERT_EQ(restore(), ArchiveStep::Done); });

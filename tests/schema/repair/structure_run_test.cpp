@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <set>
 #include <stdexcept>
@@ -178,6 +179,7 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
         {"nds_spr", {"cnum"}, "cname", {{"cnum", "99"}, {"rozdil", 3}, {"cname", "власний"}}},
         {"ndsf_spr", {"nstr"}, "cname", {{"nstr", "99"}, {"gr", 3}, {"cname", "власний"}}},
         {"bol_spr", {"nstr"}, "cname", {{"nstr", "99"}, {"cname", "власний"}}},
+        {"energo_spr", {"pkey"}, "cname", {{"pkey", "_OWNROW001"}, {"nstr", 997}, {"cname", "власний"}}},
     };
     std::vector<Book> all(std::begin(books), std::end(books));
     for (const char* table :
@@ -186,15 +188,13 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
         all.push_back({table, {"nstr"}, "cname", {{"nstr", 997}, {"cname", "власний"}}});
 
     db::Container templ(program / kTemplateFolder / "my" / shell::kReportDatabase, db::OpenMode::ReadOnly);
-    // Every book of the template with rows that an import fills is in the table above; the energy book is
-    // copied over whole, its keys the same in every organisation.
+    // Every book of the template with rows that an import fills is in the table above.
     std::set<std::string> covered;
     for (const auto& book : all) covered.insert(book.table);
     for (const auto& member : imports::members())
         for (const auto& book : member.tables)
             if (member.place == imports::Place::Report && templ.hasTable(book.name) &&
-                book.name != "is_err" && book.name != "energo_spr" &&
-                db::Table::stored(templ, book.name).count() > 0) {
+                book.name != "is_err" && db::Table::stored(templ, book.name).count() > 0) {
                 EXPECT_TRUE(covered.contains(book.name)) << book.name;
             }
 
@@ -244,6 +244,69 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
         }
         EXPECT_EQ(own, 1u);
         EXPECT_EQ(found, expected);
+    }
+}
+
+// Every book an import fills from the template's rows, of every database, carries an identity, and a row a
+// user added to it is still there after the repairs that follow an update.
+TEST_F(TemplateBooks, EveryBookTheTemplateFillsKeepsAUsersRowOverTheRepairsAfterAnUpdate) {
+    using imports::Place;
+    const auto org = folders()[1];
+    messages->answers = {false};
+    ASSERT_TRUE(startupRepair({})({.folder = root / "", .branch = true}).done);  // the branch databases
+    const auto fileOf = [&](Place place, const stdfs::path& folder) {
+        return place == Place::Report   ? shell::reportDatabaseOf(folder)
+               : place == Place::System ? shell::systemDatabaseOf(folder)
+                                        : shell::branchDatabaseOf(folder);
+    };
+    struct Walked {
+        Place place;
+        std::string table;
+        std::string marked;  // the text field that holds the user's mark
+    };
+    std::vector<Walked> walked;
+    std::set<std::pair<Place, std::string>> seen;
+    for (const auto& member : imports::members())
+        for (const auto& book : member.tables) {
+            db::Container templ(fileOf(member.place, program / kTemplateFolder), db::OpenMode::ReadOnly);
+            if (!templ.hasTable(book.name) || !seen.emplace(member.place, book.name).second) continue;
+            auto rows = db::Table::stored(templ, book.name).fetch();
+            if (rows.empty()) continue;
+            SCOPED_TRACE(book.name);
+            EXPECT_FALSE(book.key.fields.empty());
+            // The user's row: the first template row under an identity of its own.
+            db::Container target(fileOf(member.place, org));
+            auto table = db::Table::stored(target, book.name);
+            db::FieldValues own;
+            std::set<std::string> identity(book.key.fields.begin(), book.key.fields.end());
+            identity.insert(book.key.former.begin(), book.key.former.end());
+            bool marked = false;
+            for (const auto& field : table.decl().fields) {
+                if (identity.contains(field.name) && field.isText()) {
+                    own.emplace_back(field.name,
+                                     field.width >= 10 ? "_OWNROW001" : std::string(field.width, '9'));
+                } else if (identity.contains(field.name)) {
+                    double most = 0;
+                    for (const auto& row : rows) most = std::max(most, std::stod(row[field.name].toString()));
+                    own.emplace_back(field.name, static_cast<std::int64_t>(most) + 1);
+                } else if (!marked && field.type == db::FieldType::Character && field.width >= 7) {
+                    own.emplace_back(field.name, "власний");
+                    walked.push_back({member.place, book.name, field.name});
+                    marked = true;
+                }
+            }
+            ASSERT_TRUE(marked) << "no text field to mark";
+            table.insert(own);
+        }
+    EXPECT_GE(walked.size(), 20u);
+    for (const bool branch : {false, true}) {
+        messages->answers = {false};
+        ASSERT_TRUE(startupRepair({})({.folder = root / "", .branch = branch}).done);
+    }
+    for (const auto& book : walked) {
+        db::Container target(fileOf(book.place, org), db::OpenMode::ReadOnly);
+        EXPECT_EQ(db::Table::stored(target, book.table).count({.where = book.marked + " = 'власний'"}), 1)
+            << book.table;
     }
 }
 
@@ -310,6 +373,45 @@ TEST_F(OldStructures, AFailedStepIsNoSuccessWhileAnUnsafeFolderIsOnlyLeftOut) {
     EXPECT_EQ(realigned, static_cast<int>(orgs.size()));
     messages->answers = {true};
     EXPECT_EQ(updatestru(true, {.realign = failing}), RepairOutcome::Failed);
+}
+
+// Two damaged report databases: each failing start names both in one message, and advises the archive
+// written before the first failing start, which alone can hold sound copies.
+TEST_F(OldStructures, AFailingRepairNamesEveryDamagedFileOnceAndAdvisesAnArchiveFromBeforeIt) {
+    const stdfs::path earlier = program / "db_deleted" / "20_12_2024" / "10_00_00.zip";
+    stdfs::create_directories(earlier.parent_path());
+    fs::Archiver::create(earlier, orgs[1], {});
+    stdfs::last_write_time(earlier, stdfs::file_time_type::clock::now() - std::chrono::hours(24));
+    const std::vector<stdfs::path> damaged = {shell::reportDatabaseOf(orgs[2]),
+                                              shell::reportDatabaseOf(orgs[3])};
+    for (const auto& file : damaged) test::writeBytes(file, std::string(8192, 'x'));
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        messages->shown.clear();
+        messages->answers = {false};
+        const auto result = startupRepair({})({.folder = root / "", .branch = false});
+        EXPECT_FALSE(result.done);
+        for (const auto& file : damaged)
+            EXPECT_NE(result.failure.find(file.string()), std::string::npos) << result.failure;
+        EXPECT_NE(result.failure.find("відновіть з архіву, зробленого раніше: " + earlier.string()),
+                  std::string::npos)
+            << result.failure;
+        for (const auto& shown : messages->shown)
+            EXPECT_NE(shown.icon, shell::MessageIcon::Exclamation) << shown.text;
+    }
+
+    stdfs::remove(earlier);
+    messages->shown.clear();
+    messages->answers = {false};
+    EXPECT_EQ(updatestru(true, {}), RepairOutcome::Failed);
+    std::vector<std::string> warnings;
+    for (const auto& shown : messages->shown)
+        if (shown.icon == shell::MessageIcon::Exclamation) warnings.push_back(shown.text);
+    ASSERT_EQ(warnings.size(), 1u);
+    for (const auto& file : damaged)
+        EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("Жоден раніший архів"), std::string::npos) << warnings[0];
 }
 
 TEST_F(OldStructures, InteractiveRunAnsweredNoChangesNothing) {

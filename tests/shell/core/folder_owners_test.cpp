@@ -11,7 +11,7 @@
 namespace pelt::shell {
 namespace {
 
-TEST(FolderOwners, AFolderBelongsToTheOrganisationNearestTheRootThatWorksInIt) {
+TEST(FolderOwners, AFolderBelongsToTheOrganisationNearestTheRootAndIsSharedWithAnyoneInsideIt) {
     test::TempDir dir;
     schema::db_regeneration_sys(dir / "data_sys");
     db::Container system(dir / "data_sys" / "data_sys.db");
@@ -34,6 +34,10 @@ TEST(FolderOwners, AFolderBelongsToTheOrganisationNearestTheRootThatWorksInIt) {
     add("B", "R", "b");
     add("B2", "R", "b");  // names B's folder
     add("U", "R", "../u");
+    add("X", "R", "x");
+    add("XB", "R", " ");     // works in the root's folder
+    add("XB1", "XB", "x");   // so names X's folder
+    add("XB2", "XB1", "y");  // and this one lies inside X's folder, though not in X's subtree
     const FolderOwners owners(system, dir / "data", keys.at("R"));
     struct Case {
         const char* org;
@@ -42,10 +46,17 @@ TEST(FolderOwners, AFolderBelongsToTheOrganisationNearestTheRootThatWorksInIt) {
         std::vector<std::string> sharers;
     };
     const Case cases[] = {
-        {"R", "data", "R", {}},       {"A", "data/a", "A", {}},  // AS is inside A's own subtree
-        {"AS", "data/a", "A", {"A"}}, {"AS1", "data/a/s1", "AS1", {}},
-        {"B", "data/b", "B", {"B2"}}, {"B2", "data/b", "B", {"B"}},
+        {"R", "data", "R", {}},
+        {"A", "data/a", "A", {}},  // AS is inside A's own subtree
+        {"AS", "data/a", "A", {"A"}},
+        {"AS1", "data/a/s1", "AS1", {}},
+        {"B", "data/b", "B", {"B2"}},
+        {"B2", "data/b", "B", {"B"}},
         {"U", "", "U", {}},  // an unsafe name gives no folder
+        {"X", "data/x", "X", {"XB1", "XB2"}},
+        {"XB", "data", "R", {"R", "A", "AS", "AS1", "B", "B2", "X"}},
+        {"XB1", "data/x", "X", {"X"}},
+        {"XB2", "data/x/y", "XB2", {}},  // X's folder around it is not X's own databases
     };
     for (const auto& c : cases) {
         EXPECT_EQ(owners.folderOf(keys.at(c.org)), c.folder[0] ? dir / c.folder : std::filesystem::path())

@@ -224,6 +224,7 @@ TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) 
         Installation old;
         const auto top = old.addOrg("Управління", "");
         const auto gymnasium = old.addOrg("Гімназія", top, "gym");
+        rawSql(old.system(), "DROP INDEX \"_pelt_cover.settings.c_name\"");
         for (const char* field : {"p_child", "c_name"})
             rawSql(old.system(), fmt::format("DROP INDEX \"_pelt_key.settings.{0}\"; "
                                              "ALTER TABLE settings DROP COLUMN _pelt_key_{0}",
@@ -253,6 +254,10 @@ TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) 
         EXPECT_EQ(appState().settingText("R_NAME"), "Гімназія №1");
         EXPECT_EQ(appState().DB_R_PATH, old.data() / "gym" / "");
         EXPECT_EQ(old.setting(gymnasium, "Db_R_Path"), folder(old.data() / "gym"));
+        // Every organisation's folder rows are read from their covering index from now on.
+        EXPECT_EQ(db::testing::rawValue(old.system(), "SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                                      "name = '_pelt_cover.settings.c_name'"),
+                  "_pelt_cover.settings.c_name");
 
         // A row the older program adds later is read as well.
         addOld(lower(gymnasium), "kpksum", "N", "1");

@@ -28,8 +28,11 @@ FundImportResult runFundImport(db::Table& table, std::int64_t recno, const FundI
 
 framework::record_set::ImportReply replyOf(const FundImportResult& result) {
     if (result.stop) return {false, result.stop->title, result.stop->text};
-    if (!result.settingsStored) return {true, "Импорт", framework::params::kIniWriteFailed};
-    return {true};
+    std::string message = result.notice;
+    if (!result.settingsStored)
+        message += (message.empty() ? "" : "\n") + std::string(framework::params::kIniWriteFailed);
+    if (message.empty()) return {true};
+    return {true, "Импорт", message};
 }
 
 framework::imports::ImportStop listStop(const std::exception& e) { return {"Импорт", e.what()}; }

@@ -22,6 +22,8 @@ struct FundImportResult {
     std::optional<framework::imports::ImportStop> stop;
     // False when the cells were written but vuz.ini could not be (framework::params::kIniWriteFailed).
     bool settingsStored = true;
+    // What the import wrote in part only, told when it ends.
+    std::string notice = {};
 };
 
 // The cells an import writes, computed from the tables and the record as it stands; a further table of

@@ -117,12 +117,14 @@ db::TableDecl strraxTable() {
     numbered(f, "v", 1, 5);
     numbered(f, "vi", 1, 5);
     f.push_back(L("is_plus", "the previous quarter's section IV has been added"));
+    f.push_back(M("plus_added", "what adding the previous quarter's section IV added, field=amount;"));
     return fundTable("strrax", {}, std::move(f));
 }
 
 db::TableDecl ppk15Table() {
     return {.name = "ppk15",
-            .fields = {C("pkey_strrax", 10), C("nd", 254), N("nd_summe", 15, 2)},
+            .fields = {C("pkey_strrax", 10), C("nd", 254), N("nd_summe", 15, 2),
+                       L("typed", "added by hand; an import keeps it")},
             .tags = {"pkey_strrax"}};
 }
 

@@ -1,13 +1,19 @@
 #include "reports/payroll/funds/strrax_import.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "framework/imports/code_list.h"
 #include "framework/record_set/quarter.h"
 #include "framework/record_set/record_set.h"
+#include "platform/text/codepage.h"
+#include "reports/payroll/funds/fund_tables.h"
 #include "reports/payroll/funds/payroll_rows.h"
 #include "reports/payroll/funds/straxx_import.h"
+#include "reports/payroll/funds/strrax_report.h"
 
 namespace pelt::reports::payroll::funds {
 namespace {
@@ -49,6 +55,21 @@ std::vector<PaymentRow> paymentRows(const std::vector<Posting>& postings,
         rows.back().summe += summe;
     }
     return rows;
+}
+
+// The rows whose documents do not all fit the text of ppk15.nd, with the numbers left out.
+std::string cutPaymentsNotice(const std::vector<PaymentRow>& payments) {
+    const int width = ppk15Table().find("nd")->width;
+    std::string notice;
+    for (const PaymentRow& p : payments) {
+        const std::size_t kept = text::firstChars(p.nd, static_cast<std::size_t>(width)).size();
+        if (kept == p.nd.size()) continue;
+        const std::size_t lost = std::min(p.nd.rfind("№", kept), kept);  // from the number cut through
+        notice += fmt::format("Рядок «{}» платіжних документів довший за {} знаки; до нього не ввійшли: {}\n",
+                              p.nd.substr(0, p.nd.find("№")), width, p.nd.substr(lost));
+    }
+    if (!notice.empty()) notice.pop_back();
+    return notice;
 }
 
 }  // namespace
@@ -258,17 +279,28 @@ FundImportResult importStrrax(db::Table& strrax, db::Table& ppk15, std::int64_t 
                 StrraxCells cells = strraxCells(settings, tables, r, utog);
                 payments = std::move(cells.payments);
                 key = std::string(r["pkey"].text());
-                return cells.cells;
+                // What plus added goes first; the quarter's own cells then overwrite theirs.
+                db::FieldValues written = sectionFourTakenBack(r);
+                for (auto& [field, value] : cells.cells) {
+                    const auto same = std::ranges::find(written, field, &db::FieldValues::value_type::first);
+                    if (same != written.end())
+                        same->second = std::move(value);
+                    else
+                        written.emplace_back(field, std::move(value));
+                }
+                return written;
             },
         .more =
             [&] {
-                ppk15.markDeleted(
-                    db::Query{.where = "pkey_strrax = :key", .params = {{"key", key, "pkey_strrax"}}});
+                ppk15.markDeleted(db::Query{.where = "pkey_strrax = :key AND COALESCE(typed, 0) = 0",
+                                            .params = {{"key", key, "pkey_strrax"}}});
                 ppk15.pack();
                 for (const PaymentRow& p : payments)
                     ppk15.insert(db::FieldValues{{"pkey_strrax", key}, {"nd", p.nd}, {"nd_summe", p.summe}});
             }};
-    return runFundImport(strrax, recno, import, strraxSettings(), values, vuzIni);
+    FundImportResult result = runFundImport(strrax, recno, import, strraxSettings(), values, vuzIni);
+    if (!result.stop) result.notice = cutPaymentsNotice(payments);
+    return result;
 }
 
 }  // namespace pelt::reports::payroll::funds

@@ -1,7 +1,7 @@
 #pragma once
 // The temporary-disability import: the settings window's boxes (section strrax of vuz.ini) and the cells
 // of the quarter taken from the ledger, balances, operations and departments of the accounting product,
-// with the report's payment-document rows of ppk15 replaced.
+// with the report's imported payment-document rows of ppk15 replaced (those typed by hand stay).
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -48,8 +48,8 @@ struct WithheldSplit {
 };
 WithheldSplit splitWithheld(const db::Decimal& W, const db::Decimal& B);
 
-// Runs the import into the record, replacing its ppk15 rows in the same transaction; on success stores the
-// window's values in vuz.ini.
+// Runs the import into the record, first taking back what plus added to section IV, and replaces its
+// imported ppk15 rows in the same transaction; on success stores the window's values in vuz.ini.
 FundImportResult importStrrax(db::Table& strrax, db::Table& ppk15, std::int64_t recno,
                               const std::vector<std::string>& values, const db::Decimal& utog,
                               const std::filesystem::path& vuzIni);

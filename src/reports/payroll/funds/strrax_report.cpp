@@ -1,5 +1,6 @@
 #include "reports/payroll/funds/strrax_report.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,39 +37,60 @@ void carry(RecordCells& c, const db::Record& p, db::Record& record) {
 }
 
 // The section IV fields that the plus button adds from the previous report.
-std::vector<std::string> sectionFour() {
-    std::vector<std::string> fields;
-    for (int i = 31; i <= 38; ++i) fields.push_back("iv_" + std::to_string(i));
-    for (int i = 41; i <= 48; ++i) fields.push_back("iv_" + std::to_string(i));
-    for (const char* name : {"iv_399", "iv_499", "iv_410", "iv_411", "iv_412", "iv_413", "iv_414"})
-        fields.emplace_back(name);
-    for (int i = 51; i <= 55; ++i) fields.push_back("iv_" + std::to_string(i));
-    for (int i = 61; i <= 66; ++i) fields.push_back("iv_" + std::to_string(i));
-    for (int i = 71; i <= 79; ++i) fields.push_back("iv_" + std::to_string(i));
-    return fields;
+const std::vector<std::string>& sectionFour() {
+    static const std::vector<std::string> kFields = [] {
+        std::vector<std::string> fields;
+        for (int i = 31; i <= 38; ++i) fields.push_back("iv_" + std::to_string(i));
+        for (int i = 41; i <= 48; ++i) fields.push_back("iv_" + std::to_string(i));
+        for (const char* name : {"iv_399", "iv_499", "iv_410", "iv_411", "iv_412", "iv_413", "iv_414"})
+            fields.emplace_back(name);
+        for (int i = 51; i <= 55; ++i) fields.push_back("iv_" + std::to_string(i));
+        for (int i = 61; i <= 66; ++i) fields.push_back("iv_" + std::to_string(i));
+        for (int i = 71; i <= 79; ++i) fields.push_back("iv_" + std::to_string(i));
+        return fields;
+    }();
+    return kFields;
 }
 
-// Plus adds the previous report's values, then folds three rows into their neighbours; minus undoes both
-// in the reverse order.
-void addSectionFour(RecordCells& c, const db::Record* previous, bool add) {
-    const auto previousValues = [&](bool adding) {
-        if (!previous) return;
-        for (const std::string& field : sectionFour()) {
-            const db::Decimal value = (*previous)[field].decimal();
-            c.set(field, adding ? c[field] + value : c[field] - value);
-        }
-    };
-    const auto folds = [&](bool adding) {
-        for (auto [to, from] : {std::pair{"iv_35", "iv_36"}, {"iv_47", "iv_49"}, {"iv_37", "iv_39"}})
-            c.set(to, adding ? c[to] + c[from] : c[to] - c[from]);
-    };
-    if (add) {
-        previousValues(true);
-        folds(true);
-    } else {
-        folds(false);
-        previousValues(false);
+// Plus adds the previous report's values, then folds three rows into their neighbours.
+void addSectionFour(RecordCells& c, const db::Record* previous) {
+    if (previous)
+        for (const std::string& field : sectionFour()) c.set(field, c[field] + (*previous)[field].decimal());
+    for (auto [to, from] : {std::pair{"iv_35", "iv_36"}, {"iv_47", "iv_49"}, {"iv_37", "iv_39"}})
+        c.set(to, c[to] + c[from]);
+}
+
+// What plus added is kept with the report as "field=amount;" pairs, so that minus and an import take back
+// exactly that, whatever the previous report holds by then.
+constexpr const char* kPlusAdded = "plus_added";
+
+std::string addedText(const db::Record& before, const db::Record& after) {
+    std::string text;
+    for (const std::string& field : sectionFour()) {
+        const db::Decimal added = after[field].decimal() - before[field].decimal();
+        if (!added.isZero()) text += field + "=" + added.toString() + ";";
     }
+    return text;
+}
+
+void takeBackAdded(RecordCells& c, std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(';'), text.size());
+        const std::string_view pair = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string field(pair.substr(0, equals));
+        if (std::ranges::find(sectionFour(), field) == sectionFour().end()) continue;
+        if (const auto added = db::Decimal::parse(pair.substr(equals + 1))) c.set(field, c[field] - *added);
+    }
+}
+
+void takeBack(db::Record& record) {
+    RecordCells c(record);
+    takeBackAdded(c, record[kPlusAdded].text());
+    record["is_plus"] = false;
+    record[kPlusAdded] = std::string();
 }
 
 db::Decimal sumOf(const RecordCells& c, std::string_view stem, const char* const (&rates)[5]) {
@@ -342,11 +364,12 @@ void strraxTotals(db::Record& record, const db::Record* previous, const db::Deci
     if (previous) carry(c, *previous, record);
     const bool added = record["is_plus"].logical();
     if (op == SectionFour::Add && !added) {
-        addSectionFour(c, previous, true);
+        const db::Record before = record;
+        addSectionFour(c, previous);
+        record[kPlusAdded] = addedText(before, record);
         record["is_plus"] = true;
     } else if (op == SectionFour::TakeBack && added) {
-        addSectionFour(c, previous, false);
-        record["is_plus"] = false;
+        takeBack(record);
     }
     sectionsTwoAndThreeA(c);
     sectionFourTotals(c);
@@ -364,6 +387,17 @@ void strraxSum(framework::record_set::RecordSet& strrax, std::int64_t recno, con
     db::Transaction transaction(strrax.table().container());
     strrax.table().update(record);
     transaction.commit();
+}
+
+db::FieldValues sectionFourTakenBack(const db::Record& record) {
+    if (!record["is_plus"].logical()) return {};
+    db::Record taken = record;
+    takeBack(taken);
+    db::FieldValues cells;
+    for (const std::string& field : sectionFour()) cells.emplace_back(field, taken[field]);
+    cells.emplace_back("is_plus", false);
+    cells.emplace_back(kPlusAdded, std::string());
+    return cells;
 }
 
 WithheldLayouts withheldLayouts(const db::Decimal& utog) {

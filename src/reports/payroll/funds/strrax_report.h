@@ -31,10 +31,14 @@ enum class SectionFour { Add, TakeBack };
 
 // The totals of one record: `previous` is the previous quarter's report or null, `payments` the sum of the
 // report's ppk15 amounts. The section IV addition (the previous report's values and the three rows folded
-// into their neighbours) is made by Add only while the record's mark is off, and taken back by TakeBack
-// only while it is on; otherwise both only total.
+// into their neighbours) is made by Add only while the record's mark is off and kept with the record;
+// TakeBack, only while the mark is on, takes back what was kept. Otherwise both only total.
 void strraxTotals(db::Record& record, const db::Record* previous, const db::Decimal& payments,
                   SectionFour op);
+
+// The cells that take back what plus added (section IV, the mark and what was kept), before an import
+// writes section IV; none when nothing was added.
+db::FieldValues sectionFourTakenBack(const db::Record& record);
 
 // dosum (Add) or dominus (TakeBack) on the record: carry-over, totals, written in one step.
 void strraxSum(framework::record_set::RecordSet& strrax, std::int64_t recno, const db::Table& ppk15,

@@ -32,6 +32,8 @@ db::TableDecl trudTable(const db::Container& reportDb) {
         if (c.name == "summe" && c.field) return trudTable(c.field->decimals);
     return trudTable();
 }
+db::TableDecl monthlyTrudTable() { return trudTable(trudTable().find("sum_mon")->decimals); }
+
 db::TableDecl sprKoefTable() { return owned("spr_koef"); }
 db::TableDecl sprPredTable() { return owned("spr_pred"); }
 

@@ -18,6 +18,8 @@ db::TableDecl trudTable(int decimals);
 // trud as the report database holds it: `summe` and `fot` with the decimals the last quarterly report
 // gave them (the declared ones when the table is missing).
 db::TableDecl trudTable(const db::Container& reportDb);
+// trud for the monthly report: `summe` with the decimals of `sum_mon`, whatever a quarterly report chose.
+db::TableDecl monthlyTrudTable();
 db::TableDecl sprKoefTable();
 db::TableDecl sprPredTable();
 

@@ -203,8 +203,8 @@ std::variant<MonthlyReport, framework::imports::ImportStop> runMonthly(db::Conta
     }
     MonthlyReport report = computeMonthly(sets, o, text::Date{d.year, d.month, 1}, earlier);
 
-    db::ensureTable(reportDb, trudTable(reportDb));
-    db::Table trud(reportDb, trudTable(reportDb));
+    db::ensureTable(reportDb, monthlyTrudTable());
+    db::Table trud(reportDb, monthlyTrudTable());
     db::Transaction tx(reportDb);
     replaceTrudRows(trud, report.rows);
     for (const db::Record& r :

@@ -82,22 +82,18 @@ Decimal paidHours(const SheetMonth& sheet, const ScheduleMonth& schedule, int da
 }
 
 PaySums paySums(const Run& run, text::Date workingDate) {
-    using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, Decimal, text::Date, text::Date,
-                           text::Date, Decimal, int>;
-    SeenRows<Row> seen;
     PaySums s;
-    auto take = [&](const Accrual& a, int source) {
+    auto take = [&](const Accrual& a) {
         if (a.datar < run.P || a.datar >= run.A) return;
         const Employee* e = run.owner(a);
         if (e == nullptr || !run.hasDepartment(e->kdo) || !run.categoryAndSource(*e) || !run.inGroup(e->kdo))
             return;
-        if (seen.emplace(a.kdo, a.tbn, a.kdnu, a.smp, a.datar, a.datnu, a.datku, a.t, source).second)
-            addRow(a, e->vidr, run.o, s);
+        addRow(a, e->vidr, run.o, s);
     };
     for (const Accrual& a : run.sets.nak)
-        if (a.datvz != workingDate) take(a, 0);
-    for (const Accrual& a : run.sets.promzar) take(a, 0);
-    for (const Accrual& a : run.sets.bacnak) take(a, 1);
+        if (a.datvz != workingDate) take(a);
+    for (const Accrual& a : run.sets.promzar) take(a);
+    for (const Accrual& a : run.sets.bacnak) take(a);
     return s;
 }
 
@@ -110,13 +106,11 @@ int intervalOf(const Decimal& pay, const PredBounds& bounds) {
 }
 
 Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list, const PredBounds& bounds) {
-    // Last-month wage accruals, each distinct row once, summed per employee.
-    using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, Decimal, text::Date>;
-    SeenRows<Row> seen;
+    // Last-month wage accruals, summed per employee.
     std::map<EmployeeKey, Decimal> wages;
     auto take = [&](const Accrual& a) {
         if (a.datar != run.L || a.kdnu <= 6000 || !names(*a.code, kWageRows) || !run.inGroup(a.kdo)) return;
-        if (seen.emplace(a.kdo, a.tbn, a.kdnu, a.smp, a.datar).second) wages[{a.kdo, a.tbn}] += a.smp;
+        wages[{a.kdo, a.tbn}] += a.smp;
     };
     for (const Accrual& a : run.sets.nak) take(a);
     for (const Accrual& a : run.sets.promzar) take(a);

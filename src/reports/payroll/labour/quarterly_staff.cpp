@@ -41,11 +41,11 @@ bool Run::inGroup(std::int64_t kdo) const {
 }
 
 const Employee* Run::owner(const Accrual& a) const {
-    const auto& records = a.source == AccrualSource::Dismissed ? firstArchived : firstOnStaff;
-    const auto e = records.find({a.kdo, a.tbn});
-    if (e == records.end() || (a.source == AccrualSource::Dismissed && !archivedCounts(*e->second)))
-        return nullptr;
-    return e->second;
+    // A re-hired employee's archived pay belongs to the stabn record as the current pay does.
+    if (const auto e = firstOnStaff.find({a.kdo, a.tbn}); e != firstOnStaff.end()) return e->second;
+    if (a.source != AccrualSource::Dismissed) return nullptr;
+    const auto e = firstArchived.find({a.kdo, a.tbn});
+    return e == firstArchived.end() ? nullptr : e->second;
 }
 
 bool Run::isPeriodMonth(text::Date d) const {
@@ -96,14 +96,11 @@ std::vector<const Employee*> periodEmployees(const Run& run) {
 }
 
 db::Decimal womenPayFund(const Run& run, const std::vector<const Employee*>& list) {
-    // The pay-fund accruals of the period, each distinct row once.
-    using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, db::Decimal, text::Date, text::Date>;
-    SeenRows<Row> seen;
+    // The pay-fund accruals of the period.
     std::map<EmployeeKey, db::Decimal> byEmployee;
     auto take = [&](const Accrual& a) {
         if (a.kdnu <= 6000 || a.code->strotru2 != "1020" || a.datar < run.P || a.datar >= run.A) return;
-        if (seen.emplace(a.kdo, a.tbn, a.kdnu, a.smp, a.datar, a.datvz).second)
-            byEmployee[{a.kdo, a.tbn}] += a.smp;
+        byEmployee[{a.kdo, a.tbn}] += a.smp;
     };
     for (const Accrual& a : run.sets.nak) take(a);
     for (const Accrual& a : run.sets.promzar) take(a);

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 #include <tuple>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/db/decimal.h"
@@ -40,32 +39,12 @@ struct Run {
     bool policeOut(const Employee& e) const { return !o.mvd && e.petna == 2; }
     // An archived record counts only when stabn has no record of its key.
     bool archivedCounts(const Employee& e) const { return !onStaff.contains(e.key()); }
-    // The record an accrual row belongs to: stabn's first for nak and promzar, the archive's first for
-    // bacnak when stabn lacks the key; null for none.
+    // The record an accrual row belongs to: stabn's first of its key for every source, the archive's first
+    // for bacnak when stabn lacks the key; null for none.
     const Employee* owner(const Accrual& a) const;
     // Whether `d` is the first day of one of the period's months.
     bool isPeriodMonth(text::Date d) const;
 };
-
-// Accrual rows seen once: tuples that begin with kdo, tbn, kdnu, smp and datar, hashed by their employee,
-// code and date and compared whole.
-template <typename Row>
-struct AccrualRowHash {
-    std::size_t operator()(const Row& r) const {
-        std::size_t h = 0;
-        auto mix = [&](std::uint64_t v) {
-            h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        };
-        mix(std::uint64_t(std::get<0>(r)));
-        mix(std::uint64_t(std::get<1>(r)));
-        mix(std::uint64_t(std::get<2>(r)));
-        const text::Date& d = std::get<4>(r);
-        mix(std::uint64_t(d.year) * 512 + std::uint64_t(d.month) * 32 + std::uint64_t(d.day));
-        return h;
-    }
-};
-template <typename Row>
-using SeenRows = std::unordered_set<Row, AccrualRowHash<Row>>;
 
 struct Headcounts {
     int main = 0, mainWomen = 0, maternity = 0, external = 0, civil = 0;

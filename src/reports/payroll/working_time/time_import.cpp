@@ -207,16 +207,11 @@ void walkSheet(const Sheet& s, const std::array<db::Decimal, 32>* scheduled, Sum
         // The Latin "O", "Y" and "K" count in the fund as their Cyrillic letters do.
         if (mark == Mark::O || mark == Mark::U || mark == Mark::K || mark == Mark::D) {
             sums.persons[3010].count(s.person);
-            if (!scheduled) continue;
-            sums.hours[3010] += hours;
-            if (main && (mark == Mark::K || mark == Mark::D)) sums.hours[3020] += hours;
-        } else {
-            const db::Decimal worked = leadingAmount(s.days[d]);
-            sums.hours[3010] += worked;
-            if (main) sums.hours[3020] += worked;
+            if (scheduled && main && (mark == Mark::K || mark == Mark::D)) sums.hours[3020] += hours;
+        } else if (main) {
+            sums.hours[3020] += leadingAmount(s.days[d]);
         }
     }
-    sums.hours[3010] += s.clor;
     if (main) sums.hours[3020] += s.clor;
 }
 
@@ -254,10 +249,12 @@ db::FieldValues timesheetCells(const PayrollTables& tables, text::Date ddate, st
     }
     db::FieldValues cells;
     db::Decimal notWorked(0);
-    for (int row : {3010, 3020, 3050, 3060, 3070, 3080, 3100, 3130, 3150}) {
+    for (int row : {3020, 3050, 3060, 3070, 3080, 3100, 3130, 3150}) {
         cells.emplace_back(cellField(row, 1), sums.hours[row]);
-        if (row != 3010 && row != 3020) notWorked += sums.hours[row];
+        if (row != 3020) notWorked += sums.hours[row];
     }
+    // The fund is its caption's sum, 3020 + 3040, as the sum button makes it.
+    cells.emplace_back(cellField(3010, 1), sums.hours[3020] + notWorked);
     for (int row : {3010, 3050, 3060, 3080, 3100}) cells.emplace_back(cellField(row, 2), sums.persons[row].n);
     cells.emplace_back(cellField(3030, 1), extra);
     for (int row : {3090, 3120, 3140}) cells.emplace_back(cellField(row, 1), db::Decimal(0));

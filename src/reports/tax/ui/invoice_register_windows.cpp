@@ -829,14 +829,13 @@ void RegisterSet::buildEntryWindow() {
 
 QWidget* openRegister(Section section, RegisterHooks hooks) {
     try {
-        const auto place = hooks.place;
+        const bool placed = bool(hooks.place);
         auto* set = new RegisterSet(section, std::move(hooks));
         vqform* w = set->build();
         set->setParent(w);
-        if (place)
-            place(w);
-        else
-            w->show();
+        // With a main window the caller adds the register window to it; placing it here as well left an
+        // empty twin frame.
+        if (!placed) w->show();
         return w;
     } catch (const db::DbError& e) {
         showError(e);

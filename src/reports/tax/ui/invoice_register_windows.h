@@ -44,7 +44,8 @@ struct RegisterHooks {
     std::function<void(QWidget*)> place;
 };
 
-// The register window of each set; null, with a message, when the tables cannot be opened.
+// The register window of each set, for the caller to add to the main window (shown at once without a
+// `place` hook); null, with a message, when the tables cannot be opened.
 QWidget* openIssuedRegister(RegisterHooks hooks);
 QWidget* openReceivedRegister(RegisterHooks hooks);
 

@@ -43,7 +43,9 @@ void TaxPage::keyPressEvent(QKeyEvent* event) {
 
 bool TaxPage::event(QEvent* event) {
     const bool done = vqform::event(event);
-    if (event->type() == QEvent::WindowActivate && onActivated) onActivated();
+    // A page inside the workspace is not activated as a window when a button shows it.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && onActivated)
+        onActivated();
     return done;
 }
 
@@ -126,8 +128,9 @@ HeadPage::HeadPage(const std::string& caption, const std::string& title, db::Tab
             const db::FieldDecl& decl = heads_.decl().field(b.field);
             if (b.kind == BoxKind::Date)
                 edit->setInputMask(QStringLiteral("99/99/9999"));
-            else if (decl.isText())
-                edit->setMaxLength(b.width > 0 ? b.width : decl.width);
+            else if (decl.isText() && b.width > 0)
+                edit->setMaxLength(
+                    b.width);  // a box narrower than its field; a longer text is refused on leaving
             boxes_[b.field] = edit;
             connect(edit, &QLineEdit::editingFinished, this, [this, f = b.field] { leave(f); });
             return edit;
@@ -167,14 +170,15 @@ void HeadPage::leave(const std::string& field) {
     vqtextbox* edit = boxes_.at(field);
     if (!recno_ || !edit->isModified()) return;
     const db::FieldDecl& decl = heads_.decl().field(field);
-    const auto value = framework::parseCell(decl, utf8(edit->text()), framework::kFormCells);
-    if (!value) {
-        shell::messages().show(shell::MessageIcon::Exclamation, "Сообщение",
-                               "Невірне значення: " + utf8(edit->text()));
-        showHead(recno_);
+    const framework::CellRead read = framework::readCell(decl, utf8(edit->text()), framework::kFormCells);
+    if (!read.value) {
+        // What was typed stays in the box to be mended; nothing is written.
+        shell::messages().show(
+            shell::MessageIcon::Exclamation, "Сообщение",
+            "Невірне значення «" + framework::quotedText(utf8(edit->text())) + "»: " + read.refusal);
         return;
     }
-    if (framework::record_set::written([&] { heads_.update(*recno_, {{field, *value}}); }))
+    if (framework::record_set::written([&] { heads_.update(*recno_, {{field, *read.value}}); }))
         edit->setModified(false);
 }
 

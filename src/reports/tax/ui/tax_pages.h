@@ -64,7 +64,7 @@ public:
     // The first showing maximises the page, which cannot then be made smaller than its designed size.
     void setOpensMaximised() { opensMaximised_ = true; }
     bool opensMaximised() const { return opensMaximised_; }
-    // Called each time the page becomes the active window.
+    // Called each time the page is shown or becomes the active window.
     std::function<void()> onActivated;
     // Esc, in place of hiding the page.
     std::function<void()> onEscape;

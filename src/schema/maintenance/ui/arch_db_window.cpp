@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "framework/base/ui/qt_text.h"
+#include "platform/text/ini_file.h"
 #include "schema/imports/import_context.h"
 #include "schema/maintenance/database_archive.h"
 #include "schema/repair/backup_archive.h"
@@ -94,8 +95,9 @@ void ArchDbWindow::packClicked() {
 void ArchDbWindow::restoreClicked() {
     if (refusedAsShared("Восстановление БД из архива")) return;
     const auto& state = shell::appState();
-    const auto step = restoreDatabaseFolder(state.PROJ_PATH, state.DB_R_PATH, archiveText(), closeOthers_,
-                                            repair::localNow());
+    const auto step = restoreDatabaseFolder(
+        state.PROJ_PATH, state.DB_R_PATH, archiveText(), closeOthers_, repair::localNow(),
+        fs::unpackMegabytesOf(text::ReadFileIni(state.lcfileini, "CONF", "unpackMB").value_or("")));
     if (step == ArchiveStep::NoPath || step == ArchiveStep::BadPath) txtPathToArch_->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "reports/payroll/funds/strrax_import.h"
 #include "fund_fixture.h"
 #include "platform/text/ini_file.h"
+#include "reports/payroll/funds/strrax_report.h"
 
 namespace pelt::reports::payroll::funds {
 namespace {
@@ -158,6 +159,81 @@ TEST_F(StrraxImport, AStoppedImportLeavesTheRecordAndItsPaymentRows) {
     EXPECT_EQ(test::cellsOf(*strrax.get(q2)), record);
     EXPECT_EQ(payments(), (std::vector<std::pair<std::string, std::string>>{{"ручний", "5.00"}}));
     EXPECT_EQ(text::ReadFileIni(ini, "strrax", "n7"), std::nullopt);
+}
+
+// Q1 holds 100 in iv_41, 10 days in iv_31 and 7 in iv_36; the import gives Q2 250 and 5 days. Plus adds
+// Q1 once (iv_36 then folds into iv_35); minus and every import take back exactly what plus added.
+TEST_F(StrraxImport, WhatPlusAddedIsTakenBackByMinusAndBeforeAnImport) {
+    struct Case {
+        const char* steps;  // I import, + plus, - minus, c Q1 corrected to 40, d Q1 deleted
+        const char *iv41, *iv31, *iv35;
+        bool added;
+    };
+    const Case cases[] = {
+        {"I+I+", "350.00", "15.00", "7.00", true},  {"I+I-", "250.00", "5.00", "0.00", false},
+        {"I+c-", "250.00", "5.00", "0.00", false},  {"I+d-", "250.00", "5.00", "0.00", false},
+        {"I+-+", "350.00", "15.00", "7.00", true},  {"I+-c+", "290.00", "15.00", "7.00", true},
+        {"I+II-", "250.00", "5.00", "0.00", false},
+    };
+    framework::record_set::RecordSet set(strrax);
+    for (const Case& c : cases) {
+        for (const auto& line : set.list())
+            if (line.key != key) set.remove(line.key);
+        const std::int64_t q1 = *set.create(2026, 1);
+        strrax.update(q1, {{"iv_41", amt("100")}, {"iv_31", amt("10")}, {"iv_36", amt("7")}});
+        strrax.update(q2, {{"is_plus", false}, {"plus_added", std::string()}, {"iv_35", amt("0")}});
+        for (const char step : std::string_view(c.steps)) {
+            switch (step) {
+                case 'I':
+                    ASSERT_FALSE(importStrrax(strrax, ppk15, q2, settings(), amt("0"), ini).stop);
+                    break;
+                case '+':
+                case '-':
+                    strraxSum(set, q2, ppk15, step == '+' ? SectionFour::Add : SectionFour::TakeBack);
+                    break;
+                case 'c':
+                    strrax.update(q1, {{"iv_41", amt("40")}});
+                    break;
+                default:
+                    set.remove(std::string(set.record(q1)["pkey"].text()));
+            }
+        }
+        expect({{"iv_41", c.iv41}, {"iv_31", c.iv31}, {"iv_35", c.iv35}});
+        EXPECT_EQ((*strrax.get(q2))["is_plus"].logical(), c.added) << c.steps;
+    }
+}
+
+TEST_F(StrraxImport, APaymentRowTypedByHandOutlivesTheImport) {
+    ppk15.insert(db::FieldValues{
+        {"pkey_strrax", key}, {"nd", "Червень№901"}, {"nd_summe", amt("12")}, {"typed", true}});
+    for (int run = 0; run < 2; ++run)
+        ASSERT_FALSE(importStrrax(strrax, ppk15, q2, settings(), amt("0"), ini).stop);
+    // The untyped "ручний" row of the fixture is replaced, the typed one stays.
+    EXPECT_EQ(payments(),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Червень№901", "12.00"}, {"Квітень№12№15", "250.00"}, {"Травень№20", "70.00"}}));
+}
+
+TEST_F(StrraxImport, DocumentNumbersThatDoNotFitTheRowAreNamed) {
+    // Fifty transfers of April: "Квітень" and 41 numbers "№10001".. fill the 254 characters.
+    std::vector<framework::imports::PayrollRecord> rows;
+    std::string lost;
+    for (int n = 10001; n <= 10050; ++n) {
+        rows.push_back({moved(day(2026, 4, 10), std::to_string(n).c_str(), "651", "01", "311", "01", "1")});
+        if (n >= 10042) lost += "№" + std::to_string(n);
+    }
+    rows.push_back({moved(day(2026, 5, 5), "20", "651", "01", "311", "01", "70")});
+    write("balans", rows);
+    const FundImportResult result = importStrrax(strrax, ppk15, q2, settings(), amt("0"), ini);
+    ASSERT_FALSE(result.stop);
+    const auto reply = replyOf(result);
+    EXPECT_TRUE(reply.done);
+    EXPECT_EQ(reply.message,
+              "Рядок «Квітень» платіжних документів довший за 254 знаки; до нього не ввійшли: " + lost);
+    EXPECT_EQ(test::cellOf(strrax, q2, "a15"), "120.00");  // every transfer counts
+    EXPECT_EQ(payments().size(), 2u);
+    EXPECT_EQ(payments()[0].first.size(),
+              std::string("Квітень").size() + 41 * std::string("№10001").size() + std::string("№").size());
 }
 
 }  // namespace

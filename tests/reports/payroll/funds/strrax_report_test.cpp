@@ -2,6 +2,7 @@
 #include "framework/print/print_service.h"
 #include "fund_fixture.h"
 #include "schema/system_tables.h"
+#include "support/printed_cells.h"
 
 #include <map>
 #include <tuple>
@@ -155,6 +156,19 @@ TEST_F(Strrax, ThePrintCopyHasOneRowPerPaymentAndAnEmptyOneWithout) {
         const auto first = page.find("год 2026");
         EXPECT_EQ(page.find("год 2026", first + 1), std::string::npos);
     }
+}
+
+TEST_F(Strrax, ThePaymentPagePrintsEveryPaymentRow) {
+    const auto q2 = report(2, {});
+    pay(q2, "Квітень№12№15", "250");
+    pay(q2, "Травень№20", "70");
+    pay(q2, "Червень№31", "40.5");
+    const auto tables = strraxPrintTables(strrax, set.record(q2), ppk15, amt("0"));
+    const auto page = print::renderPrint({.layout = "strrax1", .tables = tables}, print::programRepFolder());
+    ASSERT_TRUE(page.ok) << page.error;
+    for (const auto& row : std::vector<std::vector<std::string>>{
+             {"Квітень№12№15", "250.00"}, {"Травень№20", "70.00"}, {"Червень№31", "40.50"}})
+        EXPECT_EQ(test::printedRow(page.html, row[0]), row) << row[0];
 }
 
 }  // namespace

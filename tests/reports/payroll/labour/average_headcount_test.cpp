@@ -72,7 +72,7 @@ struct AverageHeadcount : test::LabourFixture {
                       {test::code(6400, "01", "1030", 1)}});
         const auto jan = date(2026, 1, 1);
         write("nak", {{accrual(1, 1, 6100, "1000", jan, jan)},
-                      {accrual(1, 1, 6100, "1000", jan, jan)},  // the same accrual again counts once
+                      {accrual(1, 1, 6100, "1000", jan, jan)},  // the same accrual again counts again
                       {accrual(1, 1, 6100, "500", date(2025, 12, 1), jan)},
                       {accrual(1, 1, 6100, "700", date(2026, 2, 1), jan)},
                       {accrual(1, 1, 6200, "300", jan, jan)},
@@ -100,12 +100,12 @@ struct AverageHeadcount : test::LabourFixture {
 TEST_F(AverageHeadcount, DepartmentsGetTheirSharesHoursAndPay) {
     // Бухгалтерия (code 1; code 3 of the same name adds nothing): the woman at full rate 160 of 160 hours,
     // 1.00 and full time; the man at pfuf 50 with 160 + duty 4 + further 1 + substitution 1 = 166 hours,
-    // 166 × 0.5 / 160 = 0.51875; the one without rates counts as full rate with no sheet. Pay 1000 + 500
+    // 166 × 0.5 / 160 = 0.51875; the one without rates counts as full rate with no sheet. Pay 1000 twice + 500
     // (December's booked in January) + 300; February's 700, the excluded 6300, code 5000 and row 1030 do not
     // count. Архив: the part-timer without a schedule, "О" adds nothing: 4 × 8 = 32 hours. Склад has no
     // staff.
     EXPECT_EQ(run(), (std::vector<std::string>{"Архив 0.00 0.00 0.00 0.00 32.00 32.00 0",
-                                               "Бухгалтерия 1.52 1.00 1800.00 1800.00 326.00 160.00 1"}));
+                                               "Бухгалтерия 1.52 1.00 2800.00 2800.00 326.00 160.00 1"}));
     const print::PrintResult page = print::renderPrint(headcountJob(last, query), print::programRepFolder());
     ASSERT_TRUE(page.ok) << page.error;
     EXPECT_NE(page.html.find("оплати праці"), std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(AverageHeadcount, SettingsChooseTheEmployeesAndThePeriod) {
         {"overtime",
          [](HeadcountQuery& q) { q.overtime = 1; },
          {"Архив 0.00 0.00 0.00 0.00 32.00 32.00 0",
-          "Бухгалтерия 1.54 1.00 1800.00 1800.00 332.00 160.00 1"}},
+          "Бухгалтерия 1.54 1.00 2800.00 2800.00 332.00 160.00 1"}},
         {"part-timers",
          [](HeadcountQuery& q) { q.vidr = 1; },
          {"Архив 0.00 0.00 0.00 0.00 32.00 32.00 0", "Бухгалтерия 0.00 0.00 0.00 0.00 0.00 0.00 0"}},
@@ -133,7 +133,7 @@ TEST_F(AverageHeadcount, SettingsChooseTheEmployeesAndThePeriod) {
         {"bound 999",
          [](HeadcountQuery& q) { q.lower = 999; },
          {"Архив 0.00 0.00 0.00 0.00 32.00 32.00 0",
-          "Бухгалтерия 1.52 1.00 1800.00 1800.00 326.00 160.00 1"}},
+          "Бухгалтерия 1.52 1.00 2800.00 2800.00 326.00 160.00 1"}},
         {"end before start",
          [](HeadcountQuery& q) {
              q.to = {2025, 12, 31};

@@ -68,7 +68,7 @@ struct GradingTest : test::LabourFixture {
                pay(1, 4, 6100, "2500"), pay(1, 4, 6300, "9000"), pay(1, 5, 6500, "300"),
                pay(1, 8, 6200, "500"), pay(2, 1, 6100, "300", date(2026, 2, 10)), pay(4, 1, 6100, "700")});
         write("promzar", {pay(2, 1, 6100, "250", date(2026, 2, 10))});
-        write("bacnak", {pay(1, 1, 6100, "185")});  // the same accrual again counts once
+        write("bacnak", {pay(1, 1, 6100, "185")});  // the same accrual again counts again
         emptyTables({"balans", "ostatok", "oper", "backup", "atabel", "holiday"});
     }
     Grading run() {
@@ -95,11 +95,11 @@ struct GradingTest : test::LabourFixture {
 
 TEST_F(GradingTest, EachAmountFallsIntoTheIntervalThatEndsAtOrAboveIt) {
     const Grading g = run();
-    // 185 → up to 185; 185.01 → the next; 2000 → 1000-2000 (pred33 = pred34 = 2000 leaves 2000-2000 empty);
+    // 185 in nak and the archive, 370 → 365-400; 185.01 → 185-200; 2000 → 1000-2000 (pred33 = pred34 = 2000 leaves 2000-2000 empty);
     // 2500 → above 2000; 500 at half rate with 160 of 160 hours (share 0.5 above 0.49) → 400-500; the
     // part-timer's promzar 250 (his nak row booked on CUR_DATE left out) → 225-250.
     EXPECT_EQ(counts(g), (std::vector<std::string>{"Архив: 0 0 0 1 0 0 0 0 0 0 0 0 0 0 = 1",
-                                                   "Бухгалтерия: 1 1 0 0 0 0 0 0 0 1 0 1 0 1 = 5",
+                                                   "Бухгалтерия: 0 1 0 0 0 0 0 0 1 1 0 1 0 1 = 5",
                                                    "Склад: 0 0 0 0 0 0 0 0 0 0 0 0 0 0 = 0"}));
     EXPECT_EQ(rejected(g),
               (std::vector<std::string>{"1 Дячук: Нет начислений", "1 Ермак: Не подходит по условиям выборки",
@@ -119,7 +119,7 @@ TEST_F(GradingTest, EachAmountFallsIntoTheIntervalThatEndsAtOrAboveIt) {
 TEST_F(GradingTest, TheBoundsOfTheDialogDecideWhoIsGraded) {
     query.workBound = 50;  // half a rate at full hours is not above it
     Grading g = run();
-    EXPECT_EQ(counts(g)[1], "Бухгалтерия: 1 1 0 0 0 0 0 0 0 0 0 1 0 1 = 4");
+    EXPECT_EQ(counts(g)[1], "Бухгалтерия: 0 1 0 0 0 0 0 0 1 0 0 1 0 1 = 4");
     EXPECT_EQ(rejected(g).back(), "2 Кравец: Отр. меньше необх. или нет табеля");
     EXPECT_EQ(rejected(g)[3], "1 Зайченко: Отр. меньше необх. или нет табеля");
     query.workBound = 49;

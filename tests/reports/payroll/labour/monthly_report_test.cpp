@@ -125,6 +125,15 @@ TEST_F(MonthlyReportTest, JanuaryRowsFollowTheRulesOfEachRow) {
     EXPECT_EQ(koef(0, 1, "summe2"), "3.00");
 }
 
+TEST_F(MonthlyReportTest, ThePeriodColumnKeepsItsDecimalsAfterAQuarterlyRunWithNone) {
+    // A quarterly run with 0 decimals leaves summe and fot of trud without decimals.
+    db::ensureTable(db, trudTable(0));
+    run();
+    const std::vector<std::string> all = trudRows();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[1], "1020 1 20.30 26.30 с\x69чень 2026 року");
+}
+
 TEST_F(MonthlyReportTest, SettingsNarrowTheStaffAndTheRows) {
     struct Case {
         const char* name;

@@ -118,20 +118,20 @@ TEST_F(QuarterlyReportTest, HeadcountsAtTheEndAndTheWomensPayFundFollowTheDialog
     // the policeman (2,5), (4,1) and the archived (1,7): 7, of them women (1,1), (1,3), (4,1), (1,7); the
     // maternity schedule 5 holds (1,5) of stabn only: 4 - 1 = 3. (1,2) left on 31 March, (1,6) came in
     // April, kinds 2 and 8 and department 3 count nowhere, the archived (1,1) is on staff.
-    // Women's fund: 1000 (its twin once) + 500 + 400 for March booked in April + 2000 + 800 of the archive;
+    // Women's fund: 1000 and its twin + 500 + 400 for March booked in April + 2000 + 800 of the archive;
     // not code 5500, not row 1030, not December, not the man, the part-timer or department 4.
     const Case cases[] = {
-        {"all", [](QuarterlyOptions&) {}, {"3.00", "7.00", "1.00", "1.00", "4.700"}},
-        {"no police", [](QuarterlyOptions& o) { o.mvd = false; }, {"3.00", "6.00", "1.00", "1.00", "4.700"}},
-        {"group 1", [](QuarterlyOptions& o) { o.group = 1; }, {"3.00", "6.00", "0.00", "0.00", "4.700"}},
+        {"all", [](QuarterlyOptions&) {}, {"3.00", "7.00", "1.00", "1.00", "5.700"}},
+        {"no police", [](QuarterlyOptions& o) { o.mvd = false; }, {"3.00", "6.00", "1.00", "1.00", "5.700"}},
+        {"group 1", [](QuarterlyOptions& o) { o.group = 1; }, {"3.00", "6.00", "0.00", "0.00", "5.700"}},
         {"category 3",
          [](QuarterlyOptions& o) { o.category = 3; },
-         {"1.00", "1.00", "1.00", "0.00", "1.900"}},
+         {"1.00", "1.00", "1.00", "0.00", "2.900"}},
         {"source 2", [](QuarterlyOptions& o) { o.source = 2; }, {"1.00", "1.00", "0.00", "1.00", "2.000"}},
         // Schedule 0 holds (1,3) and (1,4), whatever their sex: 4 - 2.
         {"maternity 0",
          [](QuarterlyOptions& o) { o.maternity = 0; },
-         {"2.00", "7.00", "1.00", "1.00", "4.700"}},
+         {"2.00", "7.00", "1.00", "1.00", "5.700"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +143,7 @@ TEST_F(QuarterlyReportTest, HeadcountsAtTheEndAndTheWomensPayFundFollowTheDialog
     }
 }
 
-TEST_F(QuarterlyReportTest, PaySumsTakeEachRowOfTheRightEmployeeOnceIntoTheRowsItsCodeNames) {
+TEST_F(QuarterlyReportTest, PaySumsTakeEachRowOfTheRightEmployeeIntoTheRowsItsCodeNames) {
     const auto jan = date(2026, 1, 1), feb = date(2026, 2, 1), mar = date(2026, 3, 1), apr = date(2026, 4, 1);
     write("snu", {{snuCode(6100, "", "5020")},
                   {snuCode(6200, "", "5040")},
@@ -185,14 +185,14 @@ TEST_F(QuarterlyReportTest, PaySumsTakeEachRowOfTheRightEmployeeOnceIntoTheRowsI
     options.sickCodes = {8001, 8002};
     options.sickFirstDays = 8002;
     run({2026, 3, 1});
-    // Basic: 1000 (its twin once) + 2000 and 50 of promzar (the working date does not keep them out) + 800
-    // of the archive; nak's 9999 booked on the working date, the archived employee's nak row and the bacnak
-    // row of an employee on staff count nowhere. Additional 200 + 300 + 400; incentive 500 + 600, of which
-    // 600 material aid; 5010 = 1100 + 3850 + 900. By booking date: 300 of January booked in February into
-    // 5080 and 7020, March's 1000 booked in April outside; 40 into 5090. Part-timer: 70 + 5 (row 5080),
+    // Basic: 1000 and its twin + 2000 and 50 of promzar (the working date does not keep them out) + 800
+    // of the archive + 77 of the archive for (1,2), who is on staff; nak's 9999 booked on the working date
+    // and the archived employee's nak row count nowhere. Additional 200 + 300 + 400; incentive 500 + 600, of
+    // which 600 material aid; 5010 = 1100 + 4927 + 900. By booking date: 300 of January booked in February
+    // into 5080 and 7020, March's 1000 booked in April outside; 40 into 5090. Part-timer: 70 + 5 (row 5080),
     // not the 11 of row 5010; contract worker 90 + 10.
     const std::vector<std::pair<const char*, const char*>> expected = {
-        {"5010", "5.85"}, {"5020", "3.85"}, {"5030", "0.90"}, {"5040", "0.20"},
+        {"5010", "6.93"}, {"5020", "4.93"}, {"5030", "0.90"}, {"5040", "0.20"},
         {"5050", "0.30"}, {"5060", "1.10"}, {"5070", "0.60"}, {"5080", "0.30"},
         {"5090", "0.04"}, {"5100", "0.10"}, {"5110", "0.02"}};
     for (const auto& [rad, summe] : expected) EXPECT_EQ(cell(rad, "summe"), summe) << rad;
@@ -203,10 +203,29 @@ TEST_F(QuarterlyReportTest, PaySumsTakeEachRowOfTheRightEmployeeOnceIntoTheRowsI
     // In hryvnias the same sums stand unconverted; on another working date the 9999 counts.
     options.thousands = 0;
     run({2026, 3, 1});
-    EXPECT_EQ(cell("5010", "summe"), "5850.00");
+    EXPECT_EQ(cell("5010", "summe"), "6927.00");
     run({2026, 3, 2});
-    EXPECT_EQ(cell("5010", "summe"), "15849.00");
+    EXPECT_EQ(cell("5010", "summe"), "16926.00");
     EXPECT_EQ(cell("7030", "fot"), "0.08");
+}
+
+TEST_F(QuarterlyReportTest, EveryAccrualRowCountsTheRehiredEmployeesArchivedPayToo) {
+    // (1,1) is on staff and in the archive: re-hired. Two equal bonuses of 1000 are two accruals.
+    const auto jan = date(2026, 1, 1), feb = date(2026, 2, 1);
+    write("snu",
+          {{snuCode(6100, "", "5020")}, {snuCode(6300, "", "5050")}, {snuCode(6700, "", "5080 7020")}});
+    write("nak", {{accrual(1, 1, 6100, "2000", jan, jan)},
+                  {accrual(1, 1, 6300, "1000", feb, feb)},
+                  {accrual(1, 1, 6300, "1000", feb, feb)}});
+    write("promzar", {});
+    write("bacnak", {{accrual(1, 1, 6100, "1000", feb, feb)}, {accrual(1, 1, 6700, "300", jan, feb)}});
+    options.thousands = 0;
+    options.decimals = 2;
+    run();
+    // 5020: 2000 now + 1000 archived; 5050: 1000 twice; 5080: the archived 300 of January booked in February.
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"5020", "3000.00"}, {"5050", "2000.00"}, {"5080", "300.00"}};
+    for (const auto& [rad, summe] : expected) EXPECT_EQ(cell(rad, "summe"), summe) << rad;
 }
 
 TEST_F(QuarterlyReportTest, MainStaffFallIntoPayIntervalsByTheLastMonthAndItsNorm) {
@@ -356,26 +375,26 @@ TEST_F(QuarterlyReportTest, RowsLabelsAndThePeriodTextStandAsTheFormHasThem) {
 TEST_F(QuarterlyReportTest, TheDecimalsOfSummeAndFotStayUntilTheNextRun) {
     options.decimals = 0;
     run();
-    EXPECT_EQ(cell("7010", "fot"), "5");
+    EXPECT_EQ(cell("7010", "fot"), "6");
     options.decimals = 3;
     run();
-    EXPECT_EQ(cell("7010", "fot"), "4.700");
+    EXPECT_EQ(cell("7010", "fot"), "5.700");
     prepareLabourTables(db);
     EXPECT_EQ(trudTable(db).fields.at(4).decimals, 3);
-    EXPECT_EQ(cell("7010", "fot"), "4.700");
+    EXPECT_EQ(cell("7010", "fot"), "5.700");
     EXPECT_EQ(trud().count(), 65);
     // More decimals than an amount holds give the most it holds.
     options.decimals = 9;
     run();
     EXPECT_EQ(trudTable(db).fields.at(4).decimals, 6);
-    EXPECT_EQ(cell("7010", "fot"), "4.700000");
+    EXPECT_EQ(cell("7010", "fot"), "5.700000");
     options.decimals = 3;
     run();
-    // The monthly report that follows keeps them.
+    // The monthly report that follows gives summe the decimals of its month column.
     MonthlyOptions monthly;
     monthly.amountDecimals = 3;
     ASSERT_TRUE(std::holds_alternative<MonthlyReport>(runMonthly(db, ini, monthly, {2026, 3, 1})));
-    EXPECT_EQ(trudTable(db).fields.at(4).decimals, 3);
+    EXPECT_EQ(trudTable(db).fields.at(4).decimals, 2);
     EXPECT_EQ(trud().count(), 19);
 }
 

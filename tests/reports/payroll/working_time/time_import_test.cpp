@@ -80,13 +80,17 @@ TEST_F(TimeImport, EachMarkCountsInItsRowsAndEveryPersonOnce) {
     ASSERT_FALSE(importTimesheets(wt, report, ini));
     // Employee 1 in January: fund 8 (О) + 8 (к) + 8 (Д) + 7.5 + 8 (Latin O) + 2 = 41.5, worked 8 + 8 + 7.5 +
     // 2; employee 2 (not the main place) 6 + 8 + 1; employee 3 without a schedule 5; employee 5 1; employee 7
-    // 8 (У).
-    expect({{"nsum3010_1", "70.5"}, {"nsum3020_1", "31.5"}, {"nsum3030_1", "17"}, {"nsum3050_1", "16"},
+    // 8 (У). The fund is its caption's sum, 3020 + 3040 = 31.5 + 68.
+    expect({{"nsum3010_1", "99.5"}, {"nsum3020_1", "31.5"}, {"nsum3030_1", "17"}, {"nsum3050_1", "16"},
             {"nsum3060_1", "14"},   {"nsum3070_1", "8"},    {"nsum3080_1", "14"}, {"nsum3100_1", "8"},
             {"nsum3130_1", "0"},    {"nsum3150_1", "8"},    {"nsum3090_1", "0"},  {"nsum3120_1", "0"},
             {"nsum3140_1", "0"},    {"nsum3040_1", "68"},   {"nsum3010_2", "4"},  {"nsum3050_2", "2"},
             {"nsum3060_2", "1"},    {"nsum3080_2", "2"},    {"nsum3100_2", "1"},  {"nsum3120_2", "9"},
             {"nsum6010_1", "3"}});
+    // The sum button gives the same figure.
+    db::Record summed = *wt.get(report);
+    sectionOneTotals(summed);
+    EXPECT_EQ(summed["nsum3010_1"].decimal(), amt("99.5"));
 }
 
 TEST_F(TimeImport, TheGroupRestrictsTheDepartments) {

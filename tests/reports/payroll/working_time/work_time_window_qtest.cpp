@@ -92,8 +92,9 @@ private slots:
         auto* two = set->part(1);
         type(one->box("nsum3090_1"), "4");
         one->cmdImport->click();
-        // Day 1: 8 hours worked; day 2 "Б": 8 scheduled hours in row 3060 and one person.
-        QCOMPARE(one->box("nsum3010_1")->text().toDouble(), 8.0);
+        // Day 1: 8 hours worked; day 2 "Б": 8 scheduled hours in row 3060 and one person. The fund is
+        // 3020 + 3040 whichever button ran last.
+        QCOMPARE(one->box("nsum3010_1")->text().toDouble(), 16.0);
         QCOMPARE(one->box("nsum3060_1")->text().toDouble(), 8.0);
         QCOMPARE(one->box("nsum3060_2")->text().toDouble(), 1.0);
         QCOMPARE(one->box("nsum3090_1")->text().toDouble(), 0.0);

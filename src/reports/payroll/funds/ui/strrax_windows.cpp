@@ -42,8 +42,8 @@ void paymentGrid(RecordSetWindows& set, const std::shared_ptr<Held>& held) {
     add->setAction([held, model, view] {
         if (held->key.empty()) return;
         if (!framework::record_set::written([&] {
-                held->ppk15->insert(
-                    db::FieldValues{{"pkey_strrax", held->key}, {"nd", " "}, {"nd_summe", db::Decimal()}});
+                held->ppk15->insert(db::FieldValues{
+                    {"pkey_strrax", held->key}, {"nd", " "}, {"nd_summe", db::Decimal()}, {"typed", true}});
             }))
             return;
         model->reload();

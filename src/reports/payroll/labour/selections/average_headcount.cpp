@@ -65,14 +65,12 @@ std::optional<std::vector<HeadcountRow>> selectHeadcount(const PayrollSets& sets
     std::vector<std::int64_t> excluded = codeList(q.excludedCodes);
     std::erase(excluded, 0);
     std::map<EmployeeKey, Decimal> pay;
-    std::set<std::tuple<EmployeeKey, std::int64_t, std::int64_t, text::Date, text::Date>> seen;
     auto take = [&](const Accrual& a) {
         const bool inPeriod = (a.datvz >= m1 && a.datvz <= q.to) || (a.datar >= m1 && a.datar <= q.to);
         if (a.kdnu <= 6000 || std::find(excluded.begin(), excluded.end(), a.kdnu) != excluded.end() ||
             !a.code->strotru2.starts_with("1020") || !inPeriod || a.datar > q.to)
             return;
-        if (seen.insert({{a.kdo, a.tbn}, a.kdnu, a.smp.rescaled(6).mantissa(), a.datar, a.datvz}).second)
-            pay[{a.kdo, a.tbn}] += a.smp;
+        pay[{a.kdo, a.tbn}] += a.smp;
     };
     for (const Accrual& a : sets.nak) take(a);
     for (const Accrual& a : sets.promzar) take(a);

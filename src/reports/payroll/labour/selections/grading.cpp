@@ -64,10 +64,8 @@ int gradeColumn(const Decimal& amount, const GradeBounds& bounds) {
 Grading gradeEmployees(const PayrollSets& sets, const GradeQuery& q, const GradeBounds& bounds) {
     const text::Date m0{q.month.year, q.month.month, 1};
     std::map<EmployeeKey, Decimal> pay, stipend;
-    std::set<std::tuple<EmployeeKey, std::int64_t, std::int64_t>> seen;
     auto take = [&](const Accrual& a, bool booked) {
         if (!booked || a.datar != m0 || a.kdnu <= 6000 || !payRow(a.code->strotru)) return;
-        if (!seen.insert({{a.kdo, a.tbn}, a.kdnu, a.smp.rescaled(6).mantissa()}).second) return;
         pay[{a.kdo, a.tbn}] += a.smp;
         if (!q.stipendCodes.empty() && q.stipendCodes.find(std::to_string(a.kdnu)) != std::string::npos)
             stipend[{a.kdo, a.tbn}] += a.smp;

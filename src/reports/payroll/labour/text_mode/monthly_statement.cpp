@@ -197,8 +197,8 @@ std::variant<StatementResult, framework::imports::ImportStop> runMonthlyStatemen
         });
     if (auto* stop = std::get_if<framework::imports::ImportStop>(&read)) return *stop;
     StatementResult result = computeMonthlyStatement(std::get<PayrollSets>(read), o, jazz);
-    db::ensureTable(reportDb, trudTable(reportDb));
-    db::Table trud(reportDb, trudTable(reportDb));
+    db::ensureTable(reportDb, monthlyTrudTable());
+    db::Table trud(reportDb, monthlyTrudTable());
     db::Transaction tx(reportDb);
     appendTrudRows(trud, result.rows);
     for (const db::Record& r : trud.fetch({.where = "razdel IN (1, 2)"}))

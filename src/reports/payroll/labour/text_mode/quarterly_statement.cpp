@@ -51,15 +51,13 @@ bool workedHalf(const Run& run, const Employee& e, text::Date m) {
 
 // Rows 8010 to 8120: the interval counts 21 to 34 of the staff by the pay of month M.
 std::array<int, 35> grading(const Run& run, const PredBounds& bounds) {
-    using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, Decimal, text::Date>;
-    quarterly::SeenRows<Row> seen;
     std::map<EmployeeKey, Decimal> pay;
     auto take = [&](const Accrual& a) {
         if (a.datar != run.L || a.kdnu <= 6000) return;
         if (a.code->strotru.find("40") == std::string::npos &&
             a.code->strotru.find("41") == std::string::npos)
             return;
-        if (seen.emplace(a.kdo, a.tbn, a.kdnu, a.smp, a.datar).second) pay[{a.kdo, a.tbn}] += a.smp;
+        pay[{a.kdo, a.tbn}] += a.smp;
     };
     for (const Accrual& a : run.sets.nak) take(a);
     for (const Accrual& a : run.sets.promzar) take(a);
