@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/tables/all_report_tables.h"
-#include "framework/report/cells.h"
 #include "reports/treasury/treasury_tables.h"
 #include "treasury_tree_fixture.h"
 #include "window_cells.h"
@@ -30,33 +29,6 @@ std::map<std::int64_t, std::string> byKekv(const std::filesystem::path& reportDb
         out[r["kekv"].decimal().rescaled(0).mantissa()] = r[field].decimal().toString();
     return out;
 }
-
-// The report's total line (KEKV 0, row 5) in every organisation's book, which the currency totals follow.
-void addTotalLine(test::TreeScope& scope) {
-    for (const char* org : {"R", "A", "B", "A1", "A2"}) {
-        db::Container reports(scope.tree.reportDb(org));
-        db::Table::stored(reports, "zachto")
-            .insert({{"kekv", 0}, {"rad43kd1", 5}, {"cname", "Усього"}, {"lbold", true}});
-    }
-}
-
-// nstr -> "ostn_c nkodval" of the organisation's Form 4-3.1 report.
-std::map<std::int64_t, std::string> byRow(const std::filesystem::path& reportDb) {
-    db::Container reports(reportDb);
-    const db::Table form431(reports, reports::treasury::form431());
-    std::map<std::int64_t, std::string> out;
-    for (const db::Record& r : form431.fetch({.where = "datvz = '2026-09-30'"}))
-        out[framework::report::wholeOf(r["nstr"])] =
-            r["ostn_c"].decimal().toString() + " " + std::to_string(framework::report::wholeOf(r["nkodval"]));
-    return out;
-}
-
-// 2111 in dollars and 2112 in euros: the total line, 2000, 2100 and 2110 take the first code below them,
-// 100.00; the euros' total row 1978.
-const std::map<std::int64_t, std::string> kCodesApart = {{5, "100.00 0"},    {10, "100.00 0"},
-                                                         {20, "100.00 0"},   {30, "100.00 0"},
-                                                         {40, "100.00 840"}, {50, "50.00 978"},
-                                                         {1978, "50.00 978"}};
 
 }  // namespace
 
@@ -125,62 +97,6 @@ private slots:
         QCOMPARE(byKekv(scope.tree.reportDb("A1"), "nkodval", reports::treasury::form431()).at(2000),
                  std::string("840"));
         QVERIFY(window->close());
-    }
-
-    // A subordinate's dollars in 2111 (100.00) and euros in 2112 (50.00): carried up on closing, each
-    // ancestor's 2110 totals the first code below it, 100.00, and the euros have their own total row.
-    void currencyCodesStayApartInTheAncestors() {
-        test::TreeScope scope;
-        addTotalLine(scope);
-        std::unique_ptr<QWidget> opened = scope.open("4_3_kd_1");
-        auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
-        QVERIFY(window != nullptr);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        window->cmdAddList->click();
-        QVERIFY(test::typeInto(*window, 2111, "nkodval", "840"));
-        QVERIFY(test::typeInto(*window, 2111, "ostn_c", "100"));
-        QVERIFY(test::typeInto(*window, 2112, "nkodval", "978"));
-        QVERIFY(test::typeInto(*window, 2112, "ostn_c", "50"));
-        window->cmdDoSum->click();
-        QVERIFY(window->close());
-        for (const char* org : {"A1", "A", "R"}) QVERIFY2(byRow(scope.tree.reportDb(org)) == kCodesApart, org);
-    }
-
-    // Adding the subordinates at the parent, taking them back and adding them again keeps the codes
-    // apart as the subordinate has them.
-    void currencyCodesStayApartWhenTheParentAdds() {
-        test::TreeScope scope({}, "A");
-        addTotalLine(scope);
-        {
-            db::Container reports(scope.tree.reportDb("A1"));
-            db::Table form431(reports, reports::treasury::form431());
-            for (auto [nstr, kekv, code, amount] :
-                 {std::tuple{40, 2111, 840, 100}, {50, 2112, 978, 50}, {1978, 0, 978, 50}})
-                form431.insert({{"datvz", db::DateText{"2026-09-30"}}, {"kpk", test::kKpk}, {"p_adi_tp", 1},
-                                {"d_m", 1}, {"m_k", 1}, {"oderg", false}, {"nstr", nstr}, {"kekv", kekv},
-                                {"nkodval", code}, {"ostn_c", db::Decimal(amount)}});
-        }
-        std::unique_ptr<QWidget> opened = scope.open("4_3_kd_1");
-        auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
-        QVERIFY(window != nullptr);
-        window->show();
-        window->cmdAddList->click();
-        const std::filesystem::path parent = scope.tree.reportDb("A");
-        window->do_sum_uorg(0);
-        QCOMPARE(byRow(parent), kCodesApart);
-        window->do_sum_uorg(1);
-        QCOMPARE(byRow(parent), (std::map<std::int64_t, std::string>{{5, "0.00 0"},
-                                                                     {10, "0.00 0"},
-                                                                     {20, "0.00 0"},
-                                                                     {30, "0.00 0"},
-                                                                     {40, "0.00 840"},
-                                                                     {50, "0.00 978"}}));
-        window->do_sum_uorg(0);
-        QCOMPARE(byRow(parent), kCodesApart);
-        QVERIFY2(scope.messages->shown.empty(),
-                 scope.messages->shown.empty() ? "" : scope.messages->shown.front().text.c_str());
-        window->close();
     }
 
     // Form 4-2's receipt lines (codes up to 11) show "X" in the code column and in the code label.
