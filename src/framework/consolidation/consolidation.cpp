@@ -195,9 +195,11 @@ std::string ConsolidationResult::message() const {
 
 std::string ConsolidationResult::otherKekvMessage() const {
     if (otherKekv.empty()) return {};
-    std::string text = "Рядки підзвітних організацій з іншим КЕКВ, ніж у рядку звіту з тим самим номером (не додано):";
+    std::string text =
+        "Рядки підзвітних організацій з іншим КЕКВ, ніж у рядку звіту з тим самим номером (не додано):";
     for (const KekvMismatch& row : otherKekv)
-        text += fmt::format("\n{}: рядок {}, КЕКВ {}, у звіті КЕКВ {}", row.org, row.nstr, row.kekv, row.reportKekv);
+        text += fmt::format("\n{}: рядок {}, КЕКВ {}, у звіті КЕКВ {}", row.org, row.nstr, row.kekv,
+                            row.reportKekv);
     return text;
 }
 

@@ -39,7 +39,8 @@ bool FieldWidths::fitsAtScale(const Field& field, std::int64_t mantissa, int sca
     return mantissa < 0 ? mantissa > -limit : mantissa < limit;
 }
 
-void FieldWidths::refuse(std::size_t at, const db::Decimal& sum, const OrgLink& org, std::int64_t nstr) const {
+void FieldWidths::refuse(std::size_t at, const db::Decimal& sum, const OrgLink& org,
+                         std::int64_t nstr) const {
     failFor(org, fmt::format("з її звітом сума рядка {} в полі «{}» ({}) не вміщується в поле", nstr,
                              fields_[at].name, sum.toString()));
 }
@@ -47,7 +48,8 @@ void FieldWidths::refuse(std::size_t at, const db::Decimal& sum, const OrgLink& 
 void FieldWidths::require(const db::Record& row, const OrgLink& org, std::int64_t nstr) const {
     for (std::size_t at = 0; at < row.size() && at < fields_.size(); ++at) {
         const auto* amount = std::get_if<db::Decimal>(&row.at(at).variant());
-        if (amount != nullptr && !fits(at, amount->mantissa(), amount->scale())) refuse(at, *amount, org, nstr);
+        if (amount != nullptr && !fits(at, amount->mantissa(), amount->scale()))
+            refuse(at, *amount, org, nstr);
     }
 }
 

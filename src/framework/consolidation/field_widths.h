@@ -26,7 +26,8 @@ public:
         return mantissa < 0 ? mantissa > -field.negativeLimit : mantissa < field.positiveLimit;
     }
     // Throws ConsolidationError naming `org`, the row number and the field of a sum that does not fit.
-    [[noreturn]] void refuse(std::size_t at, const db::Decimal& sum, const OrgLink& org, std::int64_t nstr) const;
+    [[noreturn]] void refuse(std::size_t at, const db::Decimal& sum, const OrgLink& org,
+                             std::int64_t nstr) const;
     // Refuses the first amount of `row`, a row of the table's layout, that does not fit.
     void require(const db::Record& row, const OrgLink& org, std::int64_t nstr) const;
 

@@ -97,7 +97,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
 void RowPlacement::beginSummed(const db::Table& source) {
     summed_.reset();
     const auto* merge = merge_.target<SummedCells>();
-    if (merge == nullptr || merge->code || keys_ || make_) return;
+    if (merge == nullptr || keys_ || make_) return;
     const auto keyAt = sourceKey_->onlyField();
     const auto mergeKeyAt = merge->sourceKey.onlyField();
     const auto mergeTargetKeyAt = merge->targetKey.onlyField();

@@ -127,6 +127,15 @@ private:
 
     void merge(const db::Record& row);
     std::size_t add(db::Record row);
+    // Whether rows_[row] holds `kekv`, or nothing needs checking; a refusal is remembered for the row's
+    // listing.
+    bool sameKekv(std::size_t row, std::int64_t kekv);
+    // A row without a KEKV (0) pairs with any: only two codes can differ.
+    static bool sameOrUncoded(std::int64_t own, std::int64_t kekv) {
+        return own == kekv || own == 0 || kekv == 0;
+    }
+    // Lists the current row as not placed: unmatched, or of another KEKV than its number's row.
+    void notPlaced(std::int64_t nstr, std::int64_t kekv);
     // A sum of rows_[row] wider than its field stops the placing, naming the current source.
     [[noreturn]] void refuseSum(std::size_t row, std::size_t field, const db::Decimal& sum) const;
     // Refuses rows_[row] once a row merged into it when one of its amounts no longer fits.
@@ -161,16 +170,9 @@ private:
     // checked against it when the source has one.
     std::optional<std::size_t> targetKekvAt_;
     bool checksKekv_ = false;
-    std::size_t kekvSlot_ = 0;                     // of the source's KEKV in SummedSource::read
-    std::vector<std::int64_t> ownKekv_;            // by row, its KEKV, when checksKekv_
-    // Whether rows_[row] holds `kekv`, or nothing needs checking; a refusal is remembered for the row's
-    // listing.
-    bool sameKekv(std::size_t row, std::int64_t kekv);
-    // A row without a KEKV (0) pairs with any: only two codes can differ.
-    static bool sameOrUncoded(std::int64_t own, std::int64_t kekv) { return own == kekv || own == 0 || kekv == 0; }
+    std::size_t kekvSlot_ = 0;                 // of the source's KEKV in SummedSource::read
+    std::vector<std::int64_t> ownKekv_;        // by row, its KEKV, when checksKekv_
     std::optional<std::int64_t> refusedKekv_;  // the report row's KEKV that refused the current row
-    // Lists the current row as not placed: unmatched, or of another KEKV than its number's row.
-    void notPlaced(std::int64_t nstr, std::int64_t kekv);
     std::optional<SummedSource> summed_;
     std::vector<std::optional<std::int64_t>> stored_;  // the fields of the summed source's current row
     // placeSummedAtOnce's columns of the fields read, their values by slot and the amounts merged by cell.

@@ -7,8 +7,6 @@
 #include <utility>
 
 #include "framework/consolidation/row_key.h"
-#include "framework/report/cells.h"
-#include "platform/db/names.h"
 
 namespace pelt::framework::consolidation {
 
@@ -25,25 +23,16 @@ RowMerge SameRowSum::operator()(const db::Layout& target, const db::Layout& sour
     const RowKey key(key_);
     std::vector<std::pair<std::size_t, std::size_t>> cells;
     for (const std::string& column : columns_) {
-        if (!code_.empty() && db::sameName(column, code_)) continue;
         const auto to = target.find(column);
         const auto from = source.find(column);
         if (to && from) cells.emplace_back(*to, *from);
     }
-    SummedCells merge{.targetKey = key.bind(target), .sourceKey = key.bind(source), .cells = std::move(cells)};
-    if (!code_.empty()) merge.code = std::pair{target.at(code_), source.at(code_)};
-    return merge;
+    return SummedCells{
+        .targetKey = key.bind(target), .sourceKey = key.bind(source), .cells = std::move(cells)};
 }
 
 bool SummedCells::operator()(db::Record& to, const db::Record& from, int op) const {
     if (!targetKey.same(to, sourceKey, from)) return false;
-    if (code) {
-        const std::int64_t own = report::wholeOf(to.at(code->first));
-        if (own != report::wholeOf(from.at(code->second))) {
-            if (own != 0) return false;
-            to.at(code->first) = from.at(code->second);
-        }
-    }
     for (const auto& [t, s] : cells)
         if (const auto sum = report::mergedCell(to.at(t), from.at(s), op)) to.at(t) = *sum;
     return true;

@@ -3,7 +3,6 @@
 // cell of the source merges into the target's, a cross-marked cell on either side left; a column that
 // either table lacks is left.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,25 +22,19 @@ RowMerge onePerReportRow(RowMerge merge);
 struct SummedCells {
     RowKey::Bound targetKey, sourceKey;
     std::vector<std::pair<std::size_t, std::size_t>> cells;
-    // A code the rows keep apart (target, source position): a row merges only into a report row of its
-    // code or into one without a code, which takes the row's code; none: rows of any code are one.
-    std::optional<std::pair<std::size_t, std::size_t>> code = {};
     bool operator()(db::Record& to, const db::Record& from, int op) const;
 };
 
 class SameRowSum {
 public:
-    // `code`, where given, is a field of SummedCells::code, never summed.
-    explicit SameRowSum(std::vector<std::string> columns, std::vector<std::string> key = {"nstr"},
-                        std::string code = {})
-        : columns_(std::move(columns)), key_(std::move(key)), code_(std::move(code)) {}
+    explicit SameRowSum(std::vector<std::string> columns, std::vector<std::string> key = {"nstr"})
+        : columns_(std::move(columns)), key_(std::move(key)) {}
     // The merge for records of these layouts (a RowHook).
     RowMerge operator()(const db::Layout& target, const db::Layout& source) const;
 
 private:
     std::vector<std::string> columns_;
     std::vector<std::string> key_;
-    std::string code_;
 };
 
 }  // namespace pelt::framework::consolidation

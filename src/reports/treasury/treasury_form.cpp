@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "framework/consolidation/ancestor_rows.h"
-#include "framework/consolidation/same_row_sum.h"
 #include "framework/report/column_commands.h"
 #include "platform/text/date.h"
 #include "reports/treasury/treasury_totals.h"
@@ -15,20 +13,6 @@ namespace pelt::reports::treasury {
 
 using framework::report::CompareOp;
 using framework::report::ReportCondition;
-
-framework::consolidation::RowMerge TreasuryForm::do_uorg_sum_repl(const db::Layout& target,
-                                                                  const db::Layout& source) const {
-    if (layout_.currencyCode.empty()) return ConsolidatingReportForm::do_uorg_sum_repl(target, source);
-    return framework::consolidation::SameRowSum(
-        uorg_sum_fields(), framework::consolidation::carryUpOf(decl().m, decl().carryUp).key,
-        layout_.currencyCode)(target, source);
-}
-
-std::vector<std::string> TreasuryForm::uorg_sum_fields() const {
-    std::vector<std::string> fields = ConsolidatingReportForm::uorg_sum_fields();
-    if (!layout_.currencyCode.empty()) fields.push_back(layout_.currencyCode);
-    return fields;
-}
 
 TreasuryForm::TreasuryForm(const TreasuryLayout& layout, framework::report::ReportTables tables,
                            framework::report::ReportEnv env)

@@ -87,9 +87,6 @@ struct TreasuryLayout : framework::report::FormDeclaration {
     std::optional<CarryOver> carryOver;  // "Проставить на начало"; none: the form has no such button
     // "З Ворлен-Бухгалтерії" fills the debt cells from the accounting product's balances.
     std::optional<imports::DebtRules> debts;
-    // The currency code whose rows the subordinates' rows keep apart when they are added or carried up; a
-    // row without a code takes the code of the first row merged into it (empty: the form has none).
-    std::string currencyCode = {};
 };
 
 // The declarations, each in its form's own file.
@@ -167,10 +164,6 @@ public:
 protected:
     // The window's rows are those of its own report key, so the subordinates' KEKV pairs apply.
     bool uorg_with_pairs() const override { return true; }
-    // With a currency code the rows of one number merge only within one code.
-    framework::consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
-                                                        const db::Layout& source) const override;
-    std::vector<std::string> uorg_sum_fields() const override;
 
 private:
     const TreasuryLayout& layout_;

@@ -412,7 +412,8 @@ TEST(HeadTransfer, AMissingFileIsNamedByTheHeadTakesCaption) {
     for (const auto& [box, caption] : cases) {
         const std::vector<const transfer::TransferReport*> chosen{transfer::findReport(box)};
         const auto result = takeHead({head.tree, dir / "t", {2011, 12, 31}, head.reportDb("econ")}, chosen);
-        EXPECT_EQ(result.refusals, std::vector<std::string>{fmt::format("На диску немає файлу \"{}\"", caption)})
+        EXPECT_EQ(result.refusals,
+                  std::vector<std::string>{fmt::format("На диску немає файлу \"{}\"", caption)})
             << box;
     }
 }

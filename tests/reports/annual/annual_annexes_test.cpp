@@ -254,15 +254,14 @@ TEST_F(AnnualAnnexes, Annex23KeepsItsOwnRowsOverAddSubtractCarryUpAndAddAgain) {
     // 99 + 2.50 + 10 and 3 + 1: each column totals its positive amounts.
     EXPECT_EQ(institutions("A"), a2First + "; 9999  111.50/4.00");
 
-    form->do_sum_org_all();
-    // R's own 7 with A's 111.50 and A's 4.00.
-    EXPECT_EQ(institutions("R"),
-              "1 Своя R 7.00/0.00; 2 Власна 99.00/0.00; 3 Лікарня -1.00/0.00; 4 Бібліотека 2.50/3.00; "
-              "5 Школа 10.00/1.00; 9999  118.50/4.00");
-    form->do_sum_org_all();
-    EXPECT_EQ(institutions("R").substr(0, 37), "1 Своя R 7.00/0.00; 2 Власна 99.00/0.")
-        << "carried again, the own row stays once";
-    EXPECT_EQ(institutions("R").substr(institutions("R").rfind("; ") + 2), "9999  118.50/4.00");
+    // R's own 7 with A's 111.50 and A's 4.00; carried again, the own row stays once.
+    for (int carried = 1; carried <= 2; ++carried) {
+        form->do_sum_org_all();
+        EXPECT_EQ(institutions("R"),
+                  "1 Своя R 7.00/0.00; 2 Власна 99.00/0.00; 3 Лікарня -1.00/0.00; 4 Бібліотека 2.50/3.00; "
+                  "5 Школа 10.00/1.00; 9999  118.50/4.00")
+            << "carried " << carried << " times";
+    }
 
     reverseChildren("A");
     form->do_sum_uorg(0);

@@ -65,12 +65,14 @@ TEST_F(PayDocument, TheDataTableIsReadBackAndFillsTheTemplate) {
 // Typed names reach the printed document as typed, "{bsl}" and braces and backslashes among them; the
 // template's own table controls still make the table.
 TEST_F(PayDocument, TypedTextPrintsAsTyped) {
-    row("A", "roz1", 10, {{"kekv", 2110}, {"cname", "Школа {bsl}par №1"}, {"f1", 110}, {"f2", 100}, {"f3", 10}});
+    row("A", "roz1", 10,
+        {{"kekv", 2110}, {"cname", "Школа {bsl}par №1"}, {"f1", 110}, {"f2", 100}, {"f3", 10}});
     row("A", "roz1", 20, {{"kekv", 2120}, {"cname", "Ліцей \\b {x}"}, {"f1", 5}, {"f2", 5}});
     const PayDeclaration& decl = payDeclaration("raz1");
     const db::Table& t = tableOf("A", "roz1");
     writeDocumentData(documentData(dir.path(), decl), decl,
-                      t.fetch(reportRows(test::kPayReport).toQuery(t.decl(), "nstr")), test::kPayReport.ddate);
+                      t.fetch(reportRows(test::kPayReport).toQuery(t.decl(), "nstr")),
+                      test::kPayReport.ddate);
     std::filesystem::copy_file(fs::programFolder() / "SAB" / decl.documentTemplate,
                                dir.path() / decl.documentTemplate);
     lotrix::test::ScopedHostRecorder host;
@@ -80,11 +82,11 @@ TEST_F(PayDocument, TypedTextPrintsAsTyped) {
     std::vector<std::string> lines;
     for (const std::string& line : test::rtfLines(test::readBytes(dir.path() / "roz1.rtf")))
         lines.push_back(text::fromCp1251(line));
-    const auto header = std::find(lines.begin(), lines.end(), "1 | 2 | 3 | 4 | 5 |  | ");
-    ASSERT_NE(header, lines.end());
-    EXPECT_EQ(std::vector<std::string>(header + 1, header + 3),
+    const auto header = std::find(lines.begin(), lines.end(), "1 | 2 | 3 | 4 | 5 | ");
+    ASSERT_GT(lines.end() - header, 3);
+    EXPECT_EQ(std::vector<std::string>(header + 1, header + 4),
               (std::vector<std::string>{"2110 | Школа {bsl}par №1 | 110.00 | 100.00 | 10.00 | ",
-                                        "2120 | Ліцей \\b {x} | 5.00 | 5.00 | 0.00 | "}));
+                                        "2120 | Ліцей \\b {x} | 5.00 | 5.00 | 0.00 | ", ""}));
 }
 
 }  // namespace

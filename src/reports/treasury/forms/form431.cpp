@@ -144,7 +144,6 @@ TreasuryLayout declaration() {
                    .consolidatedCaptions = currencyCaptions(),
                    .consolidatedYearly = true};
     form.vorlenExpenses = false;
-    form.currencyCode = "nkodval";
     form.kazna = imports::KaznaCells{
         .financing = "finans", .cash = "rasx", .financingOnCode0 = true, .periodRange = true};
     return form;
