@@ -186,8 +186,9 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
         rows.push_back(std::move(printed));
         set.push_back(std::move(record));
     }
-    // Over a period a quality is the average of its dates' qualities weighted by their volumes.
-    weighQualities(set, dated, {brandQualityPairs(), qualityRanges()});
+    // Over a period a quality is the average of its dates' qualities weighted by their volumes: each set
+    // row holds the period's summed volume as merged from its dates, and no own volume of its own.
+    weighQualities(set, dated, {brandQualityPairs(), qualityRanges()}, 0);
     const auto result = evaluateOnce(report, set);
     if (failures != nullptr) *failures = result;
     for (std::size_t r = 0; r < rows.size(); ++r)
