@@ -132,11 +132,11 @@ protected:
                 else if (field->type == db::FieldType::Character)
                     values.emplace_back(column.field, "Рядок " + std::to_string(r));
             }
-            for (const auto& [field, value] : std::initializer_list<std::pair<const char*, std::int64_t>>{
+            for (const auto& key : std::initializer_list<std::pair<const char*, std::int64_t>>{
                      {"nstr", r * 10}, {"kpk", kKpk}, {"p_adi_tp", 1}, {"m_k", 1}, {"d_m", 1}})
-                if (decl->find(field) != nullptr &&
-                    std::ranges::none_of(values, [&](const auto& v) { return v.first == field; }))
-                    values.emplace_back(field, value);
+                if (decl->find(key.first) != nullptr &&
+                    std::ranges::none_of(values, [&](const auto& v) { return v.first == key.first; }))
+                    values.emplace_back(key.first, key.second);
             table.insert(values);
         }
         return table.fetch();
