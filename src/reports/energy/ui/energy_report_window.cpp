@@ -109,7 +109,8 @@ EnergyReportWindow::EnergyReportWindow(std::shared_ptr<db::Container> reports, c
     grid_->setFocus();
 }
 
-EnergyReportWindow::~EnergyReportWindow() = default;
+// The grid goes first: a cell editor still open commits into the model while the report it writes lives.
+EnergyReportWindow::~EnergyReportWindow() { delete grid_; }
 
 void EnergyReportWindow::attachToolbars(shell::menu::ToolbarController* toolbars) {
     toolbars_ = toolbars;
