@@ -1,8 +1,10 @@
 // The accident-insurance report reached through the registry as the pad's bar reaches it: created,
 // typed, imported from the accounting product's tables, totalled, closed and opened again with its values.
 #include <sqlite3.h>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
@@ -36,6 +38,26 @@ constexpr auto type = test::typeIntoBox;
 
 dbf::Value num(const char* t) { return *db::Decimal::parse(t); }
 
+// A box's place in the part window's scrolled page.
+QRect placeOf(const QWidget& box, const QWidget& page) {
+    return {box.mapTo(&page, QPoint(0, 0)), box.size()};
+}
+
+// The nearest label reading `text` above `box` on the page.
+const QLabel* headingAbove(const QWidget& box, const QWidget& page, const QString& text) {
+    const QLabel* nearest = nullptr;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        if (label->text() == text && placeOf(*label, page).bottom() < placeOf(box, page).top() &&
+            (nearest == nullptr || placeOf(*label, page).top() > placeOf(*nearest, page).top()))
+            nearest = label;
+    return nearest;
+}
+
+struct BoxLine {
+    std::vector<const char*> boxes;     // left to right on one line
+    std::vector<const char*> headings;  // the column heading above each
+};
+
 // A demo installation whose vuz.ini names the payroll tables of `vorlen`, and the fund forms registered
 // over a shown main window.
 struct Registered {
@@ -60,6 +82,8 @@ struct Registered {
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(std::vector<BoxLine>)
 
 class FundFormsTest : public QObject {
     Q_OBJECT
@@ -138,6 +162,60 @@ private slots:
         QCOMPARE(part1->box("vsum_all_1")->text(), QString("5000.00"));
         QCOMPARE(set->settingsWindow()->box("ndoc2")->text(), QString("7"));
         set->listWindow()->close();
+    }
+
+    // Part 1 of a fund report lays its boxes out in the rows and columns its captions name, each box
+    // under the heading of its column, and every box within the window's width at the opening size.
+    void partOneLaysItsBoxesOutInRowsAndColumns_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<std::vector<BoxLine>>("lines");
+        QTest::newRow("straxx")
+            << QStringLiteral("straxx")
+            << std::vector<BoxLine>{
+                   {{"rsum1", "rsum13", "ssum1"}, {"1,6%", "2,2%", "для застрахованих осіб"}},
+                   {{"rsum12", "rsum24", "ssum12"}, {"1,6%", "2,2%", "для застрахованих осіб"}},
+                   {{"tsum9", "tsum19", "tsum10"}, {"1,6%", "2,2%", "для застрахованих осіб"}},
+                   {{"rtd4", "rtd5", "rtd6", "srtd2"}, {"рядок 1", "рядок 2", "рядок 3", "рядок 4"}},
+                   {{"rn2", "sn2", "mon2"}, {"Робото- давці", "Застра- ховані особи", "місяць"}},
+                   {{"tsum13", "tsum14"}, {"Робото- давці", "Застра- ховані особи"}}};
+        QTest::newRow("strax") << QStringLiteral("strax")
+                               << std::vector<BoxLine>{{{"sum4", "sum5", "sum6", "sum_all_2"},
+                                                        {"1-й місяць", "2-й місяць", "3-й місяць", "Разом"}},
+                                                       {{"vsum1", "vsum2", "vsum3", "vsum_all_1"},
+                                                        {"1-й місяць", "2-й місяць", "3-й місяць", "Разом"}}};
+    }
+    void partOneLaysItsBoxesOutInRowsAndColumns() {
+        QFETCH(QString, form);
+        QFETCH(std::vector<BoxLine>, lines);
+        Registered r;
+        test::ScopedMessages messages;
+        RecordSetWindows* set = r.open(form.toUtf8().constData());
+        QVERIFY(set != nullptr);
+        set->txtDate->setText("2026");
+        set->cmdCreate->click();
+        auto* part = set->part(0);
+        QVERIFY(part->isVisible());
+        const QWidget& page = *part->findChild<QScrollArea*>()->widget();
+        const QWidget& shown = *part->findChild<QScrollArea*>()->viewport();
+        for (const BoxLine& line : lines) {
+            for (std::size_t i = 0; i < line.boxes.size(); ++i) {
+                const QWidget* box = part->box(line.boxes[i]);
+                QVERIFY2(box != nullptr, line.boxes[i]);
+                const QRect at = placeOf(*box, page);
+                if (i > 0) {
+                    const QRect before = placeOf(*part->box(line.boxes[i - 1]), page);
+                    QVERIFY2(at.top() == before.top() && at.left() > before.right(), line.boxes[i]);
+                }
+                const QLabel* heading = headingAbove(*box, page, QString::fromUtf8(line.headings[i]));
+                QVERIFY2(heading != nullptr, line.headings[i]);
+                const int middle = placeOf(*heading, page).center().x();
+                QVERIFY2(middle >= at.left() && middle <= at.right(), line.boxes[i]);
+            }
+        }
+        for (const QLineEdit* box : part->findChildren<QLineEdit*>()) {
+            const QRect at(box->mapTo(&shown, QPoint(0, 0)), box->size());
+            QVERIFY2(at.left() >= 0 && at.right() < shown.width(), qPrintable(box->objectName()));
+        }
     }
 
     void straxxTellsTheRowTwentyOneMismatchAndStoresTheTotals() {
