@@ -1,13 +1,18 @@
 // The accident-insurance report reached through the registry as the pad's bar reaches it: created,
 // typed, imported from the accounting product's tables, totalled, closed and opened again with its values.
 #include <sqlite3.h>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
+#include <sstream>
 
 #include "app/form_registry.h"
 #include "app/fund_forms.h"
@@ -23,6 +28,7 @@
 #include "shell/core/data_folders.h"
 #include "support/box_typing.h"
 #include "support/demo_state.h"
+#include "support/pdf_text.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -53,6 +59,35 @@ const QLabel* headingAbove(const QWidget& box, const QWidget& page, const QStrin
     return nearest;
 }
 
+// Presses `button`; the print preview it opens is saved as `pdf` and closed. The text of the PDF's pages.
+std::vector<std::string> printedPages(QAbstractButton& button, const QString& pdf) {
+    QTimer::singleShot(0, [pdf] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr) return;
+        QPrinter& printer = *preview->printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        emit preview->paintRequested(&printer);
+        preview->reject();
+    });
+    button.click();
+    return test::pdfPages(pdf);
+}
+
+// The line of `pages` that begins with `start`, blanks squeezed; empty when there is none.
+std::string printedLine(const std::vector<std::string>& pages, const std::string& start) {
+    for (const std::string& page : pages) {
+        std::istringstream lines(page);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string squeezed;
+            for (std::string word; words >> word;) squeezed += (squeezed.empty() ? "" : " ") + word;
+            if (squeezed.starts_with(start)) return squeezed;
+        }
+    }
+    return {};
+}
+
 struct BoxLine {
     std::vector<const char*> boxes;     // left to right on one line
     std::vector<const char*> headings;  // the column heading above each
@@ -79,6 +114,14 @@ struct Registered {
         framework::imports::writePayrollTable(framework::imports::payrollFile(vorlen, alias), alias, rows);
     }
     RecordSetWindows* open(const char* form) { return RecordSetWindows::of(forms.open(form, {}, nullptr)); }
+    // The first part of a report of the first quarter of 2026, created in the window set of `form`.
+    framework::record_set::PartWindow* created(const char* form) {
+        RecordSetWindows* set = open(form);
+        if (set == nullptr) return nullptr;
+        set->txtDate->setText("2026");
+        set->cmdCreate->click();
+        return set->part(0);
+    }
 };
 
 }  // namespace
@@ -189,12 +232,8 @@ private slots:
         QFETCH(std::vector<BoxLine>, lines);
         Registered r;
         test::ScopedMessages messages;
-        RecordSetWindows* set = r.open(form.toUtf8().constData());
-        QVERIFY(set != nullptr);
-        set->txtDate->setText("2026");
-        set->cmdCreate->click();
-        auto* part = set->part(0);
-        QVERIFY(part->isVisible());
+        auto* part = r.created(form.toUtf8().constData());
+        QVERIFY(part != nullptr && part->isVisible());
         const QWidget& page = *part->findChild<QScrollArea*>()->widget();
         const QWidget& shown = *part->findChild<QScrollArea*>()->viewport();
         for (const BoxLine& line : lines) {
@@ -216,6 +255,22 @@ private slots:
             const QRect at(box->mapTo(&shown, QPoint(0, 0)), box->size());
             QVERIFY2(at.left() >= 0 && at.right() < shown.width(), qPrintable(box->objectName()));
         }
+    }
+
+    // The print keeps every amount of the quarter columns on one line, however narrow the columns.
+    void straxxPrintKeepsItsAmountsWhole() {
+        Registered r;
+        test::ScopedMessages messages;
+        auto* part = r.created("straxx");
+        QVERIFY(part != nullptr);
+        for (auto [box, typed] : {std::pair{"rsum1", "120000"}, {"rsum13", "2000"}, {"ssum1", "1500"}})
+            type(part->box(box), typed);
+        const auto pages =
+            printedPages(*part->cmdRep, QString::fromStdString((r.dir / "straxx.pdf").string()));
+        QCOMPARE(
+            printedLine(pages, "1-й місяць"),
+            std::string("1-й місяць 120000.00 2000.00 1500.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 "
+                        "0.00 0.00 0.00"));
     }
 
     void straxxTellsTheRowTwentyOneMismatchAndStoresTheTotals() {
