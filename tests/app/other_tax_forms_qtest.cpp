@@ -488,6 +488,17 @@ private slots:
         auto* causes = static_cast<QStyledItemDelegate*>(set->part2()->grid()->itemDelegateForColumn(4));
         QCOMPARE(causes->displayText(part2.index(0, 4).data(), QLocale()),
                  QStringLiteral("1 - захворювання загальне"));
+        // Filled: row 1's days and sum and the total's sum; part 2's number, name, cause, period, the two
+        // day counts and the two sums.
+        QCOMPARE(messages->shown.back().text, std::string("Імпорт завершено: заповнено клітинок: 11."));
+        // Again over the same accruals: part 2 is written anew, as it was.
+        messages->answers = {true};
+        set->showImport();
+        dialog->cmdClose->click();
+        QCOMPARE(part2.rowCount(), 1);
+        QCOMPARE(
+            messages->shown.back().text,
+            std::string("Імпорт завершено: за період звіту нічого нового не знайдено, звіт не змінено."));
         set->listWindow()->close();
     }
 

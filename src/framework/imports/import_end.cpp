@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/text/trim.h"
 
@@ -33,14 +35,24 @@ bool same(const db::Value& a, const db::Value& b) { return a == b || (blank(a) &
 
 }  // namespace
 
-std::size_t changedCells(const std::vector<db::Record>& before, const std::vector<db::Record>& after) {
+std::size_t changedCells(const std::vector<db::Record>& before, const std::vector<db::Record>& after,
+                         std::initializer_list<std::string_view> unseen) {
     std::map<std::int64_t, const db::Record*> earlier;
     for (const db::Record& record : before) earlier[record.recno()] = &record;
+    std::set<std::int64_t> kept;
+    for (const db::Record& record : after) kept.insert(record.recno());
+    std::vector<const db::Record*> replaced;
+    for (const db::Record& record : before)
+        if (!kept.contains(record.recno())) replaced.push_back(&record);
+    auto nextReplaced = replaced.begin();
     std::size_t changed = 0;
     for (const db::Record& record : after) {
         const auto found = earlier.find(record.recno());
-        const db::Record* old = found == earlier.end() ? nullptr : found->second;
+        const db::Record* old = found != earlier.end()           ? found->second
+                                : nextReplaced != replaced.end() ? *nextReplaced++
+                                                                 : nullptr;
         for (std::size_t i = 0; i < record.size(); ++i) {
+            if (std::ranges::find(unseen, record.nameAt(i)) != unseen.end()) continue;
             if (old == nullptr) {
                 changed += blank(record.at(i)) ? 0 : 1;
                 continue;

@@ -298,12 +298,9 @@ void BolWindows::showImport() {
 void BolWindows::importFromPayroll() {
     if (!current_ || !import_) return;
     BenefitImportOutcome outcome;
-    const auto rows = [this] {
-        std::vector<db::Record> all = benefitRows(part1Rows_, currentKey());
-        std::ranges::move(benefitRows(part2Rows_, currentKey()), std::back_inserter(all));
-        return all;
-    };
-    const std::vector<db::Record> before = rows();
+    // Each part's rows apart: record numbers count within their own table.
+    const std::vector<db::Record> part1 = benefitRows(part1Rows_, currentKey()),
+                                  part2 = benefitRows(part2Rows_, currentKey());
     {
         shell::WaitScope wait;
         const BenefitImportRun run{.vuzIni = hooks_.vuzIni, .ask = [](std::string_view question) {
@@ -321,9 +318,12 @@ void BolWindows::importFromPayroll() {
     hidePage(*import_);
     total();
     redrawPart2();
+    using framework::imports::changedCells;
     shell::messages().show(
         shell::MessageIcon::Information, framework::imports::kImportEndTitle,
-        framework::imports::importEndMessage(framework::imports::changedCells(before, rows())));
+        framework::imports::importEndMessage(
+            changedCells(part1, benefitRows(part1Rows_, currentKey()), {"bol_main_id"}) +
+            changedCells(part2, benefitRows(part2Rows_, currentKey()), {"pkey", "bol_main_id"})));
 }
 
 void BolWindows::end() {
