@@ -102,6 +102,8 @@ struct Registered {
     app::FormRegistry forms;
 
     Registered() {
+        // A print saved as PDF remembers its folder in settings of this test's own.
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((dir / "config").string()));
         app::registerAllReportTables();
         test::openDemoInstallation(dir.path());
         std::filesystem::create_directories(vorlen);
