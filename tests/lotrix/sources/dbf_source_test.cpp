@@ -297,6 +297,7 @@ TEST_F(DbfSourceTest, BoundReadingsGiveWhatTheFieldAskedByKeyGives) {
         const ItemFormat format(c.format);
         const std::int32_t key = source.ResolveName(c.name);
         const auto reading = source.Bind(key, c.name, format);
+        reading->watchChanges();
         std::string out, resolved, scratch, appended = "<";
         EXPECT_FALSE(reading->unchanged());
         for (const std::int32_t record : {1, 2, 3}) {

@@ -133,6 +133,32 @@ std::vector<TextPiece> cutText(std::string_view text, const std::vector<Template
     return pieces;
 }
 
+// What the pieces of `text` put in: an item read at every record its text (a plain item its reading's),
+// one read when written its own reading or the text of the item it takes it from.
+std::vector<PieceStep> stepsOf(std::string_view text, const std::vector<TextPiece>& pieces, GroupPlan& plan,
+                               TemplateGroup& group) {
+    const std::size_t detail = group.detailIndex();
+    std::vector<PieceStep> steps;
+    for (const TextPiece& piece : pieces) {
+        PieceStep& step = steps.emplace_back();
+        if (piece.item < 0) {
+            step.literal = text.substr(piece.start, piece.length);
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(piece.item);
+        step.item = &group.items[index];
+        step.text = &step.item->output;
+        if (readsEveryRecord(*step.item, detail)) continue;
+        const std::int32_t from = plan.takesFrom[index];
+        const std::size_t reader = from >= 0 ? static_cast<std::size_t>(from) : index;
+        if (reader != index && readsEveryRecord(group.items[reader], detail))
+            step.text = &readingOf(group.items[reader]);
+        else
+            step.reading = plan.readings[reader].get();
+    }
+    return steps;
+}
+
 }  // namespace
 
 GroupPlan::GroupPlan() = default;
@@ -155,6 +181,7 @@ GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
         if (item.kind == ItemKind::BreakKey) {
             // A break key's format is empty; its reading is the scratch for the new value.
             plan.readings[i] = source.Bind(item.sourceKey, item.name, item.format);
+            plan.readings[i]->watchChanges();
             const auto block = static_cast<std::size_t>(item.blockIndex);
             if (block < plan.breakKeys.size() && !plan.breakKeys[block]) plan.breakKeys[block] = &item;
             continue;
@@ -171,6 +198,9 @@ GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
         const std::size_t owner = reader == members.end() ? members.front() : *reader;
         const TemplateItem& first = group.items[owner];
         plan.readings[owner] = source.Bind(first.sourceKey, first.name, *askedFormat(first));
+        // A plain item read at every record is read again only when its bytes change.
+        if (first.kind == ItemKind::Plain && readsEveryRecord(first, detail))
+            plan.readings[owner]->watchChanges();
         for (const std::size_t i : members) {
             if (i == owner) continue;
             if (readsEveryRecord(group.items[i], detail))
@@ -180,9 +210,12 @@ GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
         }
     }
     group.leadingPieces = cutText(group.leadingText, group.items, -1);
+    plan.leadingSteps = stepsOf(group.leadingText, group.leadingPieces, plan, group);
     group.blockPieces.clear();
-    for (std::size_t index = 0; index < group.blocks.size(); ++index)
+    for (std::size_t index = 0; index < group.blocks.size(); ++index) {
         group.blockPieces.push_back(cutText(group.blocks[index].text, group.items, static_cast<int>(index)));
+        plan.blockSteps.push_back(stepsOf(group.blocks[index].text, group.blockPieces.back(), plan, group));
+    }
     return plan;
 }
 
@@ -229,34 +262,21 @@ void RefreshBreakKeys(GroupPlan& plan, TemplateGroup& group, std::size_t footerI
     breakReading(plan, group, *key).value(key->lastValue);
 }
 
-void SubstituteItems(std::string_view text, const std::vector<TextPiece>& pieces, GroupPlan& plan,
-                     TemplateGroup& group, TemplateKind kind, std::string& out) {
-    const std::size_t detail = group.detailIndex();
-    for (const TextPiece& piece : pieces) {
-        if (piece.item < 0) {
-            out.append(text.substr(piece.start, piece.length));
+void SubstituteItems(const std::vector<PieceStep>& steps, TemplateKind kind, std::string& out) {
+    for (const PieceStep& step : steps) {
+        if (step.item == nullptr) {
+            out += step.literal;
             continue;
         }
-        const auto index = static_cast<std::size_t>(piece.item);
-        TemplateItem& item = group.items[index];
-        formatAggregate(item);
-        const std::string* value = &item.output;
-        if (!readsEveryRecord(item, detail)) {
-            const std::int32_t from = plan.takesFrom[index];
-            const std::size_t reader = from >= 0 ? static_cast<std::size_t>(from) : index;
-            if (reader != index && readsEveryRecord(group.items[reader], detail)) {
-                value = &readingOf(group.items[reader]);
-            } else if (kind != TemplateKind::SpreadsheetXml) {
-                plan.readings[reader]->appendValue(out);
-                continue;
-            } else {
-                plan.readings[reader]->value(item.output);
-            }
+        if (step.item->kind != ItemKind::Plain) formatAggregate(*step.item);
+        if (kind == TemplateKind::SpreadsheetXml) {
+            if (step.reading) step.reading->value(step.item->output);
+            out += ToUtf8(step.reading ? step.item->output : *step.text);
+        } else if (step.reading) {
+            step.reading->appendValue(out);
+        } else {
+            out += *step.text;
         }
-        if (kind == TemplateKind::SpreadsheetXml)
-            out += ToUtf8(*value);
-        else
-            out += *value;
     }
 }
 

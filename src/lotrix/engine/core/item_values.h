@@ -15,6 +15,15 @@ namespace lotrix {
 class DataSource;
 class BoundReading;
 
+// What one piece of a text puts in when it is written: its literal bytes, or an item's text, taken from
+// `text` or read by `reading` then.
+struct PieceStep {
+    std::string_view literal;
+    TemplateItem* item = nullptr;  // null for literal bytes
+    const std::string* text = nullptr;
+    BoundReading* reading = nullptr;
+};
+
 // The walk's plan of a group over its opened source: each item's reading bound once (none for an item
 // that reads nothing or takes another item's reading), and the break key of each footer. Items of the
 // title, headers and detail are read only when their text is written, which is always right after their
@@ -31,6 +40,9 @@ struct GroupPlan {
     // By item: for an item read when it is written, the item whose reading gives its text; -1: its own.
     std::vector<std::int32_t> takesFrom;
     std::vector<TemplateItem*> breakKeys;  // by block; null where there is none
+    // The leading text's pieces and each block's.
+    std::vector<PieceStep> leadingSteps;
+    std::vector<std::vector<PieceStep>> blockSteps;
 };
 
 // Before the walk of the group's opened source: each item's name resolved in it and its reading bound;
@@ -53,11 +65,10 @@ int FindBreak(GroupPlan& plan, TemplateGroup& group);
 // The break key of footer `footerIndex` takes the current record's value.
 void RefreshBreakKeys(GroupPlan& plan, TemplateGroup& group, std::size_t footerIndex);
 
-// Appends `text`, cut into `pieces` by PrepareItems, with each item's markup replaced by its output,
+// Appends the text of `steps` (a text of the plan), with each item's markup replaced by its output,
 // converted to UTF-8 for spreadsheet-XML templates. Sums, counts and counters are formatted only here
 // and before a reset, from the value they had when they last changed; the items not read at every record
 // are read here.
-void SubstituteItems(std::string_view text, const std::vector<TextPiece>& pieces, GroupPlan& plan,
-                     TemplateGroup& group, TemplateKind kind, std::string& out);
+void SubstituteItems(const std::vector<PieceStep>& steps, TemplateKind kind, std::string& out);
 
 }  // namespace lotrix

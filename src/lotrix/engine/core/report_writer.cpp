@@ -51,11 +51,11 @@ private:
         source->GoTo(1);
         ComputeItems(plan, group);
         ResetAggregates(group, 0);
-        SubstituteItems(group.leadingText, group.leadingPieces, plan, group, settings_.kind, pending_);
-        writeBlock(plan, group, 0);
+        SubstituteItems(plan.leadingSteps, settings_.kind, pending_);
+        writeBlock(plan, 0);
         for (std::size_t i = 1; i < n; ++i) {
             ResetAggregates(group, i);
-            writeBlock(plan, group, i);
+            writeBlock(plan, i);
         }
         showProgress(*source, groupIndex);
 
@@ -70,7 +70,7 @@ private:
             writeRecord(plan, group);
         }
         if (source->RecordCount() > 0 && processed)
-            for (std::size_t j = n + 1; j < group.blocks.size(); ++j) writeBlock(plan, group, j);
+            for (std::size_t j = n + 1; j < group.blocks.size(); ++j) writeBlock(plan, j);
     }
 
     void writeRecord(GroupPlan& plan, TemplateGroup& group) {
@@ -82,16 +82,16 @@ private:
             const auto e = static_cast<std::size_t>(changed);
             // Footers show the last record before the change, headers the first one after it.
             for (std::size_t j = n + 1; j <= e; ++j) {
-                writeBlock(plan, group, j);
+                writeBlock(plan, j);
                 ResetAggregates(group, j);
             }
             ComputeItems(plan, group);
             for (std::size_t k = 2 * n - e; k < n; ++k) {
-                writeBlock(plan, group, k);
+                writeBlock(plan, k);
                 RefreshBreakKeys(plan, group, 2 * n - k);
             }
         }
-        writeBlock(plan, group, n);
+        writeBlock(plan, n);
     }
 
     std::unique_ptr<DataSource> openSource(const std::string& name) {
@@ -120,9 +120,8 @@ private:
         }
     }
 
-    void writeBlock(GroupPlan& plan, TemplateGroup& group, std::size_t index) {
-        SubstituteItems(group.blocks[index].text, group.blockPieces[index], plan, group, settings_.kind,
-                        pending_);
+    void writeBlock(GroupPlan& plan, std::size_t index) {
+        SubstituteItems(plan.blockSteps[index], settings_.kind, pending_);
         if (pending_.size() >= kFlushSize) flush();
     }
 

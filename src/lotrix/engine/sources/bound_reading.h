@@ -16,8 +16,10 @@ public:
     virtual void value(std::string& out) = 0;
     // What DataSource::GetSumReading gives for the item on the current record.
     virtual double sumReading(std::string& scratch) = 0;
-    // Whether value() would give on the current record what it gave at its last call, judged by the bytes
-    // it reads; false where the source cannot tell.
+    // Asks the reading to keep what it needs for unchanged(), from the next value() on.
+    virtual void watchChanges() {}
+    // After watchChanges(): whether value() would give on the current record what it gave at its last
+    // call, judged by the bytes it reads; false where the source cannot tell.
     virtual bool unchanged() { return false; }
     // Appends what value() gives.
     virtual void appendValue(std::string& out) {

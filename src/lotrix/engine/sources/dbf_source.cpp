@@ -101,11 +101,6 @@ const StoredField* DbfSource::findField(std::string_view name) const {
     return it == header_.fields.end() ? nullptr : &*it;
 }
 
-std::string_view DbfSource::fieldBytes(const StoredField& field) const {
-    if (header_.recordCount == 0) return {};
-    return record().substr(field.offset, static_cast<std::size_t>(field.field.width));
-}
-
 const std::optional<FixedPoint>& DbfSource::storedNumber(const StoredField& field) {
     if (number_.record != currentRecord_ || number_.field != &field)
         number_ = {currentRecord_, &field, leadingFixedPoint(textOf(fieldBytes(field)))};
@@ -257,13 +252,13 @@ public:
         return source_.GetSumReading(key_, name_, format_, scratch);
     }
     // The value follows from the field's bytes, unless the format names a macro.
-    bool unchanged() override {
-        return read_ && !format_.namesMacro() && source_.fieldBytes(field_) == lastBytes_;
-    }
+    void watchChanges() override { watched_ = !format_.namesMacro(); }
+    bool unchanged() override { return read_ && source_.fieldBytes(field_) == lastBytes_; }
 
 protected:
-    // Called by value(): the bytes it reads.
+    // Called by value(): the bytes it reads, when they are watched.
     void remember() {
+        if (!watched_) return;
         lastBytes_.assign(source_.fieldBytes(field_));
         read_ = true;
     }
@@ -276,6 +271,7 @@ protected:
 
 private:
     std::string lastBytes_;
+    bool watched_ = false;
     bool read_ = false;
 };
 
@@ -329,6 +325,14 @@ public:
             FormatFixedPoint(*fixed, format_, out);
         }
         source_.finishValue(field_, format_, out);
+    }
+    // Digits, a sign, a point and blanks, which no escaping changes.
+    void appendValue(std::string& out) override {
+        const auto& fixed = source_.storedNumber(field_);
+        if (fixed && bare_)
+            appendFixedPoint(*bare_, *fixed, out);
+        else
+            FieldReading::appendValue(out);
     }
     double sumReading(std::string& scratch) override {
         if (sumsStored_)

@@ -39,8 +39,9 @@ constexpr CharacterSet kHtmlSpecial = setOf("&<>\"'\r");
 constexpr CharacterSet kSpreadsheetSpecial = setOf("\\{}\r&<>\"");
 
 bool holdsAny(std::string_view text, const CharacterSet& set) {
-    return std::any_of(text.begin(), text.end(),
-                       [&set](char c) { return set[static_cast<unsigned char>(c)]; });
+    bool any = false;
+    for (const char c : text) any |= set[static_cast<unsigned char>(c)];
+    return any;
 }
 
 }  // namespace
