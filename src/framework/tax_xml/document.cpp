@@ -6,6 +6,7 @@
 
 #include "framework/tax_xml/values.h"
 #include "platform/text/codepage.h"
+#include "platform/text/codepage_append.h"
 
 namespace pelt::framework::tax_xml {
 

@@ -1,4 +1,5 @@
 #include "platform/text/codepage.h"
+#include "platform/text/codepage_append.h"
 
 #include <fmt/format.h>
 #include <iconv.h>

@@ -16,8 +16,6 @@ public:
 
 // UTF-8 -> code page. A character the page lacks, or malformed UTF-8, throws CodePageError naming it.
 std::string encode(std::string_view utf8, CodePage page);
-// The same appended to `out`; on a throw `out` may hold the part before the character.
-void appendEncoded(std::string& out, std::string_view utf8, CodePage page);
 // Code page -> UTF-8. Every byte decodes; the byte 0x98, which 1251 leaves unassigned, becomes U+0098,
 // so decoding and encoding again gives back the same bytes.
 std::string decode(std::string_view bytes, CodePage page);
