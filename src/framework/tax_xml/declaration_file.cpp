@@ -17,14 +17,41 @@ namespace pelt::framework::tax_xml {
 
 namespace fs = std::filesystem;
 
-bool parseDeclaration(std::string_view bytes, pugi::xml_document& doc, std::string* error,
-                      Encoding encoding) {
-    const std::string utf8 = encoding == Encoding::Utf8 ? std::string(bytes) : pelt::text::fromCp1251(bytes);
-    const pugi::xml_parse_result result = doc.load_buffer(
-        utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+namespace {
+
+bool parsed(const pugi::xml_parse_result& result, std::string* error) {
     if (!result && error)
         *error = std::string(result.description()) + " (" + std::to_string(result.offset) + ")";
     return static_cast<bool>(result);
+}
+
+// Whether the bytes are well-formed XML. Every Windows-1251 byte decodes to one character and none of
+// them is markup, so the bytes read as Latin-1 are well-formed exactly when their decoded text is.
+bool wellFormed(std::string_view bytes, std::string* error, Encoding encoding) {
+    pugi::xml_document doc;
+    return parsed(doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_declaration,
+                                  encoding == Encoding::Utf8 ? pugi::encoding_utf8 : pugi::encoding_latin1),
+                  error);
+}
+
+// The file's bytes, read at once.
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) bytes.clear();
+    return bytes;
+}
+
+}  // namespace
+
+bool parseDeclaration(std::string_view bytes, pugi::xml_document& doc, std::string* error,
+                      Encoding encoding) {
+    const std::string utf8 = encoding == Encoding::Utf8 ? std::string(bytes) : pelt::text::fromCp1251(bytes);
+    return parsed(doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_declaration,
+                                  pugi::encoding_utf8),
+                  error);
 }
 
 void writeDeclarationFile(const fs::path& path, std::string_view bytes, Encoding encoding) {
@@ -47,12 +74,9 @@ void writeDeclarationFile(const fs::path& path, std::string_view bytes, Encoding
         if (!out) fail("Файл не вдалося записати");
     }
     {
-        std::ifstream in(temp, std::ios::binary);
-        const std::string back{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        pugi::xml_document check;
+        const std::string back = bytesOf(temp);
         std::string why;
-        if (back != bytes || !parseDeclaration(back, check, &why, encoding))
-            fail("Записаний файл не читається " + why);
+        if (back != bytes || !wellFormed(back, &why, encoding)) fail("Записаний файл не читається " + why);
     }
     std::error_code ec;
     if (fs::is_directory(path, ec)) fail("На цьому шляху тека");

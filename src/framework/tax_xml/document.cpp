@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "framework/tax_xml/values.h"
 #include "platform/text/codepage.h"
+#include "platform/text/codepage_append.h"
 
 namespace pelt::framework::tax_xml {
 
@@ -80,26 +83,27 @@ std::string Document::finish() {
 void Document::frame(Zone zone, std::string_view tag, std::string_view text) {
     const Zone kept = zone_;
     zone_ = zone;
-    line(tag, LineForm::Frame, text);
+    startLine(tag, LineForm::Frame);
+    put(tag, text);
+    endLine();
     zone_ = kept;
 }
 
-void Document::line(std::string_view name, LineForm form, std::string_view text) {
+void Document::startLine(std::string_view name, LineForm form) {
+    if (!style_.valid || style_.zone != zone_ || style_.form != form || style_.name != name) {
+        style_ = {true, zone_, form, std::string(name), styleOf(name, form)};
+    }
+    bytes_ += style_.lineStyle.indent;
+}
+
+Document::Style::Strings Document::styleOf(std::string_view name, LineForm form) const {
     const auto style = layout_.zones.find(zone_);
     const std::string key(name);
+    Style::Strings strings;
     if (const std::string* own = name.empty() ? nullptr : found(layout_.elementIndent, key))
-        bytes_ += *own;
+        strings.indent = *own;
     else if (style != layout_.zones.end())
-        bytes_ += style->second.indent;
-    if (layout_.encoding == Encoding::Utf8) {
-        bytes_ += text;
-    } else {
-        try {
-            bytes_ += pelt::text::toCp1251(text);
-        } catch (const pelt::text::CodePageError& e) {
-            throw TaxXmlError(std::string(e.what()) + " (поле " + key + ")");
-        }
-    }
+        strings.indent = style->second.indent;
     const std::string* trailing = nullptr;
     if (form != LineForm::Frame && form != LineForm::Row) {
         trailing = found(layout_.elementTrailing, key + " " + std::string(formName(form)));
@@ -109,49 +113,105 @@ void Document::line(std::string_view name, LineForm form, std::string_view text)
         trailing = found(style->second.formTrailing, form);
         if (!trailing) trailing = &style->second.trailing;
     }
-    if (trailing) bytes_ += *trailing;
+    if (trailing) strings.trailing = *trailing;
+    return strings;
+}
+
+void Document::put(std::string_view name, std::string_view text) {
+    if (layout_.encoding == Encoding::Utf8) {
+        bytes_ += text;
+        return;
+    }
+    try {
+        pelt::text::appendEncoded(bytes_, text, pelt::text::CodePage::Cp1251);
+    } catch (const pelt::text::CodePageError& e) {
+        throw TaxXmlError(std::string(e.what()) + " (поле " + std::string(name) + ")");
+    }
+}
+
+void Document::putEscaped(std::string_view name, std::string_view content) {
+    if (content.find_first_of("&<>") == std::string_view::npos) {
+        put(name, content);
+    } else {
+        work_ = escaped(content);
+        put(name, work_);
+    }
+}
+
+void Document::endLine() {
+    bytes_ += style_.lineStyle.trailing;
     bytes_ += '\n';
+}
+
+void Document::openTag(std::string_view name) {
+    put(name, "<");
+    put(name, name);
+}
+
+void Document::closeTag(std::string_view name) {
+    put(name, "</");
+    put(name, name);
+    put(name, ">");
+}
+
+void Document::nilEnd(std::string_view name, NilForm form) {
+    put(name, kNilAttr);
+    if (form == NilForm::Closed) {
+        put(name, " />");
+    } else {
+        put(name, ">");
+        closeTag(name);
+    }
 }
 
 void Document::value(std::string_view name, std::string_view content) {
     refuseControls(name, content);
-    work_.clear();
-    work_.append("<").append(name).append(">").append(escaped(content)).append("</").append(name).append(">");
-    line(name, LineForm::Value, work_);
+    startLine(name, LineForm::Value);
+    openTag(name);
+    put(name, ">");
+    putEscaped(name, content);
+    closeTag(name);
+    endLine();
 }
 
 void Document::nil(std::string_view name, NilForm form) {
-    work_.clear();
-    work_.append("<").append(name).append(kNilAttr);
-    if (form == NilForm::Closed)
-        work_.append(" />");
-    else
-        work_.append("></").append(name).append(">");
-    line(name, LineForm::Nil, work_);
+    startLine(name, LineForm::Nil);
+    openTag(name);
+    nilEnd(name, form);
+    endLine();
 }
 
 void Document::bare(std::string_view name) {
-    work_.clear();
-    work_.append("<").append(name).append(" />");
-    line(name, LineForm::Bare, work_);
+    startLine(name, LineForm::Bare);
+    openTag(name);
+    put(name, " />");
+    endLine();
+}
+
+void Document::rowStart(std::string_view name, int rownum) {
+    startLine(name, LineForm::Row);
+    openTag(name);
+    put(name, " ROWNUM=\"");
+    char digits[16];
+    put(name,
+        std::string_view(digits, static_cast<std::size_t>(
+                                     std::to_chars(digits, digits + sizeof digits, rownum).ptr - digits)));
+    put(name, "\"");
 }
 
 void Document::row(std::string_view name, int rownum, std::string_view content) {
     refuseControls(name, content);
-    work_.clear();
-    work_.append("<").append(name).append(" ROWNUM=\"").append(number(rownum)).append("\">");
-    work_.append(escaped(content)).append("</").append(name).append(">");
-    line(name, LineForm::Row, work_);
+    rowStart(name, rownum);
+    put(name, ">");
+    putEscaped(name, content);
+    closeTag(name);
+    endLine();
 }
 
 void Document::rowNil(std::string_view name, int rownum) {
-    work_.clear();
-    work_.append("<").append(name).append(" ROWNUM=\"").append(number(rownum)).append("\"").append(kNilAttr);
-    if (layout_.rowNil == NilForm::Closed)
-        work_.append(" />");
-    else
-        work_.append("></").append(name).append(">");
-    line(name, LineForm::Row, work_);
+    rowStart(name, rownum);
+    nilEnd(name, layout_.rowNil);
+    endLine();
 }
 
 }  // namespace pelt::framework::tax_xml

@@ -132,13 +132,39 @@ public:
     }
 
 private:
-    void line(std::string_view name, LineForm form, std::string_view text);
+    // The indentation and trailing blanks of the lines of one element, form and zone, kept for the lines
+    // that follow with the same.
+    struct Style {
+        struct Strings {
+            std::string indent;
+            std::string trailing;
+        };
+        bool valid = false;
+        Zone zone = Zone::Root;
+        LineForm form = LineForm::Frame;
+        std::string name;
+        Strings lineStyle;
+    };
+
     void frame(Zone zone, std::string_view tag, std::string_view text);
+    // A line: its indentation, its UTF-8 parts (encoded by the layout), its trailing blanks and line feed.
+    void startLine(std::string_view name, LineForm form);
+    void put(std::string_view name, std::string_view text);
+    // Content escaped; refuseControls has checked it.
+    void putEscaped(std::string_view name, std::string_view content);
+    void endLine();
+    void rowStart(std::string_view name, int rownum);
+    // "<NAME", "</NAME>", and the nil attribute with the element's end in `form`.
+    void openTag(std::string_view name);
+    void closeTag(std::string_view name);
+    void nilEnd(std::string_view name, NilForm form);
+    Style::Strings styleOf(std::string_view name, LineForm form) const;
 
     Layout layout_;
     Zone zone_ = Zone::Root;
     std::string bytes_;  // Windows-1251
-    std::string work_;   // UTF-8 text of the line being written
+    std::string work_;   // escaped content
+    Style style_;
 };
 
 }  // namespace pelt::framework::tax_xml

@@ -1,5 +1,7 @@
 #include "framework/tax_xml/values.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "framework/text/xml_escape.h"
@@ -20,7 +22,10 @@ std::string ddmmyyyy(pelt::text::Date date) {
     return fmt::format("{:02}{:02}{:04}", date.day, date.month, date.year);
 }
 
-std::string number(long long value) { return fmt::format("{}", value); }
+std::string number(long long value) {
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 long long leadingNumber(std::string_view text) {
     text = pelt::text::trimBlanks(text);

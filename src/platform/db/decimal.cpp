@@ -123,10 +123,20 @@ std::string Decimal::toString() const {
     const Wide abs = negative ? -static_cast<Wide>(mantissa_) : static_cast<Wide>(mantissa_);
     const auto whole = static_cast<std::uint64_t>(abs / kPow10[scale_]);
     const auto frac = static_cast<std::uint64_t>(abs % kPow10[scale_]);
-    std::string out = negative ? "-" : "";
-    out += std::to_string(whole);
-    if (scale_ > 0) out += fmt::format(".{:0{}}", frac, scale_);
-    return out;
+    // Written from the last character: the decimals, the point, the whole part, the sign.
+    char text[48];
+    char* const end = text + sizeof text;
+    char* at = end;
+    std::uint64_t rest = frac;
+    for (int i = 0; i < scale_; ++i, rest /= 10) *--at = static_cast<char>('0' + rest % 10);
+    if (scale_ > 0) *--at = '.';
+    rest = whole;
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative) *--at = '-';
+    return std::string(at, end);
 }
 
 double Decimal::toDouble() const {

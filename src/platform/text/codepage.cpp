@@ -1,9 +1,11 @@
 #include "platform/text/codepage.h"
+#include "platform/text/codepage_append.h"
 
 #include <fmt/format.h>
 #include <iconv.h>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -13,9 +15,13 @@ namespace {
 constexpr char32_t kReplacement = U'\uFFFD';
 
 // The upper half of a single-byte page (the lower half is ASCII in both), read once from iconv.
+// Characters below this have their byte looked up directly.
+constexpr char32_t kDirectLimit = 0x500;
+
 struct PageTable {
     std::array<char32_t, 128> charOf{};                            // byte 0x80 + i -> character
     std::array<std::pair<char32_t, unsigned char>, 128> byteOf{};  // sorted by character
+    std::array<std::int16_t, kDirectLimit> directByteOf{};         // -1 where the page lacks it
 };
 
 const char* iconvName(CodePage page) { return page == CodePage::Cp1251 ? "CP1251" : "CP866"; }
@@ -43,6 +49,13 @@ PageTable buildTable(CodePage page) {
         t.byteOf[i] = {ch, static_cast<unsigned char>(0x80 + i)};
     }
     std::sort(t.byteOf.begin(), t.byteOf.end());
+    for (char32_t ch = 0; ch < kDirectLimit; ++ch) {
+        const auto it =
+            std::lower_bound(t.byteOf.begin(), t.byteOf.end(), std::pair<char32_t, unsigned char>{ch, 0});
+        t.directByteOf[ch] = ch < 0x80                                 ? static_cast<std::int16_t>(ch)
+                             : it != t.byteOf.end() && it->first == ch ? it->second
+                                                                       : -1;
+    }
     return t;
 }
 
@@ -56,19 +69,35 @@ const PageTable& tableOf(CodePage page) {
 }
 
 int byteOf(const PageTable& t, char32_t ch) {
-    if (ch < 0x80) return static_cast<int>(ch);
+    if (ch < kDirectLimit) return t.directByteOf[ch];
     const auto it =
         std::lower_bound(t.byteOf.begin(), t.byteOf.end(), std::pair<char32_t, unsigned char>{ch, 0});
     return it != t.byteOf.end() && it->first == ch ? it->second : -1;
 }
 
+// The end of the run of ASCII bytes from `pos`.
+std::size_t asciiEnd(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+    return pos;
+}
+
 }  // namespace
 
 std::string encode(std::string_view utf8, CodePage page) {
-    const PageTable& t = tableOf(page);
     std::string out;
     out.reserve(utf8.size());
+    appendEncoded(out, utf8, page);
+    return out;
+}
+
+void appendEncoded(std::string& out, std::string_view utf8, CodePage page) {
+    const PageTable& t = tableOf(page);
     for (std::size_t pos = 0; pos < utf8.size();) {
+        if (const std::size_t ascii = asciiEnd(utf8, pos); ascii != pos) {
+            out.append(utf8.substr(pos, ascii - pos));
+            pos = ascii;
+            continue;
+        }
         const std::size_t start = pos;
         const char32_t ch = nextCodePoint(utf8, pos);
         const int b = byteOf(t, ch);
@@ -81,19 +110,19 @@ std::string encode(std::string_view utf8, CodePage page) {
         throw CodePageError(fmt::format("Символ \"{}\" не можна записати в кодовій сторінці {}",
                                         utf8.substr(start, pos - start), pageNumber(page)));
     }
-    return out;
 }
 
 std::string decode(std::string_view bytes, CodePage page) {
     const PageTable& t = tableOf(page);
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            out.push_back(c);
-        else
-            appendUtf8(out, t.charOf[b - 0x80]);
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (const std::size_t ascii = asciiEnd(bytes, pos); ascii != pos) {
+            out.append(bytes.substr(pos, ascii - pos));
+            pos = ascii;
+        } else {
+            appendUtf8(out, t.charOf[static_cast<unsigned char>(bytes[pos++]) - 0x80]);
+        }
     }
     return out;
 }

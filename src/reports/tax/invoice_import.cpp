@@ -6,7 +6,6 @@
 #include <set>
 #include <span>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 
 #include "framework/imports/accounting_tables.h"
@@ -133,6 +132,7 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
                    which == InvoiceSide::Received ? std::optional(balans.at("vnalkredit")) : std::nullopt};
 
     std::unordered_map<std::string, Counterparty> counterparties;
+    counterparties.reserve(pos.table().rows.size());
     {
         const std::size_t kpos = pos.at("kpos"), napos = pos.at("napos"), identif = pos.at("identif");
         for (const dbf::Row& row : pos.table().rows) {
@@ -173,9 +173,14 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
     }
 
     // Work rows, one per collected posting; the first of each date, number and text takes the sums.
+    std::vector<std::string> keys;
+    keys.reserve(postings.size());
+    for (const Posting& p : postings) keys.push_back(matchKey(p, side.sumMatchesKpos));
     std::vector<ImportedInvoice> work;
-    std::unordered_map<std::string, std::size_t> firstOf;
-    for (const Posting& p : postings) {
+    std::unordered_map<std::string_view, std::size_t> firstOf;
+    firstOf.reserve(postings.size());
+    for (std::size_t i = 0; i < postings.size(); ++i) {
+        const Posting& p = postings[i];
         const bool numbered = side.collectNeedsNch ? p.nch != 0 : (p.nch != 0 || p.kNch != 0);
         if (!numbered || !p.collectDate || !(within(p.datanch, range) || within(p.kDatanch, range)) ||
             !p.accountMatch)
@@ -193,40 +198,51 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         w.autoMark = p.autoMark;
         w.vnalkredit = p.vnalkredit;
         w.kind = std::ranges::find(side.kinds, p.kind) != side.kinds.end() ? p.kind : "ПНП";
-        firstOf.try_emplace(matchKey(p, side.sumMatchesKpos), work.size());
+        firstOf.try_emplace(keys[i], work.size());
         work.push_back(std::move(w));
     }
-    for (const Posting& p : postings) {
+    for (std::size_t i = 0; i < postings.size(); ++i) {
+        const Posting& p = postings[i];
         if ((p.nch == 0 && p.kNch == 0) || (p.datanch.isEmpty() && p.kDatanch.isEmpty()) ||
             !within(p.effective, range) || !p.accountMatch)
             continue;
-        const auto found = firstOf.find(matchKey(p, side.sumMatchesKpos));
+        const auto found = firstOf.find(keys[i]);
         if (found == firstOf.end()) continue;
         ImportedInvoice& w = work[found->second];
         (isVat(p.what, side.vatMarks) ? w.vat : w.base) += p.summe;
     }
 
     // Invoices: the work rows grouped by number, name and tax number; the first row gives the rest.
-    std::vector<ImportedInvoice> invoices;
-    std::map<std::tuple<std::string, std::string, std::string>, std::size_t> groupOf;
+    std::vector<ImportedInvoice*> invoices;
+    std::unordered_map<std::string, std::size_t> groupOf;
+    groupOf.reserve(work.size());
     for (ImportedInvoice& w : work) {
-        const auto [it, added] = groupOf.try_emplace({w.number, w.name, w.taxNumber}, invoices.size());
+        const auto [it, added] =
+            groupOf.try_emplace(w.number + '\x1f' + w.name + '\x1f' + w.taxNumber, invoices.size());
         if (added) {
-            invoices.push_back(std::move(w));
+            invoices.push_back(&w);
             continue;
         }
-        invoices[it->second].base += w.base;
-        invoices[it->second].vat += w.vat;
+        invoices[it->second]->base += w.base;
+        invoices[it->second]->vat += w.vat;
     }
-    std::stable_sort(invoices.begin(), invoices.end(),
-                     [](const ImportedInvoice& a, const ImportedInvoice& b) {
-                         if (a.date != b.date) return a.date < b.date;
-                         const auto na = im::leadingNumber(a.number), nb = im::leadingNumber(b.number);
-                         if (na != nb) return na < nb;
-                         if (const int c = db::compareMachineOrder(a.number, b.number); c != 0) return c < 0;
-                         return db::compareMachineOrder(a.name, b.name) < 0;
-                     });
-    return invoices;
+    std::vector<std::int64_t> leading(invoices.size());
+    std::vector<std::size_t> order(invoices.size());
+    for (std::size_t i = 0; i < invoices.size(); ++i) {
+        leading[i] = im::leadingNumber(invoices[i]->number);
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        const ImportedInvoice &a = *invoices[i], &b = *invoices[j];
+        if (a.date != b.date) return a.date < b.date;
+        if (leading[i] != leading[j]) return leading[i] < leading[j];
+        if (const int c = db::compareMachineOrder(a.number, b.number); c != 0) return c < 0;
+        return db::compareMachineOrder(a.name, b.name) < 0;
+    });
+    std::vector<ImportedInvoice> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(*invoices[i]));
+    return sorted;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "reports/tax/j12_export.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -14,105 +16,147 @@ namespace pelt::reports::tax {
 namespace {
 
 namespace x = framework::tax_xml;
-using x::Cell;
-
-struct Numbered {
-    int number;
-    db::Record record;
-};
-using Col = x::Column<Numbered>;
-
-std::string textOf(const Numbered& r, const char* field) { return x::trimmed(r.record[field].text()); }
-
-db::Decimal amountOf(const Numbered& r, const char* field) { return r.record[field].decimal(); }
 
 std::string dateOf(const db::Value& v) {
     const auto d = pelt::text::parseStorageDate(v.date());
     return d ? x::ddmmyyyy(*d) : std::string();
 }
 
-Cell rowNumber(const Numbered& r) { return Cell::of(x::number(r.number)); }
-Cell date(const Numbered& r, const char* field) { return Cell::of(dateOf(r.record[field])); }
-Cell textOrAbsent(const Numbered& r, const char* field) {
-    std::string t = textOf(r, field);
-    return t.empty() ? Cell::absent() : Cell::of(std::move(t));
-}
-Cell textOrNil(const Numbered& r, const char* field) {
-    std::string t = textOf(r, field);
-    return t.empty() ? Cell::nil() : Cell::of(std::move(t));
-}
-Cell amountOrAbsent(const Numbered& r, const char* field) {
-    const db::Decimal a = amountOf(r, field);
-    return a.isZero() ? Cell::absent() : Cell::of(x::twoDecimals(a));
-}
-// Columns 10 to 16 of section II: written for a row with a total, zero included.
-Cell withTotal(const Numbered& r, const char* field) {
-    return amountOf(r, "f6").isZero() ? Cell::absent() : Cell::of(x::twoDecimals(amountOf(r, field)));
+// How a column of a section shows a row's field.
+enum class Shown {
+    RowNumber,       // the row's number from 1
+    Date,            // DDMMYYYY, empty for none
+    TextOrAbsent,    // the trimmed text; no element when it is empty
+    TextOrNil,       // the trimmed text; nil when it is empty
+    TextOrNilBy,     // the trimmed text; nil when the text of `condition` is empty
+    AmountOrAbsent,  // two decimals; no element for zero
+    AmountBy,        // two decimals, zero included; no element when the amount of `condition` is zero
+};
+
+struct ColumnDecl {
+    const char* element;
+    Shown shown;
+    const char* field = nullptr;
+    const char* condition = nullptr;
+};
+
+constexpr ColumnDecl kSectionOne[] = {
+    {"T1RXXXXG1", Shown::RowNumber},
+    {"T1RXXXXG2D", Shown::Date, "f1"},
+    {"T1RXXXXG3S", Shown::TextOrAbsent, "f3"},
+    {"T1RXXXXG41S", Shown::TextOrNil, "f33"},
+    {"T1RXXXXG42S", Shown::TextOrNil, "f36"},
+    {"T1RXXXXG43S", Shown::TextOrAbsent, "f37"},
+    {"T1RXXXXG5S", Shown::TextOrNil, "f8"},
+    {"T1RXXXXG6", Shown::TextOrNilBy, "f9", "f8"},
+    {"T1RXXXXG7", Shown::AmountOrAbsent, "f30"},
+    {"T1RXXXXG8", Shown::AmountOrAbsent, "f17"},
+    {"T1RXXXXG9", Shown::AmountOrAbsent, "f28"},
+    {"T1RXXXXG10", Shown::AmountOrAbsent, "f14"},
+    {"T1RXXXXG11", Shown::AmountOrAbsent, "f16"},
+    {"T1RXXXXG12", Shown::AmountOrAbsent, "f15"},
+};
+
+// Columns 10 to 16 of section II are written for a row with a total, zero included.
+constexpr ColumnDecl kSectionTwo[] = {
+    {"T2RXXXXG1", Shown::RowNumber},
+    {"T2RXXXXG2D", Shown::Date, "f2"},
+    {"T2RXXXXG3D", Shown::Date, "f17"},
+    {"T2RXXXXG4S", Shown::TextOrNil, "f3"},
+    {"T2RXXXXG51S", Shown::TextOrNil, "f16"},
+    {"T2RXXXXG52S", Shown::TextOrAbsent, "f18"},
+    {"T2RXXXXG53S", Shown::TextOrAbsent, "f19"},
+    {"T2RXXXXG6S", Shown::TextOrNil, "f4"},
+    {"T2RXXXXG7", Shown::TextOrNil, "f5"},
+    {"T2RXXXXG8", Shown::AmountOrAbsent, "f6"},
+    {"T2RXXXXG9", Shown::AmountOrAbsent, "f7"},
+    {"T2RXXXXG10", Shown::AmountBy, "f8", "f6"},
+    {"T2RXXXXG11", Shown::AmountBy, "f9", "f6"},
+    {"T2RXXXXG12", Shown::AmountBy, "f10", "f6"},
+    {"T2RXXXXG13", Shown::AmountBy, "f11", "f6"},
+    {"T2RXXXXG14", Shown::AmountBy, "f12", "f6"},
+    {"T2RXXXXG15", Shown::AmountBy, "f13", "f6"},
+    {"T2RXXXXG16", Shown::AmountBy, "f14", "f6"},
+};
+
+// The fields a section's columns read, and its date and correction-mark fields.
+std::vector<std::string> fieldsOf(std::span<const ColumnDecl> columns,
+                                  std::initializer_list<const char*> more) {
+    std::vector<std::string> fields(more.begin(), more.end());
+    for (const ColumnDecl& c : columns)
+        for (const char* f : {c.field, c.condition})
+            if (f && std::find(fields.begin(), fields.end(), f) == fields.end()) fields.emplace_back(f);
+    return fields;
 }
 
-const std::vector<Col>& sectionOne() {
-    static const std::vector<Col> columns = {
-        {"T1RXXXXG1", [](const Numbered& r) { return rowNumber(r); }},
-        {"T1RXXXXG2D", [](const Numbered& r) { return date(r, "f1"); }},
-        {"T1RXXXXG3S", [](const Numbered& r) { return textOrAbsent(r, "f3"); }},
-        {"T1RXXXXG41S", [](const Numbered& r) { return textOrNil(r, "f33"); }},
-        {"T1RXXXXG42S", [](const Numbered& r) { return textOrNil(r, "f36"); }},
-        {"T1RXXXXG43S", [](const Numbered& r) { return textOrAbsent(r, "f37"); }},
-        {"T1RXXXXG5S", [](const Numbered& r) { return textOrNil(r, "f8"); }},
-        {"T1RXXXXG6",
-         [](const Numbered& r) { return textOf(r, "f8").empty() ? Cell::nil() : Cell::of(textOf(r, "f9")); }},
-        {"T1RXXXXG7", [](const Numbered& r) { return amountOrAbsent(r, "f30"); }},
-        {"T1RXXXXG8", [](const Numbered& r) { return amountOrAbsent(r, "f17"); }},
-        {"T1RXXXXG9", [](const Numbered& r) { return amountOrAbsent(r, "f28"); }},
-        {"T1RXXXXG10", [](const Numbered& r) { return amountOrAbsent(r, "f14"); }},
-        {"T1RXXXXG11", [](const Numbered& r) { return amountOrAbsent(r, "f16"); }},
-        {"T1RXXXXG12", [](const Numbered& r) { return amountOrAbsent(r, "f15"); }},
-    };
-    return columns;
+std::string_view textAt(const db::Record& r, std::size_t field) {
+    return pelt::text::trimBlanks(r.at(field).text());
 }
 
-const std::vector<Col>& sectionTwo() {
-    static const std::vector<Col> columns = [] {
-        std::vector<Col> c = {
-            {"T2RXXXXG1", [](const Numbered& r) { return rowNumber(r); }},
-            {"T2RXXXXG2D", [](const Numbered& r) { return date(r, "f2"); }},
-            {"T2RXXXXG3D", [](const Numbered& r) { return date(r, "f17"); }},
-            {"T2RXXXXG4S", [](const Numbered& r) { return textOrNil(r, "f3"); }},
-            {"T2RXXXXG51S", [](const Numbered& r) { return textOrNil(r, "f16"); }},
-            {"T2RXXXXG52S", [](const Numbered& r) { return textOrAbsent(r, "f18"); }},
-            {"T2RXXXXG53S", [](const Numbered& r) { return textOrAbsent(r, "f19"); }},
-            {"T2RXXXXG6S", [](const Numbered& r) { return textOrNil(r, "f4"); }},
-            {"T2RXXXXG7", [](const Numbered& r) { return textOrNil(r, "f5"); }},
-            {"T2RXXXXG8", [](const Numbered& r) { return amountOrAbsent(r, "f6"); }},
-            {"T2RXXXXG9", [](const Numbered& r) { return amountOrAbsent(r, "f7"); }},
-        };
-        static const std::array<const char*, 7> fields = {"f8", "f9", "f10", "f11", "f12", "f13", "f14"};
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            const char* field = fields[i];
-            c.push_back({"T2RXXXXG" + std::to_string(10 + i),
-                         [field](const Numbered& r) { return withTotal(r, field); }});
+// The rows written column by column: every row's cell of the first column, numbered 1 to n, then the
+// second column's, and so on.
+void writeColumns(x::Document& doc, const std::vector<db::Record>& rows,
+                  std::span<const ColumnDecl> columns) {
+    if (rows.empty()) return;
+    const db::Layout& layout = rows.front().layout();
+    std::string text;
+    for (const ColumnDecl& c : columns) {
+        const std::size_t field = c.field ? layout.at(c.field) : 0;
+        const std::size_t condition = c.condition ? layout.at(c.condition) : 0;
+        int rownum = 0;
+        for (const db::Record& r : rows) {
+            ++rownum;
+            switch (c.shown) {
+                case Shown::RowNumber:
+                    doc.row(c.element, rownum, x::number(rownum));
+                    break;
+                case Shown::Date:
+                    doc.row(c.element, rownum, dateOf(r.at(field)));
+                    break;
+                case Shown::TextOrAbsent:
+                    if (const std::string_view t = textAt(r, field); !t.empty())
+                        doc.row(c.element, rownum, t);
+                    break;
+                case Shown::TextOrNil:
+                    if (const std::string_view t = textAt(r, field); !t.empty())
+                        doc.row(c.element, rownum, t);
+                    else
+                        doc.rowNil(c.element, rownum);
+                    break;
+                case Shown::TextOrNilBy:
+                    if (textAt(r, condition).empty())
+                        doc.rowNil(c.element, rownum);
+                    else
+                        doc.row(c.element, rownum, textAt(r, field));
+                    break;
+                case Shown::AmountOrAbsent:
+                    if (const db::Decimal a = r.at(field).decimal(); !a.isZero())
+                        doc.row(c.element, rownum, x::twoDecimals(a));
+                    break;
+                case Shown::AmountBy:
+                    if (!r.at(condition).decimal().isZero())
+                        doc.row(c.element, rownum, x::twoDecimals(r.at(field).decimal()));
+                    break;
+            }
         }
-        return c;
-    }();
-    return columns;
-}
-
-std::vector<Numbered> numbered(std::vector<db::Record> rows) {
-    std::vector<Numbered> out;
-    out.reserve(rows.size());
-    int n = 0;
-    for (db::Record& r : rows) out.push_back({++n, std::move(r)});
-    return out;
+    }
 }
 
 // Totals of `fields` over the rows (those with the correction mark in `markField` when it is given),
 // each written as an amount or nil when zero, under `prefix` + the column number from `firstColumn`.
-void totals(x::Document& doc, const std::vector<Numbered>& rows, std::span<const char* const> fields,
+void totals(x::Document& doc, const std::vector<db::Record>& rows, std::span<const char* const> fields,
             const std::string& prefix, int firstColumn, const char* markField) {
     std::vector<db::Decimal> sums(fields.size());
-    for (const Numbered& r : rows) {
-        if (markField && !hasCorrectionMark(r.record[markField].text())) continue;
-        for (std::size_t i = 0; i < fields.size(); ++i) sums[i] += amountOf(r, fields[i]);
+    if (!rows.empty()) {
+        const db::Layout& layout = rows.front().layout();
+        std::vector<std::size_t> at;
+        for (const char* f : fields) at.push_back(layout.at(f));
+        const std::optional<std::size_t> mark =
+            markField ? std::optional(layout.at(markField)) : std::nullopt;
+        for (const db::Record& r : rows) {
+            if (mark && !hasCorrectionMark(r.at(*mark).text())) continue;
+            for (std::size_t i = 0; i < at.size(); ++i) sums[i] += r.at(at[i]).decimal();
+        }
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string name = prefix + std::to_string(firstColumn + static_cast<int>(i));
@@ -121,6 +165,13 @@ void totals(x::Document& doc, const std::vector<Numbered>& rows, std::span<const
         else
             doc.value(name, x::twoDecimals(sums[i]));
     }
+}
+
+// The section's rows of the period with only the fields its columns, sums and marks read.
+std::vector<db::Record> sectionRows(const db::Table& table, const char* dateField, const J12Inputs& in,
+                                    std::span<const ColumnDecl> columns,
+                                    std::initializer_list<const char*> more) {
+    return rowsBetween(table, dateField, in.from, in.to, fieldsOf(columns, more));
 }
 
 bool filled(const db::Record& head, const char* field) { return !x::trimmed(head[field].text()).empty(); }
@@ -176,15 +227,15 @@ std::string j12Declaration(const db::Table& nal2_1, const db::Table& nal1_1, con
     doc.value("HNSPDV", in.card.codnalog);
     doc.beginMain();
 
-    const std::vector<Numbered> one = numbered(rowsBetween(nal2_1, "f1", in.from, in.to));
-    doc.table(std::span<const Numbered>(one), std::span<const Col>(sectionOne()));
+    const std::vector<db::Record> one = sectionRows(nal2_1, "f1", in, kSectionOne, {"f1", "f37", "f35"});
+    writeColumns(doc, one, kSectionOne);
     static const std::array<const char*, 6> oneTotals = {"f30", "f17", "f28", "f14", "f16", "f15"};
     static const std::array<const char*, 7> oneMarked = {"f30", "f17", "f28", "f14", "f16", "f15", "f35"};
     totals(doc, one, oneTotals, "R011G", 7, nullptr);
     totals(doc, one, oneMarked, "R012G", 7, "f37");
 
-    const std::vector<Numbered> two = numbered(rowsBetween(nal1_1, "f2", in.from, in.to));
-    doc.table(std::span<const Numbered>(two), std::span<const Col>(sectionTwo()));
+    const std::vector<db::Record> two = sectionRows(nal1_1, "f2", in, kSectionTwo, {"f2", "f19"});
+    writeColumns(doc, two, kSectionTwo);
     static const std::array<const char*, 9> twoTotals = {"f6",  "f7",  "f8",  "f9", "f10",
                                                          "f11", "f12", "f13", "f14"};
     totals(doc, two, twoTotals, "R021G", 8, nullptr);

@@ -262,6 +262,58 @@ TEST_F(DbfSourceTest, AFieldAskedAgainGivesItsValueInTheRecordAndFormatAskedFor)
     }
 }
 
+TEST_F(DbfSourceTest, BoundReadingsGiveWhatTheFieldAskedByKeyGives) {
+    // Records 1 and 2 hold the same bytes; a DOS table converts its text before it is escaped.
+    const std::vector<Row> rows = {row({std::string(" a{b} "), Decimal::fromMantissa(1250, 2)}),
+                                   row({std::string(" a{b} "), Decimal::fromMantissa(1250, 2)}),
+                                   row({std::string("Ок & <"), Decimal::fromMantissa(-25, 2)})};
+    const std::vector<Field> fields = {{"NAME", Type::Character, 8}, {"SUMA", Type::Numeric, 10, 2}};
+    struct Case {
+        CodePage page;
+        ValueEscaping escaping;
+        const char* name;
+        const char* format;
+        std::string first, third;  // the texts of records 1 and 3
+        double firstSum, thirdSum;
+    };
+    const Case cases[] = {
+        {CodePage::Cp1251, ValueEscaping::Rtf, "NAME", "", "a\\{b\\}", ansi("Ок & <"), 0, 0},
+        {CodePage::Cp866, ValueEscaping::Rtf, "NAME", "", "a\\{b\\}", ansi("Ок & <"), 0, 0},
+        {CodePage::Cp1251, ValueEscaping::Html, "NAME", "", "a{b}", ansi("Ок &amp; &lt;"), 0, 0},
+        {CodePage::Cp1251, ValueEscaping::SpreadsheetXml, "NAME", "%-7s", " a\\{b\\}   ",
+         ansi("Ок &amp; &lt;  "), 0, 0},
+        {CodePage::Cp1251, ValueEscaping::Rtf, "SUMA", "%14.2f", "         12.50", "         -0.25", 12.5,
+         -0.25},
+        {CodePage::Cp1251, ValueEscaping::Rtf, "SUMA", "", "12.50", "-0.25", 12.5, -0.25},
+        {CodePage::Cp1251, ValueEscaping::Rtf, "SUMA", "%FS", "12.500000", "-0.250000", 12.5, -0.25},
+        {CodePage::Cp1251, ValueEscaping::Rtf, "SUMA", "%.1f", "12.5", "-0.3", 12.5, -0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.format);
+        const auto path = write(fields, rows, c.page);
+        DbfSource source;
+        source.SetEscaping(c.escaping);
+        ASSERT_TRUE(source.Open(path));
+        const ItemFormat format(c.format);
+        const std::int32_t key = source.ResolveName(c.name);
+        const auto reading = source.Bind(key, c.name, format);
+        reading->watchChanges();
+        std::string out, resolved, scratch, appended = "<";
+        EXPECT_FALSE(reading->unchanged());
+        for (const std::int32_t record : {1, 2, 3}) {
+            source.GoTo(record);
+            EXPECT_EQ(reading->unchanged(), record == 2) << record;
+            reading->value(out);
+            EXPECT_EQ(out, record == 3 ? c.third : c.first) << record;
+            source.GetResolvedValue(key, c.name, resolved, format);
+            EXPECT_EQ(out, resolved) << record;
+            reading->appendValue(appended);
+            EXPECT_EQ(reading->sumReading(scratch), record == 3 ? c.thirdSum : c.firstSum) << record;
+        }
+        EXPECT_EQ(appended, "<" + c.first + c.first + c.third);
+    }
+}
+
 TEST_F(DbfSourceTest, FindsFieldsOfOlderTablesWithoutDisplacements) {
     const auto path = write({{"A", Type::Character, 3}, {"B", Type::Numeric, 4}, {"C", Type::Character, 2}},
                             {row({std::string("xyz"), Decimal(12), std::string("ok")})});

@@ -1,5 +1,7 @@
 #include "lotrix/engine/core/item_values.h"
 
+#include <algorithm>
+#include <charconv>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -7,6 +9,7 @@
 
 #include "lotrix/engine/core/utf8_value.h"
 #include "lotrix/engine/format/format_value.h"
+#include "lotrix/engine/sources/bound_reading.h"
 #include "lotrix/engine/sources/data_source.h"
 #include "lotrix/engine/sources/leading_number.h"
 
@@ -31,20 +34,20 @@ std::string& readingOf(TemplateItem& item) {
     return item.kind == ItemKind::Plain ? item.output : item.reading;
 }
 
-void computeItem(DataSource& source, TemplateGroup& group, TemplateItem& item) {
-    if (const ItemFormat* asked = askedFormat(item)) {
+void computeItem(GroupPlan& plan, TemplateGroup& group, std::size_t index) {
+    TemplateItem& item = group.items[index];
+    if (askedFormat(item)) {
         TemplateItem* shared = item.sharesReadingOf >= 0
                                    ? &group.items[static_cast<std::size_t>(item.sharesReadingOf)]
                                    : nullptr;
         if (item.kind == ItemKind::Sum) {
-            item.number = shared ? shared->number
-                                 : source.GetSumReading(item.sourceKey, item.name, *asked, item.reading);
+            item.number = shared ? shared->number : plan.readings[index]->sumReading(item.reading);
         } else {
             std::string& reading = readingOf(item);
             if (shared)
                 reading = readingOf(*shared);
-            else
-                source.GetResolvedValue(item.sourceKey, item.name, reading, *asked);
+            else if (item.kind != ItemKind::Plain || !plan.readings[index]->unchanged())
+                plan.readings[index]->value(reading);
         }
     }
     switch (item.kind) {
@@ -69,19 +72,31 @@ void computeItem(DataSource& source, TemplateGroup& group, TemplateItem& item) {
     }
 }
 
+BoundReading& breakReading(GroupPlan& plan, const TemplateGroup& group, const TemplateItem& key) {
+    return *plan.readings[static_cast<std::size_t>(&key - group.items.data())];
+}
+
 // The output of a sum, count or counter from the value it had when it last changed.
 void formatAggregate(TemplateItem& item) {
     if (!std::exchange(item.outputPending, false)) return;
-    if (item.kind == ItemKind::Sum) FormatValue('F', item.sum, item.format, item.output);
-    if (item.kind == ItemKind::Count) FormatValue('N', item.count, item.format, item.output);
-    if (item.kind == ItemKind::Counter) FormatValue('N', item.counter, item.format, item.output);
+    if (item.kind == ItemKind::Sum) {
+        FormatValue('F', item.sum, item.format, item.output);
+        return;
+    }
+    const std::int32_t whole = item.kind == ItemKind::Count ? item.count : item.counter;
+    if (item.format.empty()) {
+        char digits[16];
+        item.output.assign(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+    } else {
+        FormatValue('N', whole, item.format, item.output);
+    }
 }
 
-TemplateItem* breakKeyOf(TemplateGroup& group, std::size_t footerIndex) {
-    for (TemplateItem& item : group.items)
-        if (item.kind == ItemKind::BreakKey && item.blockIndex == static_cast<std::int32_t>(footerIndex))
-            return &item;
-    return nullptr;
+// Whether the item's value must be read at every record: aggregates, and the items of footers, which show
+// the record before the one that closes them. The others are written only right after their record is
+// reached, and read when they are written.
+bool readsEveryRecord(const TemplateItem& item, std::size_t detail) {
+    return item.kind != ItemKind::Plain || item.blockIndex > static_cast<std::int32_t>(detail);
 }
 
 // Cuts `text` where the markup of `items` stands: at each place the longest markup found there, the
@@ -118,27 +133,94 @@ std::vector<TextPiece> cutText(std::string_view text, const std::vector<Template
     return pieces;
 }
 
+// What the pieces of `text` put in: an item read at every record its text (a plain item its reading's),
+// one read when written its own reading or the text of the item it takes it from.
+std::vector<PieceStep> stepsOf(std::string_view text, const std::vector<TextPiece>& pieces, GroupPlan& plan,
+                               TemplateGroup& group) {
+    const std::size_t detail = group.detailIndex();
+    std::vector<PieceStep> steps;
+    for (const TextPiece& piece : pieces) {
+        PieceStep& step = steps.emplace_back();
+        if (piece.item < 0) {
+            step.literal = text.substr(piece.start, piece.length);
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(piece.item);
+        step.item = &group.items[index];
+        step.text = &step.item->output;
+        if (readsEveryRecord(*step.item, detail)) continue;
+        const std::int32_t from = plan.takesFrom[index];
+        const std::size_t reader = from >= 0 ? static_cast<std::size_t>(from) : index;
+        if (reader != index && readsEveryRecord(group.items[reader], detail))
+            step.text = &readingOf(group.items[reader]);
+        else
+            step.reading = plan.readings[reader].get();
+    }
+    return steps;
+}
+
 }  // namespace
 
-void PrepareItems(DataSource& source, TemplateGroup& group) {
-    std::map<std::tuple<std::string_view, std::string_view, bool>, std::int32_t> first;
+GroupPlan::GroupPlan() = default;
+GroupPlan::~GroupPlan() = default;
+GroupPlan::GroupPlan(GroupPlan&&) noexcept = default;
+GroupPlan& GroupPlan::operator=(GroupPlan&&) noexcept = default;
+
+GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
+    GroupPlan plan;
+    const std::size_t detail = group.detailIndex();
+    plan.readings.resize(group.items.size());
+    plan.takesFrom.assign(group.items.size(), -1);
+    plan.breakKeys.assign(group.blocks.size(), nullptr);
+    // The items that ask the source the same, in their order.
+    std::map<std::tuple<std::string_view, std::string_view, bool>, std::vector<std::size_t>> alike;
     for (std::size_t i = 0; i < group.items.size(); ++i) {
         TemplateItem& item = group.items[i];
         item.sourceKey = source.ResolveName(item.name);
-        const ItemFormat* asked = askedFormat(item);
-        if (!asked) continue;
-        const auto [known, added] = first.try_emplace({item.name, asked->text(), item.kind == ItemKind::Sum},
-                                                      static_cast<std::int32_t>(i));
-        item.sharesReadingOf = added ? -1 : known->second;
+        item.sharesReadingOf = -1;
+        if (item.kind == ItemKind::BreakKey) {
+            // A break key's format is empty; its reading is the scratch for the new value.
+            plan.readings[i] = source.Bind(item.sourceKey, item.name, item.format);
+            plan.readings[i]->watchChanges();
+            const auto block = static_cast<std::size_t>(item.blockIndex);
+            if (block < plan.breakKeys.size() && !plan.breakKeys[block]) plan.breakKeys[block] = &item;
+            continue;
+        }
+        if (readsEveryRecord(item, detail)) plan.everyRecord.push_back(i);
+        if (const ItemFormat* asked = askedFormat(item))
+            alike[{item.name, asked->text(), item.kind == ItemKind::Sum}].push_back(i);
+    }
+    for (const auto& [asked, members] : alike) {
+        // The first member read at every record reads for all; without one, the first reads when written.
+        const auto reader = std::find_if(members.begin(), members.end(), [&](std::size_t i) {
+            return readsEveryRecord(group.items[i], detail);
+        });
+        const std::size_t owner = reader == members.end() ? members.front() : *reader;
+        const TemplateItem& first = group.items[owner];
+        plan.readings[owner] = source.Bind(first.sourceKey, first.name, *askedFormat(first));
+        // A plain item read at every record is read again only when its bytes change.
+        if (first.kind == ItemKind::Plain && readsEveryRecord(first, detail))
+            plan.readings[owner]->watchChanges();
+        for (const std::size_t i : members) {
+            if (i == owner) continue;
+            if (readsEveryRecord(group.items[i], detail))
+                group.items[i].sharesReadingOf = static_cast<std::int32_t>(owner);
+            else
+                plan.takesFrom[i] = static_cast<std::int32_t>(owner);
+        }
     }
     group.leadingPieces = cutText(group.leadingText, group.items, -1);
+    plan.leadingSteps = stepsOf(group.leadingText, group.leadingPieces, plan, group);
     group.blockPieces.clear();
-    for (std::size_t index = 0; index < group.blocks.size(); ++index)
+    for (std::size_t index = 0; index < group.blocks.size(); ++index) {
         group.blockPieces.push_back(cutText(group.blocks[index].text, group.items, static_cast<int>(index)));
+        plan.blockSteps.push_back(stepsOf(group.blocks[index].text, group.blockPieces.back(), plan, group));
+    }
+    return plan;
 }
 
-void ComputeItems(DataSource& source, TemplateGroup& group) {
-    for (TemplateItem& item : group.items) computeItem(source, group, item);
+void ComputeItems(GroupPlan& plan, TemplateGroup& group) {
+    for (const std::size_t i : plan.everyRecord) computeItem(plan, group, i);
 }
 
 void ResetAggregates(TemplateGroup& group, std::size_t blockIndex) {
@@ -159,12 +241,14 @@ void ResetAggregates(TemplateGroup& group, std::size_t blockIndex) {
     }
 }
 
-int FindBreak(DataSource& source, TemplateGroup& group) {
+int FindBreak(GroupPlan& plan, TemplateGroup& group) {
     const std::size_t detail = group.detailIndex();
     for (std::size_t footer = group.blocks.size() - 2; footer > detail; --footer) {
-        TemplateItem* key = breakKeyOf(group, footer);
-        // A break key's format is empty; its reading is the scratch for the new value.
-        source.GetResolvedValue(key->sourceKey, key->name, key->reading, key->format);
+        TemplateItem* key = plan.breakKeys[footer];
+        BoundReading& reading = breakReading(plan, group, *key);
+        // The last value read is the key's.
+        if (reading.unchanged()) continue;
+        reading.value(key->reading);
         if (key->reading == key->lastValue) continue;
         const bool first = key->lastValue == kNoValue;
         std::swap(key->lastValue, key->reading);
@@ -173,24 +257,26 @@ int FindBreak(DataSource& source, TemplateGroup& group) {
     return -1;
 }
 
-void RefreshBreakKeys(DataSource& source, TemplateGroup& group, std::size_t footerIndex) {
-    TemplateItem* key = breakKeyOf(group, footerIndex);
-    source.GetResolvedValue(key->sourceKey, key->name, key->lastValue, key->format);
+void RefreshBreakKeys(GroupPlan& plan, TemplateGroup& group, std::size_t footerIndex) {
+    TemplateItem* key = plan.breakKeys[footerIndex];
+    breakReading(plan, group, *key).value(key->lastValue);
 }
 
-void SubstituteItems(std::string_view text, const std::vector<TextPiece>& pieces, TemplateGroup& group,
-                     TemplateKind kind, std::string& out) {
-    for (const TextPiece& piece : pieces) {
-        if (piece.item < 0) {
-            out.append(text.substr(piece.start, piece.length));
+void SubstituteItems(const std::vector<PieceStep>& steps, TemplateKind kind, std::string& out) {
+    for (const PieceStep& step : steps) {
+        if (step.item == nullptr) {
+            out += step.literal;
             continue;
         }
-        TemplateItem& item = group.items[static_cast<std::size_t>(piece.item)];
-        formatAggregate(item);
-        if (kind == TemplateKind::SpreadsheetXml)
-            out += ToUtf8(item.output);
-        else
-            out += item.output;
+        if (step.item->kind != ItemKind::Plain) formatAggregate(*step.item);
+        if (kind == TemplateKind::SpreadsheetXml) {
+            if (step.reading) step.reading->value(step.item->output);
+            out += ToUtf8(step.reading ? step.item->output : *step.text);
+        } else if (step.reading) {
+            step.reading->appendValue(out);
+        } else {
+            out += *step.text;
+        }
     }
 }
 

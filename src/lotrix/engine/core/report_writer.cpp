@@ -47,15 +47,15 @@ private:
         const std::unique_ptr<DataSource> source = openSource(group.header().name);
         const std::size_t n = group.detailIndex();
 
-        PrepareItems(*source, group);
+        GroupPlan plan = PrepareItems(*source, group);
         source->GoTo(1);
-        ComputeItems(*source, group);
+        ComputeItems(plan, group);
         ResetAggregates(group, 0);
-        SubstituteItems(group.leadingText, group.leadingPieces, group, settings_.kind, pending_);
-        writeBlock(group, 0);
+        SubstituteItems(plan.leadingSteps, settings_.kind, pending_);
+        writeBlock(plan, 0);
         for (std::size_t i = 1; i < n; ++i) {
             ResetAggregates(group, i);
-            writeBlock(group, i);
+            writeBlock(plan, i);
         }
         showProgress(*source, groupIndex);
 
@@ -67,31 +67,31 @@ private:
             if (progress_) progress_->setPosition(record);
             if (source->IsDeleted()) continue;
             processed = true;
-            writeRecord(*source, group);
+            writeRecord(plan, group);
         }
         if (source->RecordCount() > 0 && processed)
-            for (std::size_t j = n + 1; j < group.blocks.size(); ++j) writeBlock(group, j);
+            for (std::size_t j = n + 1; j < group.blocks.size(); ++j) writeBlock(plan, j);
     }
 
-    void writeRecord(DataSource& source, TemplateGroup& group) {
+    void writeRecord(GroupPlan& plan, TemplateGroup& group) {
         const std::size_t n = group.detailIndex();
-        const int changed = FindBreak(source, group);
+        const int changed = FindBreak(plan, group);
         if (changed < 0) {
-            ComputeItems(source, group);
+            ComputeItems(plan, group);
         } else {
             const auto e = static_cast<std::size_t>(changed);
             // Footers show the last record before the change, headers the first one after it.
             for (std::size_t j = n + 1; j <= e; ++j) {
-                writeBlock(group, j);
+                writeBlock(plan, j);
                 ResetAggregates(group, j);
             }
-            ComputeItems(source, group);
+            ComputeItems(plan, group);
             for (std::size_t k = 2 * n - e; k < n; ++k) {
-                writeBlock(group, k);
-                RefreshBreakKeys(source, group, 2 * n - k);
+                writeBlock(plan, k);
+                RefreshBreakKeys(plan, group, 2 * n - k);
             }
         }
-        writeBlock(group, n);
+        writeBlock(plan, n);
     }
 
     std::unique_ptr<DataSource> openSource(const std::string& name) {
@@ -120,8 +120,8 @@ private:
         }
     }
 
-    void writeBlock(TemplateGroup& group, std::size_t index) {
-        SubstituteItems(group.blocks[index].text, group.blockPieces[index], group, settings_.kind, pending_);
+    void writeBlock(GroupPlan& plan, std::size_t index) {
+        SubstituteItems(plan.blockSteps[index], settings_.kind, pending_);
         if (pending_.size() >= kFlushSize) flush();
     }
 

@@ -9,14 +9,15 @@
 namespace lotrix {
 namespace {
 
-// `out` becomes sign, prefix ("0x") and body padded to the width: blanks on the right for "-", zeros
-// between the prefix and the body for "0", else blanks on the left. None of them lies in `out`.
-void pad(const Conversion& c, std::string_view sign, std::string_view prefix, std::string_view body,
-         bool zerosAllowed, std::string& out) {
+// Appends sign, prefix ("0x") and body padded to the width: blanks on the right for "-", zeros between
+// the prefix and the body for "0", else blanks on the left. None of them lies in `out`.
+void appendPadded(const Conversion& c, std::string_view sign, std::string_view prefix, std::string_view body,
+                  bool zerosAllowed, std::string& out) {
     const std::size_t length = sign.size() + prefix.size() + body.size();
     const std::size_t fill = static_cast<std::size_t>(c.width) > length ? c.width - length : 0;
-    out.assign(length + fill, ' ');
-    char* at = out.data();
+    const std::size_t start = out.size();
+    out.resize(start + length + fill, ' ');
+    char* at = out.data() + start;
     const auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
     const bool zeros = !c.leftAlign && c.zeroPad && zerosAllowed;
     if (!c.leftAlign && !zeros) at += fill;
@@ -24,6 +25,13 @@ void pad(const Conversion& c, std::string_view sign, std::string_view prefix, st
     put(prefix);
     if (zeros) at = std::fill_n(at, fill, '0');
     put(body);
+}
+
+// `out` becomes what appendPadded appends.
+void pad(const Conversion& c, std::string_view sign, std::string_view prefix, std::string_view body,
+         bool zerosAllowed, std::string& out) {
+    out.clear();
+    appendPadded(c, sign, prefix, body, zerosAllowed, out);
 }
 
 std::string_view signOf(const Conversion& c, bool negative) {
@@ -138,9 +146,16 @@ void renderFloating(const Conversion& c, double value, std::string& out) {
 }
 
 void renderFixedPoint(const Conversion& c, const FixedPoint& value, std::string& out) {
+    out.clear();
+    appendFixedPoint(c, value, out);
+}
+
+void appendFixedPoint(const Conversion& c, const FixedPoint& value, std::string& out) {
     const int precision = c.precision < 0 ? 6 : c.precision;
     if (toLower(c.type) != 'f' || !value.showsDigits(precision)) {
-        renderFloating(c, value.value, out);
+        std::string text;
+        renderFloating(c, value.value, text);
+        out += text;
         return;
     }
     // Written from the last character: the zeros the precision adds, the stored decimals, the point, the
@@ -156,8 +171,8 @@ void renderFixedPoint(const Conversion& c, const FixedPoint& value, std::string&
         *--at = static_cast<char>('0' + rest % 10);
         rest /= 10;
     } while (rest != 0);
-    pad(c, signOf(c, value.negative), "", std::string_view(at, static_cast<std::size_t>(end - at)), true,
-        out);
+    appendPadded(c, signOf(c, value.negative), "", std::string_view(at, static_cast<std::size_t>(end - at)),
+                 true, out);
 }
 
 void renderInteger(const Conversion& c, std::int64_t value, std::string& out) {

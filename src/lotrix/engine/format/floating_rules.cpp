@@ -125,6 +125,10 @@ void floatingNumber(double x, const FixedPoint* fixed, std::string_view format, 
 
 }  // namespace
 
+const Conversion* BareFloatingConversion(const ItemFormat& format) {
+    return format.namesMacro() ? nullptr : bareConversion(format.code(), format);
+}
+
 void formatBinary(const RawValue& value, std::string_view format, const ItemFormat& codes, std::string& out) {
     const auto* x = std::get_if<double>(&value);
     if (x == nullptr)

@@ -34,6 +34,10 @@ void FormatValue(char letter, const RawValue& value, const ItemFormat& format, s
 std::string FormatFixedPoint(const FixedPoint& value, const ItemFormat& format);
 void FormatFixedPoint(const FixedPoint& value, const ItemFormat& format, std::string& out);
 
+// The conversion FormatFixedPoint applies under `format` when the format is one floating conversion and
+// nothing else, so that renderFixedPoint of it gives FormatFixedPoint's text; nullptr for other formats.
+const Conversion* BareFloatingConversion(const ItemFormat& format);
+
 inline constexpr int kMaxFormatWidth = 512;
 
 }  // namespace lotrix

@@ -48,13 +48,19 @@ void upperAnsi(std::string& text) {
     for (char& c : text) c = cp1251Upper(c);
 }
 
-void trimWhiteSpace(std::string& text) {
+std::string_view whiteSpaceTrimmed(std::string_view text) {
     const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     std::size_t end = text.size();
     while (end > 0 && white(text[end - 1])) --end;
     std::size_t start = 0;
     while (start < end && white(text[start])) ++start;
-    text.erase(end);
+    return text.substr(start, end - start);
+}
+
+void trimWhiteSpace(std::string& text) {
+    const std::string_view kept = whiteSpaceTrimmed(text);
+    const auto start = static_cast<std::size_t>(kept.data() - text.data());
+    text.erase(start + kept.size());
     text.erase(0, start);
 }
 

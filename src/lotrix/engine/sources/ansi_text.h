@@ -17,5 +17,7 @@ void upperAnsi(std::string& text);
 
 // Removes leading and trailing white space (blanks, tabs, line breaks, form feeds) in place.
 void trimWhiteSpace(std::string& text);
+// The text without that white space.
+std::string_view whiteSpaceTrimmed(std::string_view text);
 
 }  // namespace lotrix

@@ -6,6 +6,25 @@
 #include "lotrix/engine/sources/leading_number.h"
 
 namespace lotrix {
+namespace {
+
+class ResolvedReading : public BoundReading {
+public:
+    ResolvedReading(DataSource& source, std::int32_t key, std::string_view name, const ItemFormat& format)
+        : source_(source), key_(key), name_(name), format_(format) {}
+    void value(std::string& out) override { source_.GetResolvedValue(key_, name_, out, format_); }
+    double sumReading(std::string& scratch) override {
+        return source_.GetSumReading(key_, name_, format_, scratch);
+    }
+
+private:
+    DataSource& source_;
+    std::int32_t key_;
+    std::string_view name_;
+    const ItemFormat& format_;
+};
+
+}  // namespace
 
 bool DataSource::Open(const std::filesystem::path&) { return true; }
 
@@ -30,6 +49,11 @@ double DataSource::GetSumReading(std::int32_t key, std::string_view name, const 
                                  std::string& scratch) {
     GetResolvedValue(key, name, scratch, format);
     return leadingDouble(scratch);
+}
+
+std::unique_ptr<BoundReading> DataSource::Bind(std::int32_t key, std::string_view name,
+                                               const ItemFormat& format) {
+    return std::make_unique<ResolvedReading>(*this, key, name, format);
 }
 
 bool DataSource::IsMacro(std::string_view name) { return isMacroName(name); }

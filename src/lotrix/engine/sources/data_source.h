@@ -7,10 +7,12 @@
 // Windows-1251 bytes.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "lotrix/engine/format/item_format.h"
+#include "lotrix/engine/sources/bound_reading.h"
 
 namespace lotrix {
 
@@ -60,6 +62,10 @@ public:
     // `format` ("%FS"), which `scratch` receives where the source needs the text.
     virtual double GetSumReading(std::int32_t key, std::string_view name, const ItemFormat& format,
                                  std::string& scratch);
+    // The reading of item `name` (key from ResolveName) under `format`, bound for the walk; `name` and
+    // `format` must outlive it. The base reads through GetResolvedValue and GetSumReading.
+    virtual std::unique_ptr<BoundReading> Bind(std::int32_t key, std::string_view name,
+                                               const ItemFormat& format);
 
     // When `name` is exactly "_PAGE_", "_DATE_" or "_TIME_", `out` becomes the macro's text and the result
     // is true; otherwise `out` is left as it is. Shared by every source.

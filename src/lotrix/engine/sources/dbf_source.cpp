@@ -5,6 +5,7 @@
 #include <bit>
 #include <limits>
 
+#include "lotrix/engine/format/c_format_render.h"
 #include "lotrix/engine/format/format_value.h"
 #include "lotrix/engine/sources/ansi_text.h"
 #include "lotrix/engine/sources/dbf_memo.h"
@@ -23,6 +24,8 @@ using pelt::dbf::StoredField;
 
 constexpr std::string_view kEmptyDateTime = " . .  :  : ";
 constexpr std::string_view kPictureFormat = "%JPG";
+// "%FS" writes six decimals; a stored number whose digits they show reads back as its own value.
+constexpr int kSumDecimals = 6;
 
 // Field bytes as a zero-terminated text.
 std::string_view textOf(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
@@ -96,11 +99,6 @@ const StoredField* DbfSource::findField(std::string_view name) const {
     const auto it = std::find_if(header_.fields.begin(), header_.fields.end(),
                                  [name](const StoredField& f) { return f.field.name == name; });
     return it == header_.fields.end() ? nullptr : &*it;
-}
-
-std::string_view DbfSource::fieldBytes(const StoredField& field) const {
-    if (header_.recordCount == 0) return {};
-    return record().substr(field.offset, static_cast<std::size_t>(field.field.width));
 }
 
 const std::optional<FixedPoint>& DbfSource::storedNumber(const StoredField& field) {
@@ -194,8 +192,6 @@ void DbfSource::GetResolvedValue(std::int32_t key, std::string_view name, std::s
 
 double DbfSource::GetSumReading(std::int32_t key, std::string_view name, const ItemFormat& format,
                                 std::string& scratch) {
-    // "%FS" writes six decimals; a stored number whose digits they show reads back as its own value.
-    constexpr int kSumDecimals = 6;
     if (key != kByName && header_.recordCount > 0 && format == "%FS") {
         const StoredField& field = header_.fields[static_cast<std::size_t>(key)];
         const FieldType type = field.field.type;
@@ -220,18 +216,147 @@ void DbfSource::fieldValue(const StoredField& field, std::string& out, const Ite
         return;
     }
     fieldText(field, format, out);
-    if (type == FieldType::Character || type == FieldType::Memo) {
-        escapeTableText(out, Escaping());
-    } else {
-        escapeForHtml(out, Escaping());
-    }
-    if (format.empty()) trimWhiteSpace(out);
+    finishValue(field, format, out);
     if (kept) {
         text_.record = currentRecord_;
         text_.field = &field;
         if (text_.format != format.text()) text_.format.assign(format.text());
         text_.value.assign(out);
     }
+}
+
+void DbfSource::finishValue(const StoredField& field, const ItemFormat& format, std::string& out) const {
+    const FieldType type = field.field.type;
+    if (type == FieldType::Character || type == FieldType::Memo) {
+        escapeTableText(out, Escaping());
+    } else {
+        escapeForHtml(out, Escaping());
+    }
+    if (format.empty()) trimWhiteSpace(out);
+}
+
+// A field's reading as fieldValue gives it; the kinds below skip the steps their field never needs.
+class DbfSource::FieldReading : public BoundReading {
+public:
+    FieldReading(DbfSource& source, std::int32_t key, std::string_view name, const ItemFormat& format)
+        : source_(source),
+          field_(source.header_.fields[static_cast<std::size_t>(key)]),
+          key_(key),
+          name_(name),
+          format_(format) {}
+    void value(std::string& out) override {
+        remember();
+        source_.fieldValue(field_, out, format_);
+    }
+    double sumReading(std::string& scratch) override {
+        return source_.GetSumReading(key_, name_, format_, scratch);
+    }
+    // The value follows from the field's bytes, unless the format names a macro.
+    void watchChanges() override { watched_ = !format_.namesMacro(); }
+    bool unchanged() override { return read_ && source_.fieldBytes(field_) == lastBytes_; }
+
+protected:
+    // Called by value(): the bytes it reads, when they are watched.
+    void remember() {
+        if (!watched_) return;
+        lastBytes_.assign(source_.fieldBytes(field_));
+        read_ = true;
+    }
+
+    DbfSource& source_;
+    const StoredField& field_;
+    std::int32_t key_;
+    std::string_view name_;
+    const ItemFormat& format_;
+
+private:
+    std::string lastBytes_;
+    bool watched_ = false;
+    bool read_ = false;
+};
+
+// Character text of a table with records: formatted, converted from DOS 866 where the table is, escaped,
+// trimmed for an empty format.
+class DbfSource::CharacterReading : public FieldReading {
+public:
+    using FieldReading::FieldReading;
+    void value(std::string& out) override {
+        remember();
+        const std::string_view bytes = source_.fieldBytes(field_);
+        if (format_.code().empty()) {
+            const std::string_view text = textOf(bytes);
+            out.assign(text.substr(0, text.find_last_not_of(' ') + 1));
+        } else {
+            FormatValue('C', bytes, format_, out);
+        }
+        if (oem_) oemToAnsi(out);
+        source_.finishValue(field_, format_, out);
+    }
+    double sumReading(std::string& scratch) override {
+        value(scratch);
+        return leadingDouble(scratch);
+    }
+    // Text that neither a format, a code page nor the escaping changes is appended as it stands.
+    void appendValue(std::string& out) override {
+        const std::string_view text = textOf(source_.fieldBytes(field_));
+        if (format_.empty() && !oem_ && !changedByTableEscaping(text, source_.Escaping()))
+            out += whiteSpaceTrimmed(text);
+        else
+            FieldReading::appendValue(out);
+    }
+
+private:
+    bool oem_ = source_.convertsFromOem();
+};
+
+// A floating number of a table with records, from its stored digits where they are plain; a format of
+// one floating conversion is rendered straight from them.
+class DbfSource::FloatingReading : public FieldReading {
+public:
+    using FieldReading::FieldReading;
+    void value(std::string& out) override {
+        remember();
+        const auto& fixed = source_.storedNumber(field_);
+        if (!fixed) {
+            FormatValue('F', leadingDouble(textOf(source_.fieldBytes(field_))), format_, out);
+        } else if (bare_) {
+            renderFixedPoint(*bare_, *fixed, out);
+        } else {
+            FormatFixedPoint(*fixed, format_, out);
+        }
+        source_.finishValue(field_, format_, out);
+    }
+    // Digits, a sign, a point and blanks, which no escaping changes.
+    void appendValue(std::string& out) override {
+        const auto& fixed = source_.storedNumber(field_);
+        if (fixed && bare_)
+            appendFixedPoint(*bare_, *fixed, out);
+        else
+            FieldReading::appendValue(out);
+    }
+    double sumReading(std::string& scratch) override {
+        if (sumsStored_)
+            if (const auto& fixed = source_.storedNumber(field_); fixed && fixed->showsDigits(kSumDecimals))
+                return fixed->value;
+        return FieldReading::sumReading(scratch);
+    }
+
+private:
+    const Conversion* bare_ = BareFloatingConversion(format_);
+    bool sumsStored_ = format_ == "%FS";
+};
+
+std::unique_ptr<BoundReading> DbfSource::Bind(std::int32_t key, std::string_view name,
+                                              const ItemFormat& format) {
+    if (key == kByName) return DataSource::Bind(key, name, format);
+    const StoredField& field = header_.fields[static_cast<std::size_t>(key)];
+    const FieldType type = field.field.type;
+    if (header_.recordCount > 0 && !format.namesMacro()) {
+        if (type == FieldType::Character) return std::make_unique<CharacterReading>(*this, key, name, format);
+        if ((type == FieldType::Numeric || type == FieldType::Float) && isFloating(field))
+            return std::make_unique<FloatingReading>(*this, key, name, format);
+    }
+    return std::make_unique<FieldReading>(*this, key, name, format);
 }
 
 double DbfSource::GetNumber(std::string_view name) {

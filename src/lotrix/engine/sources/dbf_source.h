@@ -35,19 +35,31 @@ public:
     // Stored numbers of floating fields without their text where it would show their digits.
     double GetSumReading(std::int32_t key, std::string_view name, const ItemFormat& format,
                          std::string& scratch) override;
+    // A field's reading with its decoder and formatter chosen once; other names read by name.
+    std::unique_ptr<BoundReading> Bind(std::int32_t key, std::string_view name,
+                                       const ItemFormat& format) override;
     // The current record's deletion mark is not a blank.
     bool IsDeleted() override;
     // B, F, N, I, Y and L fields; 0.0 for other fields, unknown names and an empty table.
     double GetNumber(std::string_view name) override;
 
 private:
+    class FieldReading;
+    class CharacterReading;
+    class FloatingReading;
+
     const pelt::dbf::StoredField* findField(std::string_view name) const;
     // The field's bytes in the current record; empty for a table without records.
-    std::string_view fieldBytes(const pelt::dbf::StoredField& field) const;
+    std::string_view fieldBytes(const pelt::dbf::StoredField& field) const {
+        if (header_.recordCount == 0) return {};
+        return record().substr(field.offset, static_cast<std::size_t>(field.field.width));
+    }
     // Replaces `out` with the field's text, unescaped.
     void fieldText(const pelt::dbf::StoredField& field, const ItemFormat& format, std::string& out);
     // What GetValue gives for the field: its text, escaped, trimmed for an empty format.
     void fieldValue(const pelt::dbf::StoredField& field, std::string& out, const ItemFormat& format);
+    // What fieldValue does to the text fieldText gave: the escaping, and the trimming for an empty format.
+    void finishValue(const pelt::dbf::StoredField& field, const ItemFormat& format, std::string& out) const;
     // A binary memo as an RTF picture group (the "%JPG" format).
     std::string pictureText(const pelt::dbf::StoredField& field);
     bool convertsFromOem() const;

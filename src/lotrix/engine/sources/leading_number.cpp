@@ -31,33 +31,35 @@ double leadingDouble(std::string_view text) {
 std::optional<FixedPoint> leadingFixedPoint(std::string_view text) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    FixedPoint out;
-    const std::string_view rest = unsignedPart(text, out.negative);
-    const char* at = rest.data();
-    const char* const end = at + rest.size();
-    const auto takeDigits = [&] {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && isSpace(*at)) ++at;
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+')) ++at;
+    std::uint64_t digits = 0;
+    const auto takeDigits = [&at, end, &digits] {
         const char* start = at;
         for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
-            out.digits = out.digits * 10 + static_cast<unsigned>(*at - '0');
+            digits = digits * 10 + static_cast<unsigned>(*at - '0');
         return static_cast<int>(at - start);
     };
     const char* start = at;
     while (at != end && *at == '0') ++at;  // digits, but not significant ones
     const auto zeros = static_cast<int>(at - start);
     const int whole = takeDigits();
+    int scale = 0;
     if (at != end && *at == '.') {
         ++at;
-        out.scale = takeDigits();
+        scale = takeDigits();
     }
-    if (zeros + whole + out.scale == 0 || out.scale > FixedPoint::kMaxDigits) return std::nullopt;
+    if (zeros + whole + scale == 0 || scale > FixedPoint::kMaxDigits) return std::nullopt;
     // After a whole part every decimal is significant; without one the decimals are fewer than that.
-    if (whole > 0 && whole + out.scale > FixedPoint::kMaxDigits) return std::nullopt;
+    if (whole > 0 && whole + scale > FixedPoint::kMaxDigits) return std::nullopt;
     for (; at != end; ++at)
         if (!isSpace(*at)) return std::nullopt;
     // Both exact, so the quotient is the double nearest the decimal, as from_chars reads it.
-    out.value = static_cast<double>(out.digits) / kPowers[out.scale];
-    if (out.negative) out.value = -out.value;
-    return out;
+    const double value = static_cast<double>(digits) / kPowers[scale];
+    return FixedPoint{negative ? -value : value, digits, scale, negative};
 }
 
 std::int64_t leadingInteger(std::string_view text) {

@@ -25,6 +25,25 @@ void replaceEach(std::string& text, std::span<const Replacement> replacements) {
     for (const auto& [from, to] : replacements) replaceAll(text, from, to);
 }
 
+// The characters each table escaping replaces: every replacement starts with one of them.
+using CharacterSet = std::array<bool, 256>;
+
+constexpr CharacterSet setOf(std::string_view characters) {
+    CharacterSet set{};
+    for (const char c : characters) set[static_cast<unsigned char>(c)] = true;
+    return set;
+}
+
+constexpr CharacterSet kRtfSpecial = setOf("\\{}\r");
+constexpr CharacterSet kHtmlSpecial = setOf("&<>\"'\r");
+constexpr CharacterSet kSpreadsheetSpecial = setOf("\\{}\r&<>\"");
+
+bool holdsAny(std::string_view text, const CharacterSet& set) {
+    bool any = false;
+    for (const char c : text) any |= set[static_cast<unsigned char>(c)];
+    return any;
+}
+
 }  // namespace
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -33,17 +52,21 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
         text.replace(at, from.size(), to);
 }
 
+bool changedByTableEscaping(std::string_view text, ValueEscaping escaping) {
+    switch (escaping) {
+        case ValueEscaping::Html:
+            return holdsAny(text, kHtmlSpecial);
+        case ValueEscaping::SpreadsheetXml:
+            return holdsAny(text, kSpreadsheetSpecial);
+        case ValueEscaping::Rtf:
+            break;
+    }
+    return holdsAny(text, kRtfSpecial);
+}
+
 void escapeRtf(std::string& text) {
-    // Every replacement starts with one of these characters; most texts hold none.
-    static constexpr auto kSpecial = [] {
-        std::array<bool, 256> special{};
-        for (const unsigned char c : {'\\', '{', '}', '\r'}) special[c] = true;
-        return special;
-    }();
-    if (std::none_of(text.begin(), text.end(),
-                     [](char c) { return kSpecial[static_cast<unsigned char>(c)]; }))
-        return;
-    replaceEach(text, kRtf);
+    // Most texts hold none of the characters replaced.
+    if (holdsAny(text, kRtfSpecial)) replaceEach(text, kRtf);
 }
 
 void escapeHtml(std::string& text) { replaceEach(text, kHtml); }

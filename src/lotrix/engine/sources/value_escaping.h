@@ -25,6 +25,9 @@ void escapeXml(std::string& text);
 // spreadsheet-XML templates.
 void escapeTableText(std::string& text, ValueEscaping escaping);
 
+// Whether escapeTableText changes the text: it holds a character that escaping replaces.
+bool changedByTableEscaping(std::string_view text, ValueEscaping escaping);
+
 // Other data values: unchanged, the HTML escaping for HTML templates, the XML one for spreadsheet XML.
 void escapeForHtml(std::string& text, ValueEscaping escaping);
 
