@@ -9,6 +9,7 @@
 
 #include "reports/annexes/annex22.h"
 #include "reports/annexes/kpk/annex31.h"
+#include "reports/annexes/unused/unused_annexes.h"
 #include "reports/annual/annual_tables.h"
 #include "reports/annual/balance_annexes.h"
 #include "reports/annual/older_annexes.h"
@@ -23,7 +24,10 @@ using framework::annex::AnnexDeclaration;
 using framework::annex::AnnexHooks;
 
 struct AnnualRegistered {
-    AnnualRegistered() { addAnnualTables(schema::reportSchema()); }
+    AnnualRegistered() {
+        addAnnualTables(schema::reportSchema());
+        annexes::unused::addUnusedAnnexTables(schema::reportSchema());
+    }
 };
 
 class AnnexWidths : public ::testing::Test, private AnnualRegistered, protected balance::test::AnnexTree {};
@@ -63,6 +67,13 @@ TEST_F(AnnexWidths, TwoWidestSumsAreRefusedNamingTheSubordinateRowAndFieldAndNot
          -1,
          {{"nstr", 10}, {"kekv", 2210}},
          "c1",
+         10},
+        {"the bank debts, by row number",
+         [] { return annexes::unused::bankDebts(2023); },
+         annexes::unused::bankDebtsHooks,
+         -1,
+         {{"nstr", 10}, {"kekv", 2210}},
+         "zab",
          10},
         {"annex 31, by КВК",
          annexes::kpk::annex31,
