@@ -88,12 +88,14 @@ void appendOurs() {
                               {.fromOrg = "uorg", .renumber = true, .step = 10});
 }
 
+// The subordinates' rows appended in the tree's order, the last made first.
 void appendBaseline(const std::vector<std::string>& keys) {
     const Connection parent(tree().tree.parentDb());
     std::int64_t number = 0;
     int from = 0;
+    const int last = tree().tree.subordinates() - 1;
     bench::overAttached(
-        parent.db, tree().tree.subordinates(), [](int i) { return tree().tree.subordinateDb(i); },
+        parent.db, tree().tree.subordinates(), [&](int i) { return tree().tree.subordinateDb(last - i); },
         [&](int attached) {
             exec(parent.db, "BEGIN");
             for (int s = 0; s < attached; ++s) {
@@ -130,8 +132,9 @@ std::string digest() {
 }
 
 void BM_AppendList(benchmark::State& state) {
-    std::vector<std::string> keys;  // the subordinates' organisation keys, the rows' source marks
-    for (int s = 0; s < tree().tree.subordinates(); ++s) keys.push_back(tree().tree.subordinateKey(s));
+    std::vector<std::string>
+        keys;  // the subordinates' organisation keys in the tree's order, the rows' marks
+    for (int s = tree().tree.subordinates() - 1; s >= 0; --s) keys.push_back(tree().tree.subordinateKey(s));
     const auto lean = [&] { appendBaseline(keys); };
     bench::timeAgainstBaseline(state, clearAppended, appendOurs, lean);
     clearAppended();
