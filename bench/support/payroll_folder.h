@@ -12,9 +12,9 @@
 
 namespace pelt::bench {
 
-// A payroll table's file as the product names it, for the lean passes.
+// A payroll table's file as the product names it, for the lean passes: by its alias, SNU in capitals.
 inline std::filesystem::path payrollTableFile(const std::filesystem::path& folder, std::string_view alias) {
-    return folder / (std::string(alias) + ".dbf");
+    return folder / (alias == "snu" ? std::string("SNU.dbf") : std::string(alias) + ".dbf");
 }
 
 struct PayrollFolder {
