@@ -1,5 +1,6 @@
-// The table layer against raw prepared SQLite on the same table: bulk insert and SUM over N rows (the
-// argument); "ratio" is the layer's time over the raw statement's in the same run.
+// The table layer against raw prepared SQLite on a connection of its own: bulk insert and SUM over N rows
+// (the argument); "ratio" is the layer's time over the raw statement's in the same run. The rows both
+// inserted and the sums both gave are compared.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "platform/db/container.h"
 #include "platform/db/inserter.h"
@@ -66,8 +68,7 @@ void check(sqlite3* db, int rc) {
 }
 
 // The same rows bound straight into a prepared statement, mantissas and texts as they are stored.
-void insertRaw(Container& container, std::int64_t rows) {
-    sqlite3* db = container.handle();
+void insertRaw(sqlite3* db, std::int64_t rows) {
     check(db, sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
     sqlite3_stmt* st = nullptr;
     check(db, sqlite3_prepare_v2(db,
@@ -89,38 +90,67 @@ void insertRaw(Container& container, std::int64_t rows) {
     check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
 }
 
-// A fresh empty file holding the table, made anew before each insert.
+// A fresh empty file holding the table, made anew before each insert; the raw statements' file is then
+// opened with a plain connection instead.
 class EmptyFile {
 public:
-    explicit EmptyFile(std::string name) : name_(std::move(name)) {}
+    EmptyFile(std::string name, bool plain) : name_(std::move(name)), plain_(plain) {}
     ~EmptyFile() {
+        raw_.reset();
         db_.reset();
         std::filesystem::remove(path_);
     }
     void renew() {
+        raw_.reset();
         db_.reset();
         path_ = freshFile(name_);
         db_ = std::make_unique<Container>(path_, OpenMode::Create);
         ensureTable(*db_, kReport);
+        if (!plain_) return;
+        db_.reset();
+        raw_ = std::make_unique<pelt::bench::Connection>(path_);
     }
     Container& db() { return *db_; }
+    sqlite3* raw() { return raw_->db; }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     std::string name_;
+    bool plain_;
     std::filesystem::path path_;
     std::unique_ptr<Container> db_;
+    std::unique_ptr<pelt::bench::Connection> raw_;
 };
+
+// Every stored cell of the file's rows in insertion order, blanks told from zeros.
+std::vector<std::string> storedRows(const std::filesystem::path& file) {
+    const pelt::bench::Connection c(file);
+    const pelt::bench::Statement st(c.db,
+                                    "SELECT quote(datvz) || quote(kpk) || quote(kekv) || quote(nstr) || "
+                                    "quote(cname) || quote(s1) || quote(s2) || quote(s3) || quote(s4) || "
+                                    "quote(_pelt_deleted) FROM form2 ORDER BY _pelt_recno");
+    std::vector<std::string> rows;
+    while (st.step()) rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    return rows;
+}
 
 void BM_BulkInsertLayerVsRaw(benchmark::State& state) {
     const std::int64_t rows = state.range(0);
-    EmptyFile layer("layer"), raw("raw");
+    EmptyFile layer("layer", false), raw("raw", true);
     pelt::bench::timeAgainstBaseline(
         state,
         [&] {
             layer.renew();
             raw.renew();
         },
-        [&] { insertThroughLayer(layer.db(), rows); }, [&] { insertRaw(raw.db(), rows); });
+        [&] { insertThroughLayer(layer.db(), rows); }, [&] { insertRaw(raw.raw(), rows); });
+    // The last run's file of the layer was made anew for the raw statements': both once more.
+    layer.renew();
+    raw.renew();
+    insertThroughLayer(layer.db(), rows);
+    insertRaw(raw.raw(), rows);
+    if (storedRows(layer.path()) != storedRows(raw.path()))
+        state.SkipWithError("the raw insert stored other rows");
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_BulkInsertLayerVsRaw)
@@ -137,39 +167,43 @@ public:
           db_(std::make_unique<Container>(path_, OpenMode::Create)) {
         ensureTable(*db_, kReport);
         insertThroughLayer(*db_, rows);
+        raw_ = std::make_unique<pelt::bench::Connection>(path_);
     }
     ~FilledFile() {
+        raw_.reset();
         db_.reset();
         std::filesystem::remove(path_);
     }
     Container& db() { return *db_; }
+    sqlite3* raw() { return raw_->db; }
 
 private:
     std::filesystem::path path_;
     std::unique_ptr<Container> db_;
+    std::unique_ptr<pelt::bench::Connection> raw_;
 };
 
-Container& filled(std::int64_t rows) {
+FilledFile& filled(std::int64_t rows) {
     static std::map<std::int64_t, std::unique_ptr<FilledFile>> files;
     auto& slot = files[rows];
     if (!slot) slot = std::make_unique<FilledFile>(rows);
-    return slot->db();
+    return *slot;
 }
 
 void BM_SumLayerVsRaw(benchmark::State& state) {
-    Container& db = filled(state.range(0));
-    Table table(db, kReport);
-    sqlite3_stmt* st = nullptr;
-    check(db.handle(), sqlite3_prepare_v2(db.handle(), "SELECT sum(s1) FROM form2 WHERE _pelt_deleted = 0",
-                                          -1, &st, nullptr));
+    FilledFile& file = filled(state.range(0));
+    Table table(file.db(), kReport);
+    const pelt::bench::Statement st(file.raw(), "SELECT sum(s1) FROM form2 WHERE _pelt_deleted = 0");
+    Decimal ours;
+    std::int64_t raw = 0;
     pelt::bench::timeAgainstBaseline(
-        state, [&] { benchmark::DoNotOptimize(table.sum("s1")); },
+        state, [&] { ours = table.sum("s1"); },
         [&] {
-            sqlite3_step(st);
-            benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
-            sqlite3_reset(st);
+            st.step();
+            raw = sqlite3_column_int64(st.get(), 0);
+            st.reset();
         });
-    sqlite3_finalize(st);
+    if (!(ours == Decimal::fromMantissa(raw, 2))) state.SkipWithError("the raw statement summed otherwise");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SumLayerVsRaw)

@@ -63,6 +63,8 @@ public:
         bytes_.append(value.substr(0, size));
         bytes_.append(width - size, ' ');
     }
+    // A field left blank.
+    void blank() { bytes_.append(static_cast<std::size_t>(fields_[next_++].width), ' '); }
     // A number given as its mantissa at the field's decimals, right-aligned.
     void number(std::int64_t mantissa) {
         const Field& f = fields_[next_++];

@@ -3,12 +3,19 @@
 // database; the tables are written one record at a time.
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "framework/imports/payroll_files.h"
 #include "platform/db/container.h"
 #include "support/temp_dir.h"
 
 namespace pelt::bench {
+
+// A payroll table's file as the product names it, for the lean passes: by its alias, SNU in capitals.
+inline std::filesystem::path payrollTableFile(const std::filesystem::path& folder, std::string_view alias) {
+    return folder / (alias == "snu" ? std::string("SNU.dbf") : std::string(alias) + ".dbf");
+}
 
 struct PayrollFolder {
     test::TempDir dir;

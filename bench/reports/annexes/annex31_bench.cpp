@@ -14,6 +14,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,6 @@
 #include "bench/support/sqlite_statement.h"
 #include "consolidation_tree.h"
 #include "platform/db/container.h"
-#include "platform/db/generated_key.h"
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
@@ -143,6 +143,16 @@ std::vector<Row> readRows(sqlite3* db) {
 
 std::int64_t counted(std::int64_t cell) { return cell == kCross ? 0 : cell; }
 
+// A new row's key as the table's keys look: "_" and nine letters or digits, drawn at random.
+std::string newKey() {
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937_64 engine{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+    std::string key = "_";
+    while (key.size() < 10) key += kAlphabet[pick(engine)];
+    return key;
+}
+
 void mergeBaseline() {
     const Connection parent(tree().tree.parentDb(), SQLITE_OPEN_READWRITE);
     std::vector<Row> own = readRows(parent.db);
@@ -198,7 +208,7 @@ void mergeBaseline() {
         }
         std::string key;
         for (bool free = false; !free;) {
-            key = db::randomKey();
+            key = newKey();
             sqlite3_bind_text(taken.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
             free = !taken.step();
             taken.reset();
@@ -228,17 +238,20 @@ void mergeBaseline() {
     parent.exec("COMMIT");
 }
 
-// The parent's report as both passes must leave it: every row's number, code, amounts and mark.
+// The parent's report as both passes must leave it: every row's number, code, name, amounts and mark,
+// blanks told from zeros.
 std::string digest() {
     const Connection parent(tree().tree.parentDb(), SQLITE_OPEN_READONLY);
     const bench::Statement st(
         parent.db,
-        fmt::format("SELECT nstr, kvk, n1, n2, n3, n4, is_sum FROM d_28y WHERE {} ORDER BY nstr, kvk",
+        fmt::format("SELECT quote(nstr), quote(kvk), quote(cname), quote(n1), quote(n2), quote(n3), "
+                    "quote(n4), quote(is_sum), length(pkey) FROM d_28y WHERE {} ORDER BY nstr, kvk",
                     kOfReport));
     std::string out;
     while (st.step())
-        for (int c = 0; c < 7; ++c)
-            out += fmt::format("{}{}", sqlite3_column_int64(st.get(), c), c == 6 ? "\n" : " ");
+        for (int c = 0; c < 9; ++c)
+            out += fmt::format("{}{}", reinterpret_cast<const char*>(sqlite3_column_text(st.get(), c)),
+                               c == 8 ? "\n" : " ");
     return out;
 }
 

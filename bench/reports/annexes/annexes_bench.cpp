@@ -1,7 +1,7 @@
 // The annexes' consolidation at scale: appending the subordinates' list annex (annex 25's shape) and
 // merging their fixed-line annex (annex 26's shape), each beside hand-written SQL over the same files
-// with the subordinates attached ten at a time. Counters: "ratio" is ours over the baseline's time in the
-// same run, "baseline_ms" the baseline's time.
+// with the subordinates attached ten at a time; the parent's rows both leave are compared. Counters:
+// "ratio" is ours over the baseline's time in the same run, "baseline_ms" the baseline's time.
 //
 //   bench_annexes [--subordinates=N] [--rows=N] [benchmark flags]
 //
@@ -15,12 +15,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/size_flag.h"
+#include "bench/support/sqlite_statement.h"
 #include "consolidation_tree.h"
 #include "framework/annex/annex_form.h"
 #include "framework/annex/list_consolidation.h"
@@ -86,11 +88,14 @@ void appendOurs() {
                               {.fromOrg = "uorg", .renumber = true, .step = 10});
 }
 
-void appendBaseline() {
+// The subordinates' rows appended in the tree's order, the last made first.
+void appendBaseline(const std::vector<std::string>& keys) {
     const Connection parent(tree().tree.parentDb());
     std::int64_t number = 0;
+    int from = 0;
+    const int last = tree().tree.subordinates() - 1;
     bench::overAttached(
-        parent.db, tree().tree.subordinates(), [](int i) { return tree().tree.subordinateDb(i); },
+        parent.db, tree().tree.subordinates(), [&](int i) { return tree().tree.subordinateDb(last - i); },
         [&](int attached) {
             exec(parent.db, "BEGIN");
             for (int s = 0; s < attached; ++s) {
@@ -98,20 +103,46 @@ void appendBaseline() {
                     parent.db,
                     fmt::format(
                         "INSERT INTO main.form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, cname, s1, "
-                        "s2, "
-                        "s3, uorg, _pelt_deleted) SELECT lower(hex(randomblob(5))), datvz, kpk, kekv, "
-                        "{} + 10 * row_number() OVER (ORDER BY _pelt_recno), p_adi_tp, 1, cname, s1, s2, s3, "
-                        "'s{}', 0 FROM s{}.form7 WHERE {} AND nstr <> 9999",
-                        number, s, s, kOfReport));
+                        "s2, s3, uorg, _pelt_deleted) SELECT '_' || substr(hex(randomblob(5)), 1, 9), datvz, "
+                        "kpk, kekv, {} + 10 * row_number() OVER (ORDER BY _pelt_recno), p_adi_tp, 1, cname, "
+                        "s1, "
+                        "s2, s3, '{}', 0 FROM s{}.form7 WHERE {} AND nstr <> 9999",
+                        number, keys[static_cast<std::size_t>(from + s)], s, kOfReport));
                 number += 10 * sqlite3_changes(parent.db);
             }
             exec(parent.db, "COMMIT");
+            from += attached;
         });
     exec(parent.db, fmt::format("UPDATE main.form7 SET is_sum = 1 WHERE {}", kOfReport));
 }
 
+// The parent's report as a pass leaves it: every live row's cells but its key, blanks told from zeros.
+std::string digest() {
+    const Connection parent(tree().tree.parentDb());
+    const bench::Statement st(
+        parent.db,
+        fmt::format("SELECT quote(nstr) || quote(kekv) || quote(cname) || quote(s1) || quote(s2) || "
+                    "quote(s3) || quote(uorg) || quote(is_sum) || quote(datvz) || quote(kpk) || "
+                    "quote(p_adi_tp) || length(pkey) FROM form7 WHERE {} ORDER BY nstr, uorg",
+                    kOfReport));
+    std::string out;
+    while (st.step())
+        out += fmt::format("{}\n", reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    return out;
+}
+
 void BM_AppendList(benchmark::State& state) {
-    bench::timeAgainstBaseline(state, clearAppended, appendOurs, appendBaseline);
+    std::vector<std::string>
+        keys;  // the subordinates' organisation keys in the tree's order, the rows' marks
+    for (int s = tree().tree.subordinates() - 1; s >= 0; --s) keys.push_back(tree().tree.subordinateKey(s));
+    const auto lean = [&] { appendBaseline(keys); };
+    bench::timeAgainstBaseline(state, clearAppended, appendOurs, lean);
+    clearAppended();
+    appendOurs();
+    const std::string ours = digest();
+    clearAppended();
+    lean();
+    if (digest() != ours) state.SkipWithError("the hand-written SQL appends other rows");
 }
 
 annex::AnnexDeclaration fixedLines() {
@@ -189,16 +220,22 @@ void mergeBaseline() {
 
 void BM_MergeFixedLines(benchmark::State& state) {
     clearAppended();
-    bench::timeAgainstBaseline(
-        state,
-        [] {
-            mergeOurs();
-            gOp = 1 - gOp;
-        },
-        [] {
-            mergeBaseline();
-            gOp = 1 - gOp;
-        });
+    const auto ours = [] {
+        mergeOurs();
+        gOp = 1 - gOp;
+    };
+    const auto lean = [] {
+        mergeBaseline();
+        gOp = 1 - gOp;
+    };
+    // Each run subtracts what the one before added, so that the report keeps its amounts.
+    bench::timeAgainstBaseline(state, ours, lean);
+    ours();
+    const std::string added = digest();
+    ours();
+    lean();
+    if (digest() != added) state.SkipWithError("the hand-written SQL merges otherwise");
+    lean();
 }
 
 BENCHMARK(BM_AppendList)->Apply(bench::manualMilliseconds);

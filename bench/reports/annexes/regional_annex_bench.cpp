@@ -3,8 +3,8 @@
 // the subordinates attached ten at a time, in the same run. Both total the parent's report first, add
 // every subordinate row into the own row of its number (the total row only into the total of its period
 // kind), keep the crossed cells and flip the consolidated mark, in one transaction. Counters: "ratio" is
-// ours over the baseline's time, "baseline_ms" the baseline's time; the sums of both are compared after
-// the run and a difference ends the program with an error.
+// ours over the baseline's time, "baseline_ms" the baseline's time; the cells one add of each leaves are
+// compared before the timed runs and a difference ends the program with an error.
 //
 //   bench_regional_annex [--subordinates=N] [benchmark flags]
 #include <benchmark/benchmark.h>

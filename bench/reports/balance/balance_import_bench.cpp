@@ -1,17 +1,22 @@
 // The balance import from the accounting product over 100,000 balances and 200,000 postings, as the
 // window runs it: the account map and the sources read, the balances summed per row as they are read,
 // the postings valued for the posting-formula rows and the report's rows written. The baseline is a
-// lean pass over the raw record bytes that reads the same fields of the same files and sums them as
-// integers in flat maps; "ratio" is the import's time over the baseline's.
+// lean pass over the raw record bytes that reads the same fields of the same files, sums them as
+// integers in flat maps and writes the same rows over plain SQLite; "ratio" is the import's time over the
+// baseline's, and the report's cells both leave are compared.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/raw_dbf.h"
 #include "platform/db/container.h"
@@ -134,8 +139,9 @@ struct Fixture {
     std::unique_ptr<reports::balance::BalanceForm> form;
 };
 
-// The same fields read and summed by a lean pass over the raw record bytes: accounts as the number made
-// of their five bytes, dates as YYYYMMDD, amounts as kopecks, flat maps.
+// The same import by a lean pass over the raw record bytes in blocks, written without the program's
+// code: accounts as the number made of their five bytes, dates as YYYYMMDD, amounts as kopecks, flat maps;
+// the report's rows read and written over plain SQLite.
 std::int64_t accountOf(const char* record, const bench::RawTable::Field& bs,
                        const bench::RawTable::Field& ss) {
     std::int64_t key = 0;
@@ -146,66 +152,143 @@ std::int64_t accountOf(const char* record, const bench::RawTable::Field& bs,
     return key;
 }
 
-std::int64_t sumByHand(const std::filesystem::path& dir) {
-    std::unordered_map<std::int64_t, std::pair<std::int64_t, std::int64_t>> rowsOf;
+bool live(const char* record) { return record[0] != '*'; }
+
+// The report's row number and the balance it takes on each side at the start and the close.
+struct RowSums {
+    std::int64_t start = 0, close = 0;
+    bool atStart = false, atClose = false;
+};
+
+void importByHand(sqlite3* db, const std::filesystem::path& dir) {
+    std::unordered_map<std::int64_t, std::pair<std::int64_t, std::int64_t>> rowsOf;  // asset, liability row
     {
         const bench::RawTable ssb(dir / "ssb.dbf");
         const auto &bs = ssb.field("BS"), &ss = ssb.field("SS"), &a = ssb.field("NUSTRA"),
                    &p = ssb.field("NUSTRP");
         for (std::size_t i = 0; i < ssb.records(); ++i) {
             const char* r = ssb.record(i);
-            rowsOf[accountOf(r, bs, ss)] = {bench::mantissaAt(r, a, 0), bench::mantissaAt(r, p, 0)};
+            if (live(r))
+                rowsOf.try_emplace(accountOf(r, bs, ss), bench::mantissaAt(r, a, 0),
+                                   bench::mantissaAt(r, p, 0));
         }
     }
+    // The sources of programmes of seven digits.
     std::unordered_map<std::string_view, bool> budget;
     const bench::RawTable ist(dir / "ist.dbf");
     {
         const auto &kist = ist.field("KIST"), &kfk = ist.field("KFK");
         for (std::size_t i = 0; i < ist.records(); ++i) {
             const char* r = ist.record(i);
-            budget[bench::textAt(r, kist)] = bench::mantissaAt(r, kfk, 0) >= 1'000'000;
+            const std::int64_t code = bench::mantissaAt(r, kfk, 0);
+            if (live(r)) budget.try_emplace(bench::textAt(r, kist), code >= 1'000'000 && code < 10'000'000);
         }
     }
-    std::unordered_map<std::int64_t, std::int64_t> sums;
+    // Each row's balance as +DEB-KRE of its accounts on the year's first day and the day after the report's.
+    std::unordered_map<std::int64_t, std::array<RowSums, 2>> sums;  // the asset side, the liability side
     {
-        const bench::RawTable ostatok(dir / "ostatok.dbf");
+        const std::filesystem::path file = dir / "ostatok.dbf";
+        const bench::RawTable ostatok(file, /*headerOnly=*/true);
         const auto &bs = ostatok.field("BS"), &ss = ostatok.field("SS"), &date = ostatok.field("DATAREG"),
                    &deb = ostatok.field("SUMMEDEB"), &kre = ostatok.field("SUMMEKRE"),
                    &stat = ostatok.field("STAT");
-        for (std::size_t i = 0; i < ostatok.records(); ++i) {
-            const char* r = ostatok.record(i);
+        ostatok.eachRecord(file, [&](const char* r) {
             const int d = bench::dateAt(r, date);
-            if (d != 20100101 && d != 20110101) continue;
+            if (!live(r) || (d != 20100101 && d != 20110101)) return;
             const auto source = budget.find(bench::textAt(r, stat));
-            if (source == budget.end() || !source->second) continue;
+            if (source == budget.end() || !source->second) return;
             const auto found = rowsOf.find(accountOf(r, bs, ss));
-            if (found == rowsOf.end()) continue;
+            if (found == rowsOf.end()) return;
             const std::int64_t value = bench::mantissaAt(r, deb) - bench::mantissaAt(r, kre);
-            if (found->second.first != 0) sums[found->second.first] += value;
-            if (found->second.second != 0) sums[found->second.second] += value;
-        }
-    }
-    std::int64_t postings = 0;
-    {
-        const bench::RawTable balans(dir / "balans.dbf", /*headerOnly=*/true);
-        const auto &date = balans.field("DATA"), &summe = balans.field("SUMME");
-        balans.eachRecord(dir / "balans.dbf", [&](const char* r) {
-            if (bench::dateAt(r, date) / 10000 == 2010) postings += bench::mantissaAt(r, summe);
+            for (const std::size_t side : {0, 1}) {
+                const std::int64_t row = side == 0 ? found->second.first : found->second.second;
+                if (row == 0) continue;
+                RowSums& s = sums[row][side];
+                (d == 20100101 ? s.start : s.close) += value;
+                (d == 20100101 ? s.atStart : s.atClose) = true;
+            }
         });
     }
-    for (const auto& [nstr, sum] : sums) postings += sum;
-    return postings;
+    // The posting rows' (90k/01:91k/01): the year's postings from 90k/01 to 91k/01.
+    std::array<std::int64_t, 5> postings{};
+    {
+        const std::filesystem::path file = dir / "balans.dbf";
+        const bench::RawTable balans(file, /*headerOnly=*/true);
+        const auto &date = balans.field("DATA"), &summe = balans.field("SUMME"), &bsk = balans.field("BSKRE"),
+                   &ssk = balans.field("SSKRE"), &bsd = balans.field("BSDEB"), &ssd = balans.field("SSDEB");
+        balans.eachRecord(file, [&](const char* r) {
+            if (!live(r) || bench::dateAt(r, date) / 10000 != 2010) return;
+            const char* credit = r + bsk.offset;
+            const char* debit = r + bsd.offset;
+            if (credit[0] != '9' || credit[1] != '0' || credit[2] < '0' || credit[2] > '4' ||
+                debit[0] != '9' || debit[1] != '1' || debit[2] != credit[2] ||
+                std::memcmp(r + ssk.offset, "01", 2) != 0 || std::memcmp(r + ssd.offset, "01", 2) != 0)
+                return;
+            postings[static_cast<std::size_t>(credit[2] - '0')] += bench::mantissaAt(r, summe);
+        });
+    }
+    bench::exec(db, "BEGIN");
+    {
+        const bench::Statement rows(
+            db,
+            "SELECT b._pelt_recno, s.nstr, b.beg, b.endr FROM balance b JOIN bal_spr s ON "
+            "s.pkey = b.p_bal_spr AND s._pelt_deleted = 0 WHERE b._pelt_deleted = 0 AND "
+            "b.datvz = '2010-12-31' AND b.kpk = -1 AND b.p_adi_tp = 1");
+        const bench::Statement update(db, "UPDATE balance SET beg = ?1, endr = ?2 WHERE _pelt_recno = ?3");
+        const auto bind = [&](int at, sqlite3_stmt* from, int column, bool given, std::int64_t value) {
+            if (given)
+                sqlite3_bind_int64(update.get(), at, value);
+            else
+                sqlite3_bind_value(update.get(), at, sqlite3_column_value(from, column));
+        };
+        while (rows.step()) {
+            const std::int64_t nstr = sqlite3_column_int64(rows.get(), 1);
+            // A liability side's balance stands over an asset side's.
+            const auto found = sums.find(nstr);
+            RowSums s;
+            if (found != sums.end()) {
+                const auto& [asset, liability] = found->second;
+                s = {liability.atStart ? liability.start : asset.start,
+                     liability.atClose ? liability.close : asset.close, asset.atStart || liability.atStart,
+                     asset.atClose || liability.atClose};
+            }
+            const bool posting = nstr > 5 * kRows;
+            bind(1, rows.get(), 2, s.atStart, s.start);
+            bind(2, rows.get(), 3, posting || s.atClose,
+                 posting ? postings[static_cast<std::size_t>(nstr / 5 - kRows - 1)] : s.close);
+            sqlite3_bind_int64(update.get(), 3, sqlite3_column_int64(rows.get(), 0));
+            update.step();
+            update.reset();
+        }
+    }
+    bench::exec(db, "COMMIT");
+}
+
+// The report's cells, blanks told from zeros.
+std::vector<std::string> reportCells(sqlite3* db) {
+    const bench::Statement st(
+        db, "SELECT nord || ' ' || quote(beg) || ' ' || quote(endr) FROM balance ORDER BY nord");
+    std::vector<std::string> out;
+    while (st.step()) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    return out;
 }
 
 void BM_BalanceImportAgainstHandPass(benchmark::State& state) {
     Fixture fixture;
-    bench::timeAgainstBaseline(
-        state,
-        [&] {
-            const auto outcome = reports::balance::importBalance(*fixture.form, fixture.dir / "vuz.ini", 0);
-            benchmark::DoNotOptimize(outcome);
-        },
-        [&] { benchmark::DoNotOptimize(sumByHand(fixture.dir.path())); });
+    const bench::Connection lean(fixture.dir / "kazna.db");
+    const auto blank = [&] { bench::exec(lean.db, "UPDATE balance SET beg = 0, endr = 0"); };
+    const auto ours = [&] {
+        const auto outcome = reports::balance::importBalance(*fixture.form, fixture.dir / "vuz.ini", 0);
+        if (const auto* stop = std::get_if<framework::imports::ImportStop>(&outcome))
+            throw std::runtime_error(stop->text);
+    };
+    bench::timeAgainstBaseline(state, blank, ours, [&] { importByHand(lean.db, fixture.dir.path()); });
+    blank();
+    ours();
+    const auto byImport = reportCells(lean.db);
+    blank();
+    importByHand(lean.db, fixture.dir.path());
+    if (reportCells(lean.db) != byImport) state.SkipWithError("the lean pass writes other amounts");
     state.SetItemsProcessed(state.iterations() * (kBalances + kPostings));
 }
 BENCHMARK(BM_BalanceImportAgainstHandPass)->Apply(pelt::bench::manualMilliseconds);

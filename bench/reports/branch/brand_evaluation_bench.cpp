@@ -1,8 +1,10 @@
 // The brand report of a date with 200 brand rows and a formula in each of the 154 value columns of every
-// row: its evaluation (five passes, the write-back evaluation and the changed cells written) against the
-// same formulas hand-coded over the same rows, read and written the same way. Both start from the same
-// stored values and must leave the same values.
+// row: its evaluation (five passes, the write-back evaluation and the changed cells written) against a
+// lean pass written without the program's code: the same formulas hand-coded on integer cents over plain
+// SQLite, read and written the same way. Both start from the same stored values and must leave the same
+// values, compared in the run. "ratio" is ours over the baseline.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <cstdlib>
@@ -13,7 +15,6 @@
 
 #include <fmt/format.h>
 
-#include "framework/formula/exact.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -22,6 +23,7 @@
 #include "reports/branch/report_dates.h"
 #include "schema/report_schema.h"
 #include "shell/core/data_folders.h"
+#include "support/attached_baseline.h"
 #include "support/baseline_ratio.h"
 
 namespace {
@@ -29,7 +31,6 @@ namespace {
 namespace stdfs = std::filesystem;
 using namespace pelt;
 using namespace pelt::reports::branch;
-using framework::formula::Exact;
 
 constexpr int kRows = 200;
 constexpr text::Date kDay{2009, 5, 31};
@@ -117,73 +118,103 @@ struct Fixture {
     }
 };
 
-Exact rounded(Exact value) { return Exact::fromDecimal(value.toDecimal(2)); }
+__extension__ typedef __int128 Wide;
 
-// The same evaluation with each formula written out.
-void handCoded(db::Container& branch) {
-    auto report = db::Table::stored(branch, "marka_vuz");
-    auto book = db::Table::stored(branch, "marka_spr");
-    const auto values = brandValues();
-    std::map<std::string, int, std::less<>> numbers;
-    for (const auto& line : book.fetch({.fields = {"pkey", "nstr"}}))
-        numbers.emplace(std::string(line["pkey"].text()),
-                        static_cast<int>(line["nstr"].decimal().rescaled(0).mantissa()));
-    const auto lastYear = previousYearSums(report, quarterYearBefore(kDay));
+// num / den rounded half away from zero.
+Wide roundedQuotient(Wide num, Wide den) {
+    Wide q = num / den, r = num % den;
+    if (r < 0) r = -r;
+    if (2 * r >= (den < 0 ? -den : den)) q += (num < 0) != (den < 0) ? -1 : 1;
+    return q;
+}
+
+// The lean pass's statements, made once as a window would keep them.
+struct Lean {
+    explicit Lean(const stdfs::path& file) : connection(file) {
+        const auto values = brandValues();
+        std::string columns, sums, assignments;
+        for (std::size_t i = 0; i < kValues; ++i) {
+            columns += fmt::format(", z.{}", values[i].field);
+            assignments += fmt::format("{}{} = ?{}", i ? ", " : "", values[i].field, i + 1);
+        }
+        for (const auto& input : brandInputs()) sums += fmt::format(", SUM({})", input.summed);
+        read = fmt::format(
+            "SELECT z._pelt_recno, s.nstr, l.*{} FROM marka_vuz z JOIN marka_spr s ON s.pkey = z.marka_spr "
+            "AND "
+            "s._pelt_deleted = 0 LEFT JOIN (SELECT marka_spr{} FROM marka_vuz WHERE _pelt_deleted = 0 AND "
+            "datvz "
+            ">= '2008-04-01' AND datvz <= '2008-06-30' GROUP BY marka_spr) l ON l.marka_spr = z.marka_spr "
+            "WHERE "
+            "z._pelt_deleted = 0 AND z.datvz = '2009-05-31' ORDER BY s.nstr",
+            columns, sums);
+        write = fmt::format("UPDATE marka_vuz SET {} WHERE _pelt_recno = ?{}", assignments, kValues + 1);
+    }
+    bench::Connection connection;
+    std::string read, write;
+};
+
+// The same evaluation by hand over plain SQLite, with each formula written out on the amounts' cents: the
+// date's rows with their book numbers and last year's sums in one SELECT, five passes rounding each cell
+// to cents, the write-back evaluation, the changed rows written in one transaction.
+void handCoded(const Lean& lean) {
+    sqlite3* db = lean.connection.db;
+    constexpr std::size_t kInputs = 32;
     struct Row {
-        int nstr;
         std::int64_t recno;
-        std::array<Exact, kValues> cells;
-        std::array<Exact, kValues> seeded;
-        std::vector<Exact> inputs;  // by brandInputs
+        std::array<std::int64_t, kValues> cells, seeded;
+        std::array<std::int64_t, kInputs> inputs;
     };
     std::vector<Row> rows;
-    for (const auto& value : report.fetch(rowsOfDate(kDay))) {
-        const auto number = numbers.find(value["marka_spr"].text());
-        if (number == numbers.end()) continue;
-        Row row{number->second, value.recno(), {}, {}, {}};
-        for (std::size_t i = 0; i < kValues; ++i)
-            row.cells[i] = Exact::fromDecimal(value[values[i].field].decimal());
-        row.seeded = row.cells;
-        const auto sums = lastYear.find(value["marka_spr"].text());
-        for (const auto& input : brandInputs()) {
-            std::size_t at = 0;
-            while (brandInputSums()[at].name != input.name) ++at;
-            row.inputs.push_back(sums == lastYear.end() ? Exact() : Exact::fromDecimal(sums->second[at]));
+    rows.reserve(kRows);
+    {
+        const bench::Statement st(db, lean.read);
+        while (st.step()) {
+            Row& row = rows.emplace_back();
+            row.recno = sqlite3_column_int64(st.get(), 0);
+            // column 2 is the brand key of last year's sums
+            for (std::size_t i = 0; i < kInputs; ++i)
+                row.inputs[i] = sqlite3_column_int64(st.get(), static_cast<int>(3 + i));
+            for (std::size_t i = 0; i < kValues; ++i)
+                row.cells[i] = sqlite3_column_int64(st.get(), static_cast<int>(3 + kInputs + i));
+            row.seeded = row.cells;
         }
-        rows.push_back(std::move(row));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.nstr < b.nstr; });
-    const Exact half = Exact::fromMantissa(500000000000LL);
-    const Exact two = Exact::fromInteger(2);
-    const auto cell = [&](const Row& row, std::size_t i) {
-        const Exact x = row.cells[before(i)];
-        const Exact y = row.inputs[inputOf(i)];
+    // At twelve decimals a quotient is rounded first, as the formulas' numbers do, then to cents.
+    constexpr Wide kToTwelve = 10'000'000'000LL;
+    const auto cell = [&](const Row& row, std::size_t i) -> std::int64_t {
+        const std::int64_t x = row.cells[before(i)];
+        const std::int64_t y = row.inputs[inputOf(i)];
         switch (kindOf(i)) {
             case Kind::Mean:
-                return Exact::divide(x + y, two);
+                return static_cast<std::int64_t>(roundedQuotient(Wide(x) + y, 2));
             case Kind::Less:
                 return x - y;
             case Kind::Ratio:
-                return y.isZero() ? Exact() : Exact::divide(x, y);
+                return y == 0 ? 0
+                              : static_cast<std::int64_t>(roundedQuotient(
+                                    roundedQuotient(Wide(x) * kToTwelve * 100, y), kToTwelve));
             case Kind::HalfPlusA1:
-                return x * half + rows.front().cells[0];
+                return static_cast<std::int64_t>(
+                    roundedQuotient(Wide(x) + 2 * Wide(rows.front().cells[0]), 2));
         }
-        return Exact();
+        return 0;
     };
     for (int pass = 0; pass < 5; ++pass)
         for (Row& row : rows)
-            for (std::size_t i = 0; i < kValues; ++i) row.cells[i] = rounded(cell(row, i));
-    db::Transaction transaction(branch);
+            for (std::size_t i = 0; i < kValues; ++i) row.cells[i] = cell(row, i);
+    bench::exec(db, "BEGIN");
+    const bench::Statement update(db, lean.write);
+    std::array<std::int64_t, kValues> results{};
     for (const Row& row : rows) {
-        db::FieldValues changed;
-        for (std::size_t i = 0; i < kValues; ++i) {
-            const db::Decimal result = cell(row, i).toDecimal(2);
-            if (!(Exact::fromDecimal(result) == row.seeded[i]))
-                changed.emplace_back(std::string(values[i].field), result);
-        }
-        if (!changed.empty()) report.update(row.recno, changed);
+        for (std::size_t i = 0; i < kValues; ++i) results[i] = cell(row, i);
+        if (results == row.seeded) continue;
+        for (std::size_t i = 0; i < kValues; ++i)
+            sqlite3_bind_int64(update.get(), static_cast<int>(i + 1), results[i]);
+        sqlite3_bind_int64(update.get(), static_cast<int>(kValues + 1), row.recno);
+        update.step();
+        update.reset();
     }
-    transaction.commit();
+    bench::exec(db, "COMMIT");
 }
 
 void BM_BrandEvaluation(benchmark::State& state) {
@@ -199,8 +230,9 @@ void BM_BrandEvaluation(benchmark::State& state) {
         return;
     }
     const auto byEngine = fixture.stored();
+    const Lean lean(shell::branchDatabaseOf(fixture.root));
     fixture.reset();
-    handCoded(branch);
+    handCoded(lean);
     const auto byHand = fixture.stored();
     for (std::size_t r = 0; r < byEngine.size(); ++r)
         for (const auto& value : brandValues())
@@ -216,7 +248,7 @@ void BM_BrandEvaluation(benchmark::State& state) {
     BrandReport report(branch, kDay);
     pelt::bench::timeAgainstBaseline(
         state, [&] { fixture.reset(); }, [&] { benchmark::DoNotOptimize(report.evaluate()); },
-        [&] { handCoded(branch); });
+        [&] { handCoded(lean); });
 }
 BENCHMARK(BM_BrandEvaluation)->Apply(pelt::bench::manualMilliseconds);
 

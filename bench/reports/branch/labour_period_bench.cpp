@@ -25,6 +25,7 @@
 #include "support/baseline_ratio.h"
 #include "support/cp1251.h"
 #include "support/dbf_out.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -333,15 +334,6 @@ void leanPrint(const Tree& t, const stdfs::path& parentFile, const Lean& lean, c
     }
 }
 
-std::string bytesOf(const stdfs::path& file) {
-    std::string bytes(stdfs::file_size(file), '\0');
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), in);
-    std::fclose(in);
-    bytes.resize(read);
-    return bytes;
-}
-
 void BM_LabourYearPrint(benchmark::State& state) {
     Tree& t = tree();
     db::Container parent(shell::branchDatabaseOf(t.root / "parent"));
@@ -352,14 +344,14 @@ void BM_LabourYearPrint(benchmark::State& state) {
     // The templates written by a first print, as the lean pass writes them.
     Lean lean{.caption = cp1251("за 2026 рік")};
     for (const stdfs::path& file : printLabourPeriod(parent, request))
-        lean.templates.emplace_back(file.filename().string(), bytesOf(file));
+        lean.templates.emplace_back(file.filename().string(), pelt::bench::bytesOf(file));
     const stdfs::path leanFolder = t.root / "lean";
     pelt::bench::timeAgainstBaseline(
         state, [] {}, [&] { benchmark::DoNotOptimize(printLabourPeriod(parent, request)); },
         [&] { leanPrint(t, shell::branchDatabaseOf(t.root / "parent"), lean, leanFolder); });
     for (const auto& file : stdfs::directory_iterator(request.sabFolder))
         if (!stdfs::exists(leanFolder / file.path().filename()) ||
-            bytesOf(file.path()) != bytesOf(leanFolder / file.path().filename()))
+            pelt::bench::bytesOf(file.path()) != pelt::bench::bytesOf(leanFolder / file.path().filename()))
             state.SkipWithError(("the lean pass wrote another " + file.path().filename().string()).c_str());
 }
 

@@ -1,6 +1,6 @@
 // Filling one column of a 1,000-row Form 2 report from a 20,000-row estimate (the "Затверджено" button),
-// timed against one hand-written UPDATE over the same file; "ratio" is the fill's time over the
-// UPDATE's.
+// timed against one hand-written UPDATE over the same file on a plain connection; "ratio" is the fill's
+// time over the UPDATE's. Both fill a column of zeros each time, and the columns they leave are compared.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -8,7 +8,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "framework/report/estimate_fill.h"
 #include "platform/db/container.h"
@@ -47,6 +49,7 @@ struct Files {
             estimate.add({2010, db::Decimal(1 + i % 2), kReport, kKpk + i % kPrograms, 2000 + i % kReportRows,
                           db::Decimal::fromMantissa(100 + i, 2)});
         estimate.finish();
+        lean = std::make_unique<bench::Connection>(dir / "kazna.db");
     }
 
     void fill() {
@@ -59,32 +62,45 @@ struct Files {
             {.sum = framework::report::EstimateSum::Approved, .reportKey = db::Value(kReport)});
     }
 
+    // The same fill as one UPDATE on a plain connection.
     void handWritten() const {
-        sqlite3* raw = nullptr;
-        sqlite3_open((dir / "kazna.db").c_str(), &raw);
         const std::string sql =
             "UPDATE form2 SET sum_lim = (SELECT coalesce(sum(k.summe), 0) FROM koshto k WHERE "
             "k._pelt_deleted = 0 AND k.myear = 2010 AND k.kpk = form2.kpk AND k.kekv = form2.kekv AND "
             "k.uid_adi_tp = form2.p_adi_tp AND k.vuz_ = '" +
             std::string(kReport) +
             "') WHERE _pelt_deleted = 0 AND datvz = '2010-03-31' AND kpk = " + std::to_string(kKpk) +
-            " AND p_adi_tp = 1 AND sum_lim <> -100";
-        char* error = nullptr;
-        if (sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK ||
-            sqlite3_changes(raw) != kReportRows)
-            throw std::runtime_error(error != nullptr ? error : "the UPDATE missed rows");
-        sqlite3_close(raw);
+            " AND p_adi_tp = 1 AND (sum_lim IS NULL OR sum_lim <> -100)";
+        bench::exec(lean->db, sql);
+        if (sqlite3_changes(lean->db) != kReportRows) throw std::runtime_error("the UPDATE missed rows");
+    }
+
+    // The column back to zeros, so that each fill writes every row.
+    void clear() const { bench::exec(lean->db, "UPDATE form2 SET sum_lim = 0"); }
+
+    std::vector<std::string> column() const {
+        const bench::Statement st(lean->db, "SELECT nstr || ' ' || quote(sum_lim) FROM form2 ORDER BY nstr");
+        std::vector<std::string> out;
+        while (st.step()) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+        return out;
     }
 
     test::TempDir dir;
     std::unique_ptr<db::Container> db;
     std::unique_ptr<db::Table> form2, koshto;
+    std::unique_ptr<bench::Connection> lean;
 };
 
 void BM_FillColumnFromEstimate(benchmark::State& state) {
     Files files;
     bench::timeAgainstBaseline(
-        state, [&] { files.fill(); }, [&] { files.handWritten(); });
+        state, [&] { files.clear(); }, [&] { files.fill(); }, [&] { files.handWritten(); });
+    files.clear();
+    files.fill();
+    const auto ours = files.column();
+    files.clear();
+    files.handWritten();
+    if (files.column() != ours) state.SkipWithError("the UPDATE fills otherwise");
 }
 BENCHMARK(BM_FillColumnFromEstimate)->Apply(bench::manualMilliseconds);
 

@@ -337,7 +337,7 @@ std::map<std::pair<std::int64_t, int>, Sheet> schedules(const RawTable& t) {
 }
 
 RawTable raw(const std::filesystem::path& folder, const char* alias) {
-    return RawTable(framework::imports::payrollFile(folder, alias));
+    return RawTable(bench::payrollTableFile(folder, alias));
 }
 
 bool names(std::string_view strotru, std::string_view row) {
@@ -351,7 +351,8 @@ std::int64_t scaled(std::int64_t cents, std::int64_t by) {
 
 using Figures = std::map<std::string, std::map<std::string, std::int64_t>>;  // rad -> field -> hundredths
 
-Figures byHand(const std::filesystem::path& folder, const reports::payroll::labour::PredBounds& predBounds) {
+// `predBounds`: the pay interval bounds 1 to 34 in kopecks, at [k - 1].
+Figures byHand(const std::filesystem::path& folder, const std::vector<std::int64_t>& predBounds) {
     const RawTable stabnT = raw(folder, "stabn"), backupT = raw(folder, "backup"),
                    sotdT = raw(folder, "sotd"), snuT = raw(folder, "snu"), nakT = raw(folder, "nak"),
                    promzarT = raw(folder, "promzar"), bacnakT = raw(folder, "bacnak"),
@@ -548,7 +549,7 @@ Figures byHand(const std::filesystem::path& folder, const reports::payroll::labo
             if (done == norm) ++fullNorm;
             if (const auto pay = lastPay.find(key); pay != lastPay.end()) {
                 int k = 22;
-                while (k <= 34 && pay->second > predBounds.at(k).rescaled(2).mantissa()) ++k;
+                while (k <= 34 && pay->second > predBounds[static_cast<std::size_t>(k - 1)]) ++k;
                 ++interval[std::size_t(k <= 34 ? k - 1 : 34)];
             }
         }
@@ -632,6 +633,8 @@ Figures byHand(const std::filesystem::path& folder, const reports::payroll::labo
 void BM_QuarterlyReportAgainstRawPass(benchmark::State& state) {
     Fixture fixture;
     Figures expected;
+    std::vector<std::int64_t> bounds;
+    for (const auto& [k, bound] : fixture.bounds) bounds.push_back(bound.rescaled(2).mantissa());
     bench::timeAgainstBaseline(
         state, [] {},
         [&] {
@@ -640,7 +643,7 @@ void BM_QuarterlyReportAgainstRawPass(benchmark::State& state) {
             if (auto* stop = std::get_if<framework::imports::ImportStop>(&result))
                 state.SkipWithError(stop->text.c_str());
         },
-        [&] { expected = byHand(fixture.folder, fixture.bounds); });
+        [&] { expected = byHand(fixture.folder, bounds); });
     db::Table trud(fixture.reports, reports::payroll::labour::trudTable(fixture.reports));
     std::map<std::string, db::Record> rows;
     for (const db::Record& r : trud.fetch()) rows.emplace(std::string(r["rad"].text()), r);

@@ -139,7 +139,7 @@ Cells byHand(const std::filesystem::path& folder) {
     std::map<std::pair<std::int64_t, std::int64_t>, Employee> staff;
     std::set<std::pair<std::int64_t, std::int64_t>> inStabn;
     {
-        const RawTable t(framework::imports::payrollFile(folder, "stabn"));
+        const RawTable t(bench::payrollTableFile(folder, "stabn"));
         const auto kdo = t.field("kdo"), tbn = t.field("tbn"), vidr = t.field("vidr"),
                    ngraf = t.field("ngraf"), datay = t.field("datay");
         for (std::size_t i = 0; i < t.records(); ++i) {
@@ -153,7 +153,7 @@ Cells byHand(const std::filesystem::path& folder) {
         }
     }
     {
-        const RawTable t(framework::imports::payrollFile(folder, "backup"));
+        const RawTable t(bench::payrollTableFile(folder, "backup"));
         const auto kdo = t.field("kdo"), tbn = t.field("tbn"), vidr = t.field("vidr"),
                    ngraf = t.field("ngraf"), datap = t.field("datap"), datay = t.field("datay");
         for (std::size_t i = 0; i < t.records(); ++i) {
@@ -167,7 +167,7 @@ Cells byHand(const std::filesystem::path& folder) {
     }
     std::map<std::pair<std::int64_t, int>, std::array<std::int64_t, 32>> graf;
     {
-        const RawTable t(framework::imports::payrollFile(folder, "graf"));
+        const RawTable t(bench::payrollTableFile(folder, "graf"));
         const auto ngraf = t.field("ngraf"), datar = t.field("datar");
         std::array<RawTable::Field, 32> days{};
         for (int d = 1; d <= 31; ++d) days[d] = t.field("daty" + std::to_string(d));
@@ -187,7 +187,7 @@ Cells byHand(const std::filesystem::path& folder) {
     std::map<std::tuple<std::int64_t, std::int64_t, int>, Sheet> sheets;
     std::int64_t overtime = 0;
     for (const char* alias : {"tabel", "atabel"}) {
-        const RawTable t(framework::imports::payrollFile(folder, alias));
+        const RawTable t(bench::payrollTableFile(folder, alias));
         const auto kdo = t.field("kdo"), tbn = t.field("tbn"), datar = t.field("datar"),
                    clor = t.field("clor"), clockis = t.field("clockis");
         std::array<RawTable::Field, 32> days{};

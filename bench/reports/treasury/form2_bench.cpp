@@ -2,11 +2,13 @@
 // totalling it (remainders and the KEKV roll-up) and writing its treasury transfer file, each beside a
 // lean hand-written pass over the same table in the same run: one prepared SELECT of the rows; the
 // remainders and roll-up computed over the rows' mantissas and the changed rows written by one UPDATE
-// each in one transaction; the export's groups summed by GROUP BY and written with the platform's DBF
-// writer. "ratio" is ours over the lean pass. The totalling runs start from the same amounts each time.
+// each in one transaction; the export's groups summed by GROUP BY and the table's bytes built by hand.
+// "ratio" is ours over the lean pass. The totalling runs start from the same amounts each time; the
+// totalled cells and the files' bytes of both are compared.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -18,16 +20,18 @@
 
 #include <fmt/format.h>
 
+#include "bench/reports/treasury/lean_treasury.h"
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
+#include "bench/support/dbf_out.h"
+#include "bench/support/file_bytes.h"
 #include "bench/support/sqlite_statement.h"
 #include "framework/report/report_condition.h"
 #include "platform/db/container.h"
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
-#include "platform/dbf/writer.h"
 #include "reports/treasury/transfer/transfer_file.h"
-#include "reports/treasury/transfer/transfer_layout.h"
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/reference_books.h"
@@ -64,8 +68,10 @@ struct Report {
         }
         rows.finish();
         exec("CREATE TABLE form2_start AS SELECT * FROM form2");
+        lean = std::make_unique<bench::Connection>(file);
     }
     ~Report() {
+        lean.reset();
         form2.reset();
         zachto.reset();
         adiTp.reset();
@@ -96,30 +102,12 @@ struct Report {
     std::filesystem::path file;
     std::unique_ptr<db::Container> db;
     std::unique_ptr<db::Table> form2, zachto, adiTp;
+    std::unique_ptr<bench::Connection> lean;  // the lean passes' own
 };
 
 using bench::Statement;
 
-constexpr const char* kShown =
-    "datvz = '2010-03-31' AND kpk = 1011010 AND p_adi_tp = 1 AND d_m = 1 AND m_k = 1 AND _pelt_deleted = 0";
-
-// Every cell of the shown rows read into memory, in row-number order.
-std::size_t readShownRows(const Report& report) {
-    const Statement st(report.db->handle(),
-                       fmt::format("SELECT * FROM form2 WHERE {} ORDER BY nstr", kShown));
-    std::vector<std::vector<std::int64_t>> numbers;
-    std::vector<std::string> texts;
-    while (st.step()) {
-        auto& row = numbers.emplace_back();
-        for (int c = 0; c < sqlite3_column_count(st.get()); ++c) {
-            if (sqlite3_column_type(st.get(), c) == SQLITE_TEXT)
-                texts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), c)));
-            else
-                row.push_back(sqlite3_column_int64(st.get(), c));
-        }
-    }
-    return numbers.size() + texts.size();
-}
+using bench::treasury::kShown;
 
 // The totalled columns in the order the lean pass reads them; the remainder is the last but one.
 constexpr std::array<const char*, 9> kSummed = {"sum_zat", "sum_lim", "sum_ostn",  "sum_fin", "sum_plan",
@@ -139,7 +127,7 @@ void totalByHand(const Report& report) {
     std::string columns;
     for (const char* c : kSummed) columns += fmt::format(", coalesce({}, 0)", c);
     const Statement read(
-        report.db->handle(),
+        report.lean->db,
         fmt::format("SELECT _pelt_recno, kekv, nstr{} FROM form2 WHERE {} ORDER BY nstr", columns, kShown));
     std::vector<LeanRow> rows;
     std::int64_t limits = 0;
@@ -183,9 +171,9 @@ void totalByHand(const Report& report) {
     std::string sets;
     for (std::size_t c = 0; c < kSummed.size(); ++c)
         sets += fmt::format("{}{} = ?{}", c ? ", " : "", kSummed[c], c + 1);
-    const Statement update(report.db->handle(), fmt::format("UPDATE form2 SET {} WHERE _pelt_recno = ?{}",
-                                                            sets, kSummed.size() + 1));
-    report.exec("BEGIN");
+    const Statement update(report.lean->db, fmt::format("UPDATE form2 SET {} WHERE _pelt_recno = ?{}", sets,
+                                                        kSummed.size() + 1));
+    bench::exec(report.lean->db, "BEGIN");
     for (const LeanRow& r : rows) {
         if (!r.changed) continue;
         for (std::size_t c = 0; c < kSummed.size(); ++c)
@@ -194,59 +182,72 @@ void totalByHand(const Report& report) {
         update.step();
         update.reset();
     }
-    report.exec("COMMIT");
+    bench::exec(report.lean->db, "COMMIT");
 }
 
 // The totalled cells of every row, to check that both passes leave the same table.
 std::string totalledCells(const Report& report) {
     std::string columns;
     for (const char* c : kSummed) columns += fmt::format(" || ' ' || coalesce({}, 0)", c);
-    const Statement st(report.db->handle(), fmt::format("SELECT nstr{} FROM form2 ORDER BY nstr", columns));
+    const Statement st(report.lean->db, fmt::format("SELECT nstr{} FROM form2 ORDER BY nstr", columns));
     std::string cells;
     while (st.step())
         cells += fmt::format("{}\n", reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
     return cells;
 }
 
-// The export's groups by KPK and KEKV over the listed rows, written with the platform's DBF writer.
+// The export's amounts as the file declares them.
+const std::vector<bench::treasury::Exported> kExported = {
+    {"SUM_ZAT", "sum_zat"},
+    {"SUM_LIM", "sum_lim", "kekv IN (2110, 2120, 2220, 2230, 2270, 2281, 2282, 2700, 0, 5000)"},
+    {"SUM_OSTN", "sum_ostn"},
+    {"SUM_FIN", "sum_fin"},
+    {"SUM_KAS", "sum_kas"},
+    {"SUM_FAK", "sum_fak", "m_k <> 3"},
+    {"SUM_OSTK", "sum_ostkr"}};
+constexpr const char* kExportRows =
+    "50, 60, 70, 90, 100, 110, 120, 130, 140, 160, 170, 180, 190, 200, 220, 230, 250, 260, 280, 290, 300, "
+    "320, 330, 340, 350, 380, 400, 410, 430, 440, 460, 470, 480, 490, 500, 520, 530, 540, 550, 580, 590, "
+    "600, 620, 630, 640";
+
+// The export's groups by KPK and KEKV over the listed rows, crosses counted as 0, summed by GROUP BY and
+// written as a dBASE table by hand.
 void writeTransferByHand(const Report& report, const std::filesystem::path& file) {
-    namespace transfer = reports::treasury::transfer;
-    const auto& layout = reports::treasury::form2Layout().transfer;
-    std::string rows, sums;
-    for (const std::int64_t nstr : layout.rows) rows += fmt::format("{}{}", rows.empty() ? "" : ", ", nstr);
-    std::vector<dbf::Field> fields = layout.file.keyFields;
-    for (const auto& amount : layout.file.amounts) {
-        fields.push_back({amount.field, dbf::FieldType::Numeric, 16, 2});
-        sums += fmt::format(", coalesce(sum({}), 0)", amount.source);
-    }
+    std::string sums;
+    for (const auto& a : kExported) sums += bench::treasury::sumOf(a);
     const Statement st(
-        report.db->handle(),
+        report.lean->db,
         fmt::format("SELECT kpk, kekv{} FROM form2 WHERE datvz = '2010-03-31' AND kpk <> -1 AND "
                     "d_m = 1 AND m_k = 1 AND p_adi_tp = 1 AND _pelt_deleted = 0 AND nstr IN ({}) "
                     "GROUP BY kpk, kekv ORDER BY kpk, kekv",
-                    sums, rows));
-    dbf::Writer writer(file, fields, dbf::WriteOptions(text::CodePage::Cp1251));
-    std::vector<dbf::Value> values(fields.size());
-    while (st.step()) {
-        values[0] = db::Decimal(sqlite3_column_int64(st.get(), 0));
-        values[1] = db::Decimal(sqlite3_column_int64(st.get(), 1));
-        for (std::size_t c = 2; c < fields.size(); ++c)
-            values[c] = db::Decimal::fromMantissa(sqlite3_column_int64(st.get(), static_cast<int>(c)), 2);
-        writer.append(values);
+                    sums, kExportRows));
+    std::vector<std::int64_t> groups;
+    const int width = 2 + static_cast<int>(kExported.size());
+    while (st.step())
+        for (int c = 0; c < width; ++c) groups.push_back(sqlite3_column_int64(st.get(), c));
+    bench::DbfOut out(bench::treasury::transferFields(kExported),
+                      groups.size() / static_cast<std::size_t>(width));
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        if (k % static_cast<std::size_t>(width) == 0) out.record();
+        out.number(groups[k]);
     }
-    writer.finish();
+    out.write(file);
 }
 
 void BM_OpenForm2(benchmark::State& state) {
     Report report(state.range(0));
+    std::vector<db::Record> ours;
+    std::vector<std::int64_t> lean;
     bench::timeAgainstBaseline(
         state,
         [&] {
             auto form = report.open();
-            auto rows = report.form2->fetch(form->condition().toQuery(report.form2->decl(), "nstr"));
-            benchmark::DoNotOptimize(rows.size());
+            ours = report.form2->fetch(form->condition().toQuery(report.form2->decl(), "nstr"));
         },
-        [&] { benchmark::DoNotOptimize(readShownRows(report)); });
+        [&] { lean = bench::treasury::readShownRows(report.lean->db, "form2"); });
+    if (!std::ranges::equal(ours, lean, {},
+                            [](const db::Record& r) { return r["nstr"].decimal().rescaled(0).mantissa(); }))
+        state.SkipWithError("the lean pass read other rows");
 }
 BENCHMARK(BM_OpenForm2)->ArgName("rows")->Arg(1000)->Arg(10'000)->Apply(pelt::bench::manualMilliseconds);
 
@@ -268,19 +269,20 @@ void BM_WriteForm2TransferFile(benchmark::State& state) {
     Report report(state.range(0));
     report.open()->DoSum();
     const std::filesystem::path folder = report.file.parent_path() / "pelt_bench_treasury_transfer";
+    // Stamped today, as the lean pass stamps its table.
     const reports::treasury::transfer::TransferRequest request{
         .layout = &reports::treasury::form2Layout().transfer,
         .id = {.ddate = kDate, .naditp = 1, .dm = 1, .mk = 1},
-        .codeSet = 310,
-        .stamp =
-            std::chrono::year_month_day{std::chrono::year(2010), std::chrono::April, std::chrono::day(1)}};
+        .codeSet = 310};
+    std::filesystem::path ours;
     bench::timeAgainstBaseline(
         state,
         [&] {
-            benchmark::DoNotOptimize(
-                reports::treasury::transfer::writeTransferFile(*report.form2, request, folder.string()));
+            ours = *reports::treasury::transfer::writeTransferFile(*report.form2, request, folder.string());
         },
         [&] { writeTransferByHand(report, folder / "lean.dbf"); });
+    if (bench::bytesOf(ours) != bench::bytesOf(folder / "lean.dbf"))
+        state.SkipWithError("the lean pass wrote another transfer file");
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_WriteForm2TransferFile)

@@ -34,12 +34,12 @@ struct SignedTerm {
 struct BoundFormula {
     const Formula* formula;
     const std::string* text;
-    std::int32_t firstSlot;  // the slots of the formula's cells start here in Run::slots_
+    std::int32_t firstSlot;  // the slots of the formula's cells start here in the binding's slots
     std::int32_t term;
     const Target* target;
     std::string lastError;
-    // A formula that only adds and subtracts cells and numbers is summed from Run::sums_ in its order:
-    // `sumCount` operands from `firstSum`; -1 for any other formula, which walks its tree.
+    // A formula that only adds and subtracts cells and numbers is summed from the binding's sums in its
+    // order: `sumCount` operands from `firstSum`; -1 for any other formula, which walks its tree.
     std::int32_t firstSum = -1, sumCount = 0;
     std::size_t column = 0;  // of the part, the one the formula computes
     bool cross = false;      // the text is "-1" under RunOptions::crossFormula
@@ -49,8 +49,8 @@ struct Row {
     db::Record* record;
     std::int64_t number;
     std::int32_t firstTerm;  // the terms of the part's columns, one after another
-    // The row's formulas in Run::formulas_ and, for a formula row, its cells before the passes (one per
-    // column) in Run::originals_.
+    // The row's formulas in the binding's formulas and, for a formula row, its cells before the passes (one
+    // per column) in Run::originals_.
     std::int32_t firstFormula = 0, formulaCount = 0, firstOriginal = -1;
     std::vector<FormulaFailure> bindFailures;
     std::vector<std::size_t> failedColumns;  // of the bind failures, in their order
@@ -71,6 +71,14 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// Decimal::isCross without building -1 at the cell's scale.
+bool isCrossMark(const db::Decimal& cell) {
+    if (cell.mantissa() >= 0) return false;
+    std::int64_t unit = 1;
+    for (int i = 0; i < cell.scale(); ++i) unit *= 10;
+    return cell.mantissa() == -unit;
+}
+
 std::int64_t rowNumberOf(const db::Value& value) { return value.decimal().rescaled(0).mantissa(); }
 
 // A field the table does not declare is only read.
@@ -79,26 +87,46 @@ Target targetOf(const db::FieldDecl* field, std::size_t index) {
     return {index, scaled ? field->decimals : 0, scaled ? field->width : 0};
 }
 
+// What binding the formulas of a run to its terms made. The store keeps the last one, and a run over rows
+// of the same numbers and formula texts, bound the same way, takes it instead of binding again.
+struct Binding {
+    std::string shape;                      // the binder and the records' layout it was made for
+    std::vector<std::int64_t> numbers;      // the rows' numbers, part after part, in pass order
+    std::vector<const std::string*> texts;  // each row's formula texts slot by slot, null where empty
+    std::vector<Part> parts;
+    std::vector<BoundFormula> formulas;  // row after row
+    std::vector<std::int32_t> slots;
+    std::vector<SignedTerm> sums;
+    std::vector<Exact> terms;  // the numbers' own terms hold their values; the cells' are loaded
+};
+
 class Run {
 public:
     Run(const FormBinder& binder, std::vector<std::vector<db::Record>>& rows, ParsedFormulas& parsed)
         : binder_(binder), parsed_(parsed) {
         if (rows.size() != binder.parts.size())
             throw std::invalid_argument("formula run: one row vector per part is needed");
-        for (std::size_t p = 0; p < rows.size(); ++p) preparePart(binder.parts[p], rows[p]);
-        termIndex_.seal();
-        for (const auto& [alias, prefix] : binder.aliases)
-            if (const auto known = prefixes_.find(prefix); known != prefixes_.end())
-                prefixes_.try_emplace(alias, known->second);
-        for (Part& part : parts_)
-            for (Row& row : part.rows) bindRow(part, row);
+        std::vector<Part> parts;
+        for (std::size_t p = 0; p < rows.size(); ++p) parts.push_back(shapePart(binder.parts[p], rows[p]));
+        std::string shape = shapeOf(parts);
+        if (auto kept = std::static_pointer_cast<Binding>(parsed.binding());
+            kept && kept->shape == shape && sameRows(*kept, parts)) {
+            b_ = std::move(kept);
+            adopt(parts);
+        } else {
+            b_ = std::make_shared<Binding>();
+            b_->shape = std::move(shape);
+            b_->parts = std::move(parts);
+            bind();
+            parsed.keepBinding(b_);
+        }
         keepOriginals();
     }
 
     RunResult run() {
-        for (const Part& part : parts_) load(part);
+        for (const Part& part : b_->parts) load(part);
         for (const Step& step : binder_.steps) {
-            Part& part = parts_.at(step.part);
+            Part& part = b_->parts.at(step.part);
             for (int cycle = 0; cycle < step.plan.cycles; ++cycle) {
                 load(part);
                 for (int pass = 1; pass <= step.plan.passes; ++pass)
@@ -110,7 +138,8 @@ public:
     }
 
 private:
-    void preparePart(const PartBinder& binder, std::vector<db::Record>& records) {
+    // The part's fields in the records and its rows in pass order, their terms not yet laid out.
+    static Part shapePart(const PartBinder& binder, std::vector<db::Record>& records) {
         Part part{&binder, {}, {}, {}, {}, {}};
         const db::TableDecl& decl = binder.table->decl();
         if (!records.empty()) {
@@ -128,19 +157,92 @@ private:
             for (db::Record& r : records)
                 part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), 0, 0, 0, -1, {}, {}});
         }
-        std::vector<std::size_t> prefixes;
-        for (const TermColumn& c : binder.columns) prefixes.push_back(prefixIndex(c.prefix));
         const auto byNumber = [](const Row& a, const Row& b) { return a.number < b.number; };
         if (binder.byRowNumber && !std::is_sorted(part.rows.begin(), part.rows.end(), byNumber))
             std::stable_sort(part.rows.begin(), part.rows.end(), byNumber);
+        return part;
+    }
+
+    // Everything binding depends on but the rows: the binder, the fields' places and precision.
+    std::string shapeOf(const std::vector<Part>& parts) const {
+        std::string shape;
+        const auto add = [&](std::string_view text) { shape.append(text).push_back('\x1f'); };
+        const auto addNumber = [&](std::size_t n) { add(std::to_string(n)); };
+        const RunOptions& o = binder_.options;
+        for (const bool flag : {o.absentRowIsZero, o.crossFormula, o.sharedRowCells})
+            shape.push_back(flag ? '1' : '0');
+        for (const auto& [alias, prefix] : binder_.aliases) add(alias), add(prefix);
+        for (const Part& part : parts) {
+            const PartBinder& b = *part.binder;
+            add(b.name), add(b.rowField), addNumber(b.byRowNumber);
+            for (const TermColumn& c : b.columns) add(c.prefix), add(c.field);
+            for (const FormulaSlot& f : b.formulas) {
+                add(f.formulaField), add(f.prefix);
+                for (const auto& [from, to] : f.readAs) add(from), add(to);
+            }
+            for (const std::size_t c : part.columns) addNumber(c);
+            for (const Target& t : part.targets)
+                addNumber(static_cast<std::size_t>(t.decimals * 1000 + t.width));
+            for (const std::size_t f : part.formulaFields) addNumber(f);
+            shape.push_back('\x1e');
+        }
+        return shape;
+    }
+
+    static std::string_view formulaText(const Part& part, const Row& row, std::size_t slot) {
+        return trimmed(row.record->at(part.formulaFields[slot]).text());
+    }
+
+    // Whether `parts` hold the rows `kept` was bound for: the same numbers and texts in the same order.
+    static bool sameRows(const Binding& kept, const std::vector<Part>& parts) {
+        std::size_t number = 0, text = 0;
+        for (const Part& part : parts)
+            for (const Row& row : part.rows) {
+                if (number == kept.numbers.size() || kept.numbers[number++] != row.number) return false;
+                for (std::size_t s = 0; s < part.formulaFields.size(); ++s) {
+                    if (text == kept.texts.size()) return false;
+                    const std::string* was = kept.texts[text++];
+                    const std::string_view now = formulaText(part, row, s);
+                    if (was == nullptr ? !now.empty() : now != *was) return false;
+                }
+            }
+        return number == kept.numbers.size() && text == kept.texts.size();
+    }
+
+    // Takes the kept binding for `parts`: their records and binders, no failure of an earlier run.
+    void adopt(const std::vector<Part>& parts) {
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            Part& part = b_->parts[p];
+            part.binder = parts[p].binder;
+            for (std::size_t r = 0; r < part.rows.size(); ++r) part.rows[r].record = parts[p].rows[r].record;
+        }
+        for (BoundFormula& f : b_->formulas) f.lastError.clear();
+    }
+
+    void bind() {
+        for (Part& part : b_->parts) layTerms(part);
+        termIndex_.seal();
+        for (const auto& [alias, prefix] : binder_.aliases)
+            if (const auto known = prefixes_.find(prefix); known != prefixes_.end())
+                prefixes_.try_emplace(alias, known->second);
+        for (Part& part : b_->parts)
+            for (Row& row : part.rows) {
+                b_->numbers.push_back(row.number);
+                bindRow(part, row);
+            }
+    }
+
+    // A term per column of each row, found by the column's prefix and the row's number.
+    void layTerms(Part& part) {
+        std::vector<std::size_t> prefixes;
+        for (const TermColumn& c : part.binder->columns) prefixes.push_back(prefixIndex(c.prefix));
         for (Row& row : part.rows) {
-            row.firstTerm = static_cast<std::int32_t>(terms_.size());
+            row.firstTerm = static_cast<std::int32_t>(b_->terms.size());
             for (const std::size_t prefix : prefixes) {
-                termIndex_.add(prefix, row.number, static_cast<std::int32_t>(terms_.size()));
-                terms_.emplace_back();
+                termIndex_.add(prefix, row.number, static_cast<std::int32_t>(b_->terms.size()));
+                b_->terms.emplace_back();
             }
         }
-        parts_.push_back(std::move(part));
     }
 
     std::size_t prefixIndex(const std::string& prefix) {
@@ -171,16 +273,20 @@ private:
     }
 
     void bindRow(const Part& part, Row& row) {
-        row.firstFormula = static_cast<std::int32_t>(formulas_.size());
+        row.firstFormula = static_cast<std::int32_t>(b_->formulas.size());
         for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
             const FormulaSlot& slot = part.binder->formulas[s];
-            const std::string_view text = trimmed(row.record->at(part.formulaFields[s]).text());
-            if (text.empty()) continue;
+            const std::string_view text = formulaText(part, row, s);
+            if (text.empty()) {
+                b_->texts.push_back(nullptr);
+                continue;
+            }
             const std::size_t column =
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
             const auto [key, p] = parsed_.of(text);
+            b_->texts.push_back(key);
             std::string error = p->error;
-            const auto firstSlot = static_cast<std::int32_t>(slots_.size());
+            const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
             // The text's prefixes as the slot reads them, each looked up once.
             textPrefixes_.clear();
             for (const std::string& name : p->prefixes) {
@@ -196,15 +302,15 @@ private:
                 if (!prefix) {
                     error = fmt::format("{} «{}»", messages::kUnboundPrefix, p->prefixes[p->cellPrefixes[i]]);
                 } else if (term) {
-                    slots_.push_back(*term);
+                    b_->slots.push_back(*term);
                 } else if (binder_.options.absentRowIsZero) {
-                    slots_.push_back(kNoTerm);
+                    b_->slots.push_back(kNoTerm);
                 } else {
                     error = fmt::format("{} {}", messages::kAbsentRow, cellRow);
                 }
             }
             if (!error.empty()) {
-                slots_.resize(static_cast<std::size_t>(firstSlot));
+                b_->slots.resize(static_cast<std::size_t>(firstSlot));
                 row.bindFailures.push_back(
                     {part.binder->name, row.number, *key, error, columnName(part, column)});
                 row.failedColumns.push_back(column);
@@ -215,7 +321,7 @@ private:
             bound.column = column;
             bound.cross = binder_.options.crossFormula && text == "-1";
             if (p->plainSum) bindSum(*p, bound);
-            formulas_.push_back(std::move(bound));
+            b_->formulas.push_back(std::move(bound));
             ++row.formulaCount;
         }
     }
@@ -228,33 +334,33 @@ private:
         return termIndex_.find(prefix, row.number).value_or(own);
     }
 
-    // The plain sum's operands into `sums_`; numbers become terms of their own that no load overwrites,
-    // and a cell of an absent row, adding 0, is left out.
+    // The plain sum's operands into the binding's sums; numbers become terms of their own that no load
+    // overwrites, and a cell of an absent row, adding 0, is left out.
     void bindSum(const ParsedFormulas::Parsed& p, BoundFormula& f) {
-        f.firstSum = static_cast<std::int32_t>(sums_.size());
+        f.firstSum = static_cast<std::int32_t>(b_->sums.size());
         for (const ParsedFormulas::SumOperand& o : p.sum) {
             std::int32_t term = kNoTerm;
             if (o.number) {
-                term = static_cast<std::int32_t>(terms_.size());
-                terms_.push_back(p.numbers[static_cast<std::size_t>(o.index)]);
+                term = static_cast<std::int32_t>(b_->terms.size());
+                b_->terms.push_back(p.numbers[static_cast<std::size_t>(o.index)]);
             } else {
-                term = slots_[static_cast<std::size_t>(f.firstSlot + o.index)];
+                term = b_->slots[static_cast<std::size_t>(f.firstSlot + o.index)];
             }
-            if (term != kNoTerm) sums_.push_back({term, o.negative});
+            if (term != kNoTerm) b_->sums.push_back({term, o.negative});
         }
-        f.sumCount = static_cast<std::int32_t>(sums_.size()) - f.firstSum;
+        f.sumCount = static_cast<std::int32_t>(b_->sums.size()) - f.firstSum;
     }
 
     Exact valueOf(const BoundFormula& f) const {
         if (f.firstSum < 0)
             return evaluate(
                 *f.formula,
-                std::span(slots_).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
-                terms_);
+                std::span(b_->slots).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
+                b_->terms);
         Exact total;
         for (std::int32_t i = f.firstSum; i < f.firstSum + f.sumCount; ++i) {
-            const SignedTerm& t = sums_[static_cast<std::size_t>(i)];
-            const Exact& value = terms_[static_cast<std::size_t>(t.term)];
+            const SignedTerm& t = b_->sums[static_cast<std::size_t>(i)];
+            const Exact& value = b_->terms[static_cast<std::size_t>(t.term)];
             total = t.negative ? total - value : total + value;
         }
         return total;
@@ -269,10 +375,11 @@ private:
         for (const Row& row : part.rows) {
             const bool zero = startsAtZero(row);
             for (std::size_t c = 0; c < part.columns.size(); ++c) {
-                Exact& term = terms_[static_cast<std::size_t>(row.firstTerm) + c];
+                Exact& term = b_->terms[static_cast<std::size_t>(row.firstTerm) + c];
                 const db::Decimal cell = row.record->at(part.columns[c]).decimal();
-                term = zero || (cell.isCross() && binder_.options.crossCellsZero) ? Exact()
-                                                                                  : Exact::fromDecimal(cell);
+                term = zero || (binder_.options.crossCellsZero && isCrossMark(cell))
+                           ? Exact()
+                           : Exact::fromDecimal(cell);
             }
         }
     }
@@ -285,7 +392,7 @@ private:
             for (BoundFormula& f : formulasOf(row)) {
                 if (f.cross) {
                     if (write) row.record->at(f.target->index) = db::Decimal(-1);
-                    if (updateTerms) terms_[static_cast<std::size_t>(f.term)] = Exact();
+                    if (updateTerms) b_->terms[static_cast<std::size_t>(f.term)] = Exact();
                     continue;
                 }
                 try {
@@ -295,7 +402,7 @@ private:
                         cell = storedAmount(result, f.target->decimals, f.target->width,
                                             row.record->nameAt(f.target->index));
                     if (binder_.options.roundTerms) result = result.rounded(f.target->decimals);
-                    if (updateTerms) terms_[static_cast<std::size_t>(f.term)] = result;
+                    if (updateTerms) b_->terms[static_cast<std::size_t>(f.term)] = result;
                     f.lastError.clear();
                 } catch (const FormulaError& e) {
                     f.lastError = e.what();
@@ -306,7 +413,7 @@ private:
 
     RunResult finish() {
         RunResult result;
-        for (Part& part : parts_) {
+        for (Part& part : b_->parts) {
             for (Row& row : part.rows) {
                 std::vector<FormulaFailure> failures = row.bindFailures;
                 std::vector<std::size_t> columns = row.failedColumns;
@@ -332,7 +439,7 @@ private:
 
     // Keeps the cells of every formula row before the passes, so that a failed row can be restored.
     void keepOriginals() {
-        for (Part& part : parts_)
+        for (Part& part : b_->parts)
             for (Row& row : part.rows)
                 if (row.formulaCount > 0 || !row.bindFailures.empty()) {
                     row.firstOriginal = static_cast<std::int32_t>(originals_.size());
@@ -341,8 +448,8 @@ private:
     }
 
     std::span<BoundFormula> formulasOf(const Row& row) {
-        return std::span(formulas_).subspan(static_cast<std::size_t>(row.firstFormula),
-                                            static_cast<std::size_t>(row.formulaCount));
+        return std::span(b_->formulas)
+            .subspan(static_cast<std::size_t>(row.firstFormula), static_cast<std::size_t>(row.formulaCount));
     }
 
     void restore(const Part& part, Row& row) const {
@@ -363,12 +470,8 @@ private:
 
     const FormBinder& binder_;
     ParsedFormulas& parsed_;
-    std::vector<Part> parts_;
-    std::vector<BoundFormula> formulas_;  // row after row
+    std::shared_ptr<Binding> b_;
     std::vector<db::Value> originals_;
-    std::vector<Exact> terms_;
-    std::vector<std::int32_t> slots_;
-    std::vector<SignedTerm> sums_;
     std::vector<std::optional<std::size_t>> textPrefixes_;  // scratch of bindRow
     TermIndex termIndex_;
     struct PrefixHash {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,12 +43,18 @@ public:
     std::pair<const std::string*, const Parsed*> of(std::string_view text);
     std::size_t size() const { return byText_.size(); }
 
+    // The binding of the last run that used this store, which the next run over the same rows and
+    // texts takes as it is (see compute.cpp); it points into the parsed texts kept here.
+    const std::shared_ptr<void>& binding() const { return binding_; }
+    void keepBinding(std::shared_ptr<void> binding) { binding_ = std::move(binding); }
+
 private:
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
     std::unordered_map<std::string, Parsed, TextHash, std::equal_to<>> byText_;
+    std::shared_ptr<void> binding_;
 };
 
 }  // namespace pelt::framework::formula

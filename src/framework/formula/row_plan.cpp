@@ -1,9 +1,12 @@
 #include "framework/formula/row_plan.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 #include "platform/db/transaction.h"
 
@@ -69,6 +72,27 @@ void addSeeds(const RowPlan& plan, db::Table& table, FormBinder& binder,
     }
 }
 
+// The record numbers of the unmarked rows holding each changed row's key, read a few hundred keys at a time.
+std::unordered_map<std::string, std::vector<std::int64_t>> storedRowsOf(
+    const RowPlan& plan, const db::Table& table,
+    const std::vector<std::pair<const db::Record*, db::FieldValues>>& changes) {
+    constexpr std::size_t kKeysAtOnce = 500;
+    std::unordered_map<std::string, std::vector<std::int64_t>> stored;
+    for (std::size_t from = 0; from < changes.size(); from += kKeysAtOnce) {
+        db::Query query{.fields = {plan.keyField}};
+        for (std::size_t i = from; i < std::min(changes.size(), from + kKeysAtOnce); ++i) {
+            const std::string name = "k" + std::to_string(i - from);
+            query.where += (query.where.empty() ? "" : ", ") + (":" + name);
+            query.params.push_back(
+                {.name = name, .value = (*changes[i].first)[plan.keyField], .field = plan.keyField});
+        }
+        query.where = plan.keyField + " IN (" + query.where + ")";
+        for (const db::Record& row : table.fetch(query))
+            stored[std::string(row[plan.keyField].text())].push_back(row.recno());
+    }
+    return stored;
+}
+
 }  // namespace
 
 RunResult computePlan(const RowPlan& plan, db::Table& table, std::vector<db::Record>& rows,
@@ -98,19 +122,19 @@ RunResult runPlan(const RowPlan& plan, db::Table& table, std::vector<db::Record>
     for (const db::Record& row : rows)
         for (const std::size_t f : fields) before.push_back(row.at(f));
     RunResult result = computePlan(plan, table, rows, parsed);
-    db::Transaction tx(table.container());
+    std::vector<std::pair<const db::Record*, db::FieldValues>> changes;
     const db::Value* old = before.data();
     for (const db::Record& row : rows) {
         db::FieldValues changed;
         for (const std::size_t f : fields)
             if (!(row.at(f) == *old++)) changed.emplace_back(row.nameAt(f), row.at(f));
-        if (changed.empty()) continue;
-        const std::vector<db::Record> target =
-            table.fetch({.where = plan.keyField + " = :key",
-                         .params = {{.name = "key", .value = row[plan.keyField], .field = plan.keyField}},
-                         .fields = {plan.keyField}});
-        for (const db::Record& stored : target) table.update(stored.recno(), changed);
+        if (!changed.empty()) changes.emplace_back(&row, std::move(changed));
     }
+    db::Transaction tx(table.container());
+    const auto stored = storedRowsOf(plan, table, changes);
+    for (const auto& [row, changed] : changes)
+        if (const auto found = stored.find(std::string((*row)[plan.keyField].text())); found != stored.end())
+            for (const std::int64_t recno : found->second) table.update(recno, changed);
     tx.commit();
     return result;
 }

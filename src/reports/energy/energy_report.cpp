@@ -120,9 +120,21 @@ std::vector<std::string> computedColumns(const EnergyLayout& layout, const std::
     return out;
 }
 
+namespace {
+
+// Per layout, the formulas its last computation parsed and bound, which the next one over the same
+// book's texts takes as they are.
+framework::formula::ParsedFormulas& keptFormulas(const EnergyLayout& layout) {
+    static std::map<std::string, framework::formula::ParsedFormulas, std::less<>> kept;
+    return kept[layout.table];
+}
+
+}  // namespace
+
 framework::formula::RunResult computeReport(const ReportTables& t, const ReportId& id,
                                             framework::formula::ParsedFormulas* parsed) {
-    return framework::formula::runPlan(t.layout.plan(), t.report, workCursor(t, id), parsed);
+    return framework::formula::runPlan(t.layout.plan(), t.report, workCursor(t, id),
+                                       parsed != nullptr ? parsed : &keptFormulas(t.layout));
 }
 
 bool storeValue(const ReportTables& t, const std::string& pkey, const std::string& field,

@@ -46,7 +46,8 @@ bool typedCell(const db::Record& cursorRow, const std::string& field);
 // The value columns whose formula is non-blank on every row of a non-empty cursor.
 std::vector<std::string> computedColumns(const EnergyLayout& layout, const std::vector<db::Record>& cursor);
 
-// Computes the formulas over the work cursor and stores the results.
+// Computes the formulas over the work cursor and stores the results; the texts are parsed and bound in
+// `parsed`, else in the store the layout keeps between computations.
 framework::formula::RunResult computeReport(const ReportTables& t, const ReportId& id,
                                             framework::formula::ParsedFormulas* parsed = nullptr);
 
