@@ -2,14 +2,19 @@
 // What a test of an installed layout reads back from its rendered print: the text without markup, a
 // placeholder the report generator left, and the heading date words a layout must show for a report
 // date, worked out for 30 September and 31 December 2026.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/print/print_service.h"
 #include "platform/text/date.h"
+#include "support/printed_cells.h"
 
 namespace pelt::test {
 
@@ -62,6 +67,37 @@ inline std::string expectedHeading(const std::string& layout, const HeadingDate&
     if (text.find("на 1 [MyMonth] [MyYear]") != std::string::npos) return date.firstOf;
     if (text.find("[MyMonth] [MyYear]") != std::string::npos) return date.reportMonth;
     return {};
+}
+
+// A row a print must show: the text that finds it and the cells it must hold besides.
+struct ExpectedRow {
+    std::string name;
+    std::vector<std::string> cells;
+};
+
+// The print of an installed layout at the date: no placeholder left, the heading's date words and every
+// row with its cells.
+inline void expectPrintedLayout(const std::string& layout, const std::string& html, const HeadingDate& date,
+                                bool reportDate, const std::vector<ExpectedRow>& rows) {
+    SCOPED_TRACE(layout + " " + text::toStorageText(date.date));
+    const std::string text = renderedText(html);
+    EXPECT_EQ(leftPlaceholder(text), "");
+    if (const std::string heading = expectedHeading(layout, date, reportDate); !heading.empty()) {
+        EXPECT_NE(text.find(heading), std::string::npos) << "heading " << heading << "\n" << text;
+    }
+    for (const ExpectedRow& row : rows) {
+        std::vector<std::string> cells = printedRow(html, row.name);
+        EXPECT_FALSE(cells.empty()) << "row " << row.name << "\n" << text;
+        std::string shown;
+        for (std::string& cell : cells) {
+            cell.erase(0, cell.find_first_not_of(' '));
+            cell.erase(cell.find_last_not_of(' ') + 1);
+            shown += "|" + cell;
+        }
+        for (const std::string& cell : row.cells)
+            EXPECT_NE(std::ranges::find(cells, cell), cells.end())
+                << "row " << row.name << " cell " << cell << ": " << shown;
+    }
 }
 
 }  // namespace pelt::test
