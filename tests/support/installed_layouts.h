@@ -130,6 +130,13 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "d_2y",
              "d_2y_svod",
          }},
+        {"RegisterLayouts.EveryRegisterPrintShowsItsLinesAndThePeriod",
+         {"_r_f_7_1new", "_r_f_7_1new_sum", "r_f_7_1new", "r_f_7_1new_sum", "r_f_7_2_2007", "r_f_7_new",
+          "r_f_7_new1", "r_f_7_new1k", "r_f_7_new1zk"}},
+        {"TaxRegisterLayouts.EveryRegisterPrintShowsItsDocumentsAndThePeriod",
+         {"nal2_2", "nal5_12", "t_1_new", "t_2_new"}},
+        {"StatementInstalledLayouts.EveryStatementPrintsItsRowsAndTheHeadingsDate",
+         {"2_f", "f3", "f4", "m_2"}},
     };
     return tests;
 }
@@ -147,7 +154,7 @@ inline const std::vector<UnprintedLayout>& unprintedLayouts() {
 // Installed layouts that a print uses but no test renders yet, named so that the walk reports them.
 inline const std::vector<std::string_view>& layoutsNotYetRendered() {
     static const std::vector<std::string_view> layouts = {
-        "2_f",
+
         "4_1km.sbx",
         "4_2km.sbx",
         "4_3_1km.sbx",
@@ -161,8 +168,7 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "_r_f_4",
         "_r_f_4k",
         "_r_f_4new",
-        "_r_f_7_1new",
-        "_r_f_7_1new_sum",
+
         "a_work_zvit",
         "bol1",
         "bol2",
@@ -228,8 +234,7 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "energo_new_svod2275.sbx",
         "err",
         "excel.sbx",
-        "f3",
-        "f4",
+
         "g1",
         "g2",
         "g3",
@@ -241,7 +246,7 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "k",
         "koshto",
         "m_1",
-        "m_2",
+
         "marka.sbx",
         "marka_no.sbx",
         "marka_plan.sbx",
@@ -251,9 +256,9 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "marka_plan_svod3.sab",
         "marka_svod.sbx",
         "marka_svod_no.sbx",
-        "nal2_2",
+
         "nal5_1",
-        "nal5_12",
+
         "nal5_2",
         "nds",
         "ndsf",
@@ -272,13 +277,7 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "r_f_4_k_2010",
         "r_f_4k",
         "r_f_4new",
-        "r_f_7_1new",
-        "r_f_7_1new_sum",
-        "r_f_7_2_2007",
-        "r_f_7_new",
-        "r_f_7_new1",
-        "r_f_7_new1k",
-        "r_f_7_new1zk",
+
         "roz1.sab",
         "rs",
         "strax",
@@ -286,8 +285,7 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "straxx",
         "strrax",
         "strrax1",
-        "t_1_new",
-        "t_2_new",
+
         "tep_svod.sab",
         "vuz_print",
         "work_time",

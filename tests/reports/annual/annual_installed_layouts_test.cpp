@@ -44,10 +44,7 @@ struct Printed {
     std::set<std::string> layouts;
     void expect(const print::PrintJob& job, const test::HeadingDate& date,
                 const std::vector<test::ExpectedRow>& rows) {
-        const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
-        ASSERT_TRUE(result.ok) << job.layout << ": " << result.error;
-        test::expectPrintedLayout(job.layout, result.html, date, false, rows);
-        layouts.insert(job.layout);
+        test::expectPrintedJob(job, date, false, rows, layouts);
     }
 };
 

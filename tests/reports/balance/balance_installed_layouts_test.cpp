@@ -25,10 +25,7 @@ TEST(BalanceInstalledLayouts, EveryBalancePrintShowsItsRowsAndTheHeadingsDate) {
     std::set<std::string> printed;
     const auto expect = [&](const print::PrintJob& job, const HeadingDate& date,
                             const std::vector<ExpectedRow>& rows) {
-        const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
-        ASSERT_TRUE(result.ok) << job.layout << ": " << result.error;
-        expectPrintedLayout(job.layout, result.html, date, false, rows);
-        printed.insert(job.layout);
+        expectPrintedJob(job, date, false, rows, printed);
     };
     for (const HeadingDate& date : kHeadingDates) {
         const std::string day = text::toStorageText(date.date);

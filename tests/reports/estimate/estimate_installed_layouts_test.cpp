@@ -23,10 +23,7 @@ TEST(EstimateInstalledLayouts, EveryPlanAndBookPrintShowsItsLines) {
     std::set<std::string> printed;
     const auto expect = [&](const print::PrintJob& job, const test::HeadingDate& date,
                             const std::vector<test::ExpectedRow>& rows) {
-        const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
-        ASSERT_TRUE(result.ok) << job.layout << ": " << result.error;
-        test::expectPrintedLayout(job.layout, result.html, date, false, rows);
-        printed.insert(job.layout);
+        test::expectPrintedJob(job, date, false, rows, printed);
     };
     for (const test::HeadingDate& date : test::kHeadingDates) {
         std::vector<PlanLine> plan;

@@ -22,12 +22,6 @@ namespace {
 
 constexpr std::int64_t kKpk = 2201160;
 
-std::string rendered(const print::PrintJob& job) {
-    const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
-    EXPECT_TRUE(result.ok) << job.layout << ": " << result.error;
-    return result.html;
-}
-
 db::TableDecl tableOf(const std::string& name) {
     for (db::TableDecl& decl : schema::ownedTables())
         if (decl.name == name) return decl;
@@ -65,16 +59,14 @@ TEST(PayInstalledLayouts, EveryReportPrintsItsRowsAndTheHeadingsDate) {
             for (const bool separated : {false, true}) {
                 const print::PrintJob job =
                     reportPrintJob(decl, table, rows, id, separated, 0, {.organisation = "Установа"});
-                test::expectPrintedLayout(job.layout, rendered(job), date, false, expected);
-                printed.insert(job.layout);
+                test::expectPrintedJob(job, date, false, expected, printed);
             }
             std::vector<SubordinateRows> subordinates;
             for (int s = 1; s <= 3; ++s)
                 subordinates.push_back({"Організація " + std::to_string(s), {rows[s - 1]}});
             const print::PrintJob svod =
                 consolidatedPrintJob(decl, subordinates, id, "Власний", {.organisation = "Установа"});
-            test::expectPrintedLayout(svod.layout, rendered(svod), date, false, lines);
-            printed.insert(svod.layout);
+            test::expectPrintedJob(svod, date, false, lines, printed);
         }
     }
     test::expectListedLayouts(printed);

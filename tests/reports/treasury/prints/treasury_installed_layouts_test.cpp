@@ -18,12 +18,6 @@ namespace {
 
 constexpr std::int64_t kKpk = 2201160;
 
-std::string rendered(const print::PrintJob& job) {
-    const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
-    EXPECT_TRUE(result.ok) << job.layout << ": " << result.error;
-    return result.html;
-}
-
 // Rows 1 to 3, each found by its name and showing its row number and 101, 202 or 303 in an amount column.
 std::vector<test::ExpectedRow> threeRows(const std::string& name) {
     std::vector<test::ExpectedRow> out;
@@ -65,16 +59,13 @@ TEST(TreasuryInstalledLayouts, EveryFormPrintsItsRowsAndTheHeadingsDate) {
                     for (const print::PrintJob& job :
                          {formPrintJob(form, rows, id, style, {.organisation = "Установа"}),
                           kpkGroupPrintJob(form, rows, id, style, {.organisation = "Установа"})}) {
-                        test::expectPrintedLayout(job.layout, rendered(job), date, yearlyOnDate,
-                                                  threeRows("Рядок"));
-                        printed.insert(job.layout);
+                        test::expectPrintedJob(job, date, yearlyOnDate, threeRows("Рядок"), printed);
                     }
                 }
                 const print::PrintJob consolidated =
                     consolidatedPrintJob(form, lines, id, "Власний", {.organisation = "Установа"});
-                test::expectPrintedLayout(consolidated.layout, rendered(consolidated), date,
-                                          form.prints.consolidatedInCurrency, threeRows("Організація"));
-                printed.insert(consolidated.layout);
+                test::expectPrintedJob(consolidated, date, form.prints.consolidatedInCurrency,
+                                       threeRows("Організація"), printed);
             }
     }
     test::expectListedLayouts(printed);
