@@ -41,10 +41,12 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
       picker_(std::move(picker)),
       model_(form.table(), std::move(columns), this) {
     const BaseButtons& shown = form_.buttons();
-    auto* info = new QGridLayout;
+    baseInfo_ = new QWidget(this);
+    auto* info = new QGridLayout(baseInfo_);
+    info->setContentsMargins(0, 0, 0, 0);
     const auto label = [&](int row, const char* caption, QLabel*& value) {
-        info->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
-        value = new QLabel(this);
+        info->addWidget(new QLabel(QString::fromUtf8(caption), baseInfo_), row, 0);
+        value = new QLabel(baseInfo_);
         info->addWidget(value, row, 1);
     };
     label(0, "Дата:", lblDate_);
@@ -116,13 +118,15 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
     });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(info);
+    layout->addWidget(baseInfo_);
     layout->addWidget(grid_, 1);
     layout->addLayout(buttons);
     setDesignedSize(kDesignedSize);
     setMinimumSize(kDesignedSize.width, kDesignedSize.height);
     refresh();
 }
+
+void ReportFormWindow::hideBaseInfo() { baseInfo_->hide(); }
 
 void ReportFormWindow::setToolbars(shell::menu::ToolbarController* toolbars) {
     bars_ = toolbars;

@@ -96,6 +96,8 @@ protected:
     virtual void deleteAll();
     // The switches of the shared toolbars the window sets (its own while none are given).
     shell::menu::ToolbarSwitches& switches();
+    // Hides the labels of the date, KEKV, KPK, name and row above the grid (a form that shows its own).
+    void hideBaseInfo();
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -126,6 +128,7 @@ private:
     bool placed_ = false;
     bool closed_ = false;
     FrozenTableView* grid_ = nullptr;
+    QWidget* baseInfo_ = nullptr;
     QLabel* lblDate_ = nullptr;
     QLabel* lblCode_ = nullptr;
     QLabel* lblKpk_ = nullptr;

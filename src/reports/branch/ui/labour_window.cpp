@@ -115,9 +115,11 @@ void LabourWindow::refresh() {
         grid_->item(r, 0)->setData(Qt::UserRole, QString::fromStdString(row.pkey));
         grid_->setItem(r, 1, fixedItem(QString::fromStdString(row.cname)));
         grid_->setItem(r, 2, fixedItem(QString::fromStdString(row.edizm)));
-        for (std::size_t i = 0; i < row.values.size(); ++i)
-            grid_->setItem(r, kFirstValue + static_cast<int>(i),
-                           new QTableWidgetItem(QString::fromStdString(row.values[i].toString(2))));
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            auto* amount = new QTableWidgetItem(QString::fromStdString(row.values[i].toString(2)));
+            amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);  // as on paper
+            grid_->setItem(r, kFirstValue + static_cast<int>(i), amount);
+        }
         const QColor shade = isRatioRow(row.nstr) ? QColor(233, 233, 233) : QColor(Qt::white);
         for (int c = 0; c < grid_->columnCount(); ++c) grid_->item(r, c)->setBackground(shade);
     }

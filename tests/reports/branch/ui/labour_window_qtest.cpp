@@ -75,6 +75,11 @@ private slots:
         QCOMPARE(report->grid()->item(0, 3)->text(), QStringLiteral("105.00"));
         QCOMPARE(report->grid()->item(0, 5)->text(), QStringLiteral("100.00"));
         QCOMPARE(report->grid()->item(1, 3)->text(), QStringLiteral("10500.00"));  // 105 over 10
+        // Amounts stand to the right, the row's name to the left.
+        for (const int column : {3, 5})
+            QCOMPARE(report->grid()->item(0, column)->textAlignment(),
+                     int(Qt::AlignRight | Qt::AlignVCenter));
+        QVERIFY(!(report->grid()->item(0, 1)->textAlignment() & Qt::AlignRight));
         report.reset();
 
         launcher.requery();
