@@ -37,12 +37,11 @@ DateWordsText lineDateWords(pelt::text::Date ddate, std::int64_t mk) {
 NoteDateWords noteDateWords(pelt::text::Date ddate) {
     const pelt::text::Date after = nextDay(ddate);
     const int month = ddate.month % 12 + 1;
-    static const char* const quarters[] = {"перший квартал", "перше півріччя", "9 місяців", "год"};
     return {.day = std::to_string(after.day),
             .month = print::genitiveMonth(month),
             .monthNumber = month,
             .year = std::to_string(after.year),
-            .period = quarters[(after.month - 1) / 3]};
+            .period = print::periodPhrase((after.month + 2) / 3)};
 }
 
 }  // namespace pelt::framework::annex

@@ -25,7 +25,7 @@ DateWordsText lineDateWords(text::Date ddate, std::int64_t mk);
 
 // The words of the plain notes' prints: the day and year of the day after the report date, without
 // blanks; the genitive name and number of the month after the report date's month; the words of the
-// quarter the day after falls in ("перший квартал", "перше півріччя", "9 місяців", "год").
+// quarter the day after falls in ("перший квартал", "перше півріччя", "9 місяців", "рік").
 struct NoteDateWords {
     std::string day, month;
     int monthNumber = 0;

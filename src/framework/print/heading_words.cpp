@@ -21,6 +21,8 @@ std::string genitiveMonth(int month) {
 
 std::string quarterPhrase(int quarter) { return quarter >= 1 && quarter <= 4 ? kQuarters[quarter - 1] : ""; }
 
+std::string periodPhrase(int quarter) { return quarter == 4 ? "рік" : quarterPhrase(quarter); }
+
 std::string rightAligned10(std::int64_t number) { return fmt::format("{:>10}", number); }
 
 std::chrono::year_month_day calendarDate(text::Date date) {

@@ -19,6 +19,8 @@ struct HeadingWords {
 std::string genitiveMonth(int month);
 // "перший квартал", "перше півріччя", "9 місяців", " " for the quarters 1 to 4.
 std::string quarterPhrase(int quarter);
+// The period since the start of the year: quarterPhrase(), "рік" for the fourth quarter.
+std::string periodPhrase(int quarter);
 // The number's digits right-aligned in 10 characters.
 std::string rightAligned10(std::int64_t number);
 // The date as the print tables hold it.

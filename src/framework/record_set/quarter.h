@@ -10,7 +10,7 @@ namespace pelt::framework::record_set {
 int quarterOf(const text::Date& date);
 // The first day of the quarter: 1 January, 1 April, 1 July or 1 October.
 text::Date quarterStart(int year, int quarter);
-// "перший квартал 2026", "перше півріччя 2026", "9 місяців 2026" or "год 2026": the words of the
+// "перший квартал 2026", "перше півріччя 2026", "9 місяців 2026" or "рік 2026": the words of the
 // quarter of `date`, a blank and the year (the prints' Monthi).
 std::string periodWords(const text::Date& date);
 

@@ -1,6 +1,5 @@
 #include "reports/annexes/annex20_note.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "framework/annex/date_words.h"
@@ -12,8 +11,6 @@ namespace {
 
 using lotrix::MemoryType;
 using lotrix::MemoryValue;
-
-constexpr std::array<const char*, 4> kQuarterWords = {"перший квартал", "перше півріччя", "9 місяців", "рік"};
 
 }  // namespace
 
@@ -62,22 +59,22 @@ print::PrintJob Annex20Note::print(print::PrintRequisites requisites) const {
     const text::Date next = framework::annex::nextDay(date_);
     const int followingMonth = date_.month == 12 ? 1 : date_.month + 1;
     const db::Record head = header();
-    print::PrintTable val{"val",
-                          {{"_p1", MemoryType::Text},
-                           {"_p2", MemoryType::Text},
-                           {"_p3", MemoryType::Text},
-                           {"MyMonth", MemoryType::Text},
-                           {"MyMonthN", MemoryType::Integer},
-                           {"m", MemoryType::Integer},
-                           {"MyYear", MemoryType::Text},
-                           {"MyQuarter", MemoryType::Text},
-                           {"_datvz", MemoryType::Text},
-                           {"plus_god", MemoryType::Integer}},
-                          {{std::string(head["p1"].text()), std::string(head["p3"].text()),
-                            std::string(head["p2"].text()), print::genitiveMonth(followingMonth),
-                            std::int32_t{followingMonth}, std::int32_t{next.month}, std::to_string(next.year),
-                            std::string(kQuarterWords[static_cast<std::size_t>((next.month - 1) / 3)]),
-                            text::toDayMonthYear(date_), std::int32_t{0}}}};
+    print::PrintTable val{
+        "val",
+        {{"_p1", MemoryType::Text},
+         {"_p2", MemoryType::Text},
+         {"_p3", MemoryType::Text},
+         {"MyMonth", MemoryType::Text},
+         {"MyMonthN", MemoryType::Integer},
+         {"m", MemoryType::Integer},
+         {"MyYear", MemoryType::Text},
+         {"MyQuarter", MemoryType::Text},
+         {"_datvz", MemoryType::Text},
+         {"plus_god", MemoryType::Integer}},
+        {{std::string(head["p1"].text()), std::string(head["p3"].text()), std::string(head["p2"].text()),
+          print::genitiveMonth(followingMonth), std::int32_t{followingMonth}, std::int32_t{next.month},
+          std::to_string(next.year), print::periodPhrase((next.month + 2) / 3), text::toDayMonthYear(date_),
+          std::int32_t{0}}}};
     print::PrintTable rescur{
         "rescur", {{"p4", MemoryType::Text}, {"p5", MemoryType::Number}, {"p6", MemoryType::Text}}, {}};
     for (const db::Record& line : accounts())

@@ -31,8 +31,7 @@ db::TableDecl r_form2() {
 
 std::vector<std::string> registerDateWords(text::Date date) {
     const int quarter = (date.month + 2) / 3;
-    return {print::rightAligned10(date.day), print::rightAligned10(date.year),
-            quarter == 4 ? "рік" : print::quarterPhrase(quarter),
+    return {print::rightAligned10(date.day), print::rightAligned10(date.year), print::periodPhrase(quarter),
             framework::annex::nominativeMonth(date.month)};
 }
 

@@ -87,9 +87,9 @@ bool holdsNothing(const SheetLine& line) {
 }  // namespace
 
 AnnualPrintWords reportPrintWords(text::Date ddate) {
-    const bool december = ddate.month == 12;
-    return {print::rightAligned10(december ? 1 : ddate.day), print::genitiveMonth(december ? 1 : ddate.month),
-            print::rightAligned10(ddate.year + (december ? 1 : 0))};
+    const text::Date after = framework::annex::nextDay(ddate);
+    return {print::rightAligned10(after.day), print::genitiveMonth(after.month),
+            print::rightAligned10(after.year)};
 }
 
 AnnualPrintWords sheetPrintWords(text::Date ddate) {

@@ -22,8 +22,7 @@ struct AnnualPrintWords {
     std::string MyDay, MyMonth, MyYear;  // day and year right-aligned in ten characters
 };
 
-// The report print's header: the report date's day, its month in the genitive and its year, or 1 "Січня"
-// of the next year for a December report.
+// The report print's header: the day after the report date, its month in the genitive and its year.
 AnnualPrintWords reportPrintWords(text::Date ddate);
 // The subordinates' sheet's header: the report date's day, nominative month and year.
 AnnualPrintWords sheetPrintWords(text::Date ddate);

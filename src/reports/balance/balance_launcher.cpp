@@ -1,8 +1,8 @@
 #include "reports/balance/balance_launcher.h"
 
 #include <algorithm>
-#include <array>
 
+#include "framework/annex/date_words.h"
 #include "framework/print/heading_words.h"
 #include "framework/report/cells.h"
 #include "framework/report/org_settings_rows.h"
@@ -71,23 +71,15 @@ LauncherCheck checkEntry(const LauncherEntry& entry) {
         .date = date, .kpk = entry.kpkShown ? std::string(text::trimBlanks(entry.kpk)) : "", .message = {}};
 }
 
-std::string balanceQuarter(int quarter) {
-    static const std::array<const char*, 4> phrases = {"перший квартал", "перше півріччя", "9 місяців",
-                                                       "год"};
-    return quarter >= 1 && quarter <= 4 ? phrases[static_cast<std::size_t>(quarter - 1)] : std::string();
-}
-
 BalanceTitle balanceTitle(text::Date date) {
-    const bool december = date.month == 12;
-    const int next = december ? 1 : date.month + 1;
-    const bool lastOfYear = december && date.day == 31;
-    return {.MyDay = std::to_string(date.day),
-            .MyMonth = print::genitiveMonth(next),
-            .MyYear = std::to_string(lastOfYear ? date.year + 1 : date.year),
-            .MyQuarter = balanceQuarter((date.month + 2) / 3),
-            .MyMonthN = next,
+    const text::Date next = framework::annex::nextDay(date);
+    return {.MyDay = std::to_string(next.day),
+            .MyMonth = print::genitiveMonth(next.month),
+            .MyYear = std::to_string(next.year),
+            .MyQuarter = print::periodPhrase((date.month + 2) / 3),
+            .MyMonthN = next.month,
             .m = date.month,
-            .plus_god = december ? 1 : 0};
+            .plus_god = date.month == 12 ? 1 : 0};
 }
 
 }  // namespace pelt::reports::balance

@@ -54,13 +54,11 @@ inline constexpr std::string_view kBadDate = "Некорректная дата!
 
 LauncherCheck checkEntry(const LauncherEntry& entry);
 
-// The title values of the balance print of the report date.
+// The title values of the balance print of the report date: day, month and year of the day after it.
 struct BalanceTitle {
     std::string MyDay, MyMonth, MyYear, MyQuarter;
     int MyMonthN = 0, m = 0, plus_god = 0;
 };
 BalanceTitle balanceTitle(text::Date date);
-// "перший квартал", "перше півріччя", "9 місяців", "год" for the quarters 1 to 4.
-std::string balanceQuarter(int quarter);
 
 }  // namespace pelt::reports::balance

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 
+#include "framework/annex/date_words.h"
 #include "framework/imports/outside_table.h"
 #include "framework/print/heading_words.h"
 #include "framework/report/cells.h"
@@ -33,20 +34,13 @@ print::PrintColumn money(std::string name, std::string caption, std::string numb
 
 std::chrono::year_month_day ymdOf(text::Date date) { return framework::imports::ymd(date); }
 
-text::Date dayAfter(text::Date date) {
-    const std::chrono::year_month_day next(std::chrono::sys_days(ymdOf(date)) + std::chrono::days(1));
-    return {static_cast<int>(next.year()), static_cast<int>(static_cast<unsigned>(next.month())),
-            static_cast<int>(static_cast<unsigned>(next.day()))};
-}
-
 print::PrintTable titleTable(const BalanceForm& form) {
     const text::Date date = form.identity().ddate;
     BalanceTitle title = balanceTitle(date);
     if (form.identity().naditp != 1) {
-        const text::Date next = dayAfter(date);
-        title.MyDay = std::to_string(next.day);
+        const text::Date next = framework::annex::nextDay(date);
         title.m = next.month;
-        title.MyQuarter = balanceQuarter((next.month + 2) / 3);
+        title.MyQuarter = print::periodPhrase((next.month + 2) / 3);
     }
     return {.name = "val",
             .fields = {{"MyDay", MemoryType::Text},

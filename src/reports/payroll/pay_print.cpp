@@ -66,9 +66,8 @@ text::Date nextMonth(const text::Date& d) {
 }
 
 std::string quarterOf(const PayDeclaration& decl, int month) {
-    static const char* const kWords[] = {"перший квартал", "перше півріччя", "9 місяців", "год"};
     if (!decl.quarterWords) return monthsOfQuarter(month);
-    return month < 1 || month > 12 ? std::string() : kWords[(month - 1) / 3];
+    return month < 1 || month > 12 ? std::string() : print::periodPhrase((month + 2) / 3);
 }
 
 DateValues dateValues(const PayDeclaration& decl, const text::Date& d) {

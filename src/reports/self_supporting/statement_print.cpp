@@ -27,7 +27,7 @@ text::Date printedDate(const StatementDecl& decl, text::Date reportDate) {
 
 std::string periodWords(int month) {
     const int quarter = (month - 1) / 3 + 1;
-    return quarter == 4 ? "год" : print::quarterPhrase(quarter);
+    return print::periodPhrase(quarter);
 }
 
 print::PrintJob statementPrintJob(const StatementDecl& decl, const std::vector<db::Record>& rows,

@@ -17,7 +17,7 @@ namespace pelt::reports::self_supporting {
 
 // The date the print's words are made of.
 text::Date printedDate(const StatementDecl& decl, text::Date reportDate);
-// "перший квартал", "перше півріччя", "9 місяців", "год" by the quarter of the month.
+// "перший квартал", "перше півріччя", "9 місяців", "рік" by the quarter of the month.
 std::string periodWords(int month);
 
 print::PrintJob statementPrintJob(const StatementDecl& decl, const std::vector<db::Record>& rows,

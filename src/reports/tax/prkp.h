@@ -70,7 +70,7 @@ ImportOutcome importStaff(db::Table& prkp, std::int64_t recno, const std::filesy
 
 // "Березень 2010": the month of the date, capitalised, and its year.
 std::string monthAndYear(text::Date date);
-inline constexpr std::string_view kQuarterWords[] = {"перший квартал", "перше півріччя", "9 місяців", "год"};
+inline constexpr std::string_view kQuarterWords[] = {"перший квартал", "перше півріччя", "9 місяців", "рік"};
 // The print's one table tmp1: every field of the calculation, m1 to m7 ("X" for each mark b1 to b7 set),
 // Monthi and aQuarter1 to aQuarter4.
 print::PrintTable prkpPrintCopy(const db::Table& prkp, const db::Record& calculation);

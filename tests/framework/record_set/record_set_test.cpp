@@ -51,7 +51,7 @@ TEST(Quarter, PeriodWordsOfEachQuarter) {
     const std::pair<text::Date, const char*> cases[] = {{{2026, 1, 1}, "перший квартал 2026"},
                                                         {{2026, 4, 1}, "перше півріччя 2026"},
                                                         {{2026, 7, 1}, "9 місяців 2026"},
-                                                        {{2025, 10, 1}, "год 2025"},
+                                                        {{2025, 10, 1}, "рік 2025"},
                                                         {{}, ""}};
     for (const auto& [date, words] : cases) EXPECT_EQ(periodWords(date), words);
 }

@@ -38,6 +38,7 @@
 #include "reports/balance/annex33.h"
 #include "reports/balance/balance_tables.h"
 #include "schema/report_schema.h"
+#include "support/installed_layouts.h"
 #include "support/rendered_layout.h"
 #include "support/temp_dir.h"
 
@@ -175,13 +176,13 @@ TEST_F(InstalledLayouts, EveryAnnexFormPrintsItsRowsAndTheHeadingsDate) {
             }
         }
     }
-    EXPECT_GT(printed.size(), 40u);
+    test::expectListedLayouts(printed);
 }
 
 // The print by subordinate ("СводСтр"): a line for each of three subordinates, its amounts and its
 // columns numbered on from the organisation and the row's name without a gap.
 TEST_F(InstalledLayouts, EveryAnnexSubordinatesPrintPrintsItsLinesAndTheHeadingsDate) {
-    int prints = 0;
+    std::set<std::string> printed;
     for (const Declared& form : declaredForms()) {
         const AnnexDeclaration annex = form.declare();
         if (!annex.subordinatePrint) continue;
@@ -220,10 +221,10 @@ TEST_F(InstalledLayouts, EveryAnnexSubordinatesPrintPrintsItsLinesAndTheHeadings
             ASSERT_FALSE(job.bands.empty());
             for (std::size_t c = 0; c < job.bands.front().columns.size(); ++c)
                 EXPECT_EQ(job.bands.front().columns[c].number, std::to_string(c + 1)) << "column " << c;
-            ++prints;
+            printed.insert(linePrint.layout);
         }
     }
-    EXPECT_GT(prints, 20);
+    test::expectListedLayouts(printed);
 }
 
 }  // namespace

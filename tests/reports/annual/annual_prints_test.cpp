@@ -17,15 +17,15 @@ namespace {
 
 using framework::two_part::TwoPartReport;
 
-TEST(AnnualPrintWords, DecemberPrintsJanuaryOfTheNextYearAndTheSheetKeepsTheDate) {
+TEST(AnnualPrintWords, TheReportNamesTheDayAfterAndTheSheetKeepsTheDate) {
     struct Case {
         text::Date date;
         AnnualPrintWords report, sheet;
     };
     const Case cases[] = {
         {{2010, 12, 31}, {"         1", "Січня", "      2011"}, {"        31", "Грудень", "      2010"}},
-        {{2011, 6, 30}, {"        30", "Червня", "      2011"}, {"        30", "Червень", "      2011"}},
-        {{2011, 1, 5}, {"         5", "Січня", "      2011"}, {"         5", "Січень", "      2011"}},
+        {{2011, 6, 30}, {"         1", "Липня", "      2011"}, {"        30", "Червень", "      2011"}},
+        {{2011, 1, 5}, {"         6", "Січня", "      2011"}, {"         5", "Січень", "      2011"}},
     };
     for (const Case& c : cases) {
         const AnnualPrintWords report = reportPrintWords(c.date);

@@ -146,7 +146,7 @@ TEST_F(PayPrints, ADecemberBreakdownNamesJanuaryOfTheNextYear) {
     EXPECT_EQ(texts["_MyDay"], "01");
     EXPECT_EQ(texts["_MyMonth"], "Січня");
     EXPECT_EQ(texts["_MyYear"], "      2013");
-    EXPECT_EQ(texts["MyQuarter"], "год");
+    EXPECT_EQ(texts["MyQuarter"], "рік");
 }
 
 TEST_F(PayPrints, WithoutSubordinatesTheConsolidatedListSaysSoAndPrintsNothing) {

@@ -182,7 +182,7 @@ TEST_F(PrkpTest, PrintCopyCarriesTheMonthAndThePeriodWords) {
     };
     EXPECT_EQ(std::get<std::string>(value("Monthi")), "Березень 2010");
     EXPECT_EQ(std::get<std::string>(value("aQuarter2")), "перше півріччя");
-    EXPECT_EQ(std::get<std::string>(value("aQuarter4")), "год");
+    EXPECT_EQ(std::get<std::string>(value("aQuarter4")), "рік");
     EXPECT_EQ(monthAndYear({2010, 1, 5}), "Січень 2010");
     EXPECT_EQ(monthAndYear({2010, 12, 5}), "Грудень 2010");
 

@@ -123,7 +123,7 @@ TEST_F(PlainNotes, OverdueNoteSeededOnceTotalledByItsTextAndTheDateWords) {
     EXPECT_EQ(std::get<std::string>(turnovers.at("MyYear")), "      2008");
     const auto note6 = values(referenceNotePrint(referenceNote(6), {}, {2026, 9, 30}, " Сейф ", "", {}));
     EXPECT_EQ(std::get<std::string>(note6.at("k7")), "Сейф");
-    EXPECT_EQ(std::get<std::string>(note6.at("MyPeriod")), "год") << "1 October falls in the fourth quarter";
+    EXPECT_EQ(std::get<std::string>(note6.at("MyPeriod")), "рік") << "1 October falls in the fourth quarter";
 }
 
 }  // namespace

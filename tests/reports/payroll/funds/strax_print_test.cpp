@@ -40,7 +40,7 @@ TEST_F(StraxPrint, TheUnemploymentLayoutPrintsTheRecordWithItsMonthNames) {
                                                            print::programRepFolder());
     ASSERT_EQ(pages.size(), 1U);
     ASSERT_TRUE(pages[0].ok) << pages[0].error;
-    for (const char* shown : {"год 2025", "Листопад", "100.00", ">3<"})
+    for (const char* shown : {"рік 2025", "Листопад", "100.00", ">3<"})
         EXPECT_NE(pages[0].html.find(shown), std::string::npos) << shown;
 }
 

@@ -139,22 +139,22 @@ TEST_F(Strrax, ThePrintCopyHasOneRowPerPaymentAndAnEmptyOneWithout) {
     ASSERT_EQ(tables.at(1).rows.size(), 1U);
     const std::size_t nd = copy.fields.size() - 3, monthi = nd - 1;
     EXPECT_EQ(std::get<std::string>(copy.rows[1][nd]), "Жовтень№12");
-    EXPECT_EQ(std::get<std::string>(copy.rows[1][monthi]), "год 2026");
+    EXPECT_EQ(std::get<std::string>(copy.rows[1][monthi]), "рік 2026");
     EXPECT_EQ(std::get<db::Decimal>(copy.rows[1].back()), amt("1"));
 
     std::vector<std::string> pages;
     for (const char* layout : {"strrax", "strrax1"}) {
         const auto page = print::renderPrint({.layout = layout, .tables = tables}, print::programRepFolder());
         ASSERT_TRUE(page.ok) << page.error;
-        EXPECT_NE(page.html.find("год 2026"), std::string::npos) << layout;
+        EXPECT_NE(page.html.find("рік 2026"), std::string::npos) << layout;
         pages.push_back(page.html);
     }
     EXPECT_NE(pages[1].find("Жовтень№12"), std::string::npos);
     EXPECT_NE(pages[1].find("40.00"), std::string::npos);
     // The record's sections print once, the payment rows once each.
     for (const std::string& page : pages) {
-        const auto first = page.find("год 2026");
-        EXPECT_EQ(page.find("год 2026", first + 1), std::string::npos);
+        const auto first = page.find("рік 2026");
+        EXPECT_EQ(page.find("рік 2026", first + 1), std::string::npos);
     }
 }
 

@@ -2,6 +2,9 @@
 // each, rendered as the windows render them and read back cell by cell.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "framework/print/print_service.h"
 #include "reports/payroll/labour/labour_print.h"
 #include "reports/payroll/labour/labour_tables.h"
@@ -12,8 +15,10 @@
 #include "reports/payroll/labour/selections/grading.h"
 #include "reports/payroll/labour/selections/leave_accruals.h"
 #include "reports/payroll/labour/selections/part_timers.h"
+#include "support/installed_layouts.h"
 #include "support/payroll_folder.h"
 #include "support/printed_cells.h"
+#include "support/rendered_layout.h"
 
 namespace pelt::reports::payroll::labour {
 namespace {
@@ -21,15 +26,22 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 db::Decimal amount(const char* text) { return *db::Decimal::parse(text); }
 
-// The cells of each expected row, found in the print by its first cell that names it.
+// The layouts the running test has printed.
+std::set<std::string> printed;
+
+// The cells of each expected row, found in the print by its first cell that names it, and no placeholder
+// left.
 void expectRows(const print::PrintJob& job, const Rows& rows, std::size_t key = 0) {
+    printed.insert(job.layout);
     const print::PrintResult page = print::renderPrint(job, print::programRepFolder());
     ASSERT_TRUE(page.ok) << job.layout << ": " << page.error;
+    EXPECT_EQ(test::leftPlaceholder(test::renderedText(page.html)), "") << job.layout;
     for (const auto& row : rows)
         EXPECT_EQ(test::printedRow(page.html, row[key]), row) << job.layout << ": " << row[key];
 }
 
 TEST(LabourLayouts, EachSelectionPrintsEveryRow) {
+    printed.clear();
     std::vector<PartTimerRow> timers;
     for (const auto& [fio, tbn] : {std::pair{"Антоненко А.", 11}, {"Бойко Б.", 12}, {"Вовк В.", 13}})
         timers.push_back({.fio = fio,
@@ -147,6 +159,7 @@ TEST(LabourLayouts, EachSelectionPrintsEveryRow) {
     expectRows(
         missingEmployeesJob({{"архiвi звiльнених", 12, 345}, {"картотеці", 12, 346}, {"картотеці", 14, 7}}),
         {{"12", "345", "архiвi звiльнених"}, {"12", "346", "картотеці"}, {"14", "7", "картотеці"}}, 1);
+    test::expectListedLayouts(printed);
 }
 
 struct LabourReportLayouts : test::PayrollFolderFixture {
@@ -167,6 +180,7 @@ struct LabourReportLayouts : test::PayrollFolderFixture {
 };
 
 TEST_F(LabourReportLayouts, EachSectionOfNumbers67And62PrintsEveryRow) {
+    printed.clear();
     for (const auto& [rad, what] : {std::pair{"1010", "Облікова кількість"},
                                     {"1020", "Фонд оплати праці"},
                                     {"1030", "Податок"},
@@ -207,6 +221,7 @@ TEST_F(LabourReportLayouts, EachSectionOfNumbers67And62PrintsEveryRow) {
     expectRows(quarterly[1], rows({2, 3}, {"4.25"}));
     expectRows(quarterly[2], rows({4, 5}, {"12", "11.50", "250.75", "160"}));
     expectRows(quarterly[3], rows({6}, {"12"}));
+    test::expectListedLayouts(printed);
 }
 
 }  // namespace
