@@ -46,7 +46,7 @@ std::string textOf(const dbf::Table& table, std::size_t row, std::string_view fi
 TEST(BrandPrintCaptions, QuartersMonthsAndPeriodsAYearBefore) {
     EXPECT_EQ(quarterCaption({2008, 6, 30}), "1 півріччя 2008 року");
     EXPECT_EQ(quarterCaption({2007, 6, 30}), "1 півріччя 2007 року");
-    EXPECT_EQ(quarterCaption({2008, 12, 31}), "2008 год");
+    EXPECT_EQ(quarterCaption({2008, 12, 31}), "2008 рік");
     EXPECT_EQ(quarterCaption({2008, 2, 29}), "1 квартал 2008 року");
     EXPECT_EQ(quarterCaption({2008, 9, 30}), "9 місяців 2008 року");
     struct Case {

@@ -105,7 +105,7 @@ std::string quarterCaption(text::Date date) {
         case 2:
             return fmt::format("9 місяців {} року", date.year);
         default:
-            return fmt::format("{} год", date.year);
+            return fmt::format("{} рік", date.year);
     }
 }
 

@@ -31,7 +31,7 @@ bool withoutSubordinates(const BranchPrintContext& context) {
 }
 
 std::string_view cumulativeLabel(int month) {
-    constexpr std::array<std::string_view, 4> kLabels = {"1 квартал", "1 півріччя", "9 місяців", "год"};
+    constexpr std::array<std::string_view, 4> kLabels = {"1 квартал", "1 півріччя", "9 місяців", "рік"};
     return kLabels[static_cast<std::size_t>((month - 1) / 3)];
 }
 
