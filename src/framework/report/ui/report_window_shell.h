@@ -36,7 +36,7 @@ struct CommandDecl {
 enum class SharedCommand { Print, AddList, Delete, DeleteAll, Excel, SummarySheet, Totals };
 CommandDecl sharedCommand(SharedCommand command, std::function<void()> run,
                           CommandDecl::Place place = CommandDecl::Place::Left);
-// The command shown by `icon` alone, its caption left to the tip.
+// The command shown by `icon` alone, without its caption (its tip stays).
 CommandDecl pictured(CommandDecl command, QIcon icon);
 
 class ReportWindowShell : public vqform {
@@ -47,7 +47,6 @@ public:
 
     // The toolbars the window sets on activation, after its commands and on closing.
     void setToolbars(shell::menu::ToolbarController* toolbars);
-    shell::menu::ToolbarController* toolbars() const { return bars_; }
 
 protected:
     // The switches of the shared toolbars (the window's own while none are given).
