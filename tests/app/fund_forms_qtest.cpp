@@ -1,11 +1,18 @@
 // The accident-insurance report reached through the registry as the pad's bar reaches it: created,
 // typed, imported from the accounting product's tables, totalled, closed and opened again with its values.
 #include <sqlite3.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
+#include <sstream>
 
 #include "app/form_registry.h"
 #include "app/fund_forms.h"
@@ -21,6 +28,7 @@
 #include "shell/core/data_folders.h"
 #include "support/box_typing.h"
 #include "support/demo_state.h"
+#include "support/pdf_text.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -35,6 +43,55 @@ dbf::Value day(int y, unsigned m, unsigned d) {
 constexpr auto type = test::typeIntoBox;
 
 dbf::Value num(const char* t) { return *db::Decimal::parse(t); }
+
+// A box's place in the part window's scrolled page.
+QRect placeOf(const QWidget& box, const QWidget& page) {
+    return {box.mapTo(&page, QPoint(0, 0)), box.size()};
+}
+
+// The nearest label reading `text` above `box` on the page.
+const QLabel* headingAbove(const QWidget& box, const QWidget& page, const QString& text) {
+    const QLabel* nearest = nullptr;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        if (label->text() == text && placeOf(*label, page).bottom() < placeOf(box, page).top() &&
+            (nearest == nullptr || placeOf(*label, page).top() > placeOf(*nearest, page).top()))
+            nearest = label;
+    return nearest;
+}
+
+// Presses `button`; the print preview it opens is saved as `pdf` and closed. The text of the PDF's pages.
+std::vector<std::string> printedPages(QAbstractButton& button, const QString& pdf) {
+    QTimer::singleShot(0, [pdf] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr) return;
+        QPrinter& printer = *preview->printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        emit preview->paintRequested(&printer);
+        preview->reject();
+    });
+    button.click();
+    return test::pdfPages(pdf);
+}
+
+// The line of `pages` that begins with `start`, blanks squeezed; empty when there is none.
+std::string printedLine(const std::vector<std::string>& pages, const std::string& start) {
+    for (const std::string& page : pages) {
+        std::istringstream lines(page);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string squeezed;
+            for (std::string word; words >> word;) squeezed += (squeezed.empty() ? "" : " ") + word;
+            if (squeezed.starts_with(start)) return squeezed;
+        }
+    }
+    return {};
+}
+
+struct BoxLine {
+    std::vector<const char*> boxes;     // left to right on one line
+    std::vector<const char*> headings;  // the column heading above each
+};
 
 // A demo installation whose vuz.ini names the payroll tables of `vorlen`, and the fund forms registered
 // over a shown main window.
@@ -57,9 +114,19 @@ struct Registered {
         framework::imports::writePayrollTable(framework::imports::payrollFile(vorlen, alias), alias, rows);
     }
     RecordSetWindows* open(const char* form) { return RecordSetWindows::of(forms.open(form, {}, nullptr)); }
+    // The first part of a report of the first quarter of 2026, created in the window set of `form`.
+    framework::record_set::PartWindow* created(const char* form) {
+        RecordSetWindows* set = open(form);
+        if (set == nullptr) return nullptr;
+        set->txtDate->setText("2026");
+        set->cmdCreate->click();
+        return set->part(0);
+    }
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(std::vector<BoxLine>)
 
 class FundFormsTest : public QObject {
     Q_OBJECT
@@ -138,6 +205,72 @@ private slots:
         QCOMPARE(part1->box("vsum_all_1")->text(), QString("5000.00"));
         QCOMPARE(set->settingsWindow()->box("ndoc2")->text(), QString("7"));
         set->listWindow()->close();
+    }
+
+    // Part 1 of a fund report lays its boxes out in the rows and columns its captions name, each box
+    // under the heading of its column, and every box within the window's width at the opening size.
+    void partOneLaysItsBoxesOutInRowsAndColumns_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<std::vector<BoxLine>>("lines");
+        QTest::newRow("straxx")
+            << QStringLiteral("straxx")
+            << std::vector<BoxLine>{
+                   {{"rsum1", "rsum13", "ssum1"}, {"1,6%", "2,2%", "для застрахованих осіб"}},
+                   {{"rsum12", "rsum24", "ssum12"}, {"1,6%", "2,2%", "для застрахованих осіб"}},
+                   {{"tsum9", "tsum19", "tsum10"}, {"1,6%", "2,2%", "для застрахованих осіб"}},
+                   {{"rtd4", "rtd5", "rtd6", "srtd2"}, {"рядок 1", "рядок 2", "рядок 3", "рядок 4"}},
+                   {{"rn2", "sn2", "mon2"}, {"Робото- давці", "Застра- ховані особи", "місяць"}},
+                   {{"tsum13", "tsum14"}, {"Робото- давці", "Застра- ховані особи"}}};
+        QTest::newRow("strax") << QStringLiteral("strax")
+                               << std::vector<BoxLine>{{{"sum4", "sum5", "sum6", "sum_all_2"},
+                                                        {"1-й місяць", "2-й місяць", "3-й місяць", "Разом"}},
+                                                       {{"vsum1", "vsum2", "vsum3", "vsum_all_1"},
+                                                        {"1-й місяць", "2-й місяць", "3-й місяць", "Разом"}}};
+    }
+    void partOneLaysItsBoxesOutInRowsAndColumns() {
+        QFETCH(QString, form);
+        QFETCH(std::vector<BoxLine>, lines);
+        Registered r;
+        test::ScopedMessages messages;
+        auto* part = r.created(form.toUtf8().constData());
+        QVERIFY(part != nullptr && part->isVisible());
+        const QWidget& page = *part->findChild<QScrollArea*>()->widget();
+        const QWidget& shown = *part->findChild<QScrollArea*>()->viewport();
+        for (const BoxLine& line : lines) {
+            for (std::size_t i = 0; i < line.boxes.size(); ++i) {
+                const QWidget* box = part->box(line.boxes[i]);
+                QVERIFY2(box != nullptr, line.boxes[i]);
+                const QRect at = placeOf(*box, page);
+                if (i > 0) {
+                    const QRect before = placeOf(*part->box(line.boxes[i - 1]), page);
+                    QVERIFY2(at.top() == before.top() && at.left() > before.right(), line.boxes[i]);
+                }
+                const QLabel* heading = headingAbove(*box, page, QString::fromUtf8(line.headings[i]));
+                QVERIFY2(heading != nullptr, line.headings[i]);
+                const int middle = placeOf(*heading, page).center().x();
+                QVERIFY2(middle >= at.left() && middle <= at.right(), line.boxes[i]);
+            }
+        }
+        for (const QLineEdit* box : part->findChildren<QLineEdit*>()) {
+            const QRect at(box->mapTo(&shown, QPoint(0, 0)), box->size());
+            QVERIFY2(at.left() >= 0 && at.right() < shown.width(), qPrintable(box->objectName()));
+        }
+    }
+
+    // The print keeps every amount of the quarter columns on one line, however narrow the columns.
+    void straxxPrintKeepsItsAmountsWhole() {
+        Registered r;
+        test::ScopedMessages messages;
+        auto* part = r.created("straxx");
+        QVERIFY(part != nullptr);
+        for (auto [box, typed] : {std::pair{"rsum1", "120000"}, {"rsum13", "2000"}, {"ssum1", "1500"}})
+            type(part->box(box), typed);
+        const auto pages =
+            printedPages(*part->cmdRep, QString::fromStdString((r.dir / "straxx.pdf").string()));
+        QCOMPARE(
+            printedLine(pages, "1-й місяць"),
+            std::string("1-й місяць 120000.00 2000.00 1500.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 "
+                        "0.00 0.00 0.00"));
     }
 
     void straxxTellsTheRowTwentyOneMismatchAndStoresTheTotals() {

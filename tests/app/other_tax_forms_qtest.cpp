@@ -1,5 +1,6 @@
 // The communal-tax calculation and the income-tax declaration reached through the registry as the pad's bars
 // reach them: created, filled from the organisation, totalled and written as their XML declarations.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -42,6 +43,16 @@ void type(QLineEdit* box, const char* text) {
     box->setText(QString::fromUtf8(text));
     box->setModified(true);
     emit box->editingFinished();
+}
+
+// Clicks the button of `window` that reads `caption`.
+void press(QWidget* window, const char* caption) {
+    for (auto* button : window->findChildren<QAbstractButton*>())
+        if (button->text() == QString::fromUtf8(caption)) button->click();
+}
+
+dbf::Value day(int y, unsigned m, unsigned d) {
+    return std::chrono::year_month_day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
 }
 
 // Answers the next path question with `path`.
@@ -144,6 +155,43 @@ private slots:
         set->writeXml();
         QVERIFY(messages->shown.back().text.find("не записано") != std::string::npos);
         QVERIFY(!std::filesystem::exists(r.dir / "missing"));
+        set->listWindow()->close();
+    }
+
+    // The staff import ends saying how many cells it filled, and on a second run with the same staff that
+    // it found nothing new.
+    void prkpImportSaysWhatItFilled() {
+        Registered r;
+        test::ScopedMessages messages;
+        using framework::imports::PayrollRecord;
+        const auto folder = r.dir / "vorlen";
+        std::filesystem::create_directories(folder);
+        const auto kind = [](int v) { return dbf::Value(db::Decimal(v)); };
+        // March 2010 counts the first two: on the staff before and hired in the month; the third left in
+        // February, the fourth is of a kind not counted.
+        const std::vector<PayrollRecord> staff = {
+            {{{"vidr", kind(0)}, {"datap", day(2009, 1, 10)}}},
+            {{{"vidr", kind(1)}, {"datap", day(2010, 3, 15)}}},
+            {{{"vidr", kind(0)}, {"datap", day(2009, 1, 10)}, {"datay", day(2010, 2, 20)}}},
+            {{{"vidr", kind(2)}, {"datap", day(2009, 1, 10)}}}};
+        framework::imports::writePayrollTable(framework::imports::payrollFile(folder, "stabn"), "stabn",
+                                              staff);
+        framework::imports::writePayrollPaths(shell::appState().lcfileini, folder);
+
+        PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
+        QVERIFY(set != nullptr);
+        set->listWindow()->txtDate->setText(QStringLiteral("05/03/2010"));
+        set->listWindow()->cmdCreate->click();
+        auto* card = set->card();
+        card->check("b5")->click();  // a month: "03/2010"
+        type(card->box("txt1"), "032010");
+        press(card, "Взяти из Ворлен-Бухгалтерии");
+        QCOMPARE(card->box("n1")->text(), QStringLiteral("2"));
+        QCOMPARE(messages->shown.back().text, std::string("Імпорт завершено: заповнено клітинок: 1."));
+        press(card, "Взяти из Ворлен-Бухгалтерии");
+        QCOMPARE(
+            messages->shown.back().text,
+            std::string("Імпорт завершено: за період звіту нічого нового не знайдено, звіт не змінено."));
         set->listWindow()->close();
     }
 

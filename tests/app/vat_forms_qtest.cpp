@@ -11,9 +11,11 @@
 #include "app/vat_forms.h"
 #include "framework/record_set/ui/dated_list_window.h"
 #include "platform/db/container.h"
+#include "platform/text/ini_file.h"
 #include "reports/tax/ui/annex5_windows.h"
 #include "reports/tax/ui/vat_declaration_windows.h"
 #include "shell/core/data_folders.h"
+#include "support/balans_postings.h"
 #include "support/demo_state.h"
 #include "support/recording_messages.h"
 
@@ -180,6 +182,32 @@ private slots:
         const db::Record head = db::Table::stored(reports, "nds_main").fetch().front();
         QCOMPARE(QString::fromStdString(std::string(head["h9"].text())), QStringLiteral("Університет"));
         QCOMPARE(QString::fromStdString(std::string(head["h21"].text())), QStringLiteral("Стара ДПІ"));
+    }
+
+    // "Взять из Ворлена" ends saying how many cells it filled: one sale of March fills row 1's base, the
+    // zeros it writes elsewhere fill nothing; a second take finds nothing new.
+    void theTakeSaysWhatItFilled() {
+        Registered r;
+        test::ScopedMessages messages;
+        const auto balans = r.dir / "balans.dbf";
+        test::writeBalans(balans, {{std::chrono::year(2009) / 3 / 5, 1, 40, 0, "Реалізація", "1000"}});
+        QVERIFY(text::WriteFileIni(shell::appState().lcfileini, "VORLEN_PATH", "VORLEN_PATH_TO_BALANS",
+                                   balans.string()));
+        DatedListWindow* list = r.open("nds");
+        QVERIFY(list != nullptr);
+        list->txtDate->setText(QStringLiteral("31/03/2009"));
+        list->cmdCreate->click();
+        auto* header = r.page<tax::HeadPage>(QStringLiteral("Отчет по  НДС (шапка)"));
+        QVERIFY(header != nullptr);
+        for (const char* said :
+             {"Імпорт завершено: заповнено клітинок: 1.",
+              "Імпорт завершено: за період звіту нічого нового не знайдено, звіт не змінено."}) {
+            press(header, "Шапка отчета");
+            auto* filling = r.page<tax::TaxPage>(QStringLiteral("Формування"));
+            QVERIFY(filling != nullptr && filling->isVisible());
+            press(filling, "Взять из Ворлена");
+            QCOMPARE(messages->shown.back().text, std::string(said));
+        }
     }
 
     void annexFilledFromTheRegisterAndDeleted() {

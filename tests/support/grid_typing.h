@@ -51,6 +51,13 @@ Q_DECLARE_METATYPE(pelt::test::AfterEnter)
 
 namespace pelt::test {
 
+// The rows of a test's data function over what follows Enter: its column "next".
+inline void afterEnterRows() {
+    QTest::addColumn<AfterEnter>("next");
+    QTest::newRow("Enter, Tab") << AfterEnter::Tab;
+    QTest::newRow("Enter, click") << AfterEnter::Click;
+}
+
 // Types `text`, then presses Enter and, queued behind it, Tab or a click on `other`, and lets both be
 // handled; false when the cell opened no editor.
 inline bool typeThenEnterAnd(AfterEnter next, QTableView& grid, const QModelIndex& cell, const QString& text,

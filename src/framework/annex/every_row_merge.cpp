@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/annex/subordinate_rows.h"
+#include "framework/consolidation/field_widths.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_operations.h"
 #include "platform/db/transaction.h"
@@ -20,6 +21,7 @@ bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report
     const std::vector<SubordinateRows> taken = readSubordinates(tree, report.decl(), condition, read);
     if (taken.empty()) return false;
     std::vector<db::Record> own = report.fetch(condition.toQuery(report.decl()));
+    const consolidation::FieldWidths widths(report);
     std::map<std::int64_t, std::vector<std::size_t>> byNumber;  // a subordinate row meets only its number's
     for (std::size_t i = 0; i < own.size(); ++i) byNumber[report::wholeOf(own[i]["nstr"])].push_back(i);
     for (const SubordinateRows& t : taken)
@@ -27,7 +29,10 @@ bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report
             const auto found = byNumber.find(report::wholeOf(row["nstr"]));
             if (found == byNumber.end()) continue;
             for (const std::size_t i : found->second)
-                if (!pairs || pairs(own[i], row)) report::mergeRows(own[i], row, columns, op);
+                if (!pairs || pairs(own[i], row)) {
+                    report::mergeRows(own[i], row, columns, op);
+                    widths.require(own[i], t.org, found->first);
+                }
         }
     db::Transaction tx(report.container());
     for (const db::Record& row : own) {

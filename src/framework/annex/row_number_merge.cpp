@@ -5,6 +5,7 @@
 #include "framework/annex/annex_filter.h"
 #include "framework/annex/cross_rule.h"
 #include "framework/annex/subordinate_rows.h"
+#include "framework/consolidation/field_widths.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 
@@ -31,6 +32,7 @@ bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& 
     if (subordinates.empty()) return false;
     db::Transaction tx(table.container());
     std::vector<db::Record> own = table.fetch(report.toQuery(table.decl()));
+    const framework::consolidation::FieldWidths widths(table);
     for (const framework::annex::SubordinateRows& subordinate : subordinates)
         for (const db::Record& source : subordinate.rows) {
             const auto match = std::ranges::find_if(
@@ -42,6 +44,7 @@ bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& 
                     (*match)[f] = amountOf((*match)[f]) + signedAmount(source[f], op);
                     changed.emplace_back(f, (*match)[f]);
                 }
+                widths.require(*match, subordinate.org, wholeOf(source["nstr"]));
                 if (!changed.empty()) table.update(match->recno(), changed);
                 continue;
             }
@@ -51,6 +54,7 @@ bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& 
             values.emplace_back("is_sum", false);
             for (const std::string& f : amounts) values.emplace_back(f, signedAmount(source[f], op));
             own.push_back(*table.get(table.insert(values)));
+            widths.require(own.back(), subordinate.org, wholeOf(source["nstr"]));
         }
     for (const db::Record& row : table.fetch(report.toQuery(table.decl())))
         table.update(row.recno(), {{"is_sum", !row["is_sum"].logical()}});

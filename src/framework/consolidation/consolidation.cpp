@@ -51,12 +51,17 @@ std::int64_t lastNumber(const std::vector<db::Record>& rows, const report::Carry
     return last;
 }
 
-// Writes the cells the merge changed and toggles is_sum, row by row.
-void writeMerged(db::Table& report, const std::vector<db::Record>& rows,
-                 const std::vector<db::Record>& before) {
+// Writes the cells the merge changed and toggles is_sum, row by row; the rows the placement made after
+// `before` are inserted, is_sum toggled alike.
+void writeMerged(db::Table& report, std::vector<db::Record>& rows, const std::vector<db::Record>& before) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const db::Record& row = rows[i];
+        db::Record& row = rows[i];
         const std::size_t isSum = row.layout().at("is_sum");
+        if (i >= before.size()) {
+            row.at(isSum) = !row.at(isSum).logical();
+            report.insert(row);
+            continue;
+        }
         db::FieldValues changed;
         changed.reserve(row.size());
         changed.emplace_back(row.nameAt(isSum), !before[i].at(isSum).logical());
@@ -90,15 +95,19 @@ std::vector<OrgLink> sourcesOf(std::vector<OrgLink> subordinates, const SourceFi
     return subordinates;
 }
 
-// `hook` keeping each row it merges, with `org`, the subordinate being read.
-RowHook keepingPlaced(const RowHook& hook, const OrgLink* const& org, std::vector<PlacedRow>& placed) {
-    return [&hook, &org, &placed](const db::Layout& target, const db::Layout& source) -> RowMerge {
-        return [merge = hook(target, source), &org, &placed](db::Record& row, const db::Record& from, int op) {
-            if (!merge(row, from, op)) return false;
-            placed.push_back({.org = org, .row = from, .into = &row});
-            return true;
+// `hook` keeping each row it merges, with `org`, the subordinate being read, and the position of the row
+// it merged into among the rows of `placement`.
+RowHook keepingPlaced(const RowHook& hook, const OrgLink* const& org, const RowPlacement* const& placement,
+                      std::vector<PlacedRow>& placed) {
+    return
+        [&hook, &org, &placement, &placed](const db::Layout& target, const db::Layout& source) -> RowMerge {
+            return [merge = hook(target, source), &org, &placement, &placed](db::Record& row,
+                                                                             const db::Record& from, int op) {
+                if (!merge(row, from, op)) return false;
+                placed.push_back({.org = org, .row = from, .into = placement->positionOf(row)});
+                return true;
+            };
         };
-    };
 }
 
 void setSum(db::Table& report, const std::vector<db::Record>& rows, bool value) {
@@ -249,8 +258,11 @@ ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenRe
         const std::vector<db::Record> before = own;
         std::vector<PlacedRow> placed;
         const OrgLink* org = nullptr;
-        const RowHook placing = !open.afterMerge ? hook : keepingPlaced(hook, org, placed);
-        RowPlacement placement(report, std::move(own), carry, placing, op, open.keys);
+        const RowPlacement* placing = nullptr;
+        RowPlacement placement(report, std::move(own), carry,
+                               !open.afterMerge ? hook : keepingPlaced(hook, org, placing, placed), op,
+                               open.keys);
+        placing = &placement;
         const SourceRead read = sourceRead(open, carry);
         for (auto it = added.rbegin(); it != added.rend(); ++it) {
             org = &*it;

@@ -27,12 +27,12 @@ namespace pelt::framework::consolidation {
 // The form's own totals over the rows of `condition` in `table`.
 using TotalsHook = std::function<void(db::Table& table, const report::ReportCondition& condition)>;
 
-// A subordinate's row that merged into a report row, with its organisation and that report row (one of
-// the after-merge step's rows).
+// A subordinate's row that merged into a report row, with its organisation and the position of that report
+// row among the after-merge step's rows.
 struct PlacedRow {
     const OrgLink* org = nullptr;
     db::Record row;
-    db::Record* into = nullptr;
+    std::size_t into = 0;
 };
 // A step after the merge over the report's rows that take part (in the order of `OpenReport::order`) and
 // the subordinates' rows merged into them, told the operation; the cells it changes are written with the

@@ -27,6 +27,7 @@ RowPlacement::RowPlacement(db::Table& table, std::vector<db::Record> rows, const
         targetKey_ = key_.bind(*table.layout());
     if (!keys_ && key_.fields().size() == 1 && db::lowerName(key_.fields().front()) == "nstr")
         targetKekvAt_ = table.layout()->find("kekv");
+    if (!carry.codeApart.empty()) codeAt_ = table.layout()->at(carry.codeApart);
     for (db::Record& row : rows) add(std::move(row));
 }
 
@@ -83,6 +84,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
     org_ = &org;
     nstrAt_ = layout.find("nstr");
     kekvAt_ = layout.find("kekv");
+    sourceCodeAt_ = codeAt_ ? layout.find(carry_.codeApart) : std::nullopt;
     if (isList(carry_)) return;
     if (keys_)
         sourceKeyOf_ = keys_(source);
@@ -97,7 +99,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
 void RowPlacement::beginSummed(const db::Table& source) {
     summed_.reset();
     const auto* merge = merge_.target<SummedCells>();
-    if (merge == nullptr || keys_ || make_) return;
+    if (merge == nullptr || keys_ || make_ || codeAt_) return;
     const auto keyAt = sourceKey_->onlyField();
     const auto mergeKeyAt = merge->sourceKey.onlyField();
     const auto mergeTargetKeyAt = merge->targetKey.onlyField();
@@ -324,13 +326,56 @@ void RowPlacement::merge(const db::Record& row) {
     refusedKekv_.reset();
     const std::int64_t kekv = kekvAt_ ? report::wholeOf(row.at(*kekvAt_)) : 0;
     if (const Rows* found = findRows(*key)) {
-        for (const std::size_t at : *found)
-            if (sameKekv(at, kekv) && merge_(rows_[at], row, op_)) return requireFits(at);
+        if (const std::int64_t code = codeOf(row); code != 0) {
+            if (mergeCoded(Rows(*found), row, kekv, code)) return;
+        } else {
+            for (const std::size_t at : *found)
+                if (sameKekv(at, kekv) && merge_(rows_[at], row, op_)) return requireFits(at);
+        }
     } else if (make_) {
         const std::size_t at = add(make_(row));
         if (merge_(rows_[at], row, op_)) return requireFits(at);
     }
     notPlaced(nstrAt_ ? report::wholeOf(row.at(*nstrAt_)) : 0, kekv);
+}
+
+std::int64_t RowPlacement::codeOf(const db::Record& row) const {
+    return sourceCodeAt_ ? report::wholeOf(row.at(*sourceCodeAt_)) : 0;
+}
+
+bool RowPlacement::mergeCoded(const Rows& found, const db::Record& row, std::int64_t kekv,
+                              std::int64_t code) {
+    const db::Value& given = row.at(*sourceCodeAt_);
+    bool offered = false;
+    for (const std::int64_t own : {code, std::int64_t{0}})
+        for (const std::size_t at : found) {
+            if (report::wholeOf(rows_[at].at(*codeAt_)) != own) continue;
+            offered = true;
+            if (sameKekv(at, kekv) && merge_(rows_[at], row, op_)) {
+                if (op_ == 0) rows_[at].at(*codeAt_) = given;
+                requireFits(at);
+                return true;
+            }
+        }
+    if (offered || op_ != 0 || !sameKekv(found.front(), kekv)) return false;
+    const std::size_t at = add(codeRow(found.front(), given));
+    if (!merge_(rows_[at], row, op_)) return false;
+    requireFits(at);
+    return true;
+}
+
+db::Record RowPlacement::codeRow(std::size_t like, const db::Value& code) const {
+    db::Record row = rows_[like];
+    row.setPlace(0, false);
+    const db::TableDecl& decl = table_.decl();
+    for (const db::FieldDecl& field : decl.fields)
+        if (const auto at = row.layout().find(field.name);
+            at && report::isAmountField(field) && !report::isCrossCell(row.at(*at)))
+            row.at(*at) = db::Decimal::fromMantissa(0, field.decimals);
+    if (const auto key = decl.generatedKey.empty() ? std::nullopt : row.layout().find(decl.generatedKey))
+        row.at(*key) = db::Value{};
+    row.at(*codeAt_) = code;
+    return row;
 }
 
 bool RowPlacement::copiesRows() const { return isList(carry_); }

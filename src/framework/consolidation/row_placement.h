@@ -76,6 +76,10 @@ public:
         writeHeld();
         return rows_;
     }
+    // The position in rows() of `row`, a row the hook is merging into.
+    std::size_t positionOf(const db::Record& row) const {
+        return static_cast<std::size_t>(&row - rows_.data());
+    }
     const std::vector<UnmatchedRow>& unmatched() const { return unmatched_; }
     // Rows merged by their number alone are merged only into a row of their KEKV; the others are these.
     const std::vector<KekvMismatch>& otherKekv() const { return otherKekv_; }
@@ -127,6 +131,13 @@ private:
 
     void merge(const db::Record& row);
     std::size_t add(db::Record row);
+    // The current row's code kept apart (0: none, or the carry keeps none apart).
+    std::int64_t codeOf(const db::Record& row) const;
+    // Merges a row of `code` into the row of `found` (its key's rows) of that code, else into one without
+    // a code, which takes it on adding; adding a code none of them holds makes its row.
+    bool mergeCoded(const Rows& found, const db::Record& row, std::int64_t kekv, std::int64_t code);
+    // A row of the key of rows_[like] for `code`: that row with every amount at 0 but its crosses.
+    db::Record codeRow(std::size_t like, const db::Value& code) const;
     // Whether rows_[row] holds `kekv`, or nothing needs checking; a refusal is remembered for the row's
     // listing.
     bool sameKekv(std::size_t row, std::int64_t kekv);
@@ -164,6 +175,8 @@ private:
     std::optional<RowKey::Bound> sourceKey_;
     RowMerge merge_;
     std::optional<std::size_t> nstrAt_, kekvAt_;
+    // The code kept apart in the report's rows and in the current source's.
+    std::optional<std::size_t> codeAt_, sourceCodeAt_;
     std::vector<UnmatchedRow> unmatched_;
     std::vector<KekvMismatch> otherKekv_;
     // The report's KEKV field when its rows are keyed by number alone; the current source's KEKV is

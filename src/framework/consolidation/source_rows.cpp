@@ -66,7 +66,7 @@ SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
     const db::TableDecl& decl = open.report.decl();
     db::TableDecl fields = decl;
     if (!open.hookReads.empty() && !isList(carry) && !makesKeyRows(carry)) {
-        std::set<std::string> wanted = {"nstr", "kekv"};
+        std::set<std::string> wanted = {"nstr", "kekv", db::lowerName(carry.codeApart)};
         for (const auto* names : {&carry.key, &open.hookReads})
             for (const std::string& name : *names) wanted.insert(db::lowerName(name));
         fields = {.name = decl.name, .fields = {}};

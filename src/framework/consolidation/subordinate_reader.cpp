@@ -41,6 +41,23 @@ void readOrgReports(const OrgLink& org, const std::function<void(db::Container&)
     }
 }
 
+void readEachSubordinate(const std::vector<OrgLink>& subordinates, const std::filesystem::path& ownFile,
+                         const SubordinateFile& fileOf, std::initializer_list<std::string_view> tables,
+                         const std::function<void(const OrgLink& org, db::Container& data)>& read,
+                         std::string_view outcome) {
+    for (const OrgLink& org : addedChildren(subordinates, ownFile, fileOf)) {
+        OrgLink source = org;
+        source.reportDb = fileOf(org);
+        readOrgReports(
+            source,
+            [&](db::Container& data) {
+                for (const std::string_view table : tables) requireOrgTable(org, data, table, outcome);
+                read(org, data);
+            },
+            outcome);
+    }
+}
+
 void requireOrgTable(const OrgLink& org, const db::Container& reports, std::string_view table,
                      std::string_view outcome) {
     if (!reports.hasTable(table)) failFor(org, fmt::format("немає таблиці звіту «{}»", table), outcome);

@@ -14,9 +14,12 @@ bool blank(const db::Value& value) {
     return std::visit(
         [&value](const auto& v) -> bool {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>)
-                return text::trimBlanks(v).empty();
-            else if constexpr (std::is_same_v<T, db::DateText>)
+            if constexpr (std::is_same_v<T, std::string>) {
+                // A text cell holding a zero amount ("0", "0.00") shows nothing more than an empty one.
+                const std::string_view shown = text::trimBlanks(v);
+                const auto amount = db::Decimal::parse(shown);
+                return shown.empty() || (amount && amount->isZero());
+            } else if constexpr (std::is_same_v<T, db::DateText>)
                 return value.date().empty();
             else if constexpr (std::is_same_v<T, std::monostate>)
                 return true;

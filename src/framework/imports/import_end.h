@@ -13,8 +13,8 @@ namespace pelt::framework::imports {
 inline constexpr std::string_view kImportEndTitle = "Импорт";
 
 // The cells of `after` whose value differs from that of the same record (by record number) in `before`;
-// a record that `before` lacks counts its cells that hold a value. Blank values (none, zero, blank text,
-// false) count as the same.
+// a record that `before` lacks counts its cells that hold a value. Blank values (none, zero, blank text or
+// a text of a zero amount, false) count as the same.
 std::size_t changedCells(const std::vector<db::Record>& before, const std::vector<db::Record>& after);
 
 // The record `recno` of `table` as stored, alone in the list; empty when there is none.

@@ -50,6 +50,11 @@ struct CarryUp {
     // own rows stay when the children's are taken out or carried again. Required: a list carry without
     // it is refused where the form is registered (requireCarryOrigin).
     std::string fromOrg = {};
+    // Rebuild and Merge: a code field whose rows of one key stay apart. A row merges into the report row
+    // of its key and code, else into one of its key without a code, which takes the code on adding;
+    // adding a code no row of its key holds gives it a row of its own (one row per key and code). A row
+    // without a code merges into the first row of its key.
+    std::string codeApart = {};
 };
 
 struct ReportFormDecl {

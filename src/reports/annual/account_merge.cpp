@@ -6,6 +6,7 @@
 
 #include "framework/annex/annex_filter.h"
 #include "framework/annex/subordinate_rows.h"
+#include "framework/consolidation/field_widths.h"
 #include "framework/report/cell_merge.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace report = framework::report;
 using framework::annex::SubordinateRows;
+using framework::consolidation::FieldWidths;
 
 constexpr std::int64_t kTotalRow = 9999;
 // Annex 23: the subordinate a row was taken from; blank on the report's own rows.
@@ -38,12 +40,14 @@ std::int64_t lastRowNumber(const std::vector<db::Record>& own) {
     return last;
 }
 
-void mergeInto(db::Table& table, db::Record& own, const db::Record& source, int op) {
+void mergeInto(db::Table& table, const FieldWidths& widths, db::Record& own, const SubordinateRows& from,
+               const db::Record& source, int op) {
     db::FieldValues changed = {{"cname_kaz", trimmedText(source["cname_kaz"])}};
     if (const auto sum = report::mergedCell(own["sum_z"], source["sum_z"], op)) {
         own["sum_z"] = *sum;
         changed.emplace_back("sum_z", *sum);
     }
+    widths.require(own, from.org, nstrOf(own));
     table.update(own.recno(), changed);
 }
 
@@ -77,15 +81,18 @@ bool mergeSubordinateAccounts(const framework::consolidation::OrgTree& tree, db:
     std::vector<db::Record> own = table.fetch(condition.toQuery(table.decl()));
     report::sortByRowNumber(own);
     const bool consolidated = !own.empty() && own.front()["is_sum"].logical();
+    const FieldWidths widths(table);
     for (const SubordinateRows& subordinate : subordinates) {
         for (const db::Record& source : subordinate.rows) {
             const auto match =
                 std::ranges::find_if(own, [&](const db::Record& row) { return sameAccount(row, source); });
-            if (match != own.end())
-                mergeInto(table, *match, source, op);
-            else if (nstrOf(source) != kTotalRow)
+            if (match != own.end()) {
+                mergeInto(table, widths, *match, subordinate, source, op);
+            } else if (nstrOf(source) != kTotalRow) {
                 own.push_back(
                     appendAccount(table, condition, source, lastRowNumber(own) + 1, consolidated, op));
+                widths.require(own.back(), subordinate.org, nstrOf(own.back()));
+            }
         }
     }
     flipConsolidated(table, condition);
@@ -136,6 +143,7 @@ bool mergeSubordinatesByRowNumber(const framework::consolidation::OrgTree& tree,
     if (subordinates.empty()) return false;
     report::sortByRowNumber(own);
     db::Transaction tx(table.container());
+    const FieldWidths widths(table);
     for (const SubordinateRows& subordinate : subordinates) {
         for (const db::Record& source : subordinate.rows) {
             const auto match = std::ranges::find_if(
@@ -153,6 +161,7 @@ bool mergeSubordinatesByRowNumber(const framework::consolidation::OrgTree& tree,
                 (*match)["cname"] = op != 0 ? std::string() : mine.empty() ? theirs : mine + ", " + theirs;
                 changed.emplace_back("cname", (*match)["cname"]);
             }
+            widths.require(*match, subordinate.org, nstrOf(*match));
             if (!changed.empty()) table.update(match->recno(), changed);
         }
     }

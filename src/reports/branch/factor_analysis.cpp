@@ -90,10 +90,11 @@ std::vector<FactRow> factAnalysisRows(db::Container& branch, const std::vector<s
     const PrintPeriod years{{request.year - 1, 1, 1}, {request.year, 12, 31}};
 
     std::vector<FactRow> rows;
-    for (const auto& org : request.subordinates) {
-        FactRow row{std::string(text::firstChars(text::trimBlanks(org.name), 50)),
-                    std::vector<FactMonth>(months)};
-        readBranchDatabase(org, branch.path(), {"zatr_vuz", "zatr_spr"}, [&](db::Container& sub) {
+    readSubordinateBranches(
+        request.subordinates, branch.path(), {"zatr_vuz", "zatr_spr"},
+        [&](const auto& org, db::Container& sub) {
+            FactRow row{std::string(text::firstChars(text::trimBlanks(org.name), 50)),
+                        std::vector<FactMonth>(months)};
             std::map<std::string, int, std::less<>> weights;
             for (const auto& kind : db::Table::stored(sub, "zatr_spr").fetch())
                 if (const auto n = chosenNumbers.find(rowNumber(kind)); n != chosenNumbers.end())
@@ -110,9 +111,8 @@ std::vector<FactRow> factAnalysisRows(db::Container& branch, const std::vector<s
                     month.factNew += cost["fsum_all"].decimal() * w;
                 }
             }
+            rows.push_back(std::move(row));
         });
-        rows.push_back(std::move(row));
-    }
     for (std::size_t k = 0; k < months; ++k) {
         db::Decimal plan, fact;
         for (const auto& row : rows) {

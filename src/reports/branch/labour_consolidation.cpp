@@ -29,7 +29,8 @@ void reckonRatios(std::vector<db::Record>& rows, const consolidation::RowKeyOf& 
         for (const auto& ratio : kRatioRows)
             if (std::stoi(*keyOf(row)) == ratio.row)
                 for (const auto field : kLabourValues)
-                    row[field] = perThousand(valueOf(ratio.numerator, field), valueOf(ratio.denominator, field));
+                    row[field] =
+                        perThousand(valueOf(ratio.numerator, field), valueOf(ratio.denominator, field));
 }
 
 }  // namespace
@@ -74,10 +75,11 @@ bool consolidateLabour(db::Container& branch, text::Date date,
                 const db::Decimal sign = how == 0 ? db::Decimal(1) : db::Decimal(-1);
                 for (const auto& from : placed) {
                     const int kind = kindOf.at(from.org->key);
-                    db::Record& row = *from.into;
+                    db::Record& row = rows[from.into];
                     // Row 15 counts shafts' workers: a shaft's own, or those a subordinate summed from its
                     // own subordinates, whatever its kind.
-                    if (std::stoi(*ownKey(row)) == kShaftsOnlyRow && kind != 1 && !from.row["is_sum"].logical())
+                    if (std::stoi(*ownKey(row)) == kShaftsOnlyRow && kind != 1 &&
+                        !from.row["is_sum"].logical())
                         continue;
                     const std::size_t kindPlan = kindPlanIndex(kind);
                     for (const std::size_t at : {std::size_t{0}, kindPlan})
@@ -93,7 +95,8 @@ bool consolidateLabour(db::Container& branch, text::Date date,
         .sourceFile = [](const consolidation::OrgLink& org) { return shell::branchDatabaseOf(org.folder); },
     };
     // The rows are merged by the after-merge step, which knows each subordinate's kind.
-    const consolidation::RowHook matched = [](const db::Layout&, const db::Layout&) -> consolidation::RowMerge {
+    const consolidation::RowHook matched = [](const db::Layout&,
+                                              const db::Layout&) -> consolidation::RowMerge {
         return [](db::Record&, const db::Record&, int) { return true; };
     };
     return consolidation::do_sum_uorg(links, open, matched, op).changed;

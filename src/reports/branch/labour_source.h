@@ -1,14 +1,15 @@
 #pragma once
-// Reading another organisation's labour rows from its branch database: opened read-only after a check
-// that it exists and is not the reader's own, every statement in one read transaction, each row with the
-// row code of its own book; any failure is a ConsolidationError naming the organisation.
+// Reading the subordinates' labour rows from their branch databases through readSubordinateBranches,
+// each row with the row code of its organisation's own book; any failure is a ConsolidationError naming
+// the organisation.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "framework/consolidation/org_links.h"
 #include "platform/db/decimal.h"
 #include "platform/db/table.h"
+#include "reports/branch/labour_consolidation.h"
 
 namespace pelt::reports::branch {
 
@@ -19,10 +20,12 @@ struct LabourSourceRow {
     std::string cname;  // the name in the organisation's own book
 };
 
-// The live rows of `query` in the organisation's work_zvit. `ownFile` is the reader's own branch
-// database, which a subordinate working in the same folder would add into itself.
-std::vector<LabourSourceRow> readLabourRows(const framework::consolidation::OrgLink& org,
-                                            const db::Query& query, const std::filesystem::path& ownFile);
+// The live rows of `query` in each subordinate's work_zvit, handed to `take` in the subordinates' order.
+// `ownFile` is the reader's own branch database: a subordinate working in its folder is the reader's own.
+void readLabourRows(
+    const std::vector<LabourSubordinate>& subordinates, const db::Query& query,
+    const std::filesystem::path& ownFile,
+    const std::function<void(const LabourSubordinate& sub, std::vector<LabourSourceRow> rows)>& take);
 
 // The row code of a labour book row.
 int rowCode(const db::Record& book);

@@ -1,7 +1,9 @@
 #include "reports/tax/vat_declaration.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <regex>
 
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
@@ -234,6 +236,21 @@ std::string printCell(std::string_view cell) {
     return whole == "0" ? "--" : whole;
 }
 
+namespace {
+
+// The postcode the header prints right-aligned in five cells: the typed one, else the first run of
+// exactly five digits in the address, else none.
+std::string postcodeOf(const db::Value& typed, std::string_view address) {
+    if (const std::int64_t code = typed.decimal().rescaled(0).mantissa(); code > 0)
+        return fmt::format("{:>5}", code);
+    static const std::regex inAddress(R"((^|\D)(\d{5})(\D|$))");
+    std::match_results<std::string_view::const_iterator> found;
+    if (std::regex_search(address.begin(), address.end(), found, inAddress)) return found[2].str();
+    return {};
+}
+
+}  // namespace
+
 std::map<std::string, std::string> headerValues(const db::Record& head) {
     std::map<std::string, std::string> v;
     int next = 1;
@@ -261,10 +278,8 @@ std::map<std::string, std::string> headerValues(const db::Record& head) {
     chars("h15", 9);
     chars("h16", 12);
     put(trimmed("h17"));
-    char postal[16];
-    std::snprintf(postal, sizeof postal, "%5lld",
-                  static_cast<long long>(head["h19"].decimal().rescaled(0).mantissa()));
-    for (std::string& ch : paddedCharacters(postal, 5)) put(std::move(ch));
+    for (std::string& ch : paddedCharacters(postcodeOf(head["h19"], head["h18"].text()), 5))
+        put(std::move(ch));
     put(trimmed("h20"));
     put(trimmed("h21"));
     put(trimmed("h22"));

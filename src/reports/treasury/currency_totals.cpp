@@ -1,8 +1,10 @@
 #include "reports/treasury/currency_totals.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "framework/report/cells.h"
@@ -48,7 +50,11 @@ void currencyRollUp(db::Table& table, const ReportCondition& shown,
     table.markDeleted(previous.toQuery(table.decl()));
 
     std::vector<db::Record> rows = table.fetch(shown.toQuery(table.decl()));
-    framework::report::sortByRowNumber(rows);
+    // A parent holds a row of one number per code: the lower code comes first, whatever order they came in.
+    std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
+        return std::pair(wholeOf(a["nstr"]), wholeOf(a["nkodval"])) <
+               std::pair(wholeOf(b["nstr"]), wholeOf(b["nkodval"]));
+    });
     const std::size_t n = rows.size();
     std::vector<bool> group(n);
     std::map<std::int64_t, std::size_t> byCode;

@@ -18,7 +18,8 @@ inline constexpr std::int64_t kCodeTotalRows = 1000;
 // with rows below it takes only those of its own code. A row without a code is of the code of the
 // nearest group above it that has one; a group of none takes the code of the first row below it that
 // carries an amount in a code. Each other code that carries an amount gets a total row after the
-// report's rows, replaced at every total; the codes of the rows stay.
+// report's rows, replaced at every total; the codes of the rows stay. Rows of one number (a parent's, one
+// per code) are taken in the order of their codes.
 void currencyRollUp(db::Table& table, const framework::report::ReportCondition& shown,
                     const framework::report::ReportIdentity& id, std::span<const std::string> columns,
                     int planRepl);

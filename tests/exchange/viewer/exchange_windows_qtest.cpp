@@ -15,6 +15,7 @@
 #include "platform/dbf/writer.h"
 #include "schema/report_schema.h"
 #include "shell/core/data_folders.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -120,6 +121,33 @@ private slots:
         window.pathBox()->setText(QString::fromStdString((dir / "none.dbf").string()));
         window.show_table();
         QCOMPARE(messages->shown.size(), std::size_t{1});
+    }
+    // A value the file's field cannot hold, committed by Enter and again by Tab or a click: said once,
+    // after the commit, with the stored value back.
+    void viewerRefusesATypedValueOnce_data() {
+        test::afterEnterRows();
+    }
+    void viewerRefusesATypedValueOnce() {
+        QFETCH(test::AfterEnter, next);
+        test::TempDir dir;
+        dbf::writeTable(dir / "_t.dbf",
+                        {{"OKPO", dbf::FieldType::Character, 10}, {"COMP_FROM", dbf::FieldType::Numeric, 10}},
+                        std::vector<dbf::Row>{{0, false, {std::string("123"), db::Decimal(5)}}});
+        viewer::ui::FromFileWindow window;
+        std::string said;
+        bool browsed = false;
+        window.runBrowse = [&](QDialog& browse) {
+            browse.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&browse));
+            auto& grid = *browse.findChild<QTableView*>();
+            test::checkRefusedTwice(next, grid, grid.model()->index(0, 1), "abc", "5",
+                                    grid.model()->index(0, 0), &said);
+            browsed = true;
+        };
+        window.pathBox()->setText(QString::fromStdString((dir / "_t.dbf").string()));
+        window.show_table();
+        QVERIFY(browsed);
+        QCOMPARE(said, std::string("«abc» не є значенням поля COMP_FROM"));
     }
 };
 

@@ -142,9 +142,7 @@ private slots:
     // Enter commits a refused value and Tab or a click commits it again before Enter is handled: the
     // message comes once, after the commit, naming the column on one line, the stored value in the cell.
     void aRefusedValueCommittedTwiceIsSaidOnce_data() {
-        QTest::addColumn<test::AfterEnter>("next");
-        QTest::newRow("Enter, Tab") << test::AfterEnter::Tab;
-        QTest::newRow("Enter, click") << test::AfterEnter::Click;
+        test::afterEnterRows();
     }
     void aRefusedValueCommittedTwiceIsSaidOnce() {
         QFETCH(test::AfterEnter, next);

@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "framework/print/check_prints.h"
@@ -35,6 +36,9 @@ protected:
         if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
     }
     static void TearDownTestSuite() { app_.reset(); }
+    // Each test as a user of its own, whose settings nothing has written yet.
+    void SetUp() override { useSettingsOf("user"); }
+    void useSettingsOf(const QString& user) { qputenv("XDG_CONFIG_HOME", dir_.filePath(user).toUtf8()); }
 
     static QString errHtml(const std::vector<std::string>& lines) {
         const PrintResult result =
@@ -146,6 +150,34 @@ TEST_F(PrintPdf, ProposesTheReportWindowsNameAndDateInTheHomeFolder) {
     QWidget other;
     other.setWindowTitle(QStringLiteral("Перевірка"));
     EXPECT_EQ(proposedPdfPath(&other), QDir::home().filePath(QStringLiteral("Перевірка.pdf")));
+}
+
+// A print saved as PDF: the next proposal, in this run or a later one, is of the folder it was saved in,
+// a setting of that user's own; another user, or the folder gone, proposes the home folder.
+TEST_F(PrintPdf, ProposesTheFolderTheUserSavedAPrintInLast) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Форма № 2 (квартальна)"));
+    window.setProperty(kPrintDateProperty, QDate(2026, 9, 30));
+    const QString saved = dir_.filePath(QStringLiteral("prints"));
+    ASSERT_TRUE(QDir().mkpath(saved));
+    QTimer::singleShot(0, [saved] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr) return;
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(saved + QStringLiteral("/first.pdf"));
+        emit preview->paintRequested(preview->printer());
+        preview->accept();
+    });
+    previewHtml(errHtml({"Рядок"}), &window);
+    ASSERT_TRUE(QFileInfo::exists(saved + QStringLiteral("/first.pdf")));
+    const QString proposed = QDir(saved).filePath(QStringLiteral("Форма_2_2026-09-30.pdf"));
+    EXPECT_EQ(proposedPdfPath(&window), proposed);
+    useSettingsOf(QStringLiteral("other"));
+    EXPECT_EQ(proposedPdfPath(&window), QDir::home().filePath(QStringLiteral("Форма_2_2026-09-30.pdf")));
+    useSettingsOf(QStringLiteral("user"));
+    EXPECT_EQ(proposedPdfPath(&window), proposed);
+    ASSERT_TRUE(QDir(saved).removeRecursively());
+    EXPECT_EQ(proposedPdfPath(&window), QDir::home().filePath(QStringLiteral("Форма_2_2026-09-30.pdf")));
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "branch_fixture.h"
-#include "reports/branch/brand_map.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "platform/dbf/reader.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
+#include "reports/branch/brand_map.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -206,7 +206,13 @@ TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {
         row(sub, "B", "2007-06-30", 7, {{"v_f_obsyag", amount("50")}});  // meets no printed row
         subordinates.push_back({.key = name, .name = std::string(" Шахта ") + name, .folder = dir / name});
     }
-    const auto rows = subordinateRows(subordinates, org.db().path(), kDay);
+    // A subordinate working in the organisation's own folder is the organisation itself: its rows are the
+    // organisation's own, left out of the subordinates' list.
+    brand(org, "A", 1, 10);
+    row(org, "A", "2008-06-30", 1, {{"v_p_obsyag", amount("7")}});
+    auto listed = subordinates;
+    listed.insert(listed.begin() + 1, {.key = "own", .name = "Ділянка", .folder = dir / "org"});
+    const auto rows = subordinateRows(listed, org.db().path(), kDay);
     ASSERT_EQ(rows.size(), 4u);
     // position 5 of both subordinates, then position 10 of both, subordinates in their order
     EXPECT_EQ(rows[0].nstrPlan, 5);

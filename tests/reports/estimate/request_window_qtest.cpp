@@ -9,10 +9,12 @@
 #include <memory>
 
 #include "app/tables/all_report_tables.h"
+#include "reports/estimate/request_list.h"
 #include "reports/estimate/ui/request_grid_model.h"
 #include "reports/estimate/ui/request_list_window.h"
 #include "reports/estimate/ui/request_window.h"
 #include "support/demo_state.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -128,7 +130,7 @@ private slots:
         QCOMPARE(cell(again.sectionThreeGrid(), 0, 2), QStringLiteral("10.00"));
         QCOMPARE(cell(again.expenseGrid(), 0, 1), QStringLiteral("Salary"));
         typeInto(again.sectionOneGrid(), 0, 2, "12a");  // not an amount: refused with a message
-        QCOMPARE(messages->shown.back().text, std::string("Невірне значення «12a»"));
+        QTRY_COMPARE(messages->shown.back().text, std::string("Невірне значення «12a»"));
         QCOMPARE(cell(again.sectionOneGrid(), 0, 2), QStringLiteral("1000.00"));
         again.close();
 
@@ -148,6 +150,32 @@ private slots:
         QCOMPARE(messages->shown.back().text, std::string("Вы действительно хотите удалить отчет?"));
         QCOMPARE(list.list()->count(), 0);
         QCOMPARE(RequestBooks::openCurrent()->vuz2->count(), std::int64_t{0});
+    }
+    // Not an amount, committed by Enter and again by Tab or a click: said once, after the commit, with
+    // the typed amount before it back in the cell.
+    void refusedAmountIsSaidOnce_data() {
+        test::afterEnterRows();
+    }
+    void refusedAmountIsSaidOnce() {
+        QFETCH(test::AfterEnter, next);
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        const auto books = RequestBooks::openCurrent();
+        const auto entry = reports::estimate::RequestList(*books).create(text::Date{2012, 3, 5});
+        QVERIFY(entry.has_value());
+        RequestWindow w(RequestBooks::openCurrent(), true, entry->key, entry->date);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.pages()->setCurrentIndex(1);
+        QTableView& grid = *w.sectionOneGrid();
+        {
+            test::ScopedMessages quiet;
+            typeInto(&grid, 0, 2, "1000");
+        }
+        std::string said;
+        test::checkRefusedTwice(next, grid, grid.model()->index(0, 2), "12a", "1000.00",
+                                grid.model()->index(1, 4), &said);
+        QCOMPARE(said, std::string("Невірне значення «12a»"));
     }
 };
 

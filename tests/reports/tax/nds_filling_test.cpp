@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "platform/dbf/writer.h"
 #include "platform/text/ini_file.h"
+#include "support/balans_postings.h"
 #include "tax_fixture.h"
 
 namespace pelt::reports::tax {
@@ -17,33 +17,8 @@ year_month_day ymd(int y, unsigned m, unsigned d) {
     return {std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
 }
 
-struct Posting {
-    year_month_day day;
-    int nch, op, razgraf;
-    const char* what;
-    const char* summe;
-};
-
-void writeBalans(const std::filesystem::path& file, const std::vector<Posting>& postings) {
-    dbf::Writer w(file,
-                  {{"DATANCH", dbf::FieldType::Date},
-                   {"NCH", dbf::FieldType::Numeric, 10},
-                   {"OP", dbf::FieldType::Numeric, 3},
-                   {"RAZGRAF", dbf::FieldType::Numeric, 3},
-                   {"WHAT", dbf::FieldType::Character, 60},
-                   {"SUMME", dbf::FieldType::Numeric, 15, 2}},
-                  dbf::WriteOptions(text::CodePage::Cp1251));
-    for (const Posting& p : postings) {
-        const std::vector<dbf::Value> row = {p.day,
-                                             db::Decimal(p.nch),
-                                             db::Decimal(p.op),
-                                             db::Decimal(p.razgraf),
-                                             std::string(p.what),
-                                             test::amt(p.summe)};
-        w.append(row);
-    }
-    w.finish();
-}
+using test::Posting;
+using test::writeBalans;
 
 struct Filling : ::testing::Test {
     test::TaxDb t;

@@ -2,7 +2,9 @@
 // print values.
 #include "reports/tax/vat_declaration.h"
 
+#include "framework/print/print_service.h"
 #include "reports/tax/nds_book.h"
+#include "support/rendered_layout.h"
 #include "tax_fixture.h"
 
 namespace pelt::reports::tax {
@@ -194,6 +196,40 @@ TEST_F(Declaration, PrintValuesAndRows) {
     EXPECT_EQ(text(3, 4), "0");
     EXPECT_EQ(text(4, 1), "02");
     EXPECT_EQ(text(4, 4), "X");
+}
+
+// The address line of the print: the typed postcode in its five cells, else the address's own, else
+// nothing (never a 0).
+TEST_F(Declaration, ThePrintedPostcodeIsTypedOrTheAddresssOrNone) {
+    struct Case {
+        const char* address;
+        std::int64_t postcode;
+        const char* line;
+    };
+    create(6);
+    for (const Case& c :
+         {Case{"м. Київ, вул. Хрещатик, 1", 1001,
+               "06 Місце знаходження платника: м. Київ, вул. Хрещатик, 1 &nbsp; Поштовий індекс 1 0 0 1 "
+               "Телефон:"},
+          {"49000, м. Дніпро, вул. Січова, 5", 0,
+           "06 Місце знаходження платника: 49000, м. Дніпро, вул. Січова, 5 &nbsp; Поштовий індекс 4 9 0 0 0 "
+           "Телефон:"},
+          {"м. Київ, вул. Хрещатик, 1", 0,
+           "06 Місце знаходження платника: м. Київ, вул. Хрещатик, 1 &nbsp; Поштовий індекс Телефон:"}}) {
+        db::Record head = *heads.get(1);
+        head["h18"] = c.address;
+        head["h19"] = db::Decimal(c.postcode);
+        heads.update(head);
+        const print::PrintResult page = print::renderPrint(
+            {.layout = "nds", .tables = declarationPrint(tables, *heads.get(1))}, print::programRepFolder());
+        ASSERT_TRUE(page.ok) << page.error;
+        const std::string text = test::renderedText(page.html);
+        const auto from = text.find("06 Місце");
+        ASSERT_NE(from, std::string::npos);
+        EXPECT_EQ(text.substr(from, text.find("Телефон:", from) + std::string("Телефон:").size() - from),
+                  c.line)
+            << c.address;
+    }
 }
 
 TEST_F(Declaration, ABookLineAddedLastAndAMarkedOneMoveLaterPositions) {

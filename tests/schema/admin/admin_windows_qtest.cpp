@@ -18,6 +18,7 @@
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "support/demo_state.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -59,6 +60,8 @@ private slots:
     void linksKeepOneValueRowPerCommonProperty();
     void expressionTakesOperandsThroughItsPickers();
     void pickersGiveTheirChoiceOrMinusOne();
+    void refusedNumberIsSaidOnce_data();
+    void refusedNumberIsSaidOnce();
 
 private:
     MetadataSession session() const {
@@ -271,6 +274,25 @@ void AdminWindowsTest::pickersGiveTheirChoiceOrMinusOne() {
     order.box()->setText("3");
     order.confirm();
     QCOMPARE(order.ret(), std::int64_t{3});
+}
+
+void AdminWindowsTest::refusedNumberIsSaidOnce_data() {
+    test::afterEnterRows();
+}
+
+// Not a number in the forms grid, committed by Enter and again by Tab or a click: said once, after
+// the commit, with the stored number back.
+void AdminWindowsTest::refusedNumberIsSaidOnce() {
+    QFETCH(test::AfterEnter, next);
+    std::unique_ptr<framework::vqform> window(openSysFrm(show_));
+    auto* forms = dynamic_cast<SysFrmWindow*>(window.get());
+    QVERIFY(forms != nullptr);
+    forms->show();
+    QVERIFY(QTest::qWaitForWindowExposed(forms));
+    const QModelIndex number = forms->model()->index(0, 0);
+    const QString stored = number.data().toString();
+    QVERIFY(!stored.isEmpty());
+    test::checkRefusedTwice(next, *forms->grid(), number, "abc", stored, forms->model()->index(0, 1));
 }
 
 QTEST_MAIN(AdminWindowsTest)

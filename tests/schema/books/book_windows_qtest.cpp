@@ -20,6 +20,7 @@
 #include "schema/system_tables.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -36,6 +37,8 @@ private slots:
     void reportTypeClassIsChosenFromTheSixClasses();
     void rowBookFiltersByReport();
     void intervalsAreAddedChangedAndDeleted();
+    void refusedEntryIsSaidOnceInEveryBookGrid_data();
+    void refusedEntryIsSaidOnceInEveryBookGrid();
 
 private:
     std::unique_ptr<test::TempDir> dir_;
@@ -178,6 +181,54 @@ void BookWindowsTest::intervalsAreAddedChangedAndDeleted() {
     window->grid()->setCurrentIndex(window->model()->index(0, 0));
     window->removeCurrent();
     QCOMPARE(window->model()->rowCount(), 0);
+}
+
+void BookWindowsTest::refusedEntryIsSaidOnceInEveryBookGrid_data() {
+    test::afterEnterRows();
+}
+
+// Not a number, committed by Enter and again by Tab or a click, in the grid of each kind of book
+// window: said once, after the commit, with the stored value back.
+void BookWindowsTest::refusedEntryIsSaidOnceInEveryBookGrid() {
+    QFETCH(test::AfterEnter, next);
+    const auto shown = [](framework::vqform* window) {
+        window->show();
+        return QTest::qWaitForWindowExposed(window);
+    };
+    {
+        auto* kpk = dynamic_cast<SimpleBookWindow*>(openKpkSpr());
+        QVERIFY(kpk != nullptr && shown(kpk));
+        kpk->box(0)->setText(QStringLiteral("-1"));
+        kpk->box(1)->setText(QStringLiteral("Усі програми"));
+        kpk->addButton()->click();
+        test::checkRefusedTwice(next, *kpk->grid(), kpk->model()->index(0, 0), "abc", "-1",
+                                kpk->model()->index(0, 1));
+        delete kpk;
+    }
+    {
+        auto* rows = dynamic_cast<SprKekvStrWindow*>(openSprKekvStr());
+        QVERIFY(rows != nullptr && shown(rows));
+        rows->cboVuz()->setCurrentIndex(0);
+        rows->do_filter();
+        QCOMPARE(rows->lblCode()->text(), QStringLiteral("2110"));
+        auto& grid = *rows->findChild<QTableView*>();
+        test::checkRefusedTwice(next, grid, rows->model()->index(0, 4), "abc", "10",
+                                rows->model()->index(1, 4));
+        delete rows;
+    }
+    {
+        auto* intervals = dynamic_cast<CorrForXWindow*>(openCorrForX());
+        QVERIFY(intervals != nullptr && shown(intervals));
+        intervals->showRecord(true);
+        intervals->reportBox()->setCurrentIndex(0);
+        intervals->fieldBox()->setText(QStringLiteral("gr3"));
+        intervals->firstBox()->setText(QStringLiteral("10"));
+        intervals->apply();
+        QCOMPARE(intervals->pages()->currentIndex(), 0);
+        test::checkRefusedTwice(next, *intervals->grid(), intervals->model()->index(0, 2), "abc", "10",
+                                intervals->model()->index(0, 3));
+        delete intervals;
+    }
 }
 
 QTEST_MAIN(BookWindowsTest)

@@ -1,7 +1,7 @@
 #include "exchange/viewer/ui/free_table_model.h"
 
 #include "framework/base/ui/qt_text.h"
-#include "shell/core/messages.h"
+#include "framework/base/ui/refusal.h"
 
 namespace pelt::exchange::viewer::ui {
 
@@ -40,7 +40,7 @@ bool FreeTableModel::setData(const QModelIndex& index, const QVariant& value, in
         file_.setCell(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column()),
                       framework::utf8(value.toString()));
     } catch (const ViewerError& error) {
-        shell::messages().show(shell::MessageIcon::Exclamation, "Увага!", error.what());
+        framework::refuseLater(*this, QString::fromUtf8(error.what()));
         return false;
     }
     emit dataChanged(index, index);

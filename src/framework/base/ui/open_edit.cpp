@@ -24,6 +24,11 @@ QWidget* openEditor(QAbstractItemView& view) {
     return view.indexWidget(view.currentIndex());
 }
 
+void closeEditor(QAbstractItemView& view, QWidget& editor) {
+    QMetaObject::invokeMethod(&view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, &editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
 }  // namespace
 
 bool commitOpenEdits(QWidget& window) {
@@ -31,13 +36,16 @@ bool commitOpenEdits(QWidget& window) {
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
         if (QWidget* editor = openEditor(*view)) {
             QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
-            QMetaObject::invokeMethod(
-                view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
-                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+            closeEditor(*view, *editor);
         }
         if (view->model() != nullptr && refusalPending(*view->model())) kept = false;
     }
     return kept && !refusalPending(window);
+}
+
+void dropOpenEdits(QWidget& window) {
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
+        if (QWidget* editor = openEditor(*view)) closeEditor(*view, *editor);
 }
 
 }  // namespace pelt::framework

@@ -8,4 +8,8 @@ namespace pelt::framework {
 // message then waits to be said, see refuseLater).
 bool commitOpenEdits(QWidget& window);
 
+// Closes every cell editor open in `window`'s grids without storing it: for a window going away
+// whose rows may be gone already.
+void dropOpenEdits(QWidget& window);
+
 }  // namespace pelt::framework

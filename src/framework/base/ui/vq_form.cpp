@@ -33,6 +33,8 @@ void vqform::setEscCloses(bool closes) { esc_->setEnabled(closes); }
 
 vqform::~vqform() {
     if (toolbars_) toolbars_->deactivate(*this);
+    // The window's own rows are gone by now: an editor left open must not commit into them as it closes.
+    dropOpenEdits(*this);
 }
 
 void vqform::cascade(QMdiArea& area, QMdiSubWindow& window) {

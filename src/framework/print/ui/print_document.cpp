@@ -14,12 +14,15 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QWidget>
+#include <filesystem>
 #include <map>
 
 #include "framework/print/page_layout.h"
 #include "framework/print/pdf_name.h"
 #include "framework/print/print_parts.h"
 #include "framework/print/ui/qt_text_metrics.h"
+#include "platform/fs/user_config.h"
+#include "platform/text/ini_file.h"
 
 namespace pelt::print {
 
@@ -211,9 +214,29 @@ std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QStr
 
 namespace {
 
-QString& lastPdfFolder() {
-    static QString folder;
-    return folder;
+// The user's own print settings: the folder a print was last saved in as PDF.
+std::filesystem::path printSettings() { return fs::userConfigFolder() / "Pelt" / "print.ini"; }
+constexpr std::string_view kPdfSection = "PDF", kFolderKey = "Folder";
+
+// The folder a print was saved in last, while it exists; empty before the first.
+QString lastPdfFolder() {
+    try {
+        const auto folder = text::IniFile::load(printSettings()).value(kPdfSection, kFolderKey);
+        if (folder && QFileInfo(QString::fromStdString(*folder)).isDir())
+            return QString::fromStdString(*folder);
+    } catch (const std::exception&) {  // an unreadable file remembers nothing
+    }
+    return {};
+}
+
+void rememberPdfFolder(const QString& folder) {
+    try {
+        std::filesystem::create_directories(printSettings().parent_path());
+        text::IniFile settings = text::IniFile::load(printSettings());
+        settings.setValue(kPdfSection, kFolderKey, folder.toStdString());
+        settings.save(printSettings());
+    } catch (const std::exception&) {  // the next print proposes the folder before this one
+    }
 }
 
 }  // namespace
@@ -244,7 +267,8 @@ QString proposedPdfPath(const QWidget* parent) {
         if (const QDate d = named->property(kPrintDateProperty).toDate(); d.isValid())
             date = text::Date{d.year(), d.month(), d.day()};
     }
-    const QString folder = lastPdfFolder().isEmpty() ? QDir::homePath() : lastPdfFolder();
+    const QString last = lastPdfFolder();
+    const QString folder = last.isEmpty() ? QDir::homePath() : last;
     return QDir(folder).filePath(QString::fromStdString(pdfFileName(caption.toStdString(), date)));
 }
 
@@ -252,11 +276,11 @@ void previewHtml(const QString& html, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     const QFileInfo proposed(proposedPdfPath(parent));
     printer.setDocName(proposed.completeBaseName());
-    // Once a print was saved as PDF, the next one proposes a file of that folder.
+    // Once a print was saved as PDF, the next one proposes a file of that folder, in this run or a later one.
     if (!lastPdfFolder().isEmpty()) printer.setOutputFileName(proposed.filePath());
     createPreview(printer, html, parent)->exec();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        lastPdfFolder() = QFileInfo(printer.outputFileName()).absolutePath();
+        rememberPdfFolder(QFileInfo(printer.outputFileName()).absolutePath());
 }
 
 }  // namespace pelt::print

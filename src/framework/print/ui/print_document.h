@@ -23,8 +23,9 @@ std::unique_ptr<QPrintPreviewDialog> createPreview(QPrinter& printer, const QStr
 // The window property holding the report date (QDate) that a print's PDF file is named with.
 inline constexpr const char* kPrintDateProperty = "printDate";
 
-// The PDF file a print from `parent` proposes: in the folder a print was saved in last (the home folder
-// before that), named by pdfFileName() from the title of the nearest window up to its first " (" and
+// The PDF file a print from `parent` proposes: in the folder a print was saved in last, in this run or an
+// earlier one (a setting of the user's own; the home folder before the first, or once that folder is
+// gone), named by pdfFileName() from the title of the nearest window up to its first " (" and
 // that window's kPrintDateProperty.
 QString proposedPdfPath(const QWidget* parent);
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "framework/base/cell_text.h"
@@ -144,6 +145,11 @@ PartWindow::PartWindow(const PartDecl& part, const db::TableDecl& table, Buttons
     }
     grid->setRowStretch(row, 1);  // the rows keep together at the top
     scroll->setWidget(page);
+    // The window opens as wide as its page, so that no box hides right of the captions.
+    const QMargins margins = outer->contentsMargins();
+    const int wide = page->sizeHint().width() + 2 * scroll->frameWidth() +
+                     scroll->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    resize(std::max(wide, sizeHint().width()), sizeHint().height());
 }
 
 void PartWindow::setBlockVisible(const std::string& block, bool visible) {

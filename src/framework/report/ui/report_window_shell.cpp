@@ -49,13 +49,15 @@ CommandDecl pictured(CommandDecl command, QIcon icon) {
 ReportWindowShell::ReportWindowShell(QWidget* parent, Creation creation)
     : vqform(parent, creation),
       column_(new QVBoxLayout(this)),
-      info_(new QGridLayout),
+      infoBox_(new QWidget(this)),
+      info_(new QGridLayout(infoBox_)),
       top_(new QHBoxLayout),
       left_(new QHBoxLayout),
       right_(new QHBoxLayout) {
+    info_->setContentsMargins(0, 0, 0, 0);
     info_->setColumnStretch(1, 1);
     auto* head = new QHBoxLayout;
-    head->addLayout(info_, 1);
+    head->addWidget(infoBox_, 1);
     head->addLayout(top_);
     column_->addLayout(head);
     bodyAt_ = column_->count();
@@ -81,8 +83,8 @@ void ReportWindowShell::toolbarsChanged() {
 
 QLabel* ReportWindowShell::addInfo(const QString& caption, const QString& value) {
     const int row = info_->rowCount() == 1 && info_->itemAtPosition(0, 0) == nullptr ? 0 : info_->rowCount();
-    info_->addWidget(new QLabel(caption, this), row, 0);
-    auto* shown = new QLabel(value, this);
+    info_->addWidget(new QLabel(caption, infoBox_), row, 0);
+    auto* shown = new QLabel(value, infoBox_);
     info_->addWidget(shown, row, 1);
     return shown;
 }
@@ -90,6 +92,8 @@ QLabel* ReportWindowShell::addInfo(const QString& caption, const QString& value)
 QLabel* ReportWindowShell::addDateInfo(text::Date date) {
     return addInfo(QStringLiteral("Дата:"), QString::fromStdString(text::toDayMonthYear(date)));
 }
+
+void ReportWindowShell::hideBaseInfo() { infoBox_->hide(); }
 
 QPushButton* ReportWindowShell::addCommand(const CommandDecl& command) {
     auto* button = new QPushButton(QString::fromUtf8(command.caption), this);
@@ -104,6 +108,14 @@ QPushButton* ReportWindowShell::addCommand(const CommandDecl& command) {
         if (!command.key.isEmpty()) bindKey(this, command.key, [button] { button->click(); });
     }
     return button;
+}
+
+void ReportWindowShell::placeBeside(QWidget* beside, QWidget* widget, bool after) {
+    for (QHBoxLayout* row : {top_, left_, right_})
+        if (const int at = row->indexOf(beside); at >= 0) {
+            row->insertWidget(after ? at + 1 : at, widget);
+            return;
+        }
 }
 
 void ReportWindowShell::setBody(QWidget* body) { column_->insertWidget(bodyAt_++, body, 1); }

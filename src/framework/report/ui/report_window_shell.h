@@ -58,7 +58,11 @@ protected:
     QLabel* addInfo(const QString& caption, const QString& value = {});
     // "Дата:" and the report's date.
     QLabel* addDateInfo(text::Date date);
+    // Hides the labels above the grid (a form that shows its own).
+    void hideBaseInfo();
     QPushButton* addCommand(const CommandDecl& command);
+    // Puts `widget` in the row of the command button `beside`, just before it or after it.
+    void placeBeside(QWidget* beside, QWidget* widget, bool after);
     // The grid, or the pages of grids, between the labels and the buttons.
     void setBody(QWidget* body);
     // A line under the body, above the buttons.
@@ -75,6 +79,7 @@ private:
     shell::menu::ToolbarSwitches ownSwitches_;
     bool closed_ = false;
     QVBoxLayout* column_;
+    QWidget* infoBox_;
     QGridLayout* info_;
     QHBoxLayout* top_;
     QHBoxLayout* left_;

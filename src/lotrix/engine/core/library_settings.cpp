@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/fs/user_config.h"
 #include "platform/text/ini_file.h"
 
 namespace lotrix {
@@ -37,12 +38,7 @@ std::string homeFolder() {
 
 }  // namespace
 
-fs::path librarySettingsFile() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const fs::path base =
-        config != nullptr && *config != '\0' ? fs::path(config) : fs::path(homeFolder()) / ".config";
-    return base / "Lotrix" / "settings.ini";
-}
+fs::path librarySettingsFile() { return pelt::fs::userConfigFolder() / "Lotrix" / "settings.ini"; }
 
 std::string savedTemplatePath(const fs::path& settings) {
     return savedValue(settings, kFileNameKey, kMaxSavedPathChars);

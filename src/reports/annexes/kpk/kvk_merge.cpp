@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/annex/subordinate_rows.h"
+#include "framework/consolidation/field_widths.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "platform/text/date.h"
@@ -94,22 +95,24 @@ void renumberByKvk(db::Table& table, const ReportCondition& report, const KvkMer
 class MergedReport {
 public:
     MergedReport(db::Table& table, const ReportCondition& report, const KvkMerge& merge)
-        : table_(table), merge_(merge), key_(reportKey(report)) {
+        : table_(table), merge_(merge), key_(reportKey(report)), widths_(table) {
         for (db::Record& row : byRowNumber(table, report)) rows_.push_back({std::move(row), false});
         for (std::size_t i = 0; i < rows_.size(); ++i) place(i);
     }
 
-    // A source row goes into the first own row of its code in row-number order (a total row into the own
-    // total row), or is appended, negated when `sign` is -1.
-    void add(const db::Record& source, int sign) {
+    // A source row of `org` goes into the first own row of its code in row-number order (a total row into
+    // the own total row), or is appended, negated when `sign` is -1; a sum wider than its field refuses it.
+    void add(const framework::consolidation::OrgLink& org, const db::Record& source, int sign) {
         const auto found = isTotal(source, merge_) ? total_ : rowOfCode(codeOf(source));
         if (!found) {
             rows_.push_back({appendedRow(table_, source, key_, sign, merge_), true});
             place(rows_.size() - 1);
+            widths_.require(rows_.back().record, org, nstrOf(source));
             return;
         }
         db::Record& own = rows_[*found].record;
         for (const std::string& f : merge_.amounts) own[f] = combined(own[f], source[f], sign, merge_);
+        widths_.require(own, org, nstrOf(own));
     }
 
     // Every row's consolidated mark flipped and the rows other than the total numbered step, 2*step, ...
@@ -164,6 +167,7 @@ private:
     std::vector<Row> rows_;  // in row-number order, appended rows after
     std::map<std::int64_t, std::size_t> byCode_;
     std::optional<std::size_t> total_;
+    const framework::consolidation::FieldWidths widths_;
 };
 
 }  // namespace
@@ -176,7 +180,8 @@ bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::T
     db::Transaction tx(table.container());
     MergedReport merged(table, report, merge);
     for (const framework::annex::SubordinateRows& subordinate : subordinates)
-        for (const db::Record& source : subordinate.rows) merged.add(source, op == 0 ? 1 : -1);
+        for (const db::Record& source : subordinate.rows)
+            merged.add(subordinate.org, source, op == 0 ? 1 : -1);
     merged.write();
     tx.commit();
     return true;

@@ -200,8 +200,8 @@ std::vector<BrandPrintRow> subordinateRows(const std::vector<framework::consolid
                                            const std::filesystem::path& ownFile, text::Date reportDate) {
     std::vector<BrandPrintRow> rows;
     const auto quarter = quarterYearBefore(reportDate);
-    for (const auto& org : subordinates) {
-        readBranchDatabase(org, ownFile, {"marka_vuz", "marka_spr"}, [&](db::Container& branch) {
+    readSubordinateBranches(
+        subordinates, ownFile, {"marka_vuz", "marka_spr"}, [&](const auto& org, db::Container& branch) {
             const auto report = db::Table::stored(branch, "marka_vuz");
             std::map<std::string, db::Record, std::less<>> book;
             for (auto& line : db::Table::stored(branch, "marka_spr").fetch())
@@ -222,7 +222,6 @@ std::vector<BrandPrintRow> subordinateRows(const std::vector<framework::consolid
                     if (rows[r].nstr == numberOf(row["nstr"]))
                         addInto(rows[r].lastYear, lastYearOf(row, kSubordinateLastYear));
         });
-    }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const BrandPrintRow& a, const BrandPrintRow& b) { return a.nstrPlan < b.nstrPlan; });
     return rows;

@@ -99,10 +99,11 @@ struct RepLine {
     int tp = 0;
 };
 
-std::vector<RepLine> subordinateLines(const framework::consolidation::OrgLink& org, text::Date date,
-                                      const std::filesystem::path& ownFile) {
+std::vector<RepLine> subordinateLines(const std::vector<framework::consolidation::OrgLink>& subordinates,
+                                      text::Date date, const std::filesystem::path& ownFile) {
     std::vector<RepLine> lines;
-    readBranchDatabase(org, ownFile, {"zatr_vuz", "zatr_spr", "zatr_gr_spr"}, [&](db::Container& sub) {
+    const std::initializer_list<std::string_view> tables = {"zatr_vuz", "zatr_spr", "zatr_gr_spr"};
+    readSubordinateBranches(subordinates, ownFile, tables, [&](const auto& org, db::Container& sub) {
         const auto kinds = rowsByKey(db::Table::stored(sub, "zatr_spr"));
         const auto groups = rowsByKey(db::Table::stored(sub, "zatr_gr_spr"));
         const auto groupOf = [&](std::string_view key) {
@@ -178,11 +179,7 @@ std::optional<std::filesystem::path> printCostPeriod(db::Container& branch, cons
 std::optional<std::filesystem::path> printCostSubordinates(db::Container& branch, text::Date date,
                                                            const BranchPrintContext& context) {
     if (withoutSubordinates(context)) return std::nullopt;
-    std::vector<RepLine> lines;
-    for (const auto& org : context.subordinates) {
-        auto read = subordinateLines(org, date, branch.path());
-        lines.insert(lines.end(), read.begin(), read.end());
-    }
+    std::vector<RepLine> lines = subordinateLines(context.subordinates, date, branch.path());
     if (!shell::messages().ask("Question...", kPrintEmptyRows))
         std::erase_if(lines, [](const RepLine& line) {
             return std::ranges::all_of(line.values, [](const db::Decimal& v) { return v.isZero(); });

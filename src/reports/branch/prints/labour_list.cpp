@@ -17,9 +17,12 @@ std::optional<print::PrintJob> labourListJob(const std::vector<LabourSubordinate
         db::Decimal plan, fakt;
     };
     std::vector<Line> lines;
-    for (auto sub = subordinates.rbegin(); sub != subordinates.rend(); ++sub)
-        for (const auto& row : readLabourRows(sub->org, rowsOfDate(date), ownFile))
-            if (row.nstr != 0) lines.push_back({row.nstr, row.cname, sub->org.name, row.plan, row.fakt});
+    readLabourRows({subordinates.rbegin(), subordinates.rend()}, rowsOfDate(date), ownFile,
+                   [&](const LabourSubordinate& sub, std::vector<LabourSourceRow> rows) {
+                       for (const auto& row : rows)
+                           if (row.nstr != 0)
+                               lines.push_back({row.nstr, row.cname, sub.org.name, row.plan, row.fakt});
+                   });
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line& a, const Line& b) { return a.nstr < b.nstr; });
 

@@ -66,9 +66,10 @@ std::vector<std::filesystem::path> printLabourPeriod(db::Container& branch,
     if (alone) {
         columns.push_back({request.ownName, request.ownKind, std::move(own)});
     } else {
-        for (const auto& sub : request.subordinates)
-            columns.push_back({sub.org.name, sub.kind,
-                               sumsOf(readLabourRows(sub.org, rowsOfPeriod(request.period), branch.path()))});
+        readLabourRows(request.subordinates, rowsOfPeriod(request.period), branch.path(),
+                       [&](const LabourSubordinate& sub, std::vector<LabourSourceRow> rows) {
+                           columns.push_back({sub.org.name, sub.kind, sumsOf(rows)});
+                       });
     }
     LabourPrint print = buildLabourPrint(lines, columns, alone, monthsOf(request.period));
     if (!request.printEmptyRows) dropEmptyRows(print);

@@ -116,16 +116,16 @@ std::vector<PlanPrintRow> planSubordinateRows(
     const std::vector<framework::consolidation::OrgLink>& subordinates, text::Date date,
     const std::filesystem::path& ownFile) {
     std::vector<PlanPrintRow> rows;
-    for (const auto& org : subordinates)
-        readBranchDatabase(org, ownFile, {"marka_plan_vuz", "marka_plan"}, [&](db::Container& branch) {
-            std::map<std::string, std::string, std::less<>> names;
-            for (const auto& line : bookLines(branch, rowsOfDate(date), names)) {
-                if (rowNumber(line) == 0) continue;
-                auto row = printRow(line, names[std::string(line["pkey"].text())]);
-                row.orgi = std::string(text::trimBlanks(org.name));
-                rows.push_back(std::move(row));
-            }
-        });
+    readSubordinateBranches(subordinates, ownFile, {"marka_plan_vuz", "marka_plan"},
+                            [&](const auto& org, db::Container& branch) {
+                                std::map<std::string, std::string, std::less<>> names;
+                                for (const auto& line : bookLines(branch, rowsOfDate(date), names)) {
+                                    if (rowNumber(line) == 0) continue;
+                                    auto row = printRow(line, names[std::string(line["pkey"].text())]);
+                                    row.orgi = std::string(text::trimBlanks(org.name));
+                                    rows.push_back(std::move(row));
+                                }
+                            });
     std::stable_sort(rows.begin(), rows.end(),
                      [](const PlanPrintRow& a, const PlanPrintRow& b) { return a.nstr < b.nstr; });
     return rows;

@@ -144,11 +144,16 @@ struct SheetRow {
     int rec = 0;
 };
 
-std::vector<SheetRow> subordinateRows(const framework::consolidation::OrgLink& org, int rec, text::Date date,
+// Each subordinate's rows, numbered by the subordinate from 1 in `rec`.
+std::vector<SheetRow> subordinateRows(const std::vector<framework::consolidation::OrgLink>& subordinates,
+                                      text::Date date,
                                       const std::map<std::string, db::Record, std::less<>>& factories,
                                       const std::filesystem::path& ownFile) {
     std::vector<SheetRow> rows;
-    readBranchDatabase(org, ownFile, {"zatr_plan_vuz", "zatr_plan"}, [&](db::Container& sub) {
+    int rec = 0;
+    const std::initializer_list<std::string_view> tables = {"zatr_plan_vuz", "zatr_plan"};
+    readSubordinateBranches(subordinates, ownFile, tables, [&](const auto& org, db::Container& sub) {
+        ++rec;
         const auto book = rowsByKey(db::Table::stored(sub, "zatr_plan"), "pkey");
         for (const auto& value : db::Table::stored(sub, "zatr_plan_vuz").fetch(rowsOfDate(date))) {
             SheetRow row{.org = org.name, .rec = rec};
@@ -253,12 +258,7 @@ std::optional<std::filesystem::path> printPlannedCostSubordinates(db::Container&
                                                                   const BranchPrintContext& context) {
     if (withoutSubordinates(context)) return std::nullopt;
     const auto factories = rowsByKey(db::Table::stored(branch, "factory"), "id");
-    std::vector<SheetRow> rows;
-    int rec = 0;
-    for (const auto& org : context.subordinates) {
-        auto read = subordinateRows(org, ++rec, date, factories, branch.path());
-        rows.insert(rows.end(), read.begin(), read.end());
-    }
+    std::vector<SheetRow> rows = subordinateRows(context.subordinates, date, factories, branch.path());
     if (!shell::messages().ask("Question...", kPrintEmptyRows))
         std::erase_if(rows, [](const SheetRow& row) { return isZero(row.n); });
     std::ranges::stable_sort(rows, {}, &SheetRow::nstr);

@@ -175,11 +175,13 @@ std::string quarterLabel(int month, int year) {
     return std::string(cumulativeLabel(month)) + " " + std::to_string(year) + " року";
 }
 
-// The subordinate's lines of the date, last year's facts of the same quarter added.
-std::vector<Line> subordinateLines(const framework::consolidation::OrgLink& org, text::Date date,
-                                   const std::filesystem::path& ownFile) {
-    std::vector<Line> lines;
-    readBranchDatabase(org, ownFile, {"tep_zvit", "tep_spr", "vid_marka_spr"}, [&](db::Container& sub) {
+// Each subordinate's lines of the date, last year's facts of the same quarter added.
+std::vector<Line> subordinateLines(const std::vector<framework::consolidation::OrgLink>& subordinates,
+                                   text::Date date, const std::filesystem::path& ownFile) {
+    std::vector<Line> all;
+    const std::initializer_list<std::string_view> tables = {"tep_zvit", "tep_spr", "vid_marka_spr"};
+    readSubordinateBranches(subordinates, ownFile, tables, [&](const auto& org, db::Container& sub) {
+        std::vector<Line> lines;
         const auto values = db::Table::stored(sub, "tep_zvit");
         const auto book = rowsByKey(db::Table::stored(sub, "tep_spr"));
         const auto brands = rowsByKey(db::Table::stored(sub, "vid_marka_spr"));
@@ -212,8 +214,9 @@ std::vector<Line> subordinateLines(const framework::consolidation::OrgLink& org,
                         if (line.texts[i].front() == ' ') line.texts[i] = "0.00";
                 }
         }
+        all.insert(all.end(), lines.begin(), lines.end());
     });
-    return lines;
+    return all;
 }
 
 }  // namespace
@@ -263,11 +266,7 @@ std::vector<std::filesystem::path> printIndicatorsPeriod(db::Container& branch, 
 std::optional<std::filesystem::path> printIndicatorsSubordinates(db::Container& branch, text::Date date,
                                                                  const BranchPrintContext& context) {
     if (withoutSubordinates(context)) return std::nullopt;
-    std::vector<Line> lines;
-    for (const auto& org : context.subordinates) {
-        auto read = subordinateLines(org, date, branch.path());
-        lines.insert(lines.end(), read.begin(), read.end());
-    }
+    std::vector<Line> lines = subordinateLines(context.subordinates, date, branch.path());
     std::ranges::stable_sort(lines, {}, &Line::nstr);
     if (!shell::messages().ask("Question...", kPrintEmptyRows))
         std::erase_if(lines, [](const Line& line) { return allZero(line, kSumPlan, kZal); });

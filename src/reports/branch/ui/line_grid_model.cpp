@@ -78,8 +78,14 @@ bool LineGridModel::grey(int row) const {
 }
 
 QVariant LineGridModel::data(const QModelIndex& index, int role) const {
-    if (role == Qt::BackgroundRole && index.isValid())
-        return grey(index.row()) ? QColor(233, 233, 233) : QColor(Qt::white);
+    if (!index.isValid()) return RowGridModel::data(index, role);
+    if (role == Qt::BackgroundRole) return grey(index.row()) ? QColor(233, 233, 233) : QColor(Qt::white);
+    // Amounts stand to the right, as on paper.
+    if (role == Qt::TextAlignmentRole) {
+        const db::Record& line = *rowAt(index.row());
+        if (std::holds_alternative<db::Decimal>(line[column(index.column()).field].variant()))
+            return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+    }
     return RowGridModel::data(index, role);
 }
 

@@ -2,7 +2,8 @@
 // The grid of a branch report's lines of one date, from its column declarations: each line a record of
 // the declared fields and its key (pkey); a value cell takes a number, stored by the line's key as it is
 // left (a text that is no number refused through the grids' one refusal path, naming the column); the
-// lines a report marks are drawn light grey, and in some reports they alone take typing.
+// lines a report marks are drawn light grey, and in some reports they alone take typing; amounts stand to
+// the right.
 #include <functional>
 #include <span>
 #include <string_view>

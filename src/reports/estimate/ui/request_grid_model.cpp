@@ -2,7 +2,7 @@
 
 #include "framework/base/cell_text.h"
 #include "framework/base/ui/qt_text.h"
-#include "shell/core/messages.h"
+#include "framework/base/ui/refusal.h"
 
 namespace pelt::reports::estimate::ui {
 
@@ -46,8 +46,7 @@ bool RequestGridModel::setData(const QModelIndex& index, const QVariant& value, 
     const auto parsed =
         framework::parseCell(decl_->field(field), framework::utf8(value.toString()), kRequestCells);
     if (!parsed) {
-        shell::messages().show(shell::MessageIcon::Exclamation, "Увага!",
-                               "Невірне значення «" + framework::utf8(value.toString()) + "»");
+        framework::refuseLater(*this, QStringLiteral("Невірне значення «%1»").arg(value.toString()));
         return false;
     }
     (*rows_)[static_cast<std::size_t>(index.row())][field] = *parsed;

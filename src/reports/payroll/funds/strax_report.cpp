@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/record_set/box_table.h"
 #include "framework/record_set/record_set.h"
 #include "reports/payroll/funds/record_cells.h"
 
@@ -27,21 +28,18 @@ std::vector<Carry> carried(int quarter) {
 }
 
 std::vector<Box> sectionOne() {
-    static const char* const kQuarters[] = {"І квартал (за місяцями)", "IІ квартал (за місяцями)",
-                                            "IIІ квартал (за місяцями)", "ІV квартал (за місяцями)"};
-    const std::string section = "1. Загальна сума виплат, на які нараховуються страхові внески (грн.)";
     std::vector<Box> boxes;
-    for (int q = 1; q <= 4; ++q) {
-        for (int m = 1; m <= 3; ++m)
-            boxes.push_back({section, "",
-                             std::string(kQuarters[q - 1]) + ", " + std::to_string(m) + "-й місяць",
-                             n("sum", 3 * (q - 1) + m)});
-        boxes.push_back({section, "", std::string(kQuarters[q - 1]) + ", Разом", n("sum_all_", q)});
-    }
-    for (int m = 1; m <= 3; ++m)
-        boxes.push_back(
-            {section, "", "Всього з початку року, " + std::to_string(m) + "-й місяць", n("vsum", m)});
-    boxes.push_back({section, "", "Всього з початку року, Разом", "vsum_all_1"});
+    framework::record_set::addBoxTable(
+        boxes, {"1. Загальна сума виплат, на які нараховуються страхові внески (грн.)",
+                "",
+                {"І квартал (за місяцями)", "IІ квартал (за місяцями)", "IIІ квартал (за місяцями)",
+                 "ІV квартал (за місяцями)", "Всього з початку року"},
+                {"1-й місяць", "2-й місяць", "3-й місяць", "Разом"},
+                [](std::size_t r, std::size_t c) {
+                    const int q = static_cast<int>(r) + 1, m = static_cast<int>(c) + 1;
+                    if (q == 5) return m == 4 ? std::string("vsum_all_1") : n("vsum", m);
+                    return m == 4 ? n("sum_all_", q) : n("sum", 3 * (q - 1) + m);
+                }});
     return boxes;
 }
 

@@ -1,6 +1,9 @@
 #include "reports/payroll/funds/straxx_report.h"
 
+#include <array>
 #include <vector>
+
+#include "framework/record_set/box_table.h"
 
 #include "reports/payroll/funds/record_cells.h"
 
@@ -42,69 +45,67 @@ std::vector<Carry> carried(int quarter) {
 const char* const kQuarters[] = {"І квартал", "ІI квартал", "ІII квартал", "ІV квартал"};
 
 PartDecl partOne() {
+    using framework::record_set::addBoxTable;
     const std::string s1 = "1. Загальна сума виплат, на які нараховуються страхові внески (грн.)";
     std::vector<Box> b = {{"", "", "№ реєстрації", "codnalog"},
                           {"", "", "Загальна сума фактичних видатків, кр. 661", "kr661"}};
-    for (int q = 1; q <= 4; ++q) {
-        const std::string col = std::string(kQuarters[q - 1]) + ", ";
-        for (int m = 1; m <= 3; ++m) {
-            const int month = 3 * (q - 1) + m;
-            b.push_back({s1, "", col + std::to_string(m) + "-й місяць, 1,6%", n("rsum", month)});
-            b.push_back({s1, "", col + std::to_string(m) + "-й місяць, 2,2%", n("rsum", month + 12)});
-            b.push_back(
-                {s1, "", col + std::to_string(m) + "-й місяць, для застрахованих осіб", n("ssum", month)});
-        }
-        b.push_back({s1, "", col + "Разом, 1,6%", n("tsum", 2 * q - 1)});
-        b.push_back({s1, "", col + "Разом, 2,2%", n("tsum", 14 + q)});
-        b.push_back({s1, "", col + "Разом, для застрахованих осіб", n("tsum", 2 * q)});
+    // Rows: the three months and the total of each quarter, then of the year; columns: the two rates and
+    // the insured persons.
+    std::vector<std::string> rows;
+    for (const std::string quarter :
+         {kQuarters[0], kQuarters[1], kQuarters[2], kQuarters[3], "Всього з початку року"}) {
+        for (int m = 1; m <= 3; ++m) rows.push_back(quarter + ", " + std::to_string(m) + "-й місяць");
+        rows.push_back(quarter + ", Разом");
     }
-    for (int m = 1; m <= 3; ++m) {
-        const std::string row = "Всього з початку року, " + std::to_string(m) + "-й місяць, ";
-        b.push_back({s1, "", row + "1,6%", n("vrsum", m)});
-        b.push_back({s1, "", row + "2,2%", n("vrsum", m + 3)});
-        b.push_back({s1, "", row + "для застрахованих осіб", n("vssum", m)});
-    }
-    b.insert(b.end(), {{s1, "", "Всього з початку року, Разом, 1,6%", "tsum9"},
-                       {s1, "", "Всього з початку року, Разом, 2,2%", "tsum19"},
-                       {s1, "", "Всього з початку року, Разом, для застрахованих осіб", "tsum10"}});
-    const std::string insured = "для застрахованих осіб";
-    for (int q = 1; q <= 4; ++q) {
-        for (int line = 1; line <= 3; ++line)
-            b.push_back({insured, "", std::string(kQuarters[q - 1]) + ", рядок " + std::to_string(line),
-                         n("rtd", 3 * (q - 1) + line)});
-        b.push_back({insured, "", std::string(kQuarters[q - 1]) + ", рядок 4", n("srtd", q)});
-    }
-    for (int line = 1; line <= 3; ++line)
-        b.push_back({insured, "", "Усього з початку року, рядок " + std::to_string(line), n("ssrtd", line)});
-    b.push_back({insured, "", "Усього з початку року, рядок 4", "srtd5"});
+    addBoxTable(b, {s1,
+                    "",
+                    rows,
+                    {"1,6%", "2,2%", "для застрахованих осіб"},
+                    [](std::size_t r, std::size_t c) -> std::string {
+                        const int q = static_cast<int>(r / 4) + 1, m = static_cast<int>(r % 4) + 1;
+                        if (q == 5) {
+                            if (m == 4) return std::array{"tsum9", "tsum19", "tsum10"}[c];
+                            return c == 2 ? n("vssum", m) : n("vrsum", m + 3 * static_cast<int>(c));
+                        }
+                        if (m == 4) return n("tsum", std::array{2 * q - 1, 14 + q, 2 * q}[c]);
+                        const int month = 3 * (q - 1) + m;
+                        return c == 2 ? n("ssum", month) : n("rsum", month + 12 * static_cast<int>(c));
+                    }});
+    addBoxTable(b, {"для застрахованих осіб",
+                    "",
+                    {kQuarters[0], kQuarters[1], kQuarters[2], kQuarters[3], "Усього з початку року"},
+                    {"рядок 1", "рядок 2", "рядок 3", "рядок 4"},
+                    [](std::size_t r, std::size_t c) {
+                        const int q = static_cast<int>(r) + 1, line = static_cast<int>(c) + 1;
+                        if (q == 5) return line == 4 ? std::string("srtd5") : n("ssrtd", line);
+                        return line == 4 ? n("srtd", q) : n("rtd", 3 * (q - 1) + line);
+                    }});
     const std::string s2 = "2. Розрахунок страхових внесків до Фонду (грн):";
+    // The employers' and the insured persons' share at the start, by month (with the month's name), the
+    // row without a caption and the total.
+    const auto breakdown = [&](const char* row, std::array<const char*, 2> start, const char* employers,
+                               const char* insured, const char* month, std::array<const char*, 2> rest,
+                               std::array<const char*, 2> total) {
+        addBoxTable(b, {s2,
+                        row,
+                        {"На початок періоду", "За звітний період, місяць 1", "За звітний період, місяць 2",
+                         "За звітний період, місяць 3", "", "Разом"},
+                        {"Робото- давці", "Застра- ховані особи", "місяць"},
+                        [=](std::size_t r, std::size_t c) -> std::string {
+                            if (r == 0) return c < 2 ? start[c] : "";
+                            if (r == 4) return c < 2 ? rest[c] : "";
+                            if (r == 5) return c < 2 ? total[c] : "";
+                            return n(std::array{employers, insured, month}[c], static_cast<int>(r));
+                        }});
+    };
     b.push_back(
         {s2, "1", "Заборгованість на початок року за  платниками, у т.ч. із страхових внесків", "rad1"});
     b.push_back({s2, "2", "Нараховано:", "rad2"});
-    const auto breakdown = [&](const char* row, const char* startE, const char* startI, const char* e,
-                               const char* i, const char* mon) {
-        b.push_back({s2, row, "На початок періоду, Робото- давці", startE});
-        b.push_back({s2, row, "На початок періоду, Застра- ховані особи", startI});
-        for (int m = 1; m <= 3; ++m) {
-            const std::string cap = "За звітний період, місяць " + std::to_string(m) + ", ";
-            b.push_back({s2, row, cap + "Робото- давці", n(e, m)});
-            b.push_back({s2, row, cap + "Застра- ховані особи", n(i, m)});
-            b.push_back({s2, row, cap + "місяць", n(mon, m)});
-        }
-    };
-    breakdown("2", "srn", "ssn", "rn", "sn", "mon");
-    b.insert(b.end(), {{s2, "2", "Робото- давці", "krn"},
-                       {s2, "2", "Застра- ховані особи", "ksn"},
-                       {s2, "2", "Разом, Робото- давці", "tsum11"},
-                       {s2, "2", "Разом, Застра- ховані особи", "tsum12"}});
+    breakdown("2", {"srn", "ssn"}, "rn", "sn", "mon", {"krn", "ksn"}, {"tsum11", "tsum12"});
     b.push_back(
         {s2, "13", "Заборгованість на початок року за  платниками, у т.ч. із страхових внесків", "rad9"});
     b.push_back({s2, "14", "Перераховано:", "rad10"});
-    breakdown("14", "srp", "ssp", "rp", "sp", "mon_");
-    b.insert(b.end(), {{s2, "14", "Робото- давці", "krp"},
-                       {s2, "14", "Застра- ховані особи", "ksp"},
-                       {s2, "14", "Разом, Робото- давці", "tsum13"},
-                       {s2, "14", "Разом, Застра- ховані особи", "tsum14"}});
+    breakdown("14", {"srp", "ssp"}, "rp", "sp", "mon_", {"krp", "ksp"}, {"tsum13", "tsum14"});
     return {"Первая часть отчета", std::move(b)};
 }
 

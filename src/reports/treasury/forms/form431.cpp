@@ -122,7 +122,8 @@ TreasuryLayout declaration() {
         .crossMarks = true,
         .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Rebuild,
                                               .key = {"nstr"},
-                                              .leftOutFrom = kCodeTotalRows},
+                                              .leftOutFrom = kCodeTotalRows,
+                                              .codeApart = "nkodval"},
     }};
     form.tableDecl = form431();
     form.windowName = "frm43kd1";

@@ -79,6 +79,12 @@ private slots:
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 3), QStringLiteral("105.00"));
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 5), QStringLiteral("100.00"));
         QCOMPARE(pelt::test::cellText(*report->grid(), 1, 3), QStringLiteral("10500.00"));  // 105 over 10
+        // Amounts stand to the right, the row's name to the left.
+        const auto alignment = [&](int column) {
+            return pelt::test::cellAt(*report->grid(), 0, column).data(Qt::TextAlignmentRole).toInt();
+        };
+        for (const int column : {3, 5}) QCOMPARE(alignment(column), int(Qt::AlignRight | Qt::AlignVCenter));
+        QVERIFY(!(alignment(1) & Qt::AlignRight));
         report.reset();
 
         launcher.requery();

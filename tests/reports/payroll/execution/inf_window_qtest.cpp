@@ -1,6 +1,7 @@
 // The execution report driven like a user: the chooser creates a period, the report window adds a row,
 // its cells are typed, totalled, divided by 1000 and printed with the report generator replaced by a
 // recorder; the period is then listed in the chooser and deleted there.
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -79,6 +80,11 @@ private slots:
         chooser.cmdCreate->click();
         QVERIFY(window);
         window->show();
+        // The period heads the window alone: the shared labels of date, KEKV, KPK and row stay hidden.
+        QStringList labels;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisible()) labels << label->text();
+        QCOMPARE(labels, QStringList{QStringLiteral("Период: 01/01/2026-31/03/2026")});
         QCOMPARE(window->model().rowCount(), 0);
         window->cmdInsert->click();
         QCOMPARE(window->model().rowCount(), 1);

@@ -58,7 +58,7 @@ TEST(DemoTreasury43Test, TheRootAddsItsSubordinatesTotalledReports) {
             {"ostkr", 60, "15000.00"},
             {"rasx", 110, "54000.00"},
             {"rasx", 140, "13500.00"}}},
-          {&treasury::form431Layout(), {{"ostk_c", 100, "1950.00"}, {"rasx", 10, "272025.00"}}}}) {
+          {&treasury::form431Layout(), {{"rasx", 10, "272025.00"}}}}) {
         SCOPED_TRACE(form->formName);
         treasury::TreasuryReport root(*form, treasury::demoTreasuryReport(2026), {},
                                       places(members.front().link));
@@ -68,6 +68,29 @@ TEST(DemoTreasury43Test, TheRootAddsItsSubordinatesTotalledReports) {
         for (const auto& [field, nstr, sum] : cells)
             EXPECT_EQ(figuresOf(root.form(), field).at(nstr).toString(2), sum) << field << " " << nstr;
     }
+    EXPECT_TRUE(messages->shown.empty());
+
+    // The root's Form 4-3.1 as the adding above left it keeps the currencies apart: each subordinate holds
+    // 575.00 dollars at the end in 2210 (row 110) and 75.00 euros in 2240 (row 140); the faculty's pair
+    // brings its euros into 2210, a row of their own. The groups and the total line take the dollars (3 x
+    // 575.00); the euros total 3 x 75.00.
+    treasury::TreasuryReport root(treasury::form431Layout(), treasury::demoTreasuryReport(2026), {},
+                                  places(members.front().link));
+    root.open();
+    std::map<std::pair<std::int64_t, std::int64_t>, std::string> closing;  // (nstr, code): ostk_c
+    for (const db::Record& row :
+         root.form().table().fetch(root.form().condition().toQuery(root.form().table().decl())))
+        if (row["ostk_c"].decimal() > db::Decimal(0))
+            closing[{row["nstr"].decimal().rescaled(0).mantissa(),
+                     row["nkodval"].decimal().rescaled(0).mantissa()}] = row["ostk_c"].decimal().toString(2);
+    EXPECT_EQ(closing,
+              (std::map<std::pair<std::int64_t, std::int64_t>, std::string>{{{10, 0}, "1725.00"},
+                                                                            {{30, 0}, "1725.00"},
+                                                                            {{100, 0}, "1725.00"},
+                                                                            {{110, 840}, "1725.00"},
+                                                                            {{110, 978}, "75.00"},
+                                                                            {{140, 978}, "150.00"},
+                                                                            {{1978, 978}, "225.00"}}));
     EXPECT_TRUE(messages->shown.empty());
 
     // The faculty: its settings and replacement pair, and its research programme's Form 4-3.

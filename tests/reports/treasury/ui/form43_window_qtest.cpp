@@ -3,12 +3,18 @@
 #include <QtTest>
 #include <memory>
 
+#include <tuple>
+#include <utility>
+
 #include "app/tables/all_report_tables.h"
+#include "framework/report/cells.h"
 #include "reports/treasury/treasury_tables.h"
+#include "shell/menu/toolbar_controller.h"
 #include "treasury_tree_fixture.h"
 #include "window_cells.h"
 
 using namespace pelt;
+using B = shell::menu::ToolbarButton;
 
 namespace {
 
@@ -28,6 +34,43 @@ std::map<std::int64_t, std::string> byKekv(const std::filesystem::path& reportDb
     for (const db::Record& r : form43.fetch(key.toQuery(form43.decl())))
         out[r["kekv"].decimal().rescaled(0).mantissa()] = r[field].decimal().toString();
     return out;
+}
+
+// The report's total line (KEKV 0, row 5) in every organisation's book, which the currency totals follow.
+void addTotalLine(test::TreeScope& scope) {
+    for (const char* org : {"R", "A", "B", "A1", "A2"}) {
+        db::Container reports(scope.tree.reportDb(org));
+        db::Table::stored(reports, "zachto")
+            .insert({{"kekv", 0}, {"rad43kd1", 5}, {"cname", "Усього"}, {"lbold", true}});
+    }
+}
+
+using ByCode = std::map<std::pair<std::int64_t, std::int64_t>, std::string>;  // (nstr, nkodval): ostn_c
+
+// The organisation's Form 4-3.1 report, one entry per row number and currency code.
+ByCode byRowAndCode(const std::filesystem::path& reportDb) {
+    db::Container reports(reportDb);
+    const db::Table form431(reports, reports::treasury::form431());
+    ByCode out;
+    for (const db::Record& r : form431.fetch({.where = "datvz = '2026-09-30'"})) {
+        const auto key =
+            std::pair(framework::report::wholeOf(r["nstr"]), framework::report::wholeOf(r["nkodval"]));
+        if (!out.emplace(key, r["ostn_c"].decimal().toString()).second) out[key] = "twice";
+    }
+    return out;
+}
+
+// A subordinate's stored Form 4-3.1 rows: (row, KEKV, currency code, ostn_c).
+void storeForm431(const std::filesystem::path& reportDb,
+                  std::initializer_list<std::tuple<int, int, int, int>> rows) {
+    db::Container reports(reportDb);
+    db::Table form431(reports, reports::treasury::form431());
+    for (auto [nstr, kekv, code, amount] : rows) {
+        db::FieldValues row = test::openedReportKey();
+        row.insert(row.end(),
+                   {{"nstr", nstr}, {"kekv", kekv}, {"nkodval", code}, {"ostn_c", db::Decimal(amount)}});
+        form431.insert(row);
+    }
 }
 
 }  // namespace
@@ -97,6 +140,70 @@ private slots:
         QCOMPARE(byKekv(scope.tree.reportDb("A1"), "nkodval", reports::treasury::form431()).at(2000),
                  std::string("840"));
         QVERIFY(window->close());
+    }
+
+    // The subordinate's dollars in 2111 (100.00) and euros in 2112 (50.00), carried up on closing: in each
+    // ancestor the groups take the first code below them, 100.00, and the euros have their own total row.
+    void currencyCodesStayApartInTheAncestors() {
+        test::TreeScope scope;
+        addTotalLine(scope);
+        std::unique_ptr<QWidget> opened = scope.open("4_3_kd_1");
+        auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->cmdAddList->click();
+        QVERIFY(test::typeInto(*window, 2111, "nkodval", "840"));
+        QVERIFY(test::typeInto(*window, 2111, "ostn_c", "100"));
+        QVERIFY(test::typeInto(*window, 2112, "nkodval", "978"));
+        QVERIFY(test::typeInto(*window, 2112, "ostn_c", "50"));
+        window->cmdDoSum->click();
+        QVERIFY(window->close());
+        const ByCode apart = {{{5, 0}, "100.00"},    {{10, 0}, "100.00"},   {{20, 0}, "100.00"},
+                              {{30, 0}, "100.00"},   {{40, 840}, "100.00"}, {{50, 978}, "50.00"},
+                              {{1978, 978}, "50.00"}};
+        for (const char* org : {"A1", "A", "R"})
+            QVERIFY2(byRowAndCode(scope.tree.reportDb(org)) == apart, org);
+        QVERIFY2(scope.messages->shown.empty(),
+                 scope.messages->shown.empty() ? "" : scope.messages->shown.front().text.c_str());
+    }
+
+    // The parent adds A1 (2111 in dollars 100.00, 2112 in euros 50.00, its euro total row) and A2 (2111 in
+    // euros 30.00) from the toolbar, takes them back and adds them again, in both orders of its children:
+    // row 40 is held once per code, the groups take the dollars, the euros' total row is 30 + 50.
+    void currencyCodesStayApartWhenTheParentAdds() {
+        const ByCode added = {{{5, 0}, "100.00"},   {{10, 0}, "100.00"},   {{20, 0}, "100.00"},
+                              {{30, 0}, "100.00"},  {{40, 840}, "100.00"}, {{40, 978}, "30.00"},
+                              {{50, 978}, "50.00"}, {{1978, 978}, "80.00"}};
+        const ByCode taken = {{{5, 0}, "0.00"},    {{10, 0}, "0.00"},   {{20, 0}, "0.00"},  {{30, 0}, "0.00"},
+                              {{40, 840}, "0.00"}, {{40, 978}, "0.00"}, {{50, 978}, "0.00"}};
+        for (const bool reversed : {false, true}) {
+            test::TreeScope scope({}, "A");
+            shell::appState().P_CHILD_NUM = 2;  // A1 and A2
+            addTotalLine(scope);
+            if (reversed) scope.tree.reverseChildren("A");
+            storeForm431(scope.tree.reportDb("A1"),
+                         {{40, 2111, 840, 100}, {50, 2112, 978, 50}, {1978, 0, 978, 50}});
+            storeForm431(scope.tree.reportDb("A2"), {{40, 2111, 978, 30}});
+            std::unique_ptr<QWidget> opened = scope.open("4_3_kd_1");
+            auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
+            QVERIFY(window != nullptr);
+            shell::menu::ToolbarController bars;
+            window->setToolbars(&bars);
+            window->show();
+            bars.activate(*window);
+            window->cmdAddList->click();
+            const std::filesystem::path parent = scope.tree.reportDb("A");
+            QVERIFY(bars.click(B::cmdSumAll));
+            QVERIFY2(byRowAndCode(parent) == added, reversed ? "reversed" : "in order");
+            QVERIFY(bars.click(B::cmdMinusAll));
+            QVERIFY2(byRowAndCode(parent) == taken, reversed ? "reversed" : "in order");
+            QVERIFY(bars.click(B::cmdSumAll));
+            QVERIFY2(byRowAndCode(parent) == added, reversed ? "reversed" : "in order");
+            QVERIFY2(scope.messages->shown.empty(),
+                     scope.messages->shown.empty() ? "" : scope.messages->shown.front().text.c_str());
+            window->close();
+        }
     }
 
     // Form 4-2's receipt lines (codes up to 11) show "X" in the code column and in the code label.

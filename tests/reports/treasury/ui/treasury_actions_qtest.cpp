@@ -61,15 +61,8 @@ void addRow(const std::filesystem::path& reportDb, std::int64_t nstr, std::int64
             db::FieldValues amounts) {
     db::Container reports(reportDb);
     db::Table form2(reports, reports::treasury::form2());
-    db::FieldValues row{{"datvz", db::DateText{"2026-09-30"}},
-                        {"kpk", kKpk},
-                        {"p_adi_tp", 1},
-                        {"d_m", 1},
-                        {"m_k", 1},
-                        {"oderg", false},
-                        {"nstr", nstr},
-                        {"kekv", kekv},
-                        {"cname", name}};
+    db::FieldValues row = test::openedReportKey();
+    row.insert(row.end(), {{"nstr", nstr}, {"kekv", kekv}, {"cname", name}});
     row.insert(row.end(), amounts.begin(), amounts.end());
     form2.insert(row);
 }

@@ -30,6 +30,16 @@ inline void fillRowBook(const std::filesystem::path& reportDb) {
                        {"lbold", kekv % 100 == 0}});
 }
 
+// The key of the report the scope's windows open (30 September 2026 of kKpk), as a stored row holds it.
+inline db::FieldValues openedReportKey() {
+    return {{"datvz", db::DateText{"2026-09-30"}},
+            {"kpk", kKpk},
+            {"p_adi_tp", 1},
+            {"d_m", 1},
+            {"m_k", 1},
+            {"oderg", false}};
+}
+
 // The organisation tree with `current` as the current organisation and DCS_NOT 0 in vuz.ini.
 struct TreeScope {
     explicit TreeScope(reports::treasury::ui::TreasuryActions actions = {}, const char* current = "A1") {

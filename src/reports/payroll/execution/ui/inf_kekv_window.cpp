@@ -70,6 +70,7 @@ InfKekvWindow::InfKekvWindow(std::unique_ptr<InfReport> report, InfActions actio
     top->addWidget(optCashAsActual);
     top->addWidget(optNo);
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->insertLayout(0, top);
+    hideBaseInfo();
 
     grid().setItemDelegateForColumn(1, new TrimmedText(this));
     grid().setFrozenColumns(3);  // "№", "Заклад" and the KFK
