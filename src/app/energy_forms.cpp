@@ -180,7 +180,7 @@ QWidget* openReportWindow(const energy::EnergyLayout& layout, const FormValues& 
     try {
         auto* opened = new energy::ui::EnergyReportWindow(currentReports(), layout, *date, textAt(values, 1),
                                                           services(&window), nullptr);
-        opened->attachToolbars(&window.toolbars());
+        opened->setToolbars(&window.toolbars());
         return opened;
     } catch (const db::DbError& e) {
         shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());

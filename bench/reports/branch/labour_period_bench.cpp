@@ -137,9 +137,8 @@ void average(std::vector<Line>& lines, PairOf pick, std::size_t at) {
     }
 }
 
-// The ratio rows from `from` on: the numerator's sum per thousand of the denominator's monthly mean.
-void reckon(std::vector<Line>& lines, const std::vector<int>& indexOf, PairOf pick, std::size_t at,
-            int from = 0) {
+// The ratio rows: the numerator's sum per thousand of the denominator's monthly mean.
+void reckon(std::vector<Line>& lines, const std::vector<int>& indexOf, PairOf pick, std::size_t at) {
     const auto pair = [&](int code) {
         return code < static_cast<int>(indexOf.size()) && indexOf[static_cast<std::size_t>(code)] >= 0
                    ? pick(lines[static_cast<std::size_t>(indexOf[static_cast<std::size_t>(code)])], at)
@@ -149,7 +148,7 @@ void reckon(std::vector<Line>& lines, const std::vector<int>& indexOf, PairOf pi
         return average == 0 ? 0 : rounded(n * 100'000, average * kMonths);
     };
     for (const auto& [row, numerator, denominator] : kRatios) {
-        if (row < from || indexOf[static_cast<std::size_t>(row)] < 0) continue;
+        if (indexOf[static_cast<std::size_t>(row)] < 0) continue;
         const Pair n = pair(numerator), d = pair(denominator);
         pick(lines[static_cast<std::size_t>(indexOf[static_cast<std::size_t>(row)])], at) = {
             ratio(n.plan, d.avgPlan), ratio(n.fakt, d.avgFakt), 0, 0};
@@ -250,7 +249,8 @@ void leanPrint(const Tree& t, const stdfs::path& parentFile, const Lean& lean, c
         l.all = {};
         for (const Pair& g : l.groups) l.all += g;
     }
-    reckon(lines, indexOf, allAt, 0, 26);
+    // Row 7 too: the summed fund over the summed headcount, not the groups' ratios added.
+    reckon(lines, indexOf, allAt, 0);
     std::erase_if(lines, [](const Line& l) {
         return l.all.zero() &&
                std::all_of(l.groups.begin(), l.groups.end(), [](const Pair& p) { return p.zero(); }) &&

@@ -223,8 +223,7 @@ struct Person {
 
 struct Pay {
     std::int64_t kdo, tbn, kdnu, smp;
-    int datar, datvz, datnu, datku;
-    std::int64_t t;
+    int datar, datvz;
 };
 
 // Hundredths of the number a day value begins with; a comma is a point.
@@ -277,8 +276,7 @@ std::vector<Person> people(const RawTable& t) {
 
 std::vector<Pay> payRows(const RawTable& t) {
     const auto kdo = t.field("kdo"), tbn = t.field("tbn"), kdnu = t.field("kdnu"), smp = t.field("smp"),
-               datar = t.field("datar"), datvz = t.field("datvz"), datnu = t.field("datnu"),
-               datku = t.field("datku"), days = t.field("t");
+               datar = t.field("datar"), datvz = t.field("datvz");
     std::vector<Pay> out;
     out.reserve(t.records());
     for (std::size_t i = 0; i < t.records(); ++i) {
@@ -286,8 +284,7 @@ std::vector<Pay> payRows(const RawTable& t) {
         if (*r == '*') continue;
         out.push_back({bench::mantissaAt(r, kdo, 0), bench::mantissaAt(r, tbn, 0),
                        bench::mantissaAt(r, kdnu, 0), bench::mantissaAt(r, smp), bench::dateAt(r, datar),
-                       bench::dateAt(r, datvz), bench::dateAt(r, datnu), bench::dateAt(r, datku),
-                       bench::mantissaAt(r, days)});
+                       bench::dateAt(r, datvz)});
     }
     return out;
 }
@@ -417,8 +414,7 @@ Figures byHand(const std::filesystem::path& folder, const std::vector<std::int64
             if (counts(p, people == &backup) && departments.contains(p.kdo) &&
                 (p.datap == 0 || p.datap <= P || p.datay == 0 || p.datay >= A))
                 list.emplace(Key{p.kdo, p.tbn}, &p);
-    // Women's pay fund.
-    std::set<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, int, int>> seenFund;
+    // Women's pay fund; every accrual row counts, a repeated one too.
     std::map<Key, std::int64_t> fundOf;
     for (const auto* rows : {&nak, &promzar, &bacnak})
         for (const Pay& a : *rows) {
@@ -426,8 +422,7 @@ Figures byHand(const std::filesystem::path& folder, const std::vector<std::int64
             if (a.kdnu <= 6000 || c == codes.end() || c->second.strotru2 != "1020" || a.datar < P ||
                 a.datar >= A)
                 continue;
-            if (seenFund.emplace(a.kdo, a.tbn, a.kdnu, a.smp, a.datar, a.datvz).second)
-                fundOf[{a.kdo, a.tbn}] += a.smp;
+            fundOf[{a.kdo, a.tbn}] += a.smp;
         }
     std::map<std::string_view, std::int64_t> keptDepartment;
     for (const auto& [key, p] : list) {
@@ -443,13 +438,12 @@ Figures byHand(const std::filesystem::path& folder, const std::vector<std::int64
     // Pay sums.
     std::int64_t basic = 0, allowance = 0, bonus = 0, r5030 = 0, incentive = 0, aid = 0, sick = 0, first5 = 0,
                  ext = 0, civ = 0;
-    std::set<
-        std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, int, int, int, std::int64_t, int>>
-        seenPay;
+    // The staff record of the key for every source (a re-hired employee's archived pay included), the
+    // archived one for archived pay of a key off the staff.
     auto ownerOf = [&](const Pay& a, bool fromArchive) -> const Person* {
-        const auto& owners = fromArchive ? archived : onStaff;
-        const auto it = owners.find({a.kdo, a.tbn});
-        return it == owners.end() ? nullptr : it->second;
+        if (const auto it = onStaff.find({a.kdo, a.tbn}); it != onStaff.end()) return it->second;
+        const auto it = fromArchive ? archived.find({a.kdo, a.tbn}) : archived.end();
+        return it == archived.end() ? nullptr : it->second;
     };
     for (const auto* rows : {&nak, &promzar, &bacnak})
         for (const Pay& a : *rows) {
@@ -458,9 +452,6 @@ Figures byHand(const std::filesystem::path& folder, const std::vector<std::int64
             const auto c = codes.find(a.kdnu);
             if (p == nullptr || c == codes.end() || !departments.contains(p->kdo) || a.datar < P ||
                 a.datar >= A)
-                continue;
-            if (!seenPay.emplace(a.kdo, a.tbn, a.kdnu, a.smp, a.datar, a.datnu, a.datku, a.t, rows == &bacnak)
-                     .second)
                 continue;
             const std::string_view s = c->second.strotru;
             if (p->vidr == 0) {
@@ -488,13 +479,12 @@ Figures byHand(const std::filesystem::path& folder, const std::vector<std::int64
             if (names(s, row)) return true;
         return false;
     };
-    std::set<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, int>> seenWage;
     std::map<Key, std::int64_t> wages;
     for (const auto* rows : {&nak, &promzar, &bacnak})
         for (const Pay& a : *rows) {
             const auto c = codes.find(a.kdnu);
             if (a.datar != L || a.kdnu <= 6000 || c == codes.end() || !wageRow(c->second.strotru)) continue;
-            if (seenWage.emplace(a.kdo, a.tbn, a.kdnu, a.smp, a.datar).second) wages[{a.kdo, a.tbn}] += a.smp;
+            wages[{a.kdo, a.tbn}] += a.smp;
         }
     std::set<Key> overHalf;
     {

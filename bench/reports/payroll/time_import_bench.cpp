@@ -238,27 +238,24 @@ Cells byHand(const std::filesystem::path& folder) {
             if (m == kPR) absence(3150, false);
             if (isMark(m, {kO, "O", kU, "Y", kK, "K", kD})) {
                 count(3010, who);
-                if (g == graf.end()) continue;
-                hours[3010] += planned;
-                if (main && isMark(m, {kK, "K", kD})) hours[3020] += planned;
-            } else {
-                const std::int64_t worked =
+                if (g != graf.end() && main && isMark(m, {kK, "K", kD})) hours[3020] += planned;
+            } else if (main) {
+                hours[3020] +=
                     !m.empty() && m[0] >= '0' && m[0] <= '9' ? bench::mantissaOf(m.data(), m.size(), 2) : 0;
-                hours[3010] += worked;
-                if (main) hours[3020] += worked;
             }
         }
-        hours[3010] += s.clor;
         if (main) hours[3020] += s.clor;
     }
     Cells cells;
-    for (int row : {3010, 3020, 3050, 3060, 3070, 3080, 3100, 3130, 3150})
+    for (int row : {3020, 3050, 3060, 3070, 3080, 3100, 3130, 3150})
         cells["nsum" + std::to_string(row) + "_1"] = hours[row];
     for (int row : {3010, 3050, 3060, 3080, 3100})
         cells["nsum" + std::to_string(row) + "_2"] = persons[row].first * 100;
     cells["nsum3030_1"] = overtime;
     cells["nsum3040_1"] =
         hours[3050] + hours[3060] + hours[3070] + hours[3080] + hours[3100] + hours[3130] + hours[3150];
+    // The fund is its caption's sum, 3020 + 3040.
+    cells["nsum3010_1"] = hours[3020] + cells["nsum3040_1"];
     return cells;
 }
 

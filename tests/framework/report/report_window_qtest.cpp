@@ -2,12 +2,16 @@
 // inserts the row book's rows, rolls them up, shows the cross marks and drives the toolbars and the
 // closing steps.
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
 #include <QtTest>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "framework/report/std_sum.h"
 #include "framework/report/ui/report_form_window.h"
@@ -84,12 +88,13 @@ struct SmallReportDb {
             {{"p_vuz_info", catalogue}, {"c_col_n", "sum_b"}, {"n_str_beg", 30}, {"n_str_end", 30}});
     }
 
-    std::unique_ptr<SmallReport> form(ReportEnv env = {}) {
+    std::unique_ptr<SmallReport> form(ReportEnv env = {}, bool checks = false) {
         auto f = std::make_unique<SmallReport>(ReportFormDecl{.formName = "tst",
                                                               .vuz_name = "tst_rep",
                                                               .c_str_name = "rad_tst",
                                                               .l_corr_for_x = true,
-                                                              .is_to_parus = true},
+                                                              .is_to_parus = true,
+                                                              .checks = checks},
                                                ReportTables{*report, *zachto, vuzInfo.get(), corrForX.get()},
                                                std::move(env));
         f->setUp();
@@ -330,6 +335,46 @@ private slots:
         window.cmdAddList->click();
         test::checkRefusedTwice(next, window.grid(), window.model().index(3, 2), "abc", "0.00",
                                 window.model().index(2, 2));
+    }
+
+    // Esc in the preview of a print (owned by the main area, as the program's previews are) ends the
+    // preview only: the report window behind it stays open and runs none of its closing steps, here a
+    // form whose closing runs the check.
+    void escInAPreviewClosesThePreviewOnly() {
+        SmallReportDb data;
+        test::ScopedMessages messages;
+        auto form = data.form({.formUv = "1"}, true);
+        QMdiArea area;
+        area.resize(1000, 700);
+        auto* window = new ui::ReportFormWindow(*form, {}, kColumns);
+        QMdiSubWindow* frame = area.addSubWindow(window);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        window->cmdAddList->click();
+        int checks = 0;
+        QObject::connect(window, &ui::ReportFormWindow::checkRequested, [&] { ++checks; });
+        QObject::connect(window, &ui::ReportFormWindow::printRequested,
+                         [&] { print::previewHtml(QStringLiteral("<p>x</p>"), &area); });
+        bool escSent = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()) != nullptr);
+            QWidget* preview = QApplication::activeModalWidget();
+            preview->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(preview));
+            QTest::keyClick(preview->focusWidget() != nullptr ? preview->focusWidget() : preview,
+                            Qt::Key_Escape);
+            escSent = true;
+            // A preview that Esc did not end is closed, so that the test goes on.
+            QTimer::singleShot(500, preview, &QWidget::close);
+        });
+        window->cmdGetRep->click();
+        QVERIFY(escSent);
+        QCoreApplication::processEvents();
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(area.subWindowList().contains(frame));
+        QVERIFY(window->isVisible());
+        QCOMPARE(checks, 0);
+        QVERIFY(form->calls.empty());
     }
 
     void checkRequestOpensTheCheckOfTheFormsReport() {

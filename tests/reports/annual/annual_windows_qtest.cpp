@@ -26,6 +26,7 @@
 #include "reports/annual/ui/annual_two_part_window.h"
 #include "reports/annual/ui/operation_lists_dialog.h"
 #include "schema/report_schema.h"
+#include "shell/menu/toolbar_controller.h"
 #include "support/demo_state.h"
 #include "support/grid_typing.h"
 #include "support/recording_messages.h"
@@ -360,6 +361,64 @@ private slots:
         QCOMPARE(previews.size(), std::size_t{2});
         QVERIFY(previews[1].find("2027") != std::string::npos);
         QVERIFY(messages->shown.empty());
+    }
+    // A value typed on the second page and left open in its editor is stored before each command of the
+    // two-part window runs: the toolbars', the buttons', the keys' and the closing.
+    void everyCommandFindsTheOpenEditStored() {
+        using B = menu::ToolbarButton;
+        const struct {
+            const char* name;
+            std::function<void(TwoPartWindow&, menu::ToolbarController&)> run;
+            const char* typed;
+            const char* stored;  // by hand
+        } commands[] = {
+            {"round", [](auto&, auto& bars) { QVERIFY(bars.click(B::cmdRound)); }, "777", "777.00"},
+            {"divide by 1000", [](auto&, auto& bars) { QVERIFY(bars.click(B::cmdDiv1000)); }, "7770", "7.77"},
+            {"copy a column", [](auto&, auto& bars) { QVERIFY(bars.click(B::cmdCopyColBuf)); }, "778",
+             "778.00"},
+            {"+", [](TwoPartWindow& w, auto&) { w.cmdDoSum->click(); }, "779", "779.00"},
+            {"Ctrl+F3",
+             [](TwoPartWindow& w, auto&) { QTest::keyClick(&w.grid(1), Qt::Key_F3, Qt::ControlModifier); },
+             "780", "780.00"},
+            {"Звіт", [](TwoPartWindow& w, auto&) { w.cmdGetRep->click(); }, "781", "781.00"},
+            {"Ctrl+F2",
+             [](TwoPartWindow& w, auto&) { QTest::keyClick(&w.grid(1), Qt::Key_F2, Qt::ControlModifier); },
+             "782", "782.00"},
+            {"Додати списком", [](TwoPartWindow& w, auto&) { w.cmdAddList->click(); }, "783", "783.00"},
+            {"Ув'язки", [](TwoPartWindow& w, auto&) { w.cmduv->click(); }, "784", "784.00"},
+            {"close", [](TwoPartWindow& w, auto&) { QVERIFY(w.close()); }, "785", "785.00"},
+        };
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        shell::appState().PATH_MAIN_DB = shell::appState().MAIN_DB_PATH;
+        test::ScopedMessages messages;
+        const reports::annual::AnnualTwoPartDecl decl = reports::annual::form5();
+        std::unique_ptr<QWidget> opened(
+            openForm5(decl, {.check = [](const framework::report::ReportForm&, bool) {},
+                             .preview = [](const std::string&) {}}));
+        auto* window = dynamic_cast<TwoPartWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        menu::ToolbarController bars;
+        window->setToolbars(&bars);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        bars.activate(*window);
+        window->cmdAddList->click();
+        window->pages().setCurrentIndex(1);
+        framework::report::ReportForm& part = window->report().part(1);
+        const auto stored = [&] {
+            for (const db::Record& row : part.table().fetch(part.condition().toQuery(part.table().decl())))
+                if (framework::report::wholeOf(row["nstr"]) == 611)
+                    return QString::fromStdString(row["sum"].toString());
+            return QString();
+        };
+        for (const auto& command : commands) {
+            const QModelIndex cell =
+                window->model(1).index(rowOf(*window, 1, 611), columnOf(*window, 1, "sum"));
+            QVERIFY(test::typeLeavingOpen(window->grid(1), cell, command.typed) != nullptr);
+            command.run(*window, bars);
+            QVERIFY2(stored() == QString(command.stored), command.name);
+        }
     }
 };
 

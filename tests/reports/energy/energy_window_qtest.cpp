@@ -48,7 +48,7 @@ private slots:
                 QCOMPARE(QString::fromStdString(name), QString("energo_zvit_new"));
                 window = std::make_unique<energy::ui::EnergyReportWindow>(
                     reports, energy::layoutOf(name), date, kpk, energy::ui::EnergyWindowServices{});
-                window->attachToolbars(&bars);
+                window->setToolbars(&bars);
                 window->show();
                 bars.activate(*window);
             });
@@ -129,8 +129,10 @@ private slots:
             }
             tree.row("A", table, test::kMarch, "H31", 31, {{"n2", db::Decimal(7)}});
             tree.row("A", table, test::kMarch, "N31", 31, {{"n2", db::Decimal(1)}, {"n6", db::Decimal(12)}});
-            tree.row("A1", table, test::kMarch, "N31", 31, {{"n2", db::Decimal(10)}, {"n6", db::Decimal(10)}});
-            tree.row("A2", table, test::kMarch, "N31", 31, {{"n2", db::Decimal(20)}, {"n6", db::Decimal(20)}});
+            tree.row("A1", table, test::kMarch, "N31", 31,
+                     {{"n2", db::Decimal(10)}, {"n6", db::Decimal(10)}});
+            tree.row("A2", table, test::kMarch, "N31", 31,
+                     {{"n2", db::Decimal(20)}, {"n6", db::Decimal(20)}});
             const auto of = [&](const char* key) {
                 const db::Record r =
                     tree.tableOf("A", table).fetch({.where = "energo_spr = :k", .params = {{"k", key}}})[0];
@@ -143,7 +145,7 @@ private slots:
             energy::ui::EnergyReportWindow window(std::make_shared<db::Container>(tree.reportDb("A")),
                                                   energy::layoutOf(table), test::kMarch.date, " 110170",
                                                   services);
-            window.attachToolbars(&bars);
+            window.setToolbars(&bars);
             window.show();
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -194,7 +196,7 @@ private slots:
                                                       .printsvtotalstr = [&](Window&) { seen = stored(); }};
             Window window(std::make_shared<db::Container>(tree.reportDb("A")),
                           energy::layoutOf("energo_zvit_new"), test::kMarch.date, "110170", services);
-            window.attachToolbars(&bars);
+            window.setToolbars(&bars);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             bars.activate(window);

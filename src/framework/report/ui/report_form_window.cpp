@@ -4,14 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include <QCloseEvent>
 #include <QDate>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
@@ -19,7 +14,6 @@
 #include "framework/report/ui/report_cell_delegate.h"
 #include "platform/text/date.h"
 #include "shell/core/messages.h"
-#include "shell/menu/toolbar_controller.h"
 
 namespace pelt::framework::report::ui {
 namespace {
@@ -34,32 +28,33 @@ constexpr QPoint kTopLeft{2, 0};
 
 }  // namespace
 
+namespace {
+
+// A picture of the program's res folder, or none.
+QIcon picture(const char* file) {
+    const QIcon icon(QStringLiteral("res/") + QString::fromLatin1(file));
+    return icon.isNull() ? QIcon() : icon;
+}
+
+}  // namespace
+
 ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vector<GridColumn> columns,
                                    QWidget* parent)
-    : vqform(parent),
+    : ReportWindowShell(parent),
       form_(form),
       picker_(std::move(picker)),
       model_(form.table(), std::move(columns), this) {
     const BaseButtons& shown = form_.buttons();
-    baseInfo_ = new QWidget(this);
-    auto* info = new QGridLayout(baseInfo_);
-    info->setContentsMargins(0, 0, 0, 0);
-    const auto label = [&](int row, const char* caption, QLabel*& value) {
-        info->addWidget(new QLabel(QString::fromUtf8(caption), baseInfo_), row, 0);
-        value = new QLabel(baseInfo_);
-        info->addWidget(value, row, 1);
-    };
-    label(0, "Дата:", lblDate_);
-    label(1, "Код економічноЇ класифікаціЇ видатків:", lblCode_);
+    addDateInfo(form_.identity().ddate);
+    lblCode_ = addInfo(QStringLiteral("Код економічноЇ класифікаціЇ видатків:"));
     lblCode_->setObjectName(QStringLiteral("lblCode"));
-    label(2, shown.kpkCaption.c_str(), lblKpk_);
-    label(3, "", lblcname_);
-    label(4, "Строка:", lblRow_);
-    info->setColumnStretch(1, 1);
-    lblDate_->setText(QString::fromStdString(text::toDayMonthYear(form_.identity().ddate)));
+    lblKpk_ = addInfo(QString::fromStdString(shown.kpkCaption));
+    lblcname_ = addInfo({});
+    lblRow_ = addInfo(QStringLiteral("Строка:"));
 
     grid_ = new FrozenTableView(this);
     grid_->setModel(&model_);
+    setBody(grid_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refreshInfo(); });
     // A cell written from the grid changes the report, so the closing carries it up.
     connect(&model_, &ReportGridModel::dataChanged, this, [this] {
@@ -67,74 +62,58 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
         widenToValues();
     });
 
-    // The buttons along the bottom edge; "Коректувати" and "+" keep to the right corner.
-    auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* caption, const char* tip, bool visible, bool enabled) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setToolTip(QString::fromUtf8(tip));
-        b->setVisible(visible);
-        b->setEnabled(enabled);
-        buttons->addWidget(b);
-        return b;
+    using Place = CommandDecl::Place;
+    const auto withPicture = [](CommandDecl command, const char* file) {
+        command.icon = picture(file);
+        return command;
     };
-    cmdGetRep = button("Звіт", "", true, true);
-    cmdInsert = button("Додати одну", "Добавление одной записи из справочника", shown.insert, true);
-    cmdDel = button("Видалити", "Видалити один запис", true, true);
-    cmdAddList = button("Додати списком", "Добавление списком из справочника", shown.addList, true);
-    cmdDelAll = button("Видалити все", "Видалення УСІХ записив", true, true);
-    cmdImport = button("З Ворлен-Бухгалтерії", "", false, true);
-    cmdSvExcel = button("Excel", "Сводная ведомость в Excel", true, false);
-    cmdSvTotalStr = button("СводСтр", "Отчет по подотчетным огранизациям с итоговыми строками", true, false);
-    cmdPrintKpkTotalStr =
-        button("СводКпк", "Отчет по подотчетным огранизациям с итоговыми строками", false, false);
-    cmdE = button("Еще", "", true, false);
-    cmduv = button("Ув'язки", "", shown.uv, true);
-    buttons->addStretch(1);
-    cmdCorrect = button("Коректувати", "Додавання не виявлених кеквов", shown.correct, true);
-    cmdDoSum = button("+", "Виконувати підсумовування", shown.doSum, true);
-    for (auto [b, icon] : {std::pair{cmdDoSum, "plus.bmp"},
-                           {cmdDel, "delete.bmp"},
-                           {cmdDelAll, "delete_all.bmp"},
-                           {cmdSvExcel, "icon_1.ico"}}) {
-        const QIcon picture(QStringLiteral("res/") + QString::fromLatin1(icon));
-        if (!picture.isNull()) b->setIcon(picture);
-    }
+    cmdGetRep = addCommand(sharedCommand(SharedCommand::Print, [this] { emit printRequested(); }));
+    cmdInsert = addCommand({.caption = "Додати одну",
+                            .tip = "Добавление одной записи из справочника",
+                            .run = [this] { insertRows(); },
+                            .visible = shown.insert});
+    cmdDel =
+        addCommand(withPicture(sharedCommand(SharedCommand::Delete, [this] { deleteRow(); }), "delete.bmp"));
+    CommandDecl list = sharedCommand(SharedCommand::AddList, [this] { addList(); });
+    list.visible = shown.addList;
+    cmdAddList = addCommand(list);
+    cmdDelAll = addCommand(
+        withPicture(sharedCommand(SharedCommand::DeleteAll, [this] { deleteAll(); }), "delete_all.bmp"));
+    cmdImport =
+        addCommand({.caption = "З Ворлен-Бухгалтерії", .run = [this] { importData(); }, .visible = false});
+    CommandDecl excel =
+        withPicture(sharedCommand(SharedCommand::Excel, [this] { emit svExcelRequested(); }), "icon_1.ico");
+    excel.enabled = false;
+    cmdSvExcel = addCommand(excel);
+    CommandDecl sheet = sharedCommand(SharedCommand::SummarySheet, [this] { emit svTotalStrRequested(); });
+    sheet.enabled = false;
+    cmdSvTotalStr = addCommand(sheet);
+    sheet.caption = "СводКпк";
+    sheet.run = [this] { emit printKpkTotalStrRequested(); };
+    sheet.visible = false;
+    cmdPrintKpkTotalStr = addCommand(sheet);
+    cmdE = addCommand({.caption = "Еще", .run = [this] { emit moreRequested(); }, .enabled = false});
+    cmduv = addCommand({.caption = "Ув'язки",
+                        .run =
+                            [this] {
+                                doSum();
+                                emit checkRequested(false);
+                            },
+                        .visible = shown.uv});
+    cmdCorrect = addCommand({.caption = "Коректувати",
+                             .tip = "Додавання не виявлених кеквов",
+                             .run = [this] { correct(); },
+                             .visible = shown.correct,
+                             .place = Place::Right});
+    CommandDecl totals = withPicture(sharedCommand(
+                                         SharedCommand::Totals, [this] { doSum(); }, Place::Right),
+                                     "plus.bmp");
+    totals.visible = shown.doSum;
+    cmdDoSum = addCommand(totals);
 
-    onCommand(cmdGetRep, [this] { emit printRequested(); });
-    onCommand(cmdInsert, [this] { insertRows(); });
-    onCommand(cmdDel, [this] { deleteRow(); });
-    onCommand(cmdAddList, [this] { addList(); });
-    onCommand(cmdDelAll, [this] { deleteAll(); });
-    onCommand(cmdImport, [this] { importData(); });
-    onCommand(cmdSvExcel, [this] { emit svExcelRequested(); });
-    onCommand(cmdSvTotalStr, [this] { emit svTotalStrRequested(); });
-    onCommand(cmdPrintKpkTotalStr, [this] { emit printKpkTotalStrRequested(); });
-    onCommand(cmdE, [this] { emit moreRequested(); });
-    onCommand(cmdCorrect, [this] { correct(); });
-    onCommand(cmdDoSum, [this] { doSum(); });
-    onCommand(cmduv, [this] {
-        doSum();
-        emit checkRequested(false);
-    });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(baseInfo_);
-    layout->addWidget(grid_, 1);
-    layout->addLayout(buttons);
     setDesignedSize(kDesignedSize);
     setMinimumSize(kDesignedSize.width, kDesignedSize.height);
     refresh();
-}
-
-void ReportFormWindow::hideBaseInfo() { baseInfo_->hide(); }
-
-void ReportFormWindow::setToolbars(shell::menu::ToolbarController* toolbars) {
-    bars_ = toolbars;
-    vqform::setToolbars(toolbars);
-}
-
-shell::menu::ToolbarSwitches& ReportFormWindow::switches() {
-    return bars_ != nullptr ? bars_->switches() : ownSwitches_;
 }
 
 namespace {
@@ -177,7 +156,7 @@ void ReportFormWindow::giveSpareWidthToName() {
 }
 
 void ReportFormWindow::resizeEvent(QResizeEvent* event) {
-    vqform::resizeEvent(event);
+    ReportWindowShell::resizeEvent(event);
     giveSpareWidthToName();
 }
 
@@ -195,7 +174,7 @@ void ReportFormWindow::commitEdit() {
 
 bool ReportFormWindow::finishEdit() {
     commitEdit();
-    return vqform::finishEdit();
+    return ReportWindowShell::finishEdit();
 }
 
 void ReportFormWindow::refreshInfo() {
@@ -351,22 +330,8 @@ void ReportFormWindow::do_send_to_k() {
     runHook([&] { form_.do_send_to_k(); });
 }
 
-void ReportFormWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() & Qt::ControlModifier) {
-        if (event->key() == Qt::Key_F2) {
-            cmdGetRep->click();
-            return;
-        }
-        if (event->key() == Qt::Key_F3) {
-            cmdDoSum->click();
-            return;
-        }
-    }
-    vqform::keyPressEvent(event);
-}
-
 void ReportFormWindow::showEvent(QShowEvent* event) {
-    vqform::showEvent(event);
+    ReportWindowShell::showEvent(event);
     // Once the frame has laid the grid out.
     QTimer::singleShot(0, this, [this] { giveSpareWidthToName(); });
     if (placed_) return;
@@ -377,14 +342,10 @@ void ReportFormWindow::showEvent(QShowEvent* event) {
         move(kTopLeft);
 }
 
-void ReportFormWindow::closeEvent(QCloseEvent* event) {
-    if (!closed_) {
-        closed_ = true;
-        const bool runCheck = form_.close(switches());
-        if (bars_ != nullptr) bars_->deactivate(*this);
-        if (runCheck) emit checkRequested(true);
-    }
-    vqform::closeEvent(event);
+void ReportFormWindow::closing() { runCheck_ = form_.close(switches()); }
+
+void ReportFormWindow::closed() {
+    if (runCheck_) emit checkRequested(true);
 }
 
 }  // namespace pelt::framework::report::ui

@@ -1,22 +1,22 @@
 #pragma once
-// The frame of every report window: the report's grid, the information labels of the current row
-// and the base buttons, all driving a ReportForm; the shared toolbars' operations go to its hooks.
+// The report window of a ReportForm: the report's grid, the information labels of the current row and
+// the base buttons, all driving the form; the shared toolbars' operations go to its hooks.
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <functional>
 
 #include "framework/base/ui/frozen_table_view.h"
-#include "framework/base/ui/vq_form.h"
 #include "framework/report/cell_rule.h"
 #include "framework/report/report_form.h"
 #include "framework/report/ui/report_grid_model.h"
+#include "framework/report/ui/report_window_shell.h"
 
 namespace pelt::framework::report::ui {
 
 class ReportCellDelegate;
 
-class ReportFormWindow : public vqform {
+class ReportFormWindow : public ReportWindowShell {
     Q_OBJECT
 
 public:
@@ -25,9 +25,6 @@ public:
 
     ReportFormWindow(ReportForm& form, RowPicker picker, std::vector<GridColumn> columns = {},
                      QWidget* parent = nullptr);
-
-    // The toolbars the window sets on activation and hands to the closing steps.
-    void setToolbars(shell::menu::ToolbarController* toolbars);
 
     ReportGridModel& model() { return model_; }
     // The grid; a report whose first columns stay in view freezes them on it.
@@ -94,15 +91,10 @@ protected:
     // "Видалити" and "Видалити все"; a form with questions of its own replaces them.
     virtual void deleteRow();
     virtual void deleteAll();
-    // The switches of the shared toolbars the window sets (its own while none are given).
-    shell::menu::ToolbarSwitches& switches();
-    // Hides the labels of the date, KEKV, KPK, name and row above the grid (a form that shows its own).
-    void hideBaseInfo();
-
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closing() override;
+    void closed() override;
 
 private:
     void refreshInfo();
@@ -123,13 +115,9 @@ private:
     ReportForm& form_;
     RowPicker picker_;
     ReportGridModel model_;
-    shell::menu::ToolbarController* bars_ = nullptr;
-    shell::menu::ToolbarSwitches ownSwitches_;
     bool placed_ = false;
-    bool closed_ = false;
+    bool runCheck_ = false;
     FrozenTableView* grid_ = nullptr;
-    QWidget* baseInfo_ = nullptr;
-    QLabel* lblDate_ = nullptr;
     QLabel* lblCode_ = nullptr;
     QLabel* lblKpk_ = nullptr;
     QLabel* lblcname_ = nullptr;

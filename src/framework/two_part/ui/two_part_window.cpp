@@ -1,16 +1,9 @@
 #include "framework/two_part/ui/two_part_window.h"
 
-#include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QShortcut>
-#include <QVBoxLayout>
-
 #include "framework/base/ui/qt_text.h"
 #include "framework/report/column_commands.h"
 #include "framework/report/report_form.h"
 #include "platform/text/date.h"
-#include "shell/menu/toolbar_controller.h"
 
 namespace pelt::framework::two_part::ui {
 
@@ -29,29 +22,16 @@ std::vector<report::ui::GridColumn> gridColumns(const report::FormDeclaration& f
 
 TwoPartWindow::TwoPartWindow(std::shared_ptr<void> owner, TwoPartReport& report, QString caption,
                              TwoPartActions actions, QWidget* parent)
-    : vqform(parent), owner_(std::move(owner)), report_(report), actions_(std::move(actions)) {
+    : ReportWindowShell(parent), owner_(std::move(owner)), report_(report), actions_(std::move(actions)) {
     setWindowTitle(caption);
-    auto* info = new QGridLayout;
-    const auto label = [&](int row, const QString& text, QLabel*& value) {
-        info->addWidget(new QLabel(text, this), row, 0);
-        value = new QLabel(this);
-        info->addWidget(value, row, 1);
-    };
-    label(0, qText(report_.part(0).buttons().kpkCaption), lblKpk_);
-    label(1, QStringLiteral("Дата:"), lblDate_);
-    label(2, QStringLiteral("Строка:"), lblRow_);
-    label(3, QString(), lblcname_);
-    info->setColumnStretch(1, 1);
-    lblKpk_->setText(qText(report::kpkLabel(report_.identity().nkpk)));
-    lblDate_->setText(qText(text::toDayMonthYear(report_.identity().ddate)));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(info);
+    lblKpk_ = addInfo(qText(report_.part(0).buttons().kpkCaption),
+                      qText(report::kpkLabel(report_.identity().nkpk)));
+    lblDate_ = addDateInfo(report_.identity().ddate);
+    lblRow_ = addInfo(QStringLiteral("Строка:"));
+    lblcname_ = addInfo({});
     buildPages();
-    layout->addWidget(pages_, 1);
-    auto* row = new QHBoxLayout;
-    buildButtons(*row);
-    layout->addLayout(row);
+    setBody(pages_);
+    buildButtons();
     setDesignedSize(kDesignedSize);
     setMinimumSize(kDesignedSize.width, kDesignedSize.height);
     refresh();
@@ -77,54 +57,40 @@ void TwoPartWindow::buildPages() {
     connect(pages_, &QTabWidget::currentChanged, this, [this] { refreshInfo(); });
 }
 
-void TwoPartWindow::buildButtons(QLayout& row) {
-    const auto button = [&](const char* caption, const char* tip, bool enabled,
-                            const std::function<void()>& act) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setToolTip(QString::fromUtf8(tip));
-        b->setEnabled(enabled);
-        if (act) connect(b, &QPushButton::clicked, this, [this, act] { run(act); });
-        row.addWidget(b);
-        return b;
+void TwoPartWindow::buildButtons() {
+    using report::ui::SharedCommand;
+    // An operation of the report, run over both parts and shown; none leaves its button disabled.
+    const auto operation = [this](const std::function<void()>& act) {
+        return act ? std::function<void()>([this, act] { run(act); }) : nullptr;
+    };
+    const auto shared = [&](SharedCommand command, const std::function<void()>& act) {
+        return addCommand(report::ui::sharedCommand(command, operation(act)));
+    };
+    const auto own = [&](const char* caption, const std::function<void()>& act) {
+        return addCommand({.caption = caption, .run = operation(act)});
     };
     const TwoPartActions& a = actions_;
-    cmdGetRep = button("Звіт", "", bool(a.print), a.print);
-    cmdInsert = button("Взять формулы", "", bool(a.takeFormulas), a.takeFormulas);
-    cmdAddList =
-        button("Додати списком", "Добавление списком из справочника", true, [this] { report_.insertList(); });
-    cmdE = button("Проставить на начало", "", bool(a.carryOpening), a.carryOpening);
-    cmdDel = button("Видалити", "Видалити один запис", true, [this] {
+    cmdGetRep = shared(SharedCommand::Print, a.print);
+    cmdInsert = own("Взять формулы", a.takeFormulas);
+    cmdAddList = shared(SharedCommand::AddList, [this] { report_.insertList(); });
+    cmdE = own("Проставить на начало", a.carryOpening);
+    cmdDel = shared(SharedCommand::Delete, [this] {
         report_.deleteRows({currentRecno(0), currentRecno(1)});
     });
-    cmdDelAll = button("Видалити все", "Видалення УСІХ записив", true, [this] {
+    cmdDelAll = shared(SharedCommand::DeleteAll, [this] {
         report_.deleteAll();
         enable_tbr(switches());
     });
-    cmdSvTotalStr = button("СводСтр", "Отчет по подотчетным огранизациям с итоговыми строками",
-                           bool(a.summarySheet), a.summarySheet);
-    cmduv = button("Ув'язки", "", bool(a.check), [this] {
+    cmdSvTotalStr = shared(SharedCommand::SummarySheet, a.summarySheet);
+    const std::function<void()> check = [this] {
         report_.DoSum();
         actions_.check(false);
-    });
-    cmdImport = button("З Ворлен-Бухгалтерії", "", bool(a.importData), a.importData);
+    };
+    cmduv = own("Ув'язки", a.check ? check : nullptr);
+    cmdImport = own("З Ворлен-Бухгалтерії", a.importData);
     // The tables of these reports have no KEKV column: there is nothing to correct.
-    cmdCorrect = button("Коректувати", "Додавання не виявлених кеквов", false, {});
-    cmdDoSum = button("+", "Виконувати підсумовування", true, [this] { report_.DoSum(); });
-    for (auto [keys, target] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_F2), cmdGetRep},
-                                {QKeySequence(Qt::CTRL | Qt::Key_F3), cmdDoSum}}) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, target, &QPushButton::click);
-    }
-}
-
-void TwoPartWindow::setToolbars(shell::menu::ToolbarController* toolbars) {
-    bars_ = toolbars;
-    vqform::setToolbars(toolbars);
-}
-
-shell::menu::ToolbarSwitches& TwoPartWindow::switches() {
-    return bars_ != nullptr ? bars_->switches() : ownSwitches_;
+    cmdCorrect = addCommand({.caption = "Коректувати", .tip = "Додавання не виявлених кеквов"});
+    cmdDoSum = shared(SharedCommand::Totals, [this] { report_.DoSum(); });
 }
 
 std::size_t TwoPartWindow::shownPage() const { return pages_->currentIndex() == 1 ? 1 : 0; }
@@ -205,14 +171,10 @@ void TwoPartWindow::do_send_to_k() {
     if (actions_.sendToK) run(actions_.sendToK);
 }
 
-void TwoPartWindow::closeEvent(QCloseEvent* event) {
-    if (!closed_) {
-        closed_ = true;
-        const bool runCheck = report_.close(switches());
-        if (bars_ != nullptr) bars_->deactivate(*this);
-        if (runCheck && actions_.check) actions_.check(true);
-    }
-    vqform::closeEvent(event);
+void TwoPartWindow::closing() { runCheck_ = report_.close(switches()); }
+
+void TwoPartWindow::closed() {
+    if (runCheck_ && actions_.check) actions_.check(true);
 }
 
 }  // namespace pelt::framework::two_part::ui

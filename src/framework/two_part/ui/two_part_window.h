@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "framework/base/ui/vq_form.h"
 #include "framework/report/ui/report_grid_model.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "framework/two_part/two_part_report.h"
 
 namespace pelt::framework::two_part::ui {
@@ -27,14 +27,13 @@ struct TwoPartActions {
     std::function<void(bool runAtOnce)> check = {};  // "Ув'язки", and the closing's check
 };
 
-class TwoPartWindow : public vqform {
+class TwoPartWindow : public report::ui::ReportWindowShell {
     Q_OBJECT
 public:
     // `owner` keeps the report's tables open as long as the window lives.
     TwoPartWindow(std::shared_ptr<void> owner, TwoPartReport& report, QString caption, TwoPartActions actions,
                   QWidget* parent = nullptr);
 
-    void setToolbars(shell::menu::ToolbarController* toolbars);
     TwoPartReport& report() { return report_; }
     QTabWidget& pages() { return *pages_; }
     QTableView& grid(std::size_t page) { return *grids_.at(page); }
@@ -69,14 +68,14 @@ public:
     QPushButton* cmdCorrect = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closing() override;
+    void closed() override;
 
 private:
     void buildPages();
-    void buildButtons(QLayout& row);
+    void buildButtons();
     std::optional<std::int64_t> currentRecno(std::size_t page) const;
     std::size_t shownPage() const;
-    shell::menu::ToolbarSwitches& switches();
     void run(const std::function<void()>& operation);
     // The first part's estimate column `n`.
     void fillFromEstimate(int n);
@@ -85,9 +84,7 @@ private:
     std::shared_ptr<void> owner_;
     TwoPartReport& report_;
     TwoPartActions actions_;
-    shell::menu::ToolbarController* bars_ = nullptr;
-    shell::menu::ToolbarSwitches ownSwitches_;
-    bool closed_ = false;
+    bool runCheck_ = false;
     QTabWidget* pages_ = nullptr;
     std::array<QTableView*, 2> grids_{};
     std::array<std::unique_ptr<report::ui::ReportGridModel>, 2> models_;

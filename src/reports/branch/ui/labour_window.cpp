@@ -1,16 +1,12 @@
 #include "reports/branch/ui/labour_window.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "framework/base/ui/qt_text.h"
-#include "framework/base/ui/refusal.h"
+#include "framework/base/ui/window_keys.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "reports/branch/prints/labour_list.h"
-#include "reports/branch/ui/window_keys.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -22,24 +18,37 @@ using B = shell::menu::ToolbarButton;
 
 // The three text columns before the ten values.
 constexpr int kFirstValue = 3;
-constexpr const char* kHeaders[] = {"№№",
-                                    "Найменування показників",
-                                    "Один. виміру",
-                                    "План",
-                                    "Звіт",
-                                    "Сума шахт\nПлан",
-                                    "Сума шахт\nЗвіт",
-                                    "Апарат управління\nПлан",
-                                    "Апарат управління\nЗвіт",
-                                    "Збагачення\nПлан",
-                                    "Збагачення\nЗвіт",
-                                    "Інші галузі\nПлан",
-                                    "Інші галузі\nЗвіт"};
+const GridColumnDecl kColumns[] = {{"№№", "nstr"},
+                                   {"Найменування показників", "cname"},
+                                   {"Один. виміру", "edizm"},
+                                   {"План", kLabourValues[0], true},
+                                   {"Звіт", kLabourValues[1], true},
+                                   {"Сума шахт\nПлан", kLabourValues[2], true},
+                                   {"Сума шахт\nЗвіт", kLabourValues[3], true},
+                                   {"Апарат управління\nПлан", kLabourValues[4], true},
+                                   {"Апарат управління\nЗвіт", kLabourValues[5], true},
+                                   {"Збагачення\nПлан", kLabourValues[6], true},
+                                   {"Збагачення\nЗвіт", kLabourValues[7], true},
+                                   {"Інші галузі\nПлан", kLabourValues[8], true},
+                                   {"Інші галузі\nЗвіт", kLabourValues[9], true}};
 
-QTableWidgetItem* fixedItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
+// The report's rows as the grid's lines.
+std::vector<db::Record> linesOf(const std::vector<LabourRow>& rows) {
+    std::vector<std::string> fields = {"pkey", "nstr", "cname", "edizm", "is_sum"};
+    fields.insert(fields.end(), kLabourValues.begin(), kLabourValues.end());
+    const auto layout = std::make_shared<const db::Layout>("work_zvit", fields);
+    std::vector<db::Record> lines;
+    for (const LabourRow& row : rows) {
+        db::Record& line = lines.emplace_back(layout);
+        line["pkey"] = db::Value(row.pkey);
+        line["nstr"] = db::Value(row.nstr);
+        line["cname"] = db::Value(row.cname);
+        line["edizm"] = db::Value(row.edizm);
+        line["is_sum"] = db::Value(row.isSum);
+        for (std::size_t i = 0; i < kLabourValues.size(); ++i)
+            line[kLabourValues[i]] = db::Value(row.values[i]);
+    }
+    return lines;
 }
 
 }  // namespace
@@ -47,53 +56,45 @@ QTableWidgetItem* fixedItem(const QString& text) {
 LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date date,
                            SubordinateList subordinates, shell::menu::ToolbarController* toolbars,
                            QWidget* parent)
-    : vqform(parent),
+    : ReportWindowShell(parent),
       branch_(std::move(branch)),
       report_(*branch_, date),
       subordinates_(std::move(subordinates)),
       hasSubordinates_(subordinates_ && !subordinates_().empty()),
-      bars_(toolbars),
-      grid_(new QTableWidget(0, static_cast<int>(std::size(kHeaders)), this)),
-      getRep_(new QPushButton(QStringLiteral("Звіт"), this)),
-      addList_(new QPushButton(QStringLiteral("Додати списком"), this)),
-      delete_(new QPushButton(this)),
-      deleteAll_(new QPushButton(this)),
-      svTotalStr_(new QPushButton(QStringLiteral("СводСтр"), this)) {
+      model_(kColumns,
+             {.read = [this] { return linesOf(report_.rows()); },
+              .write = [this](std::string_view key, std::string_view field,
+                              const db::Decimal& value) { report_.write(key, field, value); },
+              .grey =
+                  [](const db::Record& line) { return isRatioRow(static_cast<int>(line["nstr"].integer())); },
+              .wrappedCaptions = false},
+             this),
+      grid_(new QTableView(this)) {
     setObjectName(QStringLiteral("work_zvit"));
     setWindowTitle(QStringLiteral("Звіт з праці"));
-    addList_->setToolTip(QStringLiteral("Добавление списком из справочника"));
-    delete_->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    delete_->setToolTip(QStringLiteral("Видалити один запис"));
-    deleteAll_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    deleteAll_->setToolTip(QStringLiteral("Видалення УСІХ записив"));
-    QStringList headers;
-    for (const char* h : kHeaders) headers << QString::fromUtf8(h);
-    grid_->setHorizontalHeaderLabels(headers);
+    addDateInfo(date);
+    using namespace framework::report::ui;
+    constexpr auto top = CommandDecl::Place::Top;
+    getRep_ = addCommand(sharedCommand(
+        SharedCommand::Print, [this] { printrep(); }, top));
+    addList_ = addCommand(sharedCommand(
+        SharedCommand::AddList, [this] { addList(); }, top));
+    delete_ = addCommand(pictured(sharedCommand(
+                                      SharedCommand::Delete, [this] { deleteRow(); }, top),
+                                  style()->standardIcon(QStyle::SP_DialogDiscardButton)));
+    deleteAll_ = addCommand(pictured(sharedCommand(
+                                         SharedCommand::DeleteAll, [this] { deleteAll(); }, top),
+                                     style()->standardIcon(QStyle::SP_TrashIcon)));
+    svTotalStr_ = addCommand(sharedCommand(
+        SharedCommand::SummarySheet, [this] { printsvtotalstr(); }, top));
+    grid_->setModel(&model_);
     grid_->verticalHeader()->hide();
     grid_->setColumnWidth(0, 50);
     grid_->setColumnWidth(1, 320);
     // The kind columns are there only for an organisation with subordinates.
-    for (int c = kFirstValue + 2; c < grid_->columnCount(); ++c) grid_->setColumnHidden(c, !hasSubordinates_);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
-    top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(date)), this));
-    top->addStretch();
-    svTotalStr_->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
-    for (QPushButton* b : {getRep_, addList_, delete_, deleteAll_, svTotalStr_}) top->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(grid_);
-
-    onCommand(getRep_, [this] { printrep(); });
-    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { runCommand([this] { printrep(); }); });
-    onCommand(addList_, [this] { addList(); });
-    onCommand(svTotalStr_, [this] { printsvtotalstr(); });
-    onCommand(delete_, [this] { deleteRow(); });
-    onCommand(deleteAll_, [this] { deleteAll(); });
-    connect(grid_, &QTableWidget::itemChanged, this, &LabourWindow::cellChanged);
+    for (int c = kFirstValue + 2; c < model_.columnCount(); ++c) grid_->setColumnHidden(c, !hasSubordinates_);
+    setBody(grid_);
     setToolbars(toolbars);
-    gridedit_ = true;
     refresh();
     l_uorg_sum_ = report_.anySummed();
 }
@@ -101,50 +102,17 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
 LabourWindow::~LabourWindow() = default;
 
 void LabourWindow::setHelp(std::function<void()> help) {
-    bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
+    framework::bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
 }
 
 void LabourWindow::refresh() {
-    const bool editing = gridedit_;
-    gridedit_ = false;
-    const auto rows = report_.rows();
-    grid_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < grid_->rowCount(); ++r) {
-        const auto& row = rows[static_cast<std::size_t>(r)];
-        grid_->setItem(r, 0, fixedItem(QString::number(row.nstr)));
-        grid_->item(r, 0)->setData(Qt::UserRole, QString::fromStdString(row.pkey));
-        grid_->setItem(r, 1, fixedItem(QString::fromStdString(row.cname)));
-        grid_->setItem(r, 2, fixedItem(QString::fromStdString(row.edizm)));
-        for (std::size_t i = 0; i < row.values.size(); ++i) {
-            auto* amount = new QTableWidgetItem(QString::fromStdString(row.values[i].toString(2)));
-            amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);  // as on paper
-            grid_->setItem(r, kFirstValue + static_cast<int>(i), amount);
-        }
-        const QColor shade = isRatioRow(row.nstr) ? QColor(233, 233, 233) : QColor(Qt::white);
-        for (int c = 0; c < grid_->columnCount(); ++c) grid_->item(r, c)->setBackground(shade);
-    }
-    l_uorg_sum_ = !rows.empty() && rows.front().isSum;
-    gridedit_ = editing;
+    model_.reload();
+    l_uorg_sum_ = model_.rowCount() > 0 && model_.rowAt(0)->operator[]("is_sum").logical();
     toolbarsChanged();
 }
 
-void LabourWindow::cellChanged(QTableWidgetItem* item) {
-    if (!gridedit_ || item->column() < kFirstValue) return;
-    const QTableWidgetItem* keyItem = grid_->item(item->row(), 0);
-    if (keyItem == nullptr) return;
-    const std::string text = framework::utf8(item->text());
-    const auto typed = db::Decimal::parse(text);
-    const auto field = kLabourValues[static_cast<std::size_t>(item->column() - kFirstValue)];
-    if (!typed) {
-        framework::refuseLater(*this, framework::refusedNumber(kHeaders[item->column()], text),
-                               [this] { refresh(); });
-        return;
-    }
-    report_.write(framework::utf8(keyItem->data(Qt::UserRole).toString()), field, *typed);
-}
-
 void LabourWindow::keepRow(int row) {
-    if (grid_->rowCount() > 0) grid_->setCurrentCell(std::min(row, grid_->rowCount() - 1), 0);
+    if (model_.rowCount() > 0) grid_->setCurrentIndex(model_.index(std::min(row, model_.rowCount() - 1), 0));
     grid_->setFocus();
 }
 
@@ -156,17 +124,16 @@ void LabourWindow::addList() {
 }
 
 void LabourWindow::deleteRow() {
-    const int row = grid_->currentRow();
-    const QTableWidgetItem* keyItem = row < 0 ? nullptr : grid_->item(row, 0);
-    if (keyItem != nullptr && shell::messages().ask("Удаление", "Удалить?")) {
-        report_.removeRow(framework::utf8(keyItem->data(Qt::UserRole).toString()));
+    const std::string key = model_.keyAt(grid_->currentIndex().row());
+    if (!key.empty() && shell::messages().ask("Удаление", "Удалить?")) {
+        report_.removeRow(key);
         refresh();
     }
     grid_->setFocus();
 }
 
 void LabourWindow::deleteAll() {
-    if (grid_->rowCount() > 0 &&
+    if (model_.rowCount() > 0 &&
         shell::messages().ask("Удаление", "Удалить?\nБУДУТ УДАЛЕНЫ ВСЕ ЗАПИСИ ИЗ ОТЧЕТА!")) {
         report_.removeAll();
         l_uorg_sum_ = false;
@@ -207,25 +174,25 @@ void LabourWindow::printsvtotalstr() {
 }
 
 void LabourWindow::DoCopyColBuf() {
-    const int column = grid_->currentColumn();
+    const int column = grid_->currentIndex().column();
     copied_ = column >= kFirstValue ? std::optional<int>(column) : std::nullopt;
     toolbarsChanged();
 }
 
 void LabourWindow::DoCopyColTo() {
-    const int to = grid_->currentColumn();
+    const int to = grid_->currentIndex().column();
     if (!copied_) return;
     if (to < kFirstValue) {
         shell::messages().show(shell::MessageIcon::Stop, "Копирование колонки",
                                "Невозможно скопировать колонку. Несовпадение типов.");
         return;
     }
-    const int row = grid_->currentRow();
+    const int row = grid_->currentIndex().row();
     const auto field = kLabourValues[static_cast<std::size_t>(to - kFirstValue)];
     const auto from = static_cast<std::size_t>(*copied_ - kFirstValue);
     for (const auto& r : report_.rows()) report_.write(r.pkey, field, r.values[from]);
     refresh();
-    grid_->setCurrentCell(std::max(row, 0), to);
+    grid_->setCurrentIndex(model_.index(std::max(row, 0), to));
 }
 
 void LabourWindow::do_search() { search(true); }
@@ -236,16 +203,12 @@ void LabourWindow::search(bool further) {
         askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "),
                 search_.proposal(further));
     if (!typed) return;
-    const auto found = search_.next(*typed, further, grid_->rowCount(), [this](int r) {
+    const auto found = search_.next(*typed, further, model_.rowCount(), [this](int r) {
         QString line;
-        for (int c = 0; c < grid_->columnCount(); ++c) line += grid_->item(r, c)->text() + ' ';
-        return line + grid_->item(r, 0)->data(Qt::UserRole).toString();
+        for (int c = 0; c < model_.columnCount(); ++c) line += model_.index(r, c).data().toString() + ' ';
+        return line + QString::fromStdString(model_.keyAt(r));
     });
-    if (found) grid_->setCurrentCell(*found, std::max(grid_->currentColumn(), 0));
-}
-
-void LabourWindow::toolbarsChanged() {
-    if (bars_ != nullptr && isActiveWindow()) enable_tbr(bars_->switches());
+    if (found) grid_->setCurrentIndex(model_.index(*found, std::max(grid_->currentIndex().column(), 0)));
 }
 
 void LabourWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
@@ -265,7 +228,7 @@ void LabourWindow::disable_tbr(shell::menu::ToolbarSwitches& switches) {
 }
 
 void LabourWindow::do_sum_uorg(int op) {
-    const int row = grid_->currentRow();
+    const int row = grid_->currentIndex().row();
     try {
         if (!consolidateLabour(*branch_, report_.date(),
                                subordinates_ ? subordinates_() : std::vector<LabourSubordinate>{}, op))
@@ -280,14 +243,14 @@ void LabourWindow::do_sum_uorg(int op) {
 }
 
 void LabourWindow::do_round(int decimals) {
-    const int row = grid_->currentRow();
+    const int row = grid_->currentIndex().row();
     report_.round(decimals);
     refresh();
     keepRow(row);
 }
 
 void LabourWindow::do_div_1000() {
-    const int row = grid_->currentRow();
+    const int row = grid_->currentIndex().row();
     report_.divideBy1000();
     refresh();
     keepRow(row);

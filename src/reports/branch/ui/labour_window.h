@@ -2,26 +2,20 @@
 // The labour report window "Звіт з праці" of one date: the rows of the date joined to the labour book in
 // a grid whose value cells are stored by row key as they are typed, rows added from the book, deleted one
 // or all, and the shared toolbars' adding and subtracting of the subordinates, rounding and division.
-#include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "framework/base/ui/vq_form.h"
 #include "framework/print/print_job.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "reports/branch/labour_consolidation.h"
 #include "reports/branch/labour_report.h"
 #include "reports/branch/prints/labour_period_print.h"
 #include "reports/branch/ui/grid_search.h"
-
-class QLabel;
-
-namespace pelt::shell::menu {
-class ToolbarController;
-}
+#include "reports/branch/ui/line_grid_model.h"
 
 namespace pelt::reports::branch::ui {
 
@@ -39,7 +33,7 @@ struct LabourPrintHooks {
     std::function<void(const print::PrintJob&)> preview;
 };
 
-class LabourWindow : public framework::vqform {
+class LabourWindow : public framework::report::ui::ReportWindowShell {
     Q_OBJECT
 
 public:
@@ -47,7 +41,8 @@ public:
                  shell::menu::ToolbarController* toolbars, QWidget* parent = nullptr);
     ~LabourWindow() override;
 
-    QTableWidget* grid() const { return grid_; }
+    QTableView* grid() const { return grid_; }
+    LineGridModel& model() { return model_; }
     QPushButton* addListButton() const { return addList_; }
     QPushButton* deleteButton() const { return delete_; }
     QPushButton* deleteAllButton() const { return deleteAll_; }
@@ -80,8 +75,6 @@ public:
     void do_new_search() override;
 
 private:
-    void cellChanged(QTableWidgetItem* item);
-    void toolbarsChanged();
     void keepRow(int row);
     void search(bool further);
 
@@ -89,14 +82,14 @@ private:
     LabourReport report_;
     SubordinateList subordinates_;
     bool hasSubordinates_;
-    shell::menu::ToolbarController* bars_;
-    bool gridedit_ = false;
     bool l_uorg_sum_ = false;
-    QTableWidget* grid_;
+    LineGridModel model_;
+    QTableView* grid_;
     LabourPrintHooks print_;
     std::optional<int> copied_;
     GridSearch search_;
-    QPushButton *getRep_, *addList_, *delete_, *deleteAll_, *svTotalStr_;
+    QPushButton *getRep_ = nullptr, *addList_ = nullptr, *delete_ = nullptr, *deleteAll_ = nullptr,
+                *svTotalStr_ = nullptr;
 };
 
 }  // namespace pelt::reports::branch::ui

@@ -1,24 +1,18 @@
 #include "reports/branch/ui/letter_map_window.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QRegularExpression>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "framework/base/ui/qt_text.h"
-#include "framework/base/ui/refusal.h"
+#include "framework/base/ui/window_keys.h"
 #include "framework/consolidation/consolidation_error.h"
-#include "framework/report/header_caption.h"
 #include "platform/text/trim.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/prints/cost_prints.h"
 #include "reports/branch/prints/tep_prints.h"
-#include "reports/branch/ui/window_keys.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 
@@ -30,19 +24,6 @@ using B = shell::menu::ToolbarButton;
 
 constexpr std::array<B, 6> kOwnButtons = {B::cmdSumAll,  B::cmdMinusAll, B::cmdRound,
                                           B::cmdDiv1000, B::cmdSetNull,  B::cmdSearch};
-
-QString cellText(const db::Value& value) {
-    if (const auto* amount = std::get_if<db::Decimal>(&value.variant()))
-        return QString::fromStdString(amount->toString(2));
-    return QString::fromStdString(value.toString());
-}
-
-// A caption's levels, parted by a run of rules, on lines of their own, its words wrapped.
-QString headerText(const char* caption) {
-    static const QRegularExpression rules(QStringLiteral("_{3,}"));
-    const QString levels = QString::fromUtf8(caption).replace(rules, QStringLiteral("---"));
-    return QString::fromStdString(framework::report::gridHeaderText(framework::utf8(levels)));
-}
 
 }  // namespace
 
@@ -118,114 +99,76 @@ LetterMapWindow::LetterMapWindow(std::shared_ptr<db::Container> branch,
                                  std::unique_ptr<LetterMapReport> report, const LetterMapWindowDecl& decl,
                                  OrgList subordinates, shell::menu::ToolbarController* toolbars,
                                  QWidget* parent)
-    : vqform(parent),
+    : ReportWindowShell(parent),
       branch_(std::move(branch)),
       report_(std::move(report)),
       decl_(decl),
       subordinates_(std::move(subordinates)),
       hasSubordinates_(subordinates_ && !subordinates_().empty()),
-      bars_(toolbars),
-      grid_(new QTableWidget(0, static_cast<int>(decl.columns.size()), this)) {
+      model_(decl.columns,
+             {.read = [this] { return report_->gridSet(); },
+              .write = [this](std::string_view key, std::string_view field,
+                              const db::Decimal& value) { report_->write(key, field, value); },
+              .grey = decl.grey,
+              .greyLinesEdit = decl.greyLinesEdit},
+             this),
+      grid_(new QTableView(this)) {
     setObjectName(QString::fromUtf8(decl.name));
     setWindowTitle(QString::fromUtf8(decl.title));
-    cmdDoSum = new QPushButton(QStringLiteral("+"), this);
-    cmdDoSum->setToolTip(QStringLiteral("Виконувати підсумовування"));
-    cmdAddList = new QPushButton(QStringLiteral("Додати списком"), this);
-    cmdAddList->setToolTip(QStringLiteral("Добавление списком из справочника"));
-    cmdDel = new QPushButton(this);
-    cmdDel->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    cmdDel->setToolTip(QStringLiteral("Видалити один запис"));
-    cmdDelAll = new QPushButton(this);
-    cmdDelAll->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    cmdDelAll->setToolTip(QStringLiteral("Видалення УСІХ записив"));
-    cmdE = new QPushButton(QString::fromUtf8(report_->hasPull() ? "ПЛАН" : decl.noPullCaption), this);
-    cmdE->setEnabled(report_->hasPull());
-    if (decl.periodPrint) {
-        cmdRep = new QPushButton(QStringLiteral("Звіт"), this);
-        bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { runCommand([this] { printrep(); }); });
-        onCommand(cmdRep, [this] { printrep(); });
-    }
-    if (decl.subordinatesPrint) {
-        cmdSvTotalStr = new QPushButton(QStringLiteral("СводСтр"), this);
-        cmdSvTotalStr->setToolTip(QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
-        onCommand(cmdSvTotalStr, [this] { printsvtotalstr(); });
-    }
-    QPushButton* excel = nullptr;
-    if (decl.excelButton) {
-        excel = new QPushButton(this);
-        excel->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-        excel->setToolTip(QStringLiteral("Сводная ведомость в Excel"));
-        excel->setEnabled(false);
-    }
-    QStringList headers;
-    for (const auto& column : decl.columns) headers << headerText(column.caption);
-    grid_->setHorizontalHeaderLabels(headers);
+    addDateInfo(report_->date());
+    using namespace framework::report::ui;
+    constexpr auto top = CommandDecl::Place::Top;
+    cmdDoSum = addCommand(sharedCommand(
+        SharedCommand::Totals, [this] { evaluate(); }, top));
+    if (decl.periodPrint)
+        cmdRep = addCommand(sharedCommand(
+            SharedCommand::Print, [this] { printrep(); }, top));
+    cmdAddList = addCommand(sharedCommand(
+        SharedCommand::AddList, [this] { addList(); }, top));
+    cmdDel = addCommand(pictured(sharedCommand(
+                                     SharedCommand::Delete, [this] { deleteRow(); }, top),
+                                 style()->standardIcon(QStyle::SP_DialogDiscardButton)));
+    cmdDelAll = addCommand(pictured(sharedCommand(
+                                        SharedCommand::DeleteAll, [this] { deleteAll(); }, top),
+                                    style()->standardIcon(QStyle::SP_TrashIcon)));
+    if (decl.subordinatesPrint)
+        cmdSvTotalStr = addCommand(sharedCommand(
+            SharedCommand::SummarySheet, [this] { printsvtotalstr(); }, top));
+    cmdE = addCommand({.caption = report_->hasPull() ? "ПЛАН" : decl.noPullCaption,
+                       .run = [this] { pull(); },
+                       .enabled = report_->hasPull(),
+                       .place = top});
+    if (decl.excelButton)
+        addCommand(pictured(sharedCommand(SharedCommand::Excel, {}, top),
+                            style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    grid_->setModel(&model_);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     grid_->verticalHeader()->hide();
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
-    top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(report_->date())), this));
-    top->addStretch();
-    for (QPushButton* b : {cmdDoSum, cmdRep, cmdAddList, cmdDel, cmdDelAll, cmdSvTotalStr, cmdE, excel})
-        if (b) top->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(grid_);
-
-    onCommand(cmdDoSum, [this] { evaluate(); });
-    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { runCommand([this] { evaluate(); }); });
-    onCommand(cmdAddList, [this] { addList(); });
-    onCommand(cmdDel, [this] { deleteRow(); });
-    onCommand(cmdDelAll, [this] { deleteAll(); });
-    onCommand(cmdE, [this] { pull(); });
-    connect(grid_, &QTableWidget::itemChanged, this, &LetterMapWindow::cellChanged);
+    setBody(grid_);
     setToolbars(toolbars);
-    gridedit_ = true;
     refresh();
+    grid_->resizeColumnsToContents();
     // Every caption shows whole at the opening size.
-    for (int c = 0; c < grid_->columnCount(); ++c)
+    for (int c = 0; c < model_.columnCount(); ++c)
         grid_->setColumnWidth(c,
                               std::max(grid_->columnWidth(c), grid_->horizontalHeader()->sectionSizeHint(c)));
 }
 
 LetterMapWindow::~LetterMapWindow() = default;
 
-std::string LetterMapWindow::keyAt(int row) const {
-    const QTableWidgetItem* item = row < 0 ? nullptr : grid_->item(row, 0);
-    return item ? framework::utf8(item->data(Qt::UserRole).toString()) : std::string();
-}
-
 void LetterMapWindow::refresh() {
-    const bool editing = gridedit_;
-    gridedit_ = false;
-    lines_ = report_->gridSet();
-    const auto& lines = lines_;
-    grid_->setRowCount(static_cast<int>(lines.size()));
-    for (int r = 0; r < grid_->rowCount(); ++r) {
-        const auto& line = lines[static_cast<std::size_t>(r)];
-        const bool grey = decl_.grey && decl_.grey(line);
-        const bool editable = grey || !decl_.greyLinesEdit;
-        for (int c = 0; c < grid_->columnCount(); ++c) {
-            const auto& column = decl_.columns[static_cast<std::size_t>(c)];
-            auto* item = new QTableWidgetItem(cellText(line[column.field]));
-            if (!column.value || !editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            item->setBackground(grey ? QColor(233, 233, 233) : QColor(Qt::white));
-            grid_->setItem(r, c, item);
-            if (!column.choiceBook.empty()) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        }
-        grid_->item(r, 0)->setData(Qt::UserRole, QString::fromStdString(std::string(line["pkey"].text())));
-        for (int c = 0; c < grid_->columnCount(); ++c)
-            if (const auto& column = decl_.columns[static_cast<std::size_t>(c)]; !column.choiceBook.empty())
-                addChoice(r, c, line[column.field].text());
-    }
-    l_uorg_sum_ = !lines.empty() && lines.front()["is_sum"].logical();
-    gridedit_ = editing;
+    model_.reload();
+    for (int r = 0; r < model_.rowCount(); ++r)
+        for (int c = 0; c < model_.columnCount(); ++c)
+            if (!model_.declared(c).choiceBook.empty()) addChoice(r, c);
+    l_uorg_sum_ = model_.rowCount() > 0 && model_.rowAt(0)->operator[]("is_sum").logical();
     toolbarsChanged();
 }
 
-void LetterMapWindow::addChoice(int row, int column, std::string_view chosen) {
-    const auto& decl = decl_.columns[static_cast<std::size_t>(column)];
+void LetterMapWindow::addChoice(int row, int column) {
+    const auto& decl = model_.declared(column);
+    const std::string field(decl.field);
+    const std::string chosen(model_.rowAt(row)->operator[](field).text());
     auto rows = db::Table::stored(*branch_, decl.choiceBook).fetch({.fields = {"pkey", "kod"}});
     std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
         return a["kod"].text() < b["kod"].text();
@@ -237,37 +180,21 @@ void LetterMapWindow::addChoice(int row, int column, std::string_view chosen) {
                      QString::fromStdString(std::string(brand["pkey"].text())));
         if (brand["pkey"].text() == chosen) box->setCurrentIndex(box->count() - 1);
     }
-    grid_->item(row, column)->setText(box->currentText());
-    const auto key = keyAt(row);
-    const std::string field(decl.field);
+    const auto key = model_.keyAt(row);
     connect(box, &QComboBox::currentIndexChanged, this, [this, box, key, field] {
         report_->writeText(key, field, framework::utf8(box->currentData().toString()));
     });
-    grid_->setCellWidget(row, column, box);
-}
-
-void LetterMapWindow::cellChanged(QTableWidgetItem* item) {
-    if (!gridedit_) return;
-    const auto& column = decl_.columns[static_cast<std::size_t>(item->column())];
-    if (!column.value) return;
-    const std::string text = framework::utf8(item->text());
-    const auto typed = db::Decimal::parse(text);
-    if (!typed) {
-        framework::refuseLater(*this, framework::refusedNumber(column.caption, text), [this] { refresh(); });
-        return;
-    }
-    report_->write(keyAt(item->row()), column.field, *typed);
+    grid_->setIndexWidget(model_.index(row, column), box);
 }
 
 void LetterMapWindow::keepingLine(const std::function<void()>& step) {
-    const int row = grid_->currentRow();
-    const QTableWidgetItem* number = row < 0 ? nullptr : grid_->item(row, 0);
-    const QString nstr = number ? number->text() : QString();
+    const int row = grid_->currentIndex().row();
+    const QString nstr = row < 0 ? QString() : model_.index(row, 0).data().toString();
     step();
     refresh();
-    for (int r = 0; r < grid_->rowCount(); ++r)
-        if (grid_->item(r, 0)->text() == nstr) {
-            grid_->setCurrentCell(r, 0);
+    for (int r = 0; r < model_.rowCount(); ++r)
+        if (model_.index(r, 0).data().toString() == nstr) {
+            grid_->setCurrentIndex(model_.index(r, 0));
             break;
         }
     grid_->setFocus();
@@ -297,7 +224,7 @@ void LetterMapWindow::addList() {
 }
 
 void LetterMapWindow::deleteRow() {
-    const auto key = keyAt(grid_->currentRow());
+    const auto key = model_.keyAt(grid_->currentIndex().row());
     if (!key.empty() && shell::messages().ask("Удаление", "Удалить?")) {
         report_->removeLine(key);
         refresh();
@@ -306,7 +233,7 @@ void LetterMapWindow::deleteRow() {
 }
 
 void LetterMapWindow::deleteAll() {
-    if (grid_->rowCount() > 0 &&
+    if (model_.rowCount() > 0 &&
         shell::messages().ask("Удаление", "Удалить?\nБУДУТ УДАЛЕНЫ ВСЕ ЗАПИСИ ИЗ ОТЧЕТА!")) {
         report_->removeAll();
         refresh();
@@ -319,18 +246,21 @@ void LetterMapWindow::search(bool further) {
         askText(QStringLiteral("Поиск"), QStringLiteral("Введите подстроку, которую нужно найти: "),
                 search_.proposal(further));
     if (!typed) return;
-    const auto found = search_.next(*typed, further, grid_->rowCount(), [this](int r) {
-        if (decl_.searchText)
-            return QString::fromStdString(decl_.searchText(lines_[static_cast<std::size_t>(r)]));
+    const auto found = search_.next(*typed, further, model_.rowCount(), [this](int r) {
+        if (decl_.searchText) return QString::fromStdString(decl_.searchText(*model_.rowAt(r)));
         QString line;
-        for (int c = 0; c < grid_->columnCount(); ++c) line += grid_->item(r, c)->text() + '|';
+        for (int c = 0; c < model_.columnCount(); ++c) {
+            const QModelIndex cell = model_.index(r, c);
+            const auto* choice = qobject_cast<const QComboBox*>(grid_->indexWidget(cell));
+            line += (choice != nullptr ? choice->currentText() : cell.data().toString()) + '|';
+        }
         return line;
     });
-    if (found) grid_->setCurrentCell(*found, std::max(grid_->currentColumn(), 0));
+    if (found) grid_->setCurrentIndex(model_.index(*found, std::max(grid_->currentIndex().column(), 0)));
 }
 
 void LetterMapWindow::setHelp(std::function<void()> help) {
-    bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
+    framework::bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
 }
 
 void runPeriodPrint(const PeriodPrint& print, int signatureGroup, db::Container& branch, text::Date date,
@@ -366,10 +296,6 @@ void LetterMapWindow::printrep() {
 
 void LetterMapWindow::printsvtotalstr() {
     runSubordinatesPrint(decl_.subordinatesPrint, decl_.signatureGroup, *branch_, report_->date(), print_);
-}
-
-void LetterMapWindow::toolbarsChanged() {
-    if (bars_ != nullptr && isActiveWindow()) enable_tbr(bars_->switches());
 }
 
 void LetterMapWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {
@@ -419,14 +345,14 @@ void LetterMapWindow::set_null() {
 
 void LetterMapWindow::DoCopyColBuf() {
     if (!decl_.columnCopy) return;
-    const int column = grid_->currentColumn();
+    const int column = grid_->currentIndex().column();
     const auto& shown = column < 0 ? nullptr : &decl_.columns[static_cast<std::size_t>(column)];
     buffer_ = shown && shown->value ? std::string(shown->field) : std::string();
     toolbarsChanged();
 }
 
 void LetterMapWindow::DoCopyColTo() {
-    const int column = grid_->currentColumn();
+    const int column = grid_->currentIndex().column();
     if (!decl_.columnCopy || column < 0 || buffer_.empty()) return;
     const auto& target = decl_.columns[static_cast<std::size_t>(column)];
     if (!target.value || !report_->copyColumn(buffer_, target.field)) {
@@ -434,9 +360,9 @@ void LetterMapWindow::DoCopyColTo() {
                                "Невозможно скопировать колонку. Несовпадение типов.");
         return;
     }
-    const int row = grid_->currentRow();
+    const int row = grid_->currentIndex().row();
     refresh();
-    grid_->setCurrentCell(std::max(row, 0), column);
+    grid_->setCurrentIndex(model_.index(std::max(row, 0), column));
 }
 
 }  // namespace pelt::reports::branch::ui

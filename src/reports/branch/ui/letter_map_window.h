@@ -4,7 +4,7 @@
 // (the formulas), "Додати списком", deleting one or all, "ПЛАН" (the pull rules) and the shared
 // toolbars' adding and subtracting of the subordinates, rounding, division by 1000 and zeroing.
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,26 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/base/ui/vq_form.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "reports/branch/letter_map.h"
 #include "reports/branch/prints/print_period.h"
 #include "reports/branch/prints/print_table.h"
 #include "reports/branch/ui/grid_search.h"
-
-namespace pelt::shell::menu {
-class ToolbarController;
-}
+#include "reports/branch/ui/line_grid_model.h"
 
 namespace pelt::reports::branch::ui {
-
-struct GridColumnDecl {
-    const char* caption;
-    std::string_view field;  // of the grid set
-    bool value = false;      // a stored value the user may type
-    // A drop-down of the codes (`kod`) of this book, ordered by code: the chosen row's key is stored,
-    // the empty choice clears it.
-    std::string_view choiceBook = {};
-};
 
 // A print's templates, run in turn; none when there is nothing to print.
 using PeriodPrint = std::function<std::vector<std::filesystem::path>(
@@ -94,7 +82,7 @@ const LetterMapWindowDecl& costWindow();
 
 using OrgList = std::function<std::vector<framework::consolidation::OrgLink>()>;
 
-class LetterMapWindow : public framework::vqform {
+class LetterMapWindow : public framework::report::ui::ReportWindowShell {
     Q_OBJECT
 
 public:
@@ -103,7 +91,8 @@ public:
                     shell::menu::ToolbarController* toolbars, QWidget* parent = nullptr);
     ~LetterMapWindow() override;
 
-    QTableWidget* grid() const { return grid_; }
+    QTableView* grid() const { return grid_; }
+    LineGridModel& model() { return model_; }
     QPushButton* cmdDoSum = nullptr;
     QPushButton* cmdAddList = nullptr;
     QPushButton* cmdDel = nullptr;
@@ -139,26 +128,21 @@ public:
     const std::string& c_f_buf_name() const { return buffer_; }
 
 private:
-    void cellChanged(QTableWidgetItem* item);
     void search(bool further);
-    void toolbarsChanged();
     // Runs `step`, rebuilds the grid and keeps the current line's row number.
     void keepingLine(const std::function<void()>& step);
-    std::string keyAt(int row) const;
-    void addChoice(int row, int column, std::string_view chosen);
+    void addChoice(int row, int column);
 
     std::shared_ptr<db::Container> branch_;
     std::unique_ptr<LetterMapReport> report_;
     const LetterMapWindowDecl& decl_;
     OrgList subordinates_;
     bool hasSubordinates_;
-    shell::menu::ToolbarController* bars_;
-    bool gridedit_ = false;
     bool l_uorg_sum_ = false;
     std::string buffer_;
-    QTableWidget* grid_;
+    LineGridModel model_;
+    QTableView* grid_;
     LetterMapPrintHooks print_;
-    std::vector<db::Record> lines_;
     GridSearch search_;
 };
 

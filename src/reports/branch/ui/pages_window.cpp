@@ -5,9 +5,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "framework/base/ui/window_keys.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "reports/branch/report_dates.h"
-#include "reports/branch/ui/window_keys.h"
 #include "shell/core/messages.h"
 #include "shell/menu/toolbar_controller.h"
 #include "shell/startup/wait_window.h"
@@ -110,8 +110,8 @@ PagesWindow::PagesWindow(const std::shared_ptr<db::Container>& branch,
     connect(view_, &QTabWidget::currentChanged, this, [this](int page) {
         if (page >= 0) view_->grid(page).setFocus();
     });
-    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { cmdGetRep->click(); });
-    bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { evaluate(); });
+    framework::bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { cmdGetRep->click(); });
+    framework::bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { evaluate(); });
     setToolbars(toolbars);
     view_->refreshAll();
     view_->setCurrentIndex(0);
@@ -121,7 +121,7 @@ PagesWindow::PagesWindow(const std::shared_ptr<db::Container>& branch,
 PagesWindow::~PagesWindow() = default;
 
 void PagesWindow::setHelp(std::function<void()> help) {
-    bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
+    framework::bindKey(this, QKeySequence(Qt::Key_F1), std::move(help));
 }
 
 void PagesWindow::command(const std::function<void()>& step) {

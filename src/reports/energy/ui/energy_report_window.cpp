@@ -1,10 +1,6 @@
 #include "reports/energy/ui/energy_report_window.h"
 
-#include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "framework/base/ui/qt_text.h"
@@ -24,13 +20,6 @@ using shell::menu::ToolbarButton;
 
 constexpr const char* kPinkNote = "У рожеві стовпці цифри не ставити!";
 
-QPushButton* button(QWidget* owner, QHBoxLayout* row, const QString& caption, const QString& tip) {
-    auto* b = new QPushButton(caption, owner);
-    b->setToolTip(tip);
-    row->addWidget(b);
-    return b;
-}
-
 std::string kpkShown(const db::Container& reports, std::int64_t kpk) {
     if (kpk == -1) return kpkCaption(kpk);
     const db::Table book = db::Table::stored(const_cast<db::Container&>(reports), "kpk");
@@ -44,7 +33,7 @@ std::string kpkShown(const db::Container& reports, std::int64_t kpk) {
 EnergyReportWindow::EnergyReportWindow(std::shared_ptr<db::Container> reports, const EnergyLayout& layout,
                                        text::Date date, std::string kpkText, EnergyWindowServices services,
                                        QWidget* parent)
-    : vqform(parent, Creation::Bare),
+    : ReportWindowShell(parent, Creation::Bare),
       reports_(std::move(reports)),
       layout_(layout),
       id_{date, 0},
@@ -57,53 +46,33 @@ EnergyReportWindow::EnergyReportWindow(std::shared_ptr<db::Container> reports, c
     setObjectName(QString::fromStdString(layout.table));
     const ReportTables t = tables();
     cursorDecl_ = workCursorDecl(t);
-    auto* column = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Дата:", this));
-    top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(date)), this));
-    top->addWidget(new QLabel("КПК:", this));
-    kpk_ = new QLabel(QString::fromStdString(kpkShown(*reports_, id_.kpk)), this);
-    top->addWidget(kpk_);
-    top->addStretch();
-    column->addLayout(top);
+    addDateInfo(date);
+    kpk_ = addInfo("КПК:", QString::fromStdString(kpkShown(*reports_, id_.kpk)));
     model_ = new EnergyGridModel(t, id_, cursorDecl_, gridHeaders(layout, date), this);
     grid_ = new QTableView(this);
     grid_->setModel(model_);
     grid_->horizontalHeader()->setMinimumHeight(141);
     grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     framework::applyColumnWidths(*grid_, *model_);
-    column->addWidget(grid_, 1);
-    column->addWidget(new QLabel(kPinkNote, this));
-    auto* buttons = new QHBoxLayout;
-    cmdGetRep = button(this, buttons, "Звіт", {});
-    cmdAddList = button(this, buttons, "Додати списком", "Добавление списком из справочника");
-    cmdDel = button(this, buttons, "Видалити", "Видалити один запис");
-    cmdDelAll = button(this, buttons, "Видалити все", "Видалення УСІХ записив");
-    cmdSvExcel = button(this, buttons, "Excel", "Сводная ведомость в Excel");
+    setBody(grid_);
+    addNote(new QLabel(kPinkNote, this));
+    const auto service = [this](const std::function<void(EnergyReportWindow&)>& print) {
+        return [this, print] {
+            run([this, print] {
+                if (print) print(*this);
+            });
+        };
+    };
+    using namespace framework::report::ui;
+    cmdGetRep = addCommand(sharedCommand(SharedCommand::Print, service(services_.printrep)));
+    cmdAddList = addCommand(sharedCommand(SharedCommand::AddList, [this] { addList(); }));
+    cmdDel = addCommand(sharedCommand(SharedCommand::Delete, [this] { deleteRow(); }));
+    cmdDelAll = addCommand(sharedCommand(SharedCommand::DeleteAll, [this] { deleteAll(); }));
+    cmdSvExcel = addCommand(sharedCommand(SharedCommand::Excel, service(services_.printsvexcel)));
     cmdSvTotalStr =
-        button(this, buttons, "СводСтр", "Отчет по подотчетным огранизациям с итоговыми строками");
-    buttons->addStretch();
-    cmdDoSum = button(this, buttons, "+", "Виконувати підсумовування");
-    column->addLayout(buttons);
-    onCommand(cmdGetRep, [this] {
-        run([this] {
-            if (services_.printrep) services_.printrep(*this);
-        });
-    });
-    onCommand(cmdSvExcel, [this] {
-        run([this] {
-            if (services_.printsvexcel) services_.printsvexcel(*this);
-        });
-    });
-    onCommand(cmdSvTotalStr, [this] {
-        run([this] {
-            if (services_.printsvtotalstr) services_.printsvtotalstr(*this);
-        });
-    });
-    onCommand(cmdAddList, [this] { addList(); });
-    onCommand(cmdDel, [this] { deleteRow(); });
-    onCommand(cmdDelAll, [this] { deleteAll(); });
-    onCommand(cmdDoSum, [this] { compute(); });
+        addCommand(sharedCommand(SharedCommand::SummarySheet, service(services_.printsvtotalstr)));
+    cmdDoSum = addCommand(sharedCommand(
+        SharedCommand::Totals, [this] { compute(); }, CommandDecl::Place::Right));
     resize(900, 520);
     refresh();
     grid_->setFocus();
@@ -111,11 +80,6 @@ EnergyReportWindow::EnergyReportWindow(std::shared_ptr<db::Container> reports, c
 
 // The grid goes first: a cell editor still open commits into the model while the report it writes lives.
 EnergyReportWindow::~EnergyReportWindow() { delete grid_; }
-
-void EnergyReportWindow::attachToolbars(shell::menu::ToolbarController* toolbars) {
-    toolbars_ = toolbars;
-    setToolbars(toolbars);
-}
 
 void EnergyReportWindow::refresh() {
     const QModelIndex at = grid_->currentIndex();
@@ -133,7 +97,7 @@ void EnergyReportWindow::refresh() {
     l_uorg_sum_ = model_->rowCount() > 0 && model_->rowAt(0)->operator[]("is_sum").logical();
     if (at.isValid() && model_->rowCount() > 0)
         grid_->setCurrentIndex(model_->index(std::min(at.row(), model_->rowCount() - 1), at.column()));
-    updateToolbar();
+    toolbarsChanged();
 }
 
 void EnergyReportWindow::run(const std::function<void()>& change) {
@@ -191,13 +155,9 @@ void EnergyReportWindow::deleteAll() {
         run([this] { deleteReport(report_, id_); });
         refresh();
         l_uorg_sum_ = false;
-        updateToolbar();
+        toolbarsChanged();
     }
     grid_->setFocus();
-}
-
-void EnergyReportWindow::updateToolbar() {
-    if (toolbars_ && isActiveWindow()) enable_tbr(toolbars_->switches());
 }
 
 void EnergyReportWindow::enable_tbr(shell::menu::ToolbarSwitches& s) {
@@ -255,7 +215,7 @@ void EnergyReportWindow::DoCopyColBuf() {
     const int section = grid_->currentIndex().column();
     copied_.clear();
     if (section >= 3 && section < model_->columnCount()) copied_ = model_->column(section).field;
-    updateToolbar();
+    toolbarsChanged();
 }
 
 void EnergyReportWindow::DoCopyColTo() {
@@ -297,24 +257,6 @@ void EnergyReportWindow::search(bool fromTop) {
     searchFrom_ = 0;
 }
 
-void EnergyReportWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F2 && event->modifiers() & Qt::ControlModifier) {
-        cmdGetRep->click();
-        return;
-    }
-    if (event->key() == Qt::Key_F3 && event->modifiers() & Qt::ControlModifier) {
-        compute();
-        return;
-    }
-    vqform::keyPressEvent(event);
-}
-
-void EnergyReportWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        closing_ = true;
-        compute();
-    }
-    vqform::closeEvent(event);
-}
+void EnergyReportWindow::closing() { compute(); }
 
 }  // namespace pelt::reports::energy::ui

@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "framework/base/ui/vq_form.h"
 #include "framework/consolidation/org_links.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "platform/db/container.h"
 #include "reports/energy/energy_report.h"
 #include "reports/energy/ui/energy_grid_model.h"
@@ -28,7 +28,7 @@ struct EnergyWindowServices {
     std::function<void(EnergyReportWindow&)> printrep, printsvexcel, printsvtotalstr;
 };
 
-class EnergyReportWindow : public framework::vqform {
+class EnergyReportWindow : public framework::report::ui::ReportWindowShell {
     Q_OBJECT
 
 public:
@@ -36,9 +36,6 @@ public:
     EnergyReportWindow(std::shared_ptr<db::Container> reports, const EnergyLayout& layout, text::Date date,
                        std::string kpkText, EnergyWindowServices services, QWidget* parent = nullptr);
     ~EnergyReportWindow() override;
-
-    // The toolbars the window sets on activation and after its operations.
-    void attachToolbars(shell::menu::ToolbarController* toolbars);
 
     const EnergyLayout& layout() const { return layout_; }
     const ReportId& id() const { return id_; }
@@ -79,18 +76,15 @@ public:
     QPushButton* cmdSvTotalStr = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closing() override;
 
 private:
     void search(bool fromTop);
     // Runs a change of the report after storing the pending edit; a failure is shown.
     void run(const std::function<void()>& change);
     std::optional<std::string> currentKey() const;
-    void updateToolbar();
 
     std::shared_ptr<db::Container> reports_;
-    shell::menu::ToolbarController* toolbars_ = nullptr;
     const EnergyLayout& layout_;
     ReportId id_;
     std::string kpkText_;
@@ -101,7 +95,6 @@ private:
     QTableView* grid_ = nullptr;
     QLabel* kpk_ = nullptr;
     bool l_uorg_sum_ = true;
-    bool closing_ = false;
     std::string copied_;  // the field of the copy buffer
     std::string searched_;
     int searchFrom_ = 0;

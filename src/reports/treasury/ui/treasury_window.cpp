@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 
 #include "framework/base/search_text.h"
@@ -72,17 +71,10 @@ TreasuryWindow::TreasuryWindow(std::unique_ptr<TreasuryReport> report, TreasuryA
 TreasuryWindow::~TreasuryWindow() { form().setCommitEdit({}); }
 
 void TreasuryWindow::addOwnControls() {
-    auto* outer = qobject_cast<QBoxLayout*>(layout());
-    QBoxLayout* buttons = nullptr;
-    for (int i = 0; outer != nullptr && i < outer->count() && buttons == nullptr; ++i)
-        if (auto* row = qobject_cast<QBoxLayout*>(outer->itemAt(i)->layout());
-            row && row->indexOf(cmdImport) >= 0)
-            buttons = row;
-    if (buttons == nullptr) return;
     const TreasuryForm& f = form();
     if (f.layout().kazna) {
         cmdKazna = new QPushButton(QStringLiteral("З Казни"), this);
-        buttons->insertWidget(buttons->indexOf(cmdImport) + 1, cmdKazna);
+        placeBeside(cmdImport, cmdKazna, true);
         connect(cmdKazna, &QPushButton::clicked, this, [this] { run(actions_.importKazna); });
     }
     if (!f.layout().currencyOption) return;
@@ -95,7 +87,7 @@ void TreasuryWindow::addOwnControls() {
     const bool shown = f.env().f4Mat == "2" && f.identity().tp == 3;
     for (QRadioButton* option : {optValutaWith, optValutaWithout}) {
         option->setVisible(shown);
-        buttons->insertWidget(buttons->indexOf(cmdDoSum), option);
+        placeBeside(cmdDoSum, option, false);
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { form().setValutaOption(id); });
 }

@@ -18,6 +18,7 @@
 #include "support/recording_messages.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
+#include "support/view_cells.h"
 
 using namespace pelt;
 using namespace pelt::reports::branch;
@@ -61,25 +62,29 @@ private slots:
         launcher.controls().date->setText(QStringLiteral("31/03/2026"));
         launcher.controls().create->click();
         QVERIFY(report);
-        QCOMPARE(report->grid()->rowCount(), 0);
+        report->show();
+        QVERIFY(QTest::qWaitForWindowExposed(report.get()));
+        QCOMPARE(report->grid()->model()->rowCount(), 0);
         QVERIFY(!report->grid()->isColumnHidden(5));  // the kind columns: it has a subordinate
 
         messages->answers = {true};
         report->addListButton()->click();
-        QCOMPARE(report->grid()->rowCount(), 3);
-        QCOMPARE(report->grid()->item(1, 0)->text(), QStringLiteral("7"));
-        QCOMPARE(report->grid()->item(1, 3)->background().color(), QColor(233, 233, 233));
-        report->grid()->item(0, 3)->setText(QStringLiteral("5"));  // own plan of row 6
+        QCOMPARE(report->grid()->model()->rowCount(), 3);
+        QCOMPARE(pelt::test::cellText(*report->grid(), 1, 0), QStringLiteral("7"));
+        QCOMPARE(pelt::test::cellShade(*report->grid(), 1, 3), QColor(233, 233, 233));
+        QVERIFY(pelt::test::typeIntoCell(*report->grid(), pelt::test::cellAt(*report->grid(), 0, 3),
+                                         "5"));  // own plan of row 6
         report->do_sum_uorg(0);
         QVERIFY(report->l_uorg_sum());
-        QCOMPARE(report->grid()->item(0, 3)->text(), QStringLiteral("105.00"));
-        QCOMPARE(report->grid()->item(0, 5)->text(), QStringLiteral("100.00"));
-        QCOMPARE(report->grid()->item(1, 3)->text(), QStringLiteral("10500.00"));  // 105 over 10
+        QCOMPARE(pelt::test::cellText(*report->grid(), 0, 3), QStringLiteral("105.00"));
+        QCOMPARE(pelt::test::cellText(*report->grid(), 0, 5), QStringLiteral("100.00"));
+        QCOMPARE(pelt::test::cellText(*report->grid(), 1, 3), QStringLiteral("10500.00"));  // 105 over 10
         // Amounts stand to the right, the row's name to the left.
-        for (const int column : {3, 5})
-            QCOMPARE(report->grid()->item(0, column)->textAlignment(),
-                     int(Qt::AlignRight | Qt::AlignVCenter));
-        QVERIFY(!(report->grid()->item(0, 1)->textAlignment() & Qt::AlignRight));
+        const auto alignment = [&](int column) {
+            return pelt::test::cellAt(*report->grid(), 0, column).data(Qt::TextAlignmentRole).toInt();
+        };
+        for (const int column : {3, 5}) QCOMPARE(alignment(column), int(Qt::AlignRight | Qt::AlignVCenter));
+        QVERIFY(!(alignment(1) & Qt::AlignRight));
         report.reset();
 
         launcher.requery();
@@ -92,7 +97,7 @@ private slots:
         launcher.controls().edit->click();
         QVERIFY(report);
         report->do_sum_uorg(1);
-        QCOMPARE(report->grid()->item(0, 3)->text(), QStringLiteral("5.00"));
+        QCOMPARE(pelt::test::cellText(*report->grid(), 0, 3), QStringLiteral("5.00"));
 
         // A quarter printed: the dialog's period, then the sheet of the one subordinate and the total.
         std::vector<std::filesystem::path> ran;
@@ -132,16 +137,18 @@ private slots:
         LabourReport(org->db(), kDay).addFromBook();
         pelt::test::ScopedMessages messages;
         ScriptedLabourWindow report(std::shared_ptr<db::Container>(org, &org->db()), kDay, {}, nullptr);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
         QVERIFY(report.grid()->isColumnHidden(5));  // no subordinate: no kind columns
-        report.grid()->item(0, 3)->setText(QStringLiteral("5"));
-        report.grid()->item(2, 3)->setText(QStringLiteral("2"));
-        report.grid()->setCurrentCell(0, 3);
+        QVERIFY(pelt::test::typeIntoCell(*report.grid(), pelt::test::cellAt(*report.grid(), 0, 3), "5"));
+        QVERIFY(pelt::test::typeIntoCell(*report.grid(), pelt::test::cellAt(*report.grid(), 2, 3), "2"));
+        report.grid()->setCurrentIndex(pelt::test::cellAt(*report.grid(), 0, 3));
         report.DoCopyColBuf();
-        report.grid()->setCurrentCell(0, 1);
+        report.grid()->setCurrentIndex(pelt::test::cellAt(*report.grid(), 0, 1));
         report.DoCopyColTo();
         QCOMPARE(messages->shown.back().text,
                  std::string("Невозможно скопировать колонку. Несовпадение типов."));
-        report.grid()->setCurrentCell(0, 4);
+        report.grid()->setCurrentIndex(pelt::test::cellAt(*report.grid(), 0, 4));
         report.DoCopyColTo();
         const auto rows = LabourReport(org->db(), kDay).rows();
         QCOMPARE(rows[0].values[1], *db::Decimal::parse("5"));
@@ -149,14 +156,14 @@ private slots:
 
         report.answers = {"показник 15", "показник 15", "ПОКАЗНИК", "ПОКАЗНИК"};
         report.do_new_search();
-        QCOMPARE(report.grid()->currentRow(), 2);
-        report.grid()->setCurrentCell(0, 0);
+        QCOMPARE(report.grid()->currentIndex().row(), 2);
+        report.grid()->setCurrentIndex(pelt::test::cellAt(*report.grid(), 0, 0));
         report.do_search();  // nothing after the last hit
-        QCOMPARE(report.grid()->currentRow(), 0);
+        QCOMPARE(report.grid()->currentIndex().row(), 0);
         report.do_new_search();
-        QCOMPARE(report.grid()->currentRow(), 0);
+        QCOMPARE(report.grid()->currentIndex().row(), 0);
         report.do_search();
-        QCOMPARE(report.grid()->currentRow(), 1);
+        QCOMPARE(report.grid()->currentIndex().row(), 1);
     }
 
     void costGroupsAndIndicatorsAddAndMark() {

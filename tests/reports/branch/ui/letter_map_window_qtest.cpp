@@ -9,12 +9,15 @@
 #include "../branch_fixture.h"
 #include "reports/branch/cost_report.h"
 #include "reports/branch/indicators_report.h"
+#include "reports/branch/planned_cost_report.h"
 #include "reports/branch/ui/letter_map_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
+#include "reports/branch/ui/planned_cost_window.h"
 #include "shell/menu/toolbar_controller.h"
 #include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
+#include "support/view_cells.h"
 
 using namespace pelt;
 using namespace pelt::reports::branch;
@@ -62,43 +65,48 @@ private slots:
         launcher.controls().date->setText(QStringLiteral("31/03/2026"));
         launcher.controls().create->click();
         QVERIFY(report);
-        QCOMPARE(report->grid()->rowCount(), 0);
+        report->show();
+        QVERIFY(QTest::qWaitForWindowExposed(report.get()));
+        QCOMPARE(report->grid()->model()->rowCount(), 0);
 
         // adding the subordinates to a table without rows offers the book's lines first
         messages->answers = {false};
         report->do_sum_uorg(0);
         QCOMPARE(messages->shown.front().text, std::string("Вставить данные из справочника?"));
         QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
-        QCOMPARE(report->grid()->rowCount(), 0);
+        QCOMPARE(report->grid()->model()->rowCount(), 0);
         messages->answers = {true};
         report->cmdAddList->click();
-        QCOMPARE(report->grid()->rowCount(), 2);
-        QCOMPARE(report->grid()->item(0, 6)->background().color(), QColor(233, 233, 233));
-        QCOMPARE(report->grid()->item(1, 6)->background().color(), QColor(Qt::white));
-        QVERIFY(!(report->grid()->item(0, 4)->flags() & Qt::ItemIsEditable));  // the previous-year fact
-        auto* brand = qobject_cast<QComboBox*>(report->grid()->cellWidget(0, 3));
+        QCOMPARE(report->grid()->model()->rowCount(), 2);
+        QCOMPARE(pelt::test::cellShade(*report->grid(), 0, 6), QColor(233, 233, 233));
+        QCOMPARE(pelt::test::cellShade(*report->grid(), 1, 6), QColor(Qt::white));
+        QVERIFY(!pelt::test::cellTakesTyping(*report->grid(), 0, 4));  // the previous-year fact
+        auto* brand =
+            qobject_cast<QComboBox*>(report->grid()->indexWidget(pelt::test::cellAt(*report->grid(), 0, 3)));
         QVERIFY(brand);
         QCOMPARE(brand->count(), 3);
         QCOMPARE(brand->itemText(1), QStringLiteral("01"));
         brand->setCurrentIndex(2);
         QCOMPARE(IndicatorsReport(*branchDb, kDay).lines().front().brand, std::string("B2"));
-        report->grid()->item(0, 6)->setText(QStringLiteral("10"));
-        report->grid()->item(0, 8)->setText(QStringLiteral("4"));
+        QVERIFY(pelt::test::typeIntoCell(*report->grid(), pelt::test::cellAt(*report->grid(), 0, 6), "10"));
+        QVERIFY(pelt::test::typeIntoCell(*report->grid(), pelt::test::cellAt(*report->grid(), 0, 8), "4"));
 
         report->cmdE->click();
-        QCOMPARE(report->grid()->item(1, 6)->text(), QStringLiteral("41.50"));
-        QCOMPARE(report->grid()->item(1, 8)->text(), QStringLiteral("0.00"));
+        QCOMPARE(pelt::test::cellText(*report->grid(), 1, 6), QStringLiteral("41.50"));
+        QCOMPARE(pelt::test::cellText(*report->grid(), 1, 8), QStringLiteral("0.00"));
         report->cmdDoSum->click();
         QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
-        QCOMPARE(report->grid()->item(0, 11)->text(), QStringLiteral("-6.00"));
-        QCOMPARE(report->grid()->item(1, 8)->text(), QStringLiteral("83.00"));
+        QCOMPARE(pelt::test::cellText(*report->grid(), 0, 11), QStringLiteral("-6.00"));
+        QCOMPARE(pelt::test::cellText(*report->grid(), 1, 8), QStringLiteral("83.00"));
 
         report->do_sum_uorg(0);
         QVERIFY(report->l_uorg_sum());
-        QCOMPARE(report->grid()->item(0, 6)->text(), QStringLiteral("15.00"));
-        QCOMPARE(report->grid()->item(0, 11)->text(), QStringLiteral("-11.00"));
-        QCOMPARE(qobject_cast<QComboBox*>(report->grid()->cellWidget(0, 3))->currentText(),
-                 QStringLiteral("02"));
+        QCOMPARE(pelt::test::cellText(*report->grid(), 0, 6), QStringLiteral("15.00"));
+        QCOMPARE(pelt::test::cellText(*report->grid(), 0, 11), QStringLiteral("-11.00"));
+        QCOMPARE(
+            qobject_cast<QComboBox*>(report->grid()->indexWidget(pelt::test::cellAt(*report->grid(), 0, 3)))
+                ->currentText(),
+            QStringLiteral("02"));
         report.reset();
 
         const auto lines = IndicatorsReport(*branchDb, kDay).lines();
@@ -120,38 +128,42 @@ private slots:
         pelt::test::ScopedMessages messages;
         ui::LetterMapWindow report(branchDb, std::make_unique<CostReport>(*branchDb, kDay), ui::costWindow(),
                                    {}, nullptr);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
         messages->answers = {true};
         report.cmdAddList->click();
-        QCOMPARE(report.grid()->rowCount(), 2);
-        QCOMPARE(report.grid()->item(0, 0)->text(), QStringLiteral("Виробнича собівартість"));
-        QVERIFY(!(report.grid()->item(0, 5)->flags() & Qt::ItemIsEditable));
-        QVERIFY(report.grid()->item(1, 5)->flags() & Qt::ItemIsEditable);
-        QCOMPARE(report.grid()->item(1, 5)->background().color(), QColor(233, 233, 233));
-        report.grid()->item(1, 5)->setText(QStringLiteral("30"));
-        report.grid()->item(1, 7)->setText(QStringLiteral("12.5"));
+        QCOMPARE(report.grid()->model()->rowCount(), 2);
+        QCOMPARE(pelt::test::cellText(*report.grid(), 0, 0), QStringLiteral("Виробнича собівартість"));
+        QVERIFY(!pelt::test::cellTakesTyping(*report.grid(), 0, 5));
+        QVERIFY(pelt::test::cellTakesTyping(*report.grid(), 1, 5));
+        QCOMPARE(pelt::test::cellShade(*report.grid(), 1, 5), QColor(233, 233, 233));
+        QVERIFY(pelt::test::typeIntoCell(*report.grid(), pelt::test::cellAt(*report.grid(), 1, 5), "30"));
+        QVERIFY(pelt::test::typeIntoCell(*report.grid(), pelt::test::cellAt(*report.grid(), 1, 7), "12.5"));
         report.cmdDoSum->click();
-        QCOMPARE(report.grid()->item(1, 4)->text(), QStringLiteral("42.50"));
+        QCOMPARE(pelt::test::cellText(*report.grid(), 1, 4), QStringLiteral("42.50"));
         report.do_div_1000();
-        QCOMPARE(report.grid()->item(1, 4)->text(), QStringLiteral("0.04"));
+        QCOMPARE(pelt::test::cellText(*report.grid(), 1, 4), QStringLiteral("0.04"));
     }
 
-    // A value typed into a cell left open is stored before every command of the window runs: the
-    // toolbars', the buttons', the keys' and the closing.
+    // A value typed into a cell left open is stored before every command runs, in each window of a letter
+    // map: the toolbars', the buttons', the keys' and the closing.
     void everyCommandFindsTheOpenEditStored() {
         using B = shell::menu::ToolbarButton;
         using Window = ui::LetterMapWindow;
         const struct {
             const char* name;
             std::function<void(Window&, shell::menu::ToolbarController&)> run;
-            const char* stored;  // by hand from 777
+            const char* stored;  // by hand from 777; none: the window's thousandth of it
+            bool pull = false;   // offered where the report has pull rules
         } commands[] = {
             {"add the subordinates", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdSumAll)); }, "777"},
             {"round", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdRound)); }, "777"},
-            {"divide by 1000", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdDiv1000)); }, "0.78"},
+            {"divide by 1000", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdDiv1000)); }, nullptr},
+            {"zero", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdSetNull)); }, "0"},
             {"+", [](Window& w, auto&) { w.cmdDoSum->click(); }, "777"},
             {"Ctrl+F3", [](Window& w, auto&) { QTest::keyClick(w.grid(), Qt::Key_F3, Qt::ControlModifier); },
              "777"},
-            {"ПЛАН", [](Window& w, auto&) { w.cmdE->click(); }, "777"},
+            {"ПЛАН", [](Window& w, auto&) { w.cmdE->click(); }, "777", true},
             {"Додати списком", [](Window& w, auto&) { w.cmdAddList->click(); }, "777"},
             {"Видалити", [](Window& w, auto&) { w.cmdDel->click(); }, "777"},
             {"Видалити все", [](Window& w, auto&) { w.cmdDelAll->click(); }, "777"},
@@ -161,42 +173,94 @@ private slots:
             {"СводСтр", [](Window& w, auto&) { w.cmdSvTotalStr->click(); }, "777"},
             {"close", [](Window& w, auto&) { QVERIFY(w.close()); }, "777"},
         };
-        for (const auto& command : commands) {
-            pelt::test::TempDir dir;
-            auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
-            db::Table::stored(org->db(), "tep_spr").insert({{"pkey", "K1"}, {"nstr", 1}, {"kod", "01"}});
-            db::Table::stored(org->db(), "is_connect")
-                .insert({{"expr1", "[TEP_ZVIT;sum_zvit;1]"}, {"expr2", "[ZATR_VUZ;fsum_all;7]"}});
-            auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
-            pelt::test::ScopedMessages messages;
-            shell::menu::ToolbarController bars;
-            Window report(branchDb, std::make_unique<IndicatorsReport>(*branchDb, kDay),
-                          ui::indicatorsWindow(), {}, &bars);
-            report.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&report));
-            bars.activate(report);
-            messages->answers = {true};
-            report.cmdAddList->click();
-            QCOMPARE(report.grid()->rowCount(), 1);
-            const auto stored = [&] { return IndicatorsReport(*branchDb, kDay).lines().front().values[0]; };
-            std::optional<db::Decimal> seen;
-            report.setPrintHooks({.askPeriod =
-                                      [&] {
-                                          seen = stored();
-                                          return std::string();
-                                      },
-                                  .context =
-                                      [&](int) {
-                                          seen = stored();
-                                          return BranchPrintContext{};
-                                      },
-                                  .run = {}});
-            QVERIFY(pelt::test::typeLeavingOpen(*report.grid(), report.grid()->model()->index(0, 6), "777"));
-            messages->answers = {false};
-            command.run(report, bars);
-            if (!seen) seen = stored();
-            QVERIFY2(*seen == *db::Decimal::parse(command.stored), command.name);
-        }
+        const struct {
+            const char* name;
+            std::function<void(db::Container&)> fill;
+            std::function<std::unique_ptr<LetterMapReport>(db::Container&)> report;
+            const ui::LetterMapWindowDecl& decl;
+            const char* table;  // where the typed line is stored
+            int nstr;
+            int column;
+            const char* field;
+            const char* thousandth;  // of 777, by hand
+        } windows[] = {
+            {"indicators",
+             [](db::Container& db) {
+                 db::Table::stored(db, "tep_spr").insert({{"pkey", "K1"}, {"nstr", 1}, {"kod", "01"}});
+                 db::Table::stored(db, "is_connect")
+                     .insert({{"expr1", "[TEP_ZVIT;sum_zvit;1]"}, {"expr2", "[ZATR_VUZ;fsum_all;7]"}});
+             },
+             [](db::Container& db) { return std::make_unique<IndicatorsReport>(db, kDay); },
+             ui::indicatorsWindow(), "tep_zvit", 1, 6, "sum_plan", "0.78"},
+            {"cost",
+             [](db::Container& db) {
+                 db::Table::stored(db, "zatr_gr_spr")
+                     .insert({{"pkey", "G1"}, {"cname", "Виробничі"}, {"tp", 1}});
+                 db::Table::stored(db, "zatr_spr")
+                     .insert({{"pkey", "Z2"},
+                              {"zatr_gr", "G1"},
+                              {"cname", "Паливо"},
+                              {"nstr", 2},
+                              {"f_psum_all", "b2+d2"}});
+             },
+             [](db::Container& db) { return std::make_unique<CostReport>(db, kDay); }, ui::costWindow(),
+             "zatr_vuz", 2, 5, "psum_zmin", "0.78"},
+            {"planned cost",
+             [](db::Container& db) {
+                 db::Table::stored(db, "factory")
+                     .insert({{"id", "F1"}, {"cname", "Фабрика"}, {"isp", true}, {"nstr", 1}});
+             },
+             [](db::Container& db) { return std::make_unique<PlannedCostReport>(db, kDay, 0); },
+             ui::plannedCostWindow(), "zatr_plan_vuz", 5305, 4, "n1", "0.777"},
+        };
+        for (const auto& window : windows)
+            for (const auto& command : commands) {
+                const QByteArray name = QByteArray(window.name) + ", " + command.name;
+                pelt::test::TempDir dir;
+                auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+                window.fill(org->db());
+                auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+                pelt::test::ScopedMessages messages;
+                shell::menu::ToolbarController bars;
+                Window report(branchDb, window.report(*branchDb), window.decl, {}, &bars);
+                if (command.pull && !report.cmdE->isEnabled()) continue;
+                report.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&report));
+                bars.activate(report);
+                messages->answers = {true};
+                report.cmdAddList->click();
+                const auto stored = [&] {
+                    for (const db::Record& line : db::Table::stored(*branchDb, window.table).fetch())
+                        if (line["nstr"].decimal() == db::Decimal(window.nstr))
+                            return line[window.field].decimal();
+                    return db::Decimal(-1);
+                };
+                int row = -1;
+                for (int r = 0; r < report.model().rowCount(); ++r)
+                    if (report.model().rowAt(r)->operator[]("nstr").decimal() == db::Decimal(window.nstr))
+                        row = r;
+                QVERIFY2(row >= 0, name.constData());
+                std::optional<db::Decimal> seen;
+                report.setPrintHooks({.askPeriod =
+                                          [&] {
+                                              seen = stored();
+                                              return std::string();
+                                          },
+                                      .context =
+                                          [&](int) {
+                                              seen = stored();
+                                              return BranchPrintContext{};
+                                          },
+                                      .run = {}});
+                QVERIFY2(pelt::test::typeLeavingOpen(
+                             *report.grid(), pelt::test::cellAt(*report.grid(), row, window.column), "777"),
+                         name.constData());
+                messages->answers = {false};
+                command.run(report, bars);
+                if (!seen) seen = stored();
+                QVERIFY2(*seen == *db::Decimal::parse(command.stored ? command.stored : window.thousandth),
+                         name.constData());
+            }
     }
 
     // "+" and Ctrl+F3 run the formulas of the indicators, cost and planned cost windows alike, with the
@@ -237,12 +301,12 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&report));
             messages->answers = {true};
             report.cmdAddList->click();
-            const int row = report.grid()->rowCount() - 1;
+            const int row = report.grid()->model()->rowCount() - 1;
             for (const auto& [column, value] : w.typed)
                 QVERIFY(pelt::test::typeLeavingOpen(*report.grid(),
                                                     report.grid()->model()->index(row, column), value));
             QTest::keyClick(report.grid(), Qt::Key_F3, Qt::ControlModifier);
-            QCOMPARE(report.grid()->item(row, w.computed)->text(), QString::fromUtf8(w.expected));
+            QCOMPARE(pelt::test::cellText(*report.grid(), row, w.computed), QString::fromUtf8(w.expected));
             QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
         }
     }
@@ -260,7 +324,7 @@ private slots:
         const QHeaderView& header = *report.grid()->horizontalHeader();
         const QFontMetrics metrics(header.font());
         for (int c = 0; c < header.count(); ++c) {
-            const QString caption = report.grid()->horizontalHeaderItem(c)->text();
+            const QString caption = report.grid()->model()->headerData(c, Qt::Horizontal).toString();
             const QSize needed = metrics.size(0, caption);
             QVERIFY2(needed.width() <= header.sectionSize(c), qPrintable(caption));
             QVERIFY2(needed.height() <= header.height(), qPrintable(caption));

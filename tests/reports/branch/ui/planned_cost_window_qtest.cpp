@@ -11,6 +11,7 @@
 #include "support/recording_messages.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
+#include "support/view_cells.h"
 
 using namespace pelt;
 using namespace pelt::reports::branch;
@@ -20,9 +21,9 @@ namespace {
 
 constexpr text::Date kDay{2026, 6, 30};
 
-int rowOf(QTableWidget* grid, int code) {
-    for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->item(r, 0)->text() == QString::number(code)) return r;
+int rowOf(QTableView* grid, int code) {
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (pelt::test::cellText(*grid, r, 0) == QString::number(code)) return r;
     return -1;
 }
 
@@ -62,42 +63,44 @@ private slots:
         launcher.controls().date->setText(QStringLiteral("30/06/2026"));
         launcher.controls().create->click();
         QVERIFY(report);
+        report->show();
+        QVERIFY(QTest::qWaitForWindowExposed(report.get()));
         messages->answers = {true};
         report->cmdAddList->click();
         auto* grid = report->grid();
-        QCOMPARE(grid->rowCount(), 2 + 14);
-        QCOMPARE(grid->item(rowOf(grid, 1), 4)->background().color(), QColor(233, 233, 233));
-        QCOMPARE(grid->item(rowOf(grid, 94), 4)->background().color(), QColor(Qt::white));
-        QCOMPARE(grid->item(rowOf(grid, 94), 2)->text(), QStringLiteral("Фабрика"));
-        QVERIFY(grid->item(rowOf(grid, 1628), 4)->flags() & Qt::ItemIsEditable);
-        QVERIFY(!(grid->item(rowOf(grid, 1628), 2)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(grid->model()->rowCount(), 2 + 14);
+        QCOMPARE(pelt::test::cellShade(*grid, rowOf(grid, 1), 4), QColor(233, 233, 233));
+        QCOMPARE(pelt::test::cellShade(*grid, rowOf(grid, 94), 4), QColor(Qt::white));
+        QCOMPARE(pelt::test::cellText(*grid, rowOf(grid, 94), 2), QStringLiteral("Фабрика"));
+        QVERIFY(pelt::test::cellTakesTyping(*grid, rowOf(grid, 1628), 4));
+        QVERIFY(!pelt::test::cellTakesTyping(*grid, rowOf(grid, 1628), 2));
 
         // 12640 = 600 / (3 * 4) = 50, the average over one factory in use 50
-        grid->item(rowOf(grid, 5305), 4)->setText(QStringLiteral("600"));
-        grid->item(rowOf(grid, 5813), 4)->setText(QStringLiteral("3"));
-        grid->item(rowOf(grid, 12132), 4)->setText(QStringLiteral("4"));
+        QVERIFY(pelt::test::typeIntoCell(*grid, pelt::test::cellAt(*grid, rowOf(grid, 5305), 4), "600"));
+        QVERIFY(pelt::test::typeIntoCell(*grid, pelt::test::cellAt(*grid, rowOf(grid, 5813), 4), "3"));
+        QVERIFY(pelt::test::typeIntoCell(*grid, pelt::test::cellAt(*grid, rowOf(grid, 12132), 4), "4"));
         report->cmdDoSum->click();
         QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
-        QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("50.00"));
-        QCOMPARE(grid->item(rowOf(grid, 12638), 4)->text(), QStringLiteral("50.00"));
+        QCOMPARE(pelt::test::cellText(*grid, rowOf(grid, 12640), 4), QStringLiteral("50.00"));
+        QCOMPARE(pelt::test::cellText(*grid, rowOf(grid, 12638), 4), QStringLiteral("50.00"));
 
         // the search reads code, number, name, unit and whole values: "фабрика" is found on 94, then on
         // the next factory row; "50" on 12638's average after 12640
         report->answers = {"фабрика", "фабрика", "|50|"};
         report->do_new_search();
-        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("94"));
+        QCOMPARE(pelt::test::cellText(*grid, grid->currentIndex().row(), 0), QStringLiteral("94"));
         report->do_search();
-        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("612"));
+        QCOMPARE(pelt::test::cellText(*grid, grid->currentIndex().row(), 0), QStringLiteral("612"));
         report->do_new_search();
-        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("12638"));
+        QCOMPARE(pelt::test::cellText(*grid, grid->currentIndex().row(), 0), QStringLiteral("12638"));
 
         // adding the subordinate: (50 + 30) / 1 row with a value
         report->do_sum_uorg(0);
         QVERIFY(report->l_uorg_sum());
-        QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("80.00"));
+        QCOMPARE(pelt::test::cellText(*grid, rowOf(grid, 12640), 4), QStringLiteral("80.00"));
         report->do_sum_uorg(1);
         QVERIFY(!report->l_uorg_sum());
-        QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("50.00"));
+        QCOMPARE(pelt::test::cellText(*grid, rowOf(grid, 12640), 4), QStringLiteral("50.00"));
 
         // "Звіт" over a reversed period stops; over the quarter it writes the table and runs the template
         std::vector<std::filesystem::path> ran;
@@ -146,12 +149,12 @@ private slots:
         report.cmdAddList->click();
         auto* grid = report.grid();
         // 12640 = 600 / (3 * 4) = 50
-        grid->item(rowOf(grid, 5305), 4)->setText(QStringLiteral("600"));
-        grid->item(rowOf(grid, 5813), 4)->setText(QStringLiteral("3"));
+        QVERIFY(pelt::test::typeIntoCell(*grid, pelt::test::cellAt(*grid, rowOf(grid, 5305), 4), "600"));
+        QVERIFY(pelt::test::typeIntoCell(*grid, pelt::test::cellAt(*grid, rowOf(grid, 5813), 4), "3"));
         QVERIFY(pelt::test::typeLeavingOpen(*grid, grid->model()->index(rowOf(grid, 12132), 4), "4"));
         QTest::keyClick(grid, Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
-        QCOMPARE(grid->item(rowOf(grid, 12640), 4)->text(), QStringLiteral("50.00"));
+        QCOMPARE(pelt::test::cellText(*grid, rowOf(grid, 12640), 4), QStringLiteral("50.00"));
     }
 
     void theRowBook() {

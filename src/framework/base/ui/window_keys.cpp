@@ -1,9 +1,9 @@
-#include "reports/branch/ui/window_keys.h"
+#include "framework/base/ui/window_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-namespace pelt::reports::branch::ui {
+namespace pelt::framework {
 namespace {
 
 class WindowKey final : public QObject {
@@ -42,4 +42,4 @@ void bindKey(QWidget* window, const QKeySequence& key, std::function<void()> act
     new WindowKey(window, key, std::move(action));
 }
 
-}  // namespace pelt::reports::branch::ui
+}  // namespace pelt::framework
