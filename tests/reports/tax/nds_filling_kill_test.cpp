@@ -1,7 +1,7 @@
 // The declaration's turnover import killed at any moment leaves the declaration's header and lines as
 // they were or wholly taken.
-#include "platform/dbf/writer.h"
 #include "reports/tax/nds_filling.h"
+#include "support/balans_postings.h"
 #include "support/kill_rounds.h"
 #include "tax_fixture.h"
 
@@ -22,26 +22,12 @@ TEST(NdsFillingKill, AKilledImportLeavesTheDeclarationWholeEitherWay) {
     test::TempDir dir;
     const auto file = dir / "kazna.db", balans = dir / "balans.dbf", ini = dir / "vuz.ini";
     {
-        dbf::Writer w(balans,
-                      {{"DATANCH", dbf::FieldType::Date},
-                       {"NCH", dbf::FieldType::Numeric, 10},
-                       {"OP", dbf::FieldType::Numeric, 3},
-                       {"RAZGRAF", dbf::FieldType::Numeric, 3},
-                       {"WHAT", dbf::FieldType::Character, 60},
-                       {"SUMME", dbf::FieldType::Numeric, 15, 2}},
-                      dbf::WriteOptions(text::CodePage::Cp1251));
-        for (int i = 0; i < 20000; ++i) {
-            const std::vector<dbf::Value> row = {
-                std::chrono::year_month_day{std::chrono::year(2008), std::chrono::month(12),
-                                            std::chrono::day(1 + i % 28)},
-                db::Decimal(i + 1),
-                db::Decimal(i % 2 ? 40 : 20),
-                db::Decimal(i % 3 ? 0 : 10),
-                std::string(i % 4 ? "товар" : "ПДВ"),
-                test::amt("10.25")};
-            w.append(row);
-        }
-        w.finish();
+        std::vector<test::Posting> postings;
+        for (int i = 0; i < 20000; ++i)
+            postings.push_back({std::chrono::year_month_day{std::chrono::year(2008), std::chrono::month(12),
+                                                            std::chrono::day(1 + i % 28)},
+                                i + 1, i % 2 ? 40 : 20, i % 3 ? 0 : 10, i % 4 ? "товар" : "ПДВ", "10.25"});
+        test::writeBalans(balans, postings);
     }
     test::writeBytes(ini, "[VORLEN_PATH]\nVORLEN_PATH_TO_BALANS=" + balans.string() + "\n");
     {

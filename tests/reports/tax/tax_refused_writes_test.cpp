@@ -1,8 +1,8 @@
 // A write refused half-way leaves the report database as it was: creating a declaration, its import,
 // deleting an annex with its rows, filling an annex's sections.
-#include "platform/dbf/writer.h"
 #include "reports/tax/annex5.h"
 #include "reports/tax/nds_filling.h"
+#include "support/balans_postings.h"
 #include "support/database_digest.h"
 #include "support/refused_writes.h"
 #include "tax_fixture.h"
@@ -30,23 +30,10 @@ TEST(TaxRefusedWrites, AHalfDoneWriteLeavesNothing) {
     }
     const std::string ini = (t.dir / "vuz.ini").string();
     {
-        dbf::Writer w(t.dir / "balans.dbf",
-                      {{"DATANCH", dbf::FieldType::Date},
-                       {"NCH", dbf::FieldType::Numeric, 10},
-                       {"OP", dbf::FieldType::Numeric, 3},
-                       {"RAZGRAF", dbf::FieldType::Numeric, 3},
-                       {"WHAT", dbf::FieldType::Character, 60},
-                       {"SUMME", dbf::FieldType::Numeric, 15, 2}},
-                      dbf::WriteOptions(text::CodePage::Cp1251));
-        const std::vector<dbf::Value> row = {
-            std::chrono::year_month_day{std::chrono::year(2009), std::chrono::month(3), std::chrono::day(2)},
-            db::Decimal(1),
-            db::Decimal(40),
-            db::Decimal(0),
-            std::string("товар"),
-            test::amt("5")};
-        w.append(row);
-        w.finish();
+        test::writeBalans(t.dir / "balans.dbf",
+                          {{std::chrono::year_month_day{std::chrono::year(2009), std::chrono::month(3),
+                                                        std::chrono::day(2)},
+                            1, 40, 0, "товар", "5"}});
         test::writeBytes(ini,
                          "[VORLEN_PATH]\nVORLEN_PATH_TO_BALANS=" + (t.dir / "balans.dbf").string() + "\n");
     }
