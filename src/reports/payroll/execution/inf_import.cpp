@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/imports/accounting_tables.h"
+#include "framework/imports/import_end.h"
 #include "framework/imports/payroll_tables.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
@@ -210,7 +211,10 @@ InfImportResult runInfImport(db::Table& table, const InfPeriod& report, const In
     try {
         addPostings(tables, std::get<InfLists>(lists), range, computed);
         addBalances(tables, std::get<InfLists>(lists), range, computed);
+        const std::vector<db::Record> before = reportRows(table, report);
         result.rows = replaceRows(table, report, computed);
+        // A rewritten row gets a new key: only its figures and texts tell what the import changed.
+        result.filled = framework::imports::changedCells(before, reportRows(table, report), {"id"});
     } catch (const dbf::DbfError& e) {
         return {ImportStop{"Импорт", e.what()}};
     } catch (const db::DbError& e) {

@@ -44,6 +44,7 @@ struct InfImportResult {
     std::optional<framework::imports::ImportStop> stop;
     bool settingsStored = true;  // false: the rows were written, vuz.ini could not be
     int rows = 0;                // the rows the report holds now
+    std::size_t filled = 0;      // the cells the import changed; a row rewritten as it was counts none
 };
 
 // Replaces the rows of `report` by the ones imported from the postings and balances dated within

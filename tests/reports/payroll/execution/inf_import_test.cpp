@@ -148,7 +148,9 @@ TEST_F(InfImport, ASecondImportReplacesTheRowsKeepingThePlanAndAnotherReport) {
     inf.update(typed, {{"kpk", 2201160}, {"kdo", 1}});
     row(q1, {{"n1", "3"}, {"cname", "Вручну без відділу"}});
     ASSERT_FALSE(run(settings()).stop);
-    ASSERT_FALSE(run(settings()).stop);
+    const InfImportResult again = run(settings());
+    ASSERT_FALSE(again.stop);
+    EXPECT_EQ(again.filled, 0U) << "the same postings rewrite the rows as they were";
     EXPECT_EQ(rows({"n1", "n2", "n3"}),
               (std::vector<std::string>{"1 2201160 1 Факультет n1=5000.00 n2=1000.00 n3=0.00",
                                         "2 2201160 2 Библиотека n1=0.00 n2=0.00 n3=0.00",

@@ -58,7 +58,6 @@ void InfVorlenDialog::runImport() {
         std::string v = boxes[i]->text().toStdString();
         values.push_back(i == kCodeLists + 1 ? std::string(text::trimBlanks(v)) : v);
     }
-    const std::vector<db::Record> before = reportRows(table_, report_);
     const InfImportResult result = runInfImport(table_, report_, {*start, *end}, values, vuzIni_);
     if (result.stop) {
         shell::messages().show(shell::MessageIcon::Exclamation, result.stop->title, result.stop->text);
@@ -67,8 +66,7 @@ void InfVorlenDialog::runImport() {
     if (!result.settingsStored)
         shell::messages().show(shell::MessageIcon::Exclamation, "Импорт", framework::params::kIniWriteFailed);
     shell::messages().show(shell::MessageIcon::Information, framework::imports::kImportEndTitle,
-                           framework::imports::importEndMessage(
-                               framework::imports::changedCells(before, reportRows(table_, report_))));
+                           framework::imports::importEndMessage(result.filled));
     accept();
 }
 
