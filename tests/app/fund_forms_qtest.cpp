@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -111,6 +112,18 @@ struct Registered {
         main = std::make_unique<app::MainWindow>();
         main->show();
         app::registerFundForms(forms, *main);
+    }
+    // The window sets a test opened are closed with it, as a user closes them: each set goes with its
+    // last window.
+    ~Registered() {
+        const test::ScopedMessages closing;  // a question on closing is answered no
+        QList<QPointer<QWidget>> opened;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main.get()) opened.append(w);
+        for (const QPointer<QWidget>& w : opened)
+            if (w) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset();
     }
     void write(const char* alias, const std::vector<framework::imports::PayrollRecord>& rows) const {
         framework::imports::writePayrollTable(framework::imports::payrollFile(vorlen, alias), alias, rows);

@@ -393,12 +393,12 @@ private slots:
         shell::appState().PATH_MAIN_DB = shell::appState().MAIN_DB_PATH;
         test::ScopedMessages messages;
         const reports::annual::AnnualTwoPartDecl decl = reports::annual::form5();
+        menu::ToolbarController bars;  // outlives the window, which leaves it on closing
         std::unique_ptr<QWidget> opened(
             openForm5(decl, {.check = [](const framework::report::ReportForm&, bool) {},
                              .preview = [](const std::string&) {}}));
         auto* window = dynamic_cast<TwoPartWindow*>(opened.get());
         QVERIFY(window != nullptr);
-        menu::ToolbarController bars;
         window->setToolbars(&bars);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -185,10 +185,10 @@ private slots:
             storeForm431(scope.tree.reportDb("A1"),
                          {{40, 2111, 840, 100}, {50, 2112, 978, 50}, {1978, 0, 978, 50}});
             storeForm431(scope.tree.reportDb("A2"), {{40, 2111, 978, 30}});
+            shell::menu::ToolbarController bars;  // outlives the window, which leaves it on closing
             std::unique_ptr<QWidget> opened = scope.open("4_3_kd_1");
             auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
             QVERIFY(window != nullptr);
-            shell::menu::ToolbarController bars;
             window->setToolbars(&bars);
             window->show();
             bars.activate(*window);
