@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <set>
 #include <span>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/db/transaction.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/value_error.h"
+#include "platform/text/trim.h"
 
 namespace pelt::reports::tax {
 namespace {
@@ -47,8 +49,8 @@ Side sideOf(InvoiceSide side) {
     return {20, kReceivedKinds, kVatMarksLatin, false, true, true};
 }
 
-Date dateOf(const im::DbfColumns& t, const dbf::Row& row, std::size_t field) {
-    const auto d = t.date(row, field);
+Date dateOf(const im::DbfColumns& t, const dbf::Record& record, std::size_t field) {
+    const auto d = t.date(record, field);
     if (!d) return {};
     return {static_cast<int>(d->year()), static_cast<int>(static_cast<unsigned>(d->month())),
             static_cast<int>(static_cast<unsigned>(d->day()))};
@@ -56,35 +58,22 @@ Date dateOf(const im::DbfColumns& t, const dbf::Row& row, std::size_t field) {
 
 bool within(const Date& d, const ImportRange& r) { return !d.isEmpty() && r.from <= d && d <= r.to; }
 
-struct Posting {
-    Date datanch, kDatanch, effective, secondDate;
-    std::string number, what, kpos, autoMark, kind;
-    std::int64_t nch = 0, kNch = 0, typen = 0, vnalkredit = 0, razgraf = 0;
-    bool collectDate = false;  // datanch or k_datav not empty
-    bool accountMatch = false;
-    db::Decimal summe;
-};
-
-struct Fields {
-    std::size_t op, datanch, kDatanch, datanchv, kDatav, simvoli, nch, kNch, kpos, what, summe, razgraf,
-        typen, zuzu, autoMark, bskre, sskre, bsdeb, ssdeb;
-    std::optional<std::size_t> vnalkredit;
-};
-
-bool accountMatches(const im::DbfColumns& t, const dbf::Row& row, const Fields& f, const ImportRange& r) {
-    const std::string account = im::trim(r.account);
-    if (account.empty()) return true;
-    const std::string sub = im::trim(r.subAccount);
-    auto side = [&](std::size_t bs, std::size_t ss) {
-        return im::trim(t.text(row, bs)) == account && (sub == "00" || im::trim(t.text(row, ss)) == sub);
-    };
-    return side(f.bskre, f.sskre) || side(f.bsdeb, f.ssdeb);
+// The text of a field without the blanks around it into `out`; empty for a value of another kind.
+void trimmedText(const im::DbfColumns& t, const dbf::Record& record, std::size_t field, std::string& out) {
+    const auto* s = std::get_if<std::string>(&t.value(record, field));
+    if (s)
+        out.assign(pelt::text::trimBlanks(*s));
+    else
+        out.clear();
 }
 
-std::string kpTextOf(const im::DbfColumns& t, const dbf::Row& row, std::size_t field) {
-    const auto& v = row.values[field];
-    if (std::holds_alternative<std::string>(v)) return im::trim(std::get<std::string>(v));
-    return std::to_string(im::codeOf(t, row, field));
+std::string kpTextOf(const im::DbfColumns& t, const dbf::Record& record, std::size_t field) {
+    const dbf::FieldType type = t.fields()[field].type;
+    if (type != dbf::FieldType::Numeric && type != dbf::FieldType::Float) {
+        if (const auto* s = std::get_if<std::string>(&t.value(record, field)))
+            return std::string(pelt::text::trimBlanks(*s));
+    }
+    return std::to_string(im::codeOf(t, record, field));
 }
 
 bool isVat(std::string_view what, std::span<const std::string_view> marks) {
@@ -92,15 +81,114 @@ bool isVat(std::string_view what, std::span<const std::string_view> marks) {
     return std::ranges::any_of(marks, [&](std::string_view m) { return upper.find(m) != std::string::npos; });
 }
 
+struct Fields {
+    std::size_t op, datanch, kDatanch, datanchv, kDatav, simvoli, nch, kNch, kpos, what, summe, razgraf,
+        typen, zuzu, autoMark, bskre, sskre, bsdeb, ssdeb;
+    std::optional<std::size_t> vnalkredit;
+};
+
+// The account boxes: an empty account takes every posting.
+class AccountFilter {
+public:
+    explicit AccountFilter(const ImportRange& r) : account_(im::trim(r.account)), sub_(im::trim(r.subAccount)) {}
+    bool takes(const im::DbfColumns& t, const dbf::Record& record, const Fields& f) {
+        return account_.empty() || side(t, record, f.bskre, f.sskre) || side(t, record, f.bsdeb, f.ssdeb);
+    }
+
+private:
+    bool side(const im::DbfColumns& t, const dbf::Record& record, std::size_t bs, std::size_t ss) {
+        trimmedText(t, record, bs, text_);
+        if (text_ != account_) return false;
+        if (sub_ == "00") return true;
+        trimmedText(t, record, ss, text_);
+        return text_ == sub_;
+    }
+    std::string account_, sub_, text_;
+};
+
+// A posting of the side's operation dated in the range (by its date or its corrected date) and taken by
+// the account boxes.
+struct Posting {
+    Date datanch, kDatanch, effective, secondDate;
+    std::string number, what, kpos, autoMark, kind;
+    std::int64_t nch = 0, kNch = 0, typen = 0, vnalkredit = 0, razgraf = 0;
+    bool collectDate = false;  // datanch or k_datav not empty
+    db::Decimal summe;
+};
+
 struct Counterparty {
     std::string name, taxNumber;
 };
 
-std::string matchKey(const Posting& p, bool withKpos) {
-    std::string key = pelt::text::toStorageText(p.effective);
-    key.append("\x1f").append(p.number).append("\x1f").append(p.what);
-    if (withKpos) key.append("\x1f").append(p.kpos);
-    return key;
+std::size_t mixed(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
+// The posting's date, number, text and (for received invoices) counterparty key: the first posting of
+// each takes the sums of all.
+struct MatchKey {
+    Date date;
+    std::string_view number, what, kpos;
+    bool operator==(const MatchKey&) const = default;
+};
+struct MatchHash {
+    std::size_t operator()(const MatchKey& k) const {
+        const std::hash<std::string_view> h;
+        const auto day = static_cast<std::size_t>(k.date.year * 10000 + k.date.month * 100 + k.date.day);
+        return mixed(mixed(mixed(day, h(k.number)), h(k.what)), h(k.kpos));
+    }
+};
+
+// An invoice: its number and counterparty.
+struct GroupKey {
+    std::string_view number, name, taxNumber;
+    bool operator==(const GroupKey&) const = default;
+};
+struct GroupHash {
+    std::size_t operator()(const GroupKey& k) const {
+        const std::hash<std::string_view> h;
+        return mixed(mixed(h(k.number), h(k.name)), h(k.taxNumber));
+    }
+};
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
+std::vector<Posting> postingsOf(const Side& side, const im::DbfColumns& balans, const Fields& f,
+                                const ImportRange& range) {
+    AccountFilter accounts(range);
+    std::vector<Posting> postings;
+    postings.reserve(balans.records().size());
+    Posting p;
+    for (const dbf::Record record : balans.records()) {
+        if (record.deleted() || balans.whole(record, f.op) != side.op) continue;
+        p.datanch = dateOf(balans, record, f.datanch);
+        p.kDatanch = dateOf(balans, record, f.kDatanch);
+        if (!within(p.datanch, range) && !within(p.kDatanch, range)) continue;
+        if (!accounts.takes(balans, record, f)) continue;
+        p.effective = p.kDatanch.isEmpty() ? p.datanch : p.kDatanch;
+        const Date datanchv = dateOf(balans, record, f.datanchv), kDatav = dateOf(balans, record, f.kDatav);
+        p.collectDate = !p.datanch.isEmpty() || !kDatav.isEmpty();
+        if (side.correctedSecondDate)
+            p.secondDate = kDatav.isEmpty() ? datanchv : kDatav;
+        else
+            p.secondDate = datanchv.isEmpty() ? kDatav : datanchv;
+        p.nch = balans.whole(record, f.nch);
+        p.kNch = balans.whole(record, f.kNch);
+        trimmedText(balans, record, f.simvoli, p.number);
+        char digits[24];
+        p.number.append(digits, std::to_chars(digits, digits + sizeof digits, p.kNch != 0 ? p.kNch : p.nch).ptr);
+        trimmedText(balans, record, f.what, p.what);
+        p.kpos = kpTextOf(balans, record, f.kpos);
+        p.summe = balans.amount(record, f.summe);
+        p.razgraf = balans.whole(record, f.razgraf);
+        p.typen = balans.whole(record, f.typen);
+        trimmedText(balans, record, f.zuzu, p.kind);
+        trimmedText(balans, record, f.autoMark, p.autoMark);
+        if (f.vnalkredit) p.vnalkredit = balans.whole(record, *f.vnalkredit);
+        postings.push_back(p);
+    }
+    return postings;
 }
 
 }  // namespace
@@ -131,64 +219,38 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
                    balans.at("ssdeb"),
                    which == InvoiceSide::Received ? std::optional(balans.at("vnalkredit")) : std::nullopt};
 
-    std::unordered_map<std::string, Counterparty> counterparties;
-    counterparties.reserve(pos.table().rows.size());
+    std::unordered_map<std::string, Counterparty, TextHash, std::equal_to<>> counterparties;
+    counterparties.reserve(pos.records().size());
     {
         const std::size_t kpos = pos.at("kpos"), napos = pos.at("napos"), identif = pos.at("identif");
-        for (const dbf::Row& row : pos.table().rows) {
-            if (row.deleted) continue;
-            counterparties.try_emplace(
-                kpTextOf(pos, row, kpos),
-                Counterparty{im::trim(pos.text(row, napos)), im::trim(pos.text(row, identif))});
+        Counterparty c;
+        for (const dbf::Record record : pos.records()) {
+            if (record.deleted()) continue;
+            std::string key = kpTextOf(pos, record, kpos);
+            if (counterparties.contains(key)) continue;
+            trimmedText(pos, record, napos, c.name);
+            trimmedText(pos, record, identif, c.taxNumber);
+            counterparties.emplace(std::move(key), c);
         }
     }
 
-    std::vector<Posting> postings;
-    postings.reserve(balans.table().rows.size());
-    for (const dbf::Row& row : balans.table().rows) {
-        if (row.deleted || balans.whole(row, f.op) != side.op) continue;
-        Posting p;
-        p.datanch = dateOf(balans, row, f.datanch);
-        p.kDatanch = dateOf(balans, row, f.kDatanch);
-        p.effective = p.kDatanch.isEmpty() ? p.datanch : p.kDatanch;
-        const Date datanchv = dateOf(balans, row, f.datanchv), kDatav = dateOf(balans, row, f.kDatav);
-        p.collectDate = !p.datanch.isEmpty() || !kDatav.isEmpty();
-        if (side.correctedSecondDate)
-            p.secondDate = kDatav.isEmpty() ? datanchv : kDatav;
-        else
-            p.secondDate = datanchv.isEmpty() ? kDatav : datanchv;
-        p.nch = balans.whole(row, f.nch);
-        p.kNch = balans.whole(row, f.kNch);
-        p.number = im::trim(balans.text(row, f.simvoli)) + std::to_string(p.kNch != 0 ? p.kNch : p.nch);
-        p.what = im::trim(balans.text(row, f.what));
-        p.kpos = kpTextOf(balans, row, f.kpos);
-        p.summe = balans.amount(row, f.summe);
-        p.razgraf = balans.whole(row, f.razgraf);
-        p.typen = balans.whole(row, f.typen);
-        p.kind = im::trim(balans.text(row, f.zuzu));
-        p.autoMark = im::trim(balans.text(row, f.autoMark));
-        if (f.vnalkredit) p.vnalkredit = balans.whole(row, *f.vnalkredit);
-        p.accountMatch = accountMatches(balans, row, f, range);
-        postings.push_back(std::move(p));
-    }
+    const std::vector<Posting> postings = postingsOf(side, balans, f, range);
+    const auto keyOf = [&](const Posting& p) {
+        return MatchKey{p.effective, p.number, p.what, side.sumMatchesKpos ? std::string_view(p.kpos) : ""};
+    };
 
     // Work rows, one per collected posting; the first of each date, number and text takes the sums.
-    std::vector<std::string> keys;
-    keys.reserve(postings.size());
-    for (const Posting& p : postings) keys.push_back(matchKey(p, side.sumMatchesKpos));
     std::vector<ImportedInvoice> work;
-    std::unordered_map<std::string_view, std::size_t> firstOf;
+    std::unordered_map<MatchKey, std::size_t, MatchHash> firstOf;
+    work.reserve(postings.size());
     firstOf.reserve(postings.size());
-    for (std::size_t i = 0; i < postings.size(); ++i) {
-        const Posting& p = postings[i];
+    for (const Posting& p : postings) {
         const bool numbered = side.collectNeedsNch ? p.nch != 0 : (p.nch != 0 || p.kNch != 0);
-        if (!numbered || !p.collectDate || !(within(p.datanch, range) || within(p.kDatanch, range)) ||
-            !p.accountMatch)
-            continue;
+        if (!numbered || !p.collectDate || !(within(p.datanch, range) || within(p.kDatanch, range))) continue;
         ImportedInvoice w;
         w.date = p.effective;
         w.number = p.number;
-        if (const auto c = counterparties.find(p.kpos); c != counterparties.end()) {
+        if (const auto c = counterparties.find(std::string_view(p.kpos)); c != counterparties.end()) {
             w.name = c->second.name;
             w.taxNumber = c->second.taxNumber;
         }
@@ -198,15 +260,12 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         w.autoMark = p.autoMark;
         w.vnalkredit = p.vnalkredit;
         w.kind = std::ranges::find(side.kinds, p.kind) != side.kinds.end() ? p.kind : "ПНП";
-        firstOf.try_emplace(keys[i], work.size());
+        firstOf.try_emplace(keyOf(p), work.size());
         work.push_back(std::move(w));
     }
-    for (std::size_t i = 0; i < postings.size(); ++i) {
-        const Posting& p = postings[i];
-        if ((p.nch == 0 && p.kNch == 0) || (p.datanch.isEmpty() && p.kDatanch.isEmpty()) ||
-            !within(p.effective, range) || !p.accountMatch)
-            continue;
-        const auto found = firstOf.find(keys[i]);
+    for (const Posting& p : postings) {
+        if ((p.nch == 0 && p.kNch == 0) || !within(p.effective, range)) continue;
+        const auto found = firstOf.find(keyOf(p));
         if (found == firstOf.end()) continue;
         ImportedInvoice& w = work[found->second];
         (isVat(p.what, side.vatMarks) ? w.vat : w.base) += p.summe;
@@ -214,11 +273,10 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
 
     // Invoices: the work rows grouped by number, name and tax number; the first row gives the rest.
     std::vector<ImportedInvoice*> invoices;
-    std::unordered_map<std::string, std::size_t> groupOf;
+    std::unordered_map<GroupKey, std::size_t, GroupHash> groupOf;
     groupOf.reserve(work.size());
     for (ImportedInvoice& w : work) {
-        const auto [it, added] =
-            groupOf.try_emplace(w.number + '\x1f' + w.name + '\x1f' + w.taxNumber, invoices.size());
+        const auto [it, added] = groupOf.try_emplace({w.number, w.name, w.taxNumber}, invoices.size());
         if (added) {
             invoices.push_back(&w);
             continue;
@@ -340,8 +398,8 @@ InvoiceImportReply importInvoices(InvoiceSide side, db::Table& target, const Imp
     InvoiceImportReply reply;
     bool noVatMarked = false;
     try {
-        const im::DbfColumns pos = im::readColumns(paths[0]);
-        const im::DbfColumns balans = im::readColumns(paths[1]);
+        const im::DbfColumns pos = im::readColumnsOnDemand(paths[0]);
+        const im::DbfColumns balans = im::readColumnsOnDemand(paths[1]);
         const bool budget = side == InvoiceSide::Received && budgetInstitution(im::readColumns(paths[2]));
         const std::vector<ImportedInvoice> invoices = invoicesOf(side, pos, balans, range);
         // A table without a code-page mark is read in the page vuz.ini names: a wrong one matches no mark.
