@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "framework/imports/accounting_tables.h"
+#include "framework/imports/first_index.h"
 #include "framework/imports/source_files.h"
 #include "platform/db/db_error.h"
 #include "platform/db/machine_order.h"
@@ -58,8 +59,13 @@ Date dateOf(const im::DbfColumns& t, const dbf::Record& record, std::size_t fiel
 
 bool within(const Date& d, const ImportRange& r) { return !d.isEmpty() && r.from <= d && d <= r.to; }
 
-// The text of a field without the blanks around it into `out`; empty for a value of another kind.
+// The text of a field without the blanks around it into `out`; empty for a value of another kind. A field
+// of blanks alone, as most of a posting's are, is not decoded.
 void trimmedText(const im::DbfColumns& t, const dbf::Record& record, std::size_t field, std::string& out) {
+    if (record.bytes(field).find_first_not_of(' ') == std::string_view::npos) {
+        out.clear();
+        return;
+    }
     const auto* s = std::get_if<std::string>(&t.value(record, field));
     if (s)
         out.assign(pelt::text::trimBlanks(*s));
@@ -79,6 +85,13 @@ std::string kpTextOf(const im::DbfColumns& t, const dbf::Record& record, std::si
 bool isVat(std::string_view what, std::span<const std::string_view> marks) {
     const std::string upper = db::keyText(what);
     return std::ranges::any_of(marks, [&](std::string_view m) { return upper.find(m) != std::string::npos; });
+}
+
+// The reason of an issued invoice: two digits, or two blanks for none.
+std::string reasonOf(std::int64_t typen) {
+    if (typen == 0) return "  ";
+    if (typen > 0 && typen < 100) return {static_cast<char>('0' + typen / 10), static_cast<char>('0' + typen % 10)};
+    return fmt::format("{:02}", typen);
 }
 
 struct Fields {
@@ -106,14 +119,31 @@ private:
     std::string account_, sub_, text_;
 };
 
+// A text of the postings, in their arena.
+struct TextAt {
+    std::uint32_t at = 0, size = 0;
+};
+
 // A posting of the side's operation dated in the range (by its date or its corrected date) and taken by
 // the account boxes.
 struct Posting {
     Date datanch, kDatanch, effective, secondDate;
-    std::string number, what, kpos, autoMark, kind;
+    TextAt number, what, kpos, autoMark, kind;
     std::int64_t nch = 0, kNch = 0, typen = 0, vnalkredit = 0, razgraf = 0;
     bool collectDate = false;  // datanch or k_datav not empty
     db::Decimal summe;
+};
+
+// The postings with their texts.
+struct Postings {
+    std::vector<Posting> rows;
+    std::string arena;
+    std::string_view text(TextAt t) const { return std::string_view(arena).substr(t.at, t.size); }
+    TextAt add(std::string_view text) {
+        const TextAt t{static_cast<std::uint32_t>(arena.size()), static_cast<std::uint32_t>(text.size())};
+        arena += text;
+        return t;
+    }
 };
 
 struct Counterparty {
@@ -122,46 +152,19 @@ struct Counterparty {
 
 std::size_t mixed(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
 
-// The posting's date, number, text and (for received invoices) counterparty key: the first posting of
-// each takes the sums of all.
-struct MatchKey {
-    Date date;
-    std::string_view number, what, kpos;
-    bool operator==(const MatchKey&) const = default;
-};
-struct MatchHash {
-    std::size_t operator()(const MatchKey& k) const {
-        const std::hash<std::string_view> h;
-        const auto day = static_cast<std::size_t>(k.date.year * 10000 + k.date.month * 100 + k.date.day);
-        return mixed(mixed(mixed(day, h(k.number)), h(k.what)), h(k.kpos));
-    }
-};
-
-// An invoice: its number and counterparty.
-struct GroupKey {
-    std::string_view number, name, taxNumber;
-    bool operator==(const GroupKey&) const = default;
-};
-struct GroupHash {
-    std::size_t operator()(const GroupKey& k) const {
-        const std::hash<std::string_view> h;
-        return mixed(mixed(h(k.number), h(k.name)), h(k.taxNumber));
-    }
-};
-
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
 };
 
-std::vector<Posting> postingsOf(const Side& side, const im::DbfColumns& balans, const Fields& f,
-                                const ImportRange& range) {
+Postings postingsOf(const Side& side, const im::DbfColumns& balans, const Fields& f, const ImportRange& range) {
     AccountFilter accounts(range);
-    std::vector<Posting> postings;
-    postings.reserve(balans.records().size());
-    Posting p;
+    Postings postings;
+    postings.rows.reserve(balans.records().size());
+    std::string text;
     for (const dbf::Record record : balans.records()) {
         if (record.deleted() || balans.whole(record, f.op) != side.op) continue;
+        Posting p;
         p.datanch = dateOf(balans, record, f.datanch);
         p.kDatanch = dateOf(balans, record, f.kDatanch);
         if (!within(p.datanch, range) && !within(p.kDatanch, range)) continue;
@@ -175,18 +178,22 @@ std::vector<Posting> postingsOf(const Side& side, const im::DbfColumns& balans, 
             p.secondDate = datanchv.isEmpty() ? kDatav : datanchv;
         p.nch = balans.whole(record, f.nch);
         p.kNch = balans.whole(record, f.kNch);
-        trimmedText(balans, record, f.simvoli, p.number);
+        trimmedText(balans, record, f.simvoli, text);
         char digits[24];
-        p.number.append(digits, std::to_chars(digits, digits + sizeof digits, p.kNch != 0 ? p.kNch : p.nch).ptr);
-        trimmedText(balans, record, f.what, p.what);
-        p.kpos = kpTextOf(balans, record, f.kpos);
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, p.kNch != 0 ? p.kNch : p.nch).ptr);
+        p.number = postings.add(text);
+        trimmedText(balans, record, f.what, text);
+        p.what = postings.add(text);
+        p.kpos = postings.add(kpTextOf(balans, record, f.kpos));
         p.summe = balans.amount(record, f.summe);
         p.razgraf = balans.whole(record, f.razgraf);
         p.typen = balans.whole(record, f.typen);
-        trimmedText(balans, record, f.zuzu, p.kind);
-        trimmedText(balans, record, f.autoMark, p.autoMark);
+        trimmedText(balans, record, f.zuzu, text);
+        p.kind = postings.add(text);
+        trimmedText(balans, record, f.autoMark, text);
+        p.autoMark = postings.add(text);
         if (f.vnalkredit) p.vnalkredit = balans.whole(record, *f.vnalkredit);
-        postings.push_back(p);
+        postings.rows.push_back(p);
     }
     return postings;
 }
@@ -234,64 +241,106 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         }
     }
 
-    const std::vector<Posting> postings = postingsOf(side, balans, f, range);
-    const auto keyOf = [&](const Posting& p) {
-        return MatchKey{p.effective, p.number, p.what, side.sumMatchesKpos ? std::string_view(p.kpos) : ""};
-    };
+    const Postings postings = postingsOf(side, balans, f, range);
+    const std::vector<Posting>& rows = postings.rows;
+    const auto text = [&](TextAt t) { return postings.text(t); };
 
-    // Work rows, one per collected posting; the first of each date, number and text takes the sums.
-    std::vector<ImportedInvoice> work;
-    std::unordered_map<MatchKey, std::size_t, MatchHash> firstOf;
-    work.reserve(postings.size());
-    firstOf.reserve(postings.size());
-    for (const Posting& p : postings) {
+    // Postings of one date, number, text and (received invoices) counterparty key: the first of them that
+    // is collected takes the sums of all.
+    im::FirstIndex keys(rows.size());
+    std::vector<std::uint32_t> keyOf(rows.size());
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
+        const Posting& p = rows[i];
+        const Date& d = p.effective;
+        std::size_t hash = static_cast<std::size_t>(d.year * 10000 + d.month * 100 + d.day);
+        hash = mixed(mixed(hash, TextHash()(text(p.number))), TextHash()(text(p.what)));
+        if (side.sumMatchesKpos) hash = mixed(hash, TextHash()(text(p.kpos)));
+        keyOf[i] = keys.add(i, hash, [&](std::uint32_t j) {
+            const Posting& q = rows[j];
+            return q.effective == p.effective && text(q.number) == text(p.number) &&
+                   text(q.what) == text(p.what) && (!side.sumMatchesKpos || text(q.kpos) == text(p.kpos));
+        });
+    }
+
+    // Work rows, one per collected posting, with its counterparty.
+    struct Work {
+        std::uint32_t posting;
+        const Counterparty* counterparty;
+        db::Decimal base, vat;
+    };
+    constexpr std::uint32_t kNone = im::FirstIndex::kNone;
+    std::vector<Work> work;
+    work.reserve(rows.size());
+    std::vector<std::uint32_t> sumsOf(rows.size(), kNone);  // by the key's first posting
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
+        const Posting& p = rows[i];
         const bool numbered = side.collectNeedsNch ? p.nch != 0 : (p.nch != 0 || p.kNch != 0);
         if (!numbered || !p.collectDate || !(within(p.datanch, range) || within(p.kDatanch, range))) continue;
-        ImportedInvoice w;
-        w.date = p.effective;
-        w.number = p.number;
-        if (const auto c = counterparties.find(std::string_view(p.kpos)); c != counterparties.end()) {
-            w.name = c->second.name;
-            w.taxNumber = c->second.taxNumber;
-        }
-        w.taxable = p.razgraf == 0 || p.razgraf == 7;
-        if (which == InvoiceSide::Issued) w.reason = p.typen == 0 ? "  " : fmt::format("{:02}", p.typen);
-        w.secondDate = p.secondDate;
-        w.autoMark = p.autoMark;
-        w.vnalkredit = p.vnalkredit;
-        w.kind = std::ranges::find(side.kinds, p.kind) != side.kinds.end() ? p.kind : "ПНП";
-        firstOf.try_emplace(keyOf(p), work.size());
-        work.push_back(std::move(w));
+        const auto c = counterparties.find(text(p.kpos));
+        if (sumsOf[keyOf[i]] == kNone) sumsOf[keyOf[i]] = static_cast<std::uint32_t>(work.size());
+        work.push_back({i, c == counterparties.end() ? nullptr : &c->second, {}, {}});
     }
-    for (const Posting& p : postings) {
+    std::unordered_map<std::string_view, bool, TextHash> vatText;  // the few texts, each looked at once
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
+        const Posting& p = rows[i];
         if ((p.nch == 0 && p.kNch == 0) || !within(p.effective, range)) continue;
-        const auto found = firstOf.find(keyOf(p));
-        if (found == firstOf.end()) continue;
-        ImportedInvoice& w = work[found->second];
-        (isVat(p.what, side.vatMarks) ? w.vat : w.base) += p.summe;
+        const std::uint32_t to = sumsOf[keyOf[i]];
+        if (to == kNone) continue;
+        const std::string_view what = text(p.what);
+        auto vat = vatText.find(what);
+        if (vat == vatText.end()) vat = vatText.emplace(what, isVat(what, side.vatMarks)).first;
+        (vat->second ? work[to].vat : work[to].base) += p.summe;
     }
 
     // Invoices: the work rows grouped by number, name and tax number; the first row gives the rest.
-    std::vector<ImportedInvoice*> invoices;
-    std::unordered_map<GroupKey, std::size_t, GroupHash> groupOf;
-    groupOf.reserve(work.size());
-    for (ImportedInvoice& w : work) {
-        const auto [it, added] = groupOf.try_emplace({w.number, w.name, w.taxNumber}, invoices.size());
-        if (added) {
-            invoices.push_back(&w);
+    static const Counterparty kNoCounterparty;
+    const auto counterpartyOf = [&](const Work& w) -> const Counterparty& {
+        return w.counterparty ? *w.counterparty : kNoCounterparty;
+    };
+    im::FirstIndex groups(work.size());
+    std::vector<std::uint32_t> invoiceOf(work.size(), kNone);  // by the group's first work row
+    std::vector<ImportedInvoice> invoices;
+    invoices.reserve(work.size());
+    for (std::uint32_t k = 0; k < work.size(); ++k) {
+        const Work& w = work[k];
+        const Posting& p = rows[w.posting];
+        const Counterparty& c = counterpartyOf(w);
+        const std::size_t hash =
+            mixed(mixed(TextHash()(text(p.number)), TextHash()(c.name)), TextHash()(c.taxNumber));
+        const std::uint32_t first = groups.add(k, hash, [&](std::uint32_t j) {
+            const Counterparty& other = counterpartyOf(work[j]);
+            return text(rows[work[j].posting].number) == text(p.number) && other.name == c.name &&
+                   other.taxNumber == c.taxNumber;
+        });
+        if (first != k) {
+            invoices[invoiceOf[first]].base += w.base;
+            invoices[invoiceOf[first]].vat += w.vat;
             continue;
         }
-        invoices[it->second]->base += w.base;
-        invoices[it->second]->vat += w.vat;
+        invoiceOf[k] = static_cast<std::uint32_t>(invoices.size());
+        ImportedInvoice& v = invoices.emplace_back();
+        v.date = p.effective;
+        v.number = text(p.number);
+        v.name = c.name;
+        v.taxNumber = c.taxNumber;
+        v.base = w.base;
+        v.vat = w.vat;
+        v.taxable = p.razgraf == 0 || p.razgraf == 7;
+        if (which == InvoiceSide::Issued) v.reason = reasonOf(p.typen);
+        v.secondDate = p.secondDate;
+        v.autoMark = text(p.autoMark);
+        v.vnalkredit = p.vnalkredit;
+        const std::string_view kind = text(p.kind);
+        v.kind = std::ranges::find(side.kinds, kind) != side.kinds.end() ? kind : "ПНП";
     }
     std::vector<std::int64_t> leading(invoices.size());
-    std::vector<std::size_t> order(invoices.size());
-    for (std::size_t i = 0; i < invoices.size(); ++i) {
-        leading[i] = im::leadingNumber(invoices[i]->number);
+    std::vector<std::uint32_t> order(invoices.size());
+    for (std::uint32_t i = 0; i < invoices.size(); ++i) {
+        leading[i] = im::leadingNumber(invoices[i].number);
         order[i] = i;
     }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
-        const ImportedInvoice &a = *invoices[i], &b = *invoices[j];
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t i, std::uint32_t j) {
+        const ImportedInvoice &a = invoices[i], &b = invoices[j];
         if (a.date != b.date) return a.date < b.date;
         if (leading[i] != leading[j]) return leading[i] < leading[j];
         if (const int c = db::compareMachineOrder(a.number, b.number); c != 0) return c < 0;
@@ -299,7 +348,7 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
     });
     std::vector<ImportedInvoice> sorted;
     sorted.reserve(order.size());
-    for (const std::size_t i : order) sorted.push_back(std::move(*invoices[i]));
+    for (const std::uint32_t i : order) sorted.push_back(std::move(invoices[i]));
     return sorted;
 }
 
