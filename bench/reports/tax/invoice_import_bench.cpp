@@ -221,9 +221,9 @@ void timeImport(benchmark::State& state, InvoiceSide side) {
     bench::timeAgainstBaseline(
         state,
         [&] {
-            invoices = reports::tax::invoicesOf(side, framework::imports::readColumnsOnDemand(s.dir / "pos.dbf"),
-                                                framework::imports::readColumnsOnDemand(s.dir / "balans.dbf"),
-                                                kMarch);
+            invoices = reports::tax::invoicesOf(
+                side, framework::imports::readColumnsOnDemand(s.dir / "pos.dbf"),
+                framework::imports::readColumnsOnDemand(s.dir / "balans.dbf"), kMarch);
         },
         [&] { hand = handPass(side, s.dir / "pos.dbf", s.dir / "balans.dbf"); });
     bool same = invoices.size() == hand.size();

@@ -29,12 +29,12 @@ bool parsed(const pugi::xml_parse_result& result, std::string* error) {
 // every byte above 0x7F alike as a character of a name or of text, whether it begins a UTF-8 sequence or
 // is a Windows-1251 letter, so the Windows-1251 bytes are parsed as they are, without their conversion:
 // none of those bytes is markup, and they are well-formed exactly when their decoded text is. The options
-// that only convert what is read (references, line ends, blanks in attributes) find no error and are off.
+// that only convert what is read (references, line ends, blanks in attributes) find no error and are off,
+// and an element's text is kept in the element rather than in a node of its own.
 bool wellFormed(std::string& bytes, std::string* error) {
     pugi::xml_document doc;
-    return parsed(doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_cdata | pugi::parse_declaration,
-                                          pugi::encoding_utf8),
-                  error);
+    constexpr unsigned options = pugi::parse_cdata | pugi::parse_declaration | pugi::parse_embed_pcdata;
+    return parsed(doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8), error);
 }
 
 // The file's bytes, read at once.

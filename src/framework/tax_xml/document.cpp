@@ -96,8 +96,9 @@ void Document::frame(Zone zone, std::string_view tag, std::string_view text) {
 
 void Document::startLine(std::string_view name, LineForm form) {
     if (!style_.valid || style_.zone != zone_ || style_.form != form || style_.name != name) {
-        style_ = {true, zone_, form, std::string(name), styleOf(name, form),
-                  std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })};
+        const bool ascii =
+            std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        style_ = {true, zone_, form, std::string(name), styleOf(name, form), ascii};
     }
     bytes_ += style_.lineStyle.indent;
 }
@@ -206,8 +207,8 @@ void Document::rowStart(std::string_view name, int rownum) {
     openTag();
     mark(" ROWNUM=\"");
     char digits[16];
-    mark(std::string_view(
-        digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, rownum).ptr - digits)));
+    mark(std::string_view(digits, static_cast<std::size_t>(
+                                      std::to_chars(digits, digits + sizeof digits, rownum).ptr - digits)));
     mark("\"");
 }
 

@@ -90,7 +90,8 @@ bool isVat(std::string_view what, std::span<const std::string_view> marks) {
 // The reason of an issued invoice: two digits, or two blanks for none.
 std::string reasonOf(std::int64_t typen) {
     if (typen == 0) return "  ";
-    if (typen > 0 && typen < 100) return {static_cast<char>('0' + typen / 10), static_cast<char>('0' + typen % 10)};
+    if (typen > 0 && typen < 100)
+        return {static_cast<char>('0' + typen / 10), static_cast<char>('0' + typen % 10)};
     return fmt::format("{:02}", typen);
 }
 
@@ -103,7 +104,8 @@ struct Fields {
 // The account boxes: an empty account takes every posting.
 class AccountFilter {
 public:
-    explicit AccountFilter(const ImportRange& r) : account_(im::trim(r.account)), sub_(im::trim(r.subAccount)) {}
+    explicit AccountFilter(const ImportRange& r)
+        : account_(im::trim(r.account)), sub_(im::trim(r.subAccount)) {}
     bool takes(const im::DbfColumns& t, const dbf::Record& record, const Fields& f) {
         return account_.empty() || side(t, record, f.bskre, f.sskre) || side(t, record, f.bsdeb, f.ssdeb);
     }
@@ -150,14 +152,17 @@ struct Counterparty {
     std::string name, taxNumber;
 };
 
-std::size_t mixed(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+std::size_t mixed(std::size_t h, std::size_t v) {
+    return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
 
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
 };
 
-Postings postingsOf(const Side& side, const im::DbfColumns& balans, const Fields& f, const ImportRange& range) {
+Postings postingsOf(const Side& side, const im::DbfColumns& balans, const Fields& f,
+                    const ImportRange& range) {
     AccountFilter accounts(range);
     Postings postings;
     postings.rows.reserve(balans.records().size());

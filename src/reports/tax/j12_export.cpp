@@ -108,7 +108,8 @@ void writeColumns(x::Document& doc, const PeriodColumns& rows, std::span<const C
                     doc.row(c.element, rownum, dateOf(rows.text(field, i)));
                     break;
                 case Shown::TextOrAbsent:
-                    if (const std::string_view t = rows.text(field, i); !t.empty()) doc.row(c.element, rownum, t);
+                    if (const std::string_view t = rows.text(field, i); !t.empty())
+                        doc.row(c.element, rownum, t);
                     break;
                 case Shown::TextOrNil:
                     if (const std::string_view t = rows.text(field, i); !t.empty())

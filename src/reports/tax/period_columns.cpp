@@ -12,9 +12,9 @@ PeriodColumns::PeriodColumns(const db::Table& table, std::string_view dateField,
     for (const std::string& f : fields) {
         at.push_back(table.layout()->at(f));
         const db::FieldType type = table.decl().fields[at.back()].type;
-        const Kind kind = type == db::FieldType::Character || type == db::FieldType::Memo ? Kind::Text
+        const Kind kind = type == db::FieldType::Character || type == db::FieldType::Memo  ? Kind::Text
                           : type == db::FieldType::Date || type == db::FieldType::DateTime ? Kind::Date
-                                                                                            : Kind::Amount;
+                                                                                           : Kind::Amount;
         columns_.push_back({f, kind, {}, {}, {}});
     }
     db::Query query = periodQuery(dateField, from, to, std::move(fields));
