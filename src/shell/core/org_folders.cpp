@@ -85,16 +85,27 @@ std::string orgName(db::Container& system, std::string_view key) {
                     orgName(system, at), dir));
 }
 
+// The folder names below the root of a walk.
+struct Walk {
+    std::filesystem::path suffix;
+    bool ended = true;  // at the top or at this organisation, not on a key met before
+};
+
 // The walk up from `key` to `thisOrg`, a folder name for each step; `parentOf` and `folderNameOf` give
-// the first hierarchy row's p_parent and U_ORG_DIR setting of a key.
-template <class ParentOf, class FolderNameOf>
-std::filesystem::path walkFolders(db::Container& system, const std::filesystem::path& root,
-                                  std::string_view thisOrg, std::string_view key, ParentOf parentOf,
-                                  FolderNameOf folderNameOf) {
+// the first hierarchy row's p_parent and U_ORG_DIR setting of a key, `walked` the names of a key whose own
+// walk ended (nullptr for one not known): those of a walk on from there, which meets no key of this one.
+template <class ParentOf, class FolderNameOf, class Walked>
+Walk walkFolders(db::Container& system, std::string_view thisOrg, std::string_view key, ParentOf parentOf,
+                 FolderNameOf folderNameOf, Walked walked) {
     std::filesystem::path suffix;
     std::string current(key);
     std::set<std::string> seen;
-    while (current != thisOrg && seen.insert(current).second) {
+    while (current != thisOrg) {
+        if (const std::filesystem::path* above = walked(current)) {
+            if (!above->empty()) suffix = suffix.empty() ? *above : *above / suffix;
+            return {suffix, true};
+        }
+        if (!seen.insert(current).second) return {suffix, false};
         auto parent = parentOf(current);
         if (!parent) break;
         if (const auto stored = folderNameOf(current)) {
@@ -106,6 +117,10 @@ std::filesystem::path walkFolders(db::Container& system, const std::filesystem::
         }
         current = std::move(*parent);
     }
+    return {suffix, true};
+}
+
+std::filesystem::path below(const std::filesystem::path& root, const std::filesystem::path& suffix) {
     return suffix.empty() ? root : root / suffix;
 }
 
@@ -128,10 +143,16 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       folderNames_(folderNamesOf(folderRows)) {}
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const {
-    return walkFolders(
-        system_, root_, thisOrg_, key,
+    Walk walk = walkFolders(
+        system_, thisOrg_, key,
         [&](std::string_view k) { return firstValueOf(parents_, hierarchy_, hierarchyScope_, k); },
-        [&](std::string_view k) { return firstValueOf(folderNames_, settings_, settingsScope_, k); });
+        [&](std::string_view k) { return firstValueOf(folderNames_, settings_, settingsScope_, k); },
+        [&](const std::string& k) {
+            const auto it = walked_.find(k);
+            return it == walked_.end() ? nullptr : &it->second;
+        });
+    if (walk.ended) walked_.emplace(std::string(key), walk.suffix);
+    return below(root_, walk.suffix);
 }
 
 bool isSafeFolderName(std::string_view name) {
@@ -153,10 +174,11 @@ std::filesystem::path get_db_path(db::Container& system, const std::filesystem::
 std::filesystem::path get_db_path(db::Container& system, const db::Table& hierarchy,
                                   const db::Table& settings, const std::filesystem::path& root,
                                   std::string_view thisOrg, std::string_view key) {
-    return walkFolders(
-        system, root, thisOrg, key,
-        [&](std::string_view k) { return firstQueried(hierarchy, {}, "p_parent", k); },
-        [&](std::string_view k) { return firstQueried(settings, kFolderCondition, "c_val", k); });
+    const Walk walk = walkFolders(
+        system, thisOrg, key, [&](std::string_view k) { return firstQueried(hierarchy, {}, "p_parent", k); },
+        [&](std::string_view k) { return firstQueried(settings, kFolderCondition, "c_val", k); },
+        [](const std::string&) -> const std::filesystem::path* { return nullptr; });
+    return below(root, walk.suffix);
 }
 
 std::filesystem::path get_db_path(std::string_view key) {
