@@ -7,6 +7,7 @@
 #include "reports/tax/annex5.h"
 #include "reports/tax/annex5_filling.h"
 #include "reports/tax/annex5_print.h"
+#include "reports/tax/nds_filling.h"
 #include "support/installed_layouts.h"
 #include "support/rendered_layout.h"
 #include "tax_fixture.h"
@@ -36,6 +37,10 @@ TEST(VatInstalledLayouts, TheDeclarationAndAnnexFivePrintTheirRowsAndThePeriod) 
         test::fillBook(book, 5);
         const DeclarationTables tables{heads, lines, book};
         const std::int64_t recno = createDeclaration(tables, day.date);
+        // The filling page's proposal taken as it stands (no postings to read).
+        FillingPage filling;
+        proposeFilling(filling, day.date, std::nullopt, t.dir / "vuz.ini");
+        ASSERT_FALSE(takeFromVorlen(filling, heads, lines, recno, t.dir / "vuz.ini", day.date.year).refusal);
         heads.update(recno, {{"h9", "Університет"}});
         for (const int line : {1, 2, 5})
             lines.update(line, {{"col1", std::to_string(line * 100)}, {"col2", std::to_string(line * 20)}});
@@ -45,9 +50,13 @@ TEST(VatInstalledLayouts, TheDeclarationAndAnnexFivePrintTheirRowsAndThePeriod) 
                                       {"Рядок 02", {"02", "200", "40"}},
                                       {"Рядок 05", {"05", "500", "100"}}},
                                      printed);
-        EXPECT_NE(plainText(print::renderPrint(nds, print::programRepFolder()).html)
-                      .find("04 Платник: Університет"),
-                  std::string::npos);
+        const std::string ndsText = plainText(print::renderPrint(nds, print::programRepFolder()).html);
+        // The monthly declaration: the year's four boxes, no quarter, the month's number in its boxes.
+        const std::string ndsPeriod =
+            std::string("02 Звітний (податковий) період: рік 2 0 2 6 квартал місяць ") +
+            (day.date.month == 9 ? "9" : "1 2") + " 03";
+        for (const std::string& shown : {ndsPeriod, std::string("04 Платник: Університет")})
+            EXPECT_NE(ndsText.find(shown), std::string::npos) << shown << "\n" << ndsText;
 
         // Three buyers and three suppliers in the registers of the annex's month.
         db::Table issued = t.table("nal2_1"), received = t.table("nal1_1");
