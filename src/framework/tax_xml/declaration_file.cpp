@@ -1,5 +1,7 @@
 #include "framework/tax_xml/declaration_file.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <system_error>
 
@@ -25,9 +27,19 @@ bool parsed(const pugi::xml_parse_result& result, std::string* error) {
     return static_cast<bool>(result);
 }
 
-// Whether the bytes are well-formed XML. Every Windows-1251 byte decodes to one character and none of
-// them is markup, so the bytes read as Latin-1 are well-formed exactly when their decoded text is.
+// Whether the bytes are well-formed XML 1.0. Every Windows-1251 byte decodes to one character and none
+// of them is markup, so the bytes read as Latin-1 are well-formed exactly when their decoded text is. The
+// parser takes control characters XML 1.0 does not admit; those are looked for first (in both encodings
+// they are the bytes below 0x20).
 bool wellFormed(std::string_view bytes, std::string* error, Encoding encoding) {
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            if (error)
+                *error = fmt::format("(керівний символ U+{:04X}, байт {})", static_cast<unsigned>(c), at);
+            return false;
+        }
+    }
     pugi::xml_document doc;
     return parsed(doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_declaration,
                                   encoding == Encoding::Utf8 ? pugi::encoding_utf8 : pugi::encoding_latin1),
