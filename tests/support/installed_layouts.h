@@ -89,6 +89,16 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "a2kd",          "a4_1kd",      "a4_2kd",        "a4_3kd",         "a4_3kd_1",
              "a4_4kd",        "a4_5kd",      "a7kd",          "a7km",           "a7km_1",
          }},
+        {"BranchInstalledTemplates.EveryCostTemplateShowsItsRowsAndThePeriod",
+         {
+             "zatr.sab", "zatr_no.sab", "zatr_svod.sab",
+             "zatr_plan.sab", "zatr_plan_no.sab", "zatr_plan_svod.sab",
+         }},
+        {"BranchInstalledTemplates.EveryIndicatorsTemplateShowsItsRowsAndThePeriod",
+         {
+             "plat1_no.sab", "plat2_no.sab", "plat3.sab",
+             "plat3_no.sab", "tep_svod.sab",
+         }},
         {"TreasuryInstalledSheets.EverySheetShowsItsRowsAndTheCaption",
          {
              "4_1km.sbx", "4_2km.sbx", "4_3_1km.sbx",
@@ -249,10 +259,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "ndsf",
         "org_zvit",
         "otr_perebros",
-        "plat1_no.sab",
-        "plat2_no.sab",
-        "plat3.sab",
-        "plat3_no.sab",
         "poyas_17",
         "prkp",
         "prot_rep",
@@ -271,15 +277,8 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "strrax",
         "strrax1",
 
-        "tep_svod.sab",
         "vuz_print",
         "work_time",
-        "zatr.sab",
-        "zatr_no.sab",
-        "zatr_plan.sab",
-        "zatr_plan_no.sab",
-        "zatr_plan_svod.sab",
-        "zatr_svod.sab",
         "zminsmeta",
     };
     return layouts;
