@@ -89,6 +89,11 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "a2kd",          "a4_1kd",      "a4_2kd",        "a4_3kd",         "a4_3kd_1",
              "a4_4kd",        "a4_5kd",      "a7kd",          "a7km",           "a7km_1",
          }},
+        {"BranchInstalledTemplates.EveryBrandTemplateShowsItsRowsAndThePeriod",
+         {
+             "marka.sbx", "marka_no.sbx", "marka_svod.sbx",
+             "marka_svod_no.sbx",
+         }},
         {"BranchInstalledTemplates.EveryCostTemplateShowsItsRowsAndThePeriod",
          {
              "zatr.sab", "zatr_no.sab", "zatr_svod.sab",
@@ -242,15 +247,11 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "koshto",
         "m_1",
 
-        "marka.sbx",
-        "marka_no.sbx",
         "marka_plan.sbx",
         "marka_plan_no.sbx",
         "marka_plan_svod1.sab",
         "marka_plan_svod2.sab",
         "marka_plan_svod3.sab",
-        "marka_svod.sbx",
-        "marka_svod_no.sbx",
 
         "nal5_1",
 

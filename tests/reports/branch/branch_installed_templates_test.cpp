@@ -7,6 +7,7 @@
 
 #include "branch_fixture.h"
 #include "print_fixture.h"
+#include "reports/branch/prints/brand_prints.h"
 #include "reports/branch/prints/cost_prints.h"
 #include "reports/branch/prints/planned_cost_prints.h"
 #include "reports/branch/prints/tep_prints.h"
@@ -68,6 +69,8 @@ protected:
     pelt::test::TempDir dir;
     pelt::test::ScopedMessages messages;
     std::set<std::string> rendered;
+    std::vector<std::string> document;  // of the template run last
+    std::string name;
 };
 
 // Section s (1 to 3) holds rows 10s+1 .. 10s+3; row n plans 10n, reports 11n, and reported 5n a year back.
@@ -251,6 +254,85 @@ TEST_F(BranchInstalledTemplates, EveryCostTemplateShowsItsRowsAndThePeriod) {
             for (int r = 1; r <= 3; ++r)
                 lines.push_back(fmt::format("10|Витрати|грн.|Шахта {}|{}|{}.00", r, r, 5 * r));
             pelt::test::expectDocumentLines("zatr_plan_svod.sab", filled(*planSvod), lines);
+        }
+    pelt::test::expectListedLayouts(rendered);
+}
+
+const char* const kBrandSections[] = {"Видобуток", "Переробка", "Готова вугільна продукція",
+                                     "Товарна вугільна продукція", "ВТП", "Перевірка"};
+
+// Brand rows 1, 2, 3 at print positions 10, 20, 30; row r plans a mined volume of 10r, yields 12r, and
+// yielded 7r in the same quarter a year back; subordinate f holds f times as much. The other sections
+// stay empty.
+TEST_F(BranchInstalledTemplates, EveryBrandTemplateShowsItsRowsAndThePeriod) {
+    for (const Dated& at : kDates)
+        for (const bool signatures : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", text::toStorageText(at.date), signatures));
+            const std::string tag = fmt::format("{}{}", at.date.month, int(signatures));
+            const std::string date = text::toStorageText(at.date);
+            const auto fill = [&](db::Container& db, int factor) {
+                for (int r = 1; r <= 3; ++r) {
+                    const std::string key = fmt::format("M{}", r);
+                    db::Table::stored(db, "marka_spr")
+                        .insert({{"pkey", key},
+                                 {"nstr", db::Decimal(r)},
+                                 {"nstr_plan", db::Decimal(10 * r)},
+                                 {"cname", fmt::format("Марка {}", r)}});
+                    db::Table::stored(db, "marka_vuz")
+                        .insert({{"marka_spr", key},
+                                 {"datvz", day(date.c_str())},
+                                 {"nstr", r},
+                                 {"v_p_obsyag", db::Decimal(10 * r * factor)},
+                                 {"v_f_obsyag", db::Decimal(12 * r * factor)}});
+                    db::Table::stored(db, "marka_vuz")
+                        .insert({{"marka_spr", key},
+                                 {"datvz", day(at.lastYear.c_str())},
+                                 {"nstr", r},
+                                 {"v_f_obsyag", db::Decimal(7 * r * factor)}});
+                }
+            };
+            test::BranchFolder org(dir / ("org" + tag));
+            fill(org.db(), 1);
+            BrandPrintRequest request{.sabFolder = dir / ("SAB" + tag),
+                                       .isRoot = false,
+                                       .ustanova = "Шахта",
+                                       .rootName = "Об'єднання",
+                                       .signatures = context(signatures).signatures,
+                                       .run = [&](const std::filesystem::path& templ) {
+                                           document = filled(templ);
+                                           name = templ.filename().string();
+                                       }};
+            std::filesystem::create_directories(request.sabFolder);
+            messages->answers = {false};
+            ASSERT_TRUE(printBrandPeriod(org.db(), at.date, {{2026, 1, 1}, at.date}, request));
+            const auto expected = [&](const std::vector<std::string>& heading, bool consolidated) {
+                std::vector<std::string> lines;
+                for (const char* section : kBrandSections) {
+                    lines.insert(lines.end(), heading.begin(), heading.end() - 1);
+                    lines.push_back(std::string("Аналіз показників виробництва - ") + section);
+                    lines.push_back(heading.back());
+                    for (int r = 1; r <= 3; ++r)
+                        for (int f = 1; f <= (consolidated ? 3 : 1); ++f) {
+                            const std::string lead = consolidated
+                                                         ? fmt::format("{}|Шахта {}|Марка {}", 10 * r, f, r)
+                                                         : fmt::format("{}|Марка {}", 10 * r, r);
+                            lines.push_back(section == kBrandSections[0]
+                                                ? fmt::format("{}|{}.00|{}.00||{}.00", lead, 7 * r * f,
+                                                              10 * r * f, 12 * r * f)
+                                                : lead);
+                        }
+                    if (signatures) lines.push_back("Директор||Коваленко О. П.");
+                }
+                return lines;
+            };
+            pelt::test::expectDocumentLines(name, document,
+                                            expected({"Об'єднання", "по Шахта", at.caption}, false));
+            request.subordinates =
+                withSubordinates("b" + tag, [&](db::Container& db, int r) { fill(db, r); }).subordinates;
+            messages->answers = {false};
+            ASSERT_TRUE(printBrandSubordinates(org.db(), at.date, request));
+            pelt::test::expectDocumentLines(
+                name, document, expected({"Шахта", "на " + text::toDayMonthYear(at.date)}, true));
         }
     pelt::test::expectListedLayouts(rendered);
 }
