@@ -288,19 +288,21 @@ private slots:
             printedPages(*part->cmdRep, QString::fromStdString((r.dir / "straxx.pdf").string()));
         const std::string insured = "застрахованих ";
         const std::string persons = "осіб ";
-        QCOMPARE(printedLines(pages, "1. Загальна сума", 6),
-                 (std::vector<std::string>{
-                     "1. Загальна сума виплат, на які нараховуються страхові внески (грн.)",
-                     "І квартал (за місяцями) ІI квартал (за місяцями) ІII квартал (за місяцями) ІV квартал (за "
-                     "місяцями) Всього з початку року",
-                     "1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для",
-                     insured + insured + insured + insured + "застрахованих",
-                     persons + persons + persons + persons + "осіб",
-                     "1-й місяць 120000.00 2000.00 1500.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 "
-                     "0.00 0.00",
-                 }));
-        QCOMPARE(printedLines(pages, "Показники"),
-                 std::vector<std::string>{"Показники № рядка Сума всього Роботодавці Застраховані особи Місяць"});
+        QCOMPARE(
+            printedLines(pages, "1. Загальна сума", 6),
+            (std::vector<std::string>{
+                "1. Загальна сума виплат, на які нараховуються страхові внески (грн.)",
+                "І квартал (за місяцями) ІI квартал (за місяцями) ІII квартал (за місяцями) ІV квартал (за "
+                "місяцями) Всього з початку року",
+                "1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для",
+                insured + insured + insured + insured + "застрахованих",
+                persons + persons + persons + persons + "осіб",
+                "1-й місяць 120000.00 2000.00 1500.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 "
+                "0.00 0.00",
+            }));
+        QCOMPARE(
+            printedLines(pages, "Показники"),
+            std::vector<std::string>{"Показники № рядка Сума всього Роботодавці Застраховані особи Місяць"});
     }
 
     void straxxTellsTheRowTwentyOneMismatchAndStoresTheTotals() {

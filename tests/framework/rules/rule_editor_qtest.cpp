@@ -87,7 +87,8 @@ private slots:
         std::string said;
         test::checkRefusedTwice(next, *rules, rules->model()->index(0, 3), "abc", "1",
                                 rules->model()->index(0, 2), &said);
-        QCOMPARE(QString::fromStdString(said), QStringLiteral("Невірне значення «abc» у колонці «Тип»: введіть число"));
+        QCOMPARE(QString::fromStdString(said),
+                 QStringLiteral("Невірне значення «abc» у колонці «Тип»: введіть число"));
         QCOMPARE(year.fetch().at(0)["p_adi_tp"].decimal().rescaled(0).mantissa(), 1);
     }
 };

@@ -16,6 +16,7 @@
 #include "shell/core/app_state.h"
 #include "shell/menu/toolbar_controller.h"
 #include "support/grid_typing.h"
+#include "support/open_edit_commands.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -140,32 +141,27 @@ private slots:
     // A value typed into the "end of period" cell of row 10 and left open in its editor is stored before
     // each command runs: the toolbars', the buttons', the keys' and the closing.
     void everyCommandFindsTheOpenEditStored() {
-        using B = shell::menu::ToolbarButton;
         using Window = balance::ui::BalanceWindow;
-        const struct {
-            const char* name;
-            std::function<void(Window&, shell::menu::ToolbarController&)> run;
-            const char* typed;
-            const char* stored;  // by hand
-        } commands[] = {
-            {"round", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdRound)); }, "777.4", "777"},
-            {"divide by 1000", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdDiv1000)); }, "7770", "7.77"},
-            {"add the subordinates", [](Window&, auto& bars) { QVERIFY(bars.click(B::cmdSumAll)); }, "771",
-             "771"},
-            {"+", [](Window& w, auto&) { w.cmdDoSum->click(); }, "772", "772"},
-            {"Ctrl+F3", [](Window& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F3, Qt::ControlModifier); },
-             "773", "773"},
-            {"Звіт", [](Window& w, auto&) { w.cmdGetRep->click(); }, "774", "774"},
-            {"Ctrl+F2", [](Window& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F2, Qt::ControlModifier); },
-             "775", "775"},
-            {"Додати списком", [](Window& w, auto&) { w.cmdAddList->click(); }, "776", "776"},
-            {"Видалити", [](Window& w, auto&) { w.cmdDel->click(); }, "777", "777"},
-            {"Видалити все", [](Window& w, auto&) { w.cmdDelAll->click(); }, "778", "778"},
-            {"З Ворлен-Бухгалтерії", [](Window& w, auto&) { w.cmdImport->click(); }, "779", "779"},
-            {"СводСтр", [](Window& w, auto&) { w.cmdSvTotalStr->click(); }, "780", "780"},
-            {"Проставить на начало", [](Window& w, auto&) { w.cmdE->click(); }, "781", "781"},
-            {"close", [](Window& w, auto&) { QVERIFY(w.close()); }, "782", "782"},
-        };
+        auto commands = test::toolbarCommands<Window>();
+        commands.insert(
+            commands.end(),
+            {
+                {"+", [](Window& w, auto&) { w.cmdDoSum->click(); }, "772", "772"},
+                {"Ctrl+F3",
+                 [](Window& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F3, Qt::ControlModifier); }, "773",
+                 "773"},
+                {"Звіт", [](Window& w, auto&) { w.cmdGetRep->click(); }, "774", "774"},
+                {"Ctrl+F2",
+                 [](Window& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F2, Qt::ControlModifier); }, "775",
+                 "775"},
+                {"Додати списком", [](Window& w, auto&) { w.cmdAddList->click(); }, "776", "776"},
+                {"Видалити", [](Window& w, auto&) { w.cmdDel->click(); }, "777", "777"},
+                {"Видалити все", [](Window& w, auto&) { w.cmdDelAll->click(); }, "778", "778"},
+                {"З Ворлен-Бухгалтерії", [](Window& w, auto&) { w.cmdImport->click(); }, "779", "779"},
+                {"СводСтр", [](Window& w, auto&) { w.cmdSvTotalStr->click(); }, "780", "780"},
+                {"Проставить на начало", [](Window& w, auto&) { w.cmdE->click(); }, "781", "781"},
+                {"close", [](Window& w, auto&) { QVERIFY(w.close()); }, "782", "782"},
+            });
         CurrentOrg org;
         test::ScopedMessages messages;
         std::optional<db::Decimal> seen;  // the stored value as an action of the program found it
@@ -224,8 +220,10 @@ private slots:
         std::string said;
         test::checkRefusedTwice(next, window->grid(), window->model().index(row, 5), "abc", "12.50",
                                 window->model().index(row, 4), &said);
-        QCOMPARE(QString::fromStdString(said), QStringLiteral("Невірне значення «abc» у колонці «На кінець звітного періоду (року)»: дозволено "
-                                "лише цифри, знак і кома"));
+        QCOMPARE(
+            QString::fromStdString(said),
+            QStringLiteral("Невірне значення «abc» у колонці «На кінець звітного періоду (року)»: дозволено "
+                           "лише цифри, знак і кома"));
         test::ScopedMessages closing;
         closing->answers = {false};
         window->close();

@@ -45,7 +45,8 @@ void BalanceWindow::buildCommands() {
     using framework::report::ui::SharedCommand;
     const BalanceForm& form = report_->form();
     // An action of the program over the report; none leaves its button disabled.
-    const auto withReport = [this](const std::function<void(BalanceReport&)>& action) -> std::function<void()> {
+    const auto withReport =
+        [this](const std::function<void(BalanceReport&)>& action) -> std::function<void()> {
         if (!action) return nullptr;
         return [this, action] {
             action(*report_);
@@ -75,7 +76,8 @@ void BalanceWindow::buildCommands() {
             actions_.check(*report_, false);
         };
     cmduv = addCommand({.caption = "Ув'язки", .run = check, .visible = form.visibleuv() && actions_.check});
-    cmdDoSum = shared(SharedCommand::Totals, [this] { doSum(); }, CommandDecl::Place::Right);
+    cmdDoSum = shared(
+        SharedCommand::Totals, [this] { doSum(); }, CommandDecl::Place::Right);
 }
 
 void BalanceWindow::refresh() {

@@ -3,8 +3,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "inf_fixture.h"
 #include "framework/imports/import_end.h"
+#include "inf_fixture.h"
 #include "reports/payroll/execution/inf_import.h"
 
 namespace pelt::reports::payroll::execution {
