@@ -21,6 +21,23 @@
 using namespace pelt;
 namespace pension = pelt::reports::payroll::pension;
 
+namespace {
+
+// A report database with the annex's tables and one head, of 01/01/2007.
+struct OneHead {
+    test::TempDir dir;
+    std::shared_ptr<db::Container> reports =
+        std::make_shared<db::Container>(dir / "kazna.db", db::OpenMode::OpenOrCreate);
+    db::Table heads = [this] {
+        for (const db::TableDecl& t : {pension::penTable(), pension::penDodTable()})
+            db::ensureTable(*reports, t);
+        return db::Table(*reports, pension::penTable());
+    }();
+    std::string key = pension::createHead(heads, {2007, 1, 1});
+};
+
+}  // namespace
+
 class PenWindowsTest : public QObject {
     Q_OBJECT
 
@@ -111,12 +128,8 @@ private slots:
     // A part I box left cleared or with a text that is no number says why, once the box is left, and
     // shows the stored value again.
     void aRefusedPartOneValueSaysWhyAndShowsTheStoredOne() {
-        test::TempDir dir;
-        auto reports = std::make_shared<db::Container>(dir / "kazna.db", db::OpenMode::OpenOrCreate);
-        for (const db::TableDecl& t : {pension::penTable(), pension::penDodTable()})
-            db::ensureTable(*reports, t);
-        db::Table heads(*reports, pension::penTable());
-        const std::string key = pension::createHead(heads, {2007, 1, 1});
+        OneHead head;
+        auto& [dir, reports, heads, key] = head;
         pension::ui::PenDodWindow annex(reports, key, {});
         QLineEdit* box = annex.boxes.at("zoborgst");
         test::ScopedMessages messages;
@@ -138,12 +151,8 @@ private slots:
     // A part I amount typed but not yet left is stored before Ctrl+F2 prints; a refused one stops the
     // print with its reason and the stored amount back.
     void ctrlF2PrintsWhatIsStillBeingTyped() {
-        test::TempDir dir;
-        auto reports = std::make_shared<db::Container>(dir / "kazna.db", db::OpenMode::OpenOrCreate);
-        for (const db::TableDecl& t : {pension::penTable(), pension::penDodTable()})
-            db::ensureTable(*reports, t);
-        db::Table heads(*reports, pension::penTable());
-        const std::string key = pension::createHead(heads, {2007, 1, 1});
+        OneHead head;
+        auto& [dir, reports, heads, key] = head;
         int prints = 0;
         pension::ui::PenDodWindow annex(
             reports, key, [&](const std::string&, const std::vector<print::PrintTable>&) { ++prints; });
