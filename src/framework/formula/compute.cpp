@@ -376,7 +376,8 @@ private:
     void addNetSum(PassFormula& step) {
         const auto first = b_->sums.begin() + step.firstSum, end = b_->sums.begin() + step.endSum;
         if (end - first > kMostNetOperands) return;
-        std::vector<std::pair<std::int32_t, int>> counts;
+        std::vector<std::pair<std::int32_t, int>>& counts = netCounts_;
+        counts.clear();
         for (auto it = first; it != end; ++it) {
             const std::int32_t term = *it >> 1;
             auto known =
@@ -384,7 +385,8 @@ private:
             if (known == counts.end()) known = counts.insert(known, {term, 0});
             known->second += (*it & 1) != 0 ? -1 : 1;
         }
-        std::vector<SignedTerm> net;
+        std::vector<SignedTerm>& net = netSums_;
+        net.clear();
         for (const auto& [term, count] : counts)
             for (int k = 0; k < (count < 0 ? -count : count); ++k)
                 net.push_back(2 * term + (count < 0 ? 1 : 0));
@@ -546,6 +548,8 @@ private:
     std::vector<db::Value> originals_;
     std::vector<std::optional<std::size_t>> textPrefixes_;  // scratch of bindRow
     std::map<Exact, std::int32_t> numberTerms_;             // of bindSum
+    std::vector<std::pair<std::int32_t, int>> netCounts_;   // scratch of addNetSum
+    std::vector<SignedTerm> netSums_;                       // scratch of addNetSum
     bool narrow_ = true;                                    // every term below kNarrow in magnitude
     TermIndex termIndex_;
     struct PrefixHash {
