@@ -1,5 +1,7 @@
 #include "framework/tax_xml/declaration_file.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <system_error>
 
@@ -25,13 +27,23 @@ bool parsed(const pugi::xml_parse_result& result, std::string* error) {
     return static_cast<bool>(result);
 }
 
-// Whether the bytes are well-formed XML, parsed where they lie (the parse changes them). The parser takes
+// Whether the bytes are well-formed XML 1.0, parsed where they lie (the parse changes them). The parser takes
 // every byte above 0x7F alike as a character of a name or of text, whether it begins a UTF-8 sequence or
 // is a Windows-1251 letter, so the Windows-1251 bytes are parsed as they are, without their conversion:
 // none of those bytes is markup, and they are well-formed exactly when their decoded text is. The options
 // that only convert what is read (references, line ends, blanks in attributes) find no error and are off,
-// and an element's text is kept in the element rather than in a node of its own.
+// and an element's text is kept in the element rather than in a node of its own. The parser takes
+// control characters XML 1.0 does not admit; those are looked for first (in both encodings they are the
+// bytes below 0x20).
 bool wellFormed(std::string& bytes, std::string* error) {
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            if (error)
+                *error = fmt::format("(керівний символ U+{:04X}, байт {})", static_cast<unsigned>(c), at);
+            return false;
+        }
+    }
     pugi::xml_document doc;
     constexpr unsigned options = pugi::parse_cdata | pugi::parse_declaration | pugi::parse_embed_pcdata;
     return parsed(doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8), error);
