@@ -89,6 +89,11 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "a2kd",          "a4_1kd",      "a4_2kd",        "a4_3kd",         "a4_3kd_1",
              "a4_4kd",        "a4_5kd",      "a7kd",          "a7km",           "a7km_1",
          }},
+        {"BranchInstalledTemplates.EveryPlanTemplateShowsItsRowsAndThePeriod",
+         {
+             "marka_plan.sbx", "marka_plan_no.sbx", "marka_plan_svod1.sab",
+             "marka_plan_svod2.sab", "marka_plan_svod3.sab",
+         }},
         {"BranchInstalledTemplates.EveryBrandTemplateShowsItsRowsAndThePeriod",
          {
              "marka.sbx", "marka_no.sbx", "marka_svod.sbx",
@@ -247,11 +252,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "koshto",
         "m_1",
 
-        "marka_plan.sbx",
-        "marka_plan_no.sbx",
-        "marka_plan_svod1.sab",
-        "marka_plan_svod2.sab",
-        "marka_plan_svod3.sab",
 
         "nal5_1",
 
