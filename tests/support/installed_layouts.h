@@ -89,6 +89,10 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "a2kd",          "a4_1kd",      "a4_2kd",        "a4_3kd",         "a4_3kd_1",
              "a4_4kd",        "a4_5kd",      "a7kd",          "a7km",           "a7km_1",
          }},
+        {"PayInstalledTemplates.EveryDocumentTemplateShowsItsRowsAndTheDate",
+         {
+             "ch1.sab", "roz1.sab",
+         }},
         {"BranchInstalledTemplates.EveryPlanTemplateShowsItsRowsAndThePeriod",
          {
              "marka_plan.sbx", "marka_plan_no.sbx", "marka_plan_svod1.sab",
@@ -213,7 +217,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "boln1.sab",
         "boln2.sab",
         "boln_rus.sbx",
-        "ch1.sab",
         "d1s",
         "d1s_2",
         "d_22",
@@ -270,7 +273,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "r_f_4k",
         "r_f_4new",
 
-        "roz1.sab",
         "rs",
         "strax",
         "strax1",
