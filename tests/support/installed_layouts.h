@@ -89,6 +89,10 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "a2kd",          "a4_1kd",      "a4_2kd",        "a4_3kd",         "a4_3kd_1",
              "a4_4kd",        "a4_5kd",      "a7kd",          "a7km",           "a7km_1",
          }},
+        {"ExplanatoryNoteFile.TheInstalledTemplatesShowTheRequisitesAndThePeriod",
+         {
+             "dod14.sab", "dod14y.sab",
+         }},
         {"PayInstalledTemplates.EveryDocumentTemplateShowsItsRowsAndTheDate",
          {
              "ch1.sab", "roz1.sab",
@@ -228,8 +232,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "d_4y",
         "d_7",
         "d_inval",
-        "dod14.sab",
-        "dod14y.sab",
         "dod15",
         "dod15_n",
         "dod23a",
