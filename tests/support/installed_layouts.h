@@ -89,6 +89,10 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "a2kd",          "a4_1kd",      "a4_2kd",        "a4_3kd",         "a4_3kd_1",
              "a4_4kd",        "a4_5kd",      "a7kd",          "a7km",           "a7km_1",
          }},
+        {"InfPrint.TheInstalledTemplateShowsEveryRowAndThePeriod",
+         {
+             "inf_kekv.sbx",
+         }},
         {"ExplanatoryNoteFile.TheInstalledTemplatesShowTheRequisitesAndThePeriod",
          {
              "dod14.sab", "dod14y.sab",
@@ -251,7 +255,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "g4",
         "g5",
         "gotivka",
-        "inf_kekv.sbx",
         "is_okpo",
         "k",
         "koshto",
