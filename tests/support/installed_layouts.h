@@ -89,6 +89,10 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "a2kd",          "a4_1kd",      "a4_2kd",        "a4_3kd",         "a4_3kd_1",
              "a4_4kd",        "a4_5kd",      "a7kd",          "a7km",           "a7km_1",
          }},
+        {"RegisterWorkbookTemplate.ShowsEveryInvoiceTheTotalsAndThePeriod",
+         {
+             "excel.sbx",
+         }},
         {"InfPrint.TheInstalledTemplateShowsEveryRowAndThePeriod",
          {
              "inf_kekv.sbx",
@@ -247,7 +251,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "dovidka5",
         "dovidka6_08",
         "err",
-        "excel.sbx",
 
         "g1",
         "g2",
