@@ -81,6 +81,16 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "trud3",
              "trud4",
          }},
+        {"FundLayouts.EveryFundReportPrintsItsRowsAndTheQuartersPeriod",
+         {"strax", "strax1", "straxx", "strrax", "strrax1"}},
+        {"WorkTimeLayout.TheReportPrintsItsRowsTheMonthAndTheDayAfter", {"work_time"}},
+        {"Pension.EachAnnexLayoutPrintsPartOneEveryRowAndTheHeadsMonth", {"dod23a", "dod23a2007"}},
+        {"VatInstalledLayouts.TheDeclarationAndAnnexFivePrintTheirRowsAndThePeriod",
+         {"nal5_1", "nal5_2", "nds"}},
+        {"OtherTaxLayouts.TheBenefitApplicationPrintsEveryRowInItsLayoutsAndTemplates",
+         {"bol1", "bol2", "boln.sab", "boln.sbx", "boln1.sab", "boln2.sab", "boln_rus.sbx"}},
+        {"OtherTaxLayouts.TheIncomeTaxAndCommunalTaxPrintsShowTheirRowsPeriodAndWholeTelephone",
+         {"ndsf", "prkp"}},
         {"TreasuryInstalledLayouts.EveryFormPrintsItsRowsAndTheHeadingsDate",
          {
              "2kd_v",         "7kd_1",       "7km",           "7km_1",          "_2kd_v",
@@ -222,13 +232,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "_r_f_4new",
 
         "a_work_zvit",
-        "bol1",
-        "bol2",
-        "boln.sab",
-        "boln.sbx",
-        "boln1.sab",
-        "boln2.sab",
-        "boln_rus.sbx",
         "d1s",
         "d1s_2",
         "d_22",
@@ -242,8 +245,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "d_inval",
         "dod15",
         "dod15_n",
-        "dod23a",
-        "dod23a2007",
         "dov_20",
         "dov_21",
         "dovidka",
@@ -264,15 +265,9 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "m_1",
 
 
-        "nal5_1",
-
-        "nal5_2",
-        "nds",
-        "ndsf",
         "org_zvit",
         "otr_perebros",
         "poyas_17",
-        "prkp",
         "prot_rep",
         "r_f_2",
         "r_f_2knew_2010",
@@ -282,14 +277,8 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "r_f_4new",
 
         "rs",
-        "strax",
-        "strax1",
-        "straxx",
-        "strrax",
-        "strrax1",
 
         "vuz_print",
-        "work_time",
         "zminsmeta",
     };
     return layouts;
