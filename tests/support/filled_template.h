@@ -60,7 +60,9 @@ inline std::vector<std::string> documentLines(const std::filesystem::path& docum
         return out;
     }
     pugi::xml_document xml;
-    EXPECT_TRUE(xml.load_string(bytes.c_str())) << document;
+    const pugi::xml_parse_result parsed = xml.load_string(bytes.c_str());
+    EXPECT_TRUE(parsed) << document << ": " << parsed.description() << " at " << parsed.offset << ": "
+                        << bytes.substr(static_cast<std::size_t>(parsed.offset), 80);
     for (const pugi::xpath_node& row : xml.select_nodes("//*[local-name()='Row']")) {
         std::vector<std::string> cells;
         for (const pugi::xml_node cell : row.node().children())

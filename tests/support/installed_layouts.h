@@ -99,6 +99,27 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "a2kd",          "a4_1kd",      "a4_2kd",        "a4_3kd",         "a4_3kd_1",
              "a4_4kd",        "a4_5kd",      "a7kd",          "a7km",           "a7km_1",
          }},
+        {"RegisterWorkbookTemplate.ShowsEveryInvoiceTheTotalsAndThePeriod",
+         {
+             "excel.sbx",
+         }},
+        {"InfPrint.TheInstalledTemplateShowsEveryRowAndThePeriod",
+         {
+             "inf_kekv.sbx",
+         }},
+        {"ExplanatoryNoteFile.TheInstalledTemplatesShowTheRequisitesAndThePeriod",
+         {
+             "dod14.sab", "dod14y.sab",
+         }},
+        {"PayInstalledTemplates.EveryDocumentTemplateShowsItsRowsAndTheDate",
+         {
+             "ch1.sab", "roz1.sab",
+         }},
+        {"BranchInstalledTemplates.EveryPlanTemplateShowsItsRowsAndThePeriod",
+         {
+             "marka_plan.sbx", "marka_plan_no.sbx", "marka_plan_svod1.sab",
+             "marka_plan_svod2.sab", "marka_plan_svod3.sab",
+         }},
         {"BranchInstalledTemplates.EveryBrandTemplateShowsItsRowsAndThePeriod",
          {
              "marka.sbx", "marka_no.sbx", "marka_svod.sbx",
@@ -211,7 +232,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "_r_f_4new",
 
         "a_work_zvit",
-        "ch1.sab",
         "d1s",
         "d1s_2",
         "d_22",
@@ -223,8 +243,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "d_4y",
         "d_7",
         "d_inval",
-        "dod14.sab",
-        "dod14y.sab",
         "dod15",
         "dod15_n",
         "dov_20",
@@ -234,7 +252,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "dovidka5",
         "dovidka6_08",
         "err",
-        "excel.sbx",
 
         "g1",
         "g2",
@@ -242,17 +259,11 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "g4",
         "g5",
         "gotivka",
-        "inf_kekv.sbx",
         "is_okpo",
         "k",
         "koshto",
         "m_1",
 
-        "marka_plan.sbx",
-        "marka_plan_no.sbx",
-        "marka_plan_svod1.sab",
-        "marka_plan_svod2.sab",
-        "marka_plan_svod3.sab",
 
         "org_zvit",
         "otr_perebros",
@@ -265,7 +276,6 @@ inline const std::vector<std::string_view>& layoutsNotYetRendered() {
         "r_f_4k",
         "r_f_4new",
 
-        "roz1.sab",
         "rs",
 
         "vuz_print",

@@ -7,8 +7,10 @@
 
 #include "branch_fixture.h"
 #include "print_fixture.h"
+#include "reports/branch/plan_report.h"
 #include "reports/branch/prints/brand_prints.h"
 #include "reports/branch/prints/cost_prints.h"
+#include "reports/branch/prints/plan_report_prints.h"
 #include "reports/branch/prints/planned_cost_prints.h"
 #include "reports/branch/prints/tep_prints.h"
 #include "support/filled_template.h"
@@ -333,6 +335,61 @@ TEST_F(BranchInstalledTemplates, EveryBrandTemplateShowsItsRowsAndThePeriod) {
             ASSERT_TRUE(printBrandSubordinates(org.db(), at.date, request));
             pelt::test::expectDocumentLines(
                 name, document, expected({"Шахта", "на " + text::toDayMonthYear(at.date)}, true));
+        }
+    pelt::test::expectListedLayouts(rendered);
+}
+
+// Plan rows 10, 20, 30: row r plans 100r in the first column and 3r in the last; subordinate f holds f
+// times as much.
+TEST_F(BranchInstalledTemplates, EveryPlanTemplateShowsItsRowsAndThePeriod) {
+    for (const Dated& at : kDates)
+        for (const bool signatures : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", text::toStorageText(at.date), signatures));
+            const std::string tag = fmt::format("{}{}", at.date.month, int(signatures));
+            const std::string date = text::toStorageText(at.date);
+            const auto fill = [&](db::Container& db, int factor) {
+                for (int r = 1; r <= 3; ++r) {
+                    const std::string key = fmt::format("P{}", r);
+                    db::Table::stored(db, "marka_plan")
+                        .insert({{"pkey", key}, {"nstr", 10 * r}, {"cname", fmt::format("Показник {}", 10 * r)}});
+                    db::Table::stored(db, "marka_plan_vuz")
+                        .insert(db::FieldValues{
+                            {"marka_plan_id", key},
+                            {"datvz", day(date.c_str())},
+                            {std::string(kPlanColumns.front().value), db::Decimal(100 * r * factor)},
+                            {std::string(kPlanColumns.back().value), db::Decimal(3 * r * factor)}});
+                }
+            };
+            test::BranchFolder org(dir / ("org" + tag));
+            fill(org.db(), 1);
+            const std::filesystem::path sab = dir / ("SAB" + tag);
+            const PrintPeriod period{{2026, 1, 1}, at.date};
+            const auto templ = printPlanPeriod(org.db(), period, planPrintHead(context(signatures), period),
+                                               context(signatures).signatures, sab, [] { return false; });
+            std::vector<std::string> lines = {"Об'єднання", "Планові показники з виробництва по Шахта Північна",
+                                              at.caption};
+            for (int r = 1; r <= 3; ++r)
+                lines.push_back(fmt::format("{}|Показник {}|{}.00{}{}.00", 10 * r, 10 * r, 100 * r,
+                                            std::string(57, '|'), 3 * r));
+            if (signatures) lines.push_back("|Директор|Коваленко О. П.");
+            pelt::test::expectDocumentLines(templ.filename().string(), filled(templ), lines);
+
+            const BranchPrintContext parent =
+                withSubordinates("m" + tag, [&](db::Container& db, int f) { fill(db, f); });
+            const auto parts =
+                printPlanBySubordinate(parent.subordinates, at.date, org.db().path(), sab, [] { return false; });
+            ASSERT_EQ(parts.size(), 3u);
+            for (int part = 1; part <= 3; ++part) {
+                lines = {fmt::format("Планові показники з виробництва по підзвітних організаціях (частина {})", part)};
+                for (int r = 1; r <= 3; ++r)
+                    for (int f = 1; f <= 3; ++f) {
+                        const std::string lead = fmt::format("{}|Показник {}|Шахта {}", 10 * r, 10 * r, f);
+                        lines.push_back(part == 1   ? fmt::format("{}|{}.00", lead, 100 * r * f)
+                                        : part == 3 ? fmt::format("{}{}{}.00", lead, std::string(18, '|'), 3 * r * f)
+                                                    : lead);
+                    }
+                pelt::test::expectDocumentLines(parts[part - 1].filename().string(), filled(parts[part - 1]), lines);
+            }
         }
     pelt::test::expectListedLayouts(rendered);
 }

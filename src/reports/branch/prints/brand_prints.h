@@ -22,7 +22,7 @@ class Container;
 
 namespace pelt::reports::branch {
 
-// "1 квартал 2009 року", "1 півріччя …", "9 місяців …", "2009 год" for the date's quarter.
+// "1 квартал 2009 року", "1 півріччя …", "9 місяців …", "2009 рік" for the date's quarter.
 std::string quarterCaption(text::Date date);
 // The month of the day after the date, two digits.
 std::string monthAfterText(text::Date date);

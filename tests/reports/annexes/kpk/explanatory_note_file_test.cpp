@@ -7,6 +7,8 @@
 
 #include "lotrix/engine/sources/dbf_source.h"
 #include "platform/text/codepage.h"
+#include "support/filled_template.h"
+#include "support/installed_layouts.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::annexes::kpk {
@@ -92,6 +94,27 @@ TEST(ExplanatoryNoteFile, TypedValuesReachTheDocumentAsText) {
         source.GetValue("CUSTANOVA", out, {});
         EXPECT_EQ(out, text::toCp1251(c.rtf)) << c.typed;
     }
+}
+
+// The quarterly and the annual template, with the period texts of 30 September and 31 December 2026 (the
+// period setting holds its "за"; the tab between the columns reads as nothing).
+TEST(ExplanatoryNoteFile, TheInstalledTemplatesShowTheRequisitesAndThePeriod) {
+    pelt::test::TempDir dir;
+    std::set<std::string> rendered;
+    for (const auto& [period, heading] : {std::pair{" за 9 місяців ", "за 9 місяців 2026 р."}, std::pair{"за", "за 2026 р."}})
+        for (const char* templ : {"dod14.sab", "dod14y.sab"}) {
+            SCOPED_TRACE(std::string(templ) + heading);
+            NoteRequisites r = requisites(1, "5");
+            r.zvitPeriod = period;
+            writeExplanatoryNoteTable(dir / "Rep.dbf", r);
+            pelt::test::expectDocumentLines(templ, pelt::test::filledTemplateLines(dir / templ, rendered),
+                                            {"Додаток 15", "ПОЯСНЮВАЛЬНА ЗАПИСКА", heading, "Установа: Школа №1",
+                                             "Код за ЄДРПОУ: 12345678", "Територія: КиївКод за КОАТУУ: 8000000000",
+                                             "Організаційно-правова форма господарювання: ДержавнаКод за КОПФГ: 420",
+                                             "Код та назва програмної класифікації видатків та кредитування "
+                                             "місцевих бюджетів: 05 Міністерство освіти"});
+        }
+    pelt::test::expectListedLayouts(rendered);
 }
 
 }  // namespace

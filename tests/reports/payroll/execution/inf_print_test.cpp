@@ -7,6 +7,8 @@
 #include "platform/dbf/reader.h"
 #include "platform/fs/program_folder.h"
 #include "reports/payroll/execution/inf_print.h"
+#include "support/filled_template.h"
+#include "support/installed_layouts.h"
 
 namespace pelt::reports::payroll::execution {
 namespace {
@@ -104,6 +106,43 @@ TEST_F(InfPrint, TheTemplateFillsTheStatutoryTable) {
           "Відсоток виконання к.22/к.5*100", "Коваль М.П.", "Головний бухгалтер", ">24<", "1370", "18.25"})
         EXPECT_NE(doc.find(text), std::string::npos) << text;
     EXPECT_EQ(doc.find("[n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pelt::reports::payroll::execution
+
+namespace pelt::reports::payroll::execution {
+namespace {
+
+// Three institutions in the quarters ending 30 September and 31 December 2026: row r holds i*r in column
+// n<i>, printed as the grid stores it.
+TEST_F(InfPrint, TheInstalledTemplateShowsEveryRowAndThePeriod) {
+    std::set<std::string> rendered;
+    for (const InfPeriod& period : {InfPeriod{{2026, 7, 1}, {2026, 9, 30}}, InfPeriod{{2026, 10, 1}, {2026, 12, 31}}}) {
+        SCOPED_TRACE(text::toStorageText(period.end));
+        std::vector<std::string> lines = {"Інформація про стан виконання видатків по КЕКВ 2110, 2120",
+                                          "з " + text::toDayMonthYear(period.start) + " по " +
+                                              text::toDayMonthYear(period.end)};
+        for (int r = 1; r <= 3; ++r) {
+            const std::string name = "Заклад " + std::to_string(r);
+            std::vector<std::string> values;
+            for (int i = 1; i <= 22; ++i) values.push_back(std::to_string(i * r));
+            std::vector<std::pair<std::string, const char*>> cells = {{"cname", name.c_str()}, {"kpk", "70201"}};
+            std::string line = std::to_string(r) + "|" + name + "|70201";
+            for (int i = 1; i <= 22; ++i) {
+                cells.emplace_back("n" + std::to_string(i), values[static_cast<std::size_t>(i - 1)].c_str());
+                line += "|" + values[static_cast<std::size_t>(i - 1)] + ".00";
+            }
+            row(period, cells);
+            lines.push_back(line);
+        }
+        lines.insert(lines.end(), {"Ректор|____________|Коваль М.П.", "Головний бухгалтер|____________|Петренко О.І."});
+        std::vector<std::string> document;
+        printInf(sab, inf, period, who,
+                 [&](const std::filesystem::path& t) { document = pelt::test::filledTemplateLines(t, rendered); });
+        pelt::test::expectDocumentLines(kInfTemplate, document, lines);
+    }
+    pelt::test::expectListedLayouts(rendered);
 }
 
 }  // namespace
