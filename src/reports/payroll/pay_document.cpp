@@ -19,7 +19,7 @@ std::string documentAmount(const db::Decimal& amount) { return amount.toString(2
 
 std::string documentDateLine(const text::Date& date) {
     return "станом на \"" + std::to_string(date.day) + "\" " + print::genitiveMonth(date.month) + " " +
-           std::to_string(date.year) + " р.";
+           std::to_string(date.year) + " г.";
 }
 
 std::filesystem::path documentData(const std::filesystem::path& sabFolder, const PayDeclaration& decl) {

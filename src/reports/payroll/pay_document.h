@@ -17,7 +17,7 @@ inline constexpr const char* kWordTitle = "Переброска в MS Word";
 
 // An amount as the document writes it: two decimals, a point, no grouping ("-1.00" for the cross).
 std::string documentAmount(const db::Decimal& amount);
-// "станом на "5" Червня 2012 р.".
+// "станом на "5" Червня 2012 г.".
 std::string documentDateLine(const text::Date& date);
 
 // The data table the template `decl.documentTemplate` reads: its name with ".dbf".

@@ -20,7 +20,7 @@ TEST(PayDocumentText, AmountsAndTheDateLine) {
     const std::pair<const char*, const char*> amounts[] = {
         {"-1", "-1.00"}, {"0", "0.00"}, {"1234567.5", "1234567.50"}, {"-20.05", "-20.05"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(documentAmount(*db::Decimal::parse(amount)), text);
-    EXPECT_EQ(documentDateLine({2012, 6, 5}), "станом на \"5\" Червня 2012 р.");
+    EXPECT_EQ(documentDateLine({2012, 6, 5}), "станом на \"5\" Червня 2012 г.");
 }
 
 class PayDocument : public ::testing::Test, protected test::PayTree {};
@@ -43,7 +43,7 @@ TEST_F(PayDocument, TheDataTableIsReadBackAndFillsTheTemplate) {
     const auto value = [&](std::size_t r, std::size_t f) {
         return std::get<std::string>(read.rows[r].values[f]);
     };
-    EXPECT_EQ(value(0, 0), "станом на \"30\" Червня 2012 р.");
+    EXPECT_EQ(value(0, 0), "станом на \"30\" Червня 2012 г.");
     EXPECT_EQ(value(0, 2), "2110");
     EXPECT_EQ(value(0, 3), "Оплата праці");
     EXPECT_EQ(value(0, 4), "110.00");
@@ -57,7 +57,7 @@ TEST_F(PayDocument, TheDataTableIsReadBackAndFillsTheTemplate) {
                                  lotrix::kWorkInTemplateFolder | lotrix::kDoNotOpenOutput, {});
     EXPECT_TRUE(lotrix::test::hostLog().messages.empty()) << lotrix::test::hostLog().messages.front();
     const std::string document = text::fromCp1251(test::readBytes(dir.path() / "roz1.rtf"));
-    for (const char* shown : {"станом на \"30\" Червня 2012 р.", "Оплата праці", "2110", "110.00", "-1.00",
+    for (const char* shown : {"станом на \"30\" Червня 2012 г.", "Оплата праці", "2110", "110.00", "-1.00",
                               "\"___\"______________________20___р."})
         EXPECT_NE(document.find(shown), std::string::npos) << shown;
 }

@@ -20,8 +20,8 @@ class PayInstalledTemplates : public ::testing::Test, protected test::PayTree {}
 // special one; headcount row r holds i*r in its column i.
 TEST_F(PayInstalledTemplates, EveryDocumentTemplateShowsItsRowsAndTheDate) {
     std::set<std::string> rendered;
-    const std::pair<text::Date, std::string> dates[] = {{{2026, 9, 30}, "станом на \"30\" Вересня 2026 р."},
-                                                        {{2026, 12, 31}, "станом на \"31\" Грудня 2026 р."}};
+    const std::pair<text::Date, std::string> dates[] = {{{2026, 9, 30}, "станом на \"30\" Вересня 2026 г."},
+                                                        {{2026, 12, 31}, "станом на \"31\" Грудня 2026 г."}};
     for (const auto& [date, dateLine] : dates) {
         SCOPED_TRACE(text::toStorageText(date));
         framework::report::ReportIdentity id = test::kPayReport;
