@@ -194,6 +194,7 @@ TEST_F(OtherTaxLayouts, TheBenefitApplicationPrintsEveryRowInItsLayoutsAndTempla
                 for (const std::string& line : part2Lines)
                     EXPECT_TRUE(holds(lines, line)) << line << "\n" << all;
             EXPECT_EQ(pelt::test::leftPlaceholder(all), "") << all;
+            EXPECT_FALSE(pelt::test::namesRussianYear(all)) << all;
         }
     }
     pelt::test::expectListedLayouts(printed);

@@ -138,11 +138,11 @@ TEST_F(Pension, EachAnnexLayoutPrintsPartOneEveryRowAndTheHeadsMonth) {
     const struct {
         text::Date date;
         const char* month;
-    } heads_[] = {{{2026, 9, 30}, "за Вересень 2026 року"},
-                  {{2026, 12, 31}, "за Грудень 2026 року"},
-                  {{2006, 9, 30}, "за Вересень 2006 року"},
-                  {{2006, 12, 31}, "за Грудень 2006 року"}};
-    for (const auto& h : heads_) {
+    } cases[] = {{{2026, 9, 30}, "за Вересень 2026 року"},
+                 {{2026, 12, 31}, "за Грудень 2026 року"},
+                 {{2006, 9, 30}, "за Вересень 2006 року"},
+                 {{2006, 12, 31}, "за Грудень 2006 року"}};
+    for (const auto& h : cases) {
         const std::string key = createHead(heads, h.date);
         const std::int64_t head = *findHead(heads, key);
         heads.update(head,
