@@ -112,12 +112,15 @@ private slots:
         QCOMPARE(shown.size(), std::size_t{1});
         auto* note = qobject_cast<reports::annexes::ui::Annex20NoteWindow*>(shown.back().get());
         QVERIFY(note != nullptr);
+        note->show();
+        QVERIFY(QTest::qWaitForWindowExposed(note));
         QCOMPARE(note->headingBox(0)->text(), QStringLiteral("Установа А"));
         note->headingBox(2)->setText(QStringLiteral("УДКСУ"));
         note->addAccount();
         QCOMPARE(note->model().rowCount(), 1);
-        QVERIFY(note->model().setData(note->model().index(0, 0), QStringLiteral("2551"), Qt::EditRole));
-        note->printNote();
+        // The account still open in its editor when Ctrl+F2 prints: stored first, then printed.
+        QVERIFY(test::typeLeavingOpen(note->grid(), note->model().index(0, 0), "2551"));
+        QTest::keyClick(&note->grid(), Qt::Key_F2, Qt::ControlModifier);
         QVERIFY(previewed.find("Січня") != std::string::npos);
         QVERIFY(previewed.find("2551") != std::string::npos);
         QCOMPARE(note->note().header()["p2"].text(), std::string_view("УДКСУ"));
@@ -131,6 +134,7 @@ private slots:
         list->deleteButton()->click();
         QCOMPARE(list->list()->count(), 0);
         QCOMPARE(note->note().accounts().size(), std::size_t{0});
+        note->close();
     }
 
     // The annexes whose declaration depends on the report open under their captions and buttons.

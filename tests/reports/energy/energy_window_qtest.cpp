@@ -84,6 +84,16 @@ private slots:
         QCOMPARE(launcher.reportList().item(0)->text(), QString("31/03/2011 | 110170"));
     }
 
+    // The report over every programme names them so, never by the code -1 it is stored under.
+    void theAllProgrammeReportShowsItsCaptionNotItsCode() {
+        LaunchTree tree;
+        auto reports = std::make_shared<db::Container>(tree.reportDb("A"));
+        energy::ui::EnergyReportWindow window(reports, energy::layoutOf("energo_zvit_new"), {2011, 3, 31},
+                                              "-1", energy::ui::EnergyWindowServices{});
+        QCOMPARE(window.kpkLabel().text().trimmed(), QStringLiteral("По всем"));
+        window.close();
+    }
+
     void theOldLayoutPaintsItsComputedColumnsUntilClosingAndDatesItsHeaders() {
         test::EnergyTree tree;
         test::ScopedMessages messages;

@@ -1,12 +1,10 @@
 #include "reports/annexes/ui/annex20_note_window.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/print/print_service.h"
@@ -29,7 +27,7 @@ constexpr std::array<Heading, 3> kHeadings = {{{"p1", "найменування 
 Annex20NoteWindow::Annex20NoteWindow(std::unique_ptr<db::Container> reports,
                                      std::unique_ptr<Annex20Note> note, print::PrintRequisites requisites,
                                      std::function<void(const std::string&)> preview, QWidget* parent)
-    : vqform(parent),
+    : ReportWindowShell(parent),
       reports_(std::move(reports)),
       note_(std::move(note)),
       requisites_(std::move(requisites)),
@@ -37,7 +35,10 @@ Annex20NoteWindow::Annex20NoteWindow(std::unique_ptr<db::Container> reports,
       grid_(new QTableView(this)) {
     setObjectName(QStringLiteral("dovidka"));
     setWindowTitle(QStringLiteral("Довідка про залишки коштів загального та спеціального... (Додаток 20)"));
-    auto* headingsLayout = new QGridLayout;
+    hideBaseInfo();
+    auto* headings = new QWidget(this);
+    auto* headingsLayout = new QGridLayout(headings);
+    headingsLayout->setContentsMargins(0, 0, 0, 0);
     const db::Record header = note_->header();
     for (std::size_t i = 0; i < kHeadings.size(); ++i) {
         auto* box = new QLineEdit(framework::qText(header[kHeadings[i].field].text()), this);
@@ -59,29 +60,23 @@ Annex20NoteWindow::Annex20NoteWindow(std::unique_ptr<db::Container> reports,
     grid_->setModel(model_);
     grid_->horizontalHeader()->setStretchLastSection(true);
 
-    auto* print = new QPushButton(QStringLiteral("Звіт"), this);
-    auto* add = new QPushButton(QStringLiteral("Додати одну"), this);
-    auto* deleteOne = new QPushButton(this);
-    deleteOne->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    deleteOne->setToolTip(QStringLiteral("Видалити одну"));
-    deleteOne->setObjectName(QStringLiteral("cmdDel"));
-    auto* deleteEvery = new QPushButton(this);
-    deleteEvery->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    deleteEvery->setToolTip(QStringLiteral("Видалити все"));
-    deleteEvery->setObjectName(QStringLiteral("cmdDelAll"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {print, add, deleteOne, deleteEvery}) buttons->addWidget(b);
-    buttons->addStretch();
+    setBody(headings, 0);
+    setBody(grid_);
+    addCommands();
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(headingsLayout);
-    layout->addWidget(grid_);
-    layout->addLayout(buttons);
-
-    connect(print, &QPushButton::clicked, this, &Annex20NoteWindow::printNote);
-    connect(add, &QPushButton::clicked, this, &Annex20NoteWindow::addAccount);
-    connect(deleteOne, &QPushButton::clicked, this, &Annex20NoteWindow::deleteAccount);
-    connect(deleteEvery, &QPushButton::clicked, this, &Annex20NoteWindow::deleteAll);
+void Annex20NoteWindow::addCommands() {
+    using framework::report::ui::SharedCommand;
+    addCommand(framework::report::ui::sharedCommand(SharedCommand::Print, [this] { printNote(); }));
+    addCommand({.caption = "Додати одну", .run = [this] { addAccount(); }});
+    addCommand({.tip = "Видалити одну",
+                .run = [this] { deleteAccount(); },
+                .icon = style()->standardIcon(QStyle::SP_DialogDiscardButton)})
+        ->setObjectName(QStringLiteral("cmdDel"));
+    addCommand({.tip = "Видалити все",
+                .run = [this] { deleteAll(); },
+                .icon = style()->standardIcon(QStyle::SP_TrashIcon)})
+        ->setObjectName(QStringLiteral("cmdDelAll"));
 }
 
 Annex20NoteWindow::~Annex20NoteWindow() = default;

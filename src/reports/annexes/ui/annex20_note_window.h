@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "framework/base/ui/row_grid_model.h"
-#include "framework/base/ui/vq_form.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "reports/annexes/annex20_note.h"
 
 class QLineEdit;
 
 namespace pelt::reports::annexes::ui {
 
-class Annex20NoteWindow : public framework::vqform {
+class Annex20NoteWindow : public framework::report::ui::ReportWindowShell {
     Q_OBJECT
 
 public:
@@ -36,6 +36,8 @@ public:
     void printNote();
 
 private:
+    void addCommands();
+
     std::unique_ptr<db::Container> reports_;
     std::unique_ptr<Annex20Note> note_;
     print::PrintRequisites requisites_;

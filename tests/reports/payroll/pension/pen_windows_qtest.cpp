@@ -81,6 +81,8 @@ private slots:
                         printed.emplace_back(layout, page.html);
                     }));
             });
+        // No picture is installed for the delete button: it reads its text.
+        QCOMPARE(chooser.cmdDel->text(), QStringLiteral("Удалить"));
         chooser.cmdEdit->click();
         QCOMPARE(QString::fromStdString(messages->shown.back().text),
                  QStringLiteral("Выберите, пожалуйста, на какую дату вы хотите просмотреть отчет!"));

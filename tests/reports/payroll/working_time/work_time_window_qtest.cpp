@@ -99,9 +99,9 @@ private slots:
         QCOMPARE(one->box("nsum3060_2")->text().toDouble(), 1.0);
         QCOMPARE(one->box("nsum3090_1")->text().toDouble(), 0.0);
         QCOMPARE(one->box("nsum3040_1")->text().toDouble(), 8.0);
-        // The import ends by saying how much it filled.
-        QVERIFY2(messages->shown.back().text.starts_with("Імпорт завершено: заповнено клітинок: "),
-                 messages->shown.back().text.c_str());
+        // The import ends by saying how much it changed: 3020 (8 hours), 3060 (8 hours, 1 person), the fund
+        // 3010 (16), 3040 (8) and the typed 3090 (4, now 0); the rows of no hours stay as they were.
+        QCOMPARE(messages->shown.back().text, std::string("Імпорт завершено: заповнено клітинок: 6."));
         one->cmdSum->click();
         QCOMPARE(one->box("nsum3010_1")->text().toDouble(), 16.0);
 
