@@ -58,18 +58,9 @@ std::vector<framework::consolidation::OrgLink> subordinates() {
     return framework::consolidation::OrgDirectory(tree).childrenOf(state.CURRENT_ORG);
 }
 
-// The direct subordinates with their order numbers.
 std::vector<energy::Subordinate> subordinatesInOrder() {
-    const shell::AppState& state = shell::appState();
-    db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
-    const db::Table org = db::Table::stored(system, "org");
-    std::vector<energy::Subordinate> out;
-    for (framework::consolidation::OrgLink& link : subordinates()) {
-        const auto rows = org.fetch({.where = "pkey = :key", .params = {{.name = "key", .value = link.key}}});
-        out.push_back(
-            {std::move(link), rows.empty() ? 0 : rows.front()["iord"].decimal().rescaled(0).mantissa()});
-    }
-    return out;
+    db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase);
+    return energy::subordinatesInOrder(framework::consolidation::currentOrgTree(system));
 }
 
 // energo_kekv over the report database's book.

@@ -267,7 +267,7 @@ QWidget* openReportFivePages(const self_supporting::PagedPartDecl& decl,
                     window);
         },
         parent);
-    opened->setBars(&window.toolbars());
+    opened->setToolbars(&window.toolbars());
     return opened;
 }
 

@@ -75,18 +75,21 @@ std::vector<std::string> printedPages(QAbstractButton& button, const QString& pd
     return test::pdfPages(pdf);
 }
 
-// The line of `pages` that begins with `start`, blanks squeezed; empty when there is none.
-std::string printedLine(const std::vector<std::string>& pages, const std::string& start) {
+// The `count` lines of `pages` from the one that begins with `start`, blanks squeezed; fewer when the
+// pages end first, none when no line begins so.
+std::vector<std::string> printedLines(const std::vector<std::string>& pages, const std::string& start,
+                                      std::size_t count = 1) {
+    std::vector<std::string> found;
     for (const std::string& page : pages) {
         std::istringstream lines(page);
-        for (std::string line; std::getline(lines, line);) {
+        for (std::string line; std::getline(lines, line) && found.size() < count;) {
             std::istringstream words(line);
             std::string squeezed;
             for (std::string word; words >> word;) squeezed += (squeezed.empty() ? "" : " ") + word;
-            if (squeezed.starts_with(start)) return squeezed;
+            if (!found.empty() || squeezed.starts_with(start)) found.push_back(squeezed);
         }
     }
-    return {};
+    return found;
 }
 
 struct BoxLine {
@@ -234,8 +237,8 @@ private slots:
                    {{"rsum12", "rsum24", "ssum12"}, {"1,6%", "2,2%", "для застрахованих осіб"}},
                    {{"tsum9", "tsum19", "tsum10"}, {"1,6%", "2,2%", "для застрахованих осіб"}},
                    {{"rtd4", "rtd5", "rtd6", "srtd2"}, {"рядок 1", "рядок 2", "рядок 3", "рядок 4"}},
-                   {{"rn2", "sn2", "mon2"}, {"Робото- давці", "Застра- ховані особи", "місяць"}},
-                   {{"tsum13", "tsum14"}, {"Робото- давці", "Застра- ховані особи"}}};
+                   {{"rn2", "sn2", "mon2"}, {"Роботодавці", "Застраховані особи", "місяць"}},
+                   {{"tsum13", "tsum14"}, {"Роботодавці", "Застраховані особи"}}};
         QTest::newRow("strax") << QStringLiteral("strax")
                                << std::vector<BoxLine>{{{"sum4", "sum5", "sum6", "sum_all_2"},
                                                         {"1-й місяць", "2-й місяць", "3-й місяць", "Разом"}},
@@ -272,8 +275,9 @@ private slots:
         }
     }
 
-    // The print keeps every amount of the quarter columns on one line, however narrow the columns.
-    void straxxPrintKeepsItsAmountsWhole() {
+    // The print keeps every amount of the quarter columns on one line, however narrow the columns, and
+    // the columns' captions in whole words.
+    void straxxPrintKeepsItsAmountsAndCaptionsWhole() {
         Registered r;
         test::ScopedMessages messages;
         auto* part = r.created("straxx");
@@ -282,10 +286,23 @@ private slots:
             type(part->box(box), typed);
         const auto pages =
             printedPages(*part->cmdRep, QString::fromStdString((r.dir / "straxx.pdf").string()));
+        const std::string insured = "застрахованих ";
+        const std::string persons = "осіб ";
         QCOMPARE(
-            printedLine(pages, "1-й місяць"),
-            std::string("1-й місяць 120000.00 2000.00 1500.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 "
-                        "0.00 0.00 0.00"));
+            printedLines(pages, "1. Загальна сума", 6),
+            (std::vector<std::string>{
+                "1. Загальна сума виплат, на які нараховуються страхові внески (грн.)",
+                "І квартал (за місяцями) ІI квартал (за місяцями) ІII квартал (за місяцями) ІV квартал (за "
+                "місяцями) Всього з початку року",
+                "1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для",
+                insured + insured + insured + insured + "застрахованих",
+                persons + persons + persons + persons + "осіб",
+                "1-й місяць 120000.00 2000.00 1500.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 "
+                "0.00 0.00",
+            }));
+        QCOMPARE(
+            printedLines(pages, "Показники"),
+            std::vector<std::string>{"Показники № рядка Сума всього Роботодавці Застраховані особи Місяць"});
     }
 
     void straxxTellsTheRowTwentyOneMismatchAndStoresTheTotals() {

@@ -144,7 +144,18 @@ private slots:
         QVERIFY(header != nullptr && header->isVisible());
         press(header, "Далее >>");
         QVERIFY(set->sectionPage(1)->isVisible());
-        QCOMPARE(set->sectionPage(1)->model().rowCount(), 2);  // one row per buyer
+        // One row per buyer: name, tax number, volume, VAT, the two marks.
+        const auto& rows = set->sectionPage(1)->model();
+        QStringList shown;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < rows.columnCount(); ++column)
+                cells << rows.data(rows.index(row, column)).toString();
+            shown << cells.join(QLatin1Char('|'));
+        }
+        // Not among the others (F), among the main ones (T): each invoice is marked "u".
+        QCOMPARE(shown, (QStringList{QStringLiteral("Покупець|111|100.00|20.00|F|T"),
+                                     QStringLiteral("Замовник|111|100.00|20.00|F|T")}));
     }
 
     void theDeclarationsFillingPageProposesAndATakeKeepsWhatItLeavesEmpty() {

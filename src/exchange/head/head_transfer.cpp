@@ -151,6 +151,13 @@ std::vector<std::filesystem::path> sendHead(const HeadSend& request,
     const auto children = directChildren(request.tree);
     std::vector<std::filesystem::path> written;
     if (children.empty()) return written;
+    // Read from the last child to the first; a child in the head's own folder sends nothing of its own.
+    std::vector<framework::consolidation::OrgLink> links;
+    std::map<std::string, std::string, std::less<>> okpoOf;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        links.push_back(child->link);
+        okpoOf.emplace(child->link.key, child->okpo);
+    }
     const db::Decimal computer = transfer::computerStamp(*request.computer);
     db::Container head(request.headReportDb, db::OpenMode::ReadOnly);
     for (const TransferReport* report : chosen) {
@@ -168,23 +175,22 @@ std::vector<std::filesystem::path> sendHead(const HeadSend& request,
                 query.params.push_back({"mk", static_cast<int>(request.periodKind)});
                 query.params.push_back({"kpk", *request.kpk});
             }
-            for (auto child = children.rbegin(); child != children.rend(); ++child) {
-                const auto read = [&](db::Container& db) {
-                    framework::consolidation::requireOrgTable(child->link, db, table, kSendStopped);
-                    for (const auto& row : db::Table::stored(db, table).fetch(query)) {
-                        db::Record record(layout);
-                        for (std::size_t i = 0; i < decl.fields.size(); ++i)
-                            if (const auto at = row.layout().find(decl.fields[i].name))
-                                record.at(i) = row.at(*at);
-                        record["okpo"] = child->okpo;
-                        rows.push_back(std::move(record));
-                    }
-                };
-                try {
-                    framework::consolidation::readOrgReports(child->link, read, kSendStopped);
-                } catch (const framework::consolidation::ConsolidationError& error) {
-                    throw TransferError(error.what());
-                }
+            try {
+                framework::consolidation::readSubordinateReports(
+                    links, request.headReportDb, {table},
+                    [&](const framework::consolidation::OrgLink& org, db::Container& db) {
+                        for (const auto& row : db::Table::stored(db, table).fetch(query)) {
+                            db::Record record(layout);
+                            for (std::size_t i = 0; i < decl.fields.size(); ++i)
+                                if (const auto at = row.layout().find(decl.fields[i].name))
+                                    record.at(i) = row.at(*at);
+                            record["okpo"] = okpoOf.at(org.key);
+                            rows.push_back(std::move(record));
+                        }
+                    },
+                    kSendStopped);
+            } catch (const framework::consolidation::ConsolidationError& error) {
+                throw TransferError(error.what());
             }
             const std::string order = orderField(table);
             std::stable_sort(rows.begin(), rows.end(), [&](const db::Record& a, const db::Record& b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -14,7 +15,6 @@
 #include "platform/db/table.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
-#include "shell/core/folder_owners.h"
 
 namespace pelt::exchange::received {
 
@@ -66,10 +66,12 @@ std::vector<OrgZvitRow> receivedReports(const framework::consolidation::OrgTree&
                                         const std::filesystem::path& headReportDb, std::string_view table,
                                         text::Date date, bool emptyRows) {
     const framework::consolidation::OrgDirectory directory(tree);
+    const std::filesystem::path ownReportDb = directory.linkOf(tree.currentOrg).reportDb;
     std::vector<Sub> subs;
-    const shell::FolderOwners owners(tree.system, tree.root, tree.thisOrg);
-    for (auto& link : directory.childrenOf(tree.currentOrg))
-        if (owners.isOwner(link.key)) subs.push_back({std::move(link), {}, 0});
+    for (auto& link : framework::consolidation::addedChildren(
+             directory.childrenOf(tree.currentOrg), ownReportDb,
+             [](const framework::consolidation::OrgLink& org) { return org.reportDb; }))
+        subs.push_back({std::move(link), {}, 0});
     std::ranges::sort(subs, {}, [](const Sub& s) { return s.link.key; });
     const auto org = db::Table::stored(tree.system, "org");
     const auto settings = db::Table::stored(tree.system, "settings");
@@ -92,18 +94,22 @@ std::vector<OrgZvitRow> receivedReports(const framework::consolidation::OrgTree&
     std::ranges::sort(codes);
     const std::string field = std::string(table).find("energo_zvit") != std::string::npos ? "kpk_kod" : "kpk";
     std::vector<std::set<std::int64_t>> found(subs.size());
+    std::map<std::string, std::size_t, std::less<>> indexOf;
+    std::vector<framework::consolidation::OrgLink> withDatabase;
     for (std::size_t i = subs.size(); i-- > 0;) {
         if (!std::filesystem::exists(subs[i].link.reportDb)) continue;  // no database: no rows
-        framework::consolidation::readOrgReports(
-            subs[i].link,
-            [&](db::Container& db) {
-                if (!db.hasTable(table)) return;
-                for (const auto& row : db::Table::stored(db, table).fetch(
-                         {.where = "datvz = :d", .params = {{"d", db::DateText{text::toStorageText(date)}}}}))
-                    found[i].insert(framework::report::wholeOf(row[field]));
-            },
-            kNotListed);
+        indexOf.emplace(subs[i].link.key, i);
+        withDatabase.push_back(subs[i].link);
     }
+    framework::consolidation::readSubordinateReports(
+        withDatabase, ownReportDb, {},
+        [&](const framework::consolidation::OrgLink& org, db::Container& db) {
+            if (!db.hasTable(table)) return;
+            for (const auto& row : db::Table::stored(db, table).fetch(
+                     {.where = "datvz = :d", .params = {{"d", db::DateText{text::toStorageText(date)}}}}))
+                found[indexOf.at(org.key)].insert(framework::report::wholeOf(row[field]));
+        },
+        kNotListed);
     std::vector<OrgZvitRow> rows;
     for (const auto code : codes)
         for (std::size_t i = 0; i < subs.size(); ++i) {

@@ -58,6 +58,14 @@ void readEachSubordinate(const std::vector<OrgLink>& subordinates, const std::fi
     }
 }
 
+void readSubordinateReports(const std::vector<OrgLink>& subordinates, const std::filesystem::path& ownReportDb,
+                            std::initializer_list<std::string_view> tables,
+                            const std::function<void(const OrgLink& org, db::Container& reports)>& read,
+                            std::string_view outcome) {
+    readEachSubordinate(
+        subordinates, ownReportDb, [](const OrgLink& org) { return org.reportDb; }, tables, read, outcome);
+}
+
 void requireOrgTable(const OrgLink& org, const db::Container& reports, std::string_view table,
                      std::string_view outcome) {
     if (!reports.hasTable(table)) failFor(org, fmt::format("немає таблиці звіту «{}»", table), outcome);

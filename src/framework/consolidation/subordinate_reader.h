@@ -36,4 +36,10 @@ void readEachSubordinate(const std::vector<OrgLink>& subordinates, const std::fi
                          const std::function<void(const OrgLink& org, db::Container& data)>& read,
                          std::string_view outcome = kNothingWritten);
 
+// readEachSubordinate over the subordinates' report databases, one that is `ownReportDb` left out.
+void readSubordinateReports(const std::vector<OrgLink>& subordinates, const std::filesystem::path& ownReportDb,
+                            std::initializer_list<std::string_view> tables,
+                            const std::function<void(const OrgLink& org, db::Container& reports)>& read,
+                            std::string_view outcome = kNothingWritten);
+
 }  // namespace pelt::framework::consolidation

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "framework/formula/evaluate.h"
 #include "framework/formula/messages.h"
@@ -25,24 +26,30 @@ struct Target {
     int width;  // 0 when the width is not checked
 };
 
-// One operand of a formula read as a plain sum: the term it reads and the sign written before it.
-struct SignedTerm {
-    std::int32_t term;
-    bool negative;
-};
+// One operand of a formula read as a plain sum: the term it reads times two, plus one where a minus is
+// written before it.
+using SignedTerm = std::int32_t;
 
 struct BoundFormula {
     const Formula* formula;
     const std::string* text;
     std::int32_t firstSlot;  // the slots of the formula's cells start here in the binding's slots
-    std::int32_t term;
     const Target* target;
     std::string lastError;
-    // A formula that only adds and subtracts cells and numbers is summed from the binding's sums in its
-    // order: `sumCount` operands from `firstSum`; -1 for any other formula, which walks its tree.
-    std::int32_t firstSum = -1, sumCount = 0;
     std::size_t column = 0;  // of the part, the one the formula computes
-    bool cross = false;      // the text is "-1" under RunOptions::crossFormula
+};
+
+// What the passes read of a bound formula, kept apart from the rest and small, so that a pass walks
+// little memory.
+struct PassFormula {
+    std::int32_t term;
+    // A formula that only adds and subtracts cells and numbers is summed from the binding's sums, from
+    // `firstSum` up to `endSum`; -1 for any other formula, which walks its tree. From `endSum` up to
+    // `endNet` the same sum with the terms added and subtracted alike left out (-1: none is), which gives
+    // the same while no partial sum can overflow.
+    std::int32_t firstSum = -1, endSum = -1, endNet = -1;
+    bool cross = false;   // the text is "-1" under RunOptions::crossFormula
+    bool failed = false;  // the formula's lastError is set
 };
 
 struct Row {
@@ -65,19 +72,22 @@ struct Part {
     std::vector<Row> rows;                   // in pass order
 };
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+    std::size_t first = 0, last = s.size();
+    while (first < last && isBlank(s[first])) ++first;
+    while (last > first && isBlank(s[last - 1])) --last;
+    return s.substr(first, last - first);
 }
 
 // Decimal::isCross without building -1 at the cell's scale.
 bool isCrossMark(const db::Decimal& cell) {
-    if (cell.mantissa() >= 0) return false;
-    std::int64_t unit = 1;
-    for (int i = 0; i < cell.scale(); ++i) unit *= 10;
-    return cell.mantissa() == -unit;
+    static constexpr std::int64_t kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    return cell.mantissa() < 0 && cell.mantissa() == -kUnits[cell.scale()];
 }
+
+Exact roundedTerm(Exact value, int decimals) { return value.rounded(decimals); }
 
 std::int64_t rowNumberOf(const db::Value& value) { return value.decimal().rescaled(0).mantissa(); }
 
@@ -90,11 +100,15 @@ Target targetOf(const db::FieldDecl* field, std::size_t index) {
 // What binding the formulas of a run to its terms made. The store keeps the last one, and a run over rows
 // of the same numbers and formula texts, bound the same way, takes it instead of binding again.
 struct Binding {
-    std::string shape;                      // the binder and the records' layout it was made for
-    std::vector<std::int64_t> numbers;      // the rows' numbers, part after part, in pass order
-    std::vector<const std::string*> texts;  // each row's formula texts slot by slot, null where empty
+    std::string shape;                  // the binder and the records' layout it was made for
+    std::vector<std::int64_t> numbers;  // the rows' numbers, part after part, in pass order
+    // Each row's formula texts slot by slot, one after another (an empty slot adds nothing), and where
+    // each ends: read in order when the next run checks its rows.
+    std::string texts;
+    std::vector<std::size_t> textEnds;
     std::vector<Part> parts;
-    std::vector<BoundFormula> formulas;  // row after row
+    std::vector<BoundFormula> formulas;     // row after row
+    std::vector<PassFormula> passFormulas;  // of the formulas, in the same order
     std::vector<std::int32_t> slots;
     std::vector<SignedTerm> sums;
     std::vector<Exact> terms;  // the numbers' own terms hold their values; the cells' are loaded
@@ -125,10 +139,13 @@ public:
 
     RunResult run() {
         for (const Part& part : b_->parts) load(part);
+        narrow_ = std::all_of(b_->terms.begin(), b_->terms.end(), narrow);
+        // Until a pass runs, the terms hold what a load would give them again.
+        bool loaded = true;
         for (const Step& step : binder_.steps) {
             Part& part = b_->parts.at(step.part);
             for (int cycle = 0; cycle < step.plan.cycles; ++cycle) {
-                load(part);
+                if (!std::exchange(loaded, false)) load(part);
                 for (int pass = 1; pass <= step.plan.passes; ++pass)
                     evaluatePass(part, pass >= step.plan.firstWritingPass, true);
                 if (step.plan.writeBack) evaluatePass(part, true, false);
@@ -195,18 +212,19 @@ private:
 
     // Whether `parts` hold the rows `kept` was bound for: the same numbers and texts in the same order.
     static bool sameRows(const Binding& kept, const std::vector<Part>& parts) {
-        std::size_t number = 0, text = 0;
+        std::size_t number = 0, text = 0, start = 0;
+        const std::string_view texts = kept.texts;
         for (const Part& part : parts)
             for (const Row& row : part.rows) {
                 if (number == kept.numbers.size() || kept.numbers[number++] != row.number) return false;
                 for (std::size_t s = 0; s < part.formulaFields.size(); ++s) {
-                    if (text == kept.texts.size()) return false;
-                    const std::string* was = kept.texts[text++];
-                    const std::string_view now = formulaText(part, row, s);
-                    if (was == nullptr ? !now.empty() : now != *was) return false;
+                    if (text == kept.textEnds.size()) return false;
+                    const std::size_t end = kept.textEnds[text++];
+                    if (formulaText(part, row, s) != texts.substr(start, end - start)) return false;
+                    start = end;
                 }
             }
-        return number == kept.numbers.size() && text == kept.texts.size();
+        return number == kept.numbers.size() && text == kept.textEnds.size();
     }
 
     // Takes the kept binding for `parts`: their records and binders, no failure of an earlier run.
@@ -217,6 +235,7 @@ private:
             for (std::size_t r = 0; r < part.rows.size(); ++r) part.rows[r].record = parts[p].rows[r].record;
         }
         for (BoundFormula& f : b_->formulas) f.lastError.clear();
+        for (PassFormula& f : b_->passFormulas) f.failed = false;
     }
 
     void bind() {
@@ -277,14 +296,12 @@ private:
         for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
             const FormulaSlot& slot = part.binder->formulas[s];
             const std::string_view text = formulaText(part, row, s);
-            if (text.empty()) {
-                b_->texts.push_back(nullptr);
-                continue;
-            }
+            b_->texts += text;
+            b_->textEnds.push_back(b_->texts.size());
+            if (text.empty()) continue;
             const std::size_t column =
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
             const auto [key, p] = parsed_.of(text);
-            b_->texts.push_back(key);
             std::string error = p->error;
             const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
             // The text's prefixes as the slot reads them, each looked up once.
@@ -316,12 +333,12 @@ private:
                 row.failedColumns.push_back(column);
                 continue;
             }
-            BoundFormula bound{&*p->formula,          key, firstSlot, termOf(part, row, column),
-                               &part.targets[column], {}};
-            bound.column = column;
-            bound.cross = binder_.options.crossFormula && text == "-1";
-            if (p->plainSum) bindSum(*p, bound);
+            BoundFormula bound{&*p->formula, key, firstSlot, &part.targets[column], {}, column};
+            PassFormula step{.term = termOf(part, row, column),
+                             .cross = binder_.options.crossFormula && text == "-1"};
+            if (p->plainSum) bindSum(*p, firstSlot, step);
             b_->formulas.push_back(std::move(bound));
+            b_->passFormulas.push_back(step);
             ++row.formulaCount;
         }
     }
@@ -334,34 +351,72 @@ private:
         return termIndex_.find(prefix, row.number).value_or(own);
     }
 
-    // The plain sum's operands into the binding's sums; numbers become terms of their own that no load
-    // overwrites, and a cell of an absent row, adding 0, is left out.
-    void bindSum(const ParsedFormulas::Parsed& p, BoundFormula& f) {
-        f.firstSum = static_cast<std::int32_t>(b_->sums.size());
+    // The plain sum's operands into the binding's sums; numbers become terms of their own, one per value,
+    // that no load overwrites, and a cell of an absent row, adding 0, is left out.
+    void bindSum(const ParsedFormulas::Parsed& p, std::int32_t firstSlot, PassFormula& step) {
+        step.firstSum = static_cast<std::int32_t>(b_->sums.size());
         for (const ParsedFormulas::SumOperand& o : p.sum) {
             std::int32_t term = kNoTerm;
             if (o.number) {
-                term = static_cast<std::int32_t>(b_->terms.size());
-                b_->terms.push_back(p.numbers[static_cast<std::size_t>(o.index)]);
+                const Exact number = p.numbers[static_cast<std::size_t>(o.index)];
+                const auto [known, fresh] =
+                    numberTerms_.try_emplace(number, static_cast<std::int32_t>(b_->terms.size()));
+                if (fresh) b_->terms.push_back(number);
+                term = known->second;
             } else {
-                term = b_->slots[static_cast<std::size_t>(f.firstSlot + o.index)];
+                term = b_->slots[static_cast<std::size_t>(firstSlot + o.index)];
             }
-            if (term != kNoTerm) b_->sums.push_back({term, o.negative});
+            if (term != kNoTerm) b_->sums.push_back(2 * term + (o.negative ? 1 : 0));
         }
-        f.sumCount = static_cast<std::int32_t>(b_->sums.size()) - f.firstSum;
+        step.endSum = static_cast<std::int32_t>(b_->sums.size());
+        addNetSum(step);
     }
 
-    Exact valueOf(const BoundFormula& f) const {
-        if (f.firstSum < 0)
+    // Each term's count, added less subtracted, in the order of first use; kept only where some cancel.
+    void addNetSum(PassFormula& step) {
+        const auto first = b_->sums.begin() + step.firstSum, end = b_->sums.begin() + step.endSum;
+        if (end - first > kMostNetOperands) return;
+        std::vector<std::pair<std::int32_t, int>>& counts = netCounts_;
+        counts.clear();
+        for (auto it = first; it != end; ++it) {
+            const std::int32_t term = *it >> 1;
+            auto known =
+                std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == term; });
+            if (known == counts.end()) known = counts.insert(known, {term, 0});
+            known->second += (*it & 1) != 0 ? -1 : 1;
+        }
+        std::vector<SignedTerm>& net = netSums_;
+        net.clear();
+        for (const auto& [term, count] : counts)
+            for (int k = 0; k < (count < 0 ? -count : count); ++k)
+                net.push_back(2 * term + (count < 0 ? 1 : 0));
+        if (static_cast<std::ptrdiff_t>(net.size()) == end - first) return;
+        b_->sums.insert(b_->sums.end(), net.begin(), net.end());
+        step.endNet = static_cast<std::int32_t>(b_->sums.size());
+    }
+
+    // While every term stays below 2^120 in magnitude, no partial sum of kMostNetOperands of them
+    // overflows, and a sum may leave out what cancels.
+    static constexpr std::ptrdiff_t kMostNetOperands = 64;
+    static constexpr Exact::Wide kNarrow = Exact::Wide(1) << 120;
+    static bool narrow(Exact value) { return value.mantissa() < kNarrow && value.mantissa() > -kNarrow; }
+
+    Exact valueOf(const PassFormula& step, std::size_t formula) const {
+        if (step.firstSum < 0) {
+            const BoundFormula& f = b_->formulas[formula];
             return evaluate(
                 *f.formula,
                 std::span(b_->slots).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
                 b_->terms);
+        }
+        const Exact* terms = b_->terms.data();
+        const SignedTerm* sums = b_->sums.data();
+        const bool net = narrow_ && step.endNet >= 0;
         Exact total;
-        for (std::int32_t i = f.firstSum; i < f.firstSum + f.sumCount; ++i) {
-            const SignedTerm& t = b_->sums[static_cast<std::size_t>(i)];
-            const Exact& value = b_->terms[static_cast<std::size_t>(t.term)];
-            total = t.negative ? total - value : total + value;
+        for (std::int32_t i = net ? step.endSum : step.firstSum; i < (net ? step.endNet : step.endSum); ++i) {
+            const SignedTerm t = sums[i];
+            const Exact value = terms[t >> 1];
+            total = (t & 1) != 0 ? total - value : total + value;
         }
         return total;
     }
@@ -387,25 +442,41 @@ private:
     // `updateTerms` false: the results go to the cells only, no later formula sees them.
     void evaluatePass(Part& part, bool write, bool updateTerms) {
         const bool keepCross = binder_.options.keepCrossedCells;
+        const bool round = binder_.options.roundTerms;
+        Exact* terms = b_->terms.data();
         for (Row& row : part.rows) {
             if (!row.bindFailures.empty() && binder_.options.failureKeepsRow) continue;
-            for (BoundFormula& f : formulasOf(row)) {
-                if (f.cross) {
-                    if (write) row.record->at(f.target->index) = db::Decimal(-1);
-                    if (updateTerms) b_->terms[static_cast<std::size_t>(f.term)] = Exact();
+            const auto first = static_cast<std::size_t>(row.firstFormula);
+            for (std::size_t i = first; i < first + static_cast<std::size_t>(row.formulaCount); ++i) {
+                PassFormula& step = b_->passFormulas[i];
+                if (step.cross) {
+                    if (write) row.record->at(b_->formulas[i].target->index) = db::Decimal(-1);
+                    if (updateTerms) terms[step.term] = Exact();
                     continue;
                 }
                 try {
-                    Exact result = valueOf(f);
-                    db::Value& cell = row.record->at(f.target->index);
-                    if (write && !(keepCross && cell.decimal().isCross()))
-                        cell = storedAmount(result, f.target->decimals, f.target->width,
-                                            row.record->nameAt(f.target->index));
-                    if (binder_.options.roundTerms) result = result.rounded(f.target->decimals);
-                    if (updateTerms) b_->terms[static_cast<std::size_t>(f.term)] = result;
-                    f.lastError.clear();
+                    // The result stays in registers: a 128-bit value stored in halves and read back
+                    // whole stalls the next formula.
+                    Exact result = valueOf(step, i);
+                    if (write || round) {
+                        const Target& target = *b_->formulas[i].target;
+                        db::Value& cell = row.record->at(target.index);
+                        if (write && !(keepCross && cell.decimal().isCross()))
+                            cell = storedAmount(result, target.decimals, target.width,
+                                                row.record->nameAt(target.index));
+                        if (round) result = roundedTerm(result, target.decimals);
+                    }
+                    if (updateTerms) {
+                        terms[step.term] = result;
+                        narrow_ = narrow_ && narrow(result);
+                    }
+                    if (step.failed) {
+                        step.failed = false;
+                        b_->formulas[i].lastError.clear();
+                    }
                 } catch (const FormulaError& e) {
-                    f.lastError = e.what();
+                    step.failed = true;
+                    b_->formulas[i].lastError = e.what();
                 }
             }
         }
@@ -439,6 +510,9 @@ private:
 
     // Keeps the cells of every formula row before the passes, so that a failed row can be restored.
     void keepOriginals() {
+        std::size_t cells = 0;
+        for (const Part& part : b_->parts) cells += part.rows.size() * part.columns.size();
+        originals_.reserve(cells);
         for (Part& part : b_->parts)
             for (Row& row : part.rows)
                 if (row.formulaCount > 0 || !row.bindFailures.empty()) {
@@ -473,6 +547,10 @@ private:
     std::shared_ptr<Binding> b_;
     std::vector<db::Value> originals_;
     std::vector<std::optional<std::size_t>> textPrefixes_;  // scratch of bindRow
+    std::map<Exact, std::int32_t> numberTerms_;             // of bindSum
+    std::vector<std::pair<std::int32_t, int>> netCounts_;   // scratch of addNetSum
+    std::vector<SignedTerm> netSums_;                       // scratch of addNetSum
+    bool narrow_ = true;                                    // every term below kNarrow in magnitude
     TermIndex termIndex_;
     struct PrefixHash {
         using is_transparent = void;

@@ -1,5 +1,7 @@
 #include "framework/formula/exact.h"
 
+#include <cstdint>
+
 #include "framework/formula/messages.h"
 
 namespace pelt::framework::formula {
@@ -19,10 +21,12 @@ Wide checkedMul(Wide a, Wide b) {
     return r;
 }
 
+// 10^n for n in 0..Exact::kScale.
 Wide pow10(int n) {
-    Wide r = 1;
-    for (int i = 0; i < n; ++i) r *= 10;
-    return r;
+    static constexpr std::int64_t kPowers[] = {1,           10,           100,          1000,      10000,
+                                               100000,      1000000,      10000000,     100000000, 1000000000,
+                                               10000000000, 100000000000, 1000000000000};
+    return kPowers[n];
 }
 
 __extension__ typedef unsigned __int128 Magnitude;
@@ -51,8 +55,19 @@ Exact Exact::fromDecimal(const db::Decimal& amount) {
     return Exact(Wide(amount.mantissa()) * pow10(kScale - amount.scale()));
 }
 
+void Exact::overflow() { throw FormulaError(messages::kOverflow); }
+
 db::Decimal Exact::toDecimal(int decimals) const {
-    const Wide m = roundedQuotient(m_, pow10(kScale - decimals));
+    const Wide unit = pow10(kScale - decimals);
+    if (m_ >= INT64_MIN && m_ <= INT64_MAX) {
+        // The usual amount: a 64-bit quotient, far cheaper than the 128-bit one.
+        const auto m = static_cast<std::int64_t>(m_), u = static_cast<std::int64_t>(unit);
+        std::int64_t q = m / u;
+        const std::int64_t r = m % u;
+        if (2 * (r < 0 ? -r : r) >= u) q += m < 0 ? -1 : 1;
+        return db::Decimal::fromMantissa(q, decimals);
+    }
+    const Wide m = roundedQuotient(m_, unit);
     if (m > INT64_MAX || m < INT64_MIN) throw FormulaError(messages::kOverflow);
     return db::Decimal::fromMantissa(static_cast<std::int64_t>(m), decimals);
 }
@@ -60,14 +75,6 @@ db::Decimal Exact::toDecimal(int decimals) const {
 Exact Exact::rounded(int decimals) const {
     const Wide unit = pow10(kScale - decimals);
     return Exact(roundedQuotient(m_, unit) * unit);
-}
-
-Exact operator+(Exact a, Exact b) { return Exact(checkedAdd(a.m_, b.m_)); }
-
-Exact operator-(Exact a, Exact b) {
-    Wide r;
-    if (__builtin_sub_overflow(a.m_, b.m_, &r)) throw FormulaError(messages::kOverflow);
-    return Exact(r);
 }
 
 Exact Exact::operator-() const {

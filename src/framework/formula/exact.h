@@ -33,8 +33,16 @@ public:
     Exact rounded(int decimals) const;
 
     // Each throws FormulaError on overflow; divide also on a zero divisor.
-    friend Exact operator+(Exact a, Exact b);
-    friend Exact operator-(Exact a, Exact b);
+    friend Exact operator+(Exact a, Exact b) {
+        Wide r;
+        if (__builtin_add_overflow(a.m_, b.m_, &r)) overflow();
+        return Exact(r);
+    }
+    friend Exact operator-(Exact a, Exact b) {
+        Wide r;
+        if (__builtin_sub_overflow(a.m_, b.m_, &r)) overflow();
+        return Exact(r);
+    }
     friend Exact operator*(Exact a, Exact b);
     Exact operator-() const;
     static Exact divide(Exact a, Exact b);
@@ -43,6 +51,7 @@ public:
     friend constexpr std::strong_ordering operator<=>(Exact a, Exact b) { return a.m_ <=> b.m_; }
 
 private:
+    [[noreturn]] static void overflow();
     static constexpr Wide kOne = 1000000000000LL;  // 10^kScale
     constexpr explicit Exact(Wide m) : m_(m) {}
     Wide m_ = 0;

@@ -46,6 +46,7 @@ const PlanColumn& columnOf(const RowPlan& plan, const std::string& letters) {
 // One part per seeded column, its cells the seeds of rows that `rows` lacks; they take no formula.
 void addSeeds(const RowPlan& plan, db::Table& table, FormBinder& binder,
               std::vector<std::vector<db::Record>>& parts) {
+    if (plan.seeds.empty()) return;
     std::set<std::int64_t> present;
     for (const db::Record& row : parts[0])
         present.insert(row[plan.rowField].decimal().rescaled(0).mantissa());

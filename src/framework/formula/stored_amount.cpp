@@ -8,7 +8,7 @@
 
 namespace pelt::framework::formula {
 
-db::Decimal storedAmount(const Exact& value, int decimals, int width, std::string_view field) {
+db::Decimal storedAmount(Exact value, int decimals, int width, std::string_view field) {
     const db::Decimal amount = value.toDecimal(decimals);
     if (width > 0) {
         const int digits =
@@ -24,7 +24,7 @@ db::Decimal storedAmount(const Exact& value, int decimals, int width, std::strin
     return amount;
 }
 
-db::Decimal storedAmount(const Exact& value, const db::FieldDecl& field) {
+db::Decimal storedAmount(Exact value, const db::FieldDecl& field) {
     return field.isScaled() ? storedAmount(value, field.decimals, field.width, field.name)
                             : storedAmount(value, 0, 0, field.name);
 }

@@ -9,8 +9,8 @@ namespace pelt::framework::formula {
 
 // Rounded half away from zero to `decimals`; FormulaError "результат не вміщується в поле <field>"
 // when it needs more than `width` characters (0: the width is not checked).
-db::Decimal storedAmount(const Exact& value, int decimals, int width, std::string_view field);
+db::Decimal storedAmount(Exact value, int decimals, int width, std::string_view field);
 // The same for the field as declared (a field without a scale stores whole numbers, unchecked).
-db::Decimal storedAmount(const Exact& value, const db::FieldDecl& field);
+db::Decimal storedAmount(Exact value, const db::FieldDecl& field);
 
 }  // namespace pelt::framework::formula

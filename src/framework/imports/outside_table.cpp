@@ -237,8 +237,11 @@ std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Row& row,
 
 std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Record& record,
                                                             std::size_t field) const {
-    if (fields_.at(field).type == dbf::FieldType::Date)
-        if (std::chrono::year_month_day ymd; dbf::writtenDate(record.bytes(field), ymd)) return ymd;
+    if (fields_.at(field).type == dbf::FieldType::Date) {
+        const std::string_view bytes = record.bytes(field);
+        if (std::chrono::year_month_day ymd; dbf::writtenDate(bytes, ymd)) return ymd;
+        if (bytes.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+    }
     return dateOf(value(record, field));
 }
 

@@ -1,5 +1,7 @@
 #include "framework/tax_xml/declaration_file.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <system_error>
 
@@ -25,12 +27,25 @@ bool parsed(const pugi::xml_parse_result& result, std::string* error) {
     return static_cast<bool>(result);
 }
 
-// Whether the bytes are well-formed XML. Every Windows-1251 byte decodes to one character and none of
-// them is markup, so the bytes read as Latin-1 are well-formed exactly when their decoded text is.
-bool wellFormed(std::string_view bytes, std::string* error, Encoding encoding) {
+// Whether the bytes are well-formed XML 1.0, parsed where they lie (the parse changes them). The parser takes
+// every byte above 0x7F alike as a character of a name or of text, whether it begins a UTF-8 sequence or
+// is a Windows-1251 letter, so the Windows-1251 bytes are parsed as they are, without their conversion:
+// none of those bytes is markup, and they are well-formed exactly when their decoded text is. The options
+// that only convert what is read (references, line ends, blanks in attributes) find no error and are off.
+// The parser takes control characters XML 1.0 does not admit; those are looked for first (in both
+// encodings they are the bytes below 0x20).
+bool wellFormed(std::string& bytes, std::string* error) {
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            if (error)
+                *error = fmt::format("(керівний символ U+{:04X}, байт {})", static_cast<unsigned>(c), at);
+            return false;
+        }
+    }
     pugi::xml_document doc;
-    return parsed(doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_declaration,
-                                  encoding == Encoding::Utf8 ? pugi::encoding_utf8 : pugi::encoding_latin1),
+    return parsed(doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_cdata | pugi::parse_declaration,
+                                          pugi::encoding_utf8),
                   error);
 }
 
@@ -54,7 +69,7 @@ bool parseDeclaration(std::string_view bytes, pugi::xml_document& doc, std::stri
                   error);
 }
 
-void writeDeclarationFile(const fs::path& path, std::string_view bytes, Encoding encoding) {
+void writeDeclarationFile(const fs::path& path, std::string_view bytes) {
     if (path.empty()) throw TaxXmlError("Не вказано шлях до файлу");
     fs::path temp;
     try {
@@ -74,9 +89,9 @@ void writeDeclarationFile(const fs::path& path, std::string_view bytes, Encoding
         if (!out) fail("Файл не вдалося записати");
     }
     {
-        const std::string back = bytesOf(temp);
+        std::string back = bytesOf(temp);
         std::string why;
-        if (back != bytes || !wellFormed(back, &why, encoding)) fail("Записаний файл не читається " + why);
+        if (back != bytes || !wellFormed(back, &why)) fail("Записаний файл не читається " + why);
     }
     std::error_code ec;
     if (fs::is_directory(path, ec)) fail("На цьому шляху тека");

@@ -15,12 +15,11 @@ namespace pelt::framework::tax_xml {
 bool parseDeclaration(std::string_view bytes, pugi::xml_document& doc, std::string* error = nullptr,
                       Encoding encoding = Encoding::Cp1251);
 
-// Writes the bytes to a new file beside `path`, parses them back and only then renames the file onto
-// `path`, replacing a file of that name; no other file is touched. Any failure removes the new file,
-// leaves `path` as it was and throws TaxXmlError with the reason (not naming the path; see
-// failureMessage).
-void writeDeclarationFile(const std::filesystem::path& path, std::string_view bytes,
-                          Encoding encoding = Encoding::Cp1251);
+// Writes the bytes (Windows-1251 or UTF-8) to a new file beside `path`, parses them back and only then
+// renames the file onto `path`, replacing a file of that name; no other file is touched. Any failure
+// removes the new file, leaves `path` as it was and throws TaxXmlError with the reason (not naming the
+// path; see failureMessage).
+void writeDeclarationFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The SOFTWARE element: vuz.ini [TAX_XML] SOFTWARE, else "Pelt" and the program's version.
 std::string softwareName(const std::filesystem::path& vuzIni);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "framework/tax_xml/values.h"
@@ -26,14 +27,18 @@ std::string_view formName(LineForm form) {
     }
 }
 
-// XML 1.0 admits of the control characters only the tab, the line feed and the carriage return.
-void refuseControls(std::string_view name, std::string_view content) {
+// XML 1.0 admits of the control characters only the tab, the line feed and the carriage return. True when
+// the content holds a character to escape.
+bool refuseControls(std::string_view name, std::string_view content) {
+    bool markup = false;
     for (const char c : content) {
         const auto code = static_cast<unsigned char>(c);
         if (code < 0x20 && c != '\t' && c != '\n' && c != '\r')
             throw TaxXmlError(fmt::format("Керівний символ U+{:04X} не можна записати у файл XML (поле {})",
                                           static_cast<unsigned>(code), name));
+        markup = markup || c == '&' || c == '<' || c == '>';
     }
+    return markup;
 }
 
 template <class Map, class Key>
@@ -91,7 +96,8 @@ void Document::frame(Zone zone, std::string_view tag, std::string_view text) {
 
 void Document::startLine(std::string_view name, LineForm form) {
     if (!style_.valid || style_.zone != zone_ || style_.form != form || style_.name != name) {
-        style_ = {true, zone_, form, std::string(name), styleOf(name, form)};
+        style_ = {true, zone_, form, std::string(name), styleOf(name, form),
+                  std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })};
     }
     bytes_ += style_.lineStyle.indent;
 }
@@ -129,8 +135,8 @@ void Document::put(std::string_view name, std::string_view text) {
     }
 }
 
-void Document::putEscaped(std::string_view name, std::string_view content) {
-    if (content.find_first_of("&<>") == std::string_view::npos) {
+void Document::putEscaped(std::string_view name, std::string_view content, bool markup) {
+    if (!markup) {
         put(name, content);
     } else {
         work_ = escaped(content);
@@ -143,74 +149,80 @@ void Document::endLine() {
     bytes_ += '\n';
 }
 
-void Document::openTag(std::string_view name) {
-    put(name, "<");
-    put(name, name);
+void Document::putName() {
+    if (style_.asciiName)
+        bytes_ += style_.name;
+    else
+        put(style_.name, style_.name);
 }
 
-void Document::closeTag(std::string_view name) {
-    put(name, "</");
-    put(name, name);
-    put(name, ">");
+void Document::openTag() {
+    mark("<");
+    putName();
 }
 
-void Document::nilEnd(std::string_view name, NilForm form) {
-    put(name, kNilAttr);
+void Document::closeTag() {
+    mark("</");
+    putName();
+    mark(">");
+}
+
+void Document::nilEnd(NilForm form) {
+    mark(kNilAttr);
     if (form == NilForm::Closed) {
-        put(name, " />");
+        mark(" />");
     } else {
-        put(name, ">");
-        closeTag(name);
+        mark(">");
+        closeTag();
     }
 }
 
 void Document::value(std::string_view name, std::string_view content) {
-    refuseControls(name, content);
+    const bool markup = refuseControls(name, content);
     startLine(name, LineForm::Value);
-    openTag(name);
-    put(name, ">");
-    putEscaped(name, content);
-    closeTag(name);
+    openTag();
+    mark(">");
+    putEscaped(name, content, markup);
+    closeTag();
     endLine();
 }
 
 void Document::nil(std::string_view name, NilForm form) {
     startLine(name, LineForm::Nil);
-    openTag(name);
-    nilEnd(name, form);
+    openTag();
+    nilEnd(form);
     endLine();
 }
 
 void Document::bare(std::string_view name) {
     startLine(name, LineForm::Bare);
-    openTag(name);
-    put(name, " />");
+    openTag();
+    mark(" />");
     endLine();
 }
 
 void Document::rowStart(std::string_view name, int rownum) {
     startLine(name, LineForm::Row);
-    openTag(name);
-    put(name, " ROWNUM=\"");
+    openTag();
+    mark(" ROWNUM=\"");
     char digits[16];
-    put(name,
-        std::string_view(digits, static_cast<std::size_t>(
-                                     std::to_chars(digits, digits + sizeof digits, rownum).ptr - digits)));
-    put(name, "\"");
+    mark(std::string_view(
+        digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, rownum).ptr - digits)));
+    mark("\"");
 }
 
 void Document::row(std::string_view name, int rownum, std::string_view content) {
-    refuseControls(name, content);
+    const bool markup = refuseControls(name, content);
     rowStart(name, rownum);
-    put(name, ">");
-    putEscaped(name, content);
-    closeTag(name);
+    mark(">");
+    putEscaped(name, content, markup);
+    closeTag();
     endLine();
 }
 
 void Document::rowNil(std::string_view name, int rownum) {
     rowStart(name, rownum);
-    nilEnd(name, layout_.rowNil);
+    nilEnd(layout_.rowNil);
     endLine();
 }
 

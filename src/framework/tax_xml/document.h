@@ -99,6 +99,8 @@ public:
     void beginBody();
     void beginMain();
     void endBody();
+    // Room for a declaration of about `bytes` bytes, made at once.
+    void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
     // Closes DECLAR and hands over the bytes; the document is empty afterwards.
     std::string finish();
 
@@ -144,20 +146,25 @@ private:
         LineForm form = LineForm::Frame;
         std::string name;
         Strings lineStyle;
+        bool asciiName = false;  // the name's bytes are the same in every encoding
     };
 
     void frame(Zone zone, std::string_view tag, std::string_view text);
     // A line: its indentation, its UTF-8 parts (encoded by the layout), its trailing blanks and line feed.
     void startLine(std::string_view name, LineForm form);
     void put(std::string_view name, std::string_view text);
-    // Content escaped; refuseControls has checked it.
-    void putEscaped(std::string_view name, std::string_view content);
+    // Content escaped when `markup` (it holds & < or >); refuseControls has checked it.
+    void putEscaped(std::string_view name, std::string_view content, bool markup);
+    // Markup of ASCII letters alone, the same in every encoding.
+    void mark(std::string_view markup) { bytes_ += markup; }
+    // The name of the line's element.
+    void putName();
     void endLine();
     void rowStart(std::string_view name, int rownum);
-    // "<NAME", "</NAME>", and the nil attribute with the element's end in `form`.
-    void openTag(std::string_view name);
-    void closeTag(std::string_view name);
-    void nilEnd(std::string_view name, NilForm form);
+    // "<NAME", "</NAME>" of the line's element, and the nil attribute with the element's end in `form`.
+    void openTag();
+    void closeTag();
+    void nilEnd(NilForm form);
     Style::Strings styleOf(std::string_view name, LineForm form) const;
 
     Layout layout_;

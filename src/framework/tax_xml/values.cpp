@@ -19,7 +19,11 @@ std::string wholeUnits(const db::Decimal& amount) { return amount.toString(0); }
 
 std::string ddmmyyyy(pelt::text::Date date) {
     if (date.isEmpty()) return {};
-    return fmt::format("{:02}{:02}{:04}", date.day, date.month, date.year);
+    if (date.day < 0 || date.day > 99 || date.month < 0 || date.month > 99 || date.year < 0 || date.year > 9999)
+        return fmt::format("{:02}{:02}{:04}", date.day, date.month, date.year);
+    const auto digit = [](int n) { return static_cast<char>('0' + n % 10); };
+    return {digit(date.day / 10),  digit(date.day),         digit(date.month / 10), digit(date.month),
+            digit(date.year / 1000), digit(date.year / 100), digit(date.year / 10),  digit(date.year)};
 }
 
 std::string number(long long value) {

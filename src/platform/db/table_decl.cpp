@@ -16,8 +16,15 @@ const FieldDecl* TableDecl::find(std::string_view field) const {
 }
 
 std::optional<std::size_t> TableDecl::indexOf(std::string_view field) const {
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (sameName(fields[i].name, field)) return i;
+    // Most names differ in length or first letter, which are compared before the rest.
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; };
+    const char first = field.empty() ? '\0' : lower(field.front());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& name = fields[i].name;
+        if (name.size() == field.size() && (field.empty() || lower(name.front()) == first) &&
+            sameName(name, field))
+            return i;
+    }
     return std::nullopt;
 }
 

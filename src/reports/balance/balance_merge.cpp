@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <optional>
 
 #include "framework/consolidation/subordinate_reader.h"
 #include "framework/report/cells.h"
@@ -17,31 +16,20 @@
 
 namespace pelt::reports::balance {
 
-namespace {
-
 namespace consolidation = framework::consolidation;
-
-SubordinateBalance readOne(const consolidation::OrgLink& org,
-                           const framework::report::ReportCondition& report) {
-    std::optional<SubordinateBalance> sub;
-    consolidation::readOrgReports(org, [&](db::Container& container) {
-        for (const char* name : {"balance", "bal_spr"}) consolidation::requireOrgTable(org, container, name);
-        const db::Table rows(container, *schema::reportSchema().find("balance"));
-        const db::Table book(container, *schema::reportSchema().find("bal_spr"));
-        sub.emplace(SubordinateBalance{org, BalanceBooks::read(book, nullptr),
-                                       rows.fetch(report.toQuery(rows.decl(), "nord"))});
-    });
-    return std::move(*sub);
-}
-
-}  // namespace
 
 std::vector<SubordinateBalance> readSubordinates(const consolidation::OrgTree& tree,
                                                  const framework::report::ReportCondition& report) {
     const consolidation::OrgDirectory directory(tree);
     std::vector<SubordinateBalance> subordinates;
-    for (const consolidation::OrgLink& org : directory.addedChildrenOf(tree.currentOrg))
-        subordinates.push_back(readOne(org, report));
+    consolidation::readSubordinateReports(
+        directory.childrenOf(tree.currentOrg), directory.linkOf(tree.currentOrg).reportDb, {"balance", "bal_spr"},
+        [&](const consolidation::OrgLink& org, db::Container& container) {
+            const db::Table rows(container, *schema::reportSchema().find("balance"));
+            const db::Table book(container, *schema::reportSchema().find("bal_spr"));
+            subordinates.push_back({org, BalanceBooks::read(book, nullptr),
+                                    rows.fetch(report.toQuery(rows.decl(), "nord"))});
+        });
     return subordinates;
 }
 

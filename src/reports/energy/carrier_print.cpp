@@ -8,6 +8,7 @@
 #include <set>
 
 #include "framework/consolidation/subordinate_reader.h"
+#include "platform/db/table.h"
 #include "platform/text/trim.h"
 #include "reports/energy/kpk_tariff.h"
 #include "reports/energy/print_texts.h"
@@ -35,6 +36,18 @@ bool allZero(const db::Record& r) {
 }
 
 }  // namespace
+
+std::vector<Subordinate> subordinatesInOrder(const framework::consolidation::OrgTree& tree) {
+    const db::Table org = db::Table::stored(tree.system, "org");
+    std::vector<Subordinate> out;
+    for (framework::consolidation::OrgLink& link :
+         framework::consolidation::OrgDirectory(tree).addedChildrenOf(tree.currentOrg)) {
+        const auto rows = org.fetch({.where = "pkey = :key", .params = {{.name = "key", .value = link.key}}});
+        out.push_back(
+            {std::move(link), rows.empty() ? 0 : rows.front()["iord"].decimal().rescaled(0).mantissa()});
+    }
+    return out;
+}
 
 PrintTable carrierTable(const std::vector<CarrierLine>& lines, const db::Record* ownBookRow,
                         const ReportId& id, const PrintPlace& place) {

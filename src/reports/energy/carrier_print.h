@@ -16,6 +16,10 @@ struct Subordinate {
     std::int64_t iord = 0;
 };
 
+// The direct subordinates of the tree's current organisation with their order numbers, in the tree's order;
+// one working in the current folder is the current's own and is left out.
+std::vector<Subordinate> subordinatesInOrder(const framework::consolidation::OrgTree& tree);
+
 // `picked`: the keys of the row picker, each followed by ","; `keepEmpty` asks whether lines of zeros
 // are printed, once, after the reading. "Нет данных" without subordinates. A subordinate whose
 // database is missing or lacks a table stops the print, named, before any table is written.

@@ -75,20 +75,33 @@ int seedRows(const ReportTables& t, const ReportId& id) {
 }
 
 std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
+    // Only the fields the cursor takes are read.
+    db::Query bookQuery{.fields = {"pkey", "kod", "cname"}};
+    bookQuery.fields.insert(bookQuery.fields.end(), t.layout.formulaFields.begin(),
+                            t.layout.formulaFields.end());
     std::map<std::string, db::Record> book;
-    for (db::Record& b : t.book.fetch()) book.emplace(keyOf(b), std::move(b));
+    for (db::Record& b : t.book.fetch(bookQuery)) book.emplace(keyOf(b), std::move(b));
     const auto layout = cursorLayout(t.layout);
+    db::Query reportRows = reportQuery(id);
+    reportRows.fields = {"energo_spr", "nstr", "pkey", "is_sum"};
+    for (const ValueColumn& c : t.layout.columns) reportRows.fields.push_back(c.field);
     std::vector<db::Record> rows;
-    for (const db::Record& r : t.report.fetch(reportQuery(id))) {
+    std::vector<db::Record> stored = t.report.fetch(reportRows);
+    if (stored.empty()) return rows;
+    // Where each cursor field comes from, found once: the report's fields, then the book's.
+    std::vector<std::pair<std::size_t, std::size_t>> fromReport, fromBook;
+    for (const std::string& f : reportRows.fields)
+        if (const auto to = layout->find(f)) fromReport.emplace_back(stored.front().layout().at(f), *to);
+    for (const std::string& f : bookQuery.fields)
+        if (const auto to = layout->find(f); to && f != "pkey" && !book.empty())
+            fromBook.emplace_back(book.begin()->second.layout().at(f), *to);
+    rows.reserve(stored.size());
+    for (db::Record& r : stored) {
         const auto found = book.find(keyOf(r, "energo_spr"));
         if (found == book.end()) continue;
-        db::Record row(layout);
-        for (const char* f : {"nstr", "pkey", "is_sum"}) row[f] = r[f];
-        for (const ValueColumn& c : t.layout.columns) row[c.field] = r[c.field];
-        row["kod"] = found->second["kod"];
-        row["cname"] = found->second["cname"];
-        for (const std::string& f : t.layout.formulaFields) row[f] = found->second[f];
-        rows.push_back(std::move(row));
+        db::Record& row = rows.emplace_back(layout);
+        for (const auto& [from, to] : fromReport) row.at(to) = std::move(r.at(from));
+        for (const auto& [from, to] : fromBook) row.at(to) = found->second.at(from);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
         return a["nstr"].decimal() < b["nstr"].decimal();

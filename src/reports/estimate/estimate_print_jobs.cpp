@@ -1,5 +1,6 @@
 #include "reports/estimate/estimate_print_jobs.h"
 
+#include <filesystem>
 #include <tuple>
 
 #include "framework/consolidation/subordinate_reader.h"
@@ -7,7 +8,6 @@
 #include "platform/db/container.h"
 #include "platform/text/trim.h"
 #include "reports/estimate/print_values.h"
-#include "shell/core/folder_owners.h"
 
 namespace pelt::reports::estimate {
 
@@ -255,21 +255,21 @@ std::vector<PlanSource> subordinatePlanSources(db::Container& system, bool withD
     std::vector<PlanSource> sources;
     const framework::consolidation::OrgTree tree = framework::consolidation::currentOrgTree(system);
     const framework::consolidation::OrgDirectory directory(tree);
-    const shell::FolderOwners owners(tree.system, tree.root, tree.thisOrg);
+    const std::filesystem::path ownReportDb = directory.linkOf(tree.currentOrg).reportDb;
     for (const auto& link : directory.childrenOf(tree.currentOrg)) {
-        // A subordinate in another's folder has no plan of its own.
-        if (!owners.isOwner(link.key)) continue;
+        // One unreadable subordinate is named and left out; the others are still read.
         try {
-            framework::consolidation::readOrgReports(link, [&](db::Container& reports) {
-                framework::consolidation::requireOrgTable(link, reports, "koshto");
-                const db::Table koshto = db::Table::stored(reports, "koshto");
-                std::string folder = link.folder.lexically_normal().string();
-                while (!folder.empty() && folder.back() == '/') folder.pop_back();
-                sources.push_back({.orgKey = link.key,
-                                   .orgCode = folder.size() > 5 ? folder.substr(folder.size() - 5) : folder,
-                                   .orgName = link.name,
-                                   .rows = koshto.fetch({.withDeleted = withDeleted})});
-            });
+            framework::consolidation::readSubordinateReports(
+                {link}, ownReportDb, {"koshto"},
+                [&](const framework::consolidation::OrgLink& org, db::Container& reports) {
+                    const db::Table koshto = db::Table::stored(reports, "koshto");
+                    std::string folder = org.folder.lexically_normal().string();
+                    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+                    sources.push_back({.orgKey = org.key,
+                                       .orgCode = folder.size() > 5 ? folder.substr(folder.size() - 5) : folder,
+                                       .orgName = org.name,
+                                       .rows = koshto.fetch({.withDeleted = withDeleted})});
+                });
         } catch (const framework::consolidation::ConsolidationError&) {
             skipped.push_back(link.name);
         }

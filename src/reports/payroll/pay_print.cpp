@@ -8,7 +8,6 @@
 #include "framework/print/heading_words.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
-#include "shell/core/folder_owners.h"
 
 namespace pelt::reports::payroll {
 namespace {
@@ -157,25 +156,22 @@ std::vector<SubordinateRows> subordinateRows(const framework::consolidation::Org
     const framework::consolidation::OrgDirectory orgs(tree);
     std::vector<std::pair<std::int64_t, framework::consolidation::OrgLink>> ordered;
     const db::Table org = db::Table::stored(tree.system, "org");
-    const shell::FolderOwners owners(tree.system, tree.root, tree.thisOrg);
     for (framework::consolidation::OrgLink& link : orgs.childrenOf(tree.currentOrg)) {
-        // A subordinate in another's folder has no report of its own.
-        if (!owners.isOwner(link.key)) continue;
         const std::vector<db::Record> found =
             org.fetch({.where = "pkey = :key", .params = {{.name = "key", .value = link.key}}});
         ordered.emplace_back(found.empty() ? 0 : whole(found.front()["iord"]), std::move(link));
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<framework::consolidation::OrgLink> links;
+    for (auto& entry : ordered) links.push_back(std::move(entry.second));
     std::vector<SubordinateRows> out;
-    for (const auto& entry : ordered) {
-        const framework::consolidation::OrgLink& link = entry.second;
-        framework::consolidation::readOrgReports(link, [&](db::Container& reports) {
-            framework::consolidation::requireOrgTable(link, reports, table);
+    framework::consolidation::readSubordinateReports(
+        links, orgs.linkOf(tree.currentOrg).reportDb, {table},
+        [&](const framework::consolidation::OrgLink& link, db::Container& reports) {
             const db::Table t = db::Table::stored(reports, table);
             out.push_back({link.name, t.fetch(condition.toQuery(t.decl(), "nstr"))});
         });
-    }
     return out;
 }
 

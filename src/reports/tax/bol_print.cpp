@@ -88,13 +88,14 @@ std::vector<print::PrintTable> bol1Print(const db::Table& heads, const db::Recor
     const print::PrintTable hdr = framework::record_set::fieldsCopy(heads, head, "hdr");
     print::PrintTable rep{"lcRep", hdr.fields, {}};
     for (const char* f : {"nstr", "cname"}) rep.fields.push_back({f, lotrix::MemoryType::Text});
-    for (const char* f : {"n1", "n2"}) rep.fields.push_back({f, lotrix::MemoryType::Number});
+    for (const char* f : {"n1", "n2"}) rep.fields.push_back({f, lotrix::MemoryType::Text});
     for (const db::Record& r : part1) {
         std::vector<lotrix::MemoryValue> values = hdr.rows[0];
         values.emplace_back(trimmed(r["nstr"].text()));
         values.emplace_back(trimmed(r["cname"].text()));
-        values.emplace_back(r["n1"].decimal());
-        values.emplace_back(r["n2"].decimal());
+        // The texts of the generator's table: the cross as "X", not -1.
+        values.emplace_back(trimmed(numberText(r["n1"].decimal(), NumberColumn::Days, s.nl)));
+        values.emplace_back(trimmed(numberText(r["n2"].decimal(), NumberColumn::Sum, s.nl)));
         rep.rows.push_back(std::move(values));
     }
     return {std::move(rep), settingsTable(s), hdr};

@@ -33,7 +33,7 @@ bool roubleEdition(const std::string& valuta);
 bool roubleLabel(const std::string& valuta);
 
 // bol1's data set lcRep: a line per part-1 row, every field of the head (dates day.month.year) with nstr,
-// cname, n1 and n2; val with the settings; hdr, the head's fields alone.
+// cname, n1 and n2 as numberText() gives them, trimmed; val with the settings; hdr, the head's fields alone.
 std::vector<print::PrintTable> bol1Print(const db::Table& heads, const db::Record& head,
                                          const std::vector<db::Record>& part1, const BenefitPrintSettings& s);
 // bol2's data set: a line per part-2 row with every field and gr, 1 on the last `signatureRows` lines,

@@ -3,18 +3,21 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <set>
 #include <span>
 #include <string_view>
 #include <unordered_map>
 
 #include "framework/imports/accounting_tables.h"
+#include "framework/imports/first_index.h"
 #include "framework/imports/source_files.h"
 #include "platform/db/db_error.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/transaction.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/value_error.h"
+#include "platform/text/trim.h"
 
 namespace pelt::reports::tax {
 namespace {
@@ -47,8 +50,8 @@ Side sideOf(InvoiceSide side) {
     return {20, kReceivedKinds, kVatMarksLatin, false, true, true};
 }
 
-Date dateOf(const im::DbfColumns& t, const dbf::Row& row, std::size_t field) {
-    const auto d = t.date(row, field);
+Date dateOf(const im::DbfColumns& t, const dbf::Record& record, std::size_t field) {
+    const auto d = t.date(record, field);
     if (!d) return {};
     return {static_cast<int>(d->year()), static_cast<int>(static_cast<unsigned>(d->month())),
             static_cast<int>(static_cast<unsigned>(d->day()))};
@@ -56,35 +59,27 @@ Date dateOf(const im::DbfColumns& t, const dbf::Row& row, std::size_t field) {
 
 bool within(const Date& d, const ImportRange& r) { return !d.isEmpty() && r.from <= d && d <= r.to; }
 
-struct Posting {
-    Date datanch, kDatanch, effective, secondDate;
-    std::string number, what, kpos, autoMark, kind;
-    std::int64_t nch = 0, kNch = 0, typen = 0, vnalkredit = 0, razgraf = 0;
-    bool collectDate = false;  // datanch or k_datav not empty
-    bool accountMatch = false;
-    db::Decimal summe;
-};
-
-struct Fields {
-    std::size_t op, datanch, kDatanch, datanchv, kDatav, simvoli, nch, kNch, kpos, what, summe, razgraf,
-        typen, zuzu, autoMark, bskre, sskre, bsdeb, ssdeb;
-    std::optional<std::size_t> vnalkredit;
-};
-
-bool accountMatches(const im::DbfColumns& t, const dbf::Row& row, const Fields& f, const ImportRange& r) {
-    const std::string account = im::trim(r.account);
-    if (account.empty()) return true;
-    const std::string sub = im::trim(r.subAccount);
-    auto side = [&](std::size_t bs, std::size_t ss) {
-        return im::trim(t.text(row, bs)) == account && (sub == "00" || im::trim(t.text(row, ss)) == sub);
-    };
-    return side(f.bskre, f.sskre) || side(f.bsdeb, f.ssdeb);
+// The text of a field without the blanks around it into `out`; empty for a value of another kind. A field
+// of blanks alone, as most of a posting's are, is not decoded.
+void trimmedText(const im::DbfColumns& t, const dbf::Record& record, std::size_t field, std::string& out) {
+    if (record.bytes(field).find_first_not_of(' ') == std::string_view::npos) {
+        out.clear();
+        return;
+    }
+    const auto* s = std::get_if<std::string>(&t.value(record, field));
+    if (s)
+        out.assign(pelt::text::trimBlanks(*s));
+    else
+        out.clear();
 }
 
-std::string kpTextOf(const im::DbfColumns& t, const dbf::Row& row, std::size_t field) {
-    const auto& v = row.values[field];
-    if (std::holds_alternative<std::string>(v)) return im::trim(std::get<std::string>(v));
-    return std::to_string(im::codeOf(t, row, field));
+std::string kpTextOf(const im::DbfColumns& t, const dbf::Record& record, std::size_t field) {
+    const dbf::FieldType type = t.fields()[field].type;
+    if (type != dbf::FieldType::Numeric && type != dbf::FieldType::Float) {
+        if (const auto* s = std::get_if<std::string>(&t.value(record, field)))
+            return std::string(pelt::text::trimBlanks(*s));
+    }
+    return std::to_string(im::codeOf(t, record, field));
 }
 
 bool isVat(std::string_view what, std::span<const std::string_view> marks) {
@@ -92,15 +87,115 @@ bool isVat(std::string_view what, std::span<const std::string_view> marks) {
     return std::ranges::any_of(marks, [&](std::string_view m) { return upper.find(m) != std::string::npos; });
 }
 
+// The reason of an issued invoice: two digits, or two blanks for none.
+std::string reasonOf(std::int64_t typen) {
+    if (typen == 0) return "  ";
+    if (typen > 0 && typen < 100) return {static_cast<char>('0' + typen / 10), static_cast<char>('0' + typen % 10)};
+    return fmt::format("{:02}", typen);
+}
+
+struct Fields {
+    std::size_t op, datanch, kDatanch, datanchv, kDatav, simvoli, nch, kNch, kpos, what, summe, razgraf,
+        typen, zuzu, autoMark, bskre, sskre, bsdeb, ssdeb;
+    std::optional<std::size_t> vnalkredit;
+};
+
+// The account boxes: an empty account takes every posting.
+class AccountFilter {
+public:
+    explicit AccountFilter(const ImportRange& r) : account_(im::trim(r.account)), sub_(im::trim(r.subAccount)) {}
+    bool takes(const im::DbfColumns& t, const dbf::Record& record, const Fields& f) {
+        return account_.empty() || side(t, record, f.bskre, f.sskre) || side(t, record, f.bsdeb, f.ssdeb);
+    }
+
+private:
+    bool side(const im::DbfColumns& t, const dbf::Record& record, std::size_t bs, std::size_t ss) {
+        trimmedText(t, record, bs, text_);
+        if (text_ != account_) return false;
+        if (sub_ == "00") return true;
+        trimmedText(t, record, ss, text_);
+        return text_ == sub_;
+    }
+    std::string account_, sub_, text_;
+};
+
+// A text of the postings, in their arena.
+struct TextAt {
+    std::uint32_t at = 0, size = 0;
+};
+
+// A posting of the side's operation dated in the range (by its date or its corrected date) and taken by
+// the account boxes.
+struct Posting {
+    Date datanch, kDatanch, effective, secondDate;
+    TextAt number, what, kpos, autoMark, kind;
+    std::int64_t nch = 0, kNch = 0, typen = 0, vnalkredit = 0, razgraf = 0;
+    bool collectDate = false;  // datanch or k_datav not empty
+    db::Decimal summe;
+};
+
+// The postings with their texts.
+struct Postings {
+    std::vector<Posting> rows;
+    std::string arena;
+    std::string_view text(TextAt t) const { return std::string_view(arena).substr(t.at, t.size); }
+    TextAt add(std::string_view text) {
+        const TextAt t{static_cast<std::uint32_t>(arena.size()), static_cast<std::uint32_t>(text.size())};
+        arena += text;
+        return t;
+    }
+};
+
 struct Counterparty {
     std::string name, taxNumber;
 };
 
-std::string matchKey(const Posting& p, bool withKpos) {
-    std::string key = pelt::text::toStorageText(p.effective);
-    key.append("\x1f").append(p.number).append("\x1f").append(p.what);
-    if (withKpos) key.append("\x1f").append(p.kpos);
-    return key;
+std::size_t mixed(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
+Postings postingsOf(const Side& side, const im::DbfColumns& balans, const Fields& f, const ImportRange& range) {
+    AccountFilter accounts(range);
+    Postings postings;
+    postings.rows.reserve(balans.records().size());
+    std::string text;
+    for (const dbf::Record record : balans.records()) {
+        if (record.deleted() || balans.whole(record, f.op) != side.op) continue;
+        Posting p;
+        p.datanch = dateOf(balans, record, f.datanch);
+        p.kDatanch = dateOf(balans, record, f.kDatanch);
+        if (!within(p.datanch, range) && !within(p.kDatanch, range)) continue;
+        if (!accounts.takes(balans, record, f)) continue;
+        p.effective = p.kDatanch.isEmpty() ? p.datanch : p.kDatanch;
+        const Date datanchv = dateOf(balans, record, f.datanchv), kDatav = dateOf(balans, record, f.kDatav);
+        p.collectDate = !p.datanch.isEmpty() || !kDatav.isEmpty();
+        if (side.correctedSecondDate)
+            p.secondDate = kDatav.isEmpty() ? datanchv : kDatav;
+        else
+            p.secondDate = datanchv.isEmpty() ? kDatav : datanchv;
+        p.nch = balans.whole(record, f.nch);
+        p.kNch = balans.whole(record, f.kNch);
+        trimmedText(balans, record, f.simvoli, text);
+        char digits[24];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, p.kNch != 0 ? p.kNch : p.nch).ptr);
+        p.number = postings.add(text);
+        trimmedText(balans, record, f.what, text);
+        p.what = postings.add(text);
+        p.kpos = postings.add(kpTextOf(balans, record, f.kpos));
+        p.summe = balans.amount(record, f.summe);
+        p.razgraf = balans.whole(record, f.razgraf);
+        p.typen = balans.whole(record, f.typen);
+        trimmedText(balans, record, f.zuzu, text);
+        p.kind = postings.add(text);
+        trimmedText(balans, record, f.autoMark, text);
+        p.autoMark = postings.add(text);
+        if (f.vnalkredit) p.vnalkredit = balans.whole(record, *f.vnalkredit);
+        postings.rows.push_back(p);
+    }
+    return postings;
 }
 
 }  // namespace
@@ -131,109 +226,121 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
                    balans.at("ssdeb"),
                    which == InvoiceSide::Received ? std::optional(balans.at("vnalkredit")) : std::nullopt};
 
-    std::unordered_map<std::string, Counterparty> counterparties;
-    counterparties.reserve(pos.table().rows.size());
+    std::unordered_map<std::string, Counterparty, TextHash, std::equal_to<>> counterparties;
+    counterparties.reserve(pos.records().size());
     {
         const std::size_t kpos = pos.at("kpos"), napos = pos.at("napos"), identif = pos.at("identif");
-        for (const dbf::Row& row : pos.table().rows) {
-            if (row.deleted) continue;
-            counterparties.try_emplace(
-                kpTextOf(pos, row, kpos),
-                Counterparty{im::trim(pos.text(row, napos)), im::trim(pos.text(row, identif))});
+        Counterparty c;
+        for (const dbf::Record record : pos.records()) {
+            if (record.deleted()) continue;
+            std::string key = kpTextOf(pos, record, kpos);
+            if (counterparties.contains(key)) continue;
+            trimmedText(pos, record, napos, c.name);
+            trimmedText(pos, record, identif, c.taxNumber);
+            counterparties.emplace(std::move(key), c);
         }
     }
 
-    std::vector<Posting> postings;
-    postings.reserve(balans.table().rows.size());
-    for (const dbf::Row& row : balans.table().rows) {
-        if (row.deleted || balans.whole(row, f.op) != side.op) continue;
-        Posting p;
-        p.datanch = dateOf(balans, row, f.datanch);
-        p.kDatanch = dateOf(balans, row, f.kDatanch);
-        p.effective = p.kDatanch.isEmpty() ? p.datanch : p.kDatanch;
-        const Date datanchv = dateOf(balans, row, f.datanchv), kDatav = dateOf(balans, row, f.kDatav);
-        p.collectDate = !p.datanch.isEmpty() || !kDatav.isEmpty();
-        if (side.correctedSecondDate)
-            p.secondDate = kDatav.isEmpty() ? datanchv : kDatav;
-        else
-            p.secondDate = datanchv.isEmpty() ? kDatav : datanchv;
-        p.nch = balans.whole(row, f.nch);
-        p.kNch = balans.whole(row, f.kNch);
-        p.number = im::trim(balans.text(row, f.simvoli)) + std::to_string(p.kNch != 0 ? p.kNch : p.nch);
-        p.what = im::trim(balans.text(row, f.what));
-        p.kpos = kpTextOf(balans, row, f.kpos);
-        p.summe = balans.amount(row, f.summe);
-        p.razgraf = balans.whole(row, f.razgraf);
-        p.typen = balans.whole(row, f.typen);
-        p.kind = im::trim(balans.text(row, f.zuzu));
-        p.autoMark = im::trim(balans.text(row, f.autoMark));
-        if (f.vnalkredit) p.vnalkredit = balans.whole(row, *f.vnalkredit);
-        p.accountMatch = accountMatches(balans, row, f, range);
-        postings.push_back(std::move(p));
+    const Postings postings = postingsOf(side, balans, f, range);
+    const std::vector<Posting>& rows = postings.rows;
+    const auto text = [&](TextAt t) { return postings.text(t); };
+
+    // Postings of one date, number, text and (received invoices) counterparty key: the first of them that
+    // is collected takes the sums of all.
+    im::FirstIndex keys(rows.size());
+    std::vector<std::uint32_t> keyOf(rows.size());
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
+        const Posting& p = rows[i];
+        const Date& d = p.effective;
+        std::size_t hash = static_cast<std::size_t>(d.year * 10000 + d.month * 100 + d.day);
+        hash = mixed(mixed(hash, TextHash()(text(p.number))), TextHash()(text(p.what)));
+        if (side.sumMatchesKpos) hash = mixed(hash, TextHash()(text(p.kpos)));
+        keyOf[i] = keys.add(i, hash, [&](std::uint32_t j) {
+            const Posting& q = rows[j];
+            return q.effective == p.effective && text(q.number) == text(p.number) &&
+                   text(q.what) == text(p.what) && (!side.sumMatchesKpos || text(q.kpos) == text(p.kpos));
+        });
     }
 
-    // Work rows, one per collected posting; the first of each date, number and text takes the sums.
-    std::vector<std::string> keys;
-    keys.reserve(postings.size());
-    for (const Posting& p : postings) keys.push_back(matchKey(p, side.sumMatchesKpos));
-    std::vector<ImportedInvoice> work;
-    std::unordered_map<std::string_view, std::size_t> firstOf;
-    firstOf.reserve(postings.size());
-    for (std::size_t i = 0; i < postings.size(); ++i) {
-        const Posting& p = postings[i];
+    // Work rows, one per collected posting, with its counterparty.
+    struct Work {
+        std::uint32_t posting;
+        const Counterparty* counterparty;
+        db::Decimal base, vat;
+    };
+    constexpr std::uint32_t kNone = im::FirstIndex::kNone;
+    std::vector<Work> work;
+    work.reserve(rows.size());
+    std::vector<std::uint32_t> sumsOf(rows.size(), kNone);  // by the key's first posting
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
+        const Posting& p = rows[i];
         const bool numbered = side.collectNeedsNch ? p.nch != 0 : (p.nch != 0 || p.kNch != 0);
-        if (!numbered || !p.collectDate || !(within(p.datanch, range) || within(p.kDatanch, range)) ||
-            !p.accountMatch)
-            continue;
-        ImportedInvoice w;
-        w.date = p.effective;
-        w.number = p.number;
-        if (const auto c = counterparties.find(p.kpos); c != counterparties.end()) {
-            w.name = c->second.name;
-            w.taxNumber = c->second.taxNumber;
-        }
-        w.taxable = p.razgraf == 0 || p.razgraf == 7;
-        if (which == InvoiceSide::Issued) w.reason = p.typen == 0 ? "  " : fmt::format("{:02}", p.typen);
-        w.secondDate = p.secondDate;
-        w.autoMark = p.autoMark;
-        w.vnalkredit = p.vnalkredit;
-        w.kind = std::ranges::find(side.kinds, p.kind) != side.kinds.end() ? p.kind : "ПНП";
-        firstOf.try_emplace(keys[i], work.size());
-        work.push_back(std::move(w));
+        if (!numbered || !p.collectDate || !(within(p.datanch, range) || within(p.kDatanch, range))) continue;
+        const auto c = counterparties.find(text(p.kpos));
+        if (sumsOf[keyOf[i]] == kNone) sumsOf[keyOf[i]] = static_cast<std::uint32_t>(work.size());
+        work.push_back({i, c == counterparties.end() ? nullptr : &c->second, {}, {}});
     }
-    for (std::size_t i = 0; i < postings.size(); ++i) {
-        const Posting& p = postings[i];
-        if ((p.nch == 0 && p.kNch == 0) || (p.datanch.isEmpty() && p.kDatanch.isEmpty()) ||
-            !within(p.effective, range) || !p.accountMatch)
-            continue;
-        const auto found = firstOf.find(keys[i]);
-        if (found == firstOf.end()) continue;
-        ImportedInvoice& w = work[found->second];
-        (isVat(p.what, side.vatMarks) ? w.vat : w.base) += p.summe;
+    std::unordered_map<std::string_view, bool, TextHash> vatText;  // the few texts, each looked at once
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
+        const Posting& p = rows[i];
+        if ((p.nch == 0 && p.kNch == 0) || !within(p.effective, range)) continue;
+        const std::uint32_t to = sumsOf[keyOf[i]];
+        if (to == kNone) continue;
+        const std::string_view what = text(p.what);
+        auto vat = vatText.find(what);
+        if (vat == vatText.end()) vat = vatText.emplace(what, isVat(what, side.vatMarks)).first;
+        (vat->second ? work[to].vat : work[to].base) += p.summe;
     }
 
     // Invoices: the work rows grouped by number, name and tax number; the first row gives the rest.
-    std::vector<ImportedInvoice*> invoices;
-    std::unordered_map<std::string, std::size_t> groupOf;
-    groupOf.reserve(work.size());
-    for (ImportedInvoice& w : work) {
-        const auto [it, added] =
-            groupOf.try_emplace(w.number + '\x1f' + w.name + '\x1f' + w.taxNumber, invoices.size());
-        if (added) {
-            invoices.push_back(&w);
+    static const Counterparty kNoCounterparty;
+    const auto counterpartyOf = [&](const Work& w) -> const Counterparty& {
+        return w.counterparty ? *w.counterparty : kNoCounterparty;
+    };
+    im::FirstIndex groups(work.size());
+    std::vector<std::uint32_t> invoiceOf(work.size(), kNone);  // by the group's first work row
+    std::vector<ImportedInvoice> invoices;
+    invoices.reserve(work.size());
+    for (std::uint32_t k = 0; k < work.size(); ++k) {
+        const Work& w = work[k];
+        const Posting& p = rows[w.posting];
+        const Counterparty& c = counterpartyOf(w);
+        const std::size_t hash =
+            mixed(mixed(TextHash()(text(p.number)), TextHash()(c.name)), TextHash()(c.taxNumber));
+        const std::uint32_t first = groups.add(k, hash, [&](std::uint32_t j) {
+            const Counterparty& other = counterpartyOf(work[j]);
+            return text(rows[work[j].posting].number) == text(p.number) && other.name == c.name &&
+                   other.taxNumber == c.taxNumber;
+        });
+        if (first != k) {
+            invoices[invoiceOf[first]].base += w.base;
+            invoices[invoiceOf[first]].vat += w.vat;
             continue;
         }
-        invoices[it->second]->base += w.base;
-        invoices[it->second]->vat += w.vat;
+        invoiceOf[k] = static_cast<std::uint32_t>(invoices.size());
+        ImportedInvoice& v = invoices.emplace_back();
+        v.date = p.effective;
+        v.number = text(p.number);
+        v.name = c.name;
+        v.taxNumber = c.taxNumber;
+        v.base = w.base;
+        v.vat = w.vat;
+        v.taxable = p.razgraf == 0 || p.razgraf == 7;
+        if (which == InvoiceSide::Issued) v.reason = reasonOf(p.typen);
+        v.secondDate = p.secondDate;
+        v.autoMark = text(p.autoMark);
+        v.vnalkredit = p.vnalkredit;
+        const std::string_view kind = text(p.kind);
+        v.kind = std::ranges::find(side.kinds, kind) != side.kinds.end() ? kind : "ПНП";
     }
     std::vector<std::int64_t> leading(invoices.size());
-    std::vector<std::size_t> order(invoices.size());
-    for (std::size_t i = 0; i < invoices.size(); ++i) {
-        leading[i] = im::leadingNumber(invoices[i]->number);
+    std::vector<std::uint32_t> order(invoices.size());
+    for (std::uint32_t i = 0; i < invoices.size(); ++i) {
+        leading[i] = im::leadingNumber(invoices[i].number);
         order[i] = i;
     }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
-        const ImportedInvoice &a = *invoices[i], &b = *invoices[j];
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t i, std::uint32_t j) {
+        const ImportedInvoice &a = invoices[i], &b = invoices[j];
         if (a.date != b.date) return a.date < b.date;
         if (leading[i] != leading[j]) return leading[i] < leading[j];
         if (const int c = db::compareMachineOrder(a.number, b.number); c != 0) return c < 0;
@@ -241,7 +348,7 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
     });
     std::vector<ImportedInvoice> sorted;
     sorted.reserve(order.size());
-    for (const std::size_t i : order) sorted.push_back(std::move(*invoices[i]));
+    for (const std::uint32_t i : order) sorted.push_back(std::move(invoices[i]));
     return sorted;
 }
 
@@ -340,8 +447,8 @@ InvoiceImportReply importInvoices(InvoiceSide side, db::Table& target, const Imp
     InvoiceImportReply reply;
     bool noVatMarked = false;
     try {
-        const im::DbfColumns pos = im::readColumns(paths[0]);
-        const im::DbfColumns balans = im::readColumns(paths[1]);
+        const im::DbfColumns pos = im::readColumnsOnDemand(paths[0]);
+        const im::DbfColumns balans = im::readColumnsOnDemand(paths[1]);
         const bool budget = side == InvoiceSide::Received && budgetInstitution(im::readColumns(paths[2]));
         const std::vector<ImportedInvoice> invoices = invoicesOf(side, pos, balans, range);
         // A table without a code-page mark is read in the page vuz.ini names: a wrong one matches no mark.

@@ -170,12 +170,17 @@ std::int64_t addReceivedRow(db::Table& nal1_1, pelt::text::Date today) {
 
 void deleteAllReceived(db::Table& nal1_1) { nal1_1.markDeleted(db::Query{}); }
 
+db::Query periodQuery(std::string_view dateField, pelt::text::Date from, pelt::text::Date to,
+                      std::vector<std::string> fields) {
+    const std::string field(dateField);
+    return {.where = field + " >= :from AND " + field + " <= :to",
+            .params = {{"from", dateValue(from), field}, {"to", dateValue(to), field}},
+            .fields = std::move(fields)};
+}
+
 std::vector<db::Record> rowsBetween(const db::Table& table, std::string_view dateField, pelt::text::Date from,
                                     pelt::text::Date to, std::vector<std::string> fields) {
-    const std::string field(dateField);
-    return table.fetch({.where = field + " >= :from AND " + field + " <= :to",
-                        .params = {{"from", dateValue(from), field}, {"to", dateValue(to), field}},
-                        .fields = std::move(fields)});
+    return table.fetch(periodQuery(dateField, from, to, std::move(fields)));
 }
 
 }  // namespace pelt::reports::tax

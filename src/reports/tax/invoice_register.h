@@ -62,8 +62,11 @@ std::vector<db::Record> invoiceLines(const db::Table& nal2_2, std::string_view i
 std::int64_t addReceivedRow(db::Table& nal1_1, pelt::text::Date today);
 void deleteAllReceived(db::Table& nal1_1);
 
-// Rows not marked deleted whose date field lies between the two dates (both included), in stored order;
-// with `fields` named, only those are read and the others left empty.
+// The query of the rows not marked deleted whose date field lies between the two dates (both included),
+// in stored order; with `fields` named, only those are read and the others left empty.
+db::Query periodQuery(std::string_view dateField, pelt::text::Date from, pelt::text::Date to,
+                      std::vector<std::string> fields = {});
+// The rows of periodQuery.
 std::vector<db::Record> rowsBetween(const db::Table& table, std::string_view dateField, pelt::text::Date from,
                                     pelt::text::Date to, std::vector<std::string> fields = {});
 

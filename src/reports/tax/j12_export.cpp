@@ -11,16 +11,19 @@
 #include "framework/tax_xml/values.h"
 #include "platform/db/db_error.h"
 #include "platform/text/trim.h"
+#include "reports/tax/period_columns.h"
 
 namespace pelt::reports::tax {
 namespace {
 
 namespace x = framework::tax_xml;
 
-std::string dateOf(const db::Value& v) {
-    const auto d = pelt::text::parseStorageDate(v.date());
+std::string dateOf(std::string_view stored) {
+    const auto d = pelt::text::parseStorageDate(stored);
     return d ? x::ddmmyyyy(*d) : std::string();
 }
+
+std::string dateOf(const db::Value& v) { return dateOf(v.date()); }
 
 // How a column of a section shows a row's field.
 enum class Shown {
@@ -89,53 +92,43 @@ std::vector<std::string> fieldsOf(std::span<const ColumnDecl> columns,
     return fields;
 }
 
-std::string_view textAt(const db::Record& r, std::size_t field) {
-    return pelt::text::trimBlanks(r.at(field).text());
-}
-
 // The rows written column by column: every row's cell of the first column, numbered 1 to n, then the
 // second column's, and so on.
-void writeColumns(x::Document& doc, const std::vector<db::Record>& rows,
-                  std::span<const ColumnDecl> columns) {
-    if (rows.empty()) return;
-    const db::Layout& layout = rows.front().layout();
-    std::string text;
+void writeColumns(x::Document& doc, const PeriodColumns& rows, std::span<const ColumnDecl> columns) {
     for (const ColumnDecl& c : columns) {
-        const std::size_t field = c.field ? layout.at(c.field) : 0;
-        const std::size_t condition = c.condition ? layout.at(c.condition) : 0;
-        int rownum = 0;
-        for (const db::Record& r : rows) {
-            ++rownum;
+        const std::size_t field = c.field ? rows.column(c.field) : 0;
+        const std::size_t condition = c.condition ? rows.column(c.condition) : 0;
+        for (std::size_t i = 0; i < rows.rows(); ++i) {
+            const int rownum = static_cast<int>(i) + 1;
             switch (c.shown) {
                 case Shown::RowNumber:
                     doc.row(c.element, rownum, x::number(rownum));
                     break;
                 case Shown::Date:
-                    doc.row(c.element, rownum, dateOf(r.at(field)));
+                    doc.row(c.element, rownum, dateOf(rows.text(field, i)));
                     break;
                 case Shown::TextOrAbsent:
-                    if (const std::string_view t = textAt(r, field); !t.empty())
-                        doc.row(c.element, rownum, t);
+                    if (const std::string_view t = rows.text(field, i); !t.empty()) doc.row(c.element, rownum, t);
                     break;
                 case Shown::TextOrNil:
-                    if (const std::string_view t = textAt(r, field); !t.empty())
+                    if (const std::string_view t = rows.text(field, i); !t.empty())
                         doc.row(c.element, rownum, t);
                     else
                         doc.rowNil(c.element, rownum);
                     break;
                 case Shown::TextOrNilBy:
-                    if (textAt(r, condition).empty())
+                    if (rows.text(condition, i).empty())
                         doc.rowNil(c.element, rownum);
                     else
-                        doc.row(c.element, rownum, textAt(r, field));
+                        doc.row(c.element, rownum, rows.text(field, i));
                     break;
                 case Shown::AmountOrAbsent:
-                    if (const db::Decimal a = r.at(field).decimal(); !a.isZero())
+                    if (const db::Decimal a = rows.amount(field, i); !a.isZero())
                         doc.row(c.element, rownum, x::twoDecimals(a));
                     break;
                 case Shown::AmountBy:
-                    if (!r.at(condition).decimal().isZero())
-                        doc.row(c.element, rownum, x::twoDecimals(r.at(field).decimal()));
+                    if (!rows.amount(condition, i).isZero())
+                        doc.row(c.element, rownum, x::twoDecimals(rows.amount(field, i)));
                     break;
             }
         }
@@ -144,19 +137,15 @@ void writeColumns(x::Document& doc, const std::vector<db::Record>& rows,
 
 // Totals of `fields` over the rows (those with the correction mark in `markField` when it is given),
 // each written as an amount or nil when zero, under `prefix` + the column number from `firstColumn`.
-void totals(x::Document& doc, const std::vector<db::Record>& rows, std::span<const char* const> fields,
+void totals(x::Document& doc, const PeriodColumns& rows, std::span<const char* const> fields,
             const std::string& prefix, int firstColumn, const char* markField) {
     std::vector<db::Decimal> sums(fields.size());
-    if (!rows.empty()) {
-        const db::Layout& layout = rows.front().layout();
-        std::vector<std::size_t> at;
-        for (const char* f : fields) at.push_back(layout.at(f));
-        const std::optional<std::size_t> mark =
-            markField ? std::optional(layout.at(markField)) : std::nullopt;
-        for (const db::Record& r : rows) {
-            if (mark && !hasCorrectionMark(r.at(*mark).text())) continue;
-            for (std::size_t i = 0; i < at.size(); ++i) sums[i] += r.at(at[i]).decimal();
-        }
+    std::vector<std::size_t> at;
+    for (const char* f : fields) at.push_back(rows.column(f));
+    const std::optional<std::size_t> mark = markField ? std::optional(rows.column(markField)) : std::nullopt;
+    for (std::size_t r = 0; r < rows.rows(); ++r) {
+        if (mark && !hasCorrectionMark(rows.text(*mark, r))) continue;
+        for (std::size_t i = 0; i < at.size(); ++i) sums[i] += rows.amount(at[i], r);
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string name = prefix + std::to_string(firstColumn + static_cast<int>(i));
@@ -168,10 +157,9 @@ void totals(x::Document& doc, const std::vector<db::Record>& rows, std::span<con
 }
 
 // The section's rows of the period with only the fields its columns, sums and marks read.
-std::vector<db::Record> sectionRows(const db::Table& table, const char* dateField, const J12Inputs& in,
-                                    std::span<const ColumnDecl> columns,
-                                    std::initializer_list<const char*> more) {
-    return rowsBetween(table, dateField, in.from, in.to, fieldsOf(columns, more));
+PeriodColumns sectionRows(const db::Table& table, const char* dateField, const J12Inputs& in,
+                          std::span<const ColumnDecl> columns, std::initializer_list<const char*> more) {
+    return PeriodColumns(table, dateField, in.from, in.to, fieldsOf(columns, more));
 }
 
 bool filled(const db::Record& head, const char* field) { return !x::trimmed(head[field].text()).empty(); }
@@ -227,14 +215,16 @@ std::string j12Declaration(const db::Table& nal2_1, const db::Table& nal1_1, con
     doc.value("HNSPDV", in.card.codnalog);
     doc.beginMain();
 
-    const std::vector<db::Record> one = sectionRows(nal2_1, "f1", in, kSectionOne, {"f1", "f37", "f35"});
+    const PeriodColumns one = sectionRows(nal2_1, "f1", in, kSectionOne, {"f1", "f37", "f35"});
+    const PeriodColumns two = sectionRows(nal1_1, "f2", in, kSectionTwo, {"f2", "f19"});
+    // A row of either section takes some 600 bytes at most.
+    doc.reserve(600 * (one.rows() + two.rows()) + 4096);
     writeColumns(doc, one, kSectionOne);
     static const std::array<const char*, 6> oneTotals = {"f30", "f17", "f28", "f14", "f16", "f15"};
     static const std::array<const char*, 7> oneMarked = {"f30", "f17", "f28", "f14", "f16", "f15", "f35"};
     totals(doc, one, oneTotals, "R011G", 7, nullptr);
     totals(doc, one, oneMarked, "R012G", 7, "f37");
 
-    const std::vector<db::Record> two = sectionRows(nal1_1, "f2", in, kSectionTwo, {"f2", "f19"});
     writeColumns(doc, two, kSectionTwo);
     static const std::array<const char*, 9> twoTotals = {"f6",  "f7",  "f8",  "f9", "f10",
                                                          "f11", "f12", "f13", "f14"};

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <regex>
 #include <sstream>
 
 #include "exchange/archive/database_receive.h"
@@ -354,8 +355,17 @@ TEST_F(Receive, AFullDiskIsSaidToBeFullAndChangesNothing) {
     ASSERT_TRUE(unpacked);
     EXPECT_TRUE(unpacked->starts_with("Невозможно принять архив! Недостатньо місця на диску: архів"))
         << *unpacked;
-    EXPECT_NE(unpacked->find(", бракує "), std::string::npos) << *unpacked;
     EXPECT_EQ(unpacked->find("поврежден"), std::string::npos) << *unpacked;
+    // Short by the content and the margin kept free less what is free: at most 1 MB is, and the margin
+    // is 256 MB (the figures in whole megabytes, rounded up but the free space).
+    std::smatch figures;
+    const std::regex said(
+        ", бракує (\\d+) МБ \\(його вміст (\\d+) МБ, вільно (\\d+) МБ, з них 256 МБ лишаються");
+    ASSERT_TRUE(std::regex_search(*unpacked, figures, said)) << *unpacked;
+    const int shortBy = std::stoi(figures[1]), content = std::stoi(figures[2]), free = std::stoi(figures[3]);
+    EXPECT_LE(free, 1);
+    EXPECT_GE(shortBy, content + 256 - free - 1) << *unpacked;
+    EXPECT_LE(shortBy, content + 256 - free) << *unpacked;
 }
 
 TEST_F(Receive, DeletingAnOrganisationWhoseFolderIsGoneRemovesItsRows) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include "platform/db/transaction.h"
 #include "platform/dbf/reader.h"
 #include "platform/fs/dir_tree.h"
+#include "platform/text/trim.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::exchange::head {
@@ -332,6 +334,55 @@ TEST(FamilySum, AChildInItsParentsFolderIsThatFoldersDataCountedOnce) {
     }
 }
 
+// Moves fin and mng behind econ's other children in the hierarchy.
+void listFinAndMngLast(const Installation& at) {
+    db::Container system(at.systemDb());
+    auto hierarchy = db::Table::stored(system, "hierarchy");
+    const std::vector<std::string> moved = {at.keyOf("fin"), at.keyOf("mng")};
+    for (const auto& key : moved) {
+        const auto rows = hierarchy.fetch({.where = "p_child = :c", .params = {{"c", key}}});
+        ASSERT_EQ(rows.size(), 1u);
+        hierarchy.markDeleted(rows[0].recno());
+    }
+    hierarchy.pack();
+    for (const auto& key : moved) hierarchy.insert(db::FieldValues{{"p_parent", at.keyOf("econ")}, {"p_child", key}});
+}
+
+// econ's child in econ's own folder has no report of its own: the send carries fin's 10 and mng's 30 under
+// their codes and never econ's own 1000 under the child's, wherever the child stands.
+TEST(HeadTransfer, ASendLeavesOutAChildInTheHeadsOwnFolder) {
+    app::registerAllReportTables();
+    for (const bool sharedFirst : {false, true}) {
+        SCOPED_TRACE(sharedFirst);
+        test::TempDir dir;
+        Installation a(dir / "a");
+        Head head{a};
+        a.addOrg("Спільна", a.keyOf("econ"), "", "02070555");
+        if (sharedFirst) listFinAndMngLast(a);
+        addForm2(head.reportDb("fin"), 1, 10);
+        addForm2(head.reportDb("mng"), 1, 30);
+        addForm2(head.reportDb("econ"), 1, 1000);
+        std::vector<std::string> expected;
+        for (const auto& child : directChildren(head.tree)) {
+            if (child.link.key == a.keyOf("fin")) expected.push_back(child.okpo + " 10.00");
+            if (child.link.key == a.keyOf("mng")) expected.push_back(child.okpo + " 30.00");
+        }
+        std::ranges::sort(expected);
+        stdfs::create_directories(dir / "t");
+        const auto files = sendQuarter(head, dir / "t", {transfer::findReport("Форма 2")});
+        ASSERT_EQ(files.size(), 1u);
+        dbf::Reader in(files[0]);
+        const std::size_t okpo = *in.fieldIndex("OKPO"), sum = *in.fieldIndex("SUM_ZAT");
+        std::vector<std::string> sent;
+        dbf::Record record;
+        while (in.next(record))
+            sent.push_back(std::string(text::trimBlanks(record.bytes(okpo))) + " " +
+                           record.number(sum)->toString(2));
+        std::ranges::sort(sent);
+        EXPECT_EQ(sent, expected);
+    }
+}
+
 // The receiving econ has a child working in econ's own folder: the rows the file brings for its code are
 // counted once in econ's sum with fin's and mng's, 10 + 30 + 5, wherever it stands among the children and
 // however often the take runs.
@@ -346,19 +397,7 @@ TEST(HeadTransfer, TheRowsOfAChildInTheHeadsOwnFolderAreCountedInItsSum) {
         stdfs::create_directories(a.data() / "econ" / "shr");
         fs::DoCopyDirTree((a.data() / "econ" / "fin").string(), (a.data() / "econ" / "shr").string());
         const std::string shared = b.addOrg("Спільна", b.keyOf("econ"), "", "02070555");
-        if (sharedFirst) {
-            db::Container system(b.systemDb());
-            auto hierarchy = db::Table::stored(system, "hierarchy");
-            const std::vector<std::string> moved = {b.keyOf("fin"), b.keyOf("mng")};
-            for (const auto& key : moved) {
-                const auto rows = hierarchy.fetch({.where = "p_child = :c", .params = {{"c", key}}});
-                ASSERT_EQ(rows.size(), 1u);
-                hierarchy.markDeleted(rows[0].recno());
-            }
-            hierarchy.pack();
-            for (const auto& key : moved)
-                hierarchy.insert(db::FieldValues{{"p_parent", b.keyOf("econ")}, {"p_child", key}});
-        }
+        if (sharedFirst) listFinAndMngLast(b);
         addForm2(sender.reportDb("fin"), 1, 10);
         addForm2(sender.reportDb("mng"), 1, 30);
         addForm2(sender.reportDb("shr"), 1, 5);

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/archive_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "framework/consolidation/org_links.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::exchange::received {
@@ -33,14 +35,27 @@ TEST(ReceivedReports, AChildInTheHeadsFolderIsNotListedWithTheHeadsOwnReport) {
         // The head's own report, which the child would show as its own.
         db::Table::stored(head, "form2")
             .insert(db::FieldValues{{"datvz", db::DateText{"2011-03-31"}}, {"kpk", 12}});
+        db::Container fin(shell::reportDatabaseOf(econ / "fin"));
+        db::Table::stored(fin, "form2").insert(db::FieldValues{{"datvz", db::DateText{"2011-03-31"}}, {"kpk", 12}});
         db::Container system(at.systemDb());
-        db::Table::stored(system, "settings")
-            .insert(db::FieldValues{{"p_child", shared}, {"c_name", "KFK"}, {"c_val", "12,"}});
+        auto settings = db::Table::stored(system, "settings");
+        settings.insert(db::FieldValues{{"p_child", shared}, {"c_name", "KFK"}, {"c_val", "12,"}});
+        for (const char* folder : {"fin", "mng"})
+            for (const auto& row : settings.fetch({.where = "p_child = :k AND c_name = 'KFK'",
+                                                   .params = {{"k", at.keyOf(folder), "p_child"}}}))
+                settings.update(row.recno(), db::FieldValues{{"c_val", "12,"}});
     }
     db::Container system(at.systemDb());
     const framework::consolidation::OrgTree tree{system, at.data(), at.keyOf(""), at.keyOf("econ")};
+    const framework::consolidation::OrgDirectory directory(tree);
+    std::vector<std::string> expected = {directory.nameOf(at.keyOf("fin")) + " так",
+                                         directory.nameOf(at.keyOf("mng")) + " ні"};
+    std::vector<std::string> listed;
     for (const auto& row : receivedReports(tree, shell::reportDatabaseOf(econ), "form2", {2011, 3, 31}, true))
-        EXPECT_NE(row.cname, "Спільна");
+        listed.push_back(row.cname + (row.da ? " так" : " ні"));
+    std::ranges::sort(expected);
+    std::ranges::sort(listed);
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(ReceivedReports, PairsEachProgrammeWithTheSubordinatesThatHaveIt) {

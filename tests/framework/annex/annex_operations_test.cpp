@@ -103,6 +103,47 @@ TEST_F(AnnexOperations, ListAppendStopsAtALockedSubordinateWithItsName) {
     EXPECT_EQ(cells("A"), "1:5.00/0.00 1*:1.00/0.00 4*:2.00/0.00 9999:8.00/0.00");
 }
 
+// A3 works in A's folder: its rows are A's own, counted once by every kind of adding while A1 and A2 are
+// added, wherever A3 stands among the children. Own 1:6 and 2:3, A1 1:4 and 2:1, A2 1:2: merged 1:12 and
+// 2:4; listed after the own rows in the order the children are read (the last first).
+TEST_F(AnnexOperations, AChildInItsParentsFolderIsCountedOnceByEveryKind) {
+    addSharingOrg("A3", "A");
+    row("A", 1, "6");
+    row("A", 2, "3");
+    row("A1", 1, "4");
+    row("A1", 2, "1");
+    row("A2", 1, "2");
+    const struct {
+        ConsolidationKind kind;
+        const char* added;          // A2 read first
+        const char* addedReversed;  // A1 read first
+    } cases[] = {
+        {ConsolidationKind::MergeFirst, "1:12.00/0.00 2:4.00/0.00", "1:12.00/0.00 2:4.00/0.00"},
+        {ConsolidationKind::MergeEvery, "1:12.00/0.00 2:4.00/0.00", "1:12.00/0.00 2:4.00/0.00"},
+        {ConsolidationKind::ListRenumbered,
+         "1:6.00/0.00 2:3.00/0.00 10*:2.00/0.00 20*:4.00/0.00 30*:1.00/0.00",
+         "1:6.00/0.00 2:3.00/0.00 10*:4.00/0.00 20*:1.00/0.00 30*:2.00/0.00"},
+        {ConsolidationKind::ListKept, "1:6.00/0.00 1*:2.00/0.00 1*:4.00/0.00 2:3.00/0.00 2*:1.00/0.00",
+         "1:6.00/0.00 1*:4.00/0.00 1*:2.00/0.00 2:3.00/0.00 2*:1.00/0.00"},
+    };
+    for (const bool reversed : {false, true}) {
+        if (reversed) reverseChildren("A");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << (reversed ? " reversed" : ""));
+            AnnexDeclaration annex = test::testAnnex();
+            annex.consolidation = {.kind = c.kind};
+            annex.totals = {};
+            auto f = form(annex);
+            messages->shown.clear();
+            f->do_sum_uorg(0);
+            for (const auto& shown : messages->shown) ADD_FAILURE() << shown.text;
+            EXPECT_EQ(cells("A"), reversed ? c.addedReversed : c.added);
+            f->do_sum_uorg(1);
+            EXPECT_EQ(cells("A"), "1:6.00/0.00 2:3.00/0.00");
+        }
+    }
+}
+
 TEST_F(AnnexOperations, TotalsFollowTheCrossRule) {
     struct Case {
         const char* name;

@@ -8,6 +8,7 @@
 #include "framework/rules/ui/rule_editor_window.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -65,6 +66,30 @@ private slots:
         messages->answers = {false};
         window.deleteCurrentRule();
         QCOMPARE(year.count(), 1);
+    }
+
+    void aRefusedTypeIsSaidOnceWithTheStoredTypeBack_data() { test::afterEnterRows(); }
+
+    // Not a number typed as a rule's type, committed by Enter and again by Tab or a click: said once,
+    // after the commit, with the stored type back in its cell.
+    void aRefusedTypeIsSaidOnceWithTheStoredTypeBack() {
+        QFETCH(test::AfterEnter, next);
+        test::TempDir dir;
+        db::Container db(dir.path() / "kazna.db", db::OpenMode::Create);
+        RuleEditorWindow window(db, {2024, 12, 31});
+        db::Table year(db, framework::rules::ruleTable("is_err_year"));
+        year.insert({{"expr1", "[form2;sum_kas;10]"}, {"p_adi_tp", 1}});
+        window.showPeriod(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* rules = window.findChild<framework::rules::RecordGrid*>("rules");
+        QCOMPARE(rules->rowCount(), 1);
+        std::string said;
+        test::checkRefusedTwice(next, *rules, rules->model()->index(0, 3), "abc", "1",
+                                rules->model()->index(0, 2), &said);
+        QCOMPARE(QString::fromStdString(said),
+                 QStringLiteral("Невірне значення «abc» у колонці «Тип»: введіть число"));
+        QCOMPARE(year.fetch().at(0)["p_adi_tp"].decimal().rescaled(0).mantissa(), 1);
     }
 };
 

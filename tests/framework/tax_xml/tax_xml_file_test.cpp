@@ -43,6 +43,14 @@ TEST(TaxXmlFile, AFailedWriteLeavesNoFileAndKeepsTheOldOne) {
     test::writeBytes(dir / "a.xml", "old");
     EXPECT_THROW(writeDeclarationFile(dir / "a.xml", "<DECLAR><X></DECLAR>\n"), TaxXmlError);
     EXPECT_EQ(test::readBytes(dir / "a.xml"), "old");
+    // A control character XML 1.0 does not admit, which the parser would take.
+    try {
+        writeDeclarationFile(dir / "a.xml", "<DECLAR><HNAME>\xC0\x01</HNAME><X A=\"\v\"/></DECLAR>\n");
+        ADD_FAILURE() << "written";
+    } catch (const TaxXmlError& e) {
+        EXPECT_STREQ(e.what(), "Записаний файл не читається (керівний символ U+0001, байт 16)");
+    }
+    EXPECT_EQ(test::readBytes(dir / "a.xml"), "old");
     // A folder standing at the path.
     fs::create_directory(dir / "dir.xml");
     EXPECT_THROW(writeDeclarationFile(dir / "dir.xml", smallDeclaration("Ліс")), TaxXmlError);

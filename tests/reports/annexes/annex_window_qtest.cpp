@@ -13,6 +13,7 @@
 #include "reports/annexes/ui/note_list_dialog.h"
 #include "reports/annexes/ui/note_window.h"
 #include "reports/annexes/ui/register_window.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 
 namespace menu = pelt::shell::menu;
@@ -391,12 +392,15 @@ private slots:
             session.forms.open("dod17", {menu::text(key), menu::text("30/06/2010")}, nullptr));
         auto* note = qobject_cast<reports::annexes::ui::NoteWindow*>(window.get());
         QVERIFY2(note != nullptr, session.lastMessage().c_str());
+        note->show();
+        QVERIFY(QTest::qWaitForWindowExposed(note));
         note->findChild<QPlainTextEdit*>("komment")->setPlainText(QStringLiteral("Пояснення"));
         note->addRow();
-        QVERIFY(note->model().setData(note->model().index(0, 0), QStringLiteral("Навчання"), Qt::EditRole));
-        note->printNote();
+        // The row's text is still open in its editor when Ctrl+F2 prints: stored first, then printed.
+        QVERIFY(test::typeLeavingOpen(note->grid(), note->model().index(0, 0), "Seminar 7"));
+        QTest::keyClick(&note->grid(), Qt::Key_F2, Qt::ControlModifier);
         QVERIFY(session.previewed.find("Пояснення") != std::string::npos);
-        QVERIFY(session.previewed.find("Навчання") != std::string::npos);
+        QVERIFY(session.previewed.find("Seminar 7") != std::string::npos);
         QVERIFY(session.previewed.find("Липня") != std::string::npos);
     }
 };

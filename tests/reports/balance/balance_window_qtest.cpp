@@ -14,6 +14,9 @@
 #include "reports/balance/ui/balance_window.h"
 #include "reports/balance/ui/statement_window.h"
 #include "shell/core/app_state.h"
+#include "shell/menu/toolbar_controller.h"
+#include "support/grid_typing.h"
+#include "support/open_edit_commands.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -40,6 +43,23 @@ struct CurrentOrg : test::OrgTreeFixture {
                            {"is_group", true}});
     }
 };
+
+// A budget balance of 31/12/2026 over all programmes, on the databases of the current organisation.
+std::unique_ptr<balance::ui::BalanceWindow> balanceWindow(balance::ui::BalanceActions actions) {
+    const shell::AppState& state = shell::appState();
+    return std::make_unique<balance::ui::BalanceWindow>(
+        std::make_unique<balance::BalanceReport>(balance::BalanceOpening{text::Date{2026, 12, 31}, "", 1},
+                                                 framework::report::currentEnv(state),
+                                                 framework::report::currentPlaces(state)),
+        std::move(actions));
+}
+
+// The grid row of the book row numbered `nstr`; -1 for none.
+int rowOf(balance::ui::BalanceWindow& window, const char* nstr) {
+    for (int r = 0; r < window.model().rowCount(); ++r)
+        if (window.model().data(window.model().index(r, 3)).toString() == QString(nstr)) return r;
+    return -1;
+}
 
 }  // namespace
 
@@ -116,6 +136,97 @@ private slots:
         const auto rows = tables.balance.fetch({.where = "nord = 20"});
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(rows.front()["beg"].decimal(), test::money("120.50"));
+    }
+
+    // A value typed into the "end of period" cell of row 10 and left open in its editor is stored before
+    // each command runs: the toolbars', the buttons', the keys' and the closing.
+    void everyCommandFindsTheOpenEditStored() {
+        using Window = balance::ui::BalanceWindow;
+        auto commands = test::toolbarCommands<Window>();
+        commands.insert(
+            commands.end(),
+            {
+                {"+", [](Window& w, auto&) { w.cmdDoSum->click(); }, "772", "772"},
+                {"Ctrl+F3",
+                 [](Window& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F3, Qt::ControlModifier); }, "773",
+                 "773"},
+                {"Звіт", [](Window& w, auto&) { w.cmdGetRep->click(); }, "774", "774"},
+                {"Ctrl+F2",
+                 [](Window& w, auto&) { QTest::keyClick(&w.grid(), Qt::Key_F2, Qt::ControlModifier); }, "775",
+                 "775"},
+                {"Додати списком", [](Window& w, auto&) { w.cmdAddList->click(); }, "776", "776"},
+                {"Видалити", [](Window& w, auto&) { w.cmdDel->click(); }, "777", "777"},
+                {"Видалити все", [](Window& w, auto&) { w.cmdDelAll->click(); }, "778", "778"},
+                {"З Ворлен-Бухгалтерії", [](Window& w, auto&) { w.cmdImport->click(); }, "779", "779"},
+                {"СводСтр", [](Window& w, auto&) { w.cmdSvTotalStr->click(); }, "780", "780"},
+                {"Проставить на начало", [](Window& w, auto&) { w.cmdE->click(); }, "781", "781"},
+                {"close", [](Window& w, auto&) { QVERIFY(w.close()); }, "782", "782"},
+            });
+        CurrentOrg org;
+        test::ScopedMessages messages;
+        std::optional<db::Decimal> seen;  // the stored value as an action of the program found it
+        std::unique_ptr<Window> window;
+        std::int64_t typedRow = 0;  // the record of book row 10
+        const auto stored = [&] {
+            const auto row = window->report().form().table().get(typedRow);
+            return row ? (*row)["endr"].decimal() : db::Decimal(-1);
+        };
+        const auto action = [&](balance::BalanceReport&) { seen = stored(); };
+        for (const auto& command : commands) {
+            shell::menu::ToolbarController bars;  // outlives the window, which leaves it on closing
+            window = balanceWindow({.print = action, .import = action, .subordinatesListing = action});
+            window->setToolbars(&bars);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            bars.activate(*window);
+            if (window->model().rowCount() == 0) {
+                messages->answers = {true};
+                window->cmdAddList->click();
+            }
+            const int row = rowOf(*window, "10");
+            QVERIFY(row >= 0);
+            typedRow = window->model().rowAt(row)->recno();
+            seen.reset();
+            QVERIFY(test::typeLeavingOpen(window->grid(), window->model().index(row, 5), command.typed));
+            messages->answers = {false, false};
+            command.run(*window, bars);
+            const db::Decimal expected = *db::Decimal::parse(command.stored);
+            QVERIFY2(stored() == expected, command.name);
+            if (seen) QVERIFY2(*seen == expected, command.name);
+            window->close();
+            window.reset();
+        }
+    }
+
+    void aRefusedValueIsSaidOnceWithTheStoredValueBack_data() { test::afterEnterRows(); }
+
+    // Not a number in the balance grid, committed by Enter and again by Tab or a click: said once, after
+    // the commit, naming the column, with the stored amount back in the cell.
+    void aRefusedValueIsSaidOnceWithTheStoredValueBack() {
+        QFETCH(test::AfterEnter, next);
+        CurrentOrg org;
+        auto window = [&] {
+            test::ScopedMessages messages;
+            messages->answers = {true};
+            auto opened = balanceWindow({});
+            opened->cmdAddList->click();
+            return opened;
+        }();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const int row = rowOf(*window, "10");
+        QVERIFY(row >= 0);
+        QVERIFY(window->model().setData(window->model().index(row, 5), QStringLiteral("12.5")));
+        std::string said;
+        test::checkRefusedTwice(next, window->grid(), window->model().index(row, 5), "abc", "12.50",
+                                window->model().index(row, 4), &said);
+        QCOMPARE(
+            QString::fromStdString(said),
+            QStringLiteral("Невірне значення «abc» у колонці «На кінець звітного періоду (року)»: дозволено "
+                           "лише цифри, знак і кома"));
+        test::ScopedMessages closing;
+        closing->answers = {false};
+        window->close();
     }
 
     void typeSelectHandsBackTheChosenKindOrMinusOne() {

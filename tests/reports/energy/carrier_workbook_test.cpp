@@ -25,6 +25,27 @@ protected:
     const text::Date october{2010, 10, 31};
 };
 
+// AS works in A's folder: A's own 1000 is never printed as AS's; A1's 10 and A2's 20 are, in the tree's
+// order, whichever place AS has.
+TEST_F(EnergyCarrierWorkbook, AChildInTheCurrentFolderIsNotPrintedWithTheCurrentsReport) {
+    addSharingOrg("AS", "A");
+    for (const char* org : {"A", "A1", "A2"}) bookRow(org, "K10", 10, {}, 5);
+    row("A", "energo_zvit", {october, 110171}, "K10", 10, {{"z_d", d("1000")}});
+    row("A1", "energo_zvit", {october, 110171}, "K10", 10, {{"z_d", d("10")}});
+    row("A2", "energo_zvit", {october, 110171}, "K10", 10, {{"z_d", d("20")}});
+    for (const bool sharingFirst : {false, true}) {
+        SCOPED_TRACE(sharingFirst);
+        if (sharingFirst) reverseChildren("A");
+        const auto entries = carrierEntries({october, 110171}, "K10,", subordinatesInOrder(treeAt("A")),
+                                            [] { return false; }, false);
+        ASSERT_EQ(entries.size(), 1u);
+        std::vector<std::string> shown;
+        for (const SheetLine& l : entries[0].lines) shown.push_back(l.name + " " + l.values[0].toString());
+        EXPECT_EQ(shown, sharingFirst ? (std::vector<std::string>{"A2 20.000", "A1 10.000", "Всього 30.000"})
+                                      : (std::vector<std::string>{"A1 10.000", "A2 20.000", "Всього 30.000"}));
+    }
+}
+
 TEST_F(EnergyCarrierWorkbook, LinesProgrammeTotalsGroupsAndTheSheet) {
     for (const char* org : {"A", "A1", "A2"}) {
         bookRow(org, "K10", 10, {}, 5);

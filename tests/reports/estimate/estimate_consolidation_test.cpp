@@ -161,6 +161,13 @@ TEST(AllocationPlans, GeneralAndChangesPlansFromAMiddleOrganisationReadItsSubord
     ASSERT_EQ(sources.size(), 2u);
     EXPECT_EQ(sources[0].orgName, "A1");
     EXPECT_EQ(sources[1].orgName, "A2");
+    // With A3 listed first the same two are read, in the tree's new order.
+    t.reverseChildren("A");
+    std::vector<std::string> reversed;
+    for (const PlanSource& source : subordinatePlanSources(*t.system, false, skipped))
+        reversed.push_back(source.orgName);
+    EXPECT_EQ(reversed, (std::vector<std::string>{"A2", "A1"}));
+    EXPECT_TRUE(skipped.empty());
     const std::map<std::int64_t, std::string> names = {{2210, "Предмети"}};
     struct Case {
         bool changesOnly;  // kind 6; kind 5 takes every row

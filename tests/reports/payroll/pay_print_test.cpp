@@ -73,6 +73,14 @@ TEST_F(PayPrints, TheConsolidatedListHasALinePerSubordinateAndRowInListOrder) {
         subordinateRows(tree, "d_5", reportRows(test::kPayReport));
     ASSERT_EQ(subordinates.size(), 2u);
     EXPECT_EQ(subordinates[0].name, "A2");
+    // A3 listed before or after the others: the same two are read.
+    for (const int iord : {0, 3}) {
+        org.update(org.fetch({.where = "napos = 'A3'"}).front().recno(), {{"iord", iord}});
+        std::vector<std::string> names;
+        for (const SubordinateRows& read : subordinateRows(tree, "d_5", reportRows(test::kPayReport)))
+            names.push_back(read.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"A2", "A1"})) << iord;
+    }
     const print::PrintJob job =
         consolidatedPrintJob(payDeclaration("d_5"), subordinates, test::kPayReport, "Фонд", {});
     EXPECT_EQ(job.layout, "d_5_svod");

@@ -302,8 +302,9 @@ private slots:
         auto& page = window->page(0);
         page.cmdAddList->click();
         QCOMPARE(page.model->rowCount(), 2);
-        QVERIFY(page.model->setData(page.model->index(0, 2), QStringLiteral("12"), Qt::EditRole));
-        window->cmdDoSum->click();
+        // 12 left open in its editor when Ctrl+F3 totals the part: stored first, then the total row has it.
+        QVERIFY(test::typeLeavingOpen(*page.grid, page.model->index(0, 2), "12"));
+        QTest::keyClick(page.grid, Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(page.model->data(page.model->index(1, 2)).toString(), QStringLiteral("12.00"));
 
         std::unique_ptr<QWidget> fourth(app.forms.open(

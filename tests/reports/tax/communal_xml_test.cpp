@@ -111,7 +111,7 @@ TEST_F(CommunalXmlTest, WritesTheGoldenFileUnderItsProposedName) {
         "  </DECLAR>\n";
     const std::string name = j0300104FileName(c, settings);
     EXPECT_EQ(name, "26010012345678J030010410000005032010.xml");
-    x::writeDeclarationFile(dir / name, j0300104(c, settings), x::Encoding::Utf8);
+    x::writeDeclarationFile(dir / name, j0300104(c, settings));
     const std::string bytes = test::readBytes(dir / name);
     EXPECT_EQ(bytes, expected);
 
@@ -178,7 +178,7 @@ TEST_F(CommunalXmlTest, EmptyCodesGiveTheBareAndNilForms) {
 TEST_F(CommunalXmlTest, AFailedWriteLeavesNoFile) {
     const db::Record c = calculation({{"txt2", "12345678"}});
     const auto path = dir / "missing" / j0300104FileName(c, {"26", "2650", "", "", ""});
-    EXPECT_THROW(x::writeDeclarationFile(path, j0300104(c, {}), x::Encoding::Utf8), x::TaxXmlError);
+    EXPECT_THROW(x::writeDeclarationFile(path, j0300104(c, {})), x::TaxXmlError);
     EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
 }
 

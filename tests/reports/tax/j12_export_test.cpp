@@ -4,6 +4,7 @@
 #include "platform/text/codepage.h"
 #include "register_fixture.h"
 #include "reports/tax/j12_export.h"
+#include "support/strict_xml.h"
 
 namespace pelt::reports::tax {
 namespace {
@@ -246,10 +247,26 @@ TEST(J12Export, RefusesEmptyBoxesAndAHeadWithoutMarksAndWritesNothing) {
     EXPECT_NE(badChar.text.find("HNAME"), std::string::npos) << badChar.text;
     EXPECT_NE(badChar.text.find(path.string()), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
+    // Control characters XML 1.0 does not admit, in the head and in a register row: named, no file.
+    in = inputs();
+    in.rName = "Ліс\x01";
+    const J12Outcome control = exportJ12(f.nal2_1, f.nal1_1, f.nal1_main, in, path.string());
+    EXPECT_EQ(control.text,
+              "Файл " + path.string() +
+                  " не записано.\nКерівний символ U+0001 не можна записати у файл XML (поле HNAME)");
+    const db::Record buyer = f.nal2_1.fetch({.where = "f8 = 'ТОВ Бук'"}).at(0);
+    f.nal2_1.update(buyer.recno(), {{"f8", "ТОВ\vБук"}});
+    const J12Outcome tab = exportJ12(f.nal2_1, f.nal1_1, f.nal1_main, inputs(), path.string());
+    EXPECT_EQ(tab.text,
+              "Файл " + path.string() +
+                  " не записано.\nКерівний символ U+000B не можна записати у файл XML (поле T1RXXXXG5S)");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    f.nal2_1.update(buyer.recno(), {{"f8", "ТОВ Бук"}});
     const J12Outcome ok = exportJ12(f.nal2_1, f.nal1_1, f.nal1_main, inputs(), path.string());
     EXPECT_TRUE(ok.written);
     EXPECT_EQ(ok.text, "Выгрузка успешно завершена.\nФайл " + path.string());
     EXPECT_EQ(pelt::text::fromCp1251(pelt::test::readBytes(path)), f.text(inputs()));
+    EXPECT_EQ(pelt::test::strictXmlProblem(pelt::test::readBytes(path)), "");
 }
 
 }  // namespace

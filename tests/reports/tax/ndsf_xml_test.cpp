@@ -140,7 +140,7 @@ TEST_F(NdsfXmlTest, WritesTheGoldenFileUnderItsProposedName) {
         "</DECLAR>\n";
     const std::string name = j0501001FileName(h, org);
     EXPECT_EQ(name, "26500012345678J050100110000001012011.xml");
-    x::writeDeclarationFile(dir / name, j0501001(h, body, org), x::Encoding::Utf8);
+    x::writeDeclarationFile(dir / name, j0501001(h, body, org));
     const std::string bytes = test::readBytes(dir / name);
     EXPECT_EQ(bytes, expected);
 

@@ -167,6 +167,43 @@ TEST_F(YearClosing, AnUnsafeFolderNameLeavesOnlyThatOrganisationOpen) {
     EXPECT_NE(messages->shown.back().text.find("Чужа"), std::string::npos);
 }
 
+// Children named like the root's own database folders, each with a child of its own: the root's report
+// folder is closed once as the root's, and the message names each organisation left out once.
+TEST_F(YearClosing, AChildNamedLikeItsParentsDatabaseFoldersIsNamedOnceWithItsChild) {
+    std::vector<std::string> expected;
+    for (const std::string name : {"my", "data_sys", "data_otr"}) {
+        const std::string tail =
+            " \"" + name +
+            "\" (U_ORG_DIR): її дані недоступні, доки назву не виправлено в картці організації.";
+        addChild("Нижча " + name, "below", addChild("Вкладена " + name, name));
+        expected.push_back("Організація \"Вкладена " + name + "\" має недопустиму назву каталогу" + tail);
+        expected.push_back("Організація \"Нижча " + name + "\" лежить у каталозі організації \"Вкладена " +
+                           name + "\", що має недопустиму назву" + tail);
+    }
+    std::ranges::sort(expected);
+    messages->answers = {true};
+    ASSERT_TRUE(_zakr_god(hooks("2023")));
+
+    EXPECT_EQ(reportRows(), std::vector<std::size_t>(orgs.size(), 2));
+    EXPECT_EQ(progress.size(), orgs.size());
+    ASSERT_EQ(messages->shown.size(), 2u);
+    const std::string text = messages->shown.back().text;
+    const std::string head =
+        "Рік закрито не в усіх організаціях.\n\nНедопустима назва каталогу, "
+        "організацію пропущено:\n";
+    ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+    std::vector<std::string> lines;
+    for (std::size_t from = head.size(); from < text.size() && text[from] != '\n';) {
+        const std::size_t end = text.find('\n', from);
+        lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    std::ranges::sort(lines);
+    EXPECT_EQ(lines, expected);
+    for (const char* name : {"my", "data_sys", "data_otr"})
+        EXPECT_FALSE(stdfs::exists(root / name / shell::kReportFolder)) << name;
+}
+
 TEST_F(YearClosing, AFolderSharedWithAChildIsWalkedOnceAsItsOwnersByEveryWalkOfTheTree) {
     const std::string sharing = "У каталозі кореня";
     {

@@ -70,16 +70,19 @@ struct RepairFixture : ::testing::Test {
             if (entry.is_regular_file()) files.push_back(entry.path());
         return files;
     }
-    // An organisation below the root with the folder name `folder` (U_ORG_DIR).
-    void addChild(const std::string& name, const std::string& folder) {
+    // An organisation below `parent` (the root when empty) with the folder name `folder` (U_ORG_DIR); its
+    // key.
+    std::string addChild(const std::string& name, const std::string& folder, const std::string& parent = {}) {
         db::Container system(shell::systemDatabaseOf(root));
         db::Table org(system, schema::org());
         const std::string key(
             org.get(org.insert(db::FieldValues{{"napos", name}}))->operator[]("pkey").text());
         db::Table(system, schema::hierarchy())
-            .insert(db::FieldValues{{"p_parent", shell::appState().THIS_ORG}, {"p_child", key}});
+            .insert(db::FieldValues{{"p_parent", parent.empty() ? shell::appState().THIS_ORG : parent},
+                                    {"p_child", key}});
         db::Table(system, schema::settings())
             .insert(db::FieldValues{{"p_child", key}, {"c_name", "U_ORG_DIR"}, {"c_val", folder}});
+        return key;
     }
     bool asked(std::string_view text) {
         for (const auto& shown : messages->shown)

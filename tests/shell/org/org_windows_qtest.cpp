@@ -16,6 +16,7 @@
 #include "shell/org/ui/login_dialog.h"
 #include "shell/org/ui/org_card_window.h"
 #include "shell/org/ui/org_list_window.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -116,6 +117,45 @@ private slots:
         QCOMPARE(
             db::Table(system, schema::settings()).fetch({.where = "p_child = 'B'"}).front()["c_val"].text(),
             "Іваненко");
+    }
+
+    // A folder named like one of the parent's database folders, typed into the settings grid, is refused by
+    // the card's apply: it stays open and the stored folder stays.
+    void cardRefusesAFolderNamedLikeTheParentsDatabaseFolders() {
+        {
+            db::Container system(dir->path() / "data_sys" / "data_sys.db");
+            db::Table(system, schema::settings())
+                .insert(db::FieldValues{
+                    {"p_child", "B"}, {"c_name", "U_ORG_DIR"}, {"c_val", "b"}, {"c_desc", "Каталог"}});
+        }
+        for (const QString typed : {"my", "Data_Sys", "data_otr"}) {
+            QPointer<QWidget> card = shell::createOrgCardWindow("B", nullptr, nullptr);
+            card->show();
+            QVERIFY(QTest::qWaitForWindowActive(card));
+            card->findChild<QTabWidget*>("pgf")->setCurrentIndex(1);
+            auto* grid = card->findChild<QTableView*>("grd");
+            QModelIndex cell;
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                if (grid->model()->index(row, 0).data().toString() == "Каталог")
+                    cell = grid->model()->index(row, 1);
+            QVERIFY(cell.isValid());
+            QVERIFY(test::typeIntoCell(*grid, cell, typed));
+            QCOMPARE(cell.data().toString().trimmed(), typed);
+            (*messages)->shown.clear();
+            QTest::mouseClick(card->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
+            QVERIFY(card);
+            QCOMPARE((*messages)->shown.size(), std::size_t(1));
+            QVERIFY2((*messages)->shown[0].text.find("Введено: «" + typed.toStdString() + "»") !=
+                         std::string::npos,
+                     (*messages)->shown[0].text.c_str());
+            db::Container system(dir->path() / "data_sys" / "data_sys.db");
+            QCOMPARE(db::Table(system, schema::settings())
+                         .fetch({.where = "p_child = 'B' AND c_name = 'U_ORG_DIR'"})
+                         .front()["c_val"]
+                         .text(),
+                     "b");
+            delete card;
+        }
     }
 
     void cardDrivesTheSearchButtonsOnItsSettingsPageOnly() {

@@ -118,7 +118,9 @@ void ReportWindowShell::placeBeside(QWidget* beside, QWidget* widget, bool after
         }
 }
 
-void ReportWindowShell::setBody(QWidget* body) { column_->insertWidget(bodyAt_++, body, 1); }
+void ReportWindowShell::setBody(QWidget* body, int stretch) {
+    column_->insertWidget(bodyAt_++, body, stretch);
+}
 
 void ReportWindowShell::addNote(QWidget* note) { column_->insertWidget(bodyAt_++, note); }
 

@@ -63,8 +63,9 @@ protected:
     QPushButton* addCommand(const CommandDecl& command);
     // Puts `widget` in the row of the command button `beside`, just before it or after it.
     void placeBeside(QWidget* beside, QWidget* widget, bool after);
-    // The grid, or the pages of grids, between the labels and the buttons.
-    void setBody(QWidget* body);
+    // The grid, or the pages of grids, between the labels and the buttons; each next body goes under
+    // the one before, a body of stretch 0 keeping its own height.
+    void setBody(QWidget* body, int stretch = 1);
     // A line under the body, above the buttons.
     void addNote(QWidget* note);
 

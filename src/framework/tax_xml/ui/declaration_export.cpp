@@ -17,10 +17,9 @@ std::optional<std::string> askDeclarationPath(QWidget* parent, std::string_view 
     return path;
 }
 
-bool writeAndReport(QWidget*, const std::string& path, const std::function<std::string()>& build,
-                    Encoding encoding) {
+bool writeAndReport(QWidget*, const std::string& path, const std::function<std::string()>& build) {
     try {
-        writeDeclarationFile(path, build(), encoding);
+        writeDeclarationFile(path, build());
     } catch (const TaxXmlError& e) {
         shell::messages().show(shell::MessageIcon::Exclamation, kExportTitle, failureMessage(path, e.what()));
         return false;

@@ -18,7 +18,6 @@ std::optional<std::string> askDeclarationPath(QWidget* parent, std::string_view 
 // Builds the declaration's bytes and writes them to `path` (writeDeclarationFile); shows the end message
 // naming the file, or the failure naming it, in which case nothing was written (through the message sink
 // of shell/core/messages.h). True when written.
-bool writeAndReport(QWidget* parent, const std::string& path, const std::function<std::string()>& build,
-                    Encoding encoding = Encoding::Cp1251);
+bool writeAndReport(QWidget* parent, const std::string& path, const std::function<std::string()>& build);
 
 }  // namespace pelt::framework::tax_xml

@@ -1,12 +1,9 @@
 #include "reports/annexes/ui/note_window.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "framework/print/heading_words.h"
 #include "framework/print/print_service.h"
@@ -21,7 +18,7 @@ namespace pelt::reports::annexes::ui {
 
 NoteWindow::NoteWindow(NoteWindowDecl decl, std::unique_ptr<framework::report::ReportHost> host,
                        kpk::NoteKey key, AnnexDialogs dialogs, QWidget* parent)
-    : vqform(parent),
+    : ReportWindowShell(parent),
       decl_(std::move(decl)),
       host_(std::move(host)),
       headers_(std::make_unique<db::Table>(db::Table::stored(host_->reports(), decl_.headerTable))),
@@ -34,7 +31,10 @@ NoteWindow::NoteWindow(NoteWindowDecl decl, std::unique_ptr<framework::report::R
     if (decl_.opened) decl_.opened(*headers_, key_);
     if (decl_.seed) decl_.seed(*rows_, note_);
 
-    auto* boxes = new QGridLayout;
+    hideBaseInfo();
+    auto* header = new QWidget(this);
+    auto* boxes = new QGridLayout(header);
+    boxes->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     for (const NoteWindowDecl::Box& box : decl_.boxes) {
         boxes->addWidget(new QLabel(QString::fromStdString(box.caption), this), row, 0);
@@ -59,29 +59,29 @@ NoteWindow::NoteWindow(NoteWindowDecl decl, std::unique_ptr<framework::report::R
     grid_->setModel(model_);
     model_->reload();
 
-    auto* buttons = new QHBoxLayout;
-    const auto button = [&](const std::string& text, void (NoteWindow::*slot)()) {
-        auto* b = new QPushButton(QString::fromStdString(text), this);
-        connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b);
-        return b;
-    };
-    button("Звіт", &NoteWindow::printNote);
-    if (!decl_.addCaption.empty()) button(decl_.addCaption, &NoteWindow::addRow);
+    setBody(header, 0);
+    setBody(grid_);
+    addCommands();
+}
+
+void NoteWindow::addCommands() {
+    using framework::report::ui::SharedCommand;
+    using framework::report::ui::sharedCommand;
+    addCommand(sharedCommand(SharedCommand::Print, [this] { printNote(); }));
+    if (!decl_.addCaption.empty())
+        addCommand({.caption = decl_.addCaption.c_str(), .run = [this] { addRow(); }});
     if (decl_.deletes) {
-        button("Видалити одну", &NoteWindow::deleteRow)->setToolTip("Видалити одну");
-        button(decl_.deleteAllTip, &NoteWindow::deleteAll)
-            ->setToolTip(QString::fromStdString(decl_.deleteAllTip));
+        addCommand({.caption = "Видалити одну", .tip = "Видалити одну", .run = [this] { deleteRow(); }});
+        addCommand({.caption = decl_.deleteAllTip.c_str(), .tip = decl_.deleteAllTip.c_str(), .run = [this] {
+                        deleteAll();
+                    }});
     }
     if (decl_.totals && decl_.plusButton)
-        button("+", &NoteWindow::totalNote)->setToolTip("Виконувати підсумовування");
+        addCommand(sharedCommand(SharedCommand::Totals, [this] { totalNote(); }));
     if (decl_.copy)
-        button("Додати списком", &NoteWindow::copyNote)->setToolTip("Добавление одной записи из справочника");
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(boxes);
-    layout->addWidget(grid_, 1);
-    layout->addLayout(buttons);
+        addCommand({.caption = "Додати списком",
+                    .tip = "Добавление одной записи из справочника",
+                    .run = [this] { copyNote(); }});
 }
 
 NoteWindow::~NoteWindow() = default;

@@ -10,9 +10,9 @@
 
 #include "framework/annex/note_rows.h"
 #include "framework/base/ui/row_grid_model.h"
-#include "framework/base/ui/vq_form.h"
 #include "framework/print/print_job.h"
 #include "framework/report/report_host.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "reports/annexes/kpk/notes.h"
 #include "reports/annexes/ui/annex_window.h"
 
@@ -50,7 +50,7 @@ struct NoteWindowDecl {
         print;
 };
 
-class NoteWindow : public framework::vqform {
+class NoteWindow : public framework::report::ui::ReportWindowShell {
     Q_OBJECT
 
 public:
@@ -60,6 +60,7 @@ public:
     ~NoteWindow() override;
 
     framework::RowGridModel& model() { return *model_; }
+    QTableView& grid() { return *grid_; }
     void addRow();
     void deleteRow();
     void deleteAll();
@@ -68,6 +69,7 @@ public:
     void copyNote();
 
 private:
+    void addCommands();
     QWidget* headerBox(const NoteWindowDecl::Box& box);
     void storeHeader(const std::string& field, const std::string& value);
     bool hasRows() const;

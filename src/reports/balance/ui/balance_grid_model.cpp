@@ -32,10 +32,14 @@ std::vector<framework::GridColumnDecl> columnsOf(const BalanceForm& form) {
          .editable = false,
          .text =
              [book](const db::Record& r) { return book(r) ? std::to_string(book(r)->nstr) : std::string(); }},
-        {.field = "beg", .caption = QStringLiteral("На початок звітного року\n- - - - -\n3"), .width = 130},
+        {.field = "beg",
+         .caption = QStringLiteral("На початок звітного року\n- - - - -\n3"),
+         .width = 130,
+         .title = "На початок звітного року"},
         {.field = "endr",
          .caption = QStringLiteral("На кінець звітного періоду (року)\n- - - - -\n4"),
-         .width = 130},
+         .width = 130,
+         .title = "На кінець звітного періоду (року)"},
     };
 }
 

@@ -1,18 +1,11 @@
 #include "reports/balance/ui/balance_window.h"
 
-#include <QCloseEvent>
 #include <QDate>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QVBoxLayout>
 
-#include "framework/base/ui/open_edit.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "platform/text/date.h"
 #include "shell/core/messages.h"
-#include "shell/menu/toolbar_controller.h"
 
 namespace pelt::reports::balance::ui {
 
@@ -25,95 +18,66 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 BalanceWindow::BalanceWindow(std::unique_ptr<BalanceReport> report, BalanceActions actions, QWidget* parent)
-    : vqform(parent), report_(std::move(report)), actions_(std::move(actions)) {
-    BalanceForm& form = report_->form();
+    : ReportWindowShell(parent), report_(std::move(report)), actions_(std::move(actions)) {
+    const text::Date date = report_->form().identity().ddate;
     setWindowTitle(QStringLiteral("Форма №1 - Баланс (new)"));
-    auto* info = new QGridLayout;
-    const auto label = [&](int row, const char* caption, QLabel*& value) {
-        info->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
-        value = new QLabel(this);
-        info->addWidget(value, row, 1);
-    };
-    label(0, "Дата:", lblDate_);
-    label(1, "КПК:", lblKpk_);
-    label(2, "", lblRow_);
-    label(3, "Код рядка:", lblNumber_);
-    info->setColumnStretch(1, 1);
-    lblDate_->setText(qt(text::toDayMonthYear(form.identity().ddate)));
-    const text::Date date = form.identity().ddate;
+    addDateInfo(date);
+    lblKpk_ = addInfo(QStringLiteral("КПК:"));
+    lblRow_ = addInfo({});
+    lblNumber_ = addInfo(QStringLiteral("Код рядка:"));
     setProperty(print::kPrintDateProperty, QDate(date.year, date.month, date.day));
 
-    model_ = new BalanceGridModel(form, this);
+    model_ = new BalanceGridModel(report_->form(), this);
     grid_ = new QTableView(this);
     grid_->setModel(model_);
     framework::applyColumnWidths(*grid_, *model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refreshInfo(); });
-
-    auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* caption, const char* tip) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setToolTip(QString::fromUtf8(tip));
-        buttons->addWidget(b);
-        return b;
-    };
-    cmdGetRep = button("Звіт", "");
-    cmdAddList = button("Додати списком", "Добавление списком из справочника");
-    cmdDel = button("Видалити", "Видалити один запис");
-    cmdDelAll = button("Видалити все", "Видалення УСІХ записив");
-    cmdImport = button("З Ворлен-Бухгалтерії", "");
-    cmdSvTotalStr = button("СводСтр", "Отчет по подотчетным огранизациям с итоговыми строками");
-    cmdPrintKpkTotalStr = button("СводКпк", "Отчет по КПК с итоговыми строками");
-    cmdE = button("Проставить на начало", "");
-    cmduv = button("Ув'язки", "");
-    buttons->addStretch(1);
-    cmdDoSum = button("+", "Виконувати підсумовування");
-    cmdGetRep->setEnabled(form.printEnabled() && actions_.print);
-    cmdImport->setEnabled(static_cast<bool>(actions_.import));
-    cmdSvTotalStr->setEnabled(static_cast<bool>(actions_.subordinatesListing));
-    cmdPrintKpkTotalStr->setVisible(form.kpkListing());
-    cmdPrintKpkTotalStr->setEnabled(form.kpkListing() && actions_.kpkListing);
-    cmduv->setVisible(form.visibleuv() && actions_.check);
-
-    const auto withReport = [this](const std::function<void(BalanceReport&)>& action) {
-        return [this, action] {
-            if (!action) return;
-            commitEdit();
-            action(*report_);
-            refresh();
-            grid_->setFocus();
-        };
-    };
-    connect(cmdGetRep, &QPushButton::clicked, this, withReport(actions_.print));
-    connect(cmdImport, &QPushButton::clicked, this, withReport(actions_.import));
-    connect(cmdSvTotalStr, &QPushButton::clicked, this, withReport(actions_.subordinatesListing));
-    connect(cmdPrintKpkTotalStr, &QPushButton::clicked, this, withReport(actions_.kpkListing));
-    connect(cmdAddList, &QPushButton::clicked, this, &BalanceWindow::addList);
-    connect(cmdDel, &QPushButton::clicked, this, &BalanceWindow::deleteRow);
-    connect(cmdDelAll, &QPushButton::clicked, this, &BalanceWindow::deleteAll);
-    connect(cmdE, &QPushButton::clicked, this, &BalanceWindow::carryOver);
-    connect(cmdDoSum, &QPushButton::clicked, this, &BalanceWindow::doSum);
-    connect(cmduv, &QPushButton::clicked, this, [this] {
-        doSum();
-        if (actions_.check) actions_.check(*report_, false);
-    });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(info);
-    layout->addWidget(grid_, 1);
-    layout->addLayout(buttons);
+    setBody(grid_);
+    buildCommands();
     setDesignedSize(kDesignedSize);
     refresh();
     if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 4));
     refreshInfo();
 }
 
-void BalanceWindow::setToolbars(shell::menu::ToolbarController* toolbars) {
-    bars_ = toolbars;
-    vqform::setToolbars(toolbars);
-}
-
-shell::menu::ToolbarSwitches& BalanceWindow::switches() {
-    return bars_ != nullptr ? bars_->switches() : ownSwitches_;
+void BalanceWindow::buildCommands() {
+    using framework::report::ui::CommandDecl;
+    using framework::report::ui::SharedCommand;
+    const BalanceForm& form = report_->form();
+    // An action of the program over the report; none leaves its button disabled.
+    const auto withReport =
+        [this](const std::function<void(BalanceReport&)>& action) -> std::function<void()> {
+        if (!action) return nullptr;
+        return [this, action] {
+            action(*report_);
+            refresh();
+            grid_->setFocus();
+        };
+    };
+    const auto shared = [this](SharedCommand command, std::function<void()> run,
+                               CommandDecl::Place place = CommandDecl::Place::Left) {
+        return addCommand(framework::report::ui::sharedCommand(command, std::move(run), place));
+    };
+    cmdGetRep = shared(SharedCommand::Print, withReport(actions_.print));
+    cmdAddList = shared(SharedCommand::AddList, [this] { addList(); });
+    cmdDel = shared(SharedCommand::Delete, [this] { deleteRow(); });
+    cmdDelAll = shared(SharedCommand::DeleteAll, [this] { deleteAll(); });
+    cmdImport = addCommand({.caption = "З Ворлен-Бухгалтерії", .run = withReport(actions_.import)});
+    cmdSvTotalStr = shared(SharedCommand::SummarySheet, withReport(actions_.subordinatesListing));
+    cmdPrintKpkTotalStr = addCommand({.caption = "СводКпк",
+                                      .tip = "Отчет по КПК с итоговыми строками",
+                                      .run = withReport(actions_.kpkListing),
+                                      .visible = form.kpkListing()});
+    cmdE = addCommand({.caption = "Проставить на начало", .run = [this] { carryOver(); }});
+    std::function<void()> check;
+    if (actions_.check)
+        check = [this] {
+            doSum();
+            actions_.check(*report_, false);
+        };
+    cmduv = addCommand({.caption = "Ув'язки", .run = check, .visible = form.visibleuv() && actions_.check});
+    cmdDoSum = shared(
+        SharedCommand::Totals, [this] { doSum(); }, CommandDecl::Place::Right);
 }
 
 void BalanceWindow::refresh() {
@@ -127,8 +91,6 @@ void BalanceWindow::refresh() {
                           (report_->form().printEnabled() || model_->rowCount() > 0));
     refreshInfo();
 }
-
-void BalanceWindow::commitEdit() { framework::commitOpenEdits(*this); }
 
 void BalanceWindow::refreshInfo() {
     const BalanceLabels labels = report_->form().refreshinfo(model_->rowAt(grid_->currentIndex().row()));
@@ -161,7 +123,6 @@ void BalanceWindow::doSum() {
 }
 
 void BalanceWindow::addList() {
-    commitEdit();
     if (shell::messages().ask("Вставка списком", "Вставить данные из справочника?"))
         report_->form().addList();
     refresh();
@@ -222,30 +183,13 @@ void BalanceWindow::do_send_to_k() {
     if (actions_.transfer) runHook([this] { actions_.transfer(*report_); });
 }
 
-void BalanceWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() & Qt::ControlModifier) {
-        if (event->key() == Qt::Key_F2) {
-            if (actions_.print) runHook([this] { actions_.print(*report_); });
-            return;
-        }
-        if (event->key() == Qt::Key_F3) {
-            cmdDoSum->click();
-            return;
-        }
-    }
-    vqform::keyPressEvent(event);
+void BalanceWindow::closing() {
+    report_->form().remindToTotal();
+    runCheck_ = report_->form().close(switches());
 }
 
-void BalanceWindow::closeEvent(QCloseEvent* event) {
-    if (!closed_) {
-        closed_ = true;
-        commitEdit();
-        report_->form().remindToTotal();
-        const bool runCheck = report_->form().close(switches());
-        if (bars_ != nullptr) bars_->deactivate(*this);
-        if (runCheck && actions_.check) actions_.check(*report_, true);
-    }
-    vqform::closeEvent(event);
+void BalanceWindow::closed() {
+    if (runCheck_ && actions_.check) actions_.check(*report_, true);
 }
 
 }  // namespace pelt::reports::balance::ui

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/base/ui/vq_form.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "reports/balance/balance_report.h"
 #include "reports/balance/ui/balance_grid_model.h"
 
@@ -20,13 +20,12 @@ struct BalanceActions {
     std::function<void(BalanceReport&, bool runAtOnce)> check;
 };
 
-class BalanceWindow : public framework::vqform {
+class BalanceWindow : public framework::report::ui::ReportWindowShell {
     Q_OBJECT
 
 public:
     BalanceWindow(std::unique_ptr<BalanceReport> report, BalanceActions actions, QWidget* parent = nullptr);
 
-    void setToolbars(shell::menu::ToolbarController* toolbars);
     BalanceReport& report() { return *report_; }
     BalanceGridModel& model() { return *model_; }
     QTableView& grid() { return *grid_; }
@@ -35,8 +34,6 @@ public:
     const QLabel& numberLabel() const { return *lblNumber_; }
     // Reads the rows again, keeping the current row where it can.
     void refresh();
-    // Leaves the cell being edited, which stores the typed value.
-    void commitEdit();
 
     void enable_tbr(shell::menu::ToolbarSwitches& switches) override;
     void disable_tbr(shell::menu::ToolbarSwitches& switches) override;
@@ -58,11 +55,11 @@ public:
     QPushButton* cmduv = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closing() override;
+    void closed() override;
 
 private:
-    shell::menu::ToolbarSwitches& switches();
+    void buildCommands();
     void refreshInfo();
     void goToOrder(std::int64_t nord, bool last);
     void runHook(const std::function<void()>& hook);
@@ -75,11 +72,8 @@ private:
     std::unique_ptr<BalanceReport> report_;
     BalanceActions actions_;
     BalanceGridModel* model_ = nullptr;
-    shell::menu::ToolbarController* bars_ = nullptr;
-    shell::menu::ToolbarSwitches ownSwitches_;
-    bool closed_ = false;
+    bool runCheck_ = false;
     QTableView* grid_ = nullptr;
-    QLabel* lblDate_ = nullptr;
     QLabel* lblKpk_ = nullptr;
     QLabel* lblRow_ = nullptr;
     QLabel* lblNumber_ = nullptr;

@@ -44,7 +44,7 @@ inline constexpr std::string_view kPrintEmptyRows = "Печатать пусты
 // True, after saying "Нет данных", when the context has no subordinate.
 bool withoutSubordinates(const BranchPrintContext& context);
 
-// "1 квартал", "1 півріччя", "9 місяців" or "год" for the quarter of `month`.
+// "1 квартал", "1 півріччя", "9 місяців" or "рік" for the quarter of `month`.
 std::string_view cumulativeLabel(int month);
 
 }  // namespace pelt::reports::branch

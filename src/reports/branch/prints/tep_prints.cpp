@@ -169,7 +169,7 @@ std::vector<Line> periodLines(db::Container& branch, const PrintPeriod& period) 
     return lines;
 }
 
-// The quarter's cumulative label: "1 квартал 2026 року" ... "2026 год".
+// The quarter's cumulative label: "1 квартал 2026 року" ... "2026 рік".
 std::string quarterLabel(int month, int year) {
     if (month > 9) return std::to_string(year) + " " + std::string(cumulativeLabel(month));
     return std::string(cumulativeLabel(month)) + " " + std::to_string(year) + " року";

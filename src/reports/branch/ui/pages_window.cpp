@@ -1,15 +1,11 @@
 #include "reports/branch/ui/pages_window.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "framework/base/ui/window_keys.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "reports/branch/report_dates.h"
 #include "shell/core/messages.h"
-#include "shell/menu/toolbar_controller.h"
 #include "shell/startup/wait_window.h"
 
 namespace pelt::reports::branch::ui {
@@ -27,19 +23,13 @@ constexpr std::string_view kDone = "Підсумовування заверше�
 constexpr int kMinWidth = 743;
 constexpr int kMinHeight = 438;
 
-QPushButton* button(QWidget* owner, const QString& caption, const QString& tip = {}) {
-    auto* b = new QPushButton(caption, owner);
-    b->setToolTip(tip);
-    return b;
-}
-
 }  // namespace
 
 PagesWindow::PagesWindow(const std::shared_ptr<db::Container>& branch,
                          std::unique_ptr<LetterMapReport> report, const PagesWindowDecl& decl,
                          report::ColumnSetDecl pages, OrgList subordinates,
                          shell::menu::ToolbarController* toolbars, QWidget* parent)
-    : vqform(parent),
+    : ReportWindowShell(parent),
       branch_(branch),
       report_(std::move(report)),
       decl_(decl),
@@ -48,60 +38,15 @@ PagesWindow::PagesWindow(const std::shared_ptr<db::Container>& branch,
       pages_(table_, book_, std::move(pages), rowsOfDate(report_->date())),
       view_(new report::ui::ColumnSetView(pages_, this)),
       subordinates_(std::move(subordinates)),
-      hasSubordinates_(subordinates_ && !subordinates_().empty()),
-      bars_(toolbars) {
+      hasSubordinates_(subordinates_ && !subordinates_().empty()) {
     setObjectName(QString::fromUtf8(decl.name));
     setWindowTitle(QStringLiteral("Марки продукції"));
-    cmdDoSum = button(this, {}, QStringLiteral("Виконувати підсумовування"));
-    cmdDoSum->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    cmdGetRep = button(this, QStringLiteral("Звіт"));
-    cmdSvTotalStr = button(this, QStringLiteral("СводСтр"),
-                           QStringLiteral("Отчет по подотчетным огранизациям с итоговыми строками"));
-    cmdE = button(this, QString::fromUtf8(report_->hasPull() ? "ПЛАН" : decl.noPullCaption));
-    cmdE->setEnabled(report_->hasPull());
-    cmdAddList =
-        button(this, QStringLiteral("Додати списком"), QStringLiteral("Добавление списком из справочника"));
-    cmdDel = button(this, {}, QStringLiteral("Видалити один запис"));
-    cmdDel->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    cmdDelAll = button(this, {}, QStringLiteral("Видалення УСІХ записив"));
-    cmdDelAll->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    cmdCorrect = button(this, QStringLiteral("Коректувати"), QStringLiteral("Додавання не виявлених кеквов"));
-    cmdImport = button(this, QStringLiteral("З Ворлен-Бухгалтерії"));
-    cmdSvExcel = button(this, {}, QStringLiteral("Сводная ведомость в Excel"));
-    cmdSvExcel->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    for (QPushButton* b : {cmdCorrect, cmdImport, cmdSvExcel}) b->setEnabled(false);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Дата:"), this));
-    top->addWidget(new QLabel(QString::fromStdString(text::toDayMonthYear(report_->date())), this));
-    top->addStretch();
-    top->addWidget(cmdE);
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {cmdGetRep, cmdSvTotalStr, cmdAddList, cmdDel, cmdDelAll, cmdImport, cmdSvExcel})
-        bottom->addWidget(b);
-    bottom->addStretch();
-    bottom->addWidget(cmdCorrect);
-    bottom->addWidget(cmdDoSum);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(view_, 1);
-    layout->addLayout(bottom);
+    addDateInfo(report_->date());
+    setBody(view_);
+    addCommands();
     setDesignedSize({kMinWidth, kMinHeight});
     setMinimumSize(kMinWidth, kMinHeight);
 
-    connect(cmdDoSum, &QPushButton::clicked, this, &PagesWindow::evaluate);
-    connect(cmdE, &QPushButton::clicked, this, &PagesWindow::pull);
-    connect(cmdAddList, &QPushButton::clicked, this, &PagesWindow::addList);
-    connect(cmdDel, &QPushButton::clicked, this, &PagesWindow::deleteRow);
-    connect(cmdDelAll, &QPushButton::clicked, this, &PagesWindow::deleteAll);
-    connect(cmdGetRep, &QPushButton::clicked, this, [this] {
-        view_->commitPending();
-        if (prints_.period) prints_.period();
-    });
-    connect(cmdSvTotalStr, &QPushButton::clicked, this, [this] {
-        view_->commitPending();
-        if (prints_.subordinates) prints_.subordinates();
-    });
     connect(view_, &report::ui::ColumnSetView::refreshed, this, [this](int page) {
         const auto& model = view_->model(page);
         l_uorg_sum_ = model.rowCount() > 0 && (*model.rowAt(0))["is_sum"].logical();
@@ -110,12 +55,42 @@ PagesWindow::PagesWindow(const std::shared_ptr<db::Container>& branch,
     connect(view_, &QTabWidget::currentChanged, this, [this](int page) {
         if (page >= 0) view_->grid(page).setFocus();
     });
-    framework::bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { cmdGetRep->click(); });
-    framework::bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { evaluate(); });
     setToolbars(toolbars);
     view_->refreshAll();
     view_->setCurrentIndex(0);
     view_->grid(0).setFocus();
+}
+
+void PagesWindow::addCommands() {
+    using report::ui::CommandDecl;
+    using report::ui::SharedCommand;
+    constexpr auto right = CommandDecl::Place::Right;
+    const auto icon = [this](QStyle::StandardPixmap picture) { return style()->standardIcon(picture); };
+    cmdE = addCommand({.caption = report_->hasPull() ? "ПЛАН" : decl_.noPullCaption,
+                       .run = [this] { pull(); },
+                       .enabled = report_->hasPull(),
+                       .place = CommandDecl::Place::Top});
+    cmdGetRep = addCommand(report::ui::sharedCommand(SharedCommand::Print, [this] {
+        if (prints_.period) prints_.period();
+    }));
+    cmdSvTotalStr = addCommand(report::ui::sharedCommand(SharedCommand::SummarySheet, [this] {
+        if (prints_.subordinates) prints_.subordinates();
+    }));
+    cmdAddList = addCommand(report::ui::sharedCommand(SharedCommand::AddList, [this] { addList(); }));
+    cmdDel = addCommand(
+        report::ui::pictured(report::ui::sharedCommand(SharedCommand::Delete, [this] { deleteRow(); }),
+                             icon(QStyle::SP_DialogDiscardButton)));
+    cmdDelAll = addCommand(
+        report::ui::pictured(report::ui::sharedCommand(SharedCommand::DeleteAll, [this] { deleteAll(); }),
+                             icon(QStyle::SP_TrashIcon)));
+    cmdImport = addCommand({.caption = "З Ворлен-Бухгалтерії"});
+    cmdSvExcel = addCommand(report::ui::pictured(report::ui::sharedCommand(SharedCommand::Excel, {}),
+                                                 icon(QStyle::SP_FileDialogDetailedView)));
+    cmdCorrect =
+        addCommand({.caption = "Коректувати", .tip = "Додавання не виявлених кеквов", .place = right});
+    cmdDoSum = addCommand(report::ui::pictured(report::ui::sharedCommand(
+                                                   SharedCommand::Totals, [this] { evaluate(); }, right),
+                                               icon(QStyle::SP_DialogApplyButton)));
 }
 
 PagesWindow::~PagesWindow() = default;
@@ -260,10 +235,6 @@ void PagesWindow::DoCopyColTo() {
         return;
     }
     view_->refresh(page);
-}
-
-void PagesWindow::toolbarsChanged() {
-    if (bars_ != nullptr && isActiveWindow()) enable_tbr(bars_->switches());
 }
 
 void PagesWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {

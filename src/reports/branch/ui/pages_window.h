@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "framework/base/ui/vq_form.h"
 #include "framework/report/column_set_pages.h"
 #include "framework/report/ui/column_set_view.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "reports/branch/letter_map.h"
 #include "reports/branch/ui/letter_map_window.h"
 
@@ -33,7 +33,7 @@ struct PagePrintHooks {
     std::function<void()> subordinates;  // "СводСтр"
 };
 
-class PagesWindow : public framework::vqform {
+class PagesWindow : public framework::report::ui::ReportWindowShell {
     Q_OBJECT
 
 public:
@@ -81,7 +81,7 @@ private:
     // Stores the open edit, runs `step` and rebuilds every page.
     void command(const std::function<void()>& step);
     void search(bool further);
-    void toolbarsChanged();
+    void addCommands();
 
     std::shared_ptr<db::Container> branch_;
     std::unique_ptr<LetterMapReport> report_;
@@ -91,7 +91,6 @@ private:
     framework::report::ui::ColumnSetView* view_;
     OrgList subordinates_;
     bool hasSubordinates_;
-    shell::menu::ToolbarController* bars_;
     PagePrintHooks prints_;
     bool l_uorg_sum_ = true;
     std::string buffer_;

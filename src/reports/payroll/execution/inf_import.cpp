@@ -213,8 +213,9 @@ InfImportResult runInfImport(db::Table& table, const InfPeriod& report, const In
         addBalances(tables, std::get<InfLists>(lists), range, computed);
         const std::vector<db::Record> before = reportRows(table, report);
         result.rows = replaceRows(table, report, computed);
-        // A rewritten row gets a new key: only its figures and texts tell what the import changed.
-        result.filled = framework::imports::changedCells(before, reportRows(table, report), {"id"});
+        // A rewritten row gets a new key: only the cells the grid shows tell what the import changed.
+        result.filled = framework::imports::changedCells(before, reportRows(table, report),
+                                                         {"id", "datvz", "datve", "kdo"});
     } catch (const dbf::DbfError& e) {
         return {ImportStop{"Импорт", e.what()}};
     } catch (const db::DbError& e) {

@@ -3,8 +3,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "shell/menu/toolbar_controller.h"
-
 namespace pelt::reports::self_supporting::ui {
 namespace {
 
@@ -26,9 +24,11 @@ std::vector<framework::report::ui::GridColumn> pageColumns(const ReportFivePartD
 
 ReportFivePagesWindow::ReportFivePagesWindow(std::unique_ptr<ReportFivePages> report,
                                              ReportFivePagesPrint print, QWidget* parent)
-    : vqform(parent), report_(std::move(report)), print_(std::move(print)) {
+    : ReportWindowShell(parent), report_(std::move(report)), print_(std::move(print)) {
+    using framework::report::ui::SharedCommand;
     setObjectName(QString::fromStdString(report_->declaration().formName));
     setWindowTitle(QString::fromStdString(report_->declaration().caption));
+    hideBaseInfo();
     pgf = new QTabWidget(this);
     for (std::size_t i = 0; i < kPartPages; ++i) {
         ReportFivePartForm& form = report_->page(i);
@@ -38,11 +38,18 @@ ReportFivePagesWindow::ReportFivePagesWindow(std::unique_ptr<ReportFivePages> re
             new framework::report::ui::ReportGridModel(form.table(), pageColumns(form.declaration()), this);
         p.grid = new QTableView(sheet);
         p.grid->setModel(p.model);
-        p.cmdAddList = new QPushButton(QStringLiteral("Додати списком"), sheet);
-        p.cmdDel = new QPushButton(QStringLiteral("Видалити"), sheet);
-        p.cmdDel->setToolTip(QStringLiteral("Видалити один запис"));
-        p.cmdDelAll = new QPushButton(QStringLiteral("Видалити все"), sheet);
-        p.cmdDelAll->setToolTip(QStringLiteral("Видалення УСІХ записив"));
+        p.cmdAddList =
+            pageCommand(sheet, QStringLiteral("Додати списком"), {}, i, [this, i] { report_->addList(i); });
+        p.cmdDel = pageCommand(
+            sheet, QStringLiteral("Видалити"), QStringLiteral("Видалити один запис"), i, [this, i] {
+                const Page& page = pages_[i];
+                if (const db::Record* row = page.model->recordAt(page.grid->currentIndex().row()))
+                    report_->page(i).deleteRow(row->recno());
+            });
+        p.cmdDelAll = pageCommand(sheet, QStringLiteral("Видалити все"),
+                                  QStringLiteral("Видалення УСІХ записив"), i, [this, i] {
+                                      if (report_->page(i).deleteAll()) toolbarsChanged();
+                                  });
         auto* buttons = new QHBoxLayout;
         for (QPushButton* b : {p.cmdAddList, p.cmdDel, p.cmdDelAll}) buttons->addWidget(b);
         buttons->addStretch(1);
@@ -50,49 +57,35 @@ ReportFivePagesWindow::ReportFivePagesWindow(std::unique_ptr<ReportFivePages> re
         box->addWidget(p.grid, 1);
         box->addLayout(buttons);
         pgf->addTab(sheet, QString::fromStdString(form.declaration().caption));
-        connect(p.cmdAddList, &QPushButton::clicked, this, [this, i] {
-            report_->addList(i);
-            refreshAll();
-            pages_[i].grid->setFocus();
-        });
-        connect(p.cmdDel, &QPushButton::clicked, this, [this, i] {
-            Page& page = pages_[i];
-            if (const db::Record* row = page.model->recordAt(page.grid->currentIndex().row()))
-                report_->page(i).deleteRow(row->recno());
-            refreshAll();
-            page.grid->setFocus();
-        });
-        connect(p.cmdDelAll, &QPushButton::clicked, this, [this, i] {
-            if (report_->page(i).deleteAll()) toolbarsChanged();
-            refreshAll();
-            pages_[i].grid->setFocus();
-        });
     }
-    cmdDoSum = new QPushButton(QStringLiteral("+"), this);
-    cmdDoSum->setToolTip(QStringLiteral("Виконувати підсумовування"));
-    cmdGetRep = new QPushButton(QStringLiteral("Звіт"), this);
-    cmdGetRep->setEnabled(static_cast<bool>(print_));
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(cmdGetRep);
-    bottom->addStretch(1);
-    bottom->addWidget(cmdDoSum);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pgf, 1);
-    layout->addLayout(bottom);
-    connect(cmdDoSum, &QPushButton::clicked, this, [this] {
-        report_->DoSum();
-        refreshAll();
-    });
-    connect(cmdGetRep, &QPushButton::clicked, this, [this] {
-        if (print_) print_(*report_);
-        refreshAll();
-    });
+    setBody(pgf);
+    std::function<void()> printed;
+    if (print_)
+        printed = [this] {
+            print_(*report_);
+            refreshAll();
+        };
+    cmdGetRep = addCommand(framework::report::ui::sharedCommand(SharedCommand::Print, printed));
+    cmdDoSum = addCommand(framework::report::ui::sharedCommand(
+        SharedCommand::Totals,
+        [this] {
+            report_->DoSum();
+            refreshAll();
+        },
+        framework::report::ui::CommandDecl::Place::Right));
     refreshAll();
 }
 
-void ReportFivePagesWindow::setBars(shell::menu::ToolbarController* toolbars) {
-    bars_ = toolbars;
-    setToolbars(toolbars);
+QPushButton* ReportFivePagesWindow::pageCommand(QWidget* sheet, const QString& caption, const QString& tip,
+                                                std::size_t page, std::function<void()> command) {
+    auto* button = new QPushButton(caption, sheet);
+    button->setToolTip(tip);
+    onCommand(button, [this, page, command = std::move(command)] {
+        command();
+        refreshAll();
+        pages_[page].grid->setFocus();
+    });
+    return button;
 }
 
 void ReportFivePagesWindow::refreshAll() {
@@ -101,10 +94,6 @@ void ReportFivePagesWindow::refreshAll() {
         p.model->reload(report_->page(i).condition());
         if (p.model->rowCount() > 0) p.grid->setCurrentIndex(p.model->index(0, 0));
     }
-}
-
-void ReportFivePagesWindow::toolbarsChanged() {
-    if (bars_ != nullptr) enable_tbr(bars_->switches());
 }
 
 void ReportFivePagesWindow::enable_tbr(shell::menu::ToolbarSwitches& switches) {

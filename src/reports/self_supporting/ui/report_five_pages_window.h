@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "framework/base/ui/vq_form.h"
 #include "framework/report/ui/report_grid_model.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "reports/self_supporting/report_five_pages.h"
 
 namespace pelt::reports::self_supporting::ui {
@@ -18,7 +18,7 @@ namespace pelt::reports::self_supporting::ui {
 // The print "Звіт" starts; unset leaves the button disabled.
 using ReportFivePagesPrint = std::function<void(ReportFivePages&)>;
 
-class ReportFivePagesWindow : public framework::vqform {
+class ReportFivePagesWindow : public framework::report::ui::ReportWindowShell {
     Q_OBJECT
 
 public:
@@ -26,8 +26,6 @@ public:
                           QWidget* parent = nullptr);
 
     ReportFivePages& report() { return *report_; }
-    // The toolbars the window sets on activation.
-    void setBars(shell::menu::ToolbarController* toolbars);
 
     struct Page {
         QTableView* grid = nullptr;
@@ -48,12 +46,13 @@ public:
 
 private:
     void refreshAll();
-    void toolbarsChanged();
+    // A page's button whose command runs once the open edit is stored, then shows the pages again.
+    QPushButton* pageCommand(QWidget* sheet, const QString& caption, const QString& tip, std::size_t page,
+                             std::function<void()> command);
 
     std::unique_ptr<ReportFivePages> report_;
     ReportFivePagesPrint print_;
     std::array<Page, kPartPages> pages_;
-    shell::menu::ToolbarController* bars_ = nullptr;
 };
 
 }  // namespace pelt::reports::self_supporting::ui

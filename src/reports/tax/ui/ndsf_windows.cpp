@@ -304,8 +304,7 @@ void NdsfWindows::writeXml() {
     const std::filesystem::path folder = std::filesystem::path(*path).parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    framework::tax_xml::writeAndReport(
-        list_, *path, [&] { return j0501001(head, rows, o); }, framework::tax_xml::Encoding::Utf8);
+    framework::tax_xml::writeAndReport(list_, *path, [&] { return j0501001(head, rows, o); });
 }
 
 void NdsfWindows::end() {

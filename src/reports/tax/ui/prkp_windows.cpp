@@ -217,9 +217,7 @@ void PrkpWindows::writeXml() {
     const std::string proposed = (hooks_.startFolder / j0300104FileName(calculation, org_.settings)).string();
     const auto path = framework::tax_xml::askDeclarationPath(card_, proposed);
     if (!path) return;
-    framework::tax_xml::writeAndReport(
-        card_, *path, [&] { return j0300104(calculation, org_.settings); },
-        framework::tax_xml::Encoding::Utf8);
+    framework::tax_xml::writeAndReport(card_, *path, [&] { return j0300104(calculation, org_.settings); });
 }
 
 void PrkpWindows::end() {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "framework/consolidation/kekv_replacement.h"
 #include "framework/consolidation/subordinate_reader.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
-#include "shell/core/folder_owners.h"
 #include "shell/core/system_tables_use.h"
 
 namespace pelt::reports::treasury::prints {
@@ -25,18 +25,16 @@ std::vector<SubordinateReport> subordinateReports(const framework::consolidation
                       framework::report::wholeOf(cursor.record()["iord"]));
 
     const framework::consolidation::OrgDirectory directory(tree);
-    const shell::FolderOwners owners(tree.system, tree.root, tree.thisOrg);
     const std::vector<std::string> amounts = framework::report::amountFields(decl);
+    // A child without an org row is left out.
+    std::vector<framework::consolidation::OrgLink> children = directory.childrenOf(tree.currentOrg);
+    std::erase_if(children, [&](const auto& link) { return !iords.contains(link.key); });
     std::vector<SubordinateReport> reports;
-    for (const framework::consolidation::OrgLink& link : directory.childrenOf(tree.currentOrg)) {
-        const auto iord = iords.find(link.key);
-        // A subordinate in another's folder has no report of its own.
-        if (iord == iords.end() || !owners.isOwner(link.key)) continue;
-        std::vector<db::Record> rows;
-        framework::consolidation::readOrgReports(link, [&](db::Container& container) {
-            framework::consolidation::requireOrgTable(link, container, decl.name);
+    framework::consolidation::readSubordinateReports(
+        children, directory.linkOf(tree.currentOrg).reportDb, {decl.name},
+        [&](const framework::consolidation::OrgLink& link, db::Container& container) {
             const db::Table report(container, decl);
-            rows = shown ? shown(report, condition) : report.fetch(condition.toQuery(decl));
+            std::vector<db::Record> rows = shown ? shown(report, condition) : report.fetch(condition.toQuery(decl));
             const auto number = [](const db::Record& r) { return framework::report::wholeOf(r["nstr"]); };
             const auto kpk = [](const db::Record& r) { return framework::report::wholeOf(r["kpk"]); };
             std::stable_sort(rows.begin(), rows.end(), [&](const db::Record& a, const db::Record& b) {
@@ -46,9 +44,8 @@ std::vector<SubordinateReport> subordinateReports(const framework::consolidation
             if (replace)
                 framework::consolidation::is_zam_kekr_sv(rows, db::Table::stored(container, "zam_kekv"),
                                                          amounts);
+            reports.push_back({link.key, link.name, iords.find(link.key)->second, std::move(rows)});
         });
-        reports.push_back({link.key, link.name, iord->second, std::move(rows)});
-    }
     return reports;
 }
 

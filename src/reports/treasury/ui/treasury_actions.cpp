@@ -286,7 +286,8 @@ public:
         std::vector<std::unique_ptr<db::Transaction>> reading;  // ends before its container closes
         std::vector<db::Table> tables;
         std::vector<std::string> okpo;
-        const auto children = framework::consolidation::OrgDirectory(tree).childrenOf(tree.currentOrg);
+        // A child working in the current folder has no report of its own to send.
+        const auto children = framework::consolidation::OrgDirectory(tree).addedChildrenOf(tree.currentOrg);
         tables.reserve(children.size());
         for (const auto& child : children) {
             containers.push_back(framework::consolidation::openOrgReports(child));

@@ -10,7 +10,9 @@
 #include "reports/branch/ui/brand_book_windows.h"
 #include "reports/branch/ui/brand_window.h"
 #include "reports/branch/ui/otr_pre_form.h"
+#include "shell/menu/toolbar_controller.h"
 #include "support/grid_typing.h"
+#include "support/open_edit_commands.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -24,6 +26,19 @@ db::Record storedRow(db::Container& db, const char* brand) {
     return db::Table::stored(db, "marka_vuz")
         .fetch({.where = "marka_spr = :b", .params = {{"b", brand}}})
         .at(0);
+}
+
+// A branch folder whose book holds the one brand B1 and whose report of 31/03/2009 holds its row, with
+// `planned` as its planned volume.
+std::shared_ptr<fixture::BranchFolder> oneBrandRow(const pelt::test::TempDir& dir,
+                                                   const db::Decimal& planned) {
+    auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+    db::Table::stored(org->db(), "marka_spr")
+        .insert(
+            {{"pkey", "B1"}, {"nstr", db::Decimal(1)}, {"nstr_plan", db::Decimal(10)}, {"cname", "Шлам"}});
+    db::Table::stored(org->db(), "marka_vuz")
+        .insert({{"marka_spr", "B1"}, {"datvz", fixture::day("2009-03-31")}, {"g_p_obsyag", planned}});
+    return org;
 }
 
 // The window with the search's question answered by the test.
@@ -230,6 +245,82 @@ private slots:
         report.cmdDelAll->click();
         QCOMPARE(pages.model(0).rowCount(), 0);
         QVERIFY(!report.l_uorg_sum());
+    }
+
+    // A value typed on page 3 and left open in its editor is stored before each command runs: the
+    // toolbars', the buttons', the keys' and the closing.
+    void everyCommandFindsTheOpenEditStored() {
+        using Window = ui::BrandWindow;
+        auto commands = pelt::test::toolbarCommands<Window>();
+        commands.insert(
+            commands.end(),
+            {
+                {"copy a column",
+                 [](Window&, auto& bars) { QVERIFY(bars.click(shell::menu::ToolbarButton::cmdCopyColBuf)); },
+                 "772", "772"},
+                {"+", [](Window& w, auto&) { w.cmdDoSum->click(); }, "773", "773"},
+                {"Ctrl+F3",
+                 [](Window& w, auto&) {
+                     QTest::keyClick(&w.pages().grid(2), Qt::Key_F3, Qt::ControlModifier);
+                 },
+                 "774", "774"},
+                {"Звіт", [](Window& w, auto&) { w.cmdGetRep->click(); }, "775", "775"},
+                {"Ctrl+F2",
+                 [](Window& w, auto&) {
+                     QTest::keyClick(&w.pages().grid(2), Qt::Key_F2, Qt::ControlModifier);
+                 },
+                 "776", "776"},
+                {"СводСтр", [](Window& w, auto&) { w.cmdSvTotalStr->click(); }, "777", "777"},
+                {"Додати списком", [](Window& w, auto&) { w.cmdAddList->click(); }, "778", "778"},
+                {"Видалити", [](Window& w, auto&) { w.cmdDel->click(); }, "779", "779"},
+                {"Видалити все", [](Window& w, auto&) { w.cmdDelAll->click(); }, "780", "780"},
+                {"close", [](Window& w, auto&) { QVERIFY(w.close()); }, "781", "781"},
+            });
+        pelt::test::TempDir dir;
+        auto org = oneBrandRow(dir, db::Decimal(0));
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        pelt::test::ScopedMessages messages;
+        const auto stored = [&] { return storedRow(org->db(), "B1")["g_p_obsyag"].decimal(); };
+        for (const auto& command : commands) {
+            shell::menu::ToolbarController bars;  // outlives the window, which leaves it on closing
+            Window report(branchDb, {2009, 3, 31}, nullptr, &bars);
+            std::optional<db::Decimal> seen;  // the stored value as the print found it
+            report.setPrintHooks(
+                {.period = [&] { seen = stored(); }, .subordinates = [&] { seen = stored(); }});
+            report.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&report));
+            bars.activate(report);
+            auto& pages = report.pages();
+            pages.setCurrentIndex(2);
+            QVERIFY(pelt::test::typeLeavingOpen(pages.grid(2), pages.model(2).index(0, 2), command.typed));
+            messages->answers = {false};
+            command.run(report, bars);
+            const db::Decimal expected = *db::Decimal::parse(command.stored);
+            QVERIFY2(stored() == expected, command.name);
+            if (seen) QVERIFY2(*seen == expected, command.name);
+            report.close();
+        }
+    }
+
+    void aRefusedValueIsSaidOnceWithTheStoredValueBack_data() { pelt::test::afterEnterRows(); }
+
+    // Not a number on a page, committed by Enter and again by Tab or a click: said once, after the commit,
+    // with the stored amount back in the cell.
+    void aRefusedValueIsSaidOnceWithTheStoredValueBack() {
+        QFETCH(pelt::test::AfterEnter, next);
+        pelt::test::TempDir dir;
+        auto org = oneBrandRow(dir, db::Decimal(12));
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        ui::BrandWindow report(branchDb, {2009, 3, 31}, nullptr, nullptr);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        auto& pages = report.pages();
+        pages.setCurrentIndex(2);
+        const QString shown = pages.model(2).data(pages.model(2).index(0, 2)).toString();
+        QVERIFY(shown.startsWith(QStringLiteral("12")));
+        pelt::test::checkRefusedTwice(next, pages.grid(2), pages.model(2).index(0, 2), "abc", shown,
+                                      pages.model(2).index(0, 1));
+        QCOMPARE(storedRow(org->db(), "B1")["g_p_obsyag"].decimal(), db::Decimal(12));
     }
 };
 

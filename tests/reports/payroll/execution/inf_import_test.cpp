@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "framework/imports/import_end.h"
 #include "inf_fixture.h"
 #include "reports/payroll/execution/inf_import.h"
 
@@ -139,6 +140,15 @@ TEST_F(InfImport, PostingsAndBalancesBecomeRowsPerKfkAndDepartmentByTheFund) {
         ASSERT_FALSE(r.stop) << r.stop->text;
         EXPECT_EQ(rows({"n4", "n5", "n7", "n9", "n16", "n17", "n19", "n20"}), c.rows);
     }
+}
+
+// The first import into an empty report counts the cells it fills that the grid shows: № and the
+// institution and KFK of each row, and its amounts that are not zero (rows as in the fund-2 case above).
+TEST_F(InfImport, TheFirstImportSaysHowManyCellsItFilled) {
+    const InfImportResult r = run(settings());
+    ASSERT_FALSE(r.stop) << r.stop->text;
+    // 3 + 9 (n4 n5 n7 n9 n16 n17 n18 n19 n20), 3 + 6 (n4 n5 n9 n17 n18 n20), 3 + 6: 12 + 9 + 9.
+    EXPECT_EQ(framework::imports::importEndMessage(r.filled), "Імпорт завершено: заповнено клітинок: 30.");
 }
 
 TEST_F(InfImport, ASecondImportReplacesTheRowsKeepingThePlanAndAnotherReport) {

@@ -115,6 +115,53 @@ private slots:
         QVERIFY(rows.front()["typed"].logical());  // the import keeps it
     }
 
+    // Section IV through the buttons: Q1 holds 100 in iv_41 and 10 days in iv_31, Q2 250 and 5. "+" adds
+    // Q1 once (350, 15); Q1 corrected to 40, "-" takes back the 100 that "+" added (250, 5, not 310);
+    // "+" then adds the corrected 40 (290, 15).
+    void plusAddsTheFirstQuarterOnceAndMinusTakesBackWhatItAdded() {
+        Reports r(0);
+        RecordSetWindows* set = r.set;
+        r.list->show();
+        PartWindow* four = set->part(2);  // "Третья часть отчета": section IV
+        QVERIFY(four->box("iv_41") != nullptr);
+        const auto report = [&](int quarter, const char* sum, const char* days) {
+            set->txtDate->setText(QStringLiteral("2026"));
+            set->szpCV->setValue(quarter);
+            set->cmdCreate->click();
+            type(four->box("iv_41"), sum);
+            type(four->box("iv_31"), days);
+        };
+        // The report of the record chosen in the list.
+        const auto choose = [&](std::int64_t recno) {
+            for (int row = 0; row < set->lstRepList->count(); ++row) {
+                set->lstRepList->setCurrentRow(row);
+                set->cmdEdit->click();
+                if (set->current() == recno) return;
+            }
+            QFAIL("no such report in the list");
+        };
+        const auto expect = [&](const char* sum, const char* days) {
+            QCOMPARE(four->box("iv_41")->text(), QString::fromLatin1(sum));
+            QCOMPARE(four->box("iv_31")->text(), QString::fromLatin1(days));
+        };
+        report(1, "100", "10");
+        const std::int64_t q1 = *set->current();
+        report(2, "250", "5");
+        const std::int64_t q2 = *set->current();
+        for (int press = 0; press < 2; ++press) {
+            four->cmdSum->click();
+            expect("350.00", "15.00");
+        }
+        choose(q1);
+        type(four->box("iv_41"), "40");
+        choose(q2);
+        QVERIFY(four->cmdMinus != nullptr);
+        four->cmdMinus->click();
+        expect("250.00", "5.00");
+        four->cmdSum->click();
+        expect("290.00", "15.00");
+    }
+
     void withUtogZeroTheTwoRateBoxesShowTheWithheldFieldsAndThePlusStillCountsTheHiddenRow() {
         Reports r(0);
         RecordSetWindows* set = r.set;

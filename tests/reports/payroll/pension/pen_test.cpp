@@ -8,6 +8,8 @@
 #include "reports/payroll/pension/pen_report.h"
 #include "reports/payroll/pension/pen_tables.h"
 #include "schema/report_schema.h"
+#include "support/installed_layouts.h"
+#include "support/rendered_layout.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::payroll::pension {
@@ -127,6 +129,48 @@ TEST_F(Pension, TheAnnexPrintJoinsTheHeadWithItsRowsAndChoosesTheLayoutByDate) {
         for (const char* text : {"Грудень", "2006", "1500.00", "98000.50", "жовтень", "листопад", "1000.00"})
             EXPECT_NE(page.html.find(text), std::string::npos) << layout << " " << text;
     }
+}
+
+// The layout chosen by the head's date, at the ends of September and December of 2026 and of 2006 (the
+// older layout's last year): part I once, every annex row with its amounts, the head's own month.
+TEST_F(Pension, EachAnnexLayoutPrintsPartOneEveryRowAndTheHeadsMonth) {
+    std::set<std::string> printed;
+    const struct {
+        text::Date date;
+        const char* month;
+    } heads_[] = {{{2026, 9, 30}, "за Вересень 2026 року"},
+                  {{2026, 12, 31}, "за Грудень 2026 року"},
+                  {{2006, 9, 30}, "за Вересень 2006 року"},
+                  {{2006, 12, 31}, "за Грудень 2006 року"}};
+    for (const auto& h : heads_) {
+        const std::string key = createHead(heads, h.date);
+        const std::int64_t head = *findHead(heads, key);
+        heads.update(head,
+                     {{"zoborgst", amt("1500")}, {"penya", amt("12.5")}, {"totalsum", amt("98000.50")}});
+        const char* const months[] = {"липень", "серпень", "вересень"};
+        for (int r = 0; r < 3; ++r)
+            annex.update(addAnnexRow(annex, key), {{"monthi2", months[r]},
+                                                   {"nstr", r + 1},
+                                                   {"fond", db::Decimal(1000 * (r + 1))},
+                                                   {"koef", amt("0.332")},
+                                                   {"summe", db::Decimal(332 * (r + 1))}});
+        const print::PrintJob job{.layout = annexLayout(h.date), .tables = annexPrint(heads, annex, head)};
+        const test::HeadingDate date{h.date, "", "", "", ""};
+        test::expectPrintedJob(job, date, false,
+                               {{"липень", {"1000.00", "0.3320", "332.00"}},
+                                {"серпень", {"2000.00", "0.3320", "664.00"}},
+                                {"вересень", {"3000.00", "0.3320", "996.00"}},
+                                {"пеня", {"12.50"}},
+                                {"Довідково", {"98000.50 / 0.00"}}},
+                               printed);
+        const std::string text = test::renderedText(print::renderPrint(job, print::programRepFolder()).html);
+        EXPECT_NE(text.find(h.month), std::string::npos) << text;
+        std::size_t parts = 0;
+        for (auto at = text.find("Частина I "); at != std::string::npos; at = text.find("Частина I ", at + 1))
+            ++parts;
+        EXPECT_EQ(parts, 1u) << text;
+    }
+    test::expectListedLayouts(printed);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
+#include <tuple>
 
 #include "framework/print/print_service.h"
 #include "platform/db/container.h"
@@ -19,6 +20,23 @@
 
 using namespace pelt;
 namespace pension = pelt::reports::payroll::pension;
+
+namespace {
+
+// A report database with the annex's tables and one head, of 01/01/2007.
+struct OneHead {
+    test::TempDir dir;
+    std::shared_ptr<db::Container> reports =
+        std::make_shared<db::Container>(dir / "kazna.db", db::OpenMode::OpenOrCreate);
+    db::Table heads = [this] {
+        for (const db::TableDecl& t : {pension::penTable(), pension::penDodTable()})
+            db::ensureTable(*reports, t);
+        return db::Table(*reports, pension::penTable());
+    }();
+    std::string key = pension::createHead(heads, {2007, 1, 1});
+};
+
+}  // namespace
 
 class PenWindowsTest : public QObject {
     Q_OBJECT
@@ -110,12 +128,8 @@ private slots:
     // A part I box left cleared or with a text that is no number says why, once the box is left, and
     // shows the stored value again.
     void aRefusedPartOneValueSaysWhyAndShowsTheStoredOne() {
-        test::TempDir dir;
-        auto reports = std::make_shared<db::Container>(dir / "kazna.db", db::OpenMode::OpenOrCreate);
-        for (const db::TableDecl& t : {pension::penTable(), pension::penDodTable()})
-            db::ensureTable(*reports, t);
-        db::Table heads(*reports, pension::penTable());
-        const std::string key = pension::createHead(heads, {2007, 1, 1});
+        OneHead head;
+        auto& [dir, reports, heads, key] = head;
         pension::ui::PenDodWindow annex(reports, key, {});
         QLineEdit* box = annex.boxes.at("zoborgst");
         test::ScopedMessages messages;
@@ -132,6 +146,32 @@ private slots:
                     .arg(QString::fromUtf8(typed)));
         }
         QCOMPARE(heads.fetch().at(0)["zoborgst"].decimal(), *db::Decimal::parse("1500"));
+    }
+
+    // A part I amount typed but not yet left is stored before Ctrl+F2 prints; a refused one stops the
+    // print with its reason and the stored amount back.
+    void ctrlF2PrintsWhatIsStillBeingTyped() {
+        OneHead head;
+        auto& [dir, reports, heads, key] = head;
+        int prints = 0;
+        pension::ui::PenDodWindow annex(
+            reports, key, [&](const std::string&, const std::vector<print::PrintTable>&) { ++prints; });
+        annex.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&annex));
+        test::ScopedMessages messages;
+        QLineEdit* box = annex.boxes.at("zoborgst");
+        for (const auto& [typed, printed, stored] :
+             {std::tuple{"abc", 0, "0"}, {"2500", 1, "2500"}, {"2500,5", 2, "2500.5"}}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_F2, Qt::ControlModifier);
+            QCOMPARE(prints, printed);
+            QCOMPARE(heads.fetch().at(0)["zoborgst"].decimal(), *db::Decimal::parse(stored));
+            QTRY_COMPARE(messages->shown.size(), std::size_t{1});  // the refusal, said once
+        }
+        QVERIFY(messages->shown[0].text.starts_with("Невірне значення «abc»"));
+        annex.close();
     }
 };
 

@@ -52,16 +52,23 @@ TEST(SubordinateReports, DirectChildrenWithOrgRowsAndTheirRowsInOrder) {
     EXPECT_EQ(subordinateReports(f.treeAt("R"), test::smallReport(), all, false, false).size(), 1u);
 }
 
+// AS works in A's folder: A's own report is never listed as AS's, whichever child comes first.
 TEST(SubordinateReports, AChildInItsParentsFolderIsNotListedWithTheParentsReport) {
-    OrgTreeFixture f;
-    f.addSharingOrg("AS", "A");
-    addRow(f, "A", 10, 2110, test::kKpk, 9);  // A's own report, which AS would show as its own
-    addRow(f, "A1", 10, 2110, test::kKpk, 1);
-    const auto reports =
-        subordinateReports(f.treeAt("A"), test::smallReport(), OrgTreeFixture::condition(), false, false);
-    std::vector<std::string> names;
-    for (const auto& report : reports) names.push_back(report.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"A1", "A2"}));
+    for (const bool sharingFirst : {false, true}) {
+        SCOPED_TRACE(sharingFirst);
+        OrgTreeFixture f;
+        f.addSharingOrg("AS", "A");
+        if (sharingFirst) f.reverseChildren("A");
+        addRow(f, "A", 10, 2110, test::kKpk, 9);
+        addRow(f, "A1", 10, 2110, test::kKpk, 1);
+        addRow(f, "A2", 10, 2110, test::kKpk, 2);
+        std::vector<std::string> listed;
+        for (const auto& report :
+             subordinateReports(f.treeAt("A"), test::smallReport(), OrgTreeFixture::condition(), false, false))
+            for (const auto& row : report.rows) listed.push_back(report.name + " " + row["s1"].toString());
+        EXPECT_EQ(listed, sharingFirst ? (std::vector<std::string>{"A2 2.00", "A1 1.00"})
+                                       : (std::vector<std::string>{"A1 1.00", "A2 2.00"}));
+    }
 }
 
 TEST(SubordinateReports, ReplacementUsesTheSubordinatesOwnPairs) {

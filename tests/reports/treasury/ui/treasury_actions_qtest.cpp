@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/tables/all_report_tables.h"
+#include "platform/dbf/reader.h"
 #include "platform/fs/archiver.h"
 #include "reports/treasury/imports/connector.h"
 #include "reports/treasury/imports/outside_tables.h"
@@ -221,6 +222,52 @@ private slots:
                      parent ? "Експорт вдало завершен. Файл " + file.string() + " !"
                             : std::string(reports::treasury::transfer::kCashFileNoSubordinatesMessage));
             QCOMPARE(std::filesystem::exists(file), parent);
+            window->close();
+        }
+    }
+
+    // AS works in A's folder: its report is A's own, so the cash file holds A1's 7.00 under A1's code and
+    // never A's own 1000.00 under AS's, whichever place AS has among A's children.
+    void cashFileLeavesOutAChildInTheCurrentFolder() {
+        for (const bool sharingFirst : {false, true}) {
+            Desk desk;
+            TreeScope scope(desk.actions(), "A");
+            scope.tree.addSharingOrg("AS", "A");
+            if (sharingFirst) scope.tree.reverseChildren("A");
+            scope.tree.setting("A", "EXP_KAS", "1");
+            {
+                db::Table org = db::Table::stored(*scope.tree.system, "org");
+                for (const auto& [name, code] : {std::pair{"A1", "11111111"}, {"AS", "55555555"}})
+                    org.update(org.fetch({.where = "pkey = :k", .params = {{"k", scope.tree.keys.at(name)}}})
+                                   .front()
+                                   .recno(),
+                               {{"codtown", std::string(code)}});
+            }
+            for (const auto& [org, spent] : {std::pair{"A", "1000"}, {"A1", "7"}}) {
+                db::Container reports(scope.tree.reportDb(org));
+                db::Table form43(reports, reports::treasury::form43());
+                db::FieldValues row = test::openedReportKey();
+                row.insert(row.end(), {{"nstr", 70}, {"kekv", 2120}, {"rasx", *db::Decimal::parse(spent)}});
+                form43.insert(row);
+            }
+            const std::filesystem::path file = scope.tree.dir / "KAS.DBF";
+            desk.cashAnswers = {file.string()};
+            const auto opened = scope.open("4_3_kd");
+            TreasuryWindow* window = windowOf(opened);
+            QVERIFY(window != nullptr);
+            window->do_send_to_k();
+            const dbf::Table sent = dbf::readAll(file);
+            std::vector<std::string> lines;
+            for (const dbf::Row& row : sent.rows) {
+                std::string line;
+                for (std::size_t i = 0; i < sent.fields.size(); ++i) {
+                    if (sent.fields[i].name != "OKPO" && sent.fields[i].name != "SUM") continue;
+                    if (const auto* text = std::get_if<std::string>(&row.values[i])) line += *text + "|";
+                    if (const auto* amount = std::get_if<db::Decimal>(&row.values[i])) line += amount->toString();
+                }
+                lines.push_back(line);
+            }
+            QCOMPARE(lines, std::vector<std::string>{"11111111|7.00"});
             window->close();
         }
     }

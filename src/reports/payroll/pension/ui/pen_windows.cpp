@@ -150,7 +150,7 @@ void PenPreForm::remove() {
 
 PenDodWindow::PenDodWindow(std::shared_ptr<db::Container> reports, std::string key, AnnexPrint print,
                            QWidget* parent)
-    : vqform(parent),
+    : ReportWindowShell(parent),
       reports_(std::move(reports)),
       heads_(open(*reports_, penTable())),
       annex_(open(*reports_, penDodTable())),
@@ -210,34 +210,38 @@ PenDodWindow::PenDodWindow(std::shared_ptr<db::Container> reports, std::string k
     grid_->setModel(model_);
     column->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
-    cmdAdd = new QPushButton(QStringLiteral("Додати одну"), two);
-    cmdAdd->setToolTip(QStringLiteral("Добавление одной записи из справочника"));
-    cmdDel = new QPushButton(QStringLiteral("Видалити"), two);
-    cmdDel->setToolTip(QStringLiteral("Видалити один запис"));
-    cmdDelAll = new QPushButton(QStringLiteral("Видалити все"), two);
-    cmdDelAll->setToolTip(QStringLiteral("Видалення УСІХ записив"));
-    for (QPushButton* b : {cmdAdd, cmdDel, cmdDelAll}) buttons->addWidget(b);
+    const auto partTwo = [&](const char* caption, const char* tip, void (PenDodWindow::*command)()) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), two);
+        button->setToolTip(QString::fromUtf8(tip));
+        onCommand(button, [this, command] { (this->*command)(); });
+        buttons->addWidget(button);
+        return button;
+    };
+    cmdAdd = partTwo("Додати одну", "Добавление одной записи из справочника", &PenDodWindow::addRow);
+    cmdDel = partTwo("Видалити", "Видалити один запис", &PenDodWindow::deleteRow);
+    cmdDelAll = partTwo("Видалити все", "Видалення УСІХ записив", &PenDodWindow::deleteAll);
     buttons->addStretch(1);
     column->addLayout(buttons);
     pages->addTab(two, QStringLiteral("Часть II"));
 
-    auto* bottom = new QHBoxLayout;
-    cmdSum = new QPushButton(QStringLiteral("+"), this);
-    cmdSum->setToolTip(QStringLiteral("Виконувати підсумовування"));
-    cmdSum->setEnabled(false);  // the annex computes nothing
-    cmdRep = new QPushButton(QStringLiteral("Звіт"), this);
-    cmdImport = new QPushButton(QStringLiteral("Взяти из Ворлен-Бухгалтерии"), this);
-    cmdImport->setEnabled(false);
-    for (QPushButton* b : {cmdSum, cmdRep, cmdImport}) bottom->addWidget(b);
-    bottom->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages, 1);
-    layout->addLayout(bottom);
-    connect(cmdAdd, &QPushButton::clicked, this, &PenDodWindow::addRow);
-    connect(cmdDel, &QPushButton::clicked, this, &PenDodWindow::deleteRow);
-    connect(cmdDelAll, &QPushButton::clicked, this, &PenDodWindow::deleteAll);
-    connect(cmdRep, &QPushButton::clicked, this, &PenDodWindow::printrep);
+    hideBaseInfo();
+    setBody(pages);
+    using framework::report::ui::SharedCommand;
+    cmdSum = addCommand(framework::report::ui::sharedCommand(SharedCommand::Totals, {}));  // computes nothing
+    cmdRep = addCommand(framework::report::ui::sharedCommand(SharedCommand::Print, [this] { printrep(); }));
+    cmdImport = addCommand({.caption = "Взяти из Ворлен-Бухгалтерии"});
     model_->reload();
+}
+
+PenDodWindow::~PenDodWindow() {
+    for (const auto& [field, box] : boxes) box->disconnect(this);
+}
+
+bool PenDodWindow::finishEdit() {
+    // A box still being typed in is left first, as a click elsewhere leaves it.
+    for (const auto& [field, box] : boxes)
+        if (box->isModified()) leave(field);
+    return ReportWindowShell::finishEdit();
 }
 
 void PenDodWindow::leave(const std::string& field) {

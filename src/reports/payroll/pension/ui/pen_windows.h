@@ -15,6 +15,7 @@
 #include "framework/base/ui/row_grid_model.h"
 #include "framework/base/ui/vq_form.h"
 #include "framework/print/print_job.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "platform/text/date.h"
@@ -53,12 +54,14 @@ private:
 using AnnexPrint =
     std::function<void(const std::string& layout, const std::vector<print::PrintTable>& tables)>;
 
-class PenDodWindow : public framework::vqform {
+class PenDodWindow : public framework::report::ui::ReportWindowShell {
     Q_OBJECT
 public:
     // DbError when the head of `key` is not there.
     PenDodWindow(std::shared_ptr<db::Container> reports, std::string key, AnnexPrint print,
                  QWidget* parent = nullptr);
+    // A box that loses the focus as the window goes stores nothing more.
+    ~PenDodWindow() override;
 
     QTabWidget* pages = nullptr;
     std::map<std::string, QLineEdit*> boxes;  // part I, by field of the head
@@ -71,6 +74,7 @@ public:
     QPushButton* cmdRep = nullptr;
     QPushButton* cmdImport = nullptr;
     void printrep();
+    bool finishEdit() override;
 
 private:
     void leave(const std::string& field);

@@ -1,6 +1,6 @@
-// The issued-invoice import's reading and grouping over N postings (--postings=N, 100,000 by default: a
-// base and a VAT posting per invoice) against a lean hand pass over the raw record bytes in the same run;
-// both give the same invoices.
+// The issued- and received-invoice imports' reading and grouping over N postings (--postings=N, 100,000
+// by default: a base and a VAT posting per invoice, nine in ten of the side's operation) against a lean
+// hand pass over the raw record bytes in the same run; both give the same invoices.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -25,9 +25,14 @@ using reports::tax::ImportedInvoice;
 
 int gPostings = 100'000;
 
+using reports::tax::InvoiceSide;
+
+int operationOf(InvoiceSide side) { return side == InvoiceSide::Issued ? 40 : 20; }
+
 struct Sources {
     test::TempDir dir;
-    Sources() {
+    explicit Sources(InvoiceSide side) {
+        const int own = operationOf(side), other = side == InvoiceSide::Issued ? 20 : 40;
         std::vector<reports::tax::PosRow> pos;
         for (int k = 1; k <= 500; ++k)
             pos.push_back({k, fmt::format("Покупець {}", k), fmt::format("{:012}", k)});
@@ -35,7 +40,7 @@ struct Sources {
         std::vector<reports::tax::InvoicePosting> postings;
         for (int i = 0; i < gPostings; ++i) {
             reports::tax::InvoicePosting p;
-            p.op = i % 10 == 9 ? 20 : 40;
+            p.op = i % 10 == 9 ? other : own;
             p.datanch = {2024, 3, i / 2 % 28 + 1};
             p.nch = i / 2 + 1;
             p.kpos = i / 2 % 500 + 1;
@@ -76,19 +81,22 @@ std::size_t mixed(std::size_t h, std::size_t v) {
     return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
 }
 
-// The posting's date, number and text, whose first posting takes the sums of all.
+// The posting's date, number, text and (received invoices) counterparty, whose first posting takes the
+// sums of all.
 struct Match {
     int date;
     std::int64_t nch;
     std::string_view letters, what;
+    std::int64_t kpos;
     bool operator==(const Match&) const = default;
 };
 struct MatchHash {
     std::size_t operator()(const Match& m) const {
         const std::hash<std::string_view> text;
-        return mixed(
-            mixed(mixed(static_cast<std::size_t>(m.date), static_cast<std::size_t>(m.nch)), text(m.letters)),
-            text(m.what));
+        return mixed(mixed(mixed(mixed(static_cast<std::size_t>(m.date), static_cast<std::size_t>(m.nch)),
+                                 text(m.letters)),
+                           text(m.what)),
+                     static_cast<std::size_t>(m.kpos));
     }
 };
 // An invoice: its number and counterparty.
@@ -105,7 +113,10 @@ struct GroupHash {
     }
 };
 
-std::vector<Hand> handPass(const std::filesystem::path& posFile, const std::filesystem::path& balansFile) {
+std::vector<Hand> handPass(InvoiceSide side, const std::filesystem::path& posFile,
+                           const std::filesystem::path& balansFile) {
+    const std::int64_t wanted = operationOf(side);
+    const bool byCounterparty = side == InvoiceSide::Received;
     const bench::RawTable pos(posFile), bal(balansFile);
     const auto& kp = pos.field("kpos");
     const auto& np = pos.field("napos");
@@ -135,13 +146,15 @@ std::vector<Hand> handPass(const std::filesystem::path& posFile, const std::file
     first.reserve(bal.records());
     for (std::size_t i = 0; i < bal.records(); ++i) {
         const char* r = bal.record(i);
-        if (r[0] == '*' || bench::mantissaAt(r, op, 0) != 40 || r[dat.offset] == ' ') continue;
+        if (r[0] == '*' || bench::mantissaAt(r, op, 0) != wanted || r[dat.offset] == ' ') continue;
         const int d = eightDigits(r + dat.offset);
         if (d < 20240301 || d > 20240331) continue;
-        const Match key{d, bench::mantissaAt(r, nch, 0), bench::textAt(r, sim), bench::textAt(r, what)};
+        const std::int64_t counterparty = bench::mantissaAt(r, kpos, 0);
+        const Match key{d, bench::mantissaAt(r, nch, 0), bench::textAt(r, sim), bench::textAt(r, what),
+                        byCounterparty ? counterparty : 0};
         const auto [at, added] = first.try_emplace(key, static_cast<std::uint32_t>(work.size()));
         if (added) {
-            const auto name = nameOf.find(bench::mantissaAt(r, kpos, 0));
+            const auto name = nameOf.find(counterparty);
             work.push_back({key, name == nameOf.end() ? kNoName : name->second});
         }
         Work& w = work[at->second];
@@ -201,18 +214,18 @@ std::vector<Hand> handPass(const std::filesystem::path& posFile, const std::file
     return sorted;
 }
 
-void BM_IssuedImport(benchmark::State& state) {
-    Sources s;
+void timeImport(benchmark::State& state, InvoiceSide side) {
+    const Sources s(side);
     std::vector<ImportedInvoice> invoices;
     std::vector<Hand> hand;
     bench::timeAgainstBaseline(
         state,
         [&] {
-            invoices = reports::tax::invoicesOf(
-                reports::tax::InvoiceSide::Issued, framework::imports::readColumns(s.dir / "pos.dbf"),
-                framework::imports::readColumns(s.dir / "balans.dbf"), kMarch);
+            invoices = reports::tax::invoicesOf(side, framework::imports::readColumnsOnDemand(s.dir / "pos.dbf"),
+                                                framework::imports::readColumnsOnDemand(s.dir / "balans.dbf"),
+                                                kMarch);
         },
-        [&] { hand = handPass(s.dir / "pos.dbf", s.dir / "balans.dbf"); });
+        [&] { hand = handPass(side, s.dir / "pos.dbf", s.dir / "balans.dbf"); });
     bool same = invoices.size() == hand.size();
     for (std::size_t i = 0; same && i < hand.size(); ++i)
         same = invoices[i].date.year * 10000 + invoices[i].date.month * 100 + invoices[i].date.day ==
@@ -223,7 +236,10 @@ void BM_IssuedImport(benchmark::State& state) {
     if (!same) state.SkipWithError("the two passes give different invoices");
     state.counters["invoices"] = static_cast<double>(invoices.size());
 }
+void BM_IssuedImport(benchmark::State& state) { timeImport(state, InvoiceSide::Issued); }
+void BM_ReceivedImport(benchmark::State& state) { timeImport(state, InvoiceSide::Received); }
 BENCHMARK(BM_IssuedImport)->Apply(bench::manualMilliseconds);
+BENCHMARK(BM_ReceivedImport)->Apply(bench::manualMilliseconds);
 
 }  // namespace
 
