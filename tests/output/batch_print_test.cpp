@@ -1,13 +1,17 @@
 // The batch print's rows: heading words, all-programme rows summed in memory with cross marks kept,
-// the carry onto the signatures page and the catalogue rows it passes over.
+// the carry onto the signatures page, the catalogue rows it passes over and the installed layout.
 #include "output/batch_print.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "schema/reference_books.h"
 #include "schema/system_tables.h"
+#include "support/installed_layouts.h"
+#include "support/rendered_layout.h"
 #include "support/temp_dir.h"
 
 namespace pelt::output {
@@ -238,6 +242,26 @@ TEST_F(BatchPrint, ACatalogueRowWithoutADeclaredTableIsPassedOverAndNamed) {
     // One chosen report.
     EXPECT_TRUE(run({{2011, 3, 31}, 1, std::string("_D"), 0}).jobs.empty());
     EXPECT_TRUE(run({{2011, 3, 31}, 1, std::string("_D"), 0}).message().empty());
+}
+
+// The catalogue's layout over three rows at the date: each row with its amounts (the all-programme row
+// first), the heading's date and no placeholder left.
+TEST_F(BatchPrint, TheCatalogueLayoutPrintsEveryRowAndTheHeadingsDate) {
+    catalogue("_F", "form41", {"vuz_print", "vuz_print", "vuz_print"});
+    std::set<std::string> printed;
+    for (const test::HeadingDate& date : test::kHeadingDates) {
+        db::Table(report_, form41()).zap();
+        std::vector<test::ExpectedRow> rows;
+        for (int r = 1; r <= 3; ++r) {
+            const std::string a = std::to_string(r * 101);
+            add41(12, r * 10, a, "7", text::toStorageText(date.date));
+            rows.push_back({"Рядок " + std::to_string(r * 10), {a + ".00", "7.00"}});
+        }
+        const BatchRun quarter = run({date.date, 1, std::nullopt, 0});
+        ASSERT_EQ(quarter.jobs.size(), 1u);
+        test::expectPrintedJob(quarter.jobs[0].job, date, false, rows, printed);
+    }
+    test::expectListedLayouts(printed);
 }
 
 }  // namespace

@@ -38,7 +38,10 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "dod20_km",     "dod21_km",      "dod_16_2010",
              "dod_20",       "dod_21",        "dod_22_k",
              "dod_23",       "dod_25",        "dov_10",
-             "dov_15",       "obl",
+             "dov_15",       "obl",           "_d_inval",
+             "_dov_20",      "_dov_21",       "d_22",
+             "d_23",         "d_7",           "d_inval",
+             "dov_20",       "dov_21",
          }},
         {"InstalledLayouts.EveryAnnexSubordinatesPrintPrintsItsLinesAndTheHeadingsDate",
          {
@@ -177,9 +180,13 @@ inline const std::vector<RenderingTest>& renderingTests() {
          {
              "aobsh",
              "azmin",
+             "gotivka",
+             "k",
              "knigaAsig",
              "knigaAsigH",
              "knigaAsigH1",
+             "koshto",
+             "zminsmeta",
          }},
         {"AnnualInstalledLayouts.EveryFormPrintsItsRowsAndTheHeadingsDate",
          {
@@ -196,15 +203,28 @@ inline const std::vector<RenderingTest>& renderingTests() {
              "d_22y",
              "d_26y_n",
              "d_2y",
+             "d_28y",
+             "d_29y",
              "d_2y_svod",
+             "d_3y",
+             "d_4y",
          }},
         {"RegisterLayouts.EveryRegisterPrintShowsItsLinesAndThePeriod",
-         {"_r_f_7_1new", "_r_f_7_1new_sum", "r_f_7_1new", "r_f_7_1new_sum", "r_f_7_2_2007", "r_f_7_new",
-          "r_f_7_new1", "r_f_7_new1k", "r_f_7_new1zk"}},
+         {"_r_f_2", "_r_f_4", "_r_f_4k", "_r_f_4new", "_r_f_7_1new", "_r_f_7_1new_sum", "r_f_2",
+          "r_f_2knew_2010", "r_f_4", "r_f_4_k_2010", "r_f_4k", "r_f_4new", "r_f_7_1new", "r_f_7_1new_sum",
+          "r_f_7_2_2007", "r_f_7_new", "r_f_7_new1", "r_f_7_new1k", "r_f_7_new1zk"}},
         {"TaxRegisterLayouts.EveryRegisterPrintShowsItsDocumentsAndThePeriod",
          {"nal2_2", "nal5_12", "t_1_new", "t_2_new"}},
         {"StatementInstalledLayouts.EveryStatementPrintsItsRowsAndTheHeadingsDate",
-         {"2_f", "f3", "f4", "m_2"}},
+         {"2_f", "d1s", "d1s_2", "d_4n", "f3", "f4", "g1", "g2", "g5", "m_2"}},
+        {"NoteInstalledLayouts.EveryNotePrintsItsRowsAndTheHeadingsDate",
+         {"dod15", "dod15_n", "dovidka", "dovidka4_08", "dovidka5", "dovidka6_08", "poyas_17"}},
+        {"ServiceInstalledLayouts.EveryServicePrintShowsItsLinesAndTheHeadingsDate",
+         {"err", "is_okpo", "org_zvit", "otr_perebros", "prot_rep", "rs"}},
+        {"BatchPrint.TheCatalogueLayoutPrintsEveryRowAndTheHeadingsDate", {"vuz_print"}},
+        {"StatementPrintTest.FormOneMsLayoutPrintsEveryLineAndTheHeadingsDate", {"m_1"}},
+        {"LabourPeriodPrint.TheListsLayoutPrintsEveryRowAndTheHeadingsDate", {"a_work_zvit"}},
+        {"ReportFivePagesTest.EachPartsLayoutPrintsTheRowsOfItsPages", {"g3", "g4"}},
     };
     return tests;
 }
@@ -221,66 +241,7 @@ inline const std::vector<UnprintedLayout>& unprintedLayouts() {
 
 // Installed layouts that a print uses but no test renders yet, named so that the walk reports them.
 inline const std::vector<std::string_view>& layoutsNotYetRendered() {
-    static const std::vector<std::string_view> layouts = {
-
-        "_d_inval",
-        "_dov_20",
-        "_dov_21",
-        "_r_f_2",
-        "_r_f_4",
-        "_r_f_4k",
-        "_r_f_4new",
-
-        "a_work_zvit",
-        "d1s",
-        "d1s_2",
-        "d_22",
-        "d_23",
-        "d_28y",
-        "d_29y",
-        "d_3y",
-        "d_4n",
-        "d_4y",
-        "d_7",
-        "d_inval",
-        "dod15",
-        "dod15_n",
-        "dov_20",
-        "dov_21",
-        "dovidka",
-        "dovidka4_08",
-        "dovidka5",
-        "dovidka6_08",
-        "err",
-
-        "g1",
-        "g2",
-        "g3",
-        "g4",
-        "g5",
-        "gotivka",
-        "is_okpo",
-        "k",
-        "koshto",
-        "m_1",
-
-
-        "org_zvit",
-        "otr_perebros",
-        "poyas_17",
-        "prot_rep",
-        "r_f_2",
-        "r_f_2knew_2010",
-        "r_f_4",
-        "r_f_4_k_2010",
-        "r_f_4k",
-        "r_f_4new",
-
-        "rs",
-
-        "vuz_print",
-        "zminsmeta",
-    };
+    static const std::vector<std::string_view> layouts = {};
     return layouts;
 }
 

@@ -125,4 +125,10 @@ inline void expectPrintedJob(const print::PrintJob& job, const HeadingDate& date
     expectPrintedLayout(job.layout, result.html, date, reportDate, rows);
 }
 
+// The job's rendered text shows `words`: what a heading names besides the date words of a layout.
+inline void expectRenderedWords(const print::PrintJob& job, const std::string& words) {
+    const std::string text = renderedText(print::renderPrint(job, print::programRepFolder()).html);
+    EXPECT_NE(text.find(words), std::string::npos) << job.layout << ": " << words << "\n" << text;
+}
+
 }  // namespace pelt::test

@@ -97,11 +97,6 @@ AnnualPrintWords sheetPrintWords(text::Date ddate) {
             print::rightAligned10(ddate.year)};
 }
 
-AnnualPrintWords annexPrintWords(text::Date ddate) {
-    return {print::rightAligned10(ddate.day), framework::annex::nominativeMonth(ddate.month),
-            print::rightAligned10(ddate.year + 1)};
-}
-
 void addHeaderTexts(print::PrintJob& job, const PrintTexts& texts) {
     for (print::PrintTable& table : job.tables) {
         if (table.name != "val") continue;
@@ -154,7 +149,7 @@ print::PrintJob annexPrintJob(const AnnexPrintDecl& print, std::vector<db::Recor
                               const report::ReportIdentity& id,
                               const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,
                               print::PrintRequisites requisites) {
-    const AnnualPrintWords words = print.nextYear ? annexPrintWords(id.ddate) : sheetPrintWords(id.ddate);
+    const AnnualPrintWords words = reportPrintWords(id.ddate);
     std::int64_t largest = 0;
     for (const db::Record& row : rows) largest = std::max(largest, report::wholeOf(row["nstr"]));
     const std::int32_t nMax = int32(largest);

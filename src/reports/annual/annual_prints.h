@@ -26,8 +26,6 @@ struct AnnualPrintWords {
 AnnualPrintWords reportPrintWords(text::Date ddate);
 // The subordinates' sheet's header: the report date's day, nominative month and year.
 AnnualPrintWords sheetPrintWords(text::Date ddate);
-// The balance annexes' header: the report date's day and nominative month, the year that follows.
-AnnualPrintWords annexPrintWords(text::Date ddate);
 
 // The layouts of one part's prints; the grid columns and amounts are the part's form declaration's.
 struct PartPrintDecl {
@@ -59,13 +57,13 @@ struct AnnexPrintDecl {
     std::vector<framework::report::FormColumn> columns;
     std::vector<std::string> amounts;
     bool joinKpk = true;      // only the rows whose KPK the book holds, printed with kpk and ckpk
-    bool nextYear = true;     // the header's year is the one after the report's
     bool byRowNumber = true;  // else the rows in stored order
 };
 
 // Layout `print.layout` over "rescur": the rows with the printed fields, datvz, p_adi_tp (kpk and ckpk
-// where joined), nMax (the report's largest row number), the header words (the report date's day and
-// nominative month) and gr (1 on the last `signatureRows`); "val" as in the report print, with nMax.
+// where joined), nMax (the report's largest row number), the header words (the day after the report
+// date, its month in the genitive) and gr (1 on the last `signatureRows`); "val" as in the report print, with
+// nMax.
 print::PrintJob annexPrintJob(const AnnexPrintDecl& print, std::vector<db::Record> rows,
                               const framework::report::ReportIdentity& id,
                               const std::map<std::int64_t, std::string>& kpkNames, int signatureRows,

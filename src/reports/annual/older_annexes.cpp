@@ -96,11 +96,7 @@ AnnexPrintDecl annex28yPrint() {
     std::vector<FormColumn> columns = annex28y().form.columns;
     columns.insert(columns.begin() + 4, {{"sum_2", kOwn + "\nсума", 5, 16}, {"doc_2", kOwn + kNorm, 6, 30}});
     for (std::size_t c = 0; c < columns.size(); ++c) columns[c].number = static_cast<int>(c) + 1;
-    return {.layout = "d_28y",
-            .columns = std::move(columns),
-            .amounts = kDeposits,
-            .joinKpk = false,
-            .nextYear = false};
+    return {.layout = "d_28y", .columns = std::move(columns), .amounts = kDeposits, .joinKpk = false};
 }
 
 AnnexDeclaration annex29y() {
@@ -138,7 +134,6 @@ AnnexPrintDecl annex29yPrint() {
             .columns = std::move(columns),
             .amounts = kTransferred,
             .joinKpk = false,
-            .nextYear = false,
             .byRowNumber = false};
 }
 

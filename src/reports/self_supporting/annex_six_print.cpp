@@ -54,7 +54,7 @@ print::PrintJob annexSixPrintJob(AnnexSixPrint which, const std::vector<db::Reco
                                          {"MyMonth", MemoryType::Text},
                                          {"gr", MemoryType::Integer}});
     if (!partOne) tmp.fields.push_back({"formula", MemoryType::Text});
-    const annual::AnnualPrintWords words = annual::sheetPrintWords(id.ddate);
+    const annual::AnnualPrintWords words = annual::reportPrintWords(id.ddate);
     std::vector<PrintLine> lines;
     for (const db::Record* row : printed) {
         PrintLine& line = lines.emplace_back();

@@ -1,9 +1,9 @@
 #pragma once
 // The prints of annex 6: part 1 through layout "d1s", parts 2 and 3 through "d1s_2". Table "tmp" holds
 // the rows of the part, in stored order (parts 2 and 3 by part, then stored order): cname, datvz,
-// nstr, n1 to n16, MyDay and MyYear right-aligned in ten characters, MyMonth the month's name, gr (1 on
-// the last rows moved onto the page of signatures), and for parts 2 and 3 the part in `formula`;
-// table "val" the date words.
+// nstr, n1 to n16, MyDay and MyYear of the day after the report right-aligned in ten characters, MyMonth
+// its genitive month, gr (1 on the last rows moved onto the page of signatures), and for parts 2 and 3 the
+// part in `formula`; table "val" the date words.
 #include <filesystem>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "framework/print/requisites.h"
 #include "framework/print/signature_rows.h"
 #include "framework/report/cells.h"
+#include "reports/annual/annual_prints.h"
 #include "reports/self_supporting/print_line.h"
 #include "reports/self_supporting/report_tables.h"
 
@@ -56,6 +57,8 @@ print::PrintJob reportFivePartPrintJob(const ReportFivePartDecl& decl, std::vect
                                          {"MyMonthN", MemoryType::Integer},
                                          {"MyMonth", MemoryType::Text},
                                          {"gr", MemoryType::Integer}});
+    const annual::AnnualPrintWords words = annual::reportPrintWords(id.ddate);
+    const text::Date after = framework::annex::nextDay(id.ddate);
     std::vector<PrintLine> lines;
     for (const db::Record& row : rows) {
         const std::int64_t nstr = report::wholeOf(row["nstr"]);
@@ -68,10 +71,8 @@ print::PrintJob reportFivePartPrintJob(const ReportFivePartDecl& decl, std::vect
             line.values.insert(line.values.end(), {static_cast<std::int32_t>(report::wholeOf(row["tp"])),
                                                    trimmedText(row["tpname"])});
         for (const std::string& column : amounts) line.values.emplace_back(report::amountOf(row[column]));
-        line.values.insert(line.values.end(),
-                           {row["is_sum"].logical(), print::rightAligned10(id.ddate.day),
-                            print::rightAligned10(id.ddate.year), static_cast<std::int32_t>(id.ddate.month),
-                            framework::annex::nominativeMonth(id.ddate.month)});
+        line.values.insert(line.values.end(), {row["is_sum"].logical(), words.MyDay, words.MyYear,
+                                               static_cast<std::int32_t>(after.month), words.MyMonth});
     }
     print::markSignatureRows(lines, signatureRows);
     for (PrintLine& line : lines) {
@@ -89,9 +90,7 @@ print::PrintJob reportFivePartPrintJob(const ReportFivePartDecl& decl, std::vect
     val.fields.insert(
         val.fields.end(),
         {{"MyDay", MemoryType::Text}, {"MyMonth", MemoryType::Text}, {"MyYear", MemoryType::Text}});
-    val.rows[0].insert(val.rows[0].end(), {print::rightAligned10(id.ddate.day),
-                                           framework::annex::nominativeMonth(id.ddate.month),
-                                           print::rightAligned10(id.ddate.year)});
+    val.rows[0].insert(val.rows[0].end(), {words.MyDay, words.MyMonth, words.MyYear});
     print::TableBand band{.source = "tmp", .columns = {}, .boldField = ""};
     if (typed)
         band.columns.push_back({.name = "tpname", .caption = "Тип", .number = "", .width = 30, .format = ""});

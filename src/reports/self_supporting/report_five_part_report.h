@@ -30,10 +30,10 @@ private:
 };
 
 // The print through the part's layout: "tmp" with every field of the header's rows in the printed
-// range, in row-code order (typed rows by type first, with tp and tpname), then MyDay and MyYear
-// (right-aligned in ten characters), MyMonthN, MyMonth (the month's name) and gr (1 on the last rows moved
-// onto the page of signatures); "val" with the single values s<row>, the last amount of each of those rows (0
-// where the report lacks it), then MyDay, MyMonth and MyYear.
+// range, in row-code order (typed rows by type first, with tp and tpname), then the day after the report:
+// MyDay and MyYear (right-aligned in ten characters), MyMonthN, MyMonth (genitive) and gr (1 on the last rows
+// moved onto the page of signatures); "val" with the single values s<row>, the last amount of each of those
+// rows (0 where the report lacks it), then MyDay, MyMonth and MyYear.
 print::PrintJob reportFivePartPrintJob(const ReportFivePartDecl& decl, std::vector<db::Record> rows,
                                        const framework::report::ReportIdentity& id, int signatureRows,
                                        print::PrintRequisites requisites);

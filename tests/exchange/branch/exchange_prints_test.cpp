@@ -17,7 +17,7 @@ TEST(ExchangePrints, EveryLayoutShowsWhatItsJobHands) {
         {archive::isOkpoJob("Список організацій", {{"_K", "Кафедра", "123"}}), "Кафедра"},
         {archive::protocolJob(dir / "p.txt"), "Рядок 10 (1.00 &lt;&gt; 2.00)"},
         {received::orgZvitJob({{12, "Коледж", true, 1, 5}}, {"Форма 2 ", {2011, 3, 31}, 1}),
-         "Форма 2 на 31/03/2011"},
+         "Форма 2 на 01/04/2011"},
         {branch::ui::takenJob({"\"Звіт з праці\""}), "Звіт з праці"},
     };
     for (const auto& [job, shown] : jobs) {

@@ -18,6 +18,7 @@
 #include "reports/annexes/annex14.h"
 #include "reports/annexes/annex22.h"
 #include "reports/annexes/annex28.h"
+#include "reports/annexes/annex_inval.h"
 #include "reports/annexes/annex_prints.h"
 #include "reports/annexes/annex_tables.h"
 #include "reports/annexes/annexes.h"
@@ -90,6 +91,12 @@ std::vector<Declared> declaredForms() {
         {"unused other receipts", [] { return unused::otherReceipts(1); }},
         {"unused loans", [] { return unused::loans(1); }},
         {"unused programmes", [] { return unused::programmes(1); }},
+        {"unused deposits", [] { return unused::deposits(1); }},
+        {"unused receivables reasons", unused::receivablesReasons},
+        {"unused payables reasons", unused::payablesReasons},
+        {"unused norms", unused::normsAnnex},
+        {"unused programme transfers", unused::programmeTransfers},
+        {"foreign currency note", foreignCurrencyNote},
         {"balance annex3", balance::annex3},
         {"balance annex19", balance::annex19},
         {"balance annex27", [] { return balance::annex27(2026); }},

@@ -15,6 +15,7 @@
 #include "reports/annual/part_prints.h"
 #include "reports/balance/annex_tree.h"
 #include "schema/system_tables.h"
+#include "support/rendered_layout.h"
 
 namespace pelt::reports::annual {
 namespace {
@@ -331,11 +332,9 @@ TEST_F(AnnualAnnexes, PrintsTheNextYearAndOnlyRowsOfKnownProgrammes) {
     ASSERT_EQ(job.tables.front().rows.size(), 3u) << "the typed row, row 7 and the total";
     const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
-    for (const char* shown : {"Казначейство", "26001", "5.00", "2024", "(річна)"})
+    for (const char* shown : {"Казначейство", "26001", "5.00", "(річна)"})
         EXPECT_NE(printed.html.find(shown), std::string::npos) << shown;
-    const AnnualPrintWords words = annexPrintWords({2023, 12, 31});
-    EXPECT_EQ(words.MyMonth, "Грудень");
-    EXPECT_EQ(words.MyYear, "      2024");
+    EXPECT_NE(test::renderedText(printed.html).find("на 1 Січня 2024 року"), std::string::npos);
 }
 
 TEST_F(AnnualAnnexes, OlderDepositAnnexListedCrossedAndTotalledIntoItsLastRow) {
@@ -421,16 +420,16 @@ TEST_F(AnnualAnnexes, OlderAnnexesMergeSubordinatesByRowNumber) {
     EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10::1.00;")) << "taking back clears the name";
 }
 
-TEST_F(AnnualAnnexes, OlderAnnexesPrintTheReportYearAndEveryDepositColumn) {
+TEST_F(AnnualAnnexes, OlderAnnexesPrintTheDayAfterTheReportAndEveryDepositColumn) {
     line("A", "form_dod28y", 10, "Юридичні особи", "5", "7.25");
     auto deposits = open(annex28y(), annex28yHooks());
     const report::ReportHost host("form_dod28y", report::currentPlaces(shell::appState()));
     const print::PrintJob job = annexReportPrint(*deposits, host, annex28yPrint(), 0);
     const print::PrintResult printed = print::renderPrint(job, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
-    for (const char* shown : {"Юридичні особи", "7.25", "власні надходження", "2023", "Грудня"})
+    for (const char* shown : {"Юридичні особи", "7.25", "власні надходження"})
         EXPECT_NE(printed.html.find(shown), std::string::npos) << shown;
-    EXPECT_EQ(printed.html.find("2024"), std::string::npos);
+    EXPECT_NE(test::renderedText(printed.html).find("станом на 1 Січня 2024 року"), std::string::npos);
 
     line("A", "form_dod29y", 20, "Другий", "2");
     line("A", "form_dod29y", 10, "Перший", "1");

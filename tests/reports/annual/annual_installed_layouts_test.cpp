@@ -3,6 +3,7 @@
 // placeholder left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -11,11 +12,13 @@
 #include "framework/print/print_service.h"
 #include "framework/two_part/two_part_fixture.h"
 #include "reports/annual/annual_prints.h"
+#include "reports/annual/balance_annexes.h"
 #include "reports/annual/form14.h"
 #include "reports/annual/form15.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
 #include "reports/annual/form9.h"
+#include "reports/annual/older_annexes.h"
 #include "reports/annual/part_prints.h"
 #include "schema/reference_books.h"
 #include "support/installed_layouts.h"
@@ -67,6 +70,25 @@ std::vector<test::ExpectedRow> sheetRows() {
     return out;
 }
 
+// Rows 10, 20 and 30 of an annex print's columns: each text "Рядок 1" to "Рядок 3", every amount r * 101,
+// the programme kKpk.
+constexpr std::int64_t kKpk = 2201160;
+db::FieldValues annexRowValues(const AnnexPrintDecl& print, const test::HeadingDate& date, int r) {
+    db::FieldValues values{{"datvz", db::DateText{text::toStorageText(date.date)}},
+                           {"kpk", kKpk},
+                           {"p_adi_tp", 1},
+                           {"nstr", r * 10}};
+    for (const framework::report::FormColumn& column : print.columns) {
+        if (column.field == "kvk")
+            values.emplace_back("kvk", r);
+        else if (std::ranges::find(print.amounts, column.field) != print.amounts.end())
+            values.emplace_back(column.field, db::Decimal(r * 101));
+        else if (column.field != "nstr" && column.field != "kpk")
+            values.emplace_back(column.field, "Рядок " + std::to_string(r));
+    }
+    return values;
+}
+
 TEST(AnnualInstalledLayouts, EveryFormPrintsItsRowsAndTheHeadingsDate) {
     Printed printed;
     for (const test::HeadingDate& date : test::kHeadingDates) {
@@ -104,6 +126,17 @@ TEST(AnnualInstalledLayouts, EveryFormPrintsItsRowsAndTheHeadingsDate) {
             printed.expect(
                 sheetPrintJob(decl.form, decl.print, sheetLines(decl.form, subordinates(rows)), id, {}), date,
                 sheetRows());
+        }
+        for (const auto& [table, print] :
+             {std::pair{"form_dod3y", gridPrint(annex22())}, std::pair{"form_dod4y", gridPrint(annex23())},
+              std::pair{"form_dod28y", annex28yPrint()}, std::pair{"form_dod29y", annex29yPrint()}}) {
+            test::TempDir dir;
+            db::Container db(dir / "kazna.db", db::OpenMode::Create);
+            db::ensureTable(db, test::ownedTable(table));
+            db::Table t(db, test::ownedTable(table));
+            for (int r = 1; r <= 3; ++r) t.insert(annexRowValues(print, date, r));
+            printed.expect(annexPrintJob(print, t.fetch(), id, {{kKpk, "Програма"}}, 0, {}), date,
+                           reportRows());
         }
     }
     test::expectListedLayouts(printed.layouts);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "branch_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "framework/print/print_service.h"
 #include "platform/dbf/reader.h"
 #include "reports/branch/labour_report.h"
 #include "reports/branch/prints/labour_list.h"
+#include "support/installed_layouts.h"
+#include "support/rendered_layout.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::branch {
@@ -150,8 +154,38 @@ TEST_F(LabourPeriodPrint, TheListBySubordinateShowsTheirRowsOfTheDateByRowCode) 
     EXPECT_EQ(std::get<db::Decimal>(list.rows[2][3]), amount("303"));
     const auto printed = print::renderPrint(*job, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
-    for (const char* text : {"28/02/2026", "Показник 15", "909.00", "303.00"})
+    for (const char* text : {"на 01/03/2026", "Показник 15", "909.00", "303.00"})
         EXPECT_NE(printed.html.find(text), std::string::npos) << text;
+}
+
+// The list through its installed layout with three rows of two subordinates at 30 September and 31 December
+// 2026: each row with the last subordinate's values, the heading's date (the day after) and no placeholder.
+TEST_F(LabourPeriodPrint, TheListsLayoutPrintsEveryRowAndTheHeadingsDate) {
+    std::set<std::string> printed;
+    for (const auto& [date, heading] : {std::pair{pelt::test::kHeadingDates[0], "на 01/10/2026"},
+                                        std::pair{pelt::test::kHeadingDates[1], "на 01/01/2027"}}) {
+        std::vector<LabourSubordinate> subordinates;
+        for (const auto& [name, prefix] : {std::pair{"Шахта Перша", "p"}, std::pair{"Шахта Друга", "d"}}) {
+            const std::string folder = prefix + std::to_string(date.date.month);
+            BranchFolder org(dir / folder);
+            org.book("_S", {6, 15, 20});
+            for (int code : {6, 15, 20}) {
+                const std::string day = text::toStorageText(date.date);
+                org.value("_S", day.c_str(), code, std::to_string(code * 101).c_str(), "1");
+            }
+            subordinates.push_back(
+                {{.key = folder, .name = name, .folder = dir / folder, .reportDb = {}}, 1});
+        }
+        const auto job = labourListJob(subordinates, date.date, parent.db().path());
+        ASSERT_TRUE(job);
+        std::vector<pelt::test::ExpectedRow> rows;
+        for (int code : {6, 15, 20})
+            rows.push_back(
+                {"Показник " + std::to_string(code), {"Шахта Друга", std::to_string(code * 101) + ".00"}});
+        pelt::test::expectPrintedJob(*job, date, false, rows, printed);
+        pelt::test::expectRenderedWords(*job, heading);
+    }
+    pelt::test::expectListedLayouts(printed);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(AnnexSixTest, PartOnePrintsAloneAndPartsTwoAndThreeByPart) {
             reports::self_supporting::renderAnnexSixPrint(report, which, 0, print::programRepFolder());
         ASSERT_TRUE(printed.ok) << printed.error;
         EXPECT_NE(printed.html.find(shown), std::string::npos);
-        EXPECT_NE(printed.html.find("Червня"), std::string::npos);
+        EXPECT_NE(printed.html.find("Липня"), std::string::npos) << "the day after the report";
     }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/print/print_service.h"
 #include "reports/self_supporting/report_five_pages.h"
 #include "statement_fixture.h"
+#include "support/installed_layouts.h"
+#include "support/rendered_layout.h"
 
 namespace pelt::test {
 namespace {
@@ -173,6 +177,30 @@ TEST(ReportFivePagesTest, PartFourTotalsAndSumsItsListedColumnsAndNamesItsPrintF
     EXPECT_EQ(job.layout, "g4");
     EXPECT_EQ(job.tables[0].fields.front().name, "col1_10");
     EXPECT_TRUE(print::renderPrint(job, print::programRepFolder()).ok);
+}
+
+// Parts 3 and 4 through their installed layouts with three rows on the first page at 30 September and
+// 31 December 2026: each row with its first amount and no placeholder left.
+TEST(ReportFivePagesTest, EachPartsLayoutPrintsTheRowsOfItsPages) {
+    std::set<std::string> printed;
+    for (const HeadingDate& date : kHeadingDates) {
+        for (const auto* part :
+             {&self_supporting::reportFiveThirdPart(), &self_supporting::reportFiveFourthPart()}) {
+            PagesTree t;
+            t.id.ddate = date.date;
+            t.part = part->pages[0].table.substr(0, 3);
+            std::vector<ExpectedRow> rows;
+            for (int r = 1; r <= 3; ++r) {
+                db::FieldValues cells{{"cname", "Рядок " + std::to_string(r)}};
+                for (const std::string& column : part->pages[0].amounts)
+                    cells.emplace_back(column, db::Decimal(r * 101));
+                t.row(1, r * 10, cells);
+                rows.push_back({"Рядок " + std::to_string(r), {std::to_string(r * 101) + ".00"}});
+            }
+            expectPrintedJob(t.open(*part).printJob({}), date, false, rows, printed);
+        }
+    }
+    expectListedLayouts(printed);
 }
 
 }  // namespace

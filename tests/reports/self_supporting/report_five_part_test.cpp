@@ -137,7 +137,7 @@ TEST(ReportFivePartTest, ThePrintTakesItsRangeAndTheSingleValues) {
     const print::PrintResult result =
         self_supporting::renderReportFivePartPrint(report, 0, print::programRepFolder());
     ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_NE(result.html.find("Грудня"), std::string::npos);
+    EXPECT_NE(result.html.find("Січня 2012"), std::string::npos) << "the day after the report";
 }
 
 TEST(ReportFivePartTest, PartFiveCopiesTheTypesAndPrintsByType) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/print/print_service.h"
 #include "reports/self_supporting/small_balance_print.h"
 #include "reports/self_supporting/small_balance_report.h"
 #include "reports/self_supporting/statement_print.h"
 #include "reports/self_supporting/statement_report.h"
 #include "statement_fixture.h"
+#include "support/installed_layouts.h"
+#include "support/rendered_layout.h"
 
 namespace pelt::test {
 namespace {
@@ -93,6 +97,42 @@ TEST(StatementPrintTest, FormOneMPrintsItsLinesInBookOrderWithTheDayAfter) {
         reports::self_supporting::renderSmallBalancePrint(report, print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
     EXPECT_NE(printed.html.find("Запаси"), std::string::npos);
+}
+
+// Form 1-m through its installed layout with three lines at 30 September and 31 December 2026: each line
+// with its opening and closing amounts, the day after the report in the heading and no placeholder left.
+TEST(StatementPrintTest, FormOneMsLayoutPrintsEveryLineAndTheHeadingsDate) {
+    std::set<std::string> printed;
+    for (const HeadingDate& date : kHeadingDates) {
+        StatementTree t;
+        db::Table groups = db::Table::stored(t.tableOf("A", "m_1").container(), "bal_type");
+        groups.insert(db::FieldValues{{"pkey", "_GROUPA"}, {"a_p", 0}, {"ctype", "Необоротні активи"}});
+        for (int r = 1; r <= 3; ++r)
+            t.tableOf("A", "m_1_spr")
+                .insert(db::FieldValues{{"p_bal_type", "_GROUPA"},
+                                        {"nstr", r * 10},
+                                        {"cname", "Рядок " + std::to_string(r)},
+                                        {"p_adi_tp", kStatement.naditp}});
+        const framework::report::ReportIdentity id{
+            .ddate = date.date, .nkpk = 1, .naditp = kStatement.naditp};
+        reports::self_supporting::SmallBalanceReport report(
+            id, {}, framework::report::currentPlaces(shell::appState()));
+        report.form().addList();
+        db::Table& rows = t.tableOf("A", "m_1");
+        int r = 0;
+        for (const db::Record& row : rows.fetch({.order = "nord"})) {
+            ++r;
+            rows.update(row.recno(), {{"beg", db::Decimal(r * 101)}, {"end", db::Decimal(r * 202)}});
+        }
+        ASSERT_EQ(r, 3);
+        std::vector<ExpectedRow> lines;
+        for (int l = 1; l <= 3; ++l)
+            lines.push_back({"Рядок " + std::to_string(l),
+                             {std::to_string(l * 101) + ".00", std::to_string(l * 202) + ".00"}});
+        expectPrintedJob(reports::self_supporting::smallBalancePrintJob(report, {}), date, false, lines,
+                         printed);
+    }
+    expectListedLayouts(printed);
 }
 
 }  // namespace

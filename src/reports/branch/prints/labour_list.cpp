@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/annex/date_words.h"
 #include "reports/branch/labour_source.h"
 #include "reports/branch/report_dates.h"
 
@@ -38,7 +39,9 @@ std::optional<print::PrintJob> labourListJob(const std::vector<LabourSubordinate
         list.rows.push_back({static_cast<std::int32_t>(line.nstr), line.row, line.org, line.plan.rescaled(2),
                              line.fakt.rescaled(2), std::int32_t{0}});
     print::PrintTable values{
-        .name = "val", .fields = {{"_date", MemoryType::Text}}, .rows = {{text::toDayMonthYear(date)}}};
+        .name = "val",
+        .fields = {{"_date", MemoryType::Text}, {"_next", MemoryType::Text}},
+        .rows = {{text::toDayMonthYear(date), text::toDayMonthYear(framework::annex::nextDay(date))}}};
     return print::PrintJob{
         .layout = "a_work_zvit",
         .tables = {std::move(list), std::move(values)},

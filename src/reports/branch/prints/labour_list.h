@@ -1,7 +1,7 @@
 #pragma once
 // The labour report's list by subordinate ("СводСтр"): for the report date, every direct subordinate's
 // own plan and report values row by row, ordered by row code, printed through the layout a_work_zvit
-// with the date in _date.
+// with the date in _date and the day after it, which the heading names, in _next.
 #include <filesystem>
 #include <optional>
 #include <vector>
