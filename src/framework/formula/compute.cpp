@@ -44,8 +44,10 @@ struct BoundFormula {
 struct PassFormula {
     std::int32_t term;
     // A formula that only adds and subtracts cells and numbers is summed from the binding's sums, from
-    // `firstSum` up to `endSum`; -1 for any other formula, which walks its tree.
-    std::int32_t firstSum = -1, endSum = -1;
+    // `firstSum` up to `endSum`; -1 for any other formula, which walks its tree. From `endSum` up to
+    // `endNet` the same sum with the terms added and subtracted alike left out (-1: none is), which gives
+    // the same while no partial sum can overflow.
+    std::int32_t firstSum = -1, endSum = -1, endNet = -1;
     bool cross = false;   // the text is "-1" under RunOptions::crossFormula
     bool failed = false;  // the formula's lastError is set
 };
@@ -137,6 +139,7 @@ public:
 
     RunResult run() {
         for (const Part& part : b_->parts) load(part);
+        narrow_ = std::all_of(b_->terms.begin(), b_->terms.end(), narrow);
         // Until a pass runs, the terms hold what a load would give them again.
         bool loaded = true;
         for (const Step& step : binder_.steps) {
@@ -366,7 +369,37 @@ private:
             if (term != kNoTerm) b_->sums.push_back(2 * term + (o.negative ? 1 : 0));
         }
         step.endSum = static_cast<std::int32_t>(b_->sums.size());
+        addNetSum(step);
     }
+
+    // Each term's count, added less subtracted, in the order of first use; kept only where some cancel.
+    void addNetSum(PassFormula& step) {
+        const auto first = b_->sums.begin() + step.firstSum, end = b_->sums.begin() + step.endSum;
+        if (end - first > kMostNetOperands) return;
+        std::vector<std::pair<std::int32_t, int>>& counts = netCounts_;
+        counts.clear();
+        for (auto it = first; it != end; ++it) {
+            const std::int32_t term = *it >> 1;
+            auto known =
+                std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == term; });
+            if (known == counts.end()) known = counts.insert(known, {term, 0});
+            known->second += (*it & 1) != 0 ? -1 : 1;
+        }
+        std::vector<SignedTerm>& net = netSums_;
+        net.clear();
+        for (const auto& [term, count] : counts)
+            for (int k = 0; k < (count < 0 ? -count : count); ++k)
+                net.push_back(2 * term + (count < 0 ? 1 : 0));
+        if (static_cast<std::ptrdiff_t>(net.size()) == end - first) return;
+        b_->sums.insert(b_->sums.end(), net.begin(), net.end());
+        step.endNet = static_cast<std::int32_t>(b_->sums.size());
+    }
+
+    // While every term stays below 2^120 in magnitude, no partial sum of kMostNetOperands of them
+    // overflows, and a sum may leave out what cancels.
+    static constexpr std::ptrdiff_t kMostNetOperands = 64;
+    static constexpr Exact::Wide kNarrow = Exact::Wide(1) << 120;
+    static bool narrow(Exact value) { return value.mantissa() < kNarrow && value.mantissa() > -kNarrow; }
 
     Exact valueOf(const PassFormula& step, std::size_t formula) const {
         if (step.firstSum < 0) {
@@ -378,8 +411,9 @@ private:
         }
         const Exact* terms = b_->terms.data();
         const SignedTerm* sums = b_->sums.data();
+        const bool net = narrow_ && step.endNet >= 0;
         Exact total;
-        for (std::int32_t i = step.firstSum; i < step.endSum; ++i) {
+        for (std::int32_t i = net ? step.endSum : step.firstSum; i < (net ? step.endNet : step.endSum); ++i) {
             const SignedTerm t = sums[i];
             const Exact value = terms[t >> 1];
             total = (t & 1) != 0 ? total - value : total + value;
@@ -432,7 +466,10 @@ private:
                                                 row.record->nameAt(target.index));
                         if (round) result = roundedTerm(result, target.decimals);
                     }
-                    if (updateTerms) terms[step.term] = result;
+                    if (updateTerms) {
+                        terms[step.term] = result;
+                        narrow_ = narrow_ && narrow(result);
+                    }
                     if (step.failed) {
                         step.failed = false;
                         b_->formulas[i].lastError.clear();
@@ -511,6 +548,9 @@ private:
     std::vector<db::Value> originals_;
     std::vector<std::optional<std::size_t>> textPrefixes_;  // scratch of bindRow
     std::map<Exact, std::int32_t> numberTerms_;             // of bindSum
+    std::vector<std::pair<std::int32_t, int>> netCounts_;   // scratch of addNetSum
+    std::vector<SignedTerm> netSums_;                       // scratch of addNetSum
+    bool narrow_ = true;                                    // every term below kNarrow in magnitude
     TermIndex termIndex_;
     struct PrefixHash {
         using is_transparent = void;

@@ -17,6 +17,13 @@
 namespace pelt::db {
 namespace {
 
+// The declared field of that name in any case, found through the table's layout, which holds the
+// declaration's names by place.
+const FieldDecl& fieldIn(const TableDecl& decl, const Layout& layout, std::string_view name) {
+    if (const auto at = layout.find(name)) return decl.fields[*at];
+    return decl.field(name);
+}
+
 std::shared_ptr<const Layout> layoutOf(const TableDecl& decl) {
     std::vector<std::string> names;
     names.reserve(decl.fields.size());
@@ -371,7 +378,7 @@ void Table::update(std::int64_t recno, const FieldValues& values) {
     // that keep a key column, and the record number's column.
     std::string shape = recnoSql_;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        fields.push_back(&decl_.field(values[i].first));
+        fields.push_back(&fieldIn(decl_, *layout_, values[i].first));
         const auto position = static_cast<std::size_t>(fields.back() - decl_.fields.data());
         const bool keyed = std::find(keyed_.begin(), keyed_.end(), position) != keyed_.end();
         if (keyed) keys.push_back(i);

@@ -191,6 +191,22 @@ TEST(FormulaRun, TermsKeepTheExactResultWhileCellsAreRoundedToTheField) {
     EXPECT_EQ(a.at(50), "-0.13");
 }
 
+// Terms added and subtracted alike still overflow where the sum in its written order does.
+TEST(FormulaRun, ASumOverflowingOnTheWayFailsThoughItsTermsCancel) {
+    FormDb f;
+    fill(*f.part1, {{10, "", "1000000000000"},
+                    {20, "s10*s10*40"},
+                    {30, "s20+s20+s20+s20+s20-s20-s20-s20-s20-s20"},
+                    {40, "s10+s10-s10"}});
+    const RunResult result = runFormulas(f.single({.passes = 2, .firstWritingPass = 2}));
+    // Row 20 holds 4e25, which no amount field stores; five of it overflow on the way in row 30.
+    ASSERT_EQ(result.failures.size(), 2u) << result.message();
+    EXPECT_EQ(result.failures[0].row, 20);
+    EXPECT_EQ(result.failures[1].row, 30);
+    EXPECT_EQ(result.failures[1].reason, messages::kOverflow);
+    EXPECT_EQ(column(*f.part1, "a").at(40), "1000000000000.00");
+}
+
 TEST(FormulaRun, AResultWiderThanItsFieldIsListed) {
     FormDb f;
     fill(*f.part1, {{10, "", "500"}, {20, "s10"}, {30, "s10*2"}, {40, "-s10/10"}, {50, "-s10"}});

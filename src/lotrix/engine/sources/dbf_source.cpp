@@ -297,12 +297,17 @@ public:
         return leadingDouble(scratch);
     }
     // Text that neither a format, a code page nor the escaping changes is appended as it stands.
+    // Trailing blanks are neither escaped nor kept, so only the bytes before them are looked at.
     void appendValue(std::string& out) override {
-        const std::string_view text = textOf(source_.fieldBytes(field_));
-        if (format_.empty() && !oem_ && !changedByTableEscaping(text, source_.Escaping()))
-            out += whiteSpaceTrimmed(text);
-        else
-            FieldReading::appendValue(out);
+        if (format_.empty() && !oem_) {
+            const std::string_view bytes = source_.fieldBytes(field_);
+            const std::string_view text = textOf(bytes.substr(0, bytes.find_last_not_of(' ') + 1));
+            if (!changedByTableEscaping(text, source_.Escaping())) {
+                out += whiteSpaceTrimmed(text);
+                return;
+            }
+        }
+        FieldReading::appendValue(out);
     }
 
 private:
