@@ -3,7 +3,10 @@
 // beside a lean hand-written pass over the same files doing the same work: one read-only connection
 // per file, one plain scan of the needed columns, the amounts summed as integers into a flat array by
 // row number (the list copied row by row, fresh keys left to the unique index), one write transaction.
-// The ancestors' rows after each side are compared; a difference fails the benchmark. Counters: "ratio" is
+// The ancestors' rows after each side are compared; a difference fails the benchmark. Adding and the list
+// are also set against their floors, the file work alone: opening and scanning each subordinate's file
+// (adding), and that scan with a plain sequential insert of the same rows into scratch files without an
+// index (the list); "floor_ratio" and "floor_cpu_ratio" are ours over them. Counters: "ratio" is
 // ours over the baseline's time in the same run, "cpu_ratio" the same in processor time, "peak_rss_mb" the
 // process's peak resident memory while ours ran (counted afresh for each carry-up, which leaves the
 // benchmark's own data out of it), "start_rss_mb" what was resident when it started, "cpu_ms" and
@@ -97,9 +100,10 @@ void restartPeakMemory() {
 
 class Sqlite {
 public:
-    Sqlite(const std::filesystem::path& file, bool readOnly) {
+    Sqlite(const std::filesystem::path& file, bool readOnly, bool create = false) {
         // One thread uses the connection: no mutex around each call.
-        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
+                          (create ? SQLITE_OPEN_CREATE : 0);
         if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) fail();
     }
     ~Sqlite() { sqlite3_close_v2(db_); }
@@ -149,6 +153,9 @@ private:
 
 constexpr std::string_view kOfReport =
     "datvz = '2026-10-01' AND kpk = 110170 AND p_adi_tp = 1 AND _pelt_deleted = 0";
+
+// The report's fields a list copies.
+constexpr std::string_view kCopied = "datvz, kpk, kekv, nstr, p_adi_tp, cname, s1, s2, s3";
 
 struct Sums {
     std::int64_t s1 = 0, s2 = 0, s3 = 0;
@@ -299,7 +306,6 @@ void baselineCarryUp(const bench::ConsolidationTree& tree) {
 // Appends the report's rows of `from` (schema `fromSchema`) to `to`'s ancestor in `toSchema`.
 void appendRows(const Sqlite& from, std::string_view fromSchema, const Sqlite& to, std::string_view toSchema,
                 RisingKeys& keys) {
-    static constexpr std::string_view kCopied = "datvz, kpk, kekv, nstr, p_adi_tp, cname, s1, s2, s3";
     const Statement read(
         from, fmt::format("SELECT {} FROM {}.form7 NOT INDEXED WHERE {}", kCopied, fromSchema, kOfReport));
     const Statement insert(
@@ -330,6 +336,64 @@ void baselineCarryUpList(const bench::ConsolidationTree& tree) {
     parent.exec("DETACH DATABASE root");
 }
 
+// ---- the floors: the file work no consolidation can go below ----
+
+// Opening and scanning each subordinate's file with nothing else: the amounts summed by row number, so
+// that what ours added can be compared.
+SumsByRow floorScan(const bench::ConsolidationTree& tree) {
+    SumsByRow sums;
+    addSubordinateSums(tree, 0, sums);
+    return sums;
+}
+
+// The scratch files of the list's floor, beside the parent's and the root's.
+std::filesystem::path floorFile(const bench::ConsolidationTree& tree, std::string_view name) {
+    return tree.parentDb().parent_path() / fmt::format("floor_{}.db", name);
+}
+
+// Empty files, each with a table of the copied columns and no index.
+void makeFloorFiles(const bench::ConsolidationTree& tree) {
+    for (const char* name : {"parent", "root"}) {
+        std::filesystem::remove(floorFile(tree, name));
+        const Sqlite db(floorFile(tree, name), false, true);
+        db.exec(fmt::format("CREATE TABLE copied (is_sum, {})", kCopied));
+    }
+}
+
+// Copies the rows `read` gives into `insert`, value by value.
+void copyAll(const Statement& read, const Statement& insert) {
+    while (read.step()) {
+        for (int c = 0; c < 9; ++c)
+            sqlite3_bind_value(insert.get(), c + 1, sqlite3_column_value(read.get(), c));
+        insert.step();
+        insert.reset();
+    }
+}
+
+// The floor's scan of each subordinate's report with a plain sequential insert of its rows into the
+// parent's scratch file, then of those rows into the root's, in one transaction.
+void floorCopy(const bench::ConsolidationTree& tree) {
+    Sqlite parent(floorFile(tree, "parent"), false);
+    parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", floorFile(tree, "root").string()));
+    parent.exec("BEGIN");
+    {
+        const std::string insert = "INSERT INTO {}.copied VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
+        const Statement toParent(parent, fmt::format(fmt::runtime(insert), "main"));
+        for (int i = tree.subordinates() - 1; i >= 0; --i) {
+            const Sqlite db(tree.subordinateDb(i), true);
+            db.exec("BEGIN IMMEDIATE");
+            copyAll(
+                Statement(db, fmt::format("SELECT {} FROM form7 NOT INDEXED WHERE {}", kCopied, kOfReport)),
+                toParent);
+            db.exec("COMMIT");
+        }
+        copyAll(Statement(parent, fmt::format("SELECT {} FROM main.copied", kCopied)),
+                Statement(parent, fmt::format(fmt::runtime(insert), "root")));
+    }
+    parent.exec("COMMIT");
+    parent.exec("DETACH DATABASE root");
+}
+
 // ---- the comparison of the two sides' results ----
 
 // A report row as the comparison sees it; the key is left out, which each side draws as it likes.
@@ -344,14 +408,13 @@ struct ReportRow {
     bool operator==(const ReportRow&) const = default;
 };
 
-// The report's rows in the parent's and the root's files, in order.
-std::vector<ReportRow> ancestorRows(const bench::ConsolidationTree& tree) {
+// The rows of `from` in the parent's and the root's files (or the floor's), in order.
+std::vector<ReportRow> rowsIn(const std::filesystem::path& parent, const std::filesystem::path& root,
+                              const std::string& from) {
     std::vector<ReportRow> rows;
-    for (const auto& file : {tree.parentDb(), tree.rootDb()}) {
+    for (const auto& file : {parent, root}) {
         const Sqlite db(file, true);
-        const Statement st(
-            db,
-            fmt::format("SELECT nstr, kekv, cname, s1, s2, s3 FROM form7 NOT INDEXED WHERE {}", kOfReport));
+        const Statement st(db, "SELECT nstr, kekv, cname, s1, s2, s3 FROM " + from);
         std::vector<ReportRow> of;
         while (st.step())
             of.push_back({sqlite3_column_int64(st.get(), 0),
@@ -364,6 +427,32 @@ std::vector<ReportRow> ancestorRows(const bench::ConsolidationTree& tree) {
         rows.push_back({-1, -1, "", {}});
     }
     return rows;
+}
+
+// The report's rows in the parent's and the root's files.
+std::vector<ReportRow> ancestorRows(const bench::ConsolidationTree& tree) {
+    return rowsIn(tree.parentDb(), tree.rootDb(), fmt::format("form7 NOT INDEXED WHERE {}", kOfReport));
+}
+
+// The rows the list's floor wrote.
+std::vector<ReportRow> floorRows(const bench::ConsolidationTree& tree) {
+    return rowsIn(floorFile(tree, "parent"), floorFile(tree, "root"), "copied");
+}
+
+// Whether `change`, the parent's rows then the root's, adds `sums` (taken `sign` times) to the parent's
+// rows by their number and nothing to the root's.
+bool addsSums(const std::vector<ReportRow>& change, const SumsByRow& sums, int sign) {
+    bool parent = true;
+    for (const ReportRow& row : change) {
+        if (row.nstr < 0) {
+            parent = false;
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(row.nstr);
+        const Sums s = parent && at < sums.size() ? sums[at] : Sums{};
+        if (row.sums != Sums{sign * s.s1, sign * s.s2, sign * s.s3}) return false;
+    }
+    return true;
 }
 
 // The rows as one number, for a comparison that keeps nothing in memory while a pass runs.
@@ -451,10 +540,20 @@ void record(benchmark::State& state, const Took& ours, const Took& baseline) {
     state.counters["peak_rss_mb"] = residentMb("VmHWM");
 }
 
+// The counters of ours against the floor of the same run.
+void recordFloor(benchmark::State& state, const Took& ours, const Took& floor) {
+    state.counters["floor_ms"] = floor.seconds * 1000;
+    state.counters["floor_cpu_ms"] = floor.cpu * 1000;
+    state.counters["floor_ratio"] = ours.seconds / floor.seconds;
+    state.counters["floor_cpu_ratio"] = ours.cpu / floor.cpu;
+}
+
 void BM_AddSubordinates(benchmark::State& state) {
     bench::ConsolidationTree& tree = treeOfRun();
     static int op = 0;
     for (auto _ : state) {
+        SumsByRow scanned;
+        const Took floor = timed([&] { scanned = floorScan(tree); });
         const auto before = ancestorRows(tree);
         const Took baseline = timed([&] { baselineAdd(tree, op); });
         const auto byBaseline = ancestorRows(tree);
@@ -464,8 +563,11 @@ void BM_AddSubordinates(benchmark::State& state) {
                 consolidation::do_sum_uorg(tree.treeAt(tree.parentKey()), window.open, sumHook(), op));
         });
         record(state, ours, baseline);
-        if (added(before, byBaseline) != added(byBaseline, ancestorRows(tree)))
-            state.SkipWithError("the two passes added different sums");
+        recordFloor(state, ours, floor);
+        const auto byOurs = added(byBaseline, ancestorRows(tree));
+        if (added(before, byBaseline) != byOurs) state.SkipWithError("the two passes added different sums");
+        if (!addsSums(byOurs, scanned, op == 0 ? 1 : -1))
+            state.SkipWithError("ours added other sums than the floor's scan read");
         op = 1 - op;
     }
 }
@@ -478,6 +580,11 @@ void BM_CarryUp(benchmark::State& state) {
         policy != report::CarryPolicy::Append || (baselineCarryUpList(tree), packAncestors(tree), true);
     benchmark::DoNotOptimize(primed);
     for (auto _ : state) {
+        std::optional<Took> floor;
+        if (policy == report::CarryPolicy::Append) {
+            makeFloorFiles(tree);
+            floor = timed([&] { floorCopy(tree); });
+        }
         const Took baseline = timed([&] {
             if (policy == report::CarryPolicy::Append) {
                 baselineCarryUpList(tree);
@@ -495,8 +602,14 @@ void BM_CarryUp(benchmark::State& state) {
                 consolidation::do_sum_org_all(tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
         });
         record(state, ours, baseline);
-        if (digestOf(ancestorRows(tree)) != byBaseline)
-            state.SkipWithError("the two passes left different rows");
+        state.counters["per_subordinate_ms"] = ours.seconds * 1000 / tree.subordinates();
+        state.counters["per_subordinate_cpu_ms"] = ours.cpu * 1000 / tree.subordinates();
+        const std::size_t byOurs = digestOf(ancestorRows(tree));
+        if (byOurs != byBaseline) state.SkipWithError("the two passes left different rows");
+        if (floor) {
+            recordFloor(state, ours, *floor);
+            if (digestOf(floorRows(tree)) != byOurs) state.SkipWithError("the floor copied other rows");
+        }
         packAncestors(tree);
     }
 }

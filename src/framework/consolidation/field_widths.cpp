@@ -34,6 +34,15 @@ FieldWidths::FieldWidths(const db::Table& table) {
     }
 }
 
+FieldWidths::Limits FieldWidths::limitsAt(std::size_t at, int scale) const {
+    if (at >= fields_.size() || fields_[at].wholeDigits < 0) return {};
+    const Field& field = fields_[at];
+    const bool own = scale == field.decimals;
+    const std::int64_t positive = own ? field.positiveLimit : powerOfTen(field.wholeDigits + scale);
+    const std::int64_t negative = own ? field.negativeLimit : powerOfTen(field.wholeDigits - 1 + scale);
+    return {.highest = positive - 1, .lowest = -(negative - 1)};
+}
+
 bool FieldWidths::fitsAtScale(const Field& field, std::int64_t mantissa, int scale) {
     const std::int64_t limit = powerOfTen(field.wholeDigits - (mantissa < 0 ? 1 : 0) + scale);
     return mantissa < 0 ? mantissa > -limit : mantissa < limit;

@@ -25,6 +25,11 @@ public:
         if (scale != field.decimals) return fitsAtScale(field, mantissa, scale);
         return mantissa < 0 ? mantissa > -field.negativeLimit : mantissa < field.positiveLimit;
     }
+    // The highest and the lowest mantissa at `scale` that fit the field at `at`.
+    struct Limits {
+        std::int64_t highest = INT64_MAX, lowest = INT64_MIN;
+    };
+    Limits limitsAt(std::size_t at, int scale) const;
     // Throws ConsolidationError naming `org`, the row number and the field of a sum that does not fit.
     [[noreturn]] void refuse(std::size_t at, const db::Decimal& sum, const OrgLink& org,
                              std::int64_t nstr) const;

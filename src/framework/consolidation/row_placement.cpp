@@ -134,11 +134,18 @@ void RowPlacement::beginSummed(const db::Table& source) {
     summed.keySlot = slotOf(*keyAt);
     summed.mergeKeySlot = slotOf(*mergeKeyAt);
     if (checksKekv_) kekvSlot_ = slotOf(*kekvAt_);
-    for (SummedCell& cell : summed.cells) cell.slot = slotOf(cell.source);
+    // Rows left out by number, keys that are amounts with decimals and cells of no cross mark are placed
+    // one value at a time.
+    atOnce_ = carry_.leftOutFrom == 0 && summed.decimals[*keyAt] <= 0;
+    for (SummedCell& cell : summed.cells) {
+        cell.slot = slotOf(cell.source);
+        const std::optional<std::int64_t> cross = report::crossMantissa(cell.decimals);
+        if (!cross) atOnce_ = false;
+        cell.cross = cross.value_or(0);
+        cell.limits = widths_.limitsAt(cell.target, cell.decimals);
+    }
     readAtOnce_.resize(summed.read.size());
     mergedAtOnce_.resize(summed.cells.size());
-    // Rows left out by number, and keys that are amounts with decimals, are placed one value at a time.
-    atOnce_ = carry_.leftOutFrom == 0 && summed.decimals[*keyAt] <= 0;
     // Keys of one scale are the same when their mantissas are; an integer key is the same as a whole
     // amount of its value.
     const int keyScale = std::max(summed.decimals[*mergeKeyAt], 0);
@@ -206,17 +213,25 @@ bool RowPlacement::placeSummedAtOnce(const db::Cursor& rows) {
     // The row merges here: every cell at once, or none.
     Held* const held = &held_[at * width_];
     std::int64_t* const merged = mergedAtOnce_.data();
-    for (std::size_t c = 0; c < summed.cells.size(); ++c) {
-        const SummedCell& cell = summed.cells[c];
+    const SummedCell* const cells = summed.cells.data();
+    const std::size_t count = summed.cells.size();
+    const int op = op_;
+    for (std::size_t c = 0; c < count; ++c) {
+        const SummedCell& cell = cells[c];
         const Held& h = held[cell.target];
         if (!h.held || h.scale != cell.decimals) return false;
-        const auto sum = report::mergedMantissa(h.mantissa, read[cell.slot], cell.decimals, op_);
+        const auto sum = report::mergedMarked(h.mantissa, read[cell.slot], cell.cross, op);
         if (!sum) return false;
-        if (!sum->keep && !widths_.fits(cell.target, sum->mantissa, cell.decimals))
-            refuseSum(at, cell.target, db::Decimal::fromMantissa(sum->mantissa, cell.decimals));
-        merged[c] = sum->keep ? h.mantissa : sum->mantissa;
+        if (sum->keep) {
+            merged[c] = h.mantissa;
+            continue;
+        }
+        const std::int64_t m = sum->mantissa;
+        if (m > cell.limits.highest || m < cell.limits.lowest)
+            refuseSum(at, cell.target, db::Decimal::fromMantissa(m, cell.decimals));
+        merged[c] = m;
     }
-    for (std::size_t c = 0; c < summed.cells.size(); ++c) held[summed.cells[c].target].mantissa = merged[c];
+    for (std::size_t c = 0; c < count; ++c) held[cells[c].target].mantissa = merged[c];
     return true;
 }
 

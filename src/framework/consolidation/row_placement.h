@@ -102,6 +102,9 @@ private:
         std::size_t target = 0, source = 0;
         int decimals = 0;      // the source field's
         std::size_t slot = 0;  // of the source field in SummedSource::read
+        // The cross mark at those decimals, and the target's limits for a sum of them.
+        std::int64_t cross = 0;
+        FieldWidths::Limits limits = {};
     };
     struct SummedSource {
         const SummedCells* merge = nullptr;
