@@ -13,6 +13,7 @@
 
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/cp1251.h"
+#include "bench/support/lean_text.h"
 #include "bench/support/size_flag.h"
 #include "bench/support/sqlite_statement.h"
 #include "platform/db/container.h"
@@ -25,6 +26,9 @@
 namespace {
 
 using namespace pelt;
+using bench::appendCents;
+using bench::appendNumber;
+using bench::blankless;
 using reports::tax::J12Inputs;
 
 int gInvoices = 10'000;
@@ -96,32 +100,10 @@ struct Register {
 // arena of text, the lines appended to one reserved buffer in Windows-1251 with the text escaped in
 // place, written at once.
 
-void appendNumber(std::string& out, std::int64_t n) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-}
-
-void appendCents(std::string& out, std::int64_t cents) {
-    const std::uint64_t m =
-        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    if (cents < 0) out.push_back('-');
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, m / 100).ptr);
-    out.push_back('.');
-    out.push_back(static_cast<char>('0' + m / 10 % 10));
-    out.push_back(static_cast<char>('0' + m % 10));
-}
-
 // A stored date "YYYY-MM-DD" as DDMMYYYY; nothing for none.
 void appendDate(std::string& out, std::string_view d) {
     if (d.size() < 10) return;
     out.append(d.substr(8, 2)).append(d.substr(5, 2)).append(d.substr(0, 4));
-}
-
-std::string_view blankless(std::string_view v) {
-    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-    while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-    return v;
 }
 
 // The selected rows of a table by column: texts as views into one arena, amounts as kopecks.
