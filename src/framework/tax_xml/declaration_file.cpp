@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -27,6 +29,28 @@ bool parsed(const pugi::xml_parse_result& result, std::string* error) {
     return static_cast<bool>(result);
 }
 
+bool refused(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
+// The place of the first control character but the tab, line feed and carriage return; npos for none. Eight
+// bytes at a time: a byte below 0x20 and none of those three marks its word, which is then looked into.
+std::size_t firstControl(std::string_view bytes) {
+    constexpr std::uint64_t k01 = 0x0101010101010101, k7F = 0x7F * k01, k80 = 0x80 * k01;
+    const auto zeros = [](std::uint64_t w) { return ~(((w & k7F) + k7F) | w) & k80; };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + at, 8);
+        const std::uint64_t below = ~((w & k7F) + 0x60 * k01) & ~w & k80;
+        if ((below & ~zeros(w ^ ('\t' * k01)) & ~zeros(w ^ ('\n' * k01)) & ~zeros(w ^ ('\r' * k01))) == 0)
+            continue;
+        for (std::size_t k = at; k < at + 8; ++k)
+            if (refused(static_cast<unsigned char>(bytes[k]))) return k;
+    }
+    for (; at < bytes.size(); ++at)
+        if (refused(static_cast<unsigned char>(bytes[at]))) return at;
+    return std::string_view::npos;
+}
+
 // Whether the bytes are well-formed XML 1.0, parsed where they lie (the parse changes them). The parser takes
 // every byte above 0x7F alike as a character of a name or of text, whether it begins a UTF-8 sequence or
 // is a Windows-1251 letter, so the Windows-1251 bytes are parsed as they are, without their conversion:
@@ -36,13 +60,11 @@ bool parsed(const pugi::xml_parse_result& result, std::string* error) {
 // control characters XML 1.0 does not admit; those are looked for first (in both encodings they are the
 // bytes below 0x20).
 bool wellFormed(std::string& bytes, std::string* error) {
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        const auto c = static_cast<unsigned char>(bytes[at]);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            if (error)
-                *error = fmt::format("(керівний символ U+{:04X}, байт {})", static_cast<unsigned>(c), at);
-            return false;
-        }
+    if (const std::size_t at = firstControl(bytes); at != std::string::npos) {
+        if (error)
+            *error = fmt::format("(керівний символ U+{:04X}, байт {})",
+                                 static_cast<unsigned>(static_cast<unsigned char>(bytes[at])), at);
+        return false;
     }
     pugi::xml_document doc;
     constexpr unsigned options = pugi::parse_cdata | pugi::parse_declaration | pugi::parse_embed_pcdata;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "framework/tax_xml/values.h"
@@ -27,18 +27,43 @@ std::string_view formName(LineForm form) {
     }
 }
 
-// XML 1.0 admits of the control characters only the tab, the line feed and the carriage return. True when
-// the content holds a character to escape.
-bool refuseControls(std::string_view name, std::string_view content) {
-    bool markup = false;
-    for (const char c : content) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            throw TaxXmlError(fmt::format("Керівний символ U+{:04X} не можна записати у файл XML (поле {})",
-                                          static_cast<unsigned>(code), name));
-        markup = markup || c == '&' || c == '<' || c == '>';
+// What a content holds, by its bytes: a control character XML 1.0 does not admit (any below U+0020 but the
+// tab, the line feed and the carriage return), a character to escape, a byte of a character beyond ASCII.
+enum : unsigned char { kControl = 1, kMarkup = 2, kHigh = 4 };
+
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 0x20; ++c)
+        if (c != '\t' && c != '\n' && c != '\r') classes[c] = kControl;
+    classes['&'] = classes['<'] = classes['>'] = kMarkup;
+    for (int c = 0x80; c < 0x100; ++c) classes[c] = kHigh;
+    return classes;
+}();
+
+// The classes of the content's bytes; a TaxXmlError naming the element for a control character.
+unsigned classified(std::string_view name, std::string_view content) {
+    unsigned classes = 0;
+    for (const char c : content) classes |= kClasses[static_cast<unsigned char>(c)];
+    if (classes & kControl)
+        for (const char c : content)
+            if (kClasses[static_cast<unsigned char>(c)] & kControl)
+                throw TaxXmlError(fmt::format("Керівний символ U+{:04X} не можна записати у файл XML (поле {})",
+                                              static_cast<unsigned>(static_cast<unsigned char>(c)), name));
+    return classes;
+}
+
+// The text appended in the layout's encoding; a TaxXmlError naming the element for a character Windows-1251
+// lacks.
+void appendIn(std::string& out, Encoding encoding, std::string_view name, std::string_view text) {
+    if (encoding == Encoding::Utf8) {
+        out += text;
+        return;
     }
-    return markup;
+    try {
+        pelt::text::appendEncoded(out, text, pelt::text::CodePage::Cp1251);
+    } catch (const pelt::text::CodePageError& e) {
+        throw TaxXmlError(std::string(e.what()) + " (поле " + std::string(name) + ")");
+    }
 }
 
 template <class Map, class Key>
@@ -88,19 +113,28 @@ std::string Document::finish() {
 void Document::frame(Zone zone, std::string_view tag, std::string_view text) {
     const Zone kept = zone_;
     zone_ = zone;
-    startLine(tag, LineForm::Frame);
+    const Style::Strings style = styleOf(tag, LineForm::Frame);
+    bytes_ += style.indent;
     put(tag, text);
-    endLine();
+    bytes_ += style.trailing;
+    bytes_ += '\n';
     zone_ = kept;
 }
 
 void Document::startLine(std::string_view name, LineForm form) {
     if (!style_.valid || style_.zone != zone_ || style_.form != form || style_.name != name) {
-        const bool ascii =
-            std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        style_ = {true, zone_, form, std::string(name), styleOf(name, form), ascii};
+        const Style::Strings strings = styleOf(name, form);
+        std::string encoded;
+        appendIn(encoded, layout_.encoding, name, name);
+        style_ = {.valid = true,
+                  .zone = zone_,
+                  .form = form,
+                  .name = std::string(name),
+                  .open = strings.indent + "<" + encoded,
+                  .close = "</" + encoded + ">" + strings.trailing + "\n",
+                  .ending = strings.trailing + "\n"};
     }
-    bytes_ += style_.lineStyle.indent;
+    bytes_ += style_.open;
 }
 
 Document::Style::Strings Document::styleOf(std::string_view name, LineForm form) const {
@@ -124,107 +158,68 @@ Document::Style::Strings Document::styleOf(std::string_view name, LineForm form)
     return strings;
 }
 
-void Document::put(std::string_view name, std::string_view text) {
-    if (layout_.encoding == Encoding::Utf8) {
-        bytes_ += text;
-        return;
-    }
-    try {
-        pelt::text::appendEncoded(bytes_, text, pelt::text::CodePage::Cp1251);
-    } catch (const pelt::text::CodePageError& e) {
-        throw TaxXmlError(std::string(e.what()) + " (поле " + std::string(name) + ")");
-    }
-}
+void Document::put(std::string_view name, std::string_view text) { appendIn(bytes_, layout_.encoding, name, text); }
 
-void Document::putEscaped(std::string_view name, std::string_view content, bool markup) {
-    if (!markup) {
-        put(name, content);
-    } else {
+void Document::putContent(std::string_view name, std::string_view content, unsigned classes) {
+    if (classes & kMarkup) {
         work_ = escaped(content);
         put(name, work_);
+    } else if (classes & kHigh) {
+        put(name, content);
+    } else {
+        bytes_ += content;
     }
-}
-
-void Document::endLine() {
-    bytes_ += style_.lineStyle.trailing;
-    bytes_ += '\n';
-}
-
-void Document::putName() {
-    if (style_.asciiName)
-        bytes_ += style_.name;
-    else
-        put(style_.name, style_.name);
-}
-
-void Document::openTag() {
-    mark("<");
-    putName();
-}
-
-void Document::closeTag() {
-    mark("</");
-    putName();
-    mark(">");
 }
 
 void Document::nilEnd(NilForm form) {
-    mark(kNilAttr);
+    bytes_ += kNilAttr;
     if (form == NilForm::Closed) {
-        mark(" />");
+        bytes_ += " />";
+        bytes_ += style_.ending;
     } else {
-        mark(">");
-        closeTag();
+        bytes_ += '>';
+        bytes_ += style_.close;
     }
 }
 
 void Document::value(std::string_view name, std::string_view content) {
-    const bool markup = refuseControls(name, content);
+    const unsigned classes = classified(name, content);
     startLine(name, LineForm::Value);
-    openTag();
-    mark(">");
-    putEscaped(name, content, markup);
-    closeTag();
-    endLine();
+    bytes_ += '>';
+    putContent(name, content, classes);
+    bytes_ += style_.close;
 }
 
 void Document::nil(std::string_view name, NilForm form) {
     startLine(name, LineForm::Nil);
-    openTag();
     nilEnd(form);
-    endLine();
 }
 
 void Document::bare(std::string_view name) {
     startLine(name, LineForm::Bare);
-    openTag();
-    mark(" />");
-    endLine();
+    bytes_ += " />";
+    bytes_ += style_.ending;
 }
 
 void Document::rowStart(std::string_view name, int rownum) {
     startLine(name, LineForm::Row);
-    openTag();
-    mark(" ROWNUM=\"");
+    bytes_ += " ROWNUM=\"";
     char digits[16];
-    mark(std::string_view(digits, static_cast<std::size_t>(
-                                      std::to_chars(digits, digits + sizeof digits, rownum).ptr - digits)));
-    mark("\"");
+    bytes_.append(digits, std::to_chars(digits, digits + sizeof digits, rownum).ptr);
+    bytes_ += '"';
 }
 
 void Document::row(std::string_view name, int rownum, std::string_view content) {
-    const bool markup = refuseControls(name, content);
+    const unsigned classes = classified(name, content);
     rowStart(name, rownum);
-    mark(">");
-    putEscaped(name, content, markup);
-    closeTag();
-    endLine();
+    bytes_ += '>';
+    putContent(name, content, classes);
+    bytes_ += style_.close;
 }
 
 void Document::rowNil(std::string_view name, int rownum) {
     rowStart(name, rownum);
     nilEnd(layout_.rowNil);
-    endLine();
 }
 
 }  // namespace pelt::framework::tax_xml

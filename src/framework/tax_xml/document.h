@@ -134,8 +134,8 @@ public:
     }
 
 private:
-    // The indentation and trailing blanks of the lines of one element, form and zone, kept for the lines
-    // that follow with the same.
+    // The lines of one element, form and zone, kept for the lines that follow with the same: the start,
+    // the indentation and "<NAME" encoded, and the end, "</NAME>" with the trailing blanks and line feed.
     struct Style {
         struct Strings {
             std::string indent;
@@ -145,25 +145,19 @@ private:
         Zone zone = Zone::Root;
         LineForm form = LineForm::Frame;
         std::string name;
-        Strings lineStyle;
-        bool asciiName = false;  // the name's bytes are the same in every encoding
+        std::string open;    // indent + "<NAME"
+        std::string close;   // "</NAME>" + trailing + "\n"
+        std::string ending;  // trailing + "\n"
     };
 
     void frame(Zone zone, std::string_view tag, std::string_view text);
-    // A line: its indentation, its UTF-8 parts (encoded by the layout), its trailing blanks and line feed.
+    // The line's indentation and "<NAME" of its element.
     void startLine(std::string_view name, LineForm form);
     void put(std::string_view name, std::string_view text);
-    // Content escaped when `markup` (it holds & < or >); refuseControls has checked it.
-    void putEscaped(std::string_view name, std::string_view content, bool markup);
-    // Markup of ASCII letters alone, the same in every encoding.
-    void mark(std::string_view markup) { bytes_ += markup; }
-    // The name of the line's element.
-    void putName();
-    void endLine();
+    // The content escaped when its `classes` hold markup, and encoded.
+    void putContent(std::string_view name, std::string_view content, unsigned classes);
     void rowStart(std::string_view name, int rownum);
-    // "<NAME", "</NAME>" of the line's element, and the nil attribute with the element's end in `form`.
-    void openTag();
-    void closeTag();
+    // The nil attribute with the element's end in `form`, and the line's end.
     void nilEnd(NilForm form);
     Style::Strings styleOf(std::string_view name, LineForm form) const;
 
