@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -29,25 +27,21 @@ bool parsed(const pugi::xml_parse_result& result, std::string* error) {
     return static_cast<bool>(result);
 }
 
-bool refused(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+bool refused(unsigned char c) { return (c < 0x20) & (c != '\t') & (c != '\n') & (c != '\r'); }
 
-// The place of the first control character but the tab, line feed and carriage return; npos for none. Eight
-// bytes at a time: a byte below 0x20 and none of those three marks its word, which is then looked into.
+// The place of the first control character but the tab, line feed and carriage return; npos for none.
+// Blocks of 64 bytes are looked over whole first, which the compiler does many bytes at a time.
 std::size_t firstControl(std::string_view bytes) {
-    constexpr std::uint64_t k01 = 0x0101010101010101, k7F = 0x7F * k01, k80 = 0x80 * k01;
-    const auto zeros = [](std::uint64_t w) { return ~(((w & k7F) + k7F) | w) & k80; };
+    constexpr std::size_t kBlock = 64;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes.data() + at, 8);
-        const std::uint64_t below = ~((w & k7F) + 0x60 * k01) & ~w & k80;
-        if ((below & ~zeros(w ^ ('\t' * k01)) & ~zeros(w ^ ('\n' * k01)) & ~zeros(w ^ ('\r' * k01))) == 0)
-            continue;
-        for (std::size_t k = at; k < at + 8; ++k)
-            if (refused(static_cast<unsigned char>(bytes[k]))) return k;
+    for (; at + kBlock <= bytes.size(); at += kBlock) {
+        unsigned char any = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) any |= static_cast<unsigned char>(refused(p[at + k]));
+        if (any) break;
     }
     for (; at < bytes.size(); ++at)
-        if (refused(static_cast<unsigned char>(bytes[at]))) return at;
+        if (refused(p[at])) return at;
     return std::string_view::npos;
 }
 

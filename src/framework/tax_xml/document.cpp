@@ -126,13 +126,14 @@ void Document::startLine(std::string_view name, LineForm form) {
         const Style::Strings strings = styleOf(name, form);
         std::string encoded;
         appendIn(encoded, layout_.encoding, name, name);
-        style_ = {.valid = true,
-                  .zone = zone_,
-                  .form = form,
-                  .name = std::string(name),
-                  .open = strings.indent + "<" + encoded,
-                  .close = "</" + encoded + ">" + strings.trailing + "\n",
-                  .ending = strings.trailing + "\n"};
+        const std::string quote = form == LineForm::Row ? "\"" : "";
+        style_ = {.valid = true, .zone = zone_, .form = form, .name = std::string(name)};
+        style_.open = strings.indent + "<" + encoded + (form == LineForm::Row ? " ROWNUM=\"" : "");
+        style_.start = quote + ">";
+        style_.close = "</" + encoded + ">" + strings.trailing + "\n";
+        style_.ending = strings.trailing + "\n";
+        style_.nilClosed = quote + std::string(kNilAttr) + " />" + style_.ending;
+        style_.nilPaired = quote + std::string(kNilAttr) + ">" + style_.close;
     }
     bytes_ += style_.open;
 }
@@ -171,28 +172,17 @@ void Document::putContent(std::string_view name, std::string_view content, unsig
     }
 }
 
-void Document::nilEnd(NilForm form) {
-    bytes_ += kNilAttr;
-    if (form == NilForm::Closed) {
-        bytes_ += " />";
-        bytes_ += style_.ending;
-    } else {
-        bytes_ += '>';
-        bytes_ += style_.close;
-    }
-}
-
 void Document::value(std::string_view name, std::string_view content) {
     const unsigned classes = classified(name, content);
     startLine(name, LineForm::Value);
-    bytes_ += '>';
+    bytes_ += style_.start;
     putContent(name, content, classes);
     bytes_ += style_.close;
 }
 
 void Document::nil(std::string_view name, NilForm form) {
     startLine(name, LineForm::Nil);
-    nilEnd(form);
+    bytes_ += nilEnd(form);
 }
 
 void Document::bare(std::string_view name) {
@@ -203,23 +193,22 @@ void Document::bare(std::string_view name) {
 
 void Document::rowStart(std::string_view name, int rownum) {
     startLine(name, LineForm::Row);
-    bytes_ += " ROWNUM=\"";
     char digits[16];
-    bytes_.append(digits, std::to_chars(digits, digits + sizeof digits, rownum).ptr);
-    bytes_ += '"';
+    const char* const end = std::to_chars(digits, digits + sizeof digits, rownum).ptr;
+    bytes_.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void Document::row(std::string_view name, int rownum, std::string_view content) {
     const unsigned classes = classified(name, content);
     rowStart(name, rownum);
-    bytes_ += '>';
+    bytes_ += style_.start;
     putContent(name, content, classes);
     bytes_ += style_.close;
 }
 
 void Document::rowNil(std::string_view name, int rownum) {
     rowStart(name, rownum);
-    nilEnd(layout_.rowNil);
+    bytes_ += nilEnd(layout_.rowNil);
 }
 
 }  // namespace pelt::framework::tax_xml

@@ -134,8 +134,8 @@ public:
     }
 
 private:
-    // The lines of one element, form and zone, kept for the lines that follow with the same: the start,
-    // the indentation and "<NAME" encoded, and the end, "</NAME>" with the trailing blanks and line feed.
+    // The fixed parts of the lines of one element, form and zone, kept for the lines that follow with the
+    // same, in the layout's encoding.
     struct Style {
         struct Strings {
             std::string indent;
@@ -145,9 +145,12 @@ private:
         Zone zone = Zone::Root;
         LineForm form = LineForm::Frame;
         std::string name;
-        std::string open;    // indent + "<NAME"
-        std::string close;   // "</NAME>" + trailing + "\n"
-        std::string ending;  // trailing + "\n"
+        std::string open;       // indentation, "<NAME" and for a row ' ROWNUM="'
+        std::string start;      // ">" before the content, for a row '">'
+        std::string close;      // "</NAME>", trailing blanks, line feed
+        std::string ending;     // trailing blanks, line feed
+        std::string nilClosed;  // the ends of a nil line in either form
+        std::string nilPaired;
     };
 
     void frame(Zone zone, std::string_view tag, std::string_view text);
@@ -157,8 +160,9 @@ private:
     // The content escaped when its `classes` hold markup, and encoded.
     void putContent(std::string_view name, std::string_view content, unsigned classes);
     void rowStart(std::string_view name, int rownum);
-    // The nil attribute with the element's end in `form`, and the line's end.
-    void nilEnd(NilForm form);
+    const std::string& nilEnd(NilForm form) const {
+        return form == NilForm::Closed ? style_.nilClosed : style_.nilPaired;
+    }
     Style::Strings styleOf(std::string_view name, LineForm form) const;
 
     Layout layout_;

@@ -1,43 +1,61 @@
 #include "reports/tax/annex5_groups.h"
 
-#include <map>
-#include <tuple>
+#include <algorithm>
+#include <compare>
 
 #include "platform/text/trim.h"
 
 namespace pelt::reports::tax {
 namespace {
 
+// The rows taken, ordered by code (then year and month) and by their stored order, summed group by group.
 std::vector<Annex5Group> grouped(const std::vector<Annex5Row>& rows, const RowFilter& take, bool byMonth) {
-    std::map<std::tuple<std::string, int, int>, Annex5Group> groups;
-    for (const Annex5Row& r : rows) {
-        if (!take(r)) continue;
-        const int year = byMonth ? r.period.year : 0, month = byMonth ? r.period.month : 0;
-        Annex5Group& g = groups[{r.code, year, month}];
-        g.code = r.code;
-        g.year = year;
-        g.month = month;
-        g.col1 += r.col1;
-        g.col2 += r.col2;
-        g.last = r;
-    }
+    struct Key {
+        std::string_view code;
+        int year, month;
+        std::size_t at;
+        auto operator<=>(const Key&) const = default;
+        bool sameGroup(const Key& k) const { return code == k.code && year == k.year && month == k.month; }
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (const Annex5Row& r = rows[i]; take(r))
+            keys.push_back({r.code, byMonth ? r.period.year : 0, byMonth ? r.period.month : 0, i});
+    std::sort(keys.begin(), keys.end());
     std::vector<Annex5Group> out;
-    for (auto& [key, g] : groups) out.push_back(std::move(g));
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const Key& key = keys[k];
+        if (k == 0 || !key.sameGroup(keys[k - 1]))
+            out.push_back({.code = std::string(key.code), .year = key.year, .month = key.month});
+        Annex5Group& g = out.back();
+        g.col1 += rows[key.at].col1;
+        g.col2 += rows[key.at].col2;
+        if (k + 1 == keys.size() || !key.sameGroup(keys[k + 1])) g.last = rows[key.at];
+    }
     return out;
 }
 
 }  // namespace
 
 std::vector<Annex5Row> annexRows(const db::Table& section, std::string_view key) {
-    const bool first = section.decl().find("lInshi") != nullptr;
+    const char* other = section.decl().find("lInshi") != nullptr ? "lInshi" : "lnet";
+    const db::Layout& layout = *section.layout();
+    const std::size_t code = layout.at("cname"), name = layout.at("cname1"), col1 = layout.at("col1"),
+                      col2 = layout.at("col2"), period = layout.at("period"), osn = layout.at("lOsn"),
+                      mark = layout.at(other);
     std::vector<Annex5Row> rows;
-    for (const db::Record& r :
-         section.fetch({.where = "main = :main", .params = {{"main", std::string(key)}}}))
-        rows.push_back({std::string(text::trimBlanks(r["cname"].text())),
-                        std::string(text::trimBlanks(r["cname1"].text())), r["col1"].decimal(),
-                        r["col2"].decimal(),
-                        text::parseStorageDate(r["period"].date()).value_or(text::Date{}),
-                        r["lOsn"].logical(), r[first ? "lInshi" : "lnet"].logical()});
+    db::Cursor cursor = section.select({.where = "main = :main",
+                                        .params = {{"main", std::string(key)}},
+                                        .fields = {"cname", "cname1", "col1", "col2", "period", "lOsn", other},
+                                        .withPlace = false});
+    while (cursor.next()) {
+        const db::Record& r = cursor.record();
+        rows.push_back({std::string(text::trimBlanks(r.at(code).text())),
+                        std::string(text::trimBlanks(r.at(name).text())), r.at(col1).decimal(),
+                        r.at(col2).decimal(), text::parseStorageDate(r.at(period).date()).value_or(text::Date{}),
+                        r.at(osn).logical(), r.at(mark).logical()});
+    }
     return rows;
 }
 
