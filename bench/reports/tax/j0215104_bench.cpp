@@ -102,8 +102,8 @@ struct Annexes {
 // What the export window takes besides the tables.
 reports::tax::Annex5Xml annexOf(const Annexes& a) {
     return {.head = *a.heads.get(a.recno),
-            .buyers = reports::tax::annexRows(a.buyers, a.key),
-            .suppliers = reports::tax::annexRows(a.suppliers, a.key),
+            .buyers = reports::tax::annexRows(a.buyers, a.key, reports::tax::Names::Skipped),
+            .suppliers = reports::tax::annexRows(a.suppliers, a.key, reports::tax::Names::Skipped),
             .kodDpi = "0401",
             .edrpou = "12345678",
             .rName = "Ліс & Ко",

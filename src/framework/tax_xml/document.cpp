@@ -162,14 +162,21 @@ Document::Style::Strings Document::styleOf(std::string_view name, LineForm form)
 void Document::put(std::string_view name, std::string_view text) { appendIn(bytes_, layout_.encoding, name, text); }
 
 void Document::putContent(std::string_view name, std::string_view content, unsigned classes) {
-    if (classes & kMarkup) {
-        work_ = escaped(content);
-        put(name, work_);
-    } else if (classes & kHigh) {
-        put(name, content);
-    } else {
+    if (!(classes & (kMarkup | kHigh))) {
         bytes_ += content;
+        return;
     }
+    // Escaped in place: the runs between the markup characters, each followed by its reference.
+    std::size_t from = 0;
+    if (classes & kMarkup)
+        for (std::size_t at = 0; at < content.size(); ++at) {
+            const char c = content[at];
+            if (!(kClasses[static_cast<unsigned char>(c)] & kMarkup)) continue;
+            put(name, content.substr(from, at - from));
+            bytes_ += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+            from = at + 1;
+        }
+    put(name, content.substr(from));
 }
 
 void Document::value(std::string_view name, std::string_view content) {

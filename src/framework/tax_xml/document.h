@@ -157,7 +157,7 @@ private:
     // The line's indentation and "<NAME" of its element.
     void startLine(std::string_view name, LineForm form);
     void put(std::string_view name, std::string_view text);
-    // The content escaped when its `classes` hold markup, and encoded.
+    // The content escaped where its `classes` hold markup, and encoded.
     void putContent(std::string_view name, std::string_view content, unsigned classes);
     void rowStart(std::string_view name, int rownum);
     const std::string& nilEnd(NilForm form) const {
@@ -168,7 +168,6 @@ private:
     Layout layout_;
     Zone zone_ = Zone::Root;
     std::string bytes_;  // Windows-1251
-    std::string work_;   // escaped content
     Style style_;
 };
 

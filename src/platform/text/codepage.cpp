@@ -99,7 +99,16 @@ void appendEncoded(std::string& out, std::string_view utf8, CodePage page) {
             continue;
         }
         const std::size_t start = pos;
-        const char32_t ch = nextCodePoint(utf8, pos);
+        // A well-formed two-byte sequence, as Cyrillic letters are, read at once.
+        const auto lead = static_cast<unsigned char>(utf8[pos]);
+        const auto next = pos + 1 < utf8.size() ? static_cast<unsigned char>(utf8[pos + 1]) : 0u;
+        char32_t ch;
+        if (lead >= 0xC2 && lead < 0xE0 && (next & 0xC0) == 0x80) {
+            ch = static_cast<char32_t>((lead & 0x1Fu) << 6 | (next & 0x3Fu));
+            pos += 2;
+        } else {
+            ch = nextCodePoint(utf8, pos);
+        }
         const int b = byteOf(t, ch);
         if (b >= 0) {
             out.push_back(static_cast<char>(b));

@@ -38,16 +38,18 @@ std::vector<Annex5Group> grouped(const std::vector<Annex5Row>& rows, const RowFi
 
 }  // namespace
 
-std::vector<Annex5Row> annexRows(const db::Table& section, std::string_view key) {
+std::vector<Annex5Row> annexRows(const db::Table& section, std::string_view key, Names names) {
     const char* other = section.decl().find("lInshi") != nullptr ? "lInshi" : "lnet";
     const db::Layout& layout = *section.layout();
     const std::size_t code = layout.at("cname"), name = layout.at("cname1"), col1 = layout.at("col1"),
                       col2 = layout.at("col2"), period = layout.at("period"), osn = layout.at("lOsn"),
                       mark = layout.at(other);
+    std::vector<std::string> fields = {"cname", "col1", "col2", "period", "lOsn", other};
+    if (names == Names::Read) fields.emplace_back("cname1");
     std::vector<Annex5Row> rows;
     db::Cursor cursor = section.select({.where = "main = :main",
                                         .params = {{"main", std::string(key)}},
-                                        .fields = {"cname", "cname1", "col1", "col2", "period", "lOsn", other},
+                                        .fields = std::move(fields),
                                         .withPlace = false});
     while (cursor.next()) {
         const db::Record& r = cursor.record();

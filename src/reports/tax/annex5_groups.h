@@ -21,8 +21,10 @@ struct Annex5Row {
     bool other = false;  // lInshi (section I) or lnet (section II)
 };
 
-// The unmarked rows of the annex in a section table, in stored order.
-std::vector<Annex5Row> annexRows(const db::Table& section, std::string_view key);
+// The unmarked rows of the annex in a section table, in stored order; with Names::Skipped their names are
+// left empty (the XML declaration shows none).
+enum class Names { Read, Skipped };
+std::vector<Annex5Row> annexRows(const db::Table& section, std::string_view key, Names names = Names::Read);
 
 struct Annex5Group {
     std::string code;

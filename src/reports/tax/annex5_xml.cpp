@@ -131,6 +131,12 @@ std::string annex5Declaration(const Annex5Xml& annex, Annex5Variant variant) {
     doc.beginMain();
     const std::vector<Annex5Group> buyers =
         groupByCode(annex.buyers, [](const Annex5Row& r) { return !r.other; });
+    const std::vector<Annex5Group> withCredit =
+        groupByCodeAndMonth(annex.suppliers, [](const Annex5Row& r) { return !r.other; });
+    const std::vector<Annex5Group> withoutCredit =
+        groupByCodeAndMonth(annex.suppliers, [](const Annex5Row& r) { return r.other; });
+    // A row line takes some 64 bytes at most: three a buyer, five a supplier.
+    doc.reserve(64 * (3 * buyers.size() + 5 * (withCredit.size() + withoutCredit.size())) + 4096);
     const std::vector<x::Column<Annex5Group>> buyerColumns = {
         {"T1RXXXXG2", [](const Annex5Group& g) { return x::Cell::of(g.code); }},
         {"T1RXXXXG3", [](const Annex5Group& g) { return x::Cell::of(x::twoDecimals(g.col1)); }},
@@ -150,17 +156,13 @@ std::string annex5Declaration(const Annex5Xml& annex, Annex5Variant variant) {
     amountOrNil(doc, "R011G3", main.first);
     amountOrNil(doc, "R011G4", main.second);
 
-    const auto credit =
-        supplierTable(doc, groupByCodeAndMonth(annex.suppliers, [](const Annex5Row& r) { return !r.other; }),
-                      "T2RXXXX", date.year);
+    const auto credit = supplierTable(doc, withCredit, "T2RXXXX", date.year);
     doc.value("R020G4", x::wholeUnits(credit.first));
     doc.value("R020G5", x::wholeUnits(credit.second));
     const auto mainCredit = sums(annex.suppliers, [](const Annex5Row& r) { return r.osn; });
     amountOrNil(doc, "R021G4", mainCredit.first);
     amountOrNil(doc, "R021G5", mainCredit.second);
-    const auto noCredit =
-        supplierTable(doc, groupByCodeAndMonth(annex.suppliers, [](const Annex5Row& r) { return r.other; }),
-                      "T3RXXXX", date.year);
+    const auto noCredit = supplierTable(doc, withoutCredit, "T3RXXXX", date.year);
     amountOrNil(doc, "R030G4", noCredit.first, true);
     amountOrNil(doc, "R030G5", noCredit.second, true);
 

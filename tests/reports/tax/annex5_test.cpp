@@ -2,6 +2,8 @@
 // page and the print's groups.
 #include "reports/tax/annex5.h"
 
+#include <tuple>
+
 #include "framework/record_set/record_set.h"
 #include "reports/tax/annex5_filling.h"
 #include "reports/tax/annex5_groups.h"
@@ -80,6 +82,13 @@ TEST_F(Annex5, SectionsFillOnceFromTheRegistersOfThePeriod) {
     EXPECT_FALSE(first[0].osn);
     EXPECT_TRUE(first[1].osn);  // only the invoice marked "u"
     EXPECT_EQ(first[2].col1, amt("-30"));
+    const auto unnamed = annexRows(buyers, key, Names::Skipped);
+    ASSERT_EQ(unnamed.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(unnamed[i].name, "");
+        EXPECT_EQ(std::tie(unnamed[i].code, unnamed[i].col1, unnamed[i].col2, unnamed[i].osn, unnamed[i].other),
+                  std::tie(first[i].code, first[i].col1, first[i].col2, first[i].osn, first[i].other));
+    }
     const auto second = annexRows(suppliers, key);
     ASSERT_EQ(second.size(), 1U);
     EXPECT_EQ(second[0].period, (text::Date{2009, 3, 31}));

@@ -438,8 +438,8 @@ void Annex5Windows::exportXml(Annex5Variant variant, QWidget* parent) {
     const std::string key = currentKey();
     if (key.empty()) return;
     const Annex5Xml annex{.head = *heads_.get(*current_),
-                          .buyers = annexRows(buyers_t_, key),
-                          .suppliers = annexRows(suppliers_t_, key),
+                          .buyers = annexRows(buyers_t_, key, Names::Skipped),
+                          .suppliers = annexRows(suppliers_t_, key, Names::Skipped),
                           .kodDpi = orgSettingIn(hooks_.systemDatabase, hooks_.org, "KOD_DPI"),
                           .edrpou = hooks_.edrpou,
                           .rName = hooks_.rName,
