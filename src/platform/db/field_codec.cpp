@@ -341,6 +341,17 @@ std::optional<std::int64_t> decodeInteger(const Statement& statement, int column
     return storedInteger(statement, column, stored, kind, field);
 }
 
+std::string_view decodeText(const Statement& statement, int column, const FieldDecl& field) {
+    const bool date = field.type == FieldType::Date || field.type == FieldType::DateTime;
+    if (!date && field.type != FieldType::Character && field.type != FieldType::Memo)
+        statement.fail(fmt::format("поле «{}» не є текстовим", field.name));
+    sqlite3_value* const stored = statement.columnValue(column);
+    const int kind = sqlite3_value_type(stored);
+    if (kind == SQLITE_NULL) return {};
+    if (date ? kind != SQLITE_TEXT : kind == SQLITE_BLOB) badStored(statement, column, field);
+    return storedText(stored);
+}
+
 Value decodeField(const Statement& statement, int column, const FieldDecl& field) {
     sqlite3_value* const stored = statement.columnValue(column);
     const int kind = sqlite3_value_type(stored);

@@ -70,6 +70,9 @@ Value decodeField(const Statement& statement, int column, const FieldDecl& field
 // Column `column` of the current row read as a field of an amount, integer or logical type: the integer
 // it stores (an amount's mantissa); nullopt for NULL. decodeField gives the same value as a Value.
 std::optional<std::int64_t> decodeInteger(const Statement& statement, int column, const FieldDecl& field);
+// Column `column` of the current row read as a field of a character, memo or date type: the text it stores,
+// valid until the statement steps; empty for NULL. decodeField gives the same text in a Value.
+std::string_view decodeText(const Statement& statement, int column, const FieldDecl& field);
 // Column `column` of the current row as SQLite holds it (integer, double, text or empty).
 Value decodeRaw(const Statement& statement, int column);
 

@@ -120,6 +120,13 @@ std::optional<std::int64_t> Cursor::integerAt(std::size_t index) const {
     return decodeInteger(*statement_, column, field);
 }
 
+std::string_view Cursor::textAt(std::size_t index) const {
+    const int column = columnOf_.at(index);
+    const FieldDecl& field = table_->decl().fields[index];
+    if (column < 0) statement_->fail(fmt::format("поле «{}» не прочитано", field.name));
+    return decodeText(*statement_, column, field);
+}
+
 bool Cursor::next() {
     if (!statement_->step()) return false;
     const auto& fields = table_->decl().fields;

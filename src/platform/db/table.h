@@ -60,6 +60,9 @@ public:
     // Field `index` (of an amount, integer or logical type, one the query reads) of the row step()
     // reached: the integer it stores, an amount's mantissa; nullopt when it is empty.
     std::optional<std::int64_t> integerAt(std::size_t index) const;
+    // Field `index` (of a character, memo or date type, one the query reads) of the row step() reached: the
+    // text it stores, valid until the next step; empty when it is empty.
+    std::string_view textAt(std::size_t index) const;
     // integerAt of each of the fields `indexes`, each into `into` at its index.
     void integersAt(const std::vector<std::size_t>& indexes,
                     std::vector<std::optional<std::int64_t>>& into) const;

@@ -31,6 +31,7 @@ private:
     struct Column {
         std::string field;
         Kind kind = Kind::Amount;
+        int decimals = 0;  // of an amount's stored mantissa
         std::vector<db::Decimal> amounts;
         std::vector<std::uint32_t> begins, sizes;  // of the texts in the arena
     };

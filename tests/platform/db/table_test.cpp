@@ -245,6 +245,25 @@ TEST_F(TableTest, NumbersReadWithoutThePlaceComeByFieldAsStored) {
     EXPECT_THROW(cursor.integerAt(kReport.indexOf("cname").value()), DbError);
 }
 
+// Texts read one field at a time give what the record would hold: a character field's stored text, a date's
+// stored form, empty for none; a field of another type or one not read is refused.
+TEST_F(TableTest, TextsReadWithoutTheRecordAreTheStoredOnes) {
+    table.insert({{"kpk", 1}, {"cname", "Школа"}, {"datvz", DateText{"2024-03-05"}}, {"memo", "рядок\nдругий"}});
+    table.insert({{"kpk", 2}});
+    const std::size_t name = kReport.indexOf("cname").value(), date = kReport.indexOf("datvz").value(),
+                      memo = kReport.indexOf("memo").value();
+    std::vector<std::string> read, fetched;
+    for (const Record& r : table.fetch({.fields = {"cname", "datvz", "memo"}}))
+        fetched.push_back(fmt::format("{}|{}|{}", r["cname"].text(), r["datvz"].date(), r["memo"].text()));
+    auto cursor = table.select({.fields = {"cname", "datvz", "memo"}, .withPlace = false});
+    while (cursor.step())
+        read.push_back(fmt::format("{}|{}|{}", cursor.textAt(name), cursor.textAt(date), cursor.textAt(memo)));
+    EXPECT_THAT(read, ElementsAre("Школа|2024-03-05|рядок\nдругий", "||"));
+    EXPECT_EQ(read, fetched);
+    EXPECT_THROW(cursor.textAt(kReport.indexOf("kpk").value()), DbError);
+    EXPECT_THROW(cursor.textAt(kReport.indexOf("pkey").value()), DbError);
+}
+
 TEST_F(TableTest, DeletionMarksHideRowsUntilRecalledAndPackRemovesOnlyMarkedOnes) {
     std::vector<std::int64_t> all;
     for (int i = 1; i <= 5; ++i) all.push_back(table.insert({{"kpk", i}, {"s1", i}}));
