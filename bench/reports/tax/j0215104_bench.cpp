@@ -74,7 +74,7 @@ struct Annexes {
                               {section1 ? "lInshi" : "lnet", i % (section1 ? 13 : 7) == 0}};
             if (!section1 && i % 11 != 0)
                 v.emplace_back("period", db::DateText{fmt::format("{}-{:02}-{:02}", kAnnexYear - (i % 2),
-                                                                   month, i % 28 + 1)});
+                                                                  month, i % 28 + 1)});
             table.insert(v);
         }
     }
@@ -137,7 +137,9 @@ struct Section {
     std::vector<char> osn, other;
     std::string arena;
     std::size_t rows() const { return col1.size(); }
-    std::string_view code(std::size_t i) const { return std::string_view(arena).substr(codeAt[i], codeSize[i]); }
+    std::string_view code(std::size_t i) const {
+        return std::string_view(arena).substr(codeAt[i], codeSize[i]);
+    }
 };
 
 Section readSection(sqlite3* db, const char* table, const char* otherField, const std::string& key) {
@@ -206,9 +208,10 @@ void handWritten(const Annexes& a, const std::filesystem::path& file) {
     std::string date, head[8];
     bool h2 = false, h3 = false;
     {
-        const bench::Statement st(db,
-                                  "SELECT ddate, h2, h3, h14, h15, h19, h20, h23, h24, h17, h18 FROM nal5_main "
-                                  "WHERE _pelt_recno = ?1");
+        const bench::Statement st(
+            db,
+            "SELECT ddate, h2, h3, h14, h15, h19, h20, h23, h24, h17, h18 FROM nal5_main "
+            "WHERE _pelt_recno = ?1");
         sqlite3_bind_int64(st.get(), 1, a.recno);
         if (!st.step()) throw std::runtime_error("no head");
         date = columnText(st.get(), 0);

@@ -47,8 +47,9 @@ unsigned classified(std::string_view name, std::string_view content) {
     if (classes & kControl)
         for (const char c : content)
             if (kClasses[static_cast<unsigned char>(c)] & kControl)
-                throw TaxXmlError(fmt::format("Керівний символ U+{:04X} не можна записати у файл XML (поле {})",
-                                              static_cast<unsigned>(static_cast<unsigned char>(c)), name));
+                throw TaxXmlError(
+                    fmt::format("Керівний символ U+{:04X} не можна записати у файл XML (поле {})",
+                                static_cast<unsigned>(static_cast<unsigned char>(c)), name));
     return classes;
 }
 
@@ -159,7 +160,9 @@ Document::Style::Strings Document::styleOf(std::string_view name, LineForm form)
     return strings;
 }
 
-void Document::put(std::string_view name, std::string_view text) { appendIn(bytes_, layout_.encoding, name, text); }
+void Document::put(std::string_view name, std::string_view text) {
+    appendIn(bytes_, layout_.encoding, name, text);
+}
 
 void Document::putContent(std::string_view name, std::string_view content, unsigned classes) {
     if (!(classes & (kMarkup | kHigh))) {

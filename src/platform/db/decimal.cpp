@@ -121,7 +121,8 @@ Decimal Decimal::rescaled(int scale) const {
 std::string Decimal::toString() const {
     const bool negative = mantissa_ < 0;
     // Any mantissa's magnitude fits 64 bits unsigned, so the division needs no wider type.
-    const std::uint64_t abs = negative ? 0 - static_cast<std::uint64_t>(mantissa_) : static_cast<std::uint64_t>(mantissa_);
+    const std::uint64_t abs =
+        negative ? 0 - static_cast<std::uint64_t>(mantissa_) : static_cast<std::uint64_t>(mantissa_);
     const auto pow = static_cast<std::uint64_t>(kPow10[scale_]);
     const std::uint64_t whole = abs / pow, frac = abs % pow;
     // Written from the last character: the decimals, the point, the whole part, the sign.

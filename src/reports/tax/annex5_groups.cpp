@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <optional>
 
 #include "platform/text/trim.h"
 
@@ -51,13 +52,19 @@ std::vector<Annex5Row> annexRows(const db::Table& section, std::string_view key,
                                         .params = {{"main", std::string(key)}},
                                         .fields = std::move(fields),
                                         .withPlace = false});
-    while (cursor.next()) {
-        const db::Record& r = cursor.record();
-        rows.push_back({std::string(text::trimBlanks(r.at(code).text())),
-                        std::string(text::trimBlanks(r.at(name).text())), r.at(col1).decimal(),
-                        r.at(col2).decimal(), text::parseStorageDate(r.at(period).date()).value_or(text::Date{}),
-                        r.at(osn).logical(), r.at(mark).logical()});
-    }
+    // The fields of each row as stored, without a record in between.
+    const auto amount = [&cursor, &section](std::size_t field) {
+        const std::optional<std::int64_t> stored = cursor.integerAt(field);
+        return stored ? db::Decimal::fromMantissa(*stored, section.decl().fields[field].decimals)
+                      : db::Decimal();
+    };
+    const auto logical = [&cursor](std::size_t field) { return cursor.integerAt(field).value_or(0) != 0; };
+    while (cursor.step())
+        rows.push_back(
+            {std::string(text::trimBlanks(cursor.textAt(code))),
+             names == Names::Read ? std::string(text::trimBlanks(cursor.textAt(name))) : std::string(),
+             amount(col1), amount(col2), text::parseStorageDate(cursor.textAt(period)).value_or(text::Date{}),
+             logical(osn), logical(mark)});
     return rows;
 }
 

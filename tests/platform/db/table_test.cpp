@@ -248,7 +248,8 @@ TEST_F(TableTest, NumbersReadWithoutThePlaceComeByFieldAsStored) {
 // Texts read one field at a time give what the record would hold: a character field's stored text, a date's
 // stored form, empty for none; a field of another type or one not read is refused.
 TEST_F(TableTest, TextsReadWithoutTheRecordAreTheStoredOnes) {
-    table.insert({{"kpk", 1}, {"cname", "Школа"}, {"datvz", DateText{"2024-03-05"}}, {"memo", "рядок\nдругий"}});
+    table.insert(
+        {{"kpk", 1}, {"cname", "Школа"}, {"datvz", DateText{"2024-03-05"}}, {"memo", "рядок\nдругий"}});
     table.insert({{"kpk", 2}});
     const std::size_t name = kReport.indexOf("cname").value(), date = kReport.indexOf("datvz").value(),
                       memo = kReport.indexOf("memo").value();
@@ -257,7 +258,8 @@ TEST_F(TableTest, TextsReadWithoutTheRecordAreTheStoredOnes) {
         fetched.push_back(fmt::format("{}|{}|{}", r["cname"].text(), r["datvz"].date(), r["memo"].text()));
     auto cursor = table.select({.fields = {"cname", "datvz", "memo"}, .withPlace = false});
     while (cursor.step())
-        read.push_back(fmt::format("{}|{}|{}", cursor.textAt(name), cursor.textAt(date), cursor.textAt(memo)));
+        read.push_back(
+            fmt::format("{}|{}|{}", cursor.textAt(name), cursor.textAt(date), cursor.textAt(memo)));
     EXPECT_THAT(read, ElementsAre("Школа|2024-03-05|рядок\nдругий", "||"));
     EXPECT_EQ(read, fetched);
     EXPECT_THROW(cursor.textAt(kReport.indexOf("kpk").value()), DbError);

@@ -86,8 +86,9 @@ TEST_F(Annex5, SectionsFillOnceFromTheRegistersOfThePeriod) {
     ASSERT_EQ(unnamed.size(), 3U);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(unnamed[i].name, "");
-        EXPECT_EQ(std::tie(unnamed[i].code, unnamed[i].col1, unnamed[i].col2, unnamed[i].osn, unnamed[i].other),
-                  std::tie(first[i].code, first[i].col1, first[i].col2, first[i].osn, first[i].other));
+        EXPECT_EQ(
+            std::tie(unnamed[i].code, unnamed[i].col1, unnamed[i].col2, unnamed[i].osn, unnamed[i].other),
+            std::tie(first[i].code, first[i].col1, first[i].col2, first[i].osn, first[i].other));
     }
     const auto second = annexRows(suppliers, key);
     ASSERT_EQ(second.size(), 1U);
