@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -70,6 +71,10 @@ Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::ve
     }
 }
 
+Cursor::~Cursor() {
+    if (statement_) table_->keepSelect(std::move(statement_));
+}
+
 bool Cursor::step() { return statement_->step(); }
 
 // The usual case at once: an integer or NULL where the field keeps a number.
@@ -118,6 +123,12 @@ std::optional<std::int64_t> Cursor::integerAt(std::size_t index) const {
     const FieldDecl& field = table_->decl().fields[index];
     if (column < 0) statement_->fail(fmt::format("поле «{}» не прочитано", field.name));
     return decodeInteger(*statement_, column, field);
+}
+
+Record Cursor::takeRecord() {
+    Record taken = std::move(record_);
+    record_ = Record(table_->layout());
+    return taken;
 }
 
 bool Cursor::next() {
@@ -238,16 +249,36 @@ std::string Table::whereClause(const Query& query) const {
     return clause;
 }
 
-std::unique_ptr<Statement> Table::prepare(const std::function<std::string()>& sql, const Query& query) const {
-    std::unique_ptr<Statement> st;
+void Table::keepSelect(std::unique_ptr<Statement> statement) const noexcept {
+    constexpr std::size_t kKeptSelects = 16;
     try {
-        st = std::make_unique<Statement>(container_->handle(), sql(), scope());
-    } catch (const DbError&) {
-        // Only an error in the statement itself (no such table or column) can be the structure's.
-        if (structureRead_ || (sqlite3_extended_errcode(container_->handle()) & 0xFF) != SQLITE_ERROR ||
-            !readStructure())
-            throw;
-        st = std::make_unique<Statement>(container_->handle(), sql(), scope());
+        statement->reset();
+        sqlite3_clear_bindings(statement->handle());
+        if (selects_.size() >= kKeptSelects) selects_.clear();
+        selects_.try_emplace(sqlite3_sql(statement->handle()), std::move(statement));
+    } catch (...) {
+        // Not kept: the statement is finalized.
+    }
+}
+
+std::unique_ptr<Statement> Table::prepare(const std::function<std::string()>& sql, const Query& query,
+                                          bool kept) const {
+    std::unique_ptr<Statement> st;
+    std::string text = sql();
+    if (const auto found = kept ? selects_.find(text) : selects_.end(); found != selects_.end()) {
+        st = std::move(found->second);
+        selects_.erase(found);
+    }
+    if (!st) {
+        try {
+            st = std::make_unique<Statement>(container_->handle(), text, scope());
+        } catch (const DbError&) {
+            // Only an error in the statement itself (no such table or column) can be the structure's.
+            if (structureRead_ || (sqlite3_extended_errcode(container_->handle()) & 0xFF) != SQLITE_ERROR ||
+                !readStructure())
+                throw;
+            st = std::make_unique<Statement>(container_->handle(), sql(), scope());
+        }
     }
     std::vector<bool> bound(static_cast<std::size_t>(st->parameterCount()) + 1, false);
     std::string scratch;
@@ -368,22 +399,35 @@ void Table::update(const Record& record) {
     update(record.recno(), values);
 }
 
+// What one update binds, kept for the next so that a run of updates allocates nothing.
+struct Table::UpdateWork {
+    std::vector<const FieldDecl*> fields;  // the values' fields
+    std::vector<std::size_t> keys;         // the values whose field keeps a key column
+    std::string shape;
+    std::vector<std::string> scratch;
+    std::vector<Stored> stored;
+};
+
 void Table::update(std::int64_t recno, const FieldValues& values) {
     if (values.empty()) return;
-    // The values' fields, then the key columns of those that keep one.
-    std::vector<const FieldDecl*> fields;
-    fields.reserve(values.size());
-    std::vector<std::size_t> keys;
+    if (!updateWork_) updateWork_ = std::make_unique<UpdateWork>();
+    UpdateWork& work = *updateWork_;
+    std::vector<const FieldDecl*>& fields = work.fields;
+    std::vector<std::size_t>& keys = work.keys;
+    fields.clear();
+    keys.clear();
     // The statement is kept by what gives its text: the positions of the fields it sets, those of them
     // that keep a key column, and the record number's column.
-    std::string shape = recnoSql_;
+    std::string& shape = work.shape;
+    shape = recnoSql_;
     for (std::size_t i = 0; i < values.size(); ++i) {
         fields.push_back(&fieldIn(decl_, *layout_, values[i].first));
         const auto position = static_cast<std::size_t>(fields.back() - decl_.fields.data());
         const bool keyed = std::find(keyed_.begin(), keyed_.end(), position) != keyed_.end();
         if (keyed) keys.push_back(i);
         shape += keyed ? '+' : ',';
-        shape += std::to_string(position);
+        char digits[24];
+        shape.append(digits, std::to_chars(digits, digits + sizeof digits, position).ptr);
     }
     const std::size_t slots = values.size() + keys.size();
     auto cached = updates_.find(shape);
@@ -400,13 +444,15 @@ void Table::update(std::int64_t recno, const FieldValues& values) {
         constexpr std::size_t kKeptUpdates = 16;
         if (updates_.size() >= kKeptUpdates) updates_.clear();
         auto prepared = std::make_unique<Statement>(container_->handle(), sql, scope());
-        cached = updates_.emplace(std::move(shape), std::move(prepared)).first;
+        cached = updates_.emplace(shape, std::move(prepared)).first;
     }
     Statement& st = *cached->second;
     st.reset();
     st.setRecord(recno);
-    std::vector<std::string> scratch(values.size());
-    std::vector<Stored> stored(values.size());
+    std::vector<std::string>& scratch = work.scratch;
+    std::vector<Stored>& stored = work.stored;
+    if (scratch.size() < values.size()) scratch.resize(values.size());
+    stored.resize(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         stored[i] = encode(values[i].second, *fields[i], scratch[i], st.scope());
         bindStored(st, static_cast<int>(i) + 1, stored[i]);
@@ -438,14 +484,14 @@ Cursor Table::select(const Query& query) const& {
             return fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(read, query.withPlace),
                                qualifiedName(), whereClause(query), order + recnoSql_);
         },
-        query);
+        query, true);
     return Cursor(*this, std::move(statement), std::move(read), query.withPlace);
 }
 
 std::vector<Record> Table::fetch(const Query& query) const {
     std::vector<Record> records;
     Cursor cursor = select(query);
-    while (cursor.next()) records.push_back(cursor.record());
+    while (cursor.next()) records.push_back(cursor.takeRecord());
     return records;
 }
 

@@ -197,6 +197,43 @@ TEST_F(TableTest, SelectOfNamedFieldsReadsOnlyThoseInTheirOrderAndCondition) {
     EXPECT_THROW(table.fetch({.fields = {"nosuch"}}), DbError);
 }
 
+TEST_F(TableTest, ASelectAgainReadsFromTheStartWithItsOwnParametersBesideAnOpenOne) {
+    for (int kpk = 101; kpk <= 112; ++kpk) table.insert({{"kpk", kpk}, {"cname", fmt::format("р{}", kpk)}});
+    // Twelve parameters, one named twice: each found by its name.
+    std::string in;
+    Query many{.fields = {"kpk"}};
+    for (int i = 0; i < 12; ++i) {
+        in += fmt::format("{}:p{}", i == 0 ? "" : ", ", 11 - i);
+        many.params.push_back({.name = fmt::format("p{}", i), .value = 101 + 2 * i});
+    }
+    many.where = fmt::format("kpk IN ({}) AND kpk <> :p1", in);
+    const auto kpks = [](const std::vector<Record>& rows) {
+        std::vector<std::int64_t> out;
+        for (const Record& r : rows) out.push_back(r["kpk"].decimal().rescaled(0).mantissa());
+        return out;
+    };
+    EXPECT_THAT(kpks(table.fetch(many)), ElementsAre(101, 105, 107, 109, 111));
+    const auto kpkOf = [](const Cursor& c) { return c.record()["kpk"].decimal().rescaled(0).mantissa(); };
+    const Query above{.where = "kpk > :low", .params = {{.name = "low", .value = 109}}, .order = "kpk"};
+    {
+        Cursor left = table.select(above);  // left after its first row
+        ASSERT_TRUE(left.next());
+        EXPECT_EQ(kpkOf(left), 110);
+    }
+    {
+        Cursor first = table.select(above);
+        Query lower = above;
+        lower.params[0].value = 110;
+        Cursor second = table.select(lower);
+        std::vector<std::int64_t> read;
+        while (first.next() && second.next()) read.insert(read.end(), {kpkOf(first), kpkOf(second)});
+        EXPECT_THAT(read, ElementsAre(110, 111, 111, 112));
+    }
+    // The selects done hold nothing open: the file can be compacted, and they read as before.
+    EXPECT_NO_THROW(db.pack());
+    EXPECT_THAT(kpks(table.fetch(many)), ElementsAre(101, 105, 107, 109, 111));
+}
+
 // Rows read without their numbers and marks: each number field by its position as stored (a real
 // rounded), a marked row left out, a field not read refused.
 TEST_F(TableTest, ATableOfSomeFieldsReadsTheSameRowsAndNoFieldTheTableLacks) {
