@@ -55,6 +55,24 @@ void bindPlain(Statement& st, int index, const Param& param) {
 
 }  // namespace
 
+// What one update binds, kept for the next so that a run of updates allocates nothing.
+struct Table::UpdateWork {
+    // The names the last update gave, as given; empty until one ran or when the structure is read again.
+    std::vector<std::string> names;
+    Statement* statement = nullptr;        // its statement, one of updates_
+    std::vector<const FieldDecl*> fields;  // the values' fields
+    std::vector<std::size_t> keys;         // the values whose field keeps a key column
+    std::string shape;
+    std::vector<std::string> scratch;
+    std::vector<Stored> stored;
+
+    bool namesOf(const FieldValues& values) const {
+        return names.size() == values.size() &&
+               std::equal(values.begin(), values.end(), names.begin(),
+                          [](const auto& value, const std::string& name) { return value.first == name; });
+    }
+};
+
 Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read,
                bool withPlace)
     : table_(&table),
@@ -203,6 +221,7 @@ bool Table::takeColumns(const std::vector<StoredColumn>& columns) const {
     std::string recnoSql = hasRecno ? quoteIdent(kRecnoColumn) : std::string("rowid");
     const bool changed = hasMark != hasMark_ || recnoSql != recnoSql_;
     structureRead_ = true;
+    if (updateWork_) updateWork_->names.clear();
     hasMark_ = hasMark;
     recnoSql_ = std::move(recnoSql);
     return changed;
@@ -399,19 +418,35 @@ void Table::update(const Record& record) {
     update(record.recno(), values);
 }
 
-// What one update binds, kept for the next so that a run of updates allocates nothing.
-struct Table::UpdateWork {
-    std::vector<const FieldDecl*> fields;  // the values' fields
-    std::vector<std::size_t> keys;         // the values whose field keeps a key column
-    std::string shape;
-    std::vector<std::string> scratch;
-    std::vector<Stored> stored;
-};
-
 void Table::update(std::int64_t recno, const FieldValues& values) {
     if (values.empty()) return;
     if (!updateWork_) updateWork_ = std::make_unique<UpdateWork>();
     UpdateWork& work = *updateWork_;
+    // A run of updates of one field list finds the fields and the statement once.
+    if (!work.namesOf(values)) prepareUpdate(values);
+    const std::vector<const FieldDecl*>& fields = work.fields;
+    const std::vector<std::size_t>& keys = work.keys;
+    const std::size_t slots = values.size() + keys.size();
+    Statement& st = *work.statement;
+    st.reset();
+    st.setRecord(recno);
+    std::vector<std::string>& scratch = work.scratch;
+    std::vector<Stored>& stored = work.stored;
+    if (scratch.size() < values.size()) scratch.resize(values.size());
+    stored.resize(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        stored[i] = encode(values[i].second, *fields[i], scratch[i], st.scope());
+        bindStored(st, static_cast<int>(i) + 1, stored[i]);
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        st.bindTextCopy(static_cast<int>(values.size() + k) + 1, keyText(stored[keys[k]].text));
+    st.bindInt(static_cast<int>(slots) + 1, recno);
+    if (st.run() == 0) st.fail("запису з таким номером немає");
+}
+
+void Table::prepareUpdate(const FieldValues& values) {
+    UpdateWork& work = *updateWork_;
+    work.names.clear();
     std::vector<const FieldDecl*>& fields = work.fields;
     std::vector<std::size_t>& keys = work.keys;
     fields.clear();
@@ -446,21 +481,8 @@ void Table::update(std::int64_t recno, const FieldValues& values) {
         auto prepared = std::make_unique<Statement>(container_->handle(), sql, scope());
         cached = updates_.emplace(shape, std::move(prepared)).first;
     }
-    Statement& st = *cached->second;
-    st.reset();
-    st.setRecord(recno);
-    std::vector<std::string>& scratch = work.scratch;
-    std::vector<Stored>& stored = work.stored;
-    if (scratch.size() < values.size()) scratch.resize(values.size());
-    stored.resize(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        stored[i] = encode(values[i].second, *fields[i], scratch[i], st.scope());
-        bindStored(st, static_cast<int>(i) + 1, stored[i]);
-    }
-    for (std::size_t k = 0; k < keys.size(); ++k)
-        st.bindTextCopy(static_cast<int>(values.size() + k) + 1, keyText(stored[keys[k]].text));
-    st.bindInt(static_cast<int>(slots) + 1, recno);
-    if (st.run() == 0) st.fail("запису з таким номером немає");
+    work.statement = cached->second.get();
+    for (const auto& [name, value] : values) work.names.push_back(name);
 }
 
 std::optional<Record> Table::get(std::int64_t recno) const {

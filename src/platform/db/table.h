@@ -60,6 +60,8 @@ public:
 
     bool next();
     const Record& record() const { return record_; }
+    // The same, for taking its values: next() reads every field again.
+    Record& record() { return record_; }
     // Steps to the next row without decoding it into record(); its fields are read one at a time.
     bool step();
     // Field `index` (of an amount, integer or logical type, one the query reads) of the row step()
@@ -176,6 +178,8 @@ private:
                                        bool kept = false) const;
     // Keeps the statement of a finished select, reset, by its text.
     void keepSelect(std::unique_ptr<Statement> statement) const noexcept;
+    // Finds the fields of `values` and the statement that sets them, for update().
+    void prepareUpdate(const FieldValues& values);
     void setMark(std::int64_t recno, bool deleted);
     void requireMark() const;
     std::string selectList(const std::vector<std::size_t>& read, bool withPlace = true) const;
@@ -200,6 +204,7 @@ private:
     std::unique_ptr<InsertAll> insertAll_;
     // UPDATE statements by their text, prepared once for the updates of one field list after another.
     std::map<std::string, std::unique_ptr<Statement>> updates_;
+    // What updates bind, and the fields and statement of the last one's field list.
     struct UpdateWork;
     std::unique_ptr<UpdateWork> updateWork_;
     // SELECT statements by their text, reset, each lent to one cursor at a time.

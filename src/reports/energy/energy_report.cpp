@@ -91,32 +91,32 @@ std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
     db::Query reportRows = reportQuery(id);
     reportRows.fields = {"energo_spr", "nstr", "pkey", "is_sum"};
     for (const ValueColumn& c : t.layout.columns) reportRows.fields.push_back(c.field);
-    std::vector<db::Record> rows;
-    std::vector<db::Record> stored = t.report.fetch(reportRows);
-    if (stored.empty()) return rows;
-    // Each report row's book row, and how many report rows take each book row.
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    const std::size_t bookOf = t.report.layout()->at("energo_spr");
-    std::vector<std::size_t> matched(stored.size(), kNone), uses(bookRows.size(), 0);
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        if (const auto found = book.find(text::trimBlanks(stored[i].at(bookOf).text())); found != book.end())
-            ++uses[matched[i] = found->second];
     // Where each cursor field comes from, found once: the report's fields, then the book's.
     std::vector<std::pair<std::size_t, std::size_t>> fromReport, fromBook;
     for (const std::string& f : reportRows.fields)
         if (const auto to = layout->find(f)) fromReport.emplace_back(t.report.layout()->at(f), *to);
     for (const std::string& f : bookQuery.fields)
-        if (const auto to = layout->find(f); to && f != "pkey") fromBook.emplace_back(t.book.layout()->at(f), *to);
-    rows.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (matched[i] == kNone) continue;
+        if (const auto to = layout->find(f); to && f != "pkey")
+            fromBook.emplace_back(t.book.layout()->at(f), *to);
+    // The report's rows whose book row exists, each with that row, and how many take each book row.
+    std::vector<db::Record> rows;
+    std::vector<std::size_t> bookRowOf, uses(bookRows.size(), 0);
+    const std::size_t bookOf = t.report.layout()->at("energo_spr");
+    for (db::Cursor cursor = t.report.select(reportRows); cursor.next();) {
+        db::Record& stored = cursor.record();
+        const auto found = book.find(text::trimBlanks(stored.at(bookOf).text()));
+        if (found == book.end()) continue;
+        ++uses[found->second];
+        bookRowOf.push_back(found->second);
         db::Record& row = rows.emplace_back(layout);
-        for (const auto& [from, to] : fromReport) row.at(to) = std::move(stored[i].at(from));
-        // The last report row of a book row takes its values, the others copies.
-        db::Record& bookRow = bookRows[matched[i]];
-        const bool last = --uses[matched[i]] == 0;
+        for (const auto& [from, to] : fromReport) row.at(to) = std::move(stored.at(from));
+    }
+    // The last report row of a book row takes its values, the others copies.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        db::Record& bookRow = bookRows[bookRowOf[i]];
+        const bool last = --uses[bookRowOf[i]] == 0;
         for (const auto& [from, to] : fromBook)
-            row.at(to) = last ? std::move(bookRow.at(from)) : bookRow.at(from);
+            rows[i].at(to) = last ? std::move(bookRow.at(from)) : bookRow.at(from);
     }
     const std::size_t nstr = layout->at("nstr");
     std::stable_sort(rows.begin(), rows.end(), [nstr](const db::Record& a, const db::Record& b) {

@@ -49,13 +49,15 @@ void buildAllKpk(const ReportTables& t, const text::Date& date) {
             if (target.at(at).decimal().isCross()) continue;
             if (at == tariff) {
                 tariffs.clear();
-                for (const db::Record* s : rows) tariffs.push_back({wholeOf(s->at(kpk)), s->at(at).decimal()});
+                for (const db::Record* s : rows)
+                    tariffs.push_back({wholeOf(s->at(kpk)), s->at(at).decimal()});
                 values.emplace_back(layout.name(at), tariffMean(tariffs, decimals));
                 continue;
             }
             db::Decimal sum = db::Decimal(0).rescaled(decimals);
             for (const db::Record* s : rows)
-                if (const db::Decimal v = s->at(at).decimal(); !v.isCross()) sum = (sum + v).rescaled(decimals);
+                if (const db::Decimal v = s->at(at).decimal(); !v.isCross())
+                    sum = (sum + v).rescaled(decimals);
             values.emplace_back(layout.name(at), sum);
         }
         t.report.update(target.recno(), values);

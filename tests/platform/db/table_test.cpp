@@ -135,6 +135,16 @@ TEST_F(TableTest, UpdatesOfOneFieldListWriteTheirOwnRecordsAndNameAMissingOne) {
     table.update(second, {{"cname", "y"}, {"s1", amount("2.50")}});
     EXPECT_EQ((*table.get(first))["s1"], Value(amount("1.50")));
     EXPECT_EQ((*table.get(second))["cname"], Value("y"));
+    // Lists taken in turn, the same names in another order among them, each set its own fields.
+    table.update(first, {{"kpk", 7}});
+    table.update(first, {{"s1", amount("3")}, {"cname", "w"}});
+    table.update(second, {{"cname", "v"}, {"s1", amount("4")}});
+    table.update(second, {{"KPK", 8}});
+    std::vector<std::string> rows;
+    for (const Record& r : table.fetch())
+        rows.push_back(fmt::format("{} {} {}", r["cname"].text(), r["s1"].decimal().toString(),
+                                   r["kpk"].decimal().toString()));
+    EXPECT_THAT(rows, ElementsAre("w 3.00 7", "v 4.00 8"));
     try {
         table.update(second + 100, {{"cname", "z"}, {"s1", amount("1")}});
         ADD_FAILURE() << "a missing record was updated";
