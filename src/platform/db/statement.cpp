@@ -129,7 +129,7 @@ void Statement::bindColumnOf(int index, const Statement& source, int column) {
 int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 
 int Statement::parameterIndex(const std::string& name) const {
-    // SQLite finds a name by a walk of all of them.
+    // SQLite finds a name by a walk of all of them: many are looked up in a map made once.
     constexpr int kFewParameters = 8;
     const int count = parameterCount();
     if (count <= kFewParameters) return sqlite3_bind_parameter_index(stmt_, name.c_str());
