@@ -223,7 +223,26 @@ std::string parentCells() {
     return out;
 }
 
-std::string compareResults();
+// One add by each path from the same starting report must leave the same cells; empty when they do.
+std::string compareResults() {
+    const std::filesystem::path parent = tree().tree.parentDb(), saved = tree().root / "start.db";
+    std::filesystem::copy_file(parent, saved, std::filesystem::copy_options::overwrite_existing);
+    gOp = 0;
+    mergeBaseline();
+    const std::string baseline = parentCells();
+    std::filesystem::copy_file(saved, parent, std::filesystem::copy_options::overwrite_existing);
+    {
+        db::Container reports(parent);
+        db::Table report(reports, regionalTable()), zachto(reports, book());
+        annex::AnnexForm form{
+            reports::annexes::unused::annexByRegion(1), annex::regionalHooks(), {report, zachto}, {}};
+        form.open({.ddate = {2026, 9, 30}, .nkpk = -1, .naditp = 1, .dm = 3, .mk = 1});
+        form.do_sum_uorg(0);
+    }
+    const std::string ours = parentCells();
+    std::filesystem::copy_file(saved, parent, std::filesystem::copy_options::overwrite_existing);
+    return ours == baseline ? std::string() : "the merge and the baseline differ:\n" + ours + "\n" + baseline;
+}
 
 void BM_MergeRegionalAnnex(benchmark::State& state) {
     // Before our window is open on the parent, whose file the comparison replaces.
@@ -242,28 +261,6 @@ void BM_MergeRegionalAnnex(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MergeRegionalAnnex)->Apply(bench::manualMilliseconds);
-
-// One add by each path from the same starting report must leave the same cells; empty when they do.
-std::string compareResults() {
-    const std::filesystem::path parent = tree().tree.parentDb(), saved = tree().root / "start.db";
-    std::filesystem::copy_file(parent, saved, std::filesystem::copy_options::overwrite_existing);
-    const std::string start = parentCells();
-    gOp = 0;
-    mergeBaseline();
-    const std::string baseline = parentCells();
-    std::filesystem::copy_file(saved, parent, std::filesystem::copy_options::overwrite_existing);
-    {
-        db::Container reports(parent);
-        db::Table report(reports, regionalTable()), zachto(reports, book());
-        annex::AnnexForm form{
-            reports::annexes::unused::annexByRegion(1), annex::regionalHooks(), {report, zachto}, {}};
-        form.open({.ddate = {2026, 9, 30}, .nkpk = -1, .naditp = 1, .dm = 3, .mk = 1});
-        form.do_sum_uorg(0);
-    }
-    const std::string ours = parentCells();
-    std::filesystem::copy_file(saved, parent, std::filesystem::copy_options::overwrite_existing);
-    return ours == baseline ? std::string() : "the merge and the baseline differ:\n" + ours + "\n" + baseline;
-}
 
 }  // namespace
 
