@@ -12,7 +12,7 @@
 // "cpu_ratio" the same in processor time, "peak_rss_mb" the process's peak resident memory while ours ran
 // (counted afresh for each carry-up, which leaves the benchmark's own data out of it), "start_rss_mb" what
 // was resident when it started, "cpu_ms" and "baseline_cpu_ms" the processor time of each side,
-// "cpu_spread" the spread of ours's processor times over its median.
+// "cpu_spread" the spread of the processor times of ours over their median.
 //
 // Every side runs once to warm up (the heap grown, the subordinates' files cached), then --passes times
 // (5 unless given), and counts by its median pass. Each pass starts from the same bytes: the parent's and
