@@ -1,13 +1,13 @@
 #include "lotrix/engine/core/item_values.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "lotrix/engine/core/utf8_value.h"
+#include "lotrix/engine/format/decimal_text.h"
 #include "lotrix/engine/format/format_value.h"
 #include "lotrix/engine/sources/bound_reading.h"
 #include "lotrix/engine/sources/data_source.h"
@@ -85,8 +85,10 @@ void formatAggregate(TemplateItem& item) {
     }
     const std::int32_t whole = item.kind == ItemKind::Count ? item.count : item.counter;
     if (item.format.empty()) {
+        // Counts and counters only grow from 0.
         char digits[16];
-        item.output.assign(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+        char* const end = digits + sizeof digits;
+        item.output.assign(digitsBefore(end, static_cast<std::uint32_t>(whole)), end);
     } else {
         FormatValue('N', whole, item.format, item.output);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "lotrix/engine/format/decimal_digits.h"
+#include "lotrix/engine/format/decimal_text.h"
 
 namespace lotrix {
 namespace {
@@ -167,10 +168,7 @@ void appendFixedPoint(const Conversion& c, const FixedPoint& value, std::string&
     std::uint64_t rest = value.digits;
     for (int i = 0; i < value.scale; ++i, rest /= 10) *--at = static_cast<char>('0' + rest % 10);
     if (precision > 0 || c.alternate) *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
+    at = digitsBefore(at, rest);
     appendPadded(c, signOf(c, value.negative), "", std::string_view(at, static_cast<std::size_t>(end - at)),
                  true, out);
 }
