@@ -489,6 +489,26 @@ TEST_F(DbfSourceTest, RecordsReadAheadAreTheFilesInAnyOrder) {
     for (const std::int32_t n : {1771, 1, 3999, 1772, 2}) expectRecord(n);
 }
 
+TEST_F(DbfSourceTest, ARecordTheShortenedFileNoLongerHoldsKeepsTheLastBytesRead) {
+    // More records than one read of the file takes in.
+    std::vector<Row> rows;
+    for (int i = 1; i <= 1000; ++i) rows.push_back(row({fmt::format("r{}", i)}));
+    const auto path = write({{"NAME", Type::Character, 100}}, rows);
+    auto source = open(path);
+    const auto h = header(path);
+    std::filesystem::resize_file(path, h.headerLength + 900 * std::uint64_t{h.recordLength});
+    struct Step {
+        std::int32_t record;
+        const char* expected;
+    };
+    // 1 and 2 come from the first read; 999 is gone, so 2 stays; 899 is read again, 950 is gone.
+    const Step steps[] = {{2, "r2"}, {999, "r2"}, {899, "r899"}, {950, "r899"}, {1, "r1"}};
+    for (const Step& step : steps) {
+        source->GoTo(step.record);
+        EXPECT_EQ(valueOf(*source, "NAME"), step.expected) << step.record;
+    }
+}
+
 TEST_F(DbfSourceTest, RefusesFilesThatAreNoReadableTable) {
     const auto good =
         write({{"NAME", Type::Character, 5}}, {row({std::string("a")}), row({std::string("b")})});

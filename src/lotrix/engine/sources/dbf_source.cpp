@@ -301,8 +301,7 @@ public:
     // the NUL that ends the text.
     void appendValue(std::string& out) override {
         if (format_.empty() && !oem_) {
-            const std::string_view bytes = source_.fieldBytes(field_);
-            const std::string_view text = bytes.substr(0, bytes.find_last_not_of(' ') + 1);
+            const std::string_view text = withoutTrailingBlanks(source_.fieldBytes(field_));
             const std::size_t stop = tableEscapingStop(text, source_.Escaping());
             if (stop == text.size() || text[stop] == '\0') {
                 out += whiteSpaceTrimmed(text.substr(0, stop));

@@ -24,6 +24,7 @@ std::optional<FixedPoint> fixedPointOf(std::string_view text) {
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* at = text.data();
     const char* const end = at + text.size();
+    while (at != end && *at == ' ') ++at;  // the blanks a field pads its number with, quickly
     while (at != end && isSpace(*at)) ++at;
     const bool negative = at != end && *at == '-';
     if (at != end && (*at == '-' || *at == '+')) ++at;
