@@ -11,10 +11,14 @@ namespace {
 
 TEST(DecimalText, WritesTheDigitsJustBeforeTheEnd) {
     const std::pair<std::uint64_t, const char*> cases[] = {
-        {0, "0"},          {7, "7"},
-        {10, "10"},        {99, "99"},
-        {100, "100"},      {101, "101"},
-        {12345, "12345"},  {1000000, "1000000"},
+        {0, "0"},
+        {7, "7"},
+        {10, "10"},
+        {99, "99"},
+        {100, "100"},
+        {101, "101"},
+        {12345, "12345"},
+        {1000000, "1000000"},
         {std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"},
     };
     for (const auto& [n, expected] : cases) {
@@ -22,7 +26,8 @@ TEST(DecimalText, WritesTheDigitsJustBeforeTheEnd) {
         char* const end = buffer + sizeof buffer - 1;
         *end = '|';
         const char* start = digitsBefore(end, n);
-        EXPECT_EQ(std::string(start, static_cast<std::size_t>(end + 1 - start)), std::string(expected) + "|") << n;
+        EXPECT_EQ(std::string(start, static_cast<std::size_t>(end + 1 - start)), std::string(expected) + "|")
+            << n;
         if (start > buffer + 3) EXPECT_EQ(start[-1], '\0') << n;  // nothing written before
     }
 }

@@ -68,7 +68,8 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
         for (; end >= 8; end -= 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, text.data() + end - 8, 8);
-            if (word != kBlanks) return text.substr(0, end - static_cast<std::size_t>(std::countl_zero(word ^ kBlanks) / 8));
+            if (word != kBlanks)
+                return text.substr(0, end - static_cast<std::size_t>(std::countl_zero(word ^ kBlanks) / 8));
         }
     }
     while (end > 0 && text[end - 1] == ' ') --end;
