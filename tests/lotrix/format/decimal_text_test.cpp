@@ -28,7 +28,9 @@ TEST(DecimalText, WritesTheDigitsJustBeforeTheEnd) {
         const char* start = digitsBefore(end, n);
         EXPECT_EQ(std::string(start, static_cast<std::size_t>(end + 1 - start)), std::string(expected) + "|")
             << n;
-        if (start > buffer + 3) EXPECT_EQ(start[-1], '\0') << n;  // nothing written before
+        if (start > buffer + 3) {
+            EXPECT_EQ(start[-1], '\0') << n;  // nothing written before
+        }
     }
 }
 

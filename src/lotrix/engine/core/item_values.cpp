@@ -34,28 +34,19 @@ std::string& readingOf(TemplateItem& item) {
     return item.kind == ItemKind::Plain ? item.output : item.reading;
 }
 
-void computeItem(GroupPlan& plan, TemplateGroup& group, std::size_t index) {
-    TemplateItem& item = group.items[index];
-    if (askedFormat(item)) {
-        TemplateItem* shared = item.sharesReadingOf >= 0
-                                   ? &group.items[static_cast<std::size_t>(item.sharesReadingOf)]
-                                   : nullptr;
-        if (item.kind == ItemKind::Sum) {
-            item.number = shared ? shared->number : plan.readings[index]->sumReading(item.reading);
-        } else {
-            std::string& reading = readingOf(item);
-            if (shared)
-                reading = readingOf(*shared);
-            else if (item.kind != ItemKind::Plain || !plan.readings[index]->unchanged())
-                plan.readings[index]->value(reading);
-        }
-    }
+void computeItem(const RecordStep& step) {
+    TemplateItem& item = *step.item;
     switch (item.kind) {
         case ItemKind::Sum:
+            item.number = step.shared ? step.shared->number : step.reading->sumReading(item.reading);
             item.sum += item.number;
             item.outputPending = true;
             break;
         case ItemKind::Count:
+            if (step.shared)
+                item.reading = readingOf(*step.shared);
+            else
+                step.reading->value(item.reading);
             if (item.reading != item.lastValue) {
                 ++item.count;
                 item.lastValue = item.reading;
@@ -67,6 +58,11 @@ void computeItem(GroupPlan& plan, TemplateGroup& group, std::size_t index) {
             item.outputPending = true;
             break;
         case ItemKind::Plain:
+            if (step.shared)
+                item.output = readingOf(*step.shared);
+            else if (!step.reading->unchanged())
+                step.reading->value(item.output);
+            break;
         case ItemKind::BreakKey:
             break;
     }
@@ -188,7 +184,6 @@ GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
             if (block < plan.breakKeys.size() && !plan.breakKeys[block]) plan.breakKeys[block] = &item;
             continue;
         }
-        if (readsEveryRecord(item, detail)) plan.everyRecord.push_back(i);
         if (const ItemFormat* asked = askedFormat(item))
             alike[{item.name, asked->text(), item.kind == ItemKind::Sum}].push_back(i);
     }
@@ -211,6 +206,14 @@ GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
                 plan.takesFrom[i] = static_cast<std::int32_t>(owner);
         }
     }
+    for (std::size_t i = 0; i < group.items.size(); ++i) {
+        TemplateItem& item = group.items[i];
+        if (item.kind == ItemKind::BreakKey || !readsEveryRecord(item, detail)) continue;
+        TemplateItem* shared = item.sharesReadingOf >= 0
+                                   ? &group.items[static_cast<std::size_t>(item.sharesReadingOf)]
+                                   : nullptr;
+        plan.everyRecord.push_back({&item, plan.readings[i].get(), shared});
+    }
     group.leadingPieces = cutText(group.leadingText, group.items, -1);
     plan.leadingSteps = stepsOf(group.leadingText, group.leadingPieces, plan, group);
     group.blockPieces.clear();
@@ -221,8 +224,8 @@ GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
     return plan;
 }
 
-void ComputeItems(GroupPlan& plan, TemplateGroup& group) {
-    for (const std::size_t i : plan.everyRecord) computeItem(plan, group, i);
+void ComputeItems(GroupPlan& plan) {
+    for (const RecordStep& step : plan.everyRecord) computeItem(step);
 }
 
 void ResetAggregates(TemplateGroup& group, std::size_t blockIndex) {
