@@ -34,5 +34,22 @@ TEST(DecimalText, WritesTheDigitsJustBeforeTheEnd) {
     }
 }
 
+TEST(DecimalText, WritesAGivenCountOfDigitsWithLeadingZeros) {
+    struct Case {
+        std::uint64_t n;
+        int count;
+        const char* expected;
+    };
+    const Case cases[] = {{5, 2, "05"},  {123, 2, "23"},       {7, 1, "7"},       {0, 0, ""},
+                          {0, 3, "000"}, {123456, 5, "23456"}, {42, 6, "000042"}, {9, 1, "9"}};
+    for (const Case& c : cases) {
+        char buffer[16] = {};
+        char* const end = buffer + sizeof buffer;
+        const char* start = digitsBefore(end, c.n, c.count);
+        EXPECT_EQ(std::string(start, static_cast<std::size_t>(end - start)), c.expected)
+            << c.n << " " << c.count;
+    }
+}
+
 }  // namespace
 }  // namespace lotrix
