@@ -169,8 +169,7 @@ void appendFixedPoint(const Conversion& c, const FixedPoint& value, std::string&
     }
     // The whole part ("0" at least), the point, the stored decimals and the zeros the precision adds,
     // written from the last character; at most kMaxDigits digits besides that "0", and the point.
-    const std::uint64_t power = FixedPoint::kPowersOfTen[value.scale];
-    const std::uint64_t whole = value.digits / power;
+    const std::uint64_t whole = value.whole;
     int wholeDigits = 1;
     while (wholeDigits < FixedPoint::kMaxDigits && whole >= FixedPoint::kPowersOfTen[wholeDigits])
         ++wholeDigits;
@@ -180,7 +179,7 @@ void appendFixedPoint(const Conversion& c, const FixedPoint& value, std::string&
         const int zeros = precision - value.scale;
         char* end = at + size - zeros;
         std::fill_n(end, zeros, '0');
-        end = digitsBefore(end, value.digits % power, value.scale);
+        end = digitsBefore(end, value.digits - whole * FixedPoint::kPowersOfTen[value.scale], value.scale);
         if (point) *--end = '.';
         digitsBefore(end, whole);
     });

@@ -39,6 +39,7 @@ std::optional<FixedPoint> fixedPointOf(std::string_view text) {
     while (at != end && *at == '0') ++at;  // digits, but not significant ones
     const auto zeros = static_cast<int>(at - start);
     const int whole = takeDigits();
+    const std::uint64_t wholePart = digits;
     int scale = 0;
     if (at != end && *at == '.') {
         ++at;
@@ -53,7 +54,7 @@ std::optional<FixedPoint> fixedPointOf(std::string_view text) {
     }
     // Both exact, so the quotient is the double nearest the decimal, as from_chars reads it.
     const double value = static_cast<double>(digits) / kPowers[scale];
-    return FixedPoint{negative ? -value : value, digits, scale, negative};
+    return FixedPoint{negative ? -value : value, digits, scale, negative, wholePart};
 }
 
 }  // namespace
