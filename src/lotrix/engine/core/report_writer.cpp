@@ -130,8 +130,9 @@ private:
         pending_.clear();
     }
 
-    // The output is handed to the sink in pieces of about this size.
-    static constexpr std::size_t kFlushSize = 1 << 16;
+    // The output is handed to the sink in pieces of about this size: each write to a file costs the system
+    // more than its bytes do, so they are few.
+    static constexpr std::size_t kFlushSize = 1 << 20;
 
     ParsedTemplate& parsed_;
     const WriteSettings& settings_;
