@@ -72,22 +72,37 @@ BoundReading& breakReading(GroupPlan& plan, const TemplateGroup& group, const Te
     return *plan.readings[static_cast<std::size_t>(&key - group.items.data())];
 }
 
+// Appends the digits of a count or counter; counts and counters only grow from 0.
+void appendWhole(std::int32_t whole, std::string& out) {
+    char digits[16];
+    char* const end = digits + sizeof digits;
+    out.append(digitsBefore(end, static_cast<std::uint32_t>(whole)), end);
+}
+
+std::int32_t wholeOf(const TemplateItem& item) {
+    return item.kind == ItemKind::Count ? item.count : item.counter;
+}
+
 // The output of a sum, count or counter from the value it had when it last changed.
 void formatAggregate(TemplateItem& item) {
     if (!std::exchange(item.outputPending, false)) return;
     if (item.kind == ItemKind::Sum) {
         FormatValue('F', item.sum, item.format, item.output);
-        return;
-    }
-    const std::int32_t whole = item.kind == ItemKind::Count ? item.count : item.counter;
-    if (item.format.empty()) {
-        // Counts and counters only grow from 0.
-        char digits[16];
-        char* const end = digits + sizeof digits;
-        item.output.assign(digitsBefore(end, static_cast<std::uint32_t>(whole)), end);
+    } else if (item.format.empty()) {
+        item.output.clear();
+        appendWhole(wholeOf(item), item.output);
     } else {
-        FormatValue('N', whole, item.format, item.output);
+        FormatValue('N', wholeOf(item), item.format, item.output);
     }
+}
+
+// What formatAggregate would put in the output of a count or counter without a format, appended to `out`
+// without it; false for other items and outputs that are up to date.
+bool appendPendingWhole(const TemplateItem& item, std::string& out) {
+    if (!item.outputPending || !item.format.empty()) return false;
+    if (item.kind != ItemKind::Count && item.kind != ItemKind::Counter) return false;
+    appendWhole(wholeOf(item), out);
+    return true;
 }
 
 // Whether the item's value must be read at every record: aggregates, and the items of footers, which show
@@ -273,7 +288,11 @@ void SubstituteItems(const std::vector<PieceStep>& steps, TemplateKind kind, std
             out += step.literal;
             continue;
         }
-        if (step.item->kind != ItemKind::Plain) formatAggregate(*step.item);
+        if (step.item->kind != ItemKind::Plain) {
+            // A counter is most often written once per record: its digits go straight to the document.
+            if (kind != TemplateKind::SpreadsheetXml && appendPendingWhole(*step.item, out)) continue;
+            formatAggregate(*step.item);
+        }
         if (kind == TemplateKind::SpreadsheetXml) {
             if (step.reading) step.reading->value(step.item->output);
             out += ToUtf8(step.reading ? step.item->output : *step.text);
