@@ -52,7 +52,7 @@ private:
     FirstValues folderNames_;
     // The folder names below the root of each organisation looked up whose walk ended at the top or at
     // this organisation: the walk of a child stops there.
-    mutable std::unordered_map<std::string, std::filesystem::path> walked_;
+    mutable std::unordered_map<std::string, std::string> walked_;
 };
 
 }  // namespace pelt::shell
