@@ -147,7 +147,20 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       parents_(parentsOf(hierarchy_)),
       folderNames_(folderNamesOf(folderRows)) {}
 
-std::filesystem::path OrgFolders::folderOf(std::string_view key) const {
+std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }
+
+std::string OrgFolders::folderTextOf(std::string_view key) const {
+    constexpr char kSeparator = std::filesystem::path::preferred_separator;
+    // root_ / suffix and a separator after it, joined as text.
+    std::string text = root_.string();
+    const std::string suffix = suffixOf(key);
+    if (!suffix.empty() && !text.empty() && text.back() != kSeparator) text += kSeparator;
+    text += suffix;
+    if (!text.empty() && text.back() != kSeparator) text += kSeparator;
+    return text;
+}
+
+std::string OrgFolders::suffixOf(std::string_view key) const {
     Walk walk = walkFolders(
         system_, thisOrg_, key,
         [&](std::string_view k) { return firstValueOf(parents_, hierarchy_, hierarchyScope_, k); },
@@ -157,7 +170,7 @@ std::filesystem::path OrgFolders::folderOf(std::string_view key) const {
             return it == walked_.end() ? nullptr : &it->second;
         });
     if (walk.ended) walked_.emplace(std::string(key), walk.suffix);
-    return below(root_, walk.suffix);
+    return walk.suffix;
 }
 
 bool isSafeFolderName(std::string_view name) {

@@ -114,10 +114,9 @@ public:
     // Stores the organisation's data folder in its DB_R_PATH row when the row names another folder;
     // gives the row's value afterwards.
     std::string bringUpToDate(const db::Record& row) {
-        const auto folder = folderOf(row["p_child"].text());
+        std::string computed = folders_.folderTextOf(row["p_child"].text());
         std::string stored = trimmed(row["c_val"].text());
         broughtUpToDate_.insert(row.recno());
-        std::string computed = folderText(folder);
         if (sameFolder(stored, computed)) return stored;
         settings_.update(row.recno(), db::FieldValues{{"c_val", computed}});
         return computed;
