@@ -31,8 +31,8 @@ struct Target {
 using SignedTerm = std::int32_t;
 
 struct BoundFormula {
-    const Formula* formula;
-    const std::string* text;
+    const Formula* formula;  // null for a plain sum read without its tree
+    std::string_view text;   // as the store keeps it
     std::int32_t firstSlot;  // the slots of the formula's cells start here in the binding's slots
     const Target* target;
     std::string lastError;
@@ -306,18 +306,21 @@ private:
             const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
             // The text's prefixes as the slot reads them, each looked up once.
             textPrefixes_.clear();
-            for (const std::string& name : p->prefixes) {
+            const std::span<const std::uint32_t> cellPrefixes = parsed_.cellPrefixes(*p);
+            const std::span<const std::int64_t> cellRows = parsed_.cellRows(*p);
+            const std::span<const std::string> names = parsed_.prefixes(*p);
+            for (const std::string& name : names) {
                 const auto known = prefixes_.find(readAs(slot, name));
                 textPrefixes_.push_back(known == prefixes_.end() ? std::nullopt
                                                                  : std::optional(known->second));
             }
-            for (std::size_t i = 0; error.empty() && i < p->cellRows.size(); ++i) {
-                const std::optional<std::size_t> prefix = textPrefixes_[p->cellPrefixes[i]];
-                const std::int64_t cellRow = p->cellRows[i];
+            for (std::size_t i = 0; error.empty() && i < cellRows.size(); ++i) {
+                const std::optional<std::size_t> prefix = textPrefixes_[cellPrefixes[i]];
+                const std::int64_t cellRow = cellRows[i];
                 const std::optional<std::int32_t> term =
                     prefix ? termIndex_.find(*prefix, cellRow) : std::nullopt;
                 if (!prefix) {
-                    error = fmt::format("{} «{}»", messages::kUnboundPrefix, p->prefixes[p->cellPrefixes[i]]);
+                    error = fmt::format("{} «{}»", messages::kUnboundPrefix, names[cellPrefixes[i]]);
                 } else if (term) {
                     b_->slots.push_back(*term);
                 } else if (binder_.options.absentRowIsZero) {
@@ -329,11 +332,11 @@ private:
             if (!error.empty()) {
                 b_->slots.resize(static_cast<std::size_t>(firstSlot));
                 row.bindFailures.push_back(
-                    {part.binder->name, row.number, *key, error, columnName(part, column)});
+                    {part.binder->name, row.number, std::string(key), error, columnName(part, column)});
                 row.failedColumns.push_back(column);
                 continue;
             }
-            BoundFormula bound{&*p->formula, key, firstSlot, &part.targets[column], {}, column};
+            BoundFormula bound{p->formula ? &*p->formula : nullptr, key, firstSlot, &part.targets[column], {}, column};
             PassFormula step{.term = termOf(part, row, column),
                              .cross = binder_.options.crossFormula && text == "-1"};
             if (p->plainSum) bindSum(*p, firstSlot, step);
@@ -355,10 +358,11 @@ private:
     // that no load overwrites, and a cell of an absent row, adding 0, is left out.
     void bindSum(const ParsedFormulas::Parsed& p, std::int32_t firstSlot, PassFormula& step) {
         step.firstSum = static_cast<std::int32_t>(b_->sums.size());
-        for (const ParsedFormulas::SumOperand& o : p.sum) {
+        const std::span<const Exact> numbers = parsed_.numbers(p);
+        for (const ParsedFormulas::SumOperand& o : parsed_.sum(p)) {
             std::int32_t term = kNoTerm;
             if (o.number) {
-                const Exact number = p.numbers[static_cast<std::size_t>(o.index)];
+                const Exact number = numbers[static_cast<std::size_t>(o.index)];
                 const auto [known, fresh] =
                     numberTerms_.try_emplace(number, static_cast<std::int32_t>(b_->terms.size()));
                 if (fresh) b_->terms.push_back(number);
@@ -490,7 +494,7 @@ private:
                 std::vector<std::size_t> columns = row.failedColumns;
                 for (const BoundFormula& f : formulasOf(row))
                     if (!f.lastError.empty()) {
-                        failures.push_back({part.binder->name, row.number, *f.text, f.lastError,
+                        failures.push_back({part.binder->name, row.number, std::string(f.text), f.lastError,
                                             columnName(part, f.column)});
                         columns.push_back(f.column);
                     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/formula/messages.h"
 
@@ -35,7 +36,43 @@ public:
         return std::move(f_);
     }
 
+    bool plainSum(PlainSum& out) {
+        out.cells.clear();
+        out.numbers.clear();
+        out.operands.clear();
+        advance();
+        for (bool first = true;; first = false) {
+            bool negative = false;
+            if (!first) {
+                if (tok_ == Tok::End) return true;
+                if (tok_ != Tok::Plus && tok_ != Tok::Minus) return false;
+                negative = tok_ == Tok::Minus;
+                advance();
+            }
+            // Unary signs before the operand, of which one minus at most keeps it a plain operand.
+            int signs = 0, minuses = 0;
+            for (; tok_ == Tok::Plus || tok_ == Tok::Minus; advance()) {
+                if (++signs > kMostUnarySigns) return false;
+                minuses += tok_ == Tok::Minus ? 1 : 0;
+            }
+            if (minuses > 1) return false;
+            negative = negative != (minuses == 1);
+            if (tok_ == Tok::Number) {
+                out.numbers.push_back(number_);
+                out.operands.push_back({static_cast<std::int32_t>(out.numbers.size() - 1), true, negative});
+            } else if (tok_ == Tok::Cell) {
+                out.cells.push_back({name_, row_});
+                out.operands.push_back({static_cast<std::int32_t>(out.cells.size() - 1), false, negative});
+            } else {
+                return false;
+            }
+            advance();
+        }
+    }
+
 private:
+    static constexpr int kMostUnarySigns = 8;
+
     [[noreturn]] void fail(std::string_view reason) const { failAt(tokStart_, reason); }
 
     // Room for the tree at once: every node but a sum's starts a token, every sum term follows a sign.
@@ -298,5 +335,13 @@ private:
 }  // namespace
 
 Formula parseFormula(std::string_view text) { return Parser(text).parse(); }
+
+bool readPlainSum(std::string_view text, PlainSum& out) {
+    try {
+        return Parser(text).plainSum(out);
+    } catch (const ParseError&) {
+        return false;
+    }
+}
 
 }  // namespace pelt::framework::formula
