@@ -244,11 +244,25 @@ private:
         for (const auto& [alias, prefix] : binder_.aliases)
             if (const auto known = prefixes_.find(prefix); known != prefixes_.end())
                 prefixes_.try_emplace(alias, known->second);
+        reserveFormulas();
         for (Part& part : b_->parts)
             for (Row& row : part.rows) {
                 b_->numbers.push_back(row.number);
                 bindRow(part, row);
             }
+    }
+
+    // Room for every formula slot of every row, so that binding moves nothing already bound.
+    void reserveFormulas() {
+        std::size_t rows = 0, formulas = 0;
+        for (const Part& part : b_->parts) {
+            rows += part.rows.size();
+            formulas += part.rows.size() * part.formulaFields.size();
+        }
+        b_->numbers.reserve(rows);
+        b_->textEnds.reserve(formulas);
+        b_->formulas.reserve(formulas);
+        b_->passFormulas.reserve(formulas);
     }
 
     // A term per column of each row, found by the column's prefix and the row's number.
@@ -302,25 +316,17 @@ private:
             const std::size_t column =
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
             const auto [key, p] = parsed_.of(text);
-            std::string error = p->error;
+            std::string error(parsed_.error(*p));
             const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
-            // The text's prefixes as the slot reads them, each looked up once.
-            textPrefixes_.clear();
-            const std::span<const std::uint32_t> cellPrefixes = parsed_.cellPrefixes(*p);
-            const std::span<const std::int64_t> cellRows = parsed_.cellRows(*p);
-            const std::span<const std::string> names = parsed_.prefixes(*p);
-            for (const std::string& name : names) {
-                const auto known = prefixes_.find(readAs(slot, name));
-                textPrefixes_.push_back(known == prefixes_.end() ? std::nullopt
-                                                                 : std::optional(known->second));
-            }
-            for (std::size_t i = 0; error.empty() && i < cellRows.size(); ++i) {
-                const std::optional<std::size_t> prefix = textPrefixes_[cellPrefixes[i]];
-                const std::int64_t cellRow = cellRows[i];
+            const std::span<const ParsedFormulas::Cell> cells = parsed_.cells(*p);
+            std::vector<std::int64_t>& resolved = resolvedPrefixes(part, s);
+            for (std::size_t i = 0; error.empty() && i < cells.size(); ++i) {
+                const std::optional<std::size_t> prefix = resolvedPrefix(slot, cells[i].prefix, resolved);
+                const std::int64_t cellRow = cells[i].row;
                 const std::optional<std::int32_t> term =
                     prefix ? termIndex_.find(*prefix, cellRow) : std::nullopt;
                 if (!prefix) {
-                    error = fmt::format("{} «{}»", messages::kUnboundPrefix, names[cellPrefixes[i]]);
+                    error = fmt::format("{} «{}»", messages::kUnboundPrefix, parsed_.prefix(cells[i].prefix));
                 } else if (term) {
                     b_->slots.push_back(*term);
                 } else if (binder_.options.absentRowIsZero) {
@@ -336,7 +342,7 @@ private:
                 row.failedColumns.push_back(column);
                 continue;
             }
-            BoundFormula bound{p->formula ? &*p->formula : nullptr, key, firstSlot, &part.targets[column], {}, column};
+            BoundFormula bound{parsed_.tree(*p), key, firstSlot, &part.targets[column], {}, column};
             PassFormula step{.term = termOf(part, row, column),
                              .cross = binder_.options.crossFormula && text == "-1"};
             if (p->plainSum) bindSum(*p, firstSlot, step);
@@ -344,6 +350,28 @@ private:
             b_->passFormulas.push_back(step);
             ++row.formulaCount;
         }
+    }
+
+    // Per prefix the store numbers, the prefix index that `slot` of `part` reads it as: kUnresolved until
+    // first asked, kUnbound for none.
+    static constexpr std::int64_t kUnresolved = -2, kUnbound = -1;
+    std::vector<std::int64_t>& resolvedPrefixes(const Part& part, std::size_t slot) {
+        const auto index = static_cast<std::size_t>(&part - b_->parts.data());
+        if (resolved_.size() <= index) resolved_.resize(index + 1);
+        if (resolved_[index].size() <= slot) resolved_[index].resize(slot + 1);
+        std::vector<std::int64_t>& resolved = resolved_[index][slot];
+        if (resolved.size() < parsed_.prefixCount()) resolved.resize(parsed_.prefixCount(), kUnresolved);
+        return resolved;
+    }
+
+    std::optional<std::size_t> resolvedPrefix(const FormulaSlot& slot, std::uint32_t name,
+                                              std::vector<std::int64_t>& resolved) const {
+        if (resolved[name] == kUnresolved) {
+            const auto known = prefixes_.find(readAs(slot, parsed_.prefix(name)));
+            resolved[name] = known == prefixes_.end() ? kUnbound : static_cast<std::int64_t>(known->second);
+        }
+        if (resolved[name] == kUnbound) return std::nullopt;
+        return static_cast<std::size_t>(resolved[name]);
     }
 
     // The term a formula of the row's column computes into.
@@ -550,7 +578,7 @@ private:
     ParsedFormulas& parsed_;
     std::shared_ptr<Binding> b_;
     std::vector<db::Value> originals_;
-    std::vector<std::optional<std::size_t>> textPrefixes_;  // scratch of bindRow
+    std::vector<std::vector<std::vector<std::int64_t>>> resolved_;  // per part and slot, of resolvedPrefixes
     std::map<Exact, std::int32_t> numberTerms_;             // of bindSum
     std::vector<std::pair<std::int32_t, int>> netCounts_;   // scratch of addNetSum
     std::vector<SignedTerm> netSums_;                       // scratch of addNetSum

@@ -42,20 +42,45 @@ bool readAsSum(const Formula& f, PlainSum& sum) {
 
 std::size_t hashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
 
+// The slot of the key with `hash` for which `equal(index)` holds, or the empty slot where it goes, the slots
+// first doubled when half of them would be taken; keys(i) gives key i.
+template <class Slot, class Key, class Equal>
+Slot& slotOf(std::vector<Slot>& slots, std::size_t count, std::size_t hash, Key&& keys, Equal&& equal) {
+    if (2 * (count + 1) > slots.size()) {
+        std::vector<Slot> wider(std::max<std::size_t>(64, 2 * slots.size()));
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t h = hashOf(keys(i));
+            std::size_t at = h & (wider.size() - 1);
+            while (wider[at].index != 0) at = (at + 1) & (wider.size() - 1);
+            wider[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h)};
+        }
+        slots = std::move(wider);
+    }
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = hash & mask;
+    for (; slots[at].index != 0; at = (at + 1) & mask)
+        if (slots[at].hash == static_cast<std::uint32_t>(hash) && equal(slots[at].index - 1)) break;
+    return slots[at];
+}
+
 }  // namespace
 
-void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
-    p.firstPrefix = static_cast<std::uint32_t>(prefixes_.size());
-    p.firstCell = static_cast<std::uint32_t>(cellRows_.size());
-    p.cellCount = static_cast<std::uint32_t>(cells.size());
-    for (const CellName& cell : cells) {
-        const auto first = prefixes_.begin() + p.firstPrefix;
-        const auto known = std::find(first, prefixes_.end(), cell.prefix);
-        cellPrefixes_.push_back(static_cast<std::uint32_t>(known - first));
-        if (known == prefixes_.end()) prefixes_.push_back(cell.prefix);
-        cellRows_.push_back(cell.row);
+std::uint32_t ParsedFormulas::prefixNumber(const std::string& prefix) {
+    const std::size_t hash = hashOf(prefix);
+    Slot& slot = slotOf(
+        prefixSlots_, prefixes_.size(), hash, [&](std::size_t i) -> std::string_view { return prefixes_[i]; },
+        [&](std::uint32_t i) { return prefixes_[i] == prefix; });
+    if (slot.index == 0) {
+        slot = {static_cast<std::uint32_t>(prefixes_.size() + 1), static_cast<std::uint32_t>(hash)};
+        prefixes_.push_back(prefix);
     }
-    p.prefixCount = static_cast<std::uint32_t>(prefixes_.size() - p.firstPrefix);
+    return slot.index - 1;
+}
+
+void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
+    p.firstCell = static_cast<std::uint32_t>(cells_.size());
+    p.cellCount = static_cast<std::uint32_t>(cells.size());
+    for (const CellName& cell : cells) cells_.push_back({prefixNumber(cell.prefix), cell.row});
 }
 
 std::string_view ParsedFormulas::keepText(std::string_view text) {
@@ -70,26 +95,14 @@ std::string_view ParsedFormulas::keepText(std::string_view text) {
     return {at, text.size()};
 }
 
-// Doubles the slots, keeping each parse's place by its text's hash.
-void ParsedFormulas::grow() {
-    std::vector<std::uint32_t> slots(std::max<std::size_t>(64, 2 * slots_.size()), 0);
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = 0; i < texts_.size(); ++i) {
-        std::size_t at = hashOf(texts_[i]) & mask;
-        while (slots[at] != 0) at = (at + 1) & mask;
-        slots[at] = static_cast<std::uint32_t>(i + 1);
-    }
-    slots_ = std::move(slots);
-}
-
 std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(std::string_view text) {
-    if (2 * (texts_.size() + 1) > slots_.size()) grow();
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t at = hashOf(text) & mask;
-    for (; slots_[at] != 0; at = (at + 1) & mask)
-        if (const std::uint32_t i = slots_[at] - 1; texts_[i] == text) return {texts_[i], &parsed_[i]};
+    const std::size_t hash = hashOf(text);
+    Slot& slot = slotOf(
+        slots_, texts_.size(), hash, [&](std::size_t i) { return texts_[i]; },
+        [&](std::uint32_t i) { return texts_[i] == text; });
+    if (slot.index != 0) return {texts_[slot.index - 1], &parsed_[slot.index - 1]};
     const std::string_view kept = keepText(text);
-    slots_[at] = static_cast<std::uint32_t>(texts_.size() + 1);
+    slot = {static_cast<std::uint32_t>(texts_.size() + 1), static_cast<std::uint32_t>(hash)};
     texts_.push_back(kept);
     Parsed& p = parsed_.emplace_back();
     PlainSum& sum = scratch_;
@@ -98,11 +111,16 @@ std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(st
         p.plainSum = true;
     } else {
         try {
-            p.formula = parseFormula(text);
-            keepCells(p.formula->cells, p);
-            p.plainSum = readAsSum(*p.formula, sum);
+            Formula tree = parseFormula(text);
+            keepCells(tree.cells, p);
+            p.plainSum = readAsSum(tree, sum);
+            if (!p.plainSum) {
+                p.tree = static_cast<std::int32_t>(trees_.size());
+                trees_.push_back(std::move(tree));
+            }
         } catch (const ParseError& e) {
-            p.error = e.what();
+            p.error = static_cast<std::int32_t>(errors_.size());
+            errors_.emplace_back(e.what());
         }
     }
     if (p.plainSum) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,16 +20,12 @@ public:
     // (by index into its numbers), and the sign before it.
     using SumOperand = PlainSum::Operand;
 
-    // A kept text: its lists lie in the store's pools, read through the store.
+    // A kept text: its tree, error and lists lie in the store's pools, read through the store.
     struct Parsed {
-        // The tree, kept for a formula that is not a plain sum.
-        std::optional<Formula> formula;
-        std::string error;  // the parse error; empty when the text reads
+        std::int32_t tree = -1;   // kept for a formula that is not a plain sum
+        std::int32_t error = -1;  // the parse error, -1 when the text reads
         // A formula that only adds and subtracts cells, numbers and their negations is a sum of operands.
         bool plainSum = false;
-        // The cells compactly: each one's prefix as an index into the text's prefixes (each prefix once, in
-        // the order of first use) and its row.
-        std::uint32_t firstPrefix = 0, prefixCount = 0;
         std::uint32_t firstCell = 0, cellCount = 0;
         std::uint32_t firstOperand = 0, operandCount = 0;
         std::uint32_t firstNumber = 0, numberCount = 0;
@@ -48,11 +43,18 @@ public:
     std::pair<std::string_view, const Parsed*> of(std::string_view text);
     std::size_t size() const { return parsed_.size(); }
 
-    std::span<const std::string> prefixes(const Parsed& p) const { return range(prefixes_, p.firstPrefix, p.prefixCount); }
-    std::span<const std::uint32_t> cellPrefixes(const Parsed& p) const {
-        return range(cellPrefixes_, p.firstCell, p.cellCount);
+    const Formula* tree(const Parsed& p) const { return p.tree < 0 ? nullptr : &trees_[static_cast<std::size_t>(p.tree)]; }
+    std::string_view error(const Parsed& p) const {
+        return p.error < 0 ? std::string_view() : errors_[static_cast<std::size_t>(p.error)];
     }
-    std::span<const std::int64_t> cellRows(const Parsed& p) const { return range(cellRows_, p.firstCell, p.cellCount); }
+    // A cell compactly: its prefix as the store numbers the prefixes of all its texts, and its row.
+    struct Cell {
+        std::uint32_t prefix;
+        std::int64_t row;
+    };
+    std::span<const Cell> cells(const Parsed& p) const { return range(cells_, p.firstCell, p.cellCount); }
+    const std::string& prefix(std::uint32_t number) const { return prefixes_[number]; }
+    std::size_t prefixCount() const { return prefixes_.size(); }
     std::span<const SumOperand> sum(const Parsed& p) const { return range(operands_, p.firstOperand, p.operandCount); }
     std::span<const Exact> numbers(const Parsed& p) const { return range(numbers_, p.firstNumber, p.numberCount); }
 
@@ -62,24 +64,30 @@ public:
     void keepBinding(std::shared_ptr<void> binding) { binding_ = std::move(binding); }
 
 private:
+    // Open addressing by hash: a slot holds an index plus one (0 for none) and the hash's low bits, which
+    // spare comparing most keys that only share a slot.
+    struct Slot {
+        std::uint32_t index = 0, hash = 0;
+    };
     template <class T>
     static std::span<const T> range(const std::vector<T>& pool, std::uint32_t first, std::uint32_t count) {
         return std::span<const T>(pool).subspan(first, count);
     }
     void keepCells(const std::vector<CellName>& cells, Parsed& p);
     std::string_view keepText(std::string_view text);
-    void grow();
+    std::uint32_t prefixNumber(const std::string& prefix);
 
     std::deque<Parsed> parsed_;
+    std::deque<Formula> trees_;
+    std::vector<std::string> errors_;
     // The kept texts in blocks that never move.
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockUsed_ = 0, blockSize_ = 0;
-    // Open addressing by the text's hash: each slot the index of a parse in parsed_ plus one, 0 for none.
-    std::vector<std::uint32_t> slots_;
+    std::vector<Slot> slots_;  // of the parses, by their texts
     std::vector<std::string_view> texts_;  // of each parse
-    std::vector<std::string> prefixes_;
-    std::vector<std::uint32_t> cellPrefixes_;
-    std::vector<std::int64_t> cellRows_;
+    std::vector<std::string> prefixes_;  // each once, in the order of first use
+    std::vector<Slot> prefixSlots_;      // of prefixes_, as slots_ of the texts
+    std::vector<Cell> cells_;
     std::vector<SumOperand> operands_;
     std::vector<Exact> numbers_;
     PlainSum scratch_;
