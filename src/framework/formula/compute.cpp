@@ -70,6 +70,7 @@ struct Part {
     std::vector<std::size_t> formulaFields;  // record index of each formula slot's text
     std::vector<std::size_t> slotColumns;    // the column each formula slot computes
     std::vector<Row> rows;                   // in pass order
+    std::vector<std::size_t> prefixes;       // the prefix index of each column, once the terms are laid
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -157,7 +158,7 @@ public:
 private:
     // The part's fields in the records and its rows in pass order, their terms not yet laid out.
     static Part shapePart(const PartBinder& binder, std::vector<db::Record>& records) {
-        Part part{&binder, {}, {}, {}, {}, {}};
+        Part part{&binder, {}, {}, {}, {}, {}, {}};
         const db::TableDecl& decl = binder.table->decl();
         if (!records.empty()) {
             const db::Layout& layout = records.front().layout();
@@ -263,15 +264,15 @@ private:
         b_->textEnds.reserve(formulas);
         b_->formulas.reserve(formulas);
         b_->passFormulas.reserve(formulas);
+        parsed_.reserve(formulas);
     }
 
     // A term per column of each row, found by the column's prefix and the row's number.
     void layTerms(Part& part) {
-        std::vector<std::size_t> prefixes;
-        for (const TermColumn& c : part.binder->columns) prefixes.push_back(prefixIndex(c.prefix));
+        for (const TermColumn& c : part.binder->columns) part.prefixes.push_back(prefixIndex(c.prefix));
         for (Row& row : part.rows) {
             row.firstTerm = static_cast<std::int32_t>(b_->terms.size());
-            for (const std::size_t prefix : prefixes) {
+            for (const std::size_t prefix : part.prefixes) {
                 termIndex_.add(prefix, row.number, static_cast<std::int32_t>(b_->terms.size()));
                 b_->terms.emplace_back();
             }
@@ -378,8 +379,7 @@ private:
     std::int32_t termOf(const Part& part, const Row& row, std::size_t column) const {
         const auto own = row.firstTerm + static_cast<std::int32_t>(column);
         if (!binder_.options.sharedRowCells) return own;
-        const std::size_t prefix = prefixes_.find(part.binder->columns[column].prefix)->second;
-        return termIndex_.find(prefix, row.number).value_or(own);
+        return termIndex_.find(part.prefixes[column], row.number).value_or(own);
     }
 
     // The plain sum's operands into the binding's sums; numbers become terms of their own, one per value,
@@ -392,7 +392,7 @@ private:
             if (o.number) {
                 const Exact number = numbers[static_cast<std::size_t>(o.index)];
                 const auto [known, fresh] =
-                    numberTerms_.try_emplace(number, static_cast<std::int32_t>(b_->terms.size()));
+                    numberTerms_.try_emplace(number.mantissa(), static_cast<std::int32_t>(b_->terms.size()));
                 if (fresh) b_->terms.push_back(number);
                 term = known->second;
             } else {
@@ -579,7 +579,13 @@ private:
     std::shared_ptr<Binding> b_;
     std::vector<db::Value> originals_;
     std::vector<std::vector<std::vector<std::int64_t>>> resolved_;  // per part and slot, of resolvedPrefixes
-    std::map<Exact, std::int32_t> numberTerms_;             // of bindSum
+    struct WideHash {
+        std::size_t operator()(Exact::Wide v) const {
+            const auto low = static_cast<std::uint64_t>(v), high = static_cast<std::uint64_t>(v >> 64);
+            return std::hash<std::uint64_t>()(low ^ (high * 0x9E3779B97F4A7C15ULL));
+        }
+    };
+    std::unordered_map<Exact::Wide, std::int32_t, WideHash> numberTerms_;  // by mantissa, of bindSum
     std::vector<std::pair<std::int32_t, int>> netCounts_;   // scratch of addNetSum
     std::vector<SignedTerm> netSums_;                       // scratch of addNetSum
     bool narrow_ = true;                                    // every term below kNarrow in magnitude

@@ -42,20 +42,27 @@ bool readAsSum(const Formula& f, PlainSum& sum) {
 
 std::size_t hashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
 
-// The slot of the key with `hash` for which `equal(index)` holds, or the empty slot where it goes, the slots
-// first doubled when half of them would be taken; keys(i) gives key i.
+// Room in `slots` for `room` keys at half load at most, the first `count` (keys(i) giving key i) rehashed
+// where the slots widen.
+template <class Slot, class Key>
+void widen(std::vector<Slot>& slots, std::size_t count, std::size_t room, Key&& keys) {
+    if (2 * room <= slots.size()) return;
+    std::size_t size = std::max<std::size_t>(64, slots.size());
+    while (size < 2 * room) size *= 2;
+    std::vector<Slot> wider(size);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t h = hashOf(keys(i));
+        std::size_t at = h & (size - 1);
+        while (wider[at].index != 0) at = (at + 1) & (size - 1);
+        wider[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h)};
+    }
+    slots = std::move(wider);
+}
+
+// The slot of the key with `hash` for which `equal(index)` holds, or the empty slot where it goes.
 template <class Slot, class Key, class Equal>
 Slot& slotOf(std::vector<Slot>& slots, std::size_t count, std::size_t hash, Key&& keys, Equal&& equal) {
-    if (2 * (count + 1) > slots.size()) {
-        std::vector<Slot> wider(std::max<std::size_t>(64, 2 * slots.size()));
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t h = hashOf(keys(i));
-            std::size_t at = h & (wider.size() - 1);
-            while (wider[at].index != 0) at = (at + 1) & (wider.size() - 1);
-            wider[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h)};
-        }
-        slots = std::move(wider);
-    }
+    widen(slots, count, count + 1, keys);
     const std::size_t mask = slots.size() - 1;
     std::size_t at = hash & mask;
     for (; slots[at].index != 0; at = (at + 1) & mask)
@@ -81,6 +88,14 @@ void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
     p.firstCell = static_cast<std::uint32_t>(cells_.size());
     p.cellCount = static_cast<std::uint32_t>(cells.size());
     for (const CellName& cell : cells) cells_.push_back({prefixNumber(cell.prefix), cell.row});
+}
+
+void ParsedFormulas::reserve(std::size_t texts) {
+    constexpr std::size_t kOperands = 4;
+    texts_.reserve(texts_.size() + texts);
+    cells_.reserve(cells_.size() + kOperands * texts);
+    operands_.reserve(operands_.size() + kOperands * texts);
+    widen(slots_, texts_.size(), texts_.size() + texts + 1, [&](std::size_t i) { return texts_[i]; });
 }
 
 std::string_view ParsedFormulas::keepText(std::string_view text) {

@@ -42,6 +42,8 @@ public:
     // its tree or is a plain sum.
     std::pair<std::string_view, const Parsed*> of(std::string_view text);
     std::size_t size() const { return parsed_.size(); }
+    // Room for about `texts` more texts of a few operands each.
+    void reserve(std::size_t texts);
 
     const Formula* tree(const Parsed& p) const { return p.tree < 0 ? nullptr : &trees_[static_cast<std::size_t>(p.tree)]; }
     std::string_view error(const Parsed& p) const {
