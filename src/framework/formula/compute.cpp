@@ -33,10 +33,9 @@ using SignedTerm = std::int32_t;
 struct BoundFormula {
     const Formula* formula;  // null for a plain sum read without its tree
     std::string_view text;   // as the store keeps it
-    std::int32_t firstSlot;  // the slots of the formula's cells start here in the binding's slots
     const Target* target;
-    std::string lastError;
-    std::size_t column = 0;  // of the part, the one the formula computes
+    std::int32_t firstSlot;    // the slots of the formula's cells start here in the binding's slots
+    std::uint32_t column = 0;  // of the part, the one the formula computes
 };
 
 // What the passes read of a bound formula, kept apart from the rest and small, so that a pass walks
@@ -49,7 +48,7 @@ struct PassFormula {
     // the same while no partial sum can overflow.
     std::int32_t firstSum = -1, endSum = -1, endNet = -1;
     bool cross = false;   // the text is "-1" under RunOptions::crossFormula
-    bool failed = false;  // the formula's lastError is set
+    bool failed = false;  // the run holds the formula's last error
 };
 
 struct Row {
@@ -103,10 +102,9 @@ Target targetOf(const db::FieldDecl* field, std::size_t index) {
 struct Binding {
     std::string shape;                  // the binder and the records' layout it was made for
     std::vector<std::int64_t> numbers;  // the rows' numbers, part after part, in pass order
-    // Each row's formula texts slot by slot, one after another (an empty slot adds nothing), and where
-    // each ends: read in order when the next run checks its rows.
-    std::string texts;
-    std::vector<std::size_t> textEnds;
+    // Each row's formula texts slot by slot, as the store keeps them (empty for an empty slot): read in
+    // order when the next run checks its rows.
+    std::vector<std::string_view> texts;
     std::vector<Part> parts;
     std::vector<BoundFormula> formulas;     // row after row
     std::vector<PassFormula> passFormulas;  // of the formulas, in the same order
@@ -213,19 +211,14 @@ private:
 
     // Whether `parts` hold the rows `kept` was bound for: the same numbers and texts in the same order.
     static bool sameRows(const Binding& kept, const std::vector<Part>& parts) {
-        std::size_t number = 0, text = 0, start = 0;
-        const std::string_view texts = kept.texts;
+        std::size_t number = 0, text = 0;
         for (const Part& part : parts)
             for (const Row& row : part.rows) {
                 if (number == kept.numbers.size() || kept.numbers[number++] != row.number) return false;
-                for (std::size_t s = 0; s < part.formulaFields.size(); ++s) {
-                    if (text == kept.textEnds.size()) return false;
-                    const std::size_t end = kept.textEnds[text++];
-                    if (formulaText(part, row, s) != texts.substr(start, end - start)) return false;
-                    start = end;
-                }
+                for (std::size_t s = 0; s < part.formulaFields.size(); ++s)
+                    if (text == kept.texts.size() || formulaText(part, row, s) != kept.texts[text++]) return false;
             }
-        return number == kept.numbers.size() && text == kept.textEnds.size();
+        return number == kept.numbers.size() && text == kept.texts.size();
     }
 
     // Takes the kept binding for `parts`: their records and binders, no failure of an earlier run.
@@ -235,7 +228,6 @@ private:
             part.binder = parts[p].binder;
             for (std::size_t r = 0; r < part.rows.size(); ++r) part.rows[r].record = parts[p].rows[r].record;
         }
-        for (BoundFormula& f : b_->formulas) f.lastError.clear();
         for (PassFormula& f : b_->passFormulas) f.failed = false;
     }
 
@@ -253,7 +245,7 @@ private:
             }
     }
 
-    // Room for every formula slot of every row, so that binding moves nothing already bound.
+    // Room for every formula slot of every row, so that binding seldom moves what it has bound.
     void reserveFormulas() {
         std::size_t rows = 0, formulas = 0;
         for (const Part& part : b_->parts) {
@@ -261,9 +253,12 @@ private:
             formulas += part.rows.size() * part.formulaFields.size();
         }
         b_->numbers.reserve(rows);
-        b_->textEnds.reserve(formulas);
+        b_->texts.reserve(formulas);
         b_->formulas.reserve(formulas);
         b_->passFormulas.reserve(formulas);
+        // A formula reads a few cells; its sum is kept twice where some cancel.
+        b_->slots.reserve(4 * formulas);
+        b_->sums.reserve(8 * formulas);
         parsed_.reserve(formulas);
     }
 
@@ -311,12 +306,14 @@ private:
         for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
             const FormulaSlot& slot = part.binder->formulas[s];
             const std::string_view text = formulaText(part, row, s);
-            b_->texts += text;
-            b_->textEnds.push_back(b_->texts.size());
-            if (text.empty()) continue;
+            if (text.empty()) {
+                b_->texts.emplace_back();
+                continue;
+            }
             const std::size_t column =
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
             const auto [key, p] = parsed_.of(text);
+            b_->texts.push_back(key);
             std::string error(parsed_.error(*p));
             const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
             const std::span<const ParsedFormulas::Cell> cells = parsed_.cells(*p);
@@ -343,7 +340,8 @@ private:
                 row.failedColumns.push_back(column);
                 continue;
             }
-            BoundFormula bound{parsed_.tree(*p), key, firstSlot, &part.targets[column], {}, column};
+            BoundFormula bound{parsed_.tree(*p), key, &part.targets[column], firstSlot,
+                               static_cast<std::uint32_t>(column)};
             PassFormula step{.term = termOf(part, row, column),
                              .cross = binder_.options.crossFormula && text == "-1"};
             if (p->plainSum) bindSum(*p, firstSlot, step);
@@ -504,11 +502,11 @@ private:
                     }
                     if (step.failed) {
                         step.failed = false;
-                        b_->formulas[i].lastError.clear();
+                        lastErrors_.erase(i);
                     }
                 } catch (const FormulaError& e) {
                     step.failed = true;
-                    b_->formulas[i].lastError = e.what();
+                    lastErrors_[i] = e.what();
                 }
             }
         }
@@ -520,9 +518,11 @@ private:
             for (Row& row : part.rows) {
                 std::vector<FormulaFailure> failures = row.bindFailures;
                 std::vector<std::size_t> columns = row.failedColumns;
-                for (const BoundFormula& f : formulasOf(row))
-                    if (!f.lastError.empty()) {
-                        failures.push_back({part.binder->name, row.number, std::string(f.text), f.lastError,
+                const auto first = static_cast<std::size_t>(row.firstFormula);
+                for (std::size_t i = first; i < first + static_cast<std::size_t>(row.formulaCount); ++i)
+                    if (b_->passFormulas[i].failed) {
+                        const BoundFormula& f = b_->formulas[i];
+                        failures.push_back({part.binder->name, row.number, std::string(f.text), lastErrors_.at(i),
                                             columnName(part, f.column)});
                         columns.push_back(f.column);
                     }
@@ -553,11 +553,6 @@ private:
                 }
     }
 
-    std::span<BoundFormula> formulasOf(const Row& row) {
-        return std::span(b_->formulas)
-            .subspan(static_cast<std::size_t>(row.firstFormula), static_cast<std::size_t>(row.formulaCount));
-    }
-
     void restore(const Part& part, Row& row) const {
         if (row.firstOriginal < 0) return;
         for (std::size_t c = 0; c < part.columns.size(); ++c)
@@ -578,6 +573,7 @@ private:
     ParsedFormulas& parsed_;
     std::shared_ptr<Binding> b_;
     std::vector<db::Value> originals_;
+    std::unordered_map<std::size_t, std::string> lastErrors_;  // of the formulas failing in their last evaluation
     std::vector<std::vector<std::vector<std::int64_t>>> resolved_;  // per part and slot, of resolvedPrefixes
     struct WideHash {
         std::size_t operator()(Exact::Wide v) const {

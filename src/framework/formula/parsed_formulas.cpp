@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace pelt::framework::formula {
 namespace {
@@ -40,7 +39,12 @@ bool readAsSum(const Formula& f, PlainSum& sum) {
     return true;
 }
 
-std::size_t hashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
+// FNV-1a: formula texts and prefixes are short, and this costs less than the library's hash on them.
+std::size_t hashOf(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
 
 // Room in `slots` for `room` keys at half load at most, the first `count` (keys(i) giving key i) rehashed
 // where the slots widen.
