@@ -74,6 +74,13 @@ Slot& slotOf(std::vector<Slot>& slots, std::size_t count, std::size_t hash, Key&
     return slots[at];
 }
 
+// Room for `more` elements, growing as push_back would, so that a store reserved for run after run
+// does not move its pools each time.
+template <class T>
+void roomFor(std::vector<T>& pool, std::size_t more) {
+    if (pool.capacity() - pool.size() < more) pool.reserve(std::max(2 * pool.capacity(), pool.size() + more));
+}
+
 }  // namespace
 
 std::uint32_t ParsedFormulas::prefixNumber(const std::string& prefix) {
@@ -96,16 +103,16 @@ void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
 
 void ParsedFormulas::reserve(std::size_t texts) {
     constexpr std::size_t kOperands = 4;
-    texts_.reserve(texts_.size() + texts);
-    cells_.reserve(cells_.size() + kOperands * texts);
-    operands_.reserve(operands_.size() + kOperands * texts);
+    roomFor(texts_, texts);
+    roomFor(cells_, kOperands * texts);
+    roomFor(operands_, kOperands * texts);
     widen(slots_, texts_.size(), texts_.size() + texts + 1, [&](std::size_t i) { return texts_[i]; });
 }
 
 std::string_view ParsedFormulas::keepText(std::string_view text) {
     if (text.size() > blockSize_ - blockUsed_) {
         blockSize_ = std::max<std::size_t>(std::max<std::size_t>(2 * blockSize_, 4096), text.size());
-        blocks_.push_back(std::make_unique<char[]>(blockSize_));
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
         blockUsed_ = 0;
     }
     char* at = blocks_.back().get() + blockUsed_;
