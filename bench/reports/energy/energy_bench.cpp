@@ -155,7 +155,8 @@ void BM_ComputeReport(benchmark::State& state, bool parsedOnce) {
     std::vector<std::string_view> texts;
     std::vector<std::string> letters;
     std::vector<std::int64_t> numbers;
-    for (const std::string& f : report.layout.formulaOrder) letters.push_back(report.layout.column(f).letters);
+    for (const std::string& f : report.layout.formulaOrder)
+        letters.push_back(report.layout.column(f).letters);
     for (const db::Record& r : report.rows) {
         numbers.push_back(r["nstr"].decimal().rescaled(0).mantissa());
         for (const std::string& f : report.layout.formulaOrder) texts.push_back(r["f_" + f].text());
@@ -166,13 +167,14 @@ void BM_ComputeReport(benchmark::State& state, bool parsedOnce) {
     framework::formula::ParsedFormulas kept;
     const auto runOurs = [&] {
         framework::formula::ParsedFormulas fresh;
-        const auto result = framework::formula::computePlan(plan, *report.table, ours, parsedOnce ? &kept : &fresh);
+        const auto result =
+            framework::formula::computePlan(plan, *report.table, ours, parsedOnce ? &kept : &fresh);
         if (!result.failures.empty()) throw std::runtime_error(result.message());
     };
     const auto runLean = [&] {
         const bool fits = parsedOnce ? bench::energy::leanEvaluate(keptLean, lean, 5)
-                                     : bench::energy::leanEvaluate(bench::energy::leanPlan(texts, letters, numbers),
-                                                                   lean, 5);
+                                     : bench::energy::leanEvaluate(
+                                           bench::energy::leanPlan(texts, letters, numbers), lean, 5);
         if (!fits) throw std::runtime_error("a result does not fit");
     };
     bench::Spent spentOurs, spentLean, spentFloor;

@@ -25,12 +25,16 @@ struct Names {
 class Reader {
 public:
     Reader(std::string_view text, std::size_t columns, const Names& names, LeanPlan& plan)
-        : s_(text), columns_(static_cast<std::int32_t>(columns)), names_(names), sums_(plan.sums),
+        : s_(text),
+          columns_(static_cast<std::int32_t>(columns)),
+          names_(names),
+          sums_(plan.sums),
           terms_(plan.terms) {}
 
     LeanFormula formula() {
         LeanFormula f{static_cast<std::int32_t>(sums_.size())};
-        if (s_.size() > 4 && lower(s_[0]) == 'i' && lower(s_[1]) == 'i' && lower(s_[2]) == 'f' && s_[3] == '(') {
+        if (s_.size() > 4 && lower(s_[0]) == 'i' && lower(s_[1]) == 'i' && lower(s_[2]) == 'f' &&
+            s_[3] == '(') {
             pos_ = 4;
             sum();
             f.compare = compare();
@@ -122,7 +126,8 @@ private:
             return;
         }
         std::size_t code = 0, length = 0;
-        for (; letter(peek()); ++length) code = code * 27 + static_cast<std::size_t>(lower(s_[pos_++]) - 'a' + 1);
+        for (; letter(peek()); ++length)
+            code = code * 27 + static_cast<std::size_t>(lower(s_[pos_++]) - 'a' + 1);
         std::int64_t number = 0;
         const std::size_t digits = pos_;
         while (digit(peek())) number = number * 10 + (s_[pos_++] - '0');
@@ -222,7 +227,8 @@ LeanPlan leanPlan(const std::vector<std::string_view>& texts, const std::vector<
 
 bool leanEvaluate(const LeanPlan& plan, std::vector<std::int64_t>& cells, int passes) {
     std::vector<Wide> v(cells.size());
-    for (std::size_t k = 0; k < cells.size(); ++k) v[k] = cells[k] == -1000 ? 0 : Wide(cells[k]) * kThousandth;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        v[k] = cells[k] == -1000 ? 0 : Wide(cells[k]) * kThousandth;
     const std::int32_t* terms = plan.terms.data();
     const LeanSum* sums = plan.sums.data();
     for (int pass = 0; pass < passes; ++pass)
@@ -231,7 +237,8 @@ bool leanEvaluate(const LeanPlan& plan, std::vector<std::int64_t>& cells, int pa
             const LeanSum* s = sums + f.sum;
             if (f.compare == LeanCompare::None) {
                 v[k] = branchValue(s, f.thenDivided, v.data(), terms);
-            } else if (holds(f.compare, checkedSum(s[0], v.data(), terms), checkedSum(s[1], v.data(), terms))) {
+            } else if (holds(f.compare, checkedSum(s[0], v.data(), terms),
+                             checkedSum(s[1], v.data(), terms))) {
                 v[k] = branchValue(s + 2, f.thenDivided, v.data(), terms);
             } else {
                 v[k] = branchValue(s + (f.thenDivided ? 4 : 3), f.otherwiseDivided, v.data(), terms);

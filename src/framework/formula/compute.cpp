@@ -133,7 +133,7 @@ public:
             bind();
             parsed.keepBinding(b_);
         }
-        keepOriginals();
+        if (needsOriginals()) keepOriginals();
     }
 
     RunResult run() {
@@ -216,7 +216,8 @@ private:
             for (const Row& row : part.rows) {
                 if (number == kept.numbers.size() || kept.numbers[number++] != row.number) return false;
                 for (std::size_t s = 0; s < part.formulaFields.size(); ++s)
-                    if (text == kept.texts.size() || formulaText(part, row, s) != kept.texts[text++]) return false;
+                    if (text == kept.texts.size() || formulaText(part, row, s) != kept.texts[text++])
+                        return false;
             }
         return number == kept.numbers.size() && text == kept.texts.size();
     }
@@ -522,8 +523,8 @@ private:
                 for (std::size_t i = first; i < first + static_cast<std::size_t>(row.formulaCount); ++i)
                     if (b_->passFormulas[i].failed) {
                         const BoundFormula& f = b_->formulas[i];
-                        failures.push_back({part.binder->name, row.number, std::string(f.text), lastErrors_.at(i),
-                                            columnName(part, f.column)});
+                        failures.push_back({part.binder->name, row.number, std::string(f.text),
+                                            lastErrors_.at(i), columnName(part, f.column)});
                         columns.push_back(f.column);
                     }
                 if (failures.empty()) continue;
@@ -538,6 +539,21 @@ private:
             }
         }
         return result;
+    }
+
+    // Whether a failure may leave a cell to restore. Not where a failure keeps only the failing formula's
+    // cell and each part is evaluated in one step of one cycle whose last evaluation alone writes: that
+    // cell was never written.
+    bool needsOriginals() const {
+        if (binder_.options.failureKeepsRow) return true;
+        std::vector<int> steps(b_->parts.size());
+        for (const Step& step : binder_.steps) {
+            const PassPlan& plan = step.plan;
+            const bool lastAloneWrites =
+                plan.writeBack ? plan.firstWritingPass > plan.passes : plan.firstWritingPass >= plan.passes;
+            if (++steps.at(step.part) > 1 || plan.cycles > 1 || !lastAloneWrites) return true;
+        }
+        return false;
     }
 
     // Keeps the cells of every formula row before the passes, so that a failed row can be restored.
@@ -565,6 +581,7 @@ private:
     }
 
     void restoreCell(const Part& part, const Row& row, std::size_t column) const {
+        if (originals_.empty()) return;  // never written
         row.record->at(part.columns[column]) =
             originals_[static_cast<std::size_t>(row.firstOriginal) + column];
     }
@@ -573,7 +590,8 @@ private:
     ParsedFormulas& parsed_;
     std::shared_ptr<Binding> b_;
     std::vector<db::Value> originals_;
-    std::unordered_map<std::size_t, std::string> lastErrors_;  // of the formulas failing in their last evaluation
+    // By formula, the errors of those failing in their last evaluation.
+    std::unordered_map<std::size_t, std::string> lastErrors_;
     std::vector<std::vector<std::vector<std::int64_t>>> resolved_;  // per part and slot, of resolvedPrefixes
     struct WideHash {
         std::size_t operator()(Exact::Wide v) const {
@@ -582,9 +600,9 @@ private:
         }
     };
     std::unordered_map<Exact::Wide, std::int32_t, WideHash> numberTerms_;  // by mantissa, of bindSum
-    std::vector<std::pair<std::int32_t, int>> netCounts_;   // scratch of addNetSum
-    std::vector<SignedTerm> netSums_;                       // scratch of addNetSum
-    bool narrow_ = true;                                    // every term below kNarrow in magnitude
+    std::vector<std::pair<std::int32_t, int>> netCounts_;                  // scratch of addNetSum
+    std::vector<SignedTerm> netSums_;                                      // scratch of addNetSum
+    bool narrow_ = true;  // every term below kNarrow in magnitude
     TermIndex termIndex_;
     struct PrefixHash {
         using is_transparent = void;

@@ -45,7 +45,9 @@ public:
     // Room for about `texts` more texts of a few operands each.
     void reserve(std::size_t texts);
 
-    const Formula* tree(const Parsed& p) const { return p.tree < 0 ? nullptr : &trees_[static_cast<std::size_t>(p.tree)]; }
+    const Formula* tree(const Parsed& p) const {
+        return p.tree < 0 ? nullptr : &trees_[static_cast<std::size_t>(p.tree)];
+    }
     std::string_view error(const Parsed& p) const {
         return p.error < 0 ? std::string_view() : errors_[static_cast<std::size_t>(p.error)];
     }
@@ -57,8 +59,12 @@ public:
     std::span<const Cell> cells(const Parsed& p) const { return range(cells_, p.firstCell, p.cellCount); }
     const std::string& prefix(std::uint32_t number) const { return prefixes_[number]; }
     std::size_t prefixCount() const { return prefixes_.size(); }
-    std::span<const SumOperand> sum(const Parsed& p) const { return range(operands_, p.firstOperand, p.operandCount); }
-    std::span<const Exact> numbers(const Parsed& p) const { return range(numbers_, p.firstNumber, p.numberCount); }
+    std::span<const SumOperand> sum(const Parsed& p) const {
+        return range(operands_, p.firstOperand, p.operandCount);
+    }
+    std::span<const Exact> numbers(const Parsed& p) const {
+        return range(numbers_, p.firstNumber, p.numberCount);
+    }
 
     // The binding of the last run that used this store, which the next run over the same rows and
     // texts takes as it is (see compute.cpp); it points into the parsed texts kept here.
@@ -85,10 +91,10 @@ private:
     // The kept texts in blocks that never move.
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockUsed_ = 0, blockSize_ = 0;
-    std::vector<Slot> slots_;  // of the parses, by their texts
+    std::vector<Slot> slots_;              // of the parses, by their texts
     std::vector<std::string_view> texts_;  // of each parse
-    std::vector<std::string> prefixes_;  // each once, in the order of first use
-    std::vector<Slot> prefixSlots_;      // of prefixes_, as slots_ of the texts
+    std::vector<std::string> prefixes_;    // each once, in the order of first use
+    std::vector<Slot> prefixSlots_;        // of prefixes_, as slots_ of the texts
     std::vector<Cell> cells_;
     std::vector<SumOperand> operands_;
     std::vector<Exact> numbers_;

@@ -37,7 +37,6 @@ public:
     }
 
 private:
-
     [[noreturn]] void fail(std::string_view reason) const { failAt(tokStart_, reason); }
 
     // Room for the tree at once: every node but a sum's starts a token, every sum term follows a sign.
@@ -333,14 +332,15 @@ private:
     static constexpr int kMostDigits = 17;
 
     void skipBlanks() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
+        while (pos_ < s_.size() &&
+               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
             ++pos_;
     }
 
     bool number(bool negative) {
-        static constexpr std::int64_t kPowers[] = {1,           10,           100,          1000,      10000,
-                                                   100000,      1000000,      10000000,     100000000, 1000000000,
-                                                   10000000000, 100000000000, 1000000000000};
+        static constexpr std::int64_t kPowers[] = {
+            1,        10,        100,        1000,        10000,        100000,       1000000,
+            10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
         std::int64_t m = 0;
         int digits = 0, decimals = -1;
         for (; pos_ < s_.size(); ++pos_) {

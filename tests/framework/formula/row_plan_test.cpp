@@ -170,7 +170,9 @@ TEST(RowPlan, ReadsEveryFormOfSumAndRefusesWhatDoesNotParse) {
         const char* wb;      // wb30 after the run
         std::string reason;  // of the failure, empty for none
     };
-    const auto at = [](int position, const char* reason) { return fmt::format("позиція {}: {}", position, reason); };
+    const auto at = [](int position, const char* reason) {
+        return fmt::format("позиція {}: {}", position, reason);
+    };
     const Case cases[] = {
         {"wa10+wa20", "12.000", ""},
         {" WA10 \t-\n wa020 ", "-2.000", ""},
