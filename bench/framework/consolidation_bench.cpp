@@ -5,15 +5,22 @@
 // row number (the list copied row by row, fresh keys left to the unique index), one write transaction.
 // The ancestors' rows after each side are compared; a difference fails the benchmark. Adding and the list
 // are also set against their floors, the file work alone: opening and scanning each subordinate's file
-// (adding), and that scan with a plain sequential insert of the same rows into scratch files without an
-// index (the list); "floor_ratio" and "floor_cpu_ratio" are ours over them. Counters: "ratio" is
-// ours over the baseline's time in the same run, "cpu_ratio" the same in processor time, "peak_rss_mb" the
-// process's peak resident memory while ours ran (counted afresh for each carry-up, which leaves the
-// benchmark's own data out of it), "start_rss_mb" what was resident when it started, "cpu_ms" and
-// "baseline_cpu_ms" the processor time of each side.
+// (adding), and that scan with a plain sequential insert of the same rows into copies of the parent's
+// and the root's files, their table and its indexes as they are stored (the list); "floor_ratio" and
+// "floor_cpu_ratio" are ours over them. The list's "bare_floor_ms" is the same insert into scratch files
+// of a table without any index. Counters: "ratio" is ours over the baseline's time in the same run,
+// "cpu_ratio" the same in processor time, "peak_rss_mb" the process's peak resident memory while ours ran
+// (counted afresh for each carry-up, which leaves the benchmark's own data out of it), "start_rss_mb" what
+// was resident when it started, "cpu_ms" and "baseline_cpu_ms" the processor time of each side,
+// "cpu_spread" the spread of the processor times of ours over their median.
 //
-//   bench_consolidation [--subordinates=N] [--rows=N] [benchmark flags]
-//   e.g. bench_consolidation --subordinates=5000 --benchmark_repetitions=5
+// Every side runs once to warm up (the heap grown, the subordinates' files cached), then --passes times
+// (5 unless given), and counts by its median pass. Each pass starts from the same bytes: the parent's and
+// the root's files are put back as the benchmark found them, and what the pass before wrote is flushed to
+// disk first, so that its write-back falls into no pass's time.
+//
+//   bench_consolidation [--subordinates=N] [--rows=N] [--passes=N] [benchmark flags]
+//   e.g. bench_consolidation --subordinates=5000 --passes=7
 //
 // The tree (root, parent, N subordinates of the given rows each) is built once per run.
 #include <benchmark/benchmark.h>
@@ -24,6 +31,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +43,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -56,6 +65,7 @@ namespace report = framework::report;
 
 int gSubordinates = 1000;
 int gRows = 300;
+int gPasses = 5;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -80,6 +90,41 @@ Took timed(F&& pass) {
     pass();
     return {secondsSince(start), cpuSeconds() - cpu};
 }
+
+// One pass timed once what the passes before it wrote is on disk.
+template <class F>
+Took settled(F&& pass) {
+    sync();
+    return timed(std::forward<F>(pass));
+}
+
+// The passes of one side. The first one, which grows the heap and warms the caches, is left out.
+class Passes {
+public:
+    void add(const Took& took) {
+        if (warmed_) took_.push_back(took);
+        warmed_ = true;
+    }
+    // The median clock and processor time, each of its own.
+    Took median() const { return {middle(&Took::seconds), middle(&Took::cpu)}; }
+    // The spread of the processor times over their median.
+    double cpuSpread() const {
+        const auto [low, high] = std::minmax_element(
+            took_.begin(), took_.end(), [](const Took& a, const Took& b) { return a.cpu < b.cpu; });
+        return (high->cpu - low->cpu) / middle(&Took::cpu);
+    }
+
+private:
+    double middle(double Took::*of) const {
+        std::vector<double> values;
+        for (const Took& took : took_) values.push_back(took.*of);
+        std::sort(values.begin(), values.end());
+        const std::size_t half = values.size() / 2;
+        return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2;
+    }
+    std::vector<Took> took_;
+    bool warmed_ = false;
+};
 
 // Resident memory in MB by its line in /proc/self/status ("VmHWM" the peak, "VmRSS" now).
 double residentMb(std::string_view line) {
@@ -346,53 +391,111 @@ SumsByRow floorScan(const bench::ConsolidationTree& tree) {
     return sums;
 }
 
-// The scratch files of the list's floor, beside the parent's and the root's.
-std::filesystem::path floorFile(const bench::ConsolidationTree& tree, std::string_view name) {
-    return tree.parentDb().parent_path() / fmt::format("floor_{}.db", name);
+// The scratch files of the list's bare floor, beside the parent's and the root's.
+std::filesystem::path bareFile(const bench::ConsolidationTree& tree, std::string_view name) {
+    return tree.parentDb().parent_path() / fmt::format("bare_{}.db", name);
 }
 
-// Empty files, each with a table of the copied columns and no index.
-void makeFloorFiles(const bench::ConsolidationTree& tree) {
+// Empty scratch files, each with a table of the copied columns and no index.
+void makeBareFiles(const bench::ConsolidationTree& tree) {
     for (const char* name : {"parent", "root"}) {
-        std::filesystem::remove(floorFile(tree, name));
-        const Sqlite db(floorFile(tree, name), false, true);
-        db.exec(fmt::format("CREATE TABLE copied (is_sum, {})", kCopied));
+        std::filesystem::remove(bareFile(tree, name));
+        const Sqlite db(bareFile(tree, name), false, true);
+        db.exec(fmt::format("CREATE TABLE form7 (is_sum, {})", kCopied));
     }
 }
 
-// Copies the rows `read` gives into `insert`, value by value.
-void copyAll(const Statement& read, const Statement& insert) {
+// The largest row id of the report's table in `db`'s `schema`, 0 when it has no rows.
+std::int64_t lastRowid(const Sqlite& db, std::string_view schema) {
+    const Statement st(db, fmt::format("SELECT coalesce(max(rowid), 0) FROM {}.form7", schema));
+    st.step();
+    return sqlite3_column_int64(st.get(), 0);
+}
+
+std::int64_t lastRowid(const std::filesystem::path& file) { return lastRowid(Sqlite(file, true), "main"); }
+
+// Copies the rows `read` gives into `insert` as parameters 2 to 10, a key drawn from `keys` for
+// parameter 1 when the table has one.
+void copyAll(const Statement& read, const Statement& insert, RisingKeys* keys) {
     while (read.step()) {
         for (int c = 0; c < 9; ++c)
-            sqlite3_bind_value(insert.get(), c + 1, sqlite3_column_value(read.get(), c));
-        insert.step();
-        insert.reset();
+            sqlite3_bind_value(insert.get(), c + 2, sqlite3_column_value(read.get(), c));
+        if (keys != nullptr) {
+            insertWithKey(insert, *keys);
+        } else {
+            insert.step();
+            insert.reset();
+        }
     }
 }
 
-// The floor's scan of each subordinate's report with a plain sequential insert of its rows into the
-// parent's scratch file, then of those rows into the root's, in one transaction.
-void floorCopy(const bench::ConsolidationTree& tree) {
-    Sqlite parent(floorFile(tree, "parent"), false);
-    parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", floorFile(tree, "root").string()));
+// The list's floor: each subordinate's report scanned and its rows inserted in one plain sequence into
+// the table of `parentFile`, then those rows into that of `rootFile`, in one transaction; `keyed` when
+// the table keeps the report's key (with its unique index), which each row is given.
+void floorCopy(const bench::ConsolidationTree& tree, const std::filesystem::path& parentFile,
+               const std::filesystem::path& rootFile, bool keyed) {
+    Sqlite parent(parentFile, false);
+    parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", rootFile.string()));
+    for (const char* schema : {"main", "root"})
+        parent.exec(fmt::format("PRAGMA {}.cache_size = -8192", schema));
     parent.exec("BEGIN");
     {
-        const std::string insert = "INSERT INTO {}.copied VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
-        const Statement toParent(parent, fmt::format(fmt::runtime(insert), "main"));
+        // The parent's rows before the copy, which the root's does not take.
+        const std::int64_t before = lastRowid(parent, "main");
+        const auto insert = [&](std::string_view schema) {
+            return fmt::format(
+                "INSERT INTO {}.form7 ({}is_sum, {}) VALUES ({}1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+                schema, keyed ? "pkey, " : "", kCopied, keyed ? "?1, " : "");
+        };
+        RisingKeys keys;
+        RisingKeys* const drawn = keyed ? &keys : nullptr;
+        const Statement toParent(parent, insert("main"));
         for (int i = tree.subordinates() - 1; i >= 0; --i) {
             const Sqlite db(tree.subordinateDb(i), true);
             db.exec("BEGIN IMMEDIATE");
             copyAll(
                 Statement(db, fmt::format("SELECT {} FROM form7 NOT INDEXED WHERE {}", kCopied, kOfReport)),
-                toParent);
+                toParent, drawn);
             db.exec("COMMIT");
         }
-        copyAll(Statement(parent, fmt::format("SELECT {} FROM main.copied", kCopied)),
-                Statement(parent, fmt::format(fmt::runtime(insert), "root")));
+        const Statement fromParent(parent,
+                                   fmt::format("SELECT {} FROM main.form7 WHERE rowid > ?1", kCopied));
+        sqlite3_bind_int64(fromParent.get(), 1, before);
+        copyAll(fromParent, Statement(parent, insert("root")), drawn);
     }
     parent.exec("COMMIT");
     parent.exec("DETACH DATABASE root");
 }
+
+// The parent's and the root's files as a benchmark found them, kept beside them to put back before each
+// pass, and removed with this.
+class SavedAncestors {
+public:
+    explicit SavedAncestors(const bench::ConsolidationTree& tree) : files_{tree.parentDb(), tree.rootDb()} {
+        for (const auto& file : files_)
+            std::filesystem::copy_file(file, savedOf(file),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    ~SavedAncestors() {
+        restore();
+        for (const auto& file : files_) std::filesystem::remove(savedOf(file));
+    }
+    SavedAncestors(const SavedAncestors&) = delete;
+    SavedAncestors& operator=(const SavedAncestors&) = delete;
+
+    void restore() const { copyTo(files_[0], files_[1]); }
+    // The saved files copied to `parent` and `root`.
+    void copyTo(const std::filesystem::path& parent, const std::filesystem::path& root) const {
+        for (const auto& [file, to] : {std::pair{files_[0], parent}, std::pair{files_[1], root}})
+            std::filesystem::copy_file(savedOf(file), to, std::filesystem::copy_options::overwrite_existing);
+    }
+
+private:
+    static std::filesystem::path savedOf(const std::filesystem::path& file) {
+        return std::filesystem::path(file).concat(".saved");
+    }
+    std::array<std::filesystem::path, 2> files_;
+};
 
 // ---- the comparison of the two sides' results ----
 
@@ -408,35 +511,37 @@ struct ReportRow {
     bool operator==(const ReportRow&) const = default;
 };
 
-// The rows of `from` in the parent's and the root's files (or the floor's), in order.
-std::vector<ReportRow> rowsIn(const std::filesystem::path& parent, const std::filesystem::path& root,
-                              const std::string& from) {
-    std::vector<ReportRow> rows;
-    for (const auto& file : {parent, root}) {
-        const Sqlite db(file, true);
-        const Statement st(db, "SELECT nstr, kekv, cname, s1, s2, s3 FROM " + from);
-        std::vector<ReportRow> of;
-        while (st.step())
-            of.push_back({sqlite3_column_int64(st.get(), 0),
-                          sqlite3_column_int64(st.get(), 1),
-                          reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)),
-                          {sqlite3_column_int64(st.get(), 3), sqlite3_column_int64(st.get(), 4),
-                           sqlite3_column_int64(st.get(), 5)}});
-        std::sort(of.begin(), of.end());
-        rows.insert(rows.end(), of.begin(), of.end());
-        rows.push_back({-1, -1, "", {}});
-    }
-    return rows;
+// Adds the rows of `from` in `file` to `rows` in order, then a row numbered -1 that ends them.
+void addRowsOf(const std::filesystem::path& file, const std::string& from, std::vector<ReportRow>& rows) {
+    const Sqlite db(file, true);
+    const Statement st(db, "SELECT nstr, kekv, cname, s1, s2, s3 FROM " + from);
+    std::vector<ReportRow> of;
+    while (st.step())
+        of.push_back({sqlite3_column_int64(st.get(), 0),
+                      sqlite3_column_int64(st.get(), 1),
+                      reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2)),
+                      {sqlite3_column_int64(st.get(), 3), sqlite3_column_int64(st.get(), 4),
+                       sqlite3_column_int64(st.get(), 5)}});
+    std::sort(of.begin(), of.end());
+    rows.insert(rows.end(), of.begin(), of.end());
+    rows.push_back({-1, -1, "", {}});
 }
 
 // The report's rows in the parent's and the root's files.
 std::vector<ReportRow> ancestorRows(const bench::ConsolidationTree& tree) {
-    return rowsIn(tree.parentDb(), tree.rootDb(), fmt::format("form7 NOT INDEXED WHERE {}", kOfReport));
+    std::vector<ReportRow> rows;
+    for (const auto& file : {tree.parentDb(), tree.rootDb()})
+        addRowsOf(file, fmt::format("form7 NOT INDEXED WHERE {}", kOfReport), rows);
+    return rows;
 }
 
-// The rows the list's floor wrote.
-std::vector<ReportRow> floorRows(const bench::ConsolidationTree& tree) {
-    return rowsIn(floorFile(tree, "parent"), floorFile(tree, "root"), "copied");
+// The rows a list's floor wrote into `parent` and `root` after the first `before` of each.
+std::vector<ReportRow> floorRows(const std::filesystem::path& parent, const std::filesystem::path& root,
+                                 std::array<std::int64_t, 2> before) {
+    std::vector<ReportRow> rows;
+    addRowsOf(parent, fmt::format("form7 WHERE rowid > {}", before[0]), rows);
+    addRowsOf(root, fmt::format("form7 WHERE rowid > {}", before[1]), rows);
+    return rows;
 }
 
 // Whether `change`, the parent's rows then the root's, adds `sums` (taken `sign` times) to the parent's
@@ -529,19 +634,23 @@ struct OpenWindow {
     consolidation::OpenReport open;
 };
 
-void record(benchmark::State& state, const Took& ours, const Took& baseline) {
+// The counters of ours against the baseline, each by its median pass; `peakMb` the peak resident memory.
+void record(benchmark::State& state, const Passes& oursPasses, const Passes& baselinePasses, double peakMb) {
+    const Took ours = oursPasses.median(), baseline = baselinePasses.median();
     state.SetIterationTime(ours.seconds);
     state.counters["baseline_ms"] = baseline.seconds * 1000;
     state.counters["ratio"] = ours.seconds / baseline.seconds;
     state.counters["cpu_ratio"] = ours.cpu / baseline.cpu;
     state.counters["cpu_ms"] = ours.cpu * 1000;
     state.counters["baseline_cpu_ms"] = baseline.cpu * 1000;
+    state.counters["cpu_spread"] = oursPasses.cpuSpread();
     state.counters["rows"] = static_cast<double>(gSubordinates) * gRows;
-    state.counters["peak_rss_mb"] = residentMb("VmHWM");
+    state.counters["peak_rss_mb"] = peakMb;
 }
 
 // The counters of ours against the floor of the same run.
-void recordFloor(benchmark::State& state, const Took& ours, const Took& floor) {
+void recordFloor(benchmark::State& state, const Passes& oursPasses, const Passes& floorPasses) {
+    const Took ours = oursPasses.median(), floor = floorPasses.median();
     state.counters["floor_ms"] = floor.seconds * 1000;
     state.counters["floor_cpu_ms"] = floor.cpu * 1000;
     state.counters["floor_ratio"] = ours.seconds / floor.seconds;
@@ -550,68 +659,95 @@ void recordFloor(benchmark::State& state, const Took& ours, const Took& floor) {
 
 void BM_AddSubordinates(benchmark::State& state) {
     bench::ConsolidationTree& tree = treeOfRun();
-    static int op = 0;
     for (auto _ : state) {
-        SumsByRow scanned;
-        const Took floor = timed([&] { scanned = floorScan(tree); });
+        const SavedAncestors saved(tree);
         const auto before = ancestorRows(tree);
-        const Took baseline = timed([&] { baselineAdd(tree, op); });
-        const auto byBaseline = ancestorRows(tree);
-        OpenWindow window(tree.parentDb(), std::nullopt);
-        const Took ours = timed([&] {
-            benchmark::DoNotOptimize(
-                consolidation::do_sum_uorg(tree.treeAt(tree.parentKey()), window.open, sumHook(), op));
-        });
-        record(state, ours, baseline);
+        SumsByRow scanned;
+        Passes floor, baseline, ours;
+        for (int pass = 0; pass <= gPasses; ++pass) {
+            floor.add(settled([&] { scanned = floorScan(tree); }));
+            saved.restore();
+            baseline.add(settled([&] { baselineAdd(tree, 0); }));
+            const auto byBaseline = ancestorRows(tree);
+            saved.restore();
+            {
+                OpenWindow window(tree.parentDb(), std::nullopt);
+                ours.add(settled([&] {
+                    benchmark::DoNotOptimize(
+                        consolidation::do_sum_uorg(tree.treeAt(tree.parentKey()), window.open, sumHook(), 0));
+                }));
+            }
+            const auto byOurs = ancestorRows(tree);
+            if (byOurs != byBaseline) state.SkipWithError("the two passes added different sums");
+            if (!addsSums(added(before, byOurs), scanned, 1))
+                state.SkipWithError("ours added other sums than the floor's scan read");
+        }
+        record(state, ours, baseline, residentMb("VmHWM"));
         recordFloor(state, ours, floor);
-        const auto byOurs = added(byBaseline, ancestorRows(tree));
-        if (added(before, byBaseline) != byOurs) state.SkipWithError("the two passes added different sums");
-        if (!addsSums(byOurs, scanned, op == 0 ? 1 : -1))
-            state.SkipWithError("ours added other sums than the floor's scan read");
-        op = 1 - op;
     }
 }
 
 template <report::CarryPolicy policy>
 void BM_CarryUp(benchmark::State& state) {
     bench::ConsolidationTree& tree = treeOfRun();
+    constexpr bool list = policy == report::CarryPolicy::Append;
     // Each pass takes out the rows the pass before it appended, the first one too.
-    static const bool primed =
-        policy != report::CarryPolicy::Append || (baselineCarryUpList(tree), packAncestors(tree), true);
+    static const bool primed = !list || (baselineCarryUpList(tree), packAncestors(tree), true);
     benchmark::DoNotOptimize(primed);
+    const std::filesystem::path floorParent = tree.parentDb().parent_path() / "floor_parent.db",
+                                floorRoot = tree.parentDb().parent_path() / "floor_root.db";
     for (auto _ : state) {
-        std::optional<Took> floor;
-        if (policy == report::CarryPolicy::Append) {
-            makeFloorFiles(tree);
-            floor = timed([&] { floorCopy(tree); });
-        }
-        const Took baseline = timed([&] {
-            if (policy == report::CarryPolicy::Append) {
-                baselineCarryUpList(tree);
-            } else {
-                baselineCarryUp(tree);
+        const SavedAncestors saved(tree);
+        const std::array<std::int64_t, 2> before = {lastRowid(tree.parentDb()), lastRowid(tree.rootDb())};
+        Passes floor, bare, baseline, ours;
+        double peakMb = 0, startMb = 0;
+        for (int pass = 0; pass <= gPasses; ++pass) {
+            std::optional<std::size_t> byFloor;
+            if (list) {
+                saved.copyTo(floorParent, floorRoot);
+                floor.add(settled([&] { floorCopy(tree, floorParent, floorRoot, true); }));
+                byFloor = digestOf(floorRows(floorParent, floorRoot, before));
+                makeBareFiles(tree);
+                bare.add(settled(
+                    [&] { floorCopy(tree, bareFile(tree, "parent"), bareFile(tree, "root"), false); }));
             }
-        });
-        const std::size_t byBaseline = digestOf(ancestorRows(tree));
-        packAncestors(tree);
-        restartPeakMemory();
-        state.counters["start_rss_mb"] = residentMb("VmRSS");
-        OpenWindow window(tree.subordinateDb(0), report::CarryUp{.policy = policy, .key = {"nstr"}});
-        const Took ours = timed([&] {
-            benchmark::DoNotOptimize(
-                consolidation::do_sum_org_all(tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
-        });
-        record(state, ours, baseline);
-        state.counters["per_subordinate_ms"] = ours.seconds * 1000 / tree.subordinates();
-        state.counters["per_subordinate_cpu_ms"] = ours.cpu * 1000 / tree.subordinates();
-        const std::size_t byOurs = digestOf(ancestorRows(tree));
-        if (byOurs != byBaseline) state.SkipWithError("the two passes left different rows");
-        if (floor) {
-            recordFloor(state, ours, *floor);
-            if (digestOf(floorRows(tree)) != byOurs) state.SkipWithError("the floor copied other rows");
+            saved.restore();
+            baseline.add(settled([&] {
+                if (list) {
+                    baselineCarryUpList(tree);
+                } else {
+                    baselineCarryUp(tree);
+                }
+            }));
+            const std::size_t byBaseline = digestOf(ancestorRows(tree));
+            saved.restore();
+            restartPeakMemory();
+            startMb = residentMb("VmRSS");
+            {
+                OpenWindow window(tree.subordinateDb(0), report::CarryUp{.policy = policy, .key = {"nstr"}});
+                ours.add(settled([&] {
+                    benchmark::DoNotOptimize(consolidation::do_sum_org_all(
+                        tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
+                }));
+            }
+            peakMb = std::max(peakMb, residentMb("VmHWM"));
+            const std::size_t byOurs = digestOf(ancestorRows(tree));
+            if (byOurs != byBaseline) state.SkipWithError("the two passes left different rows");
+            if (byFloor && *byFloor != byOurs) state.SkipWithError("the floor copied other rows");
         }
-        packAncestors(tree);
+        record(state, ours, baseline, peakMb);
+        state.counters["start_rss_mb"] = startMb;
+        const Took median = ours.median();
+        state.counters["per_subordinate_ms"] = median.seconds * 1000 / tree.subordinates();
+        state.counters["per_subordinate_cpu_ms"] = median.cpu * 1000 / tree.subordinates();
+        if (list) {
+            recordFloor(state, ours, floor);
+            state.counters["bare_floor_ms"] = bare.median().seconds * 1000;
+            state.counters["bare_floor_cpu_ms"] = bare.median().cpu * 1000;
+        }
     }
+    for (const auto& file : {floorParent, floorRoot, bareFile(tree, "parent"), bareFile(tree, "root")})
+        std::filesystem::remove(file);
 }
 
 }  // namespace
@@ -619,6 +755,8 @@ void BM_CarryUp(benchmark::State& state) {
 int main(int argc, char** argv) {
     bench::takeSize(argc, argv, "subordinates", gSubordinates);
     bench::takeSize(argc, argv, "rows", gRows);
+    bench::takeSize(argc, argv, "passes", gPasses);
+    gPasses = std::max(gPasses, 1);
     const std::string size = fmt::format("/{}x{}", gSubordinates, gRows);
     for (auto* b : {benchmark::RegisterBenchmark(("AddSubordinates" + size).c_str(), BM_AddSubordinates),
                     benchmark::RegisterBenchmark(("CarryUpByRowNumber" + size).c_str(),

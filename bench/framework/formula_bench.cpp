@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/sqlite_statement.h"
 #include "framework/formula/run.h"
@@ -184,7 +185,8 @@ BENCHMARK_CAPTURE(BM_FormulasInMemory, parsedOnce, true)
 
 void BM_FormulasOverTable(benchmark::State& state) {
     const Form& f = formOf(state.range(0));
-    sqlite3* db = f.container->handle();
+    const bench::Connection plain(f.path);
+    sqlite3* db = plain.db;
     bench::timeAgainstBaseline(
         state, [&] { f.clearResults(); }, [&] { benchmark::DoNotOptimize(runFormulas(f.binder)); },
         [&] { handCodedOverTable(db); });

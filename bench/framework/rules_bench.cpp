@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/sqlite_statement.h"
 #include "framework/rules/check_run.h"
@@ -99,11 +100,12 @@ void BM_CheckRunAgainstSql(benchmark::State& state) {
     const int failing = rules / 100;
     RulesFile data(rules);
     const framework::rules::CheckRun run{.dateText = "31/03/2024", .kpk = 100, .adiTp = 1};
+    const bench::Connection plain(data.file());
     std::size_t lines = 0;
     int sqlFailures = 0;
     bench::timeAgainstBaseline(
         state, [&] { lines = framework::rules::runCheck(data.db(), data.file(), run, {}).size(); },
-        [&] { sqlFailures = failuresBySql(data.db().handle()); });
+        [&] { sqlFailures = failuresBySql(plain.db); });
     if (lines != static_cast<std::size_t>(2 + failing))
         state.SkipWithError("the check found another set of failures");
     if (sqlFailures != failing) state.SkipWithError("the SQL found another count");

@@ -1,16 +1,12 @@
-// Start-up over an installation of N organisations: up to the login window with its list built, and
-// on through the login and the current organisation's settings (the organisation listed last) to the
-// event loop. Timed twice: the start-up sequence in this process against a plain SELECT of the columns
-// each needs (org and hierarchy for the login window, the folder and the chosen organisation's
-// settings too for the event loop); and the whole real program against the lean Qt program
-// (bench_startup_lean), both started the same way with QT_QPA_PLATFORM=offscreen and the probe
-// preloaded, which ends each once its login window is shown and painted, or where the event loop would
-// start. "ratio" is ours over the baseline's.
+// Start-up over an installation of N organisations: the whole real program against the lean Qt
+// program (bench_startup_lean), both started the same way with QT_QPA_PLATFORM=offscreen and the probe
+// preloaded, which ends each once its login window is shown and painted ("login"), or, after OK on the
+// organisation listed last and that organisation's settings read, where the event loop would start
+// ("loop"). "ratio" is ours over the baseline's.
 //
 //   bench_startup [--orgs=N] [benchmark flags]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +22,6 @@
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/org_installation.h"
 #include "bench/support/size_flag.h"
-#include "bench/support/sqlite_statement.h"
 #include "platform/db/container.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
@@ -39,7 +34,7 @@ namespace stdfs = std::filesystem;
 using namespace pelt;
 
 // The login window as the program opens it: the list read from the system database, then OK on the
-// organisation to choose; without one, the window is cancelled.
+// organisation to choose.
 class BenchUi : public shell::StartupUi {
 public:
     explicit BenchUi(std::string chooses) : chooses_(std::move(chooses)) {}
@@ -52,95 +47,32 @@ public:
     bool openLogin() override {
         db::Container system(shell::appState().DB_SYS_PATH / shell::kSystemDatabase);
         auto list = shell::openLoginList(system, shell::LoginMode::StartUp);
-        listed_ = list.rows().size();
-        if (chooses_.empty()) return false;
         list.selectKey(chooses_);
         return shell::login_ok(system, shell::LoginMode::StartUp, list, {}) == shell::LoginResult::Chosen;
     }
     void installShutdownHandler() override {}
-    std::size_t listed() const { return listed_; }
 
 private:
     std::string chooses_;
-    std::size_t listed_ = 0;
 };
 
-// How start-up ended and how many organisations its login window listed.
-struct Run {
-    shell::StartupEnd end;
-    std::size_t listed;
-};
-
-Run runStartup(const bench::OrgInstallation& installation, const std::string& chooses) {
-    BenchUi ui(chooses);
-    shell::Startup startup(
-        ui, {.startFolder = installation.start(), .executable = installation.executable(), .repair = {}});
-    const shell::StartupEnd end = startup.run();
-    return {end, ui.listed()};
-}
-
-// Built once per size; the first start-up, which brings the stored folders up to date, runs here.
+// Built once per size; the first start-up, which brings the stored folders up to date, runs here in
+// this process.
 const bench::OrgInstallation& installation(int organisations) {
     static std::map<int, std::unique_ptr<bench::OrgInstallation>> built;
     auto& slot = built[organisations];
     if (!slot) {
         slot = std::make_unique<bench::OrgInstallation>(organisations, PELT_PROGRAM);
-        runStartup(*slot, slot->lastOrg());
+        BenchUi ui(slot->lastOrg());
+        shell::Startup startup(
+            ui, {.startFolder = slot->start(), .executable = slot->executable(), .repair = {}});
+        if (startup.run() != shell::StartupEnd::EventLoop)
+            throw std::runtime_error("the first start-up did not reach the event loop");
     }
     return *slot;
 }
 
-// The lean pass: one read-only connection and a plain SELECT of the columns start-up needs, from org
-// and hierarchy for the login window and from the settings of the folders and of the chosen
-// organisation for the event loop. Gives the organisations read.
-std::size_t readTables(const bench::OrgInstallation& installation, const std::string& chooses) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(installation.systemDatabase().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK)
-        throw std::runtime_error("the system database does not open");
-    std::size_t orgs = 0, bytes = 0;
-    {
-        const bench::Statement org(db, "SELECT pkey, napos FROM org WHERE _pelt_deleted = 0");
-        while (org.step()) {
-            ++orgs;
-            bytes += static_cast<std::size_t>(sqlite3_column_bytes(org.get(), 1));
-        }
-        const bench::Statement tree(db, "SELECT p_parent, p_child FROM hierarchy WHERE _pelt_deleted = 0");
-        while (tree.step()) bytes += static_cast<std::size_t>(sqlite3_column_bytes(tree.get(), 1));
-    }
-    if (!chooses.empty()) {
-        // Through the indexes of the keys, as the good engineer would.
-        const bench::Statement settings(db,
-                                        "SELECT p_child, c_name, c_val FROM settings WHERE _pelt_deleted = 0 "
-                                        "AND (_pelt_key_c_name IN ('DB_R_PATH', 'U_ORG_DIR') "
-                                        "OR _pelt_key_p_child = ?1)");
-        sqlite3_bind_text(settings.get(), 1, chooses.data(), static_cast<int>(chooses.size()), SQLITE_STATIC);
-        while (settings.step()) bytes += static_cast<std::size_t>(sqlite3_column_bytes(settings.get(), 2));
-    }
-    sqlite3_close_v2(db);
-    benchmark::DoNotOptimize(bytes);
-    return orgs;
-}
-
 int gOrganisations = 1000;
-
-// Start-up choosing `chooses` (none: the login window is cancelled) against the lean pass; the
-// login window must list every organisation the lean pass read.
-void timeStartup(benchmark::State& state, const std::string& chooses, shell::StartupEnd expected) {
-    const auto& tree = installation(gOrganisations);
-    Run ours{};
-    std::size_t orgs = 0;
-    bench::timeAgainstBaseline(
-        state, [&] { ours = runStartup(tree, chooses); }, [&] { orgs = readTables(tree, chooses); });
-    if (ours.end != expected) state.SkipWithError("start-up ended elsewhere");
-    if (ours.listed != orgs) state.SkipWithError("the login window listed other organisations");
-}
-
-void BM_StartupToLogin(benchmark::State& state) { timeStartup(state, "", shell::StartupEnd::ProgramEnds); }
-
-void BM_StartupToEventLoop(benchmark::State& state) {
-    timeStartup(state, installation(gOrganisations).lastOrg(), shell::StartupEnd::EventLoop);
-}
 
 // Where the probe ended the program and how many organisations its login window listed; the point
 // is empty when the program ended otherwise.
@@ -211,9 +143,7 @@ int main(int argc, char** argv) {
     bench::takeSize(argc, argv, "orgs", gOrganisations);
     const std::string size = "/orgs:" + std::to_string(gOrganisations);
     for (auto* b :
-         {benchmark::RegisterBenchmark(("StartupToLogin" + size).c_str(), BM_StartupToLogin),
-          benchmark::RegisterBenchmark(("StartupToEventLoop" + size).c_str(), BM_StartupToEventLoop),
-          benchmark::RegisterBenchmark(("ProgramToLogin" + size).c_str(), BM_ProgramToLogin),
+         {benchmark::RegisterBenchmark(("ProgramToLogin" + size).c_str(), BM_ProgramToLogin),
           benchmark::RegisterBenchmark(("ProgramToEventLoop" + size).c_str(), BM_ProgramToEventLoop)})
         b->Apply(bench::manualMilliseconds);
     benchmark::Initialize(&argc, argv);

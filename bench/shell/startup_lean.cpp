@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     login.setObjectName("login");
     auto* list = new QListWidget(&login);
     list->setObjectName("lst");
+    // One line a row, as the program's list: no row is measured on its own.
+    list->setUniformItemSizes(true);
     auto* ok = new QPushButton("OK", &login);
     ok->setObjectName("cmdOk");
     auto* layout = new QVBoxLayout(&login);

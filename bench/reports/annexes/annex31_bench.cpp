@@ -5,8 +5,10 @@
 //
 //   bench_annex31 [--subordinates=N] [--rows=N] [benchmark flags]
 //
-// Every subordinate has rows-5 rows of codes the parent holds, 5 of its own codes (appended) and a total
-// row; the tree is built once per run and the parent's file restored before each pass.
+// Every subordinate has rows-5 rows of codes the parent holds, 5 codes the parent lacks (appended; from 200
+// to 999, as kvk holds three digits, so that every 160th subordinate's repeat an earlier one's) and a total
+// row; the tree is built once per run and the parent's file restored before each pass. One merge of each
+// from the same report must leave the same rows, or the benchmark fails.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -82,7 +84,7 @@ struct Tree {
     Tree() {
         const int shared = gRows - kOwnCodes - 1;
         for (int s = 0; s < tree.subordinates(); ++s)
-            writeReport(tree.subordinateDb(s), shared, 200 + s * kOwnCodes, kOwnCodes, s);
+            writeReport(tree.subordinateDb(s), shared, 200 + s * kOwnCodes % 800, kOwnCodes, s);
         writeReport(tree.parentDb(), shared, 0, 0, 0);
         fs::copy_file(tree.parentDb(), pristine, fs::copy_options::overwrite_existing);
     }
@@ -255,7 +257,19 @@ std::string digest() {
     return out;
 }
 
+// Whether one merge of each from the parent's first report leaves the same report.
+bool sameReportLeft() {
+    tree().restore();
+    mergeOurs();
+    const std::string ours = digest();
+    tree().restore();
+    mergeBaseline();
+    return digest() == ours;
+}
+
 void BM_MergeByKvk(benchmark::State& state) {
+    static const bool same = sameReportLeft();
+    if (!same) return state.SkipWithError("the hand-written merge leaves another report than the program's");
     bench::timeAgainstBaseline(
         state, [] { tree().restore(); }, mergeOurs, mergeBaseline);
     state.counters["rows"] = static_cast<double>(gSubordinates) * gRows;
@@ -268,15 +282,6 @@ int main(int argc, char** argv) {
     bench::takeSize(argc, argv, "rows", gRows);
     benchmark::RegisterBenchmark(fmt::format("MergeByKvk/{}x{}", gSubordinates, gRows).c_str(), BM_MergeByKvk)
         ->Apply(bench::manualMilliseconds);
-    tree().restore();
-    mergeOurs();
-    const std::string ours = digest();
-    tree().restore();
-    mergeBaseline();
-    if (digest() != ours) {
-        fmt::print(stderr, "The hand-written merge leaves another report than the program's.\n");
-        return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

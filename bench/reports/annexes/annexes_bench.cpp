@@ -1,6 +1,8 @@
 // The annexes' consolidation at scale: appending the subordinates' list annex (annex 25's shape) and
 // merging their fixed-line annex (annex 26's shape), each beside hand-written SQL over the same files
-// with the subordinates attached ten at a time; the parent's rows both leave are compared. Counters:
+// (the list's rows read from each subordinate on a connection of its own and inserted by one prepared
+// statement in one transaction; the fixed lines summed with the subordinates attached ten at a time); the
+// parent's rows both leave are compared. Counters:
 // "ratio" is ours over the baseline's time in the same run, "baseline_ms" the baseline's time.
 //
 //   bench_annexes [--subordinates=N] [--rows=N] [benchmark flags]
@@ -91,29 +93,43 @@ void appendOurs() {
 // The subordinates' rows appended in the tree's order, the last made first.
 void appendBaseline(const std::vector<std::string>& keys) {
     const Connection parent(tree().tree.parentDb());
-    std::int64_t number = 0;
-    int from = 0;
-    const int last = tree().tree.subordinates() - 1;
-    bench::overAttached(
-        parent.db, tree().tree.subordinates(), [&](int i) { return tree().tree.subordinateDb(last - i); },
-        [&](int attached) {
-            exec(parent.db, "BEGIN");
-            for (int s = 0; s < attached; ++s) {
-                exec(
-                    parent.db,
-                    fmt::format(
-                        "INSERT INTO main.form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, cname, s1, "
-                        "s2, s3, uorg, _pelt_deleted) SELECT '_' || substr(hex(randomblob(5)), 1, 9), datvz, "
-                        "kpk, kekv, {} + 10 * row_number() OVER (ORDER BY _pelt_recno), p_adi_tp, 1, cname, "
-                        "s1, "
-                        "s2, s3, '{}', 0 FROM s{}.form7 WHERE {} AND nstr <> 9999",
-                        number, keys[static_cast<std::size_t>(from + s)], s, kOfReport));
-                number += 10 * sqlite3_changes(parent.db);
+    exec(parent.db, "BEGIN");
+    {
+        const bench::Statement insert(
+            parent.db,
+            "INSERT INTO form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, cname, s1, s2, s3, uorg, "
+            "_pelt_deleted) VALUES ('_' || substr(hex(randomblob(5)), 1, 9), ?1, ?2, ?3, ?4, ?5, 1, ?6, ?7, "
+            "?8, "
+            "?9, ?10, 0)");
+        const std::string read = fmt::format(
+            "SELECT datvz, kpk, kekv, p_adi_tp, cname, s1, s2, s3 FROM form7 WHERE {} AND nstr <> 9999 ORDER "
+            "BY _pelt_recno",
+            kOfReport);
+        std::int64_t number = 0;
+        // Each subordinate read on a connection of its own, the last first, as the program appends them.
+        for (int i = tree().tree.subordinates() - 1, k = 0; i >= 0; --i, ++k) {
+            sqlite3* sub = nullptr;
+            if (sqlite3_open_v2(tree().tree.subordinateDb(i).c_str(), &sub, SQLITE_OPEN_READONLY, nullptr) !=
+                SQLITE_OK)
+                throw std::runtime_error("open");
+            {
+                const bench::Statement rows(sub, read);
+                const std::string& key = keys[static_cast<std::size_t>(k)];
+                sqlite3_bind_text(insert.get(), 10, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                while (rows.step()) {
+                    for (int c = 0; c < 8; ++c)
+                        sqlite3_bind_value(insert.get(), c < 3 ? c + 1 : c + 2,
+                                           sqlite3_column_value(rows.get(), c));
+                    sqlite3_bind_int64(insert.get(), 4, number += 10);
+                    insert.step();
+                    insert.reset();
+                }
             }
-            exec(parent.db, "COMMIT");
-            from += attached;
-        });
-    exec(parent.db, fmt::format("UPDATE main.form7 SET is_sum = 1 WHERE {}", kOfReport));
+            sqlite3_close_v2(sub);
+        }
+    }
+    exec(parent.db, fmt::format("UPDATE form7 SET is_sum = 1 WHERE {}", kOfReport));
+    exec(parent.db, "COMMIT");
 }
 
 // The parent's report as a pass leaves it: every live row's cells but its key, blanks told from zeros.

@@ -4,7 +4,7 @@
 // every subordinate row into the own row of its number (the total row only into the total of its period
 // kind), keep the crossed cells and flip the consolidated mark, in one transaction. Counters: "ratio" is
 // ours over the baseline's time, "baseline_ms" the baseline's time; the cells one add of each leaves are
-// compared before the timed runs and a difference ends the program with an error.
+// compared before the first timed run and a difference fails the benchmark.
 //
 //   bench_regional_annex [--subordinates=N] [benchmark flags]
 #include <benchmark/benchmark.h>
@@ -12,7 +12,6 @@
 
 #include <array>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -224,26 +223,10 @@ std::string parentCells() {
     return out;
 }
 
-void BM_MergeRegionalAnnex(benchmark::State& state) {
-    bench::timeAgainstBaseline(
-        state,
-        [] {
-            mergeOurs();
-            gOp = 1 - gOp;
-        },
-        [] {
-            mergeBaseline();
-            gOp = 1 - gOp;
-        });
-}
-
-BENCHMARK(BM_MergeRegionalAnnex)->Apply(bench::manualMilliseconds);
-
-// One add by each path from the same starting report must leave the same cells.
-void compareResults() {
+// One add by each path from the same starting report must leave the same cells; empty when they do.
+std::string compareResults() {
     const std::filesystem::path parent = tree().tree.parentDb(), saved = tree().root / "start.db";
     std::filesystem::copy_file(parent, saved, std::filesystem::copy_options::overwrite_existing);
-    const std::string start = parentCells();
     gOp = 0;
     mergeBaseline();
     const std::string baseline = parentCells();
@@ -258,10 +241,26 @@ void compareResults() {
     }
     const std::string ours = parentCells();
     std::filesystem::copy_file(saved, parent, std::filesystem::copy_options::overwrite_existing);
-    if (ours != baseline)
-        throw std::runtime_error("the merge and the baseline differ:\n" + ours + "\n" + baseline);
-    std::cout << "The merge and the baseline agree over " << tree().tree.subordinates() << " subordinates.\n";
+    return ours == baseline ? std::string() : "the merge and the baseline differ:\n" + ours + "\n" + baseline;
 }
+
+void BM_MergeRegionalAnnex(benchmark::State& state) {
+    // Before our window is open on the parent, whose file the comparison replaces.
+    static const std::string differences = compareResults();
+    if (!differences.empty()) return state.SkipWithError(differences.c_str());
+    bench::timeAgainstBaseline(
+        state,
+        [] {
+            mergeOurs();
+            gOp = 1 - gOp;
+        },
+        [] {
+            mergeBaseline();
+            gOp = 1 - gOp;
+        });
+}
+
+BENCHMARK(BM_MergeRegionalAnnex)->Apply(bench::manualMilliseconds);
 
 }  // namespace
 
@@ -270,7 +269,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     tree();
-    compareResults();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

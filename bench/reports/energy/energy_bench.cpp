@@ -15,6 +15,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "bench/reports/energy/lean_formulas.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/sqlite_statement.h"
 #include "platform/db/container.h"
@@ -143,32 +144,56 @@ struct Report {
     std::vector<db::Record> rows;
 };
 
-// `parsedOnce`: the texts parsed by the first run are kept, as a window keeps them between computations.
+// `parsedOnce`: the texts parsed by the first run are kept, as a window keeps them between computations;
+// the baseline is the lean evaluator of the same texts, parsed once before the runs or in each run alike.
+// "floor" is the passes written out, the formulas compiled in.
 void BM_ComputeReport(benchmark::State& state, bool parsedOnce) {
     Report report;
     const framework::formula::RowPlan plan = report.layout.plan();
     const std::size_t n = report.layout.formulaOrder.size();
     const std::vector<std::int64_t> start = report.cellsOf(report.rows);
+    std::vector<std::string_view> texts;
+    std::vector<std::string> letters;
+    std::vector<std::int64_t> numbers;
+    for (const std::string& f : report.layout.formulaOrder)
+        letters.push_back(report.layout.column(f).letters);
+    for (const db::Record& r : report.rows) {
+        numbers.push_back(r["nstr"].decimal().rescaled(0).mantissa());
+        for (const std::string& f : report.layout.formulaOrder) texts.push_back(r["f_" + f].text());
+    }
+    const bench::energy::LeanPlan keptLean = bench::energy::leanPlan(texts, letters, numbers);
     std::vector<db::Record> ours;
-    std::vector<std::int64_t> theirs;
+    std::vector<std::int64_t> lean, floor;
     framework::formula::ParsedFormulas kept;
-    bench::timeAgainstBaseline(
-        state, [&] { ours = report.rows, theirs = start; },
-        [&] {
-            framework::formula::ParsedFormulas fresh;
-            const auto result =
-                framework::formula::computePlan(plan, *report.table, ours, parsedOnce ? &kept : &fresh);
-            if (!result.failures.empty()) throw std::runtime_error(result.message());
-        },
-        [&] {
-            if (!leanPasses(theirs, n)) throw std::runtime_error("a result does not fit");
+    const auto runOurs = [&] {
+        framework::formula::ParsedFormulas fresh;
+        const auto result =
+            framework::formula::computePlan(plan, *report.table, ours, parsedOnce ? &kept : &fresh);
+        if (!result.failures.empty()) throw std::runtime_error(result.message());
+    };
+    const auto runLean = [&] {
+        const bool fits = parsedOnce ? bench::energy::leanEvaluate(keptLean, lean, 5)
+                                     : bench::energy::leanEvaluate(
+                                           bench::energy::leanPlan(texts, letters, numbers), lean, 5);
+        if (!fits) throw std::runtime_error("a result does not fit");
+    };
+    bench::Spent spentOurs, spentLean, spentFloor;
+    for (auto _ : state) {
+        ours = report.rows;
+        const bench::Spent spent = bench::spentOn(runOurs);
+        spentOurs += spent;
+        lean = start;
+        spentLean += bench::spentOn(runLean);
+        floor = start;
+        spentFloor += bench::spentOn([&] {
+            if (!leanPasses(floor, n)) throw std::runtime_error("a result does not fit");
         });
-    // The last run of ours was undone by the baseline's preparation: both again, untimed.
-    ours = report.rows;
-    theirs = start;
-    framework::formula::computePlan(plan, *report.table, ours);
-    leanPasses(theirs, n);
-    if (report.cellsOf(ours) != theirs) state.SkipWithError("results differ");
+        state.SetIterationTime(spent.wall);
+    }
+    bench::reportAgainstBaseline(state, spentOurs, spentLean);
+    state.counters["floor_ms"] = 1000 * spentFloor.wall / static_cast<double>(state.iterations());
+    state.counters["floor_ratio"] = spentOurs.wall / spentFloor.wall;
+    if (report.cellsOf(ours) != lean || lean != floor) state.SkipWithError("results differ");
 }
 BENCHMARK_CAPTURE(BM_ComputeReport, parsedEachRun, false)->Apply(bench::manualMilliseconds);
 BENCHMARK_CAPTURE(BM_ComputeReport, parsedOnce, true)->Apply(bench::manualMilliseconds);

@@ -1,19 +1,23 @@
 // The wage-expenditure execution import over 200,000 postings and 20,000 balances, as the import dialog
 // runs it: the four tables read and checked, the report's rows replaced in one transaction. The baseline
 // is a lean pass written by hand over the raw record bytes of the same files: only the fields used, read
-// at their offsets, summed in flat maps. The rows of both are compared; "ratio" is the import's time over
-// the baseline's.
+// at their offsets, summed in flat maps, and the period's rows replaced in a copy of the report file over
+// plain SQLite in one transaction, the planned amounts of the rows replaced kept. The rows of both and the
+// rows the two files hold are compared; "ratio" is the import's time over the baseline's.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <map>
-#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/payroll_folder.h"
 #include "bench/support/raw_dbf.h"
+#include "bench/support/sqlite_statement.h"
 #include "framework/imports/payroll_files.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
@@ -112,17 +116,21 @@ struct Fixture : bench::PayrollFolder {
 
 struct Row {
     std::array<std::int64_t, 23> n{};  // cents
+    std::string cname;                 // the department's name, as stored (Latin letters in these tables)
+    std::int64_t nstr = 0;             // numbered before the empty rows are left out, as the import does
 };
 using Rows = std::map<std::pair<std::int64_t, std::int64_t>, Row>;
 
 Rows byHand(const std::filesystem::path& folder) {
     constexpr int S = 20260101, E = 20260630;
-    std::set<std::int64_t> departments;
+    std::map<std::int64_t, std::string> departments;  // kdo -> name
     {
         const RawTable t(folder / "sotd.dbf");
-        const auto kdo = t.field("kdo");
+        const auto kdo = t.field("kdo"), no = t.field("no");
         for (std::size_t i = 0; i < t.records(); ++i)
-            if (*t.record(i) != '*') departments.insert(bench::mantissaAt(t.record(i), kdo, 0));
+            if (*t.record(i) != '*')
+                departments.emplace(bench::mantissaAt(t.record(i), kdo, 0),
+                                    std::string(bench::textAt(t.record(i), no)));
     }
     std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> sources;  // kist -> fond, kfk
     {
@@ -163,6 +171,7 @@ Rows byHand(const std::filesystem::path& folder) {
                                  (credit || listed(bench::textAt(r, bsdeb), bench::textAt(r, ssdeb)));
             if (kekv != 2111 && !charges) continue;
             Row& row = rows[{code, dept}];
+            if (row.cname.empty()) row.cname = departments.at(dept);
             const std::int64_t amount = bench::mantissaAt(r, summe, 2);
             if (charges) {
                 row.n[credit ? 16 : 19] += amount;
@@ -190,7 +199,9 @@ Rows byHand(const std::filesystem::path& folder) {
                 row->second.n[19] += bench::mantissaAt(r, deb, 2) - bench::mantissaAt(r, kre, 2);
         }
     }
+    std::int64_t nstr = 0;
     for (auto it = rows.begin(); it != rows.end();) {
+        it->second.nstr = ++nstr;
         auto& n = it->second.n;
         for (int c = 5; c <= 15; ++c) n[4] += n[c];
         n[17] = n[4] + n[16];
@@ -200,8 +211,63 @@ Rows byHand(const std::filesystem::path& folder) {
     return rows;
 }
 
+// The period's rows of the report file replaced by `rows` in one transaction: the planned amounts n1 and
+// n2 of each key's first row kept, the old rows marked deleted.
+void writeByHand(const std::filesystem::path& file, const Rows& rows) {
+    const bench::Connection c(file);
+    const char* const period = "datvz = '2026-01-01' AND datve = '2026-06-30' AND _pelt_deleted = 0";
+    bench::exec(c.db, "BEGIN");
+    std::map<std::pair<std::int64_t, std::int64_t>, std::pair<std::int64_t, std::int64_t>> planned;
+    {
+        const bench::Statement st(
+            c.db, std::string("SELECT kpk, kdo, n1, n2 FROM inf_kekv WHERE ") + period + " ORDER BY nstr");
+        while (st.step())
+            planned.emplace(std::pair{sqlite3_column_int64(st.get(), 0), sqlite3_column_int64(st.get(), 1)},
+                            std::pair{sqlite3_column_int64(st.get(), 2), sqlite3_column_int64(st.get(), 3)});
+    }
+    bench::exec(c.db, std::string("UPDATE inf_kekv SET _pelt_deleted = 1 WHERE ") + period);
+    std::string sql = "INSERT INTO inf_kekv (id, datvz, datve, nstr, cname, kpk, kdo, _pelt_deleted";
+    for (int n = 1; n <= 22; ++n) sql += ", n" + std::to_string(n);
+    sql += ") VALUES (lower(hex(randomblob(5))), '2026-01-01', '2026-06-30', ?1, ?2, ?3, ?4, 0";
+    for (int n = 1; n <= 22; ++n) sql += ", ?" + std::to_string(4 + n);
+    sql += ")";
+    {
+        const bench::Statement insert(c.db, sql);
+        for (const auto& [key, row] : rows) {
+            std::array<std::int64_t, 23> n = row.n;
+            if (const auto p = planned.find(key); p != planned.end()) std::tie(n[1], n[2]) = p->second;
+            n[18] = n[4];
+            sqlite3_bind_int64(insert.get(), 1, row.nstr);
+            sqlite3_bind_text(insert.get(), 2, row.cname.data(), static_cast<int>(row.cname.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_int64(insert.get(), 3, key.first);
+            sqlite3_bind_int64(insert.get(), 4, key.second);
+            for (int k = 1; k <= 22; ++k)
+                sqlite3_bind_int64(insert.get(), 4 + k, n[static_cast<std::size_t>(k)]);
+            insert.step();
+            insert.reset();
+        }
+    }
+    bench::exec(c.db, "COMMIT");
+}
+
+// The period's rows of a report file, every column but the drawn key, blanks told from zeros.
+std::string periodRows(const std::filesystem::path& file) {
+    const bench::Connection c(file);
+    std::string columns =
+        "quote(datvz) || quote(datve) || quote(nstr) || quote(cname) || quote(kpk) || quote(kdo)";
+    for (int n = 1; n <= 22; ++n) columns += " || ' ' || quote(n" + std::to_string(n) + ")";
+    const bench::Statement st(c.db,
+                              "SELECT " + columns + " FROM inf_kekv WHERE _pelt_deleted = 0 ORDER BY nstr");
+    std::string out;
+    while (st.step()) out.append(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))) += '\n';
+    return out;
+}
+
 void BM_ExecutionImportAgainstRawPass(benchmark::State& state) {
     Fixture fixture;
+    const std::filesystem::path leanFile = fixture.dir / "lean.db";
+    std::filesystem::copy_file(fixture.dir / "kazna.db", leanFile);
     Rows expected;
     bench::timeAgainstBaseline(
         state, [] {},
@@ -210,7 +276,12 @@ void BM_ExecutionImportAgainstRawPass(benchmark::State& state) {
                                                                           settings(), fixture.ini);
             if (result.stop) state.SkipWithError(result.stop->text.c_str());
         },
-        [&] { expected = byHand(fixture.folder); });
+        [&] {
+            expected = byHand(fixture.folder);
+            writeByHand(leanFile, expected);
+        });
+    if (periodRows(fixture.dir / "kazna.db") != periodRows(leanFile))
+        state.SkipWithError("the import and the hand pass leave other rows in their files");
     const auto stored = reports::payroll::execution::reportRows(*fixture.inf, kPeriod);
     if (stored.size() != expected.size())
         state.SkipWithError("the import and the hand pass differ in their rows");

@@ -1,8 +1,9 @@
 // The unemployment-insurance import over 300,000 postings, 5,000 staff cards and 200,000 payroll rows, as
 // the settings window runs it: the ten tables read and checked, every cell of the quarter computed and
 // written into the report record. The baseline is a lean pass written by hand over the raw record bytes
-// of the same files: only the fields used, read at their offsets, summed in flat tables. The results of
-// both are compared; "ratio" is the import's time over the baseline's.
+// of the same files: only the fields used, read at their offsets, summed in flat tables, the cells written
+// into the same record of a copy of the report file over plain SQLite. The results and the two records are
+// compared; "ratio" is the import's time over the baseline's.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,6 +18,7 @@
 
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/payroll_folder.h"
+#include "bench/support/record_cells.h"
 #include "framework/imports/payroll_files.h"
 #include "framework/record_set/record_set.h"
 #include "platform/db/container.h"
@@ -209,7 +211,11 @@ std::string_view textAt(const char* r, std::pair<int, int> f) {
 
 using Cells = std::map<std::string, std::int64_t>;  // field -> cents
 
-Cells byHand(const std::filesystem::path& folder) {
+// The months of the quarter's positions, as the report names them.
+constexpr std::array<const char*, 4> kQuarterMonths = {"", "Квітень", "Травень", "Червень"};
+
+// `texts` gets the month names of the positions with an employer's or a transfer's sum.
+Cells byHand(const std::filesystem::path& folder, bench::RecordTexts& texts) {
     constexpr int S = 20260401, E = 20260630;
     Cells cells;
     std::array<std::int64_t, 25> rsum{}, ssum{};
@@ -295,6 +301,8 @@ Cells byHand(const std::filesystem::path& folder) {
         if (snSeen[p]) cells["sn" + std::to_string(p)] = sn[p];
         cells["rp" + std::to_string(p)] = rp[p];
         cells["sp" + std::to_string(p)] = sp[p];
+        if (rnSeen[p]) texts["mon" + std::to_string(p)] = kQuarterMonths[std::size_t(p)];
+        if (rnSeen[p] || rpSeen[p]) texts["mon_" + std::to_string(p)] = kQuarterMonths[std::size_t(p)];
     }
     // Cards: the flags of each person, and the counts of the quarter.
     struct Flags {
@@ -380,6 +388,10 @@ Cells byHand(const std::filesystem::path& folder) {
 
 void BM_UnemploymentImportAgainstRawPass(benchmark::State& state) {
     Fixture fixture;
+    // The hand pass writes its cells into a copy of the report file.
+    const std::filesystem::path leanFile = fixture.dir / "lean.db";
+    std::filesystem::copy_file(fixture.dir / "kazna.db", leanFile);
+    const std::string table = fixture.straxx->decl().name;
     Cells expected;
     bench::timeAgainstBaseline(
         state,
@@ -388,7 +400,14 @@ void BM_UnemploymentImportAgainstRawPass(benchmark::State& state) {
                 reports::payroll::funds::importStraxx(*fixture.straxx, fixture.recno, kSettings, fixture.ini);
             if (result.stop) state.SkipWithError(result.stop->text.c_str());
         },
-        [&] { expected = byHand(fixture.folder); });
+        [&] {
+            bench::RecordTexts months;
+            expected = byHand(fixture.folder, months);
+            bench::writeRecordCells(leanFile, table, fixture.recno, expected, months);
+        });
+    if (bench::recordText(fixture.dir / "kazna.db", table, fixture.recno) !=
+        bench::recordText(leanFile, table, fixture.recno))
+        state.SkipWithError("the import and the hand pass leave other records");
     const db::Record record = *fixture.straxx->get(fixture.recno);
     for (const auto& [field, value] : expected)
         if (record[field].decimal().rescaled(2).mantissa() != value) {

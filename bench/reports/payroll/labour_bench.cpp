@@ -3,7 +3,9 @@
 // computed and trud rewritten) and ">>" of the monthly dialog for December (the full-time equivalents of
 // January to November into spr_koef, with the warnings). Each baseline is a lean pass written by hand over
 // the raw record bytes of the same files (texts compared as their code-page 866 bytes) for the same
-// settings. The results of both are compared; "ratio" is the computation's time over the baseline's.
+// settings; the ">>" pass also writes its months into spr_koef of a copy of the report file, and the two
+// files' rows are compared. The quarterly pass computes the figures it checks but does not rewrite trud.
+// The results of both are compared; "ratio" is the computation's time over the baseline's.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -14,9 +16,11 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/payroll_folder.h"
 #include "bench/support/raw_dbf.h"
+#include "bench/support/sqlite_statement.h"
 #include "framework/imports/payroll_files.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
@@ -730,6 +734,34 @@ Earlier earlierByHand(const std::filesystem::path& folder) {
     return out;
 }
 
+// The months' headcounts written into group 0 of spr_koef of a copy of the report file, in one transaction.
+void writeEarlierByHand(const std::filesystem::path& file, const Earlier& earlier) {
+    const bench::Connection c(file);
+    bench::exec(c.db, "BEGIN");
+    {
+        const bench::Statement update(
+            c.db,
+            "UPDATE spr_koef SET summe1 = ?1, summe2 = ?2 WHERE ngrp = 0 AND nmonth = ?3 "
+            "AND _pelt_deleted = 0");
+        for (int m = 1; m <= 11; ++m) {
+            sqlite3_bind_int64(update.get(), 1, scaled(earlier.all[std::size_t(m)], 10'000));
+            sqlite3_bind_int64(update.get(), 2, scaled(earlier.staff[std::size_t(m)], 10'000));
+            sqlite3_bind_int64(update.get(), 3, m);
+            update.step();
+            update.reset();
+        }
+    }
+    bench::exec(c.db, "COMMIT");
+}
+
+std::vector<std::int64_t> koefRows(const std::filesystem::path& file) {
+    const bench::Connection c(file);
+    return bench::integers(
+        c.db,
+        "SELECT ngrp, nmonth, summe1, summe2, summe1 IS NULL FROM spr_koef WHERE _pelt_deleted = 0 "
+        "ORDER BY ngrp, nmonth");
+}
+
 void BM_EarlierMonthsAgainstRawPass(benchmark::State& state) {
     Fixture fixture;
     reports::payroll::labour::MonthlyOptions options;
@@ -739,6 +771,8 @@ void BM_EarlierMonthsAgainstRawPass(benchmark::State& state) {
     db::ensureTable(fixture.reports, reports::payroll::labour::sprKoefTable());
     db::Table koef(fixture.reports, reports::payroll::labour::sprKoefTable());
     reports::payroll::labour::ensureKoefGroup(koef, 0);
+    const std::filesystem::path leanFile = fixture.dir / "lean.db";
+    std::filesystem::copy_file(fixture.dir / "kazna.db", leanFile);
     bench::timeAgainstBaseline(
         state, [] {},
         [&] {
@@ -749,7 +783,12 @@ void BM_EarlierMonthsAgainstRawPass(benchmark::State& state) {
             else
                 result = std::get<reports::payroll::labour::EarlierMonths67>(run);
         },
-        [&] { expected = earlierByHand(fixture.folder); });
+        [&] {
+            expected = earlierByHand(fixture.folder);
+            writeEarlierByHand(leanFile, expected);
+        });
+    if (koefRows(fixture.dir / "kazna.db") != koefRows(leanFile))
+        return state.SkipWithError("the months written into spr_koef differ");
     if (result.warnings != expected.warnings) return state.SkipWithError("the warnings differ");
     for (const auto& m : result.months) {
         const std::size_t i = std::size_t(m.month);

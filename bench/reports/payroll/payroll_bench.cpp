@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/support/attached_baseline.h"
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/sqlite_statement.h"
 #include "platform/db/container.h"
@@ -165,7 +166,8 @@ void BM_Annex51InMemory(benchmark::State& state) {
 // changed rows written by record number in one transaction.
 void BM_Annex51OverTable(benchmark::State& state) {
     Annex& a = annex();
-    sqlite3* db = a.container->handle();
+    const bench::Connection plain(a.path);
+    sqlite3* db = plain.db;
     const std::string read =
         fmt::format("SELECT _pelt_recno, {} FROM d_5_1 WHERE _pelt_deleted = 0 ORDER BY nstr", cellColumns());
     std::string write = "UPDATE d_5_1 SET ";

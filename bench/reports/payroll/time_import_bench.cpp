@@ -1,7 +1,8 @@
 // The working-time import over 2,000 employees and twelve months of timesheets, as Section I's button
 // runs it: the six tables read and checked, Section I computed and written. The baseline is a lean pass
 // written by hand over the raw record bytes of the same files (the marks compared as their code-page 866
-// bytes). The cells of both are compared; "ratio" is the import's time over the baseline's.
+// bytes), its cells written into the same record of a copy of the report file over plain SQLite. The cells
+// and the two records are compared; "ratio" is the import's time over the baseline's.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "bench/support/baseline_ratio.h"
 #include "bench/support/payroll_folder.h"
 #include "bench/support/raw_dbf.h"
+#include "bench/support/record_cells.h"
 #include "framework/imports/payroll_files.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
@@ -256,11 +258,16 @@ Cells byHand(const std::filesystem::path& folder) {
         hours[3050] + hours[3060] + hours[3070] + hours[3080] + hours[3100] + hours[3130] + hours[3150];
     // The fund is its caption's sum, 3020 + 3040.
     cells["nsum3010_1"] = hours[3020] + cells["nsum3040_1"];
+    for (int row : {3090, 3120, 3140}) cells["nsum" + std::to_string(row) + "_1"] = 0;
     return cells;
 }
 
 void BM_TimesheetImportAgainstRawPass(benchmark::State& state) {
     Fixture fixture;
+    // The hand pass writes its cells into a copy of the report file.
+    const std::filesystem::path leanFile = fixture.dir / "lean.db";
+    std::filesystem::copy_file(fixture.dir / "kazna.db", leanFile);
+    const std::string table = fixture.wt->decl().name;
     Cells expected;
     bench::timeAgainstBaseline(
         state, [] {},
@@ -269,7 +276,13 @@ void BM_TimesheetImportAgainstRawPass(benchmark::State& state) {
                     reports::payroll::working_time::importTimesheets(*fixture.wt, fixture.recno, fixture.ini))
                 state.SkipWithError(stop->text.c_str());
         },
-        [&] { expected = byHand(fixture.folder); });
+        [&] {
+            expected = byHand(fixture.folder);
+            bench::writeRecordCells(leanFile, table, fixture.recno, expected);
+        });
+    if (bench::recordText(fixture.dir / "kazna.db", table, fixture.recno) !=
+        bench::recordText(leanFile, table, fixture.recno))
+        state.SkipWithError("the import and the hand pass leave other records");
     const db::Record record = *fixture.wt->get(fixture.recno);
     for (const auto& [field, value] : expected)
         if (record[field].decimal().rescaled(2).mantissa() != value) {

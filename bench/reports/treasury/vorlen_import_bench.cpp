@@ -2,16 +2,22 @@
 // chart of accounts read, the postings read record by record into the totals per code by the bank and
 // expense accounts, and the report's rows written. The baseline is a hand-written pass over the
 // postings' record bytes, read in blocks, that parses only the fields the sums use, amounts straight into
-// cents, dates and account pairs compared as numbers made of their bytes, and sums them in a flat table by
-// code; "ratio" is the import's time over the baseline's, and the two sides' totals must agree.
+// cents, dates and account pairs compared as numbers made of their bytes, sums them in a flat table by
+// code and writes them into a copy of the same report over plain SQLite, one prepared UPDATE in one
+// transaction; "ratio" is the import's time over the baseline's, and the two sides' totals and the rows
+// they leave must agree.
 //
 //   bench_treasury_vorlen_import [--postings=N] [benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +27,7 @@
 #include "bench/support/posting_tables.h"
 #include "bench/support/raw_dbf.h"
 #include "bench/support/size_flag.h"
+#include "bench/support/sqlite_statement.h"
 #include "framework/report/report_condition.h"
 #include "platform/db/container.h"
 #include "platform/db/inserter.h"
@@ -69,10 +76,13 @@ reports::treasury::imports::CodeTotals runImport(const bench::PostingTables& tab
     return totals;
 }
 
-// Cents received, paid and spent under one economic code.
+// Cents received, paid and spent under one economic code; `posted` when a posting of the window has it.
 struct HandTotal {
     std::int64_t received = 0, cash = 0, actual = 0;
-    bool operator==(const HandTotal&) const = default;
+    bool posted = false;
+    bool operator==(const HandTotal& o) const {
+        return received == o.received && cash == o.cash && actual == o.actual;
+    }
 };
 // The KPK's totals at the index of their code.
 using HandTotals = std::vector<HandTotal>;
@@ -128,6 +138,7 @@ HandTotals sumByHand(const bench::PostingTables& tables) {
         const auto code = static_cast<std::size_t>(wholeOf(r + spz.offset, spz.size));
         if (code >= totals.size()) totals.resize(code + 1);
         HandTotal& t = totals[code];
+        t.posted = true;
         const std::int64_t amount = bench::mantissaOf(r + summe.offset, summe.size);
         const bool isReturn = wholeOf(r + kateg.offset, kateg.size) == -1;
         const std::uint64_t debit = sideOf(r, bsdeb, ssdeb), credit = sideOf(r, bskre, sskre);
@@ -137,6 +148,52 @@ HandTotals sumByHand(const bench::PostingTables& tables) {
         if (isReturn && credit == expense) t.actual -= amount;
     });
     return totals;
+}
+
+// The totals written into the report's rows of the window by code, crossed cells kept, in one
+// transaction.
+void writeByHand(const std::filesystem::path& report, const HandTotals& totals) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(report.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("open");
+    bench::exec(db, "BEGIN");
+    {
+        const bench::Statement update(
+            db,
+            "UPDATE form2 SET sum_fin = iif(sum_fin = -100, sum_fin, ?1), sum_kas = iif(sum_kas = -100, "
+            "sum_kas, ?2), sum_fak = iif(sum_fak = -100, sum_fak, ?3) WHERE datvz = '2010-03-31' AND kpk = "
+            "?4 "
+            "AND p_adi_tp = 1 AND kekv = ?5 AND _pelt_deleted = 0");
+        sqlite3_bind_int64(update.get(), 4, bench::PostingTables::kKpk);
+        for (std::size_t code = 0; code < totals.size(); ++code) {
+            const HandTotal& t = totals[code];
+            if (!t.posted) continue;
+            sqlite3_bind_int64(update.get(), 1, t.received);
+            sqlite3_bind_int64(update.get(), 2, t.cash);
+            sqlite3_bind_int64(update.get(), 3, t.actual);
+            sqlite3_bind_int64(update.get(), 5, static_cast<std::int64_t>(code));
+            update.step();
+            update.reset();
+        }
+    }
+    bench::exec(db, "COMMIT");
+    sqlite3_close_v2(db);
+}
+
+// Every row of a report file with its three written cells, blanks told from zeros.
+std::string storedRows(const std::filesystem::path& report) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(report.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string out;
+    {
+        const bench::Statement st(
+            db,
+            "SELECT kpk || ' ' || kekv || ' ' || quote(sum_fin) || ' ' || quote(sum_kas) "
+            "|| ' ' || quote(sum_fak) FROM form2 ORDER BY _pelt_recno");
+        while (st.step()) out.append(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))) += '\n';
+    }
+    sqlite3_close_v2(db);
+    return out;
 }
 
 // True when the import's totals are those of the hand pass, code by code.
@@ -167,12 +224,19 @@ int gPostings = 100'000;
 
 void BM_VorlenImportAgainstHandPass(benchmark::State& state) {
     const auto& tables = tablesOf(gPostings);
-    Report report;
+    Report report, leanReport;
+    const std::filesystem::path leanFile = leanReport.dir / "kazna.db";
     reports::treasury::imports::CodeTotals ours;
     HandTotals hand;
     bench::timeAgainstBaseline(
-        state, [&] { ours = runImport(tables, report); }, [&] { hand = sumByHand(tables); });
+        state, [&] { ours = runImport(tables, report); },
+        [&] {
+            hand = sumByHand(tables);
+            writeByHand(leanFile, hand);
+        });
     if (!sameTotals(ours, hand)) state.SkipWithError("the import and the hand pass gave different totals");
+    if (storedRows(report.dir / "kazna.db") != storedRows(leanFile))
+        state.SkipWithError("the import and the hand pass leave other rows");
     state.SetItemsProcessed(state.iterations() * gPostings);
 }
 

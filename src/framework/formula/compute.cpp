@@ -31,12 +31,11 @@ struct Target {
 using SignedTerm = std::int32_t;
 
 struct BoundFormula {
-    const Formula* formula;
-    const std::string* text;
-    std::int32_t firstSlot;  // the slots of the formula's cells start here in the binding's slots
+    const Formula* formula;  // null for a plain sum read without its tree
+    std::string_view text;   // as the store keeps it
     const Target* target;
-    std::string lastError;
-    std::size_t column = 0;  // of the part, the one the formula computes
+    std::int32_t firstSlot;    // the slots of the formula's cells start here in the binding's slots
+    std::uint32_t column = 0;  // of the part, the one the formula computes
 };
 
 // What the passes read of a bound formula, kept apart from the rest and small, so that a pass walks
@@ -49,7 +48,7 @@ struct PassFormula {
     // the same while no partial sum can overflow.
     std::int32_t firstSum = -1, endSum = -1, endNet = -1;
     bool cross = false;   // the text is "-1" under RunOptions::crossFormula
-    bool failed = false;  // the formula's lastError is set
+    bool failed = false;  // the run holds the formula's last error
 };
 
 struct Row {
@@ -70,6 +69,7 @@ struct Part {
     std::vector<std::size_t> formulaFields;  // record index of each formula slot's text
     std::vector<std::size_t> slotColumns;    // the column each formula slot computes
     std::vector<Row> rows;                   // in pass order
+    std::vector<std::size_t> prefixes;       // the prefix index of each column, once the terms are laid
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -102,10 +102,9 @@ Target targetOf(const db::FieldDecl* field, std::size_t index) {
 struct Binding {
     std::string shape;                  // the binder and the records' layout it was made for
     std::vector<std::int64_t> numbers;  // the rows' numbers, part after part, in pass order
-    // Each row's formula texts slot by slot, one after another (an empty slot adds nothing), and where
-    // each ends: read in order when the next run checks its rows.
-    std::string texts;
-    std::vector<std::size_t> textEnds;
+    // Each row's formula texts slot by slot, as the store keeps them (empty for an empty slot): read in
+    // order when the next run checks its rows.
+    std::vector<std::string_view> texts;
     std::vector<Part> parts;
     std::vector<BoundFormula> formulas;     // row after row
     std::vector<PassFormula> passFormulas;  // of the formulas, in the same order
@@ -134,7 +133,7 @@ public:
             bind();
             parsed.keepBinding(b_);
         }
-        keepOriginals();
+        if (needsOriginals()) keepOriginals();
     }
 
     RunResult run() {
@@ -157,7 +156,7 @@ public:
 private:
     // The part's fields in the records and its rows in pass order, their terms not yet laid out.
     static Part shapePart(const PartBinder& binder, std::vector<db::Record>& records) {
-        Part part{&binder, {}, {}, {}, {}, {}};
+        Part part{&binder, {}, {}, {}, {}, {}, {}};
         const db::TableDecl& decl = binder.table->decl();
         if (!records.empty()) {
             const db::Layout& layout = records.front().layout();
@@ -212,19 +211,15 @@ private:
 
     // Whether `parts` hold the rows `kept` was bound for: the same numbers and texts in the same order.
     static bool sameRows(const Binding& kept, const std::vector<Part>& parts) {
-        std::size_t number = 0, text = 0, start = 0;
-        const std::string_view texts = kept.texts;
+        std::size_t number = 0, text = 0;
         for (const Part& part : parts)
             for (const Row& row : part.rows) {
                 if (number == kept.numbers.size() || kept.numbers[number++] != row.number) return false;
-                for (std::size_t s = 0; s < part.formulaFields.size(); ++s) {
-                    if (text == kept.textEnds.size()) return false;
-                    const std::size_t end = kept.textEnds[text++];
-                    if (formulaText(part, row, s) != texts.substr(start, end - start)) return false;
-                    start = end;
-                }
+                for (std::size_t s = 0; s < part.formulaFields.size(); ++s)
+                    if (text == kept.texts.size() || formulaText(part, row, s) != kept.texts[text++])
+                        return false;
             }
-        return number == kept.numbers.size() && text == kept.textEnds.size();
+        return number == kept.numbers.size() && text == kept.texts.size();
     }
 
     // Takes the kept binding for `parts`: their records and binders, no failure of an earlier run.
@@ -234,7 +229,6 @@ private:
             part.binder = parts[p].binder;
             for (std::size_t r = 0; r < part.rows.size(); ++r) part.rows[r].record = parts[p].rows[r].record;
         }
-        for (BoundFormula& f : b_->formulas) f.lastError.clear();
         for (PassFormula& f : b_->passFormulas) f.failed = false;
     }
 
@@ -244,6 +238,7 @@ private:
         for (const auto& [alias, prefix] : binder_.aliases)
             if (const auto known = prefixes_.find(prefix); known != prefixes_.end())
                 prefixes_.try_emplace(alias, known->second);
+        reserveFormulas();
         for (Part& part : b_->parts)
             for (Row& row : part.rows) {
                 b_->numbers.push_back(row.number);
@@ -251,13 +246,29 @@ private:
             }
     }
 
+    // Room for every formula slot of every row, so that binding seldom moves what it has bound.
+    void reserveFormulas() {
+        std::size_t rows = 0, formulas = 0;
+        for (const Part& part : b_->parts) {
+            rows += part.rows.size();
+            formulas += part.rows.size() * part.formulaFields.size();
+        }
+        b_->numbers.reserve(rows);
+        b_->texts.reserve(formulas);
+        b_->formulas.reserve(formulas);
+        b_->passFormulas.reserve(formulas);
+        // A formula reads a few cells; its sum is kept twice where some cancel.
+        b_->slots.reserve(4 * formulas);
+        b_->sums.reserve(8 * formulas);
+        parsed_.reserve(formulas);
+    }
+
     // A term per column of each row, found by the column's prefix and the row's number.
     void layTerms(Part& part) {
-        std::vector<std::size_t> prefixes;
-        for (const TermColumn& c : part.binder->columns) prefixes.push_back(prefixIndex(c.prefix));
+        for (const TermColumn& c : part.binder->columns) part.prefixes.push_back(prefixIndex(c.prefix));
         for (Row& row : part.rows) {
             row.firstTerm = static_cast<std::int32_t>(b_->terms.size());
-            for (const std::size_t prefix : prefixes) {
+            for (const std::size_t prefix : part.prefixes) {
                 termIndex_.add(prefix, row.number, static_cast<std::int32_t>(b_->terms.size()));
                 b_->terms.emplace_back();
             }
@@ -296,28 +307,25 @@ private:
         for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
             const FormulaSlot& slot = part.binder->formulas[s];
             const std::string_view text = formulaText(part, row, s);
-            b_->texts += text;
-            b_->textEnds.push_back(b_->texts.size());
-            if (text.empty()) continue;
+            if (text.empty()) {
+                b_->texts.emplace_back();
+                continue;
+            }
             const std::size_t column =
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
             const auto [key, p] = parsed_.of(text);
-            std::string error = p->error;
+            b_->texts.push_back(key);
+            std::string error(parsed_.error(*p));
             const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
-            // The text's prefixes as the slot reads them, each looked up once.
-            textPrefixes_.clear();
-            for (const std::string& name : p->prefixes) {
-                const auto known = prefixes_.find(readAs(slot, name));
-                textPrefixes_.push_back(known == prefixes_.end() ? std::nullopt
-                                                                 : std::optional(known->second));
-            }
-            for (std::size_t i = 0; error.empty() && i < p->cellRows.size(); ++i) {
-                const std::optional<std::size_t> prefix = textPrefixes_[p->cellPrefixes[i]];
-                const std::int64_t cellRow = p->cellRows[i];
+            const std::span<const ParsedFormulas::Cell> cells = parsed_.cells(*p);
+            std::vector<std::int64_t>& resolved = resolvedPrefixes(part, s);
+            for (std::size_t i = 0; error.empty() && i < cells.size(); ++i) {
+                const std::optional<std::size_t> prefix = resolvedPrefix(slot, cells[i].prefix, resolved);
+                const std::int64_t cellRow = cells[i].row;
                 const std::optional<std::int32_t> term =
                     prefix ? termIndex_.find(*prefix, cellRow) : std::nullopt;
                 if (!prefix) {
-                    error = fmt::format("{} «{}»", messages::kUnboundPrefix, p->prefixes[p->cellPrefixes[i]]);
+                    error = fmt::format("{} «{}»", messages::kUnboundPrefix, parsed_.prefix(cells[i].prefix));
                 } else if (term) {
                     b_->slots.push_back(*term);
                 } else if (binder_.options.absentRowIsZero) {
@@ -329,11 +337,12 @@ private:
             if (!error.empty()) {
                 b_->slots.resize(static_cast<std::size_t>(firstSlot));
                 row.bindFailures.push_back(
-                    {part.binder->name, row.number, *key, error, columnName(part, column)});
+                    {part.binder->name, row.number, std::string(key), error, columnName(part, column)});
                 row.failedColumns.push_back(column);
                 continue;
             }
-            BoundFormula bound{&*p->formula, key, firstSlot, &part.targets[column], {}, column};
+            BoundFormula bound{parsed_.tree(*p), key, &part.targets[column], firstSlot,
+                               static_cast<std::uint32_t>(column)};
             PassFormula step{.term = termOf(part, row, column),
                              .cross = binder_.options.crossFormula && text == "-1"};
             if (p->plainSum) bindSum(*p, firstSlot, step);
@@ -343,24 +352,46 @@ private:
         }
     }
 
+    // Per prefix the store numbers, the prefix index that `slot` of `part` reads it as: kUnresolved until
+    // first asked, kUnbound for none.
+    static constexpr std::int64_t kUnresolved = -2, kUnbound = -1;
+    std::vector<std::int64_t>& resolvedPrefixes(const Part& part, std::size_t slot) {
+        const auto index = static_cast<std::size_t>(&part - b_->parts.data());
+        if (resolved_.size() <= index) resolved_.resize(index + 1);
+        if (resolved_[index].size() <= slot) resolved_[index].resize(slot + 1);
+        std::vector<std::int64_t>& resolved = resolved_[index][slot];
+        if (resolved.size() < parsed_.prefixCount()) resolved.resize(parsed_.prefixCount(), kUnresolved);
+        return resolved;
+    }
+
+    std::optional<std::size_t> resolvedPrefix(const FormulaSlot& slot, std::uint32_t name,
+                                              std::vector<std::int64_t>& resolved) const {
+        if (resolved[name] == kUnresolved) {
+            const auto known = prefixes_.find(readAs(slot, parsed_.prefix(name)));
+            resolved[name] = known == prefixes_.end() ? kUnbound : static_cast<std::int64_t>(known->second);
+        }
+        if (resolved[name] == kUnbound) return std::nullopt;
+        return static_cast<std::size_t>(resolved[name]);
+    }
+
     // The term a formula of the row's column computes into.
     std::int32_t termOf(const Part& part, const Row& row, std::size_t column) const {
         const auto own = row.firstTerm + static_cast<std::int32_t>(column);
         if (!binder_.options.sharedRowCells) return own;
-        const std::size_t prefix = prefixes_.find(part.binder->columns[column].prefix)->second;
-        return termIndex_.find(prefix, row.number).value_or(own);
+        return termIndex_.find(part.prefixes[column], row.number).value_or(own);
     }
 
     // The plain sum's operands into the binding's sums; numbers become terms of their own, one per value,
     // that no load overwrites, and a cell of an absent row, adding 0, is left out.
     void bindSum(const ParsedFormulas::Parsed& p, std::int32_t firstSlot, PassFormula& step) {
         step.firstSum = static_cast<std::int32_t>(b_->sums.size());
-        for (const ParsedFormulas::SumOperand& o : p.sum) {
+        const std::span<const Exact> numbers = parsed_.numbers(p);
+        for (const ParsedFormulas::SumOperand& o : parsed_.sum(p)) {
             std::int32_t term = kNoTerm;
             if (o.number) {
-                const Exact number = p.numbers[static_cast<std::size_t>(o.index)];
+                const Exact number = numbers[static_cast<std::size_t>(o.index)];
                 const auto [known, fresh] =
-                    numberTerms_.try_emplace(number, static_cast<std::int32_t>(b_->terms.size()));
+                    numberTerms_.try_emplace(number.mantissa(), static_cast<std::int32_t>(b_->terms.size()));
                 if (fresh) b_->terms.push_back(number);
                 term = known->second;
             } else {
@@ -472,11 +503,11 @@ private:
                     }
                     if (step.failed) {
                         step.failed = false;
-                        b_->formulas[i].lastError.clear();
+                        lastErrors_.erase(i);
                     }
                 } catch (const FormulaError& e) {
                     step.failed = true;
-                    b_->formulas[i].lastError = e.what();
+                    lastErrors_[i] = e.what();
                 }
             }
         }
@@ -488,10 +519,12 @@ private:
             for (Row& row : part.rows) {
                 std::vector<FormulaFailure> failures = row.bindFailures;
                 std::vector<std::size_t> columns = row.failedColumns;
-                for (const BoundFormula& f : formulasOf(row))
-                    if (!f.lastError.empty()) {
-                        failures.push_back({part.binder->name, row.number, *f.text, f.lastError,
-                                            columnName(part, f.column)});
+                const auto first = static_cast<std::size_t>(row.firstFormula);
+                for (std::size_t i = first; i < first + static_cast<std::size_t>(row.formulaCount); ++i)
+                    if (b_->passFormulas[i].failed) {
+                        const BoundFormula& f = b_->formulas[i];
+                        failures.push_back({part.binder->name, row.number, std::string(f.text),
+                                            lastErrors_.at(i), columnName(part, f.column)});
                         columns.push_back(f.column);
                     }
                 if (failures.empty()) continue;
@@ -508,6 +541,21 @@ private:
         return result;
     }
 
+    // Whether a failure may leave a cell to restore. Not where a failure keeps only the failing formula's
+    // cell and each part is evaluated in one step of one cycle whose last evaluation alone writes: that
+    // cell was never written.
+    bool needsOriginals() const {
+        if (binder_.options.failureKeepsRow) return true;
+        std::vector<int> steps(b_->parts.size());
+        for (const Step& step : binder_.steps) {
+            const PassPlan& plan = step.plan;
+            const bool lastAloneWrites =
+                plan.writeBack ? plan.firstWritingPass > plan.passes : plan.firstWritingPass >= plan.passes;
+            if (++steps.at(step.part) > 1 || plan.cycles > 1 || !lastAloneWrites) return true;
+        }
+        return false;
+    }
+
     // Keeps the cells of every formula row before the passes, so that a failed row can be restored.
     void keepOriginals() {
         std::size_t cells = 0;
@@ -519,11 +567,6 @@ private:
                     row.firstOriginal = static_cast<std::int32_t>(originals_.size());
                     for (std::size_t index : part.columns) originals_.push_back(row.record->at(index));
                 }
-    }
-
-    std::span<BoundFormula> formulasOf(const Row& row) {
-        return std::span(b_->formulas)
-            .subspan(static_cast<std::size_t>(row.firstFormula), static_cast<std::size_t>(row.formulaCount));
     }
 
     void restore(const Part& part, Row& row) const {
@@ -538,6 +581,7 @@ private:
     }
 
     void restoreCell(const Part& part, const Row& row, std::size_t column) const {
+        if (originals_.empty()) return;  // never written
         row.record->at(part.columns[column]) =
             originals_[static_cast<std::size_t>(row.firstOriginal) + column];
     }
@@ -546,11 +590,19 @@ private:
     ParsedFormulas& parsed_;
     std::shared_ptr<Binding> b_;
     std::vector<db::Value> originals_;
-    std::vector<std::optional<std::size_t>> textPrefixes_;  // scratch of bindRow
-    std::map<Exact, std::int32_t> numberTerms_;             // of bindSum
-    std::vector<std::pair<std::int32_t, int>> netCounts_;   // scratch of addNetSum
-    std::vector<SignedTerm> netSums_;                       // scratch of addNetSum
-    bool narrow_ = true;                                    // every term below kNarrow in magnitude
+    // By formula, the errors of those failing in their last evaluation.
+    std::unordered_map<std::size_t, std::string> lastErrors_;
+    std::vector<std::vector<std::vector<std::int64_t>>> resolved_;  // per part and slot, of resolvedPrefixes
+    struct WideHash {
+        std::size_t operator()(Exact::Wide v) const {
+            const auto low = static_cast<std::uint64_t>(v), high = static_cast<std::uint64_t>(v >> 64);
+            return std::hash<std::uint64_t>()(low ^ (high * 0x9E3779B97F4A7C15ULL));
+        }
+    };
+    std::unordered_map<Exact::Wide, std::int32_t, WideHash> numberTerms_;  // by mantissa, of bindSum
+    std::vector<std::pair<std::int32_t, int>> netCounts_;                  // scratch of addNetSum
+    std::vector<SignedTerm> netSums_;                                      // scratch of addNetSum
+    bool narrow_ = true;  // every term below kNarrow in magnitude
     TermIndex termIndex_;
     struct PrefixHash {
         using is_transparent = void;

@@ -2,46 +2,69 @@
 // Formula texts parsed once and kept: runs given the same store read each distinct text only once.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <deque>
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/formula/formula.h"
+#include "framework/formula/parser.h"
 
 namespace pelt::framework::formula {
 
 class ParsedFormulas {
 public:
     // One operand of a formula that is a plain sum: a cell (by index into the formula's cells) or a number
-    // (by index into `numbers`), and the sign before it.
-    struct SumOperand {
-        std::int32_t index;
-        bool number;
-        bool negative;
-    };
+    // (by index into its numbers), and the sign before it.
+    using SumOperand = PlainSum::Operand;
 
+    // A kept text: its tree, error and lists lie in the store's pools, read through the store.
     struct Parsed {
-        std::optional<Formula> formula;
-        std::string error;  // the parse error when there is no formula
-        // The cells again, compactly: each one's prefix as an index into `prefixes` (each prefix once, in
-        // the order of first use) and its row.
-        std::vector<std::string> prefixes;
-        std::vector<std::uint32_t> cellPrefixes;
-        std::vector<std::int64_t> cellRows;
-        // A formula that only adds and subtracts cells, numbers and their negations is this sum of
-        // operands, in their order.
+        std::int32_t tree = -1;   // kept for a formula that is not a plain sum
+        std::int32_t error = -1;  // the parse error, -1 when the text reads
+        // A formula that only adds and subtracts cells, numbers and their negations is a sum of operands.
         bool plainSum = false;
-        std::vector<SumOperand> sum;
-        std::vector<Exact> numbers;
+        std::uint32_t firstCell = 0, cellCount = 0;
+        std::uint32_t firstOperand = 0, operandCount = 0;
+        std::uint32_t firstNumber = 0, numberCount = 0;
     };
 
-    // The text's tree or its parse error, and the text as kept, which lives as long as the store.
-    std::pair<const std::string*, const Parsed*> of(std::string_view text);
-    std::size_t size() const { return byText_.size(); }
+    // Moving keeps the kept texts and parses where they lie; a copy would point into the original.
+    ParsedFormulas() = default;
+    ParsedFormulas(ParsedFormulas&&) = default;
+    ParsedFormulas& operator=(ParsedFormulas&&) = default;
+    ParsedFormulas(const ParsedFormulas&) = delete;
+    ParsedFormulas& operator=(const ParsedFormulas&) = delete;
+
+    // The text's parse, and the text as kept, which lives as long as the store. A text that reads has
+    // its tree or is a plain sum.
+    std::pair<std::string_view, const Parsed*> of(std::string_view text);
+    std::size_t size() const { return parsed_.size(); }
+    // Room for about `texts` more texts of a few operands each.
+    void reserve(std::size_t texts);
+
+    const Formula* tree(const Parsed& p) const {
+        return p.tree < 0 ? nullptr : &trees_[static_cast<std::size_t>(p.tree)];
+    }
+    std::string_view error(const Parsed& p) const {
+        return p.error < 0 ? std::string_view() : errors_[static_cast<std::size_t>(p.error)];
+    }
+    // A cell compactly: its prefix as the store numbers the prefixes of all its texts, and its row.
+    struct Cell {
+        std::uint32_t prefix;
+        std::int64_t row;
+    };
+    std::span<const Cell> cells(const Parsed& p) const { return range(cells_, p.firstCell, p.cellCount); }
+    const std::string& prefix(std::uint32_t number) const { return prefixes_[number]; }
+    std::size_t prefixCount() const { return prefixes_.size(); }
+    std::span<const SumOperand> sum(const Parsed& p) const {
+        return range(operands_, p.firstOperand, p.operandCount);
+    }
+    std::span<const Exact> numbers(const Parsed& p) const {
+        return range(numbers_, p.firstNumber, p.numberCount);
+    }
 
     // The binding of the last run that used this store, which the next run over the same rows and
     // texts takes as it is (see compute.cpp); it points into the parsed texts kept here.
@@ -49,11 +72,33 @@ public:
     void keepBinding(std::shared_ptr<void> binding) { binding_ = std::move(binding); }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    // Open addressing by hash: a slot holds an index plus one (0 for none) and the hash's low bits, which
+    // spare comparing most keys that only share a slot.
+    struct Slot {
+        std::uint32_t index = 0, hash = 0;
     };
-    std::unordered_map<std::string, Parsed, TextHash, std::equal_to<>> byText_;
+    template <class T>
+    static std::span<const T> range(const std::vector<T>& pool, std::uint32_t first, std::uint32_t count) {
+        return std::span<const T>(pool).subspan(first, count);
+    }
+    void keepCells(const std::vector<CellName>& cells, Parsed& p);
+    std::string_view keepText(std::string_view text);
+    std::uint32_t prefixNumber(const std::string& prefix);
+
+    std::deque<Parsed> parsed_;
+    std::deque<Formula> trees_;
+    std::vector<std::string> errors_;
+    // The kept texts in blocks that never move.
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t blockUsed_ = 0, blockSize_ = 0;
+    std::vector<Slot> slots_;              // of the parses, by their texts
+    std::vector<std::string_view> texts_;  // of each parse
+    std::vector<std::string> prefixes_;    // each once, in the order of first use
+    std::vector<Slot> prefixSlots_;        // of prefixes_, as slots_ of the texts
+    std::vector<Cell> cells_;
+    std::vector<SumOperand> operands_;
+    std::vector<Exact> numbers_;
+    PlainSum scratch_;
     std::shared_ptr<void> binding_;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/formula/messages.h"
 
@@ -295,8 +296,98 @@ private:
     std::vector<SumTerm> pending_;
 };
 
+// The plain sums most formulas are, read straight from the text: cells and numbers of the common forms (no
+// set before a cell, at most kMostDigits digits), each after signs of which one at most is a minus. False
+// for any other text, which the parser then reads, so that what is read here reads the same there.
+class PlainReader {
+public:
+    PlainReader(std::string_view text, PlainSum& out) : s_(text), out_(out) {}
+
+    bool read() {
+        out_.cells.clear();
+        out_.numbers.clear();
+        out_.operands.clear();
+        for (bool first = true;; first = false) {
+            skipBlanks();
+            bool negative = false;
+            if (!first) {
+                if (pos_ == s_.size()) return true;
+                if (s_[pos_] != '+' && s_[pos_] != '-') return false;
+                negative = s_[pos_++] == '-';
+                skipBlanks();
+            }
+            int signs = 0, minuses = 0;
+            for (; pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-'); skipBlanks()) {
+                if (++signs > kMostSigns) return false;
+                minuses += s_[pos_++] == '-' ? 1 : 0;
+            }
+            if (minuses > 1 || pos_ == s_.size()) return false;
+            negative = negative != (minuses == 1);
+            if (isDigit(s_[pos_]) ? !number(negative) : !isLetter(s_[pos_]) || !cell(negative)) return false;
+        }
+    }
+
+private:
+    static constexpr int kMostSigns = 8;
+    static constexpr int kMostDigits = 17;
+
+    void skipBlanks() {
+        while (pos_ < s_.size() &&
+               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
+            ++pos_;
+    }
+
+    bool number(bool negative) {
+        static constexpr std::int64_t kPowers[] = {
+            1,        10,        100,        1000,        10000,        100000,       1000000,
+            10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
+        std::int64_t m = 0;
+        int digits = 0, decimals = -1;
+        for (; pos_ < s_.size(); ++pos_) {
+            const char c = s_[pos_];
+            if (c == '.') {
+                if (decimals >= 0) return false;
+                decimals = 0;
+                continue;
+            }
+            if (!isDigit(c)) break;
+            if (++digits > kMostDigits || (decimals >= 0 && ++decimals > Exact::kScale)) return false;
+            m = m * 10 + (c - '0');
+        }
+        out_.numbers.push_back(
+            Exact::fromMantissa(Exact::Wide(m) * kPowers[Exact::kScale - (decimals < 0 ? 0 : decimals)]));
+        out_.operands.push_back({static_cast<std::int32_t>(out_.numbers.size() - 1), true, negative});
+        return true;
+    }
+
+    bool cell(bool negative) {
+        const std::size_t start = pos_;
+        while (pos_ < s_.size() && isLetter(s_[pos_])) ++pos_;
+        const std::size_t letters = pos_ - start;
+        std::int64_t row = 0;
+        int digits = 0;
+        for (; pos_ < s_.size() && isDigit(s_[pos_]); ++pos_) {
+            if (++digits > kMostDigits) return false;
+            row = row * 10 + (s_[pos_] - '0');
+        }
+        if (digits == 0 || (pos_ < s_.size() && s_[pos_] == '.')) return false;
+        CellName& name = out_.cells.emplace_back();
+        name.prefix.assign(s_.data() + start, letters);
+        for (char& c : name.prefix) c = lower(c);
+        name.row = row;
+        out_.operands.push_back({static_cast<std::int32_t>(out_.cells.size() - 1), false, negative});
+        return true;
+    }
+
+    std::string_view s_;
+    std::size_t pos_ = 0;
+    PlainSum& out_;
+};
+
 }  // namespace
 
 Formula parseFormula(std::string_view text) { return Parser(text).parse(); }
+
+bool readPlainSum(std::string_view text, PlainSum& out) { return PlainReader(text, out).read(); }
 
 }  // namespace pelt::framework::formula

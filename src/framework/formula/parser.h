@@ -3,7 +3,9 @@
 // ignored; a set's name and a point may stand before one, "lc1.a10" naming the prefix "lc1.a"), unary and
 // binary + - * /, parentheses, one comparison (== = <> != # < <= > >=) giving 1 or 0 and iif(condition, then,
 // else). Nothing else is accepted.
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "framework/formula/formula.h"
 
@@ -17,5 +19,22 @@ public:
 
 // Throws ParseError.
 Formula parseFormula(std::string_view text);
+
+// A formula that only adds and subtracts cells and numbers, each negated at most once: its cells and
+// numbers in the order written, and its operands, each indexing one of them, with the sign it takes.
+struct PlainSum {
+    struct Operand {
+        std::int32_t index;
+        bool number;
+        bool negative;
+    };
+    std::vector<CellName> cells;
+    std::vector<Exact> numbers;
+    std::vector<Operand> operands;
+};
+
+// Reads `text` into `out` (its vectors reused) where it is such a sum, without building a tree; false
+// for any other text, parseFormula then giving its tree or its error.
+bool readPlainSum(std::string_view text, PlainSum& out);
 
 }  // namespace pelt::framework::formula

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "framework/formula/messages.h"
@@ -13,8 +15,13 @@ db::Decimal storedAmount(Exact value, int decimals, int width, std::string_view 
     if (width > 0) {
         const int digits =
             width - (decimals > 0 ? decimals + 1 : 0) - (amount.mantissa() < 0 ? 1 : 0) + decimals;
-        std::uint64_t limit = 1;
-        for (int i = 0; i < digits && i < 19; ++i) limit *= 10;
+        static constexpr auto kPowers = [] {
+            std::array<std::uint64_t, 20> powers{};
+            powers[0] = 1;
+            for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+            return powers;
+        }();
+        const std::uint64_t limit = kPowers[static_cast<std::size_t>(std::clamp(digits, 0, 19))];
         const std::uint64_t magnitude = amount.mantissa() < 0
                                             ? 0 - static_cast<std::uint64_t>(amount.mantissa())
                                             : static_cast<std::uint64_t>(amount.mantissa());

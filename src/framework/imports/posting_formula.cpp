@@ -11,7 +11,8 @@ namespace pelt::framework::imports {
 namespace {
 
 // The stored text as its field holds it: the reader drops the blanks that pad it.
-std::string padded(const DbfColumns& table, const dbf::Row& row, std::size_t field) {
+template <class Row>
+std::string padded(const DbfColumns& table, const Row& row, std::size_t field) {
     std::string s = table.text(row, field);
     const auto width = static_cast<std::size_t>(table.table().fields[field].width);
     if (s.size() < width) s.append(width - s.size(), ' ');
@@ -67,12 +68,24 @@ public:
           debitSub_(table.at("ssdeb")),
           amount_(table.at("summe")) {}
 
-    PostingsTable::Posting of(const dbf::Row& row) const {
-        return {date(row),          creditAccount(row), padded(table_, row, creditSub_),
-                padded(table_, row, debitAccount_), padded(table_, row, debitSub_), table_.amount(row, amount_)};
+    // Of a decoded row or of a record whose fields are decoded as they are read.
+    template <class Row>
+    PostingsTable::Posting of(const Row& row) const {
+        return {date(row),
+                creditAccount(row),
+                padded(table_, row, creditSub_),
+                padded(table_, row, debitAccount_),
+                padded(table_, row, debitSub_),
+                table_.amount(row, amount_)};
     }
-    std::optional<std::chrono::year_month_day> date(const dbf::Row& row) const { return table_.date(row, date_); }
-    std::string creditAccount(const dbf::Row& row) const { return padded(table_, row, creditAccount_); }
+    template <class Row>
+    std::optional<std::chrono::year_month_day> date(const Row& row) const {
+        return table_.date(row, date_);
+    }
+    template <class Row>
+    std::string creditAccount(const Row& row) const {
+        return padded(table_, row, creditAccount_);
+    }
 
 private:
     const DbfColumns& table_;
@@ -92,10 +105,9 @@ public:
                                                        std::chrono::day(1));
             period = static_cast<int>(posting.date->year()) * 100 + static_cast<int>(firstMonth);
         }
-        const auto [at, fresh] =
-            index_.try_emplace(Key{posting.creditAccount, posting.creditSub, posting.debitAccount,
-                                   posting.debitSub, period},
-                               postings_.size());
+        const auto [at, fresh] = index_.try_emplace(
+            Key{posting.creditAccount, posting.creditSub, posting.debitAccount, posting.debitSub, period},
+            postings_.size());
         if (fresh) {
             postings_.push_back(std::move(posting));
         } else {
@@ -118,16 +130,18 @@ PostingsTable::PostingsTable(const DbfColumns& table) {
         if (!row.deleted) gathered.add(fields.of(row));
 }
 
-PostingsTable::PostingsTable(OutsideRows& rows, int year, const std::optional<std::set<std::string>>& credits) {
+PostingsTable::PostingsTable(OutsideRows& rows, int year,
+                             const std::optional<std::set<std::string>>& credits) {
     const PostingFields fields(rows.header());
     Gathered gathered(postings_);
-    dbf::Row row;
-    while (rows.next(row)) {
-        if (row.deleted) continue;
-        const auto day = fields.date(row);
+    // Each record's fields decoded as they are read: those of other years and credits are not.
+    dbf::Record record;
+    while (rows.next(record)) {
+        if (record.deleted()) continue;
+        const auto day = fields.date(record);
         if (!day || day->year() != std::chrono::year(year)) continue;
-        if (credits && !credits->contains(trim(fields.creditAccount(row)))) continue;
-        gathered.add(fields.of(row));
+        if (credits && !credits->contains(trim(fields.creditAccount(record)))) continue;
+        gathered.add(fields.of(record));
     }
 }
 

@@ -6,8 +6,8 @@
 // quarter of the date whatever its year) or a year of four digits.
 #include <chrono>
 #include <filesystem>
-#include <set>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,8 +44,9 @@ public:
 
     // Throws dbf::DbfError naming the file and the field when a field read is missing.
     explicit PostingsTable(const DbfColumns& table);
-    // The postings of `year` among the records `rows` has left, read one at a time; with `credits`,
-    // only those whose trimmed credit account it holds.
+    // The postings of `year` among the records `rows` has left, read one at a time with only the fields a
+    // posting takes decoded, the date first; with `credits`, only those whose trimmed credit account it
+    // holds.
     PostingsTable(OutsideRows& rows, int year, const std::optional<std::set<std::string>>& credits);
     // Reads the table at `file` (shared, read-only, its name in any letter case).
     static PostingsTable open(const std::filesystem::path& file);

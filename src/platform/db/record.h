@@ -27,9 +27,19 @@ public:
     const std::string& table() const { return table_; }
 
 private:
+    // Names hashed and compared without regard to ASCII case, looked up without a lowered copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
     std::string table_;
     std::vector<std::string> fields_;
-    std::unordered_map<std::string, std::size_t> byName_;
+    std::unordered_map<std::string, std::size_t, NameHash, NameEqual> byName_;
 };
 
 class Record {

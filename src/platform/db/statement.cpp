@@ -129,7 +129,17 @@ void Statement::bindColumnOf(int index, const Statement& source, int column) {
 int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 
 int Statement::parameterIndex(const std::string& name) const {
-    return sqlite3_bind_parameter_index(stmt_, name.c_str());
+    // SQLite finds a name by a walk of all of them: many are looked up in a map made once.
+    constexpr int kFewParameters = 8;
+    const int count = parameterCount();
+    if (count <= kFewParameters) return sqlite3_bind_parameter_index(stmt_, name.c_str());
+    if (parameters_.empty()) {
+        parameters_.reserve(static_cast<std::size_t>(count));
+        for (int i = 1; i <= count; ++i)
+            if (const char* named = sqlite3_bind_parameter_name(stmt_, i)) parameters_.emplace(named, i);
+    }
+    const auto found = parameters_.find(name);
+    return found == parameters_.end() ? 0 : found->second;
 }
 
 bool Statement::step() {

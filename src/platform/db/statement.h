@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/db/db_error.h"
 
@@ -82,6 +83,8 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     ErrorScope scope_;
+    // The indexes of the names of a statement of many parameters, found once.
+    mutable std::unordered_map<std::string, int> parameters_;
 };
 
 }  // namespace pelt::db

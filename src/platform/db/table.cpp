@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -54,6 +55,24 @@ void bindPlain(Statement& st, int index, const Param& param) {
 
 }  // namespace
 
+// What one update binds, kept for the next so that a run of updates allocates nothing.
+struct Table::UpdateWork {
+    // The names the last update gave, as given; empty until one ran or when the structure is read again.
+    std::vector<std::string> names;
+    Statement* statement = nullptr;        // its statement, one of updates_
+    std::vector<const FieldDecl*> fields;  // the values' fields
+    std::vector<std::size_t> keys;         // the values whose field keeps a key column
+    std::string shape;
+    std::vector<std::string> scratch;
+    std::vector<Stored> stored;
+
+    bool namesOf(const FieldValues& values) const {
+        return names.size() == values.size() &&
+               std::equal(values.begin(), values.end(), names.begin(),
+                          [](const auto& value, const std::string& name) { return value.first == name; });
+    }
+};
+
 Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read,
                bool withPlace)
     : table_(&table),
@@ -68,6 +87,10 @@ Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::ve
         columnOf_[at] = static_cast<int>(c) + first_;
         if (storesInteger(table.decl().fields[at].type)) integerColumnOf_[at] = columnOf_[at];
     }
+}
+
+Cursor::~Cursor() {
+    if (statement_) table_->keepSelect(std::move(statement_));
 }
 
 bool Cursor::step() { return statement_->step(); }
@@ -125,6 +148,12 @@ std::string_view Cursor::textAt(std::size_t index) const {
     const FieldDecl& field = table_->decl().fields[index];
     if (column < 0) statement_->fail(fmt::format("поле «{}» не прочитано", field.name));
     return decodeText(*statement_, column, field);
+}
+
+Record Cursor::takeRecord() {
+    Record taken = std::move(record_);
+    record_ = Record(table_->layout());
+    return taken;
 }
 
 bool Cursor::next() {
@@ -199,6 +228,7 @@ bool Table::takeColumns(const std::vector<StoredColumn>& columns) const {
     std::string recnoSql = hasRecno ? quoteIdent(kRecnoColumn) : std::string("rowid");
     const bool changed = hasMark != hasMark_ || recnoSql != recnoSql_;
     structureRead_ = true;
+    if (updateWork_) updateWork_->names.clear();
     hasMark_ = hasMark;
     recnoSql_ = std::move(recnoSql);
     return changed;
@@ -245,16 +275,36 @@ std::string Table::whereClause(const Query& query) const {
     return clause;
 }
 
-std::unique_ptr<Statement> Table::prepare(const std::function<std::string()>& sql, const Query& query) const {
-    std::unique_ptr<Statement> st;
+void Table::keepSelect(std::unique_ptr<Statement> statement) const noexcept {
+    constexpr std::size_t kKeptSelects = 16;
     try {
-        st = std::make_unique<Statement>(container_->handle(), sql(), scope());
-    } catch (const DbError&) {
-        // Only an error in the statement itself (no such table or column) can be the structure's.
-        if (structureRead_ || (sqlite3_extended_errcode(container_->handle()) & 0xFF) != SQLITE_ERROR ||
-            !readStructure())
-            throw;
-        st = std::make_unique<Statement>(container_->handle(), sql(), scope());
+        statement->reset();
+        sqlite3_clear_bindings(statement->handle());
+        if (selects_.size() >= kKeptSelects) selects_.clear();
+        selects_.try_emplace(sqlite3_sql(statement->handle()), std::move(statement));
+    } catch (...) {
+        // Not kept: the statement is finalized.
+    }
+}
+
+std::unique_ptr<Statement> Table::prepare(const std::function<std::string()>& sql, const Query& query,
+                                          bool kept) const {
+    std::unique_ptr<Statement> st;
+    std::string text = sql();
+    if (const auto found = kept ? selects_.find(text) : selects_.end(); found != selects_.end()) {
+        st = std::move(found->second);
+        selects_.erase(found);
+    }
+    if (!st) {
+        try {
+            st = std::make_unique<Statement>(container_->handle(), text, scope());
+        } catch (const DbError&) {
+            // Only an error in the statement itself (no such table or column) can be the structure's.
+            if (structureRead_ || (sqlite3_extended_errcode(container_->handle()) & 0xFF) != SQLITE_ERROR ||
+                !readStructure())
+                throw;
+            st = std::make_unique<Statement>(container_->handle(), sql(), scope());
+        }
     }
     std::vector<bool> bound(static_cast<std::size_t>(st->parameterCount()) + 1, false);
     std::string scratch;
@@ -377,20 +427,49 @@ void Table::update(const Record& record) {
 
 void Table::update(std::int64_t recno, const FieldValues& values) {
     if (values.empty()) return;
-    // The values' fields, then the key columns of those that keep one.
-    std::vector<const FieldDecl*> fields;
-    fields.reserve(values.size());
-    std::vector<std::size_t> keys;
+    if (!updateWork_) updateWork_ = std::make_unique<UpdateWork>();
+    UpdateWork& work = *updateWork_;
+    // A run of updates of one field list finds the fields and the statement once.
+    if (!work.namesOf(values)) prepareUpdate(values);
+    const std::vector<const FieldDecl*>& fields = work.fields;
+    const std::vector<std::size_t>& keys = work.keys;
+    const std::size_t slots = values.size() + keys.size();
+    Statement& st = *work.statement;
+    st.reset();
+    st.setRecord(recno);
+    std::vector<std::string>& scratch = work.scratch;
+    std::vector<Stored>& stored = work.stored;
+    if (scratch.size() < values.size()) scratch.resize(values.size());
+    stored.resize(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        stored[i] = encode(values[i].second, *fields[i], scratch[i], st.scope());
+        bindStored(st, static_cast<int>(i) + 1, stored[i]);
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        st.bindTextCopy(static_cast<int>(values.size() + k) + 1, keyText(stored[keys[k]].text));
+    st.bindInt(static_cast<int>(slots) + 1, recno);
+    if (st.run() == 0) st.fail("запису з таким номером немає");
+}
+
+void Table::prepareUpdate(const FieldValues& values) {
+    UpdateWork& work = *updateWork_;
+    work.names.clear();
+    std::vector<const FieldDecl*>& fields = work.fields;
+    std::vector<std::size_t>& keys = work.keys;
+    fields.clear();
+    keys.clear();
     // The statement is kept by what gives its text: the positions of the fields it sets, those of them
     // that keep a key column, and the record number's column.
-    std::string shape = recnoSql_;
+    std::string& shape = work.shape;
+    shape = recnoSql_;
     for (std::size_t i = 0; i < values.size(); ++i) {
         fields.push_back(&fieldIn(decl_, *layout_, values[i].first));
         const auto position = static_cast<std::size_t>(fields.back() - decl_.fields.data());
         const bool keyed = std::find(keyed_.begin(), keyed_.end(), position) != keyed_.end();
         if (keyed) keys.push_back(i);
         shape += keyed ? '+' : ',';
-        shape += std::to_string(position);
+        char digits[24];
+        shape.append(digits, std::to_chars(digits, digits + sizeof digits, position).ptr);
     }
     const std::size_t slots = values.size() + keys.size();
     auto cached = updates_.find(shape);
@@ -407,21 +486,10 @@ void Table::update(std::int64_t recno, const FieldValues& values) {
         constexpr std::size_t kKeptUpdates = 16;
         if (updates_.size() >= kKeptUpdates) updates_.clear();
         auto prepared = std::make_unique<Statement>(container_->handle(), sql, scope());
-        cached = updates_.emplace(std::move(shape), std::move(prepared)).first;
+        cached = updates_.emplace(shape, std::move(prepared)).first;
     }
-    Statement& st = *cached->second;
-    st.reset();
-    st.setRecord(recno);
-    std::vector<std::string> scratch(values.size());
-    std::vector<Stored> stored(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        stored[i] = encode(values[i].second, *fields[i], scratch[i], st.scope());
-        bindStored(st, static_cast<int>(i) + 1, stored[i]);
-    }
-    for (std::size_t k = 0; k < keys.size(); ++k)
-        st.bindTextCopy(static_cast<int>(values.size() + k) + 1, keyText(stored[keys[k]].text));
-    st.bindInt(static_cast<int>(slots) + 1, recno);
-    if (st.run() == 0) st.fail("запису з таким номером немає");
+    work.statement = cached->second.get();
+    for (const auto& [name, value] : values) work.names.push_back(name);
 }
 
 std::optional<Record> Table::get(std::int64_t recno) const {
@@ -445,14 +513,14 @@ Cursor Table::select(const Query& query) const& {
             return fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(read, query.withPlace),
                                qualifiedName(), whereClause(query), order + recnoSql_);
         },
-        query);
+        query, true);
     return Cursor(*this, std::move(statement), std::move(read), query.withPlace);
 }
 
 std::vector<Record> Table::fetch(const Query& query) const {
     std::vector<Record> records;
     Cursor cursor = select(query);
-    while (cursor.next()) records.push_back(cursor.record());
+    while (cursor.next()) records.push_back(cursor.takeRecord());
     return records;
 }
 

@@ -53,8 +53,15 @@ using FieldValues = std::vector<std::pair<std::string, Value>>;
 // Rows of a select, read one at a time. The table must outlive it.
 class Cursor {
 public:
+    // Its statement goes back to the table, for the next select of the same text.
+    ~Cursor();
+    Cursor(Cursor&&) noexcept = default;
+    Cursor& operator=(Cursor&&) = delete;
+
     bool next();
     const Record& record() const { return record_; }
+    // The same, for taking its values: next() reads every field again.
+    Record& record() { return record_; }
     // Steps to the next row without decoding it into record(); its fields are read one at a time.
     bool step();
     // Field `index` (of an amount, integer or logical type, one the query reads) of the row step()
@@ -78,6 +85,8 @@ private:
     Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read,
            bool withPlace);
     bool readAtOnce(std::size_t index, std::optional<std::int64_t>& value) const;
+    // The record next() read, moved out; the cursor's own starts again empty.
+    Record takeRecord();
 
     const Table* table_;
     std::unique_ptr<Statement> statement_;
@@ -154,6 +163,7 @@ public:
     const std::vector<std::size_t>& keyedFields() const { return keyed_; }
 
 private:
+    friend class Cursor;
     friend class CopyTarget;
     friend class RowCopy;
 
@@ -166,7 +176,13 @@ private:
     std::string whereClause(const Query& query) const;
     // The statement `sql` gives, with the query's parameters bound. A statement of a table whose
     // structure was taken as declared that fails is made again once the stored structure is read.
-    std::unique_ptr<Statement> prepare(const std::function<std::string()>& sql, const Query& query) const;
+    // `kept`: a statement of the same text that a finished select gave back is taken instead.
+    std::unique_ptr<Statement> prepare(const std::function<std::string()>& sql, const Query& query,
+                                       bool kept = false) const;
+    // Keeps the statement of a finished select, reset, by its text.
+    void keepSelect(std::unique_ptr<Statement> statement) const noexcept;
+    // Finds the fields of `values` and the statement that sets them, for update().
+    void prepareUpdate(const FieldValues& values);
     void setMark(std::int64_t recno, bool deleted);
     void requireMark() const;
     std::string selectList(const std::vector<std::size_t>& read, bool withPlace = true) const;
@@ -191,6 +207,11 @@ private:
     std::unique_ptr<InsertAll> insertAll_;
     // UPDATE statements by their text, prepared once for the updates of one field list after another.
     std::map<std::string, std::unique_ptr<Statement>> updates_;
+    // What updates bind, and the fields and statement of the last one's field list.
+    struct UpdateWork;
+    std::unique_ptr<UpdateWork> updateWork_;
+    // SELECT statements by their text, reset, each lent to one cursor at a time.
+    mutable std::map<std::string, std::unique_ptr<Statement>, std::less<>> selects_;
     mutable std::unique_ptr<KeyGenerator> keys_;
 };
 

@@ -25,8 +25,14 @@ std::string keyPart(const imports::DbfColumns& table, const dbf::Row& row, std::
     return std::to_string(table.whole(row, field));
 }
 
-std::string accountKey(const imports::DbfColumns& table, const dbf::Row& row, std::size_t bs,
-                       std::size_t ss) {
+// The same of a record whose fields are decoded as they are read.
+std::string keyPart(const imports::DbfColumns& table, const dbf::Record& record, std::size_t field) {
+    if (const auto* text = std::get_if<std::string>(&table.value(record, field))) return imports::trim(*text);
+    return std::to_string(table.whole(record, field));
+}
+
+template <class Row>
+std::string accountKey(const imports::DbfColumns& table, const Row& row, std::size_t bs, std::size_t ss) {
     return keyPart(table, row, bs) + '\x1f' + keyPart(table, row, ss);
 }
 
@@ -123,9 +129,10 @@ BalanceSums readBalanceSums(const BalanceSources& sources, text::Date date, int 
     const imports::DbfColumns& h = ostatok.header();
     const std::size_t bs = h.at("bs"), ss = h.at("ss"), datareg = h.at("datareg"), deb = h.at("summedeb"),
                       kre = h.at("summekre"), stat = h.at("stat");
-    dbf::Row row;
+    // Each record's fields decoded as they are read: those of other days and sources are not.
+    dbf::Record row;
     while (ostatok.next(row)) {
-        if (row.deleted) continue;
+        if (row.deleted()) continue;
         const auto day = h.date(row, datareg);
         if (!day || (*day != start && *day != closing)) continue;
         const auto source = suits.find(keyPart(h, row, stat));

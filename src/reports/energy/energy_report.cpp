@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
@@ -79,32 +80,47 @@ std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
     db::Query bookQuery{.fields = {"pkey", "kod", "cname"}};
     bookQuery.fields.insert(bookQuery.fields.end(), t.layout.formulaFields.begin(),
                             t.layout.formulaFields.end());
-    std::map<std::string, db::Record> book;
-    for (db::Record& b : t.book.fetch(bookQuery)) book.emplace(keyOf(b), std::move(b));
+    std::vector<db::Record> bookRows = t.book.fetch(bookQuery);
+    // The book's rows by their trimmed key, the first of a key kept.
+    std::unordered_map<std::string_view, std::size_t> book;
+    book.reserve(bookRows.size());
+    const std::size_t bookKey = t.book.layout()->at("pkey");
+    for (std::size_t i = 0; i < bookRows.size(); ++i)
+        book.emplace(text::trimBlanks(bookRows[i].at(bookKey).text()), i);
     const auto layout = cursorLayout(t.layout);
     db::Query reportRows = reportQuery(id);
     reportRows.fields = {"energo_spr", "nstr", "pkey", "is_sum"};
     for (const ValueColumn& c : t.layout.columns) reportRows.fields.push_back(c.field);
-    std::vector<db::Record> rows;
-    std::vector<db::Record> stored = t.report.fetch(reportRows);
-    if (stored.empty()) return rows;
     // Where each cursor field comes from, found once: the report's fields, then the book's.
     std::vector<std::pair<std::size_t, std::size_t>> fromReport, fromBook;
     for (const std::string& f : reportRows.fields)
-        if (const auto to = layout->find(f)) fromReport.emplace_back(stored.front().layout().at(f), *to);
+        if (const auto to = layout->find(f)) fromReport.emplace_back(t.report.layout()->at(f), *to);
     for (const std::string& f : bookQuery.fields)
-        if (const auto to = layout->find(f); to && f != "pkey" && !book.empty())
-            fromBook.emplace_back(book.begin()->second.layout().at(f), *to);
-    rows.reserve(stored.size());
-    for (db::Record& r : stored) {
-        const auto found = book.find(keyOf(r, "energo_spr"));
+        if (const auto to = layout->find(f); to && f != "pkey")
+            fromBook.emplace_back(t.book.layout()->at(f), *to);
+    // The report's rows whose book row exists, each with that row, and how many take each book row.
+    std::vector<db::Record> rows;
+    std::vector<std::size_t> bookRowOf, uses(bookRows.size(), 0);
+    const std::size_t bookOf = t.report.layout()->at("energo_spr");
+    for (db::Cursor cursor = t.report.select(reportRows); cursor.next();) {
+        db::Record& stored = cursor.record();
+        const auto found = book.find(text::trimBlanks(stored.at(bookOf).text()));
         if (found == book.end()) continue;
+        ++uses[found->second];
+        bookRowOf.push_back(found->second);
         db::Record& row = rows.emplace_back(layout);
-        for (const auto& [from, to] : fromReport) row.at(to) = std::move(r.at(from));
-        for (const auto& [from, to] : fromBook) row.at(to) = found->second.at(from);
+        for (const auto& [from, to] : fromReport) row.at(to) = std::move(stored.at(from));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
-        return a["nstr"].decimal() < b["nstr"].decimal();
+    // The last report row of a book row takes its values, the others copies.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        db::Record& bookRow = bookRows[bookRowOf[i]];
+        const bool last = --uses[bookRowOf[i]] == 0;
+        for (const auto& [from, to] : fromBook)
+            rows[i].at(to) = last ? std::move(bookRow.at(from)) : bookRow.at(from);
+    }
+    const std::size_t nstr = layout->at("nstr");
+    std::stable_sort(rows.begin(), rows.end(), [nstr](const db::Record& a, const db::Record& b) {
+        return a.at(nstr).decimal() < b.at(nstr).decimal();
     });
     return rows;
 }

@@ -18,32 +18,47 @@ std::int64_t wholeOf(const db::Value& v) { return v.decimal().rescaled(0).mantis
 }  // namespace
 
 void buildAllKpk(const ReportTables& t, const text::Date& date) {
-    if (t.report.count() == 0) return;
-    const std::vector<db::Record> sources = t.report.fetch(
-        {.where = "datvz = :datvz AND kpk_kod > 0", .params = {{.name = "datvz", .value = dateValue(date)}}});
+    const std::vector<std::string>& summed = t.layout.summedForAllKpk;
+    db::Query programmes{.where = "datvz = :datvz AND kpk_kod > 0",
+                         .params = {{.name = "datvz", .value = dateValue(date)}},
+                         .fields = {"nstr", "kpk_kod"}};
+    programmes.fields.insert(programmes.fields.end(), summed.begin(), summed.end());
+    const std::vector<db::Record> sources = t.report.fetch(programmes);
+    const db::Layout& layout = *t.report.layout();
+    const std::size_t nstr = layout.at("nstr"), kpk = layout.at("kpk_kod");
     std::map<std::int64_t, std::vector<const db::Record*>> byRow;
-    for (const db::Record& s : sources) byRow[wholeOf(s["nstr"])].push_back(&s);
-    const std::string& tariff = t.layout.tariff;
+    for (const db::Record& s : sources) byRow[wholeOf(s.at(nstr))].push_back(&s);
+    // Per summed field: its place in the records and its decimals.
+    std::vector<std::pair<std::size_t, int>> fields;
+    for (const std::string& field : summed)
+        fields.emplace_back(layout.at(field), t.report.decl().field(field).decimals);
+    const std::size_t tariff = layout.at(t.layout.tariff);
+    db::Query targetRows = reportQuery({date, -1});
+    targetRows.fields = programmes.fields;
+    const std::vector<db::Record> targets = t.report.fetch(targetRows);
+    if (targets.empty()) return;
     db::Transaction tx(t.report.container());
-    for (const db::Record& target : t.report.fetch(reportQuery({date, -1}))) {
-        const auto found = byRow.find(wholeOf(target["nstr"]));
+    std::vector<ProgrammeTariff> tariffs;
+    for (const db::Record& target : targets) {
+        const auto found = byRow.find(wholeOf(target.at(nstr)));
         const std::vector<const db::Record*> none;
         const std::vector<const db::Record*>& rows = found == byRow.end() ? none : found->second;
         db::FieldValues values;
-        for (const std::string& field : t.layout.summedForAllKpk) {
-            if (target[field].decimal().isCross()) continue;
-            const int decimals = t.report.decl().field(field).decimals;
-            if (field == tariff) {
-                std::vector<ProgrammeTariff> tariffs;
+        values.reserve(fields.size());
+        for (const auto& [at, decimals] : fields) {
+            if (target.at(at).decimal().isCross()) continue;
+            if (at == tariff) {
+                tariffs.clear();
                 for (const db::Record* s : rows)
-                    tariffs.push_back({wholeOf((*s)["kpk_kod"]), (*s)[field].decimal()});
-                values.emplace_back(field, tariffMean(tariffs, decimals));
+                    tariffs.push_back({wholeOf(s->at(kpk)), s->at(at).decimal()});
+                values.emplace_back(layout.name(at), tariffMean(tariffs, decimals));
                 continue;
             }
             db::Decimal sum = db::Decimal(0).rescaled(decimals);
             for (const db::Record* s : rows)
-                if (!(*s)[field].decimal().isCross()) sum = (sum + (*s)[field].decimal()).rescaled(decimals);
-            values.emplace_back(field, sum);
+                if (const db::Decimal v = s->at(at).decimal(); !v.isCross())
+                    sum = (sum + v).rescaled(decimals);
+            values.emplace_back(layout.name(at), sum);
         }
         t.report.update(target.recno(), values);
     }

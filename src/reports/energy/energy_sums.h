@@ -10,7 +10,8 @@ namespace pelt::reports::energy {
 
 // Rebuilds the all-KPK report of `date` (its rows must be seeded) from the reports of the programmes
 // above 0: every cell not -1 becomes the sum of the programmes' cells of its row number (a crossed
-// one adds nothing), the tariff their hierarchical mean. One transaction; nothing when the table is empty.
+// one adds nothing), the tariff their hierarchical mean. One transaction;
+// nothing when the date has no all-KPK rows.
 void buildAllKpk(const ReportTables& t, const text::Date& date);
 
 enum class SumOp { Add, Subtract };

@@ -1,7 +1,6 @@
 #include "reports/energy/kpk_tariff.h"
 
 #include <algorithm>
-#include <set>
 
 #include "framework/formula/exact.h"
 
@@ -13,24 +12,41 @@ std::int64_t zeroedDigits(std::int64_t code, int digits) {
     return code < unit ? 0 : code - code % unit;
 }
 
+namespace {
+
+std::size_t distinct(std::vector<std::int64_t>& values) {
+    std::sort(values.begin(), values.end());
+    return static_cast<std::size_t>(std::unique(values.begin(), values.end()) - values.begin());
+}
+
+}  // namespace
+
 db::Decimal tariffMean(const std::vector<ProgrammeTariff>& tariffs, int decimals) {
     using framework::formula::Exact;
-    std::vector<ProgrammeTariff> counted;
+    // The counted tariffs with the codes of their last-digit and four-digit groups.
+    struct Counted {
+        const db::Decimal* tariff;
+        std::int64_t group1, group4;
+    };
+    std::vector<Counted> counted;
+    counted.reserve(tariffs.size());
+    std::vector<std::int64_t> groups;
     for (const ProgrammeTariff& t : tariffs)
-        if (!t.tariff.isZero() && !t.tariff.isCross()) counted.push_back(t);
-    std::set<std::int64_t> fourDigitGroups;
-    for (const ProgrammeTariff& t : counted) fourDigitGroups.insert(zeroedDigits(t.kpk, 4));
+        if (!t.tariff.isZero() && !t.tariff.isCross()) {
+            counted.push_back({&t.tariff, zeroedDigits(t.kpk, 1), zeroedDigits(t.kpk, 4)});
+            groups.push_back(counted.back().group4);
+        }
+    const auto fourDigitGroups = static_cast<long long>(distinct(groups));
     Exact sum;
-    for (const ProgrammeTariff& t : counted) {
-        const std::int64_t g1 = zeroedDigits(t.kpk, 1), g4 = zeroedDigits(t.kpk, 4);
-        const auto c1 = std::count_if(counted.begin(), counted.end(),
-                                      [&](const ProgrammeTariff& o) { return zeroedDigits(o.kpk, 1) == g1; });
-        std::set<std::int64_t> lastDigitGroups;
-        for (const ProgrammeTariff& o : counted)
-            if (zeroedDigits(o.kpk, 4) == g4) lastDigitGroups.insert(zeroedDigits(o.kpk, 1));
-        const auto divisor = static_cast<long long>(fourDigitGroups.size()) * c1 *
-                             static_cast<long long>(lastDigitGroups.size());
-        sum = sum + Exact::divide(Exact::fromDecimal(t.tariff), Exact::fromInteger(divisor));
+    for (const Counted& t : counted) {
+        long long inGroup1 = 0;
+        groups.clear();
+        for (const Counted& o : counted) {
+            inGroup1 += o.group1 == t.group1;
+            if (o.group4 == t.group4) groups.push_back(o.group1);
+        }
+        const auto divisor = fourDigitGroups * inGroup1 * static_cast<long long>(distinct(groups));
+        sum = sum + Exact::divide(Exact::fromDecimal(*t.tariff), Exact::fromInteger(divisor));
     }
     return sum.toDecimal(decimals);
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "schema/owned_tables.h"
 #include "schema/report_fields.h"
@@ -38,7 +39,9 @@ db::TableDecl form41() {
 namespace {
 
 db::TableDecl ownedTable(std::string_view name) {
-    for (db::TableDecl& decl : schema::ownedTables())
+    // Declared once: every form looks its table up here, most of them as the program starts.
+    static const std::vector<db::TableDecl> owned = schema::ownedTables();
+    for (const db::TableDecl& decl : owned)
         if (decl.name == name) return decl;
     throw std::logic_error(std::string(name) + " is not declared");
 }

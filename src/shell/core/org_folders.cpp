@@ -38,7 +38,8 @@ void addFirst(OrgFolders::FirstValues& values, const db::Record& row, std::strin
 // The parent of each child as the first undeleted hierarchy row gives it.
 OrgFolders::FirstValues parentsOf(const db::Table& hierarchy) {
     OrgFolders::FirstValues parents;
-    auto cursor = hierarchy.select({.where = "p_child IS NOT NULL"});
+    auto cursor = hierarchy.select(
+        {.where = "p_child IS NOT NULL", .fields = {"p_parent", "p_child"}, .withPlace = false});
     while (cursor.next()) addFirst(parents, cursor.record(), "p_parent");
     return parents;
 }
@@ -85,11 +86,19 @@ std::string orgName(db::Container& system, std::string_view key) {
                     orgName(system, at), dir));
 }
 
-// The folder names below the root of a walk.
+// The folder names below the root of a walk, joined by separators: built as text, a path only at the
+// end.
 struct Walk {
-    std::filesystem::path suffix;
+    std::string suffix;
     bool ended = true;  // at the top or at this organisation, not on a key met before
 };
+
+// `upper` / `lower` of two relative folder texts, either of them possibly empty.
+std::string joined(const std::string& upper, std::string lower) {
+    if (upper.empty()) return lower;
+    if (lower.empty()) return upper;
+    return upper + std::filesystem::path::preferred_separator + lower;
+}
 
 // The walk up from `key` to `thisOrg`, a folder name for each step; `parentOf` and `folderNameOf` give
 // the first hierarchy row's p_parent and U_ORG_DIR setting of a key, `walked` the names of a key whose own
@@ -97,14 +106,11 @@ struct Walk {
 template <class ParentOf, class FolderNameOf, class Walked>
 Walk walkFolders(db::Container& system, std::string_view thisOrg, std::string_view key, ParentOf parentOf,
                  FolderNameOf folderNameOf, Walked walked) {
-    std::filesystem::path suffix;
+    std::string suffix;
     std::string current(key);
     std::set<std::string> seen;
     while (current != thisOrg) {
-        if (const std::filesystem::path* above = walked(current)) {
-            if (!above->empty()) suffix = suffix.empty() ? *above : *above / suffix;
-            return {suffix, true};
-        }
+        if (const std::string* above = walked(current)) return {joined(*above, std::move(suffix)), true};
         if (!seen.insert(current).second) return {suffix, false};
         auto parent = parentOf(current);
         if (!parent) break;
@@ -112,15 +118,14 @@ Walk walkFolders(db::Container& system, std::string_view thisOrg, std::string_vi
             const std::string dir(text::trimBlanks(*stored));
             // A blank name adds a lone separator: the organisation works in its parent's folder.
             if (!dir.empty() && !isSafeFolderName(dir)) refuseFolder(system, key, current, dir);
-            if (!dir.empty())
-                suffix = suffix.empty() ? std::filesystem::path(dir) : std::filesystem::path(dir) / suffix;
+            suffix = joined(dir, std::move(suffix));
         }
         current = std::move(*parent);
     }
     return {suffix, true};
 }
 
-std::filesystem::path below(const std::filesystem::path& root, const std::filesystem::path& suffix) {
+std::filesystem::path below(const std::filesystem::path& root, const std::string& suffix) {
     return suffix.empty() ? root : root / suffix;
 }
 
@@ -142,7 +147,20 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       parents_(parentsOf(hierarchy_)),
       folderNames_(folderNamesOf(folderRows)) {}
 
-std::filesystem::path OrgFolders::folderOf(std::string_view key) const {
+std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }
+
+std::string OrgFolders::folderTextOf(std::string_view key) const {
+    constexpr char kSeparator = std::filesystem::path::preferred_separator;
+    // root_ / suffix and a separator after it, joined as text.
+    std::string text = root_.string();
+    const std::string suffix = suffixOf(key);
+    if (!suffix.empty() && !text.empty() && text.back() != kSeparator) text += kSeparator;
+    text += suffix;
+    if (!text.empty() && text.back() != kSeparator) text += kSeparator;
+    return text;
+}
+
+std::string OrgFolders::suffixOf(std::string_view key) const {
     Walk walk = walkFolders(
         system_, thisOrg_, key,
         [&](std::string_view k) { return firstValueOf(parents_, hierarchy_, hierarchyScope_, k); },
@@ -152,7 +170,7 @@ std::filesystem::path OrgFolders::folderOf(std::string_view key) const {
             return it == walked_.end() ? nullptr : &it->second;
         });
     if (walk.ended) walked_.emplace(std::string(key), walk.suffix);
-    return below(root_, walk.suffix);
+    return walk.suffix;
 }
 
 bool isSafeFolderName(std::string_view name) {
@@ -177,7 +195,7 @@ std::filesystem::path get_db_path(db::Container& system, const db::Table& hierar
     const Walk walk = walkFolders(
         system, thisOrg, key, [&](std::string_view k) { return firstQueried(hierarchy, {}, "p_parent", k); },
         [&](std::string_view k) { return firstQueried(settings, kFolderCondition, "c_val", k); },
-        [](const std::string&) -> const std::filesystem::path* { return nullptr; });
+        [](const std::string&) -> const std::string* { return nullptr; });
     return below(root, walk.suffix);
 }
 

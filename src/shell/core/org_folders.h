@@ -35,11 +35,16 @@ public:
 
     // What get_db_path(system, root, thisOrg, key) gives, OrgFolderError included.
     std::filesystem::path folderOf(std::string_view key) const;
+    // The same as settings store a folder: its text, ending with a separator.
+    std::string folderTextOf(std::string_view key) const;
 
     // The first row's value by the stored key, as a query on the key field finds it.
     using FirstValues = std::unordered_map<std::string, std::string>;
 
 private:
+    // The folder names below the root on the way to `key`'s folder, joined by separators.
+    std::string suffixOf(std::string_view key) const;
+
     db::Container& system_;
     db::Table hierarchy_;
     db::Table settings_;
@@ -52,7 +57,7 @@ private:
     FirstValues folderNames_;
     // The folder names below the root of each organisation looked up whose walk ended at the top or at
     // this organisation: the walk of a child stops there.
-    mutable std::unordered_map<std::string, std::filesystem::path> walked_;
+    mutable std::unordered_map<std::string, std::string> walked_;
 };
 
 }  // namespace pelt::shell

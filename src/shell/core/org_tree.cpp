@@ -13,7 +13,7 @@ namespace pelt::shell {
 
 bool set_this_org(db::Container& system) {
     auto hierarchy = hierarchyTable(system);
-    auto cursor = hierarchy.select({.order = "p_parent"});
+    auto cursor = hierarchy.select({.order = "p_parent", .fields = {"p_child"}, .withPlace = false});
     if (!cursor.next()) {
         appState().THIS_ORG.clear();
         return false;

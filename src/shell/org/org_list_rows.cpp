@@ -42,7 +42,10 @@ struct Entry {
 std::vector<TreeRow> hierarchyRows(db::Container& system, bool byChild) {
     std::vector<TreeRow> rows;
     auto hierarchy = hierarchyTable(system);
-    auto cursor = hierarchy.select({.order = byChild ? "p_child" : "", .withDeleted = true});
+    auto cursor = hierarchy.select({.order = byChild ? "p_child" : "",
+                                    .withDeleted = true,
+                                    .fields = {"p_parent", "p_child"},
+                                    .withPlace = false});
     while (cursor.next())
         rows.push_back({std::string(cursor.record()["p_parent"].text()),
                         std::string(cursor.record()["p_child"].text())});
@@ -55,7 +58,7 @@ OrgsByKey orgRows(db::Container& system) {
     const bool hasOrd = org.decl().find("iord") != nullptr;
     std::vector<std::string> shown = {"pkey", "napos", "codtown"};
     if (hasOrd) shown.emplace_back("iord");
-    auto cursor = org.select({.withDeleted = true, .fields = std::move(shown)});
+    auto cursor = org.select({.withDeleted = true, .fields = std::move(shown), .withPlace = false});
     while (cursor.next()) {
         const db::Record& row = cursor.record();
         rows.try_emplace(std::string(row["pkey"].text()),

@@ -59,13 +59,20 @@ bool isNamed(const db::Record& row, std::string_view name) {
     return text::equalsIgnoreCase(text::trimBlanks(row["c_name"].text()), name);
 }
 
-// A folder as settings store it: ending with a separator.
-std::string folderText(const stdfs::path& folder) { return (folder / "").string(); }
+// A folder as settings store it: ending with a separator (what `folder / ""` gives, without the path
+// arithmetic).
+std::string folderText(const stdfs::path& folder) {
+    std::string text = folder.string();
+    if (!text.empty() && text.back() != stdfs::path::preferred_separator)
+        text += stdfs::path::preferred_separator;
+    return text;
+}
 
-// The stored folder text and a computed folder name the same folder when they differ at most in letter
-// case, in the separators or in a trailing separator.
-bool sameFolder(std::string_view stored, const stdfs::path& computed) {
-    return text::equalsIgnoreCase(folderText(text::normalizePath(stored)), folderText(computed));
+// The stored folder text and a computed folder's text name the same folder when they differ at most in
+// letter case, in the separators or in a trailing separator; the text as stored last is the usual case.
+bool sameFolder(std::string_view stored, const std::string& computedText) {
+    return stored == computedText ||
+           text::equalsIgnoreCase(folderText(text::normalizePath(stored)), computedText);
 }
 
 // The settings rows set_org_conf works on, each in record-number order: the current organisation's,
@@ -107,11 +114,10 @@ public:
     // Stores the organisation's data folder in its DB_R_PATH row when the row names another folder;
     // gives the row's value afterwards.
     std::string bringUpToDate(const db::Record& row) {
-        const auto folder = folderOf(row["p_child"].text());
+        std::string computed = folders_.folderTextOf(row["p_child"].text());
         std::string stored = trimmed(row["c_val"].text());
         broughtUpToDate_.insert(row.recno());
-        if (sameFolder(stored, folder)) return stored;
-        std::string computed = folderText(folder);
+        if (sameFolder(stored, computed)) return stored;
         settings_.update(row.recno(), db::FieldValues{{"c_val", computed}});
         return computed;
     }

@@ -1,5 +1,6 @@
 #include "framework/formula/row_plan.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -159,6 +160,51 @@ TEST(RowPlan, SeededCellsReadTheirValueOnlyWhereNoRowHoldsThem) {
     EXPECT_EQ(result.failures[0].formula, "wa50");
     // a seed never becomes a row
     EXPECT_EQ(r.table->count(), 2);
+}
+
+TEST(RowPlan, ReadsEveryFormOfSumAndRefusesWhatDoesNotParse) {
+    // wa10 = 5, wa20 = 7; the text is row 30's formula of wb. Blanks, case, leading zeros, repeated signs,
+    // a bare point, long numbers and brackets all read as the parser reads them.
+    struct Case {
+        const char* formula;
+        const char* wb;      // wb30 after the run
+        std::string reason;  // of the failure, empty for none
+    };
+    const auto at = [](int position, const char* reason) {
+        return fmt::format("позиція {}: {}", position, reason);
+    };
+    const Case cases[] = {
+        {"wa10+wa20", "12.000", ""},
+        {" WA10 \t-\n wa020 ", "-2.000", ""},
+        {"-wa10+wa20", "2.000", ""},
+        {"+-+wa10", "-5.000", ""},
+        {"wa20-+wa10", "2.000", ""},
+        {"wa20--wa10", "12.000", ""},
+        {"--wa10", "5.000", ""},
+        {"(wa10)+wa20", "12.000", ""},
+        {"1.25+.5+3.", "4.750", ""},
+        {"0.0005-wa10+5", "0.001", ""},
+        {"-0.0005", "-0.001", ""},
+        {"00000000000000000000001+wa10", "6.000", ""},
+        {"123456.123456789012-123456", "0.123", ""},
+        {"wa10 wa20", "0.000", at(6, messages::kExpectedEnd)},
+        {"wa10+", "0.000", at(6, messages::kExpectedOperand)},
+        {"wa10+1.2.3", "0.000", at(9, messages::kExpectedEnd)},
+        {"1234567890123456789+wa10", "0.000", at(1, messages::kNumberTooLong)},
+        {"wa10+0.0000000000001", "0.000", at(6, messages::kTooManyDecimals)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        Report r({{10, "5"}, {20, "7"}, {30, "0", "0", {}, c.formula}});
+        const RunResult result = r.run();
+        EXPECT_EQ(r.cells()[2], std::string("0.000/") + c.wb);
+        if (c.reason.empty()) {
+            EXPECT_TRUE(result.failures.empty()) << result.message();
+        } else {
+            ASSERT_EQ(result.failures.size(), 1u);
+            EXPECT_EQ(result.failures[0].reason, c.reason);
+        }
+    }
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ TEST(ReportWalk, GroupShapesAndEdgeRecords) {
          "   1.3|1.250|   1.3|1.25|1.250000|1x;   2.5|2.500|   2.5|3.75|2.500000|2y;"},
         {"a count in a footer counts runs of equal values since it was written",
          "[<t][<a][<Detal][Detal>][CNT:b],[a>][t>]", kRecords, "2,1,"},
+        {"a footer's value and its count of the same field share one reading",
+         "[<t][<a][<Detal][Detal>][b]:[CNT:b],[a>][t>]", kRecords, "b2:2,b3:1,"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -314,6 +314,48 @@ TEST_F(DbfSourceTest, BoundReadingsGiveWhatTheFieldAskedByKeyGives) {
     }
 }
 
+TEST_F(DbfSourceTest, AFieldsTextEndsAtItsFirstNulByte) {
+    const auto path = write({{"NAME", Type::Character, 8}, {"SUMA", Type::Numeric, 10, 2}},
+                            {row({std::string("x"), Decimal(1)}), row({std::string("y"), Decimal(2)})});
+    const std::size_t second = header(path).recordLength;
+    patch(path, fieldPosition(path, 0), std::string("ab\0{c   ", 8));
+    patch(path, fieldPosition(path, 1), std::string("  12.50\0zz", 10));
+    patch(path, fieldPosition(path, 0) + second, std::string("a{b\0c   ", 8));
+    patch(path, fieldPosition(path, 1) + second, std::string("\0    1.00", 10));
+    struct Case {
+        ValueEscaping escaping;
+        const char* name;
+        const char* format;
+        std::string first, second;  // the texts of records 1 and 2
+        double firstSum;
+    };
+    const Case cases[] = {
+        {ValueEscaping::Rtf, "NAME", "", "ab", "a\\{b", 0},
+        {ValueEscaping::Html, "NAME", "", "ab", "a{b", 0},
+        {ValueEscaping::Rtf, "SUMA", "%8.2f", "   12.50", "    0.00", 12.5},
+        {ValueEscaping::Rtf, "SUMA", "", "12.50", "", 12.5},  // no digits before the NUL: blank
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.format);
+        DbfSource source;
+        source.SetEscaping(c.escaping);
+        ASSERT_TRUE(source.Open(path));
+        const ItemFormat format(c.format);
+        const auto reading = source.Bind(source.ResolveName(c.name), c.name, format);
+        std::string out, scratch, appended;
+        for (const std::int32_t record : {1, 2}) {
+            source.GoTo(record);
+            const std::string& expected = record == 1 ? c.first : c.second;
+            EXPECT_EQ(valueOf(source, c.name, c.format), expected) << record;
+            reading->value(out);
+            EXPECT_EQ(out, expected) << record;
+            reading->appendValue(appended);
+            EXPECT_EQ(reading->sumReading(scratch), record == 1 ? c.firstSum : 0.0) << record;
+        }
+        EXPECT_EQ(appended, c.first + c.second);
+    }
+}
+
 TEST_F(DbfSourceTest, FindsFieldsOfOlderTablesWithoutDisplacements) {
     const auto path = write({{"A", Type::Character, 3}, {"B", Type::Numeric, 4}, {"C", Type::Character, 2}},
                             {row({std::string("xyz"), Decimal(12), std::string("ok")})});
@@ -445,6 +487,26 @@ TEST_F(DbfSourceTest, RecordsReadAheadAreTheFilesInAnyOrder) {
     for (std::int32_t n = 1; n <= 4000; ++n) expectRecord(n);
     for (std::int32_t n = 4000; n >= 1; n -= 13) expectRecord(n);
     for (const std::int32_t n : {1771, 1, 3999, 1772, 2}) expectRecord(n);
+}
+
+TEST_F(DbfSourceTest, ARecordTheShortenedFileNoLongerHoldsKeepsTheLastBytesRead) {
+    // More records than one read of the file takes in.
+    std::vector<Row> rows;
+    for (int i = 1; i <= 1000; ++i) rows.push_back(row({fmt::format("r{}", i)}));
+    const auto path = write({{"NAME", Type::Character, 100}}, rows);
+    auto source = open(path);
+    const auto h = header(path);
+    std::filesystem::resize_file(path, h.headerLength + 900 * std::uint64_t{h.recordLength});
+    struct Step {
+        std::int32_t record;
+        const char* expected;
+    };
+    // 1 and 2 come from the first read; 999 is gone, so 2 stays; 899 is read again, 950 is gone.
+    const Step steps[] = {{2, "r2"}, {999, "r2"}, {899, "r899"}, {950, "r899"}, {1, "r1"}};
+    for (const Step& step : steps) {
+        source->GoTo(step.record);
+        EXPECT_EQ(valueOf(*source, "NAME"), step.expected) << step.record;
+    }
 }
 
 TEST_F(DbfSourceTest, RefusesFilesThatAreNoReadableTable) {

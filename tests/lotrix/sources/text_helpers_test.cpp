@@ -71,6 +71,19 @@ TEST(AnsiTextTest, ConvertsDosAndUtf8TextWithAMarkForWhat1251Lacks) {
     EXPECT_EQ(upper, ansi("ҐАНОК І ЇЖАК, ABC"));
 }
 
+// Fields of every width up to past two words, blanks at the end or not; only blanks are dropped.
+TEST(AnsiTextTest, DropsTheBlanksThatPadAField) {
+    for (std::size_t width = 0; width <= 20; ++width) {
+        for (std::size_t kept = 0; kept <= width; ++kept) {
+            std::string field(width, ' ');
+            for (std::size_t i = 0; i < kept; ++i) field[i] = i % 3 == 0 ? ' ' : static_cast<char>('a' + i);
+            if (kept > 0) field[kept - 1] = kept % 2 == 0 ? '\t' : '\xC9';
+            EXPECT_EQ(withoutTrailingBlanks(field), field.substr(0, kept)) << width << " " << kept;
+        }
+    }
+    EXPECT_EQ(withoutTrailingBlanks(std::string("ab\0      ", 9)), std::string("ab\0", 3));
+}
+
 TEST(ValueEscapingTest, ReplaceAllDoesNotRescanWhatItPutIn) {
     std::string text = "a\\b\\";
     replaceAll(text, "\\", "\\\\");

@@ -135,6 +135,16 @@ TEST_F(TableTest, UpdatesOfOneFieldListWriteTheirOwnRecordsAndNameAMissingOne) {
     table.update(second, {{"cname", "y"}, {"s1", amount("2.50")}});
     EXPECT_EQ((*table.get(first))["s1"], Value(amount("1.50")));
     EXPECT_EQ((*table.get(second))["cname"], Value("y"));
+    // Lists taken in turn, the same names in another order among them, each set its own fields.
+    table.update(first, {{"kpk", 7}});
+    table.update(first, {{"s1", amount("3")}, {"cname", "w"}});
+    table.update(second, {{"cname", "v"}, {"s1", amount("4")}});
+    table.update(second, {{"KPK", 8}});
+    std::vector<std::string> rows;
+    for (const Record& r : table.fetch())
+        rows.push_back(fmt::format("{} {} {}", r["cname"].text(), r["s1"].decimal().toString(),
+                                   r["kpk"].decimal().toString()));
+    EXPECT_THAT(rows, ElementsAre("w 3.00 7", "v 4.00 8"));
     try {
         table.update(second + 100, {{"cname", "z"}, {"s1", amount("1")}});
         ADD_FAILURE() << "a missing record was updated";
@@ -195,6 +205,43 @@ TEST_F(TableTest, SelectOfNamedFieldsReadsOnlyThoseInTheirOrderAndCondition) {
     }
     EXPECT_THAT(read, ElementsAre("Зарплата 10.50 2", "Їжа 3.25 1"));
     EXPECT_THROW(table.fetch({.fields = {"nosuch"}}), DbError);
+}
+
+TEST_F(TableTest, ASelectAgainReadsFromTheStartWithItsOwnParametersBesideAnOpenOne) {
+    for (int kpk = 101; kpk <= 112; ++kpk) table.insert({{"kpk", kpk}, {"cname", fmt::format("р{}", kpk)}});
+    // Twelve parameters, one named twice: each found by its name.
+    std::string in;
+    Query many{.fields = {"kpk"}};
+    for (int i = 0; i < 12; ++i) {
+        in += fmt::format("{}:p{}", i == 0 ? "" : ", ", 11 - i);
+        many.params.push_back({.name = fmt::format("p{}", i), .value = 101 + 2 * i});
+    }
+    many.where = fmt::format("kpk IN ({}) AND kpk <> :p1", in);
+    const auto kpks = [](const std::vector<Record>& rows) {
+        std::vector<std::int64_t> out;
+        for (const Record& r : rows) out.push_back(r["kpk"].decimal().rescaled(0).mantissa());
+        return out;
+    };
+    EXPECT_THAT(kpks(table.fetch(many)), ElementsAre(101, 105, 107, 109, 111));
+    const auto kpkOf = [](const Cursor& c) { return c.record()["kpk"].decimal().rescaled(0).mantissa(); };
+    const Query above{.where = "kpk > :low", .params = {{.name = "low", .value = 109}}, .order = "kpk"};
+    {
+        Cursor left = table.select(above);  // left after its first row
+        ASSERT_TRUE(left.next());
+        EXPECT_EQ(kpkOf(left), 110);
+    }
+    {
+        Cursor first = table.select(above);
+        Query lower = above;
+        lower.params[0].value = 110;
+        Cursor second = table.select(lower);
+        std::vector<std::int64_t> read;
+        while (first.next() && second.next()) read.insert(read.end(), {kpkOf(first), kpkOf(second)});
+        EXPECT_THAT(read, ElementsAre(110, 111, 111, 112));
+    }
+    // The selects done hold nothing open: the file can be compacted, and they read as before.
+    EXPECT_NO_THROW(db.pack());
+    EXPECT_THAT(kpks(table.fetch(many)), ElementsAre(101, 105, 107, 109, 111));
 }
 
 // Rows read without their numbers and marks: each number field by its position as stored (a real

@@ -33,6 +33,21 @@ TEST_F(EnergyReport, SeedingAddsTheUnmarkedBookRowsOnceAndABookRowAddedLater) {
     EXPECT_EQ(shown, (std::vector<std::int64_t>{10, 40}));
 }
 
+TEST_F(EnergyReport, CursorRowsSharingABookRowEachCarryItsFormulasAndName) {
+    bookRow("A", "K10", 10, {{"f_n8", "wi10+wj10"}});
+    bookRow("A", "K20", 20, {{"f_n8", "wi20"}});
+    row("A", "energo_zvit_new", kMarch, "K10", 30);
+    row("A", "energo_zvit_new", kMarch, "K20", 20);
+    row("A", "energo_zvit_new", kMarch, "K10", 10);
+    row("A", "energo_zvit_new", kMarch, "K99", 5);  // no such book row
+    std::vector<std::string> shown;
+    for (const db::Record& r : workCursor(tables("A", "energo_zvit_new"), kMarch))
+        shown.push_back(r["nstr"].decimal().toString() + " " + std::string(r["f_n8"].text()) + " " +
+                        std::string(r["cname"].text()));
+    EXPECT_EQ(shown, (std::vector<std::string>{"10 wi10+wj10 рядок K10", "20 wi20 рядок K20",
+                                               "30 wi10+wj10 рядок K10"}));
+}
+
 TEST_F(EnergyReport, TypedCellComputedOnBothLayoutsTextKeptCrossStored) {
     // Current layout: row 10's n8 (wh) = wi10 + wj10 (n9 + n10); n2 crossed; row 100's n2 = wb10 + wb20.
     bookRow("A", "K10", 10, {{"f_n8", "wi10+wj10"}, {"f_n2", "-1"}});

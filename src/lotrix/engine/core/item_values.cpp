@@ -1,13 +1,13 @@
 #include "lotrix/engine/core/item_values.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "lotrix/engine/core/utf8_value.h"
+#include "lotrix/engine/format/decimal_text.h"
 #include "lotrix/engine/format/format_value.h"
 #include "lotrix/engine/sources/bound_reading.h"
 #include "lotrix/engine/sources/data_source.h"
@@ -34,28 +34,19 @@ std::string& readingOf(TemplateItem& item) {
     return item.kind == ItemKind::Plain ? item.output : item.reading;
 }
 
-void computeItem(GroupPlan& plan, TemplateGroup& group, std::size_t index) {
-    TemplateItem& item = group.items[index];
-    if (askedFormat(item)) {
-        TemplateItem* shared = item.sharesReadingOf >= 0
-                                   ? &group.items[static_cast<std::size_t>(item.sharesReadingOf)]
-                                   : nullptr;
-        if (item.kind == ItemKind::Sum) {
-            item.number = shared ? shared->number : plan.readings[index]->sumReading(item.reading);
-        } else {
-            std::string& reading = readingOf(item);
-            if (shared)
-                reading = readingOf(*shared);
-            else if (item.kind != ItemKind::Plain || !plan.readings[index]->unchanged())
-                plan.readings[index]->value(reading);
-        }
-    }
+void computeItem(const RecordStep& step) {
+    TemplateItem& item = *step.item;
     switch (item.kind) {
         case ItemKind::Sum:
+            item.number = step.shared ? step.shared->number : step.reading->sumReading(item.reading);
             item.sum += item.number;
             item.outputPending = true;
             break;
         case ItemKind::Count:
+            if (step.shared)
+                item.reading = readingOf(*step.shared);
+            else
+                step.reading->value(item.reading);
             if (item.reading != item.lastValue) {
                 ++item.count;
                 item.lastValue = item.reading;
@@ -67,6 +58,11 @@ void computeItem(GroupPlan& plan, TemplateGroup& group, std::size_t index) {
             item.outputPending = true;
             break;
         case ItemKind::Plain:
+            if (step.shared)
+                item.output = readingOf(*step.shared);
+            else if (!step.reading->unchanged())
+                step.reading->value(item.output);
+            break;
         case ItemKind::BreakKey:
             break;
     }
@@ -76,20 +72,37 @@ BoundReading& breakReading(GroupPlan& plan, const TemplateGroup& group, const Te
     return *plan.readings[static_cast<std::size_t>(&key - group.items.data())];
 }
 
+// Appends the digits of a count or counter; counts and counters only grow from 0.
+void appendWhole(std::int32_t whole, std::string& out) {
+    char digits[16];
+    char* const end = digits + sizeof digits;
+    out.append(digitsBefore(end, static_cast<std::uint32_t>(whole)), end);
+}
+
+std::int32_t wholeOf(const TemplateItem& item) {
+    return item.kind == ItemKind::Count ? item.count : item.counter;
+}
+
 // The output of a sum, count or counter from the value it had when it last changed.
 void formatAggregate(TemplateItem& item) {
     if (!std::exchange(item.outputPending, false)) return;
     if (item.kind == ItemKind::Sum) {
         FormatValue('F', item.sum, item.format, item.output);
-        return;
-    }
-    const std::int32_t whole = item.kind == ItemKind::Count ? item.count : item.counter;
-    if (item.format.empty()) {
-        char digits[16];
-        item.output.assign(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+    } else if (item.format.empty()) {
+        item.output.clear();
+        appendWhole(wholeOf(item), item.output);
     } else {
-        FormatValue('N', whole, item.format, item.output);
+        FormatValue('N', wholeOf(item), item.format, item.output);
     }
+}
+
+// What formatAggregate would put in the output of a count or counter without a format, appended to `out`
+// without it; false for other items and outputs that are up to date.
+bool appendPendingWhole(const TemplateItem& item, std::string& out) {
+    if (!item.outputPending || !item.format.empty()) return false;
+    if (item.kind != ItemKind::Count && item.kind != ItemKind::Counter) return false;
+    appendWhole(wholeOf(item), out);
+    return true;
 }
 
 // Whether the item's value must be read at every record: aggregates, and the items of footers, which show
@@ -186,7 +199,6 @@ GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
             if (block < plan.breakKeys.size() && !plan.breakKeys[block]) plan.breakKeys[block] = &item;
             continue;
         }
-        if (readsEveryRecord(item, detail)) plan.everyRecord.push_back(i);
         if (const ItemFormat* asked = askedFormat(item))
             alike[{item.name, asked->text(), item.kind == ItemKind::Sum}].push_back(i);
     }
@@ -209,6 +221,14 @@ GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
                 plan.takesFrom[i] = static_cast<std::int32_t>(owner);
         }
     }
+    for (std::size_t i = 0; i < group.items.size(); ++i) {
+        TemplateItem& item = group.items[i];
+        if (item.kind == ItemKind::BreakKey || !readsEveryRecord(item, detail)) continue;
+        TemplateItem* shared = item.sharesReadingOf >= 0
+                                   ? &group.items[static_cast<std::size_t>(item.sharesReadingOf)]
+                                   : nullptr;
+        plan.everyRecord.push_back({&item, plan.readings[i].get(), shared});
+    }
     group.leadingPieces = cutText(group.leadingText, group.items, -1);
     plan.leadingSteps = stepsOf(group.leadingText, group.leadingPieces, plan, group);
     group.blockPieces.clear();
@@ -219,8 +239,8 @@ GroupPlan PrepareItems(DataSource& source, TemplateGroup& group) {
     return plan;
 }
 
-void ComputeItems(GroupPlan& plan, TemplateGroup& group) {
-    for (const std::size_t i : plan.everyRecord) computeItem(plan, group, i);
+void ComputeItems(GroupPlan& plan) {
+    for (const RecordStep& step : plan.everyRecord) computeItem(step);
 }
 
 void ResetAggregates(TemplateGroup& group, std::size_t blockIndex) {
@@ -268,7 +288,11 @@ void SubstituteItems(const std::vector<PieceStep>& steps, TemplateKind kind, std
             out += step.literal;
             continue;
         }
-        if (step.item->kind != ItemKind::Plain) formatAggregate(*step.item);
+        if (step.item->kind != ItemKind::Plain) {
+            // A counter is most often written once per record: its digits go straight to the document.
+            if (kind != TemplateKind::SpreadsheetXml && appendPendingWhole(*step.item, out)) continue;
+            formatAggregate(*step.item);
+        }
         if (kind == TemplateKind::SpreadsheetXml) {
             if (step.reading) step.reading->value(step.item->output);
             out += ToUtf8(step.reading ? step.item->output : *step.text);

@@ -24,6 +24,14 @@ struct PieceStep {
     BoundReading* reading = nullptr;
 };
 
+// What is read of one item at every record: the item, the reading it reads through, or the earlier item
+// whose reading of the record it takes (`shared`).
+struct RecordStep {
+    TemplateItem* item = nullptr;
+    BoundReading* reading = nullptr;
+    TemplateItem* shared = nullptr;
+};
+
 // The walk's plan of a group over its opened source: each item's reading bound once (none for an item
 // that reads nothing or takes another item's reading), and the break key of each footer. Items of the
 // title, headers and detail are read only when their text is written, which is always right after their
@@ -36,7 +44,7 @@ struct GroupPlan {
 
     std::vector<std::unique_ptr<BoundReading>> readings;  // by item
     // The items read at every record, in order: aggregates and the items of footers.
-    std::vector<std::size_t> everyRecord;
+    std::vector<RecordStep> everyRecord;
     // By item: for an item read when it is written, the item whose reading gives its text; -1: its own.
     std::vector<std::int32_t> takesFrom;
     std::vector<TemplateItem*> breakKeys;  // by block; null where there is none
@@ -52,7 +60,7 @@ struct GroupPlan {
 GroupPlan PrepareItems(DataSource& source, TemplateGroup& group);
 
 // Evaluates the items of the group read at every record on the current record.
-void ComputeItems(GroupPlan& plan, TemplateGroup& group);
+void ComputeItems(GroupPlan& plan);
 
 // Restarts the detail block's counters, then the sums, counts and counters of block `blockIndex`; of
 // every block for index 0. The outputs keep their text.

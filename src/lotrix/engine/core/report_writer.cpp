@@ -49,7 +49,7 @@ private:
 
         GroupPlan plan = PrepareItems(*source, group);
         source->GoTo(1);
-        ComputeItems(plan, group);
+        ComputeItems(plan);
         ResetAggregates(group, 0);
         SubstituteItems(plan.leadingSteps, settings_.kind, pending_);
         writeBlock(plan, 0);
@@ -77,7 +77,7 @@ private:
         const std::size_t n = group.detailIndex();
         const int changed = FindBreak(plan, group);
         if (changed < 0) {
-            ComputeItems(plan, group);
+            ComputeItems(plan);
         } else {
             const auto e = static_cast<std::size_t>(changed);
             // Footers show the last record before the change, headers the first one after it.
@@ -85,7 +85,7 @@ private:
                 writeBlock(plan, j);
                 ResetAggregates(group, j);
             }
-            ComputeItems(plan, group);
+            ComputeItems(plan);
             for (std::size_t k = 2 * n - e; k < n; ++k) {
                 writeBlock(plan, k);
                 RefreshBreakKeys(plan, group, 2 * n - k);
@@ -130,8 +130,9 @@ private:
         pending_.clear();
     }
 
-    // The output is handed to the sink in pieces of about this size.
-    static constexpr std::size_t kFlushSize = 1 << 16;
+    // The output is handed to the sink in pieces of about this size: each write to a file costs the system
+    // more than its bytes do, so they are few.
+    static constexpr std::size_t kFlushSize = 1 << 20;
 
     ParsedTemplate& parsed_;
     const WriteSettings& settings_;

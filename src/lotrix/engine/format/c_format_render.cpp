@@ -5,15 +5,18 @@
 #include <cmath>
 
 #include "lotrix/engine/format/decimal_digits.h"
+#include "lotrix/engine/format/decimal_text.h"
 
 namespace lotrix {
 namespace {
 
-// Appends sign, prefix ("0x") and body padded to the width: blanks on the right for "-", zeros between
-// the prefix and the body for "0", else blanks on the left. None of them lies in `out`.
-void appendPadded(const Conversion& c, std::string_view sign, std::string_view prefix, std::string_view body,
-                  bool zerosAllowed, std::string& out) {
-    const std::size_t length = sign.size() + prefix.size() + body.size();
+// Appends sign, prefix ("0x") and a body of `size` bytes, which `write` puts where it is told, padded to
+// the width: blanks on the right for "-", zeros between the prefix and the body for "0", else blanks on the
+// left. None of them lies in `out`.
+template <class Write>
+void appendPaddedBody(const Conversion& c, std::string_view sign, std::string_view prefix, std::size_t size,
+                      bool zerosAllowed, std::string& out, Write&& write) {
+    const std::size_t length = sign.size() + prefix.size() + size;
     const std::size_t fill = static_cast<std::size_t>(c.width) > length ? c.width - length : 0;
     const std::size_t start = out.size();
     out.resize(start + length + fill, ' ');
@@ -24,7 +27,13 @@ void appendPadded(const Conversion& c, std::string_view sign, std::string_view p
     put(sign);
     put(prefix);
     if (zeros) at = std::fill_n(at, fill, '0');
-    put(body);
+    write(at);
+}
+
+void appendPadded(const Conversion& c, std::string_view sign, std::string_view prefix, std::string_view body,
+                  bool zerosAllowed, std::string& out) {
+    appendPaddedBody(c, sign, prefix, body.size(), zerosAllowed, out,
+                     [body](char* at) { std::copy(body.begin(), body.end(), at); });
 }
 
 // `out` becomes what appendPadded appends.
@@ -158,21 +167,22 @@ void appendFixedPoint(const Conversion& c, const FixedPoint& value, std::string&
         out += text;
         return;
     }
-    // Written from the last character: the zeros the precision adds, the stored decimals, the point, the
-    // whole part ("0" at least); at most kMaxDigits digits besides that "0", and the point.
-    char body[FixedPoint::kMaxDigits + 8];
-    char* const end = body + sizeof body;
-    char* at = end - (precision - value.scale);
-    std::fill(at, end, '0');
-    std::uint64_t rest = value.digits;
-    for (int i = 0; i < value.scale; ++i, rest /= 10) *--at = static_cast<char>('0' + rest % 10);
-    if (precision > 0 || c.alternate) *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    appendPadded(c, signOf(c, value.negative), "", std::string_view(at, static_cast<std::size_t>(end - at)),
-                 true, out);
+    // The whole part ("0" at least), the point, the stored decimals and the zeros the precision adds,
+    // written from the last character; at most kMaxDigits digits besides that "0", and the point.
+    const std::uint64_t whole = value.whole;
+    int wholeDigits = 1;
+    while (wholeDigits < FixedPoint::kMaxDigits && whole >= FixedPoint::kPowersOfTen[wholeDigits])
+        ++wholeDigits;
+    const bool point = precision > 0 || c.alternate;
+    const auto size = static_cast<std::size_t>(wholeDigits + (point ? 1 : 0) + precision);
+    appendPaddedBody(c, signOf(c, value.negative), "", size, true, out, [&](char* at) {
+        const int zeros = precision - value.scale;
+        char* end = at + size - zeros;
+        std::fill_n(end, zeros, '0');
+        end = digitsBefore(end, value.digits - whole * FixedPoint::kPowersOfTen[value.scale], value.scale);
+        if (point) *--end = '.';
+        digitsBefore(end, whole);
+    });
 }
 
 void renderInteger(const Conversion& c, std::int64_t value, std::string& out) {

@@ -1,6 +1,9 @@
 #include "lotrix/engine/sources/ansi_text.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "lotrix/engine/format/cp1251_upper.h"
 #include "platform/text/codepage.h"
@@ -55,6 +58,22 @@ std::string_view whiteSpaceTrimmed(std::string_view text) {
     std::size_t start = 0;
     while (start < end && white(text[start])) ++start;
     return text.substr(start, end - start);
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    std::size_t end = text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes as one word, the last of them its highest byte.
+        for (; end >= 8; end -= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + end - 8, 8);
+            if (word != kBlanks)
+                return text.substr(0, end - static_cast<std::size_t>(std::countl_zero(word ^ kBlanks) / 8));
+        }
+    }
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return text.substr(0, end);
 }
 
 void trimWhiteSpace(std::string& text) {

@@ -19,5 +19,7 @@ void upperAnsi(std::string& text);
 void trimWhiteSpace(std::string& text);
 // The text without that white space.
 std::string_view whiteSpaceTrimmed(std::string_view text);
+// The text without the blanks at its end, as fixed-width fields pad it.
+std::string_view withoutTrailingBlanks(std::string_view text);
 
 }  // namespace lotrix

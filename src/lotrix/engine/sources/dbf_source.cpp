@@ -103,7 +103,7 @@ const StoredField* DbfSource::findField(std::string_view name) const {
 
 const std::optional<FixedPoint>& DbfSource::storedNumber(const StoredField& field) {
     if (number_.record != currentRecord_ || number_.field != &field)
-        number_ = {currentRecord_, &field, leadingFixedPoint(textOf(fieldBytes(field)))};
+        number_ = {currentRecord_, &field, storedFixedPoint(fieldBytes(field))};
     return number_.value;
 }
 
@@ -297,13 +297,14 @@ public:
         return leadingDouble(scratch);
     }
     // Text that neither a format, a code page nor the escaping changes is appended as it stands.
-    // Trailing blanks are neither escaped nor kept, so only the bytes before them are looked at.
+    // Trailing blanks are neither escaped nor kept, so only the bytes before them are looked at, up to
+    // the NUL that ends the text.
     void appendValue(std::string& out) override {
         if (format_.empty() && !oem_) {
-            const std::string_view bytes = source_.fieldBytes(field_);
-            const std::string_view text = textOf(bytes.substr(0, bytes.find_last_not_of(' ') + 1));
-            if (!changedByTableEscaping(text, source_.Escaping())) {
-                out += whiteSpaceTrimmed(text);
+            const std::string_view text = withoutTrailingBlanks(source_.fieldBytes(field_));
+            const std::size_t stop = tableEscapingStop(text, source_.Escaping());
+            if (stop == text.size() || text[stop] == '\0') {
+                out += whiteSpaceTrimmed(text.substr(0, stop));
                 return;
             }
         }

@@ -49,10 +49,11 @@ private:
     class FloatingReading;
 
     const pelt::dbf::StoredField* findField(std::string_view name) const;
-    // The field's bytes in the current record; empty for a table without records.
+    // The field's bytes in the current record, where the header places every field; empty for a table
+    // without records.
     std::string_view fieldBytes(const pelt::dbf::StoredField& field) const {
         if (header_.recordCount == 0) return {};
-        return record().substr(field.offset, static_cast<std::size_t>(field.field.width));
+        return {record().data() + field.offset, static_cast<std::size_t>(field.field.width)};
     }
     // Replaces `out` with the field's text, unescaped.
     void fieldText(const pelt::dbf::StoredField& field, const ItemFormat& format, std::string& out);

@@ -17,22 +17,14 @@ std::string_view unsignedPart(std::string_view text, bool& negative) {
     return text.substr(i);
 }
 
-}  // namespace
-
-double leadingDouble(std::string_view text) {
-    bool negative = false;
-    const std::string_view rest = unsignedPart(text, negative);
-    if (rest.empty() || rest.front() == '-' || rest.front() == '+') return 0.0;
-    double value = 0.0;
-    if (std::from_chars(rest.data(), rest.data() + rest.size(), value).ec != std::errc()) return 0.0;
-    return negative ? -value : value;
-}
-
-std::optional<FixedPoint> leadingFixedPoint(std::string_view text) {
+// With `kEndsAtNul` the text ends at its first NUL byte.
+template <bool kEndsAtNul>
+std::optional<FixedPoint> fixedPointOf(std::string_view text) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* at = text.data();
     const char* const end = at + text.size();
+    while (at != end && *at == ' ') ++at;  // the blanks a field pads its number with, quickly
     while (at != end && isSpace(*at)) ++at;
     const bool negative = at != end && *at == '-';
     if (at != end && (*at == '-' || *at == '+')) ++at;
@@ -47,6 +39,7 @@ std::optional<FixedPoint> leadingFixedPoint(std::string_view text) {
     while (at != end && *at == '0') ++at;  // digits, but not significant ones
     const auto zeros = static_cast<int>(at - start);
     const int whole = takeDigits();
+    const std::uint64_t wholePart = digits;
     int scale = 0;
     if (at != end && *at == '.') {
         ++at;
@@ -55,12 +48,29 @@ std::optional<FixedPoint> leadingFixedPoint(std::string_view text) {
     if (zeros + whole + scale == 0 || scale > FixedPoint::kMaxDigits) return std::nullopt;
     // After a whole part every decimal is significant; without one the decimals are fewer than that.
     if (whole > 0 && whole + scale > FixedPoint::kMaxDigits) return std::nullopt;
-    for (; at != end; ++at)
+    for (; at != end; ++at) {
+        if (kEndsAtNul && *at == '\0') break;
         if (!isSpace(*at)) return std::nullopt;
+    }
     // Both exact, so the quotient is the double nearest the decimal, as from_chars reads it.
     const double value = static_cast<double>(digits) / kPowers[scale];
-    return FixedPoint{negative ? -value : value, digits, scale, negative};
+    return FixedPoint{negative ? -value : value, digits, scale, negative, wholePart};
 }
+
+}  // namespace
+
+double leadingDouble(std::string_view text) {
+    bool negative = false;
+    const std::string_view rest = unsignedPart(text, negative);
+    if (rest.empty() || rest.front() == '-' || rest.front() == '+') return 0.0;
+    double value = 0.0;
+    if (std::from_chars(rest.data(), rest.data() + rest.size(), value).ec != std::errc()) return 0.0;
+    return negative ? -value : value;
+}
+
+std::optional<FixedPoint> leadingFixedPoint(std::string_view text) { return fixedPointOf<false>(text); }
+
+std::optional<FixedPoint> storedFixedPoint(std::string_view bytes) { return fixedPointOf<true>(bytes); }
 
 std::int64_t leadingInteger(std::string_view text) {
     bool negative = false;

@@ -16,6 +16,8 @@ double leadingDouble(std::string_view text);
 // point, white space; no more than FixedPoint::kMaxDigits significant digits and as many decimals. Its
 // value is leadingDouble's. nullopt for any other text.
 std::optional<FixedPoint> leadingFixedPoint(std::string_view text);
+// leadingFixedPoint of the bytes before the first NUL, where a field's text ends.
+std::optional<FixedPoint> storedFixedPoint(std::string_view bytes);
 
 // Digits beyond the range of int64 saturate.
 std::int64_t leadingInteger(std::string_view text);

@@ -20,14 +20,17 @@ protected:
     // Records of `length` bytes (above 0) from `first` on; reads record 1. RecordCount() becomes `count`.
     void startRecords(std::uint64_t first, std::size_t length, std::uint64_t count);
     // The current record's bytes; zeros when there is no record.
-    std::string_view record() const { return {records_.data(), length_}; }
+    std::string_view record() const { return {current_, length_}; }
 
     SourceFile file_;
 
 private:
     std::uint64_t first_ = 0;
     std::size_t length_ = 0;
-    std::vector<char> records_;
+    // The current record where the file's block holds it, else in `kept_`: the zeros before the first
+    // record, or the bytes kept before the block was read again.
+    const char* current_ = nullptr;
+    std::vector<char> kept_;
 };
 
 }  // namespace lotrix

@@ -28,18 +28,23 @@ bool SourceFile::open(const std::filesystem::path& path) {
 }
 
 bool SourceFile::readAt(std::uint64_t offset, char* out, std::size_t size) {
-    if (offset > size_ || size > size_ - offset) return false;
-    if (offset < blockStart_ || offset - blockStart_ + size > block_.size()) {
+    const char* bytes = viewAt(offset, size);
+    if (bytes) std::copy_n(bytes, size, out);
+    return bytes != nullptr;
+}
+
+const char* SourceFile::viewAt(std::uint64_t offset, std::size_t size) {
+    if (offset > size_ || size > size_ - offset) return nullptr;
+    if (!holds(offset, size)) {
         block_.resize(std::min<std::uint64_t>(std::max(kBlockBytes, size), size_ - offset));
         in_.clear();
         in_.seekg(static_cast<std::streamoff>(offset));
         in_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
         block_.resize(static_cast<std::size_t>(in_.gcount()));
         blockStart_ = offset;
-        if (block_.size() < size) return false;
+        if (block_.size() < size) return nullptr;
     }
-    std::copy_n(block_.data() + (offset - blockStart_), size, out);
-    return true;
+    return heldAt(offset);
 }
 
 std::string SourceFile::describe(std::string_view problem) const {

@@ -18,6 +18,15 @@ public:
     // Reads exactly `size` bytes at `offset` into `out`; false, `out` unchanged, when fewer are there.
     // Reads ahead: one read of the file fills a block that serves the reads that fall within it.
     bool readAt(std::uint64_t offset, char* out, std::size_t size);
+    // The `size` bytes at `offset` as readAt reads them, where they lie in the block, valid until the next
+    // read that needs another block; nullptr when fewer are there.
+    const char* viewAt(std::uint64_t offset, std::size_t size);
+    // The bytes at `offset` lie in the block: viewAt reads nothing for them.
+    bool holds(std::uint64_t offset, std::size_t size) const {
+        return offset >= blockStart_ && offset - blockStart_ + size <= block_.size();
+    }
+    // Where the block holds the byte at `offset`, which holds() said it does.
+    const char* heldAt(std::uint64_t offset) const { return block_.data() + (offset - blockStart_); }
 
     std::ifstream& stream() { return in_; }
     const std::filesystem::path& path() const { return path_; }

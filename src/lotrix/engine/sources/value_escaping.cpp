@@ -38,10 +38,31 @@ constexpr CharacterSet kRtfSpecial = setOf("\\{}\r");
 constexpr CharacterSet kHtmlSpecial = setOf("&<>\"'\r");
 constexpr CharacterSet kSpreadsheetSpecial = setOf("\\{}\r&<>\"");
 
+// The same with the NUL byte, where a field's text ends.
+constexpr CharacterSet withNul(CharacterSet set) {
+    set[0] = true;
+    return set;
+}
+
+constexpr CharacterSet kRtfStop = withNul(kRtfSpecial);
+constexpr CharacterSet kHtmlStop = withNul(kHtmlSpecial);
+constexpr CharacterSet kSpreadsheetStop = withNul(kSpreadsheetSpecial);
+
 bool holdsAny(std::string_view text, const CharacterSet& set) {
     bool any = false;
     for (const char c : text) any |= set[static_cast<unsigned char>(c)];
     return any;
+}
+
+std::size_t firstOf(std::string_view text, const CharacterSet& set) {
+    const auto in = [&text, &set](std::size_t at) { return set[static_cast<unsigned char>(text[at])]; };
+    std::size_t at = 0;
+    // Eight at a time while none is in the set, which is how most texts are.
+    for (; at + 8 <= text.size(); at += 8)
+        if (in(at) | in(at + 1) | in(at + 2) | in(at + 3) | in(at + 4) | in(at + 5) | in(at + 6) | in(at + 7))
+            break;
+    while (at < text.size() && !in(at)) ++at;
+    return at;
 }
 
 }  // namespace
@@ -52,16 +73,16 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
         text.replace(at, from.size(), to);
 }
 
-bool changedByTableEscaping(std::string_view text, ValueEscaping escaping) {
+std::size_t tableEscapingStop(std::string_view text, ValueEscaping escaping) {
     switch (escaping) {
         case ValueEscaping::Html:
-            return holdsAny(text, kHtmlSpecial);
+            return firstOf(text, kHtmlStop);
         case ValueEscaping::SpreadsheetXml:
-            return holdsAny(text, kSpreadsheetSpecial);
+            return firstOf(text, kSpreadsheetStop);
         case ValueEscaping::Rtf:
             break;
     }
-    return holdsAny(text, kRtfSpecial);
+    return firstOf(text, kRtfStop);
 }
 
 void escapeRtf(std::string& text) {

@@ -25,8 +25,8 @@ void escapeXml(std::string& text);
 // spreadsheet-XML templates.
 void escapeTableText(std::string& text, ValueEscaping escaping);
 
-// Whether escapeTableText changes the text: it holds a character that escaping replaces.
-bool changedByTableEscaping(std::string_view text, ValueEscaping escaping);
+// Where the first NUL byte or character that escapeTableText replaces stands; the size when none does.
+std::size_t tableEscapingStop(std::string_view text, ValueEscaping escaping);
 
 // Other data values: unchanged, the HTML escaping for HTML templates, the XML one for spreadsheet XML.
 void escapeForHtml(std::string& text, ValueEscaping escaping);

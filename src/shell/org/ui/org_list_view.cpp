@@ -51,12 +51,15 @@ void OrgListView::setList(OrgList list) {
     list_ = std::move(list);
     const QSignalBlocker blocker(widget_);
     widget_->clear();
-    for (const auto& row : list_.rows()) {
-        // Filled before it joins the list, so that the list's model hears of it once.
-        auto* item = new QListWidgetItem(QString::fromStdString(row.display));
-        item->setData(Qt::UserRole, QString::fromStdString(row.key));
-        widget_->addItem(item);
-    }
+    // The names join the list at once, so that its model inserts one run of rows; then each gets its key.
+    const auto& rows = list_.rows();
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(rows.size()));
+    for (const auto& row : rows) names.append(QString::fromStdString(row.display));
+    widget_->addItems(names);
+    for (int i = 0; i < widget_->count(); ++i)
+        widget_->item(i)->setData(Qt::UserRole,
+                                  QString::fromStdString(rows[static_cast<std::size_t>(i)].key));
     showSelection();
 }
 
