@@ -15,6 +15,7 @@
 #include "framework/formula/run.h"
 #include "framework/formula/stored_amount.h"
 #include "framework/formula/term_index.h"
+#include "platform/text/text_hash.h"
 
 namespace pelt::framework::formula {
 namespace {
@@ -604,11 +605,7 @@ private:
     std::vector<SignedTerm> netSums_;                                      // scratch of addNetSum
     bool narrow_ = true;  // every term below kNarrow in magnitude
     TermIndex termIndex_;
-    struct PrefixHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-    std::unordered_map<std::string, std::size_t, PrefixHash, std::equal_to<>> prefixes_;
+    text::TextMap<std::size_t> prefixes_;
 };
 
 }  // namespace

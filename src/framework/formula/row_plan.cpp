@@ -74,18 +74,18 @@ void addSeeds(const RowPlan& plan, db::Table& table, FormBinder& binder,
 }
 
 // The record numbers of the unmarked rows holding each changed row's key, read a few hundred keys at a time.
-std::unordered_map<std::string, std::vector<std::int64_t>> storedRowsOf(
-    const RowPlan& plan, const db::Table& table,
-    const std::vector<std::pair<const db::Record*, db::FieldValues>>& changes) {
+using StoredRows = std::unordered_map<std::string, std::vector<std::int64_t>>;
+StoredRows storedRowsOf(const RowPlan& plan, const db::Table& table,
+                        const std::vector<const db::Record*>& changed) {
     constexpr std::size_t kKeysAtOnce = 500;
-    std::unordered_map<std::string, std::vector<std::int64_t>> stored;
-    for (std::size_t from = 0; from < changes.size(); from += kKeysAtOnce) {
+    StoredRows stored;
+    for (std::size_t from = 0; from < changed.size(); from += kKeysAtOnce) {
         db::Query query{.fields = {plan.keyField}};
-        for (std::size_t i = from; i < std::min(changes.size(), from + kKeysAtOnce); ++i) {
+        for (std::size_t i = from; i < std::min(changed.size(), from + kKeysAtOnce); ++i) {
             const std::string name = "k" + std::to_string(i - from);
             query.where += (query.where.empty() ? "" : ", ") + (":" + name);
             query.params.push_back(
-                {.name = name, .value = (*changes[i].first)[plan.keyField], .field = plan.keyField});
+                {.name = name, .value = (*changed[i])[plan.keyField], .field = plan.keyField});
         }
         query.where = plan.keyField + " IN (" + query.where + ")";
         for (const db::Record& row : table.fetch(query))
@@ -118,24 +118,35 @@ RunResult runPlan(const RowPlan& plan, db::Table& table, std::vector<db::Record>
     std::vector<std::size_t> fields;
     if (!rows.empty())
         for (const PlanColumn& c : plan.columns) fields.push_back(rows.front().layout().at(c.field));
+    const std::size_t width = fields.size();
     std::vector<db::Value> before;
-    before.reserve(rows.size() * fields.size());
+    before.reserve(rows.size() * width);
     for (const db::Record& row : rows)
         for (const std::size_t f : fields) before.push_back(row.at(f));
     RunResult result = computePlan(plan, table, rows, parsed);
-    std::vector<std::pair<const db::Record*, db::FieldValues>> changes;
-    const db::Value* old = before.data();
-    for (const db::Record& row : rows) {
-        db::FieldValues changed;
-        for (const std::size_t f : fields)
-            if (!(row.at(f) == *old++)) changed.emplace_back(row.nameAt(f), row.at(f));
-        if (!changed.empty()) changes.emplace_back(&row, std::move(changed));
-    }
+    std::vector<const db::Record*> changed;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t k = 0; k < width; ++k)
+            if (!(rows[r].at(fields[k]) == before[r * width + k])) {
+                changed.push_back(&rows[r]);
+                break;
+            }
     db::Transaction tx(table.container());
-    const auto stored = storedRowsOf(plan, table, changes);
-    for (const auto& [row, changed] : changes)
-        if (const auto found = stored.find(std::string((*row)[plan.keyField].text())); found != stored.end())
-            for (const std::int64_t recno : found->second) table.update(recno, changed);
+    const StoredRows stored = plan.ownRows ? StoredRows() : storedRowsOf(plan, table, changed);
+    db::FieldValues values;  // of one row at a time
+    for (const db::Record* row : changed) {
+        const db::Value* old = &before[static_cast<std::size_t>(row - rows.data()) * width];
+        values.clear();
+        for (std::size_t k = 0; k < width; ++k)
+            if (!(row->at(fields[k]) == old[k]))
+                values.emplace_back(row->nameAt(fields[k]), row->at(fields[k]));
+        if (plan.ownRows) {
+            table.update(row->recno(), values);
+        } else if (const auto found = stored.find(std::string((*row)[plan.keyField].text()));
+                   found != stored.end()) {
+            for (const std::int64_t recno : found->second) table.update(recno, values);
+        }
+    }
     tx.commit();
     return result;
 }

@@ -53,6 +53,9 @@ struct RowPlan {
     bool writeBack = false;
     // Further names of a column's letters ({"lc1.a", "a"}).
     std::vector<std::pair<std::string, std::string>> aliases = {};
+    // The records were read from the table just before the run, each with its record number, and
+    // write back to their own rows rather than to the rows holding their keys.
+    bool ownRows = false;
 };
 
 // Computes `rows` in place, in their order: records holding the plan's row, value and formula fields
@@ -61,7 +64,8 @@ RunResult computePlan(const RowPlan& plan, db::Table& table, std::vector<db::Rec
                       ParsedFormulas* parsed = nullptr);
 
 // Computes a copy of `rows` and writes each value that changed into the row of `table` holding the
-// record's key, all in one transaction; a key no unmarked row holds is skipped.
+// record's key (or, under ownRows, the record's own row), all in one transaction; a key no unmarked row
+// holds is skipped.
 RunResult runPlan(const RowPlan& plan, db::Table& table, const std::vector<db::Record>& rows,
                   ParsedFormulas* parsed = nullptr);
 // The same over rows the run may change in place.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/db/transaction.h"
+#include "platform/text/text_hash.h"
 #include "platform/text/trim.h"
 
 namespace pelt::reports::energy {
@@ -76,21 +77,14 @@ int seedRows(const ReportTables& t, const ReportId& id) {
 }
 
 std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
-    // Only the fields the cursor takes are read.
-    db::Query bookQuery{.fields = {"pkey", "kod", "cname"}};
-    bookQuery.fields.insert(bookQuery.fields.end(), t.layout.formulaFields.begin(),
-                            t.layout.formulaFields.end());
-    std::vector<db::Record> bookRows = t.book.fetch(bookQuery);
-    // The book's rows by their trimmed key, the first of a key kept.
-    std::unordered_map<std::string_view, std::size_t> book;
-    book.reserve(bookRows.size());
-    const std::size_t bookKey = t.book.layout()->at("pkey");
-    for (std::size_t i = 0; i < bookRows.size(); ++i)
-        book.emplace(text::trimBlanks(bookRows[i].at(bookKey).text()), i);
     const auto layout = cursorLayout(t.layout);
+    // Only the fields the cursor takes are read.
     db::Query reportRows = reportQuery(id);
     reportRows.fields = {"energo_spr", "nstr", "pkey", "is_sum"};
     for (const ValueColumn& c : t.layout.columns) reportRows.fields.push_back(c.field);
+    db::Query bookQuery{.fields = {"pkey", "kod", "cname"}, .withPlace = false};
+    bookQuery.fields.insert(bookQuery.fields.end(), t.layout.formulaFields.begin(),
+                            t.layout.formulaFields.end());
     // Where each cursor field comes from, found once: the report's fields, then the book's.
     std::vector<std::pair<std::size_t, std::size_t>> fromReport, fromBook;
     for (const std::string& f : reportRows.fields)
@@ -98,26 +92,38 @@ std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
     for (const std::string& f : bookQuery.fields)
         if (const auto to = layout->find(f); to && f != "pkey")
             fromBook.emplace_back(t.book.layout()->at(f), *to);
-    // The report's rows whose book row exists, each with that row, and how many take each book row.
+    // The report's rows, each waiting by its trimmed book key for that row's fields.
     std::vector<db::Record> rows;
-    std::vector<std::size_t> bookRowOf, uses(bookRows.size(), 0);
+    text::TextMap<std::vector<std::size_t>> waiting;
     const std::size_t bookOf = t.report.layout()->at("energo_spr");
     for (db::Cursor cursor = t.report.select(reportRows); cursor.next();) {
         db::Record& stored = cursor.record();
-        const auto found = book.find(text::trimBlanks(stored.at(bookOf).text()));
-        if (found == book.end()) continue;
-        ++uses[found->second];
-        bookRowOf.push_back(found->second);
+        waiting[std::string(text::trimBlanks(stored.at(bookOf).text()))].push_back(rows.size());
         db::Record& row = rows.emplace_back(layout);
+        row.setPlace(stored.recno(), stored.deleted());
         for (const auto& [from, to] : fromReport) row.at(to) = std::move(stored.at(from));
     }
-    // The last report row of a book row takes its values, the others copies.
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        db::Record& bookRow = bookRows[bookRowOf[i]];
-        const bool last = --uses[bookRowOf[i]] == 0;
-        for (const auto& [from, to] : fromBook)
-            rows[i].at(to) = last ? std::move(bookRow.at(from)) : bookRow.at(from);
+    // The first book row of a key gives its fields to the rows waiting for it: the last of them takes
+    // its values, the others copies.
+    std::vector<bool> found(rows.size(), false);
+    const std::size_t bookKey = t.book.layout()->at("pkey");
+    for (db::Cursor cursor = t.book.select(bookQuery); !waiting.empty() && cursor.next();) {
+        const auto to = waiting.find(text::trimBlanks(cursor.record().at(bookKey).text()));
+        if (to == waiting.end()) continue;
+        db::Record& bookRow = cursor.record();
+        for (const std::size_t r : to->second) {
+            found[r] = true;
+            const bool last = r == to->second.back();
+            for (const auto& [from, field] : fromBook)
+                rows[r].at(field) = last ? std::move(bookRow.at(from)) : bookRow.at(from);
+        }
+        waiting.erase(to);
     }
+    // The rows whose book row exists, by nstr.
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (found[r] && kept++ != r) rows[kept - 1] = std::move(rows[r]);
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kept), rows.end());
     const std::size_t nstr = layout->at("nstr");
     std::stable_sort(rows.begin(), rows.end(), [nstr](const db::Record& a, const db::Record& b) {
         return a.at(nstr).decimal() < b.at(nstr).decimal();
@@ -162,7 +168,9 @@ framework::formula::ParsedFormulas& keptFormulas(const EnergyLayout& layout) {
 
 framework::formula::RunResult computeReport(const ReportTables& t, const ReportId& id,
                                             framework::formula::ParsedFormulas* parsed) {
-    return framework::formula::runPlan(t.layout.plan(), t.report, workCursor(t, id),
+    framework::formula::RowPlan plan = t.layout.plan();
+    plan.ownRows = true;
+    return framework::formula::runPlan(plan, t.report, workCursor(t, id),
                                        parsed != nullptr ? parsed : &keptFormulas(t.layout));
 }
 

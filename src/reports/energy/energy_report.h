@@ -36,7 +36,7 @@ db::Query reportQuery(const ReportId& id);
 int seedRows(const ReportTables& t, const ReportId& id);
 
 // nstr, kod, cname, the value fields in form-column order, the book's formula fields, pkey and is_sum,
-// one record per report row whose book row exists unmarked, ordered by nstr.
+// one record per report row whose book row exists unmarked, with that row's record number, ordered by nstr.
 std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id);
 
 // The fields of the work cursor as the report table and the book declare them.

@@ -17,6 +17,7 @@
 #include "platform/db/transaction.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/value_error.h"
+#include "platform/text/text_hash.h"
 #include "platform/text/trim.h"
 
 namespace pelt::reports::tax {
@@ -156,11 +157,6 @@ std::size_t mixed(std::size_t h, std::size_t v) {
     return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
 }
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-};
-
 Postings postingsOf(const Side& side, const im::DbfColumns& balans, const Fields& f,
                     const ImportRange& range) {
     AccountFilter accounts(range);
@@ -231,7 +227,7 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
                    balans.at("ssdeb"),
                    which == InvoiceSide::Received ? std::optional(balans.at("vnalkredit")) : std::nullopt};
 
-    std::unordered_map<std::string, Counterparty, TextHash, std::equal_to<>> counterparties;
+    text::TextMap<Counterparty> counterparties;
     counterparties.reserve(pos.records().size());
     {
         const std::size_t kpos = pos.at("kpos"), napos = pos.at("napos"), identif = pos.at("identif");
@@ -258,8 +254,8 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         const Posting& p = rows[i];
         const Date& d = p.effective;
         std::size_t hash = static_cast<std::size_t>(d.year * 10000 + d.month * 100 + d.day);
-        hash = mixed(mixed(hash, TextHash()(text(p.number))), TextHash()(text(p.what)));
-        if (side.sumMatchesKpos) hash = mixed(hash, TextHash()(text(p.kpos)));
+        hash = mixed(mixed(hash, text::TextHash()(text(p.number))), text::TextHash()(text(p.what)));
+        if (side.sumMatchesKpos) hash = mixed(hash, text::TextHash()(text(p.kpos)));
         keyOf[i] = keys.add(i, hash, [&](std::uint32_t j) {
             const Posting& q = rows[j];
             return q.effective == p.effective && text(q.number) == text(p.number) &&
@@ -285,7 +281,7 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         if (sumsOf[keyOf[i]] == kNone) sumsOf[keyOf[i]] = static_cast<std::uint32_t>(work.size());
         work.push_back({i, c == counterparties.end() ? nullptr : &c->second, {}, {}});
     }
-    std::unordered_map<std::string_view, bool, TextHash> vatText;  // the few texts, each looked at once
+    std::unordered_map<std::string_view, bool, text::TextHash> vatText;  // the few texts, each looked at once
     for (std::uint32_t i = 0; i < rows.size(); ++i) {
         const Posting& p = rows[i];
         if ((p.nch == 0 && p.kNch == 0) || !within(p.effective, range)) continue;
@@ -310,8 +306,8 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         const Work& w = work[k];
         const Posting& p = rows[w.posting];
         const Counterparty& c = counterpartyOf(w);
-        const std::size_t hash =
-            mixed(mixed(TextHash()(text(p.number)), TextHash()(c.name)), TextHash()(c.taxNumber));
+        const std::size_t hash = mixed(mixed(text::TextHash()(text(p.number)), text::TextHash()(c.name)),
+                                       text::TextHash()(c.taxNumber));
         const std::uint32_t first = groups.add(k, hash, [&](std::uint32_t j) {
             const Counterparty& other = counterpartyOf(work[j]);
             return text(rows[work[j].posting].number) == text(p.number) && other.name == c.name &&
