@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -147,6 +148,17 @@ TEST(RowPlan, WritesByKeyAndSkipsARowRemovedMeanwhile) {
     const std::vector<db::Record> stored = r.table->fetch({.withDeleted = true});
     EXPECT_EQ(stored[0]["wb"].decimal().toString(), "2.000");
     EXPECT_EQ(stored[1]["wb"].decimal().toString(), "0.000");
+}
+
+TEST(RowPlan, UnderOwnRowsEachRecordWritesTheRowItWasReadFrom) {
+    // Read in reverse: row 20 (stored second) wb = wa20 + 1 = 8, row 10 wb = wa10 * 3 = 6.
+    Report r({{10, "2", "0", "", "wa10*3"}, {20, "7", "0", "", "wa20+1"}});
+    RowPlan plan = kPlan;
+    plan.ownRows = true;
+    std::vector<db::Record> rows = r.table->fetch();
+    std::reverse(rows.begin(), rows.end());
+    EXPECT_TRUE(runPlan(plan, *r.table, rows).failures.empty());
+    EXPECT_EQ(r.cells(), (std::vector<std::string>{"2.000/6.000", "7.000/8.000"}));
 }
 
 TEST(RowPlan, SeededCellsReadTheirValueOnlyWhereNoRowHoldsThem) {
