@@ -2,7 +2,9 @@
 // How a form's totalling binds its row formulas: per part, the field read by each prefix and the
 // formula texts with the prefix each one computes; then the order of the parts and their pass plans.
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,9 @@ struct PartBinder {
     std::string rowField = "nstr";
     // Passes walk the rows in ascending row number; false keeps the order of `rows`.
     bool byRowNumber = true;
+    // The formula texts, where the records do not hold them: those of the run's records in their order,
+    // a text per slot of `formulas`, row after row. They must outlive the run.
+    std::span<const std::string_view> texts = {};
 };
 
 // Each cycle loads the terms from the cells, then makes its passes; results reach the cells from

@@ -55,6 +55,8 @@ struct PassFormula {
 struct Row {
     db::Record* record;
     std::int64_t number;
+    std::size_t source;  // the record's place among those given
+
     std::int32_t firstTerm;  // the terms of the part's columns, one after another
     // The row's formulas in the binding's formulas and, for a formula row, its cells before the passes (one
     // per column) in Run::originals_.
@@ -65,13 +67,16 @@ struct Row {
 
 struct Part {
     const PartBinder* binder;
-    std::vector<std::size_t> columns;        // record index of each column's field
-    std::vector<Target> targets;             // per column
-    std::vector<std::size_t> formulaFields;  // record index of each formula slot's text
-    std::vector<std::size_t> slotColumns;    // the column each formula slot computes
-    std::vector<Row> rows;                   // in pass order
-    std::vector<std::size_t> prefixes;       // the prefix index of each column, once the terms are laid
+    std::vector<std::size_t> columns;  // record index of each column's field
+    std::vector<Target> targets;       // per column
+    std::vector<std::size_t>
+        formulaFields;                     // record index of each formula slot's text (kNoField: given apart)
+    std::vector<std::size_t> slotColumns;  // the column each formula slot computes
+    std::vector<Row> rows;                 // in pass order
+    std::vector<std::size_t> prefixes;     // the prefix index of each column, once the terms are laid
 };
+
+constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -165,14 +170,18 @@ private:
                 part.columns.push_back(layout.at(c.field));
                 part.targets.push_back(targetOf(decl.find(c.field), part.columns.back()));
             }
+            const bool apart = !binder.texts.empty();
+            if (apart && binder.texts.size() != records.size() * binder.formulas.size())
+                throw std::invalid_argument("formula run: part " + binder.name +
+                                            " needs a text per slot and row");
             for (const FormulaSlot& slot : binder.formulas) {
-                part.formulaFields.push_back(layout.at(slot.formulaField));
+                part.formulaFields.push_back(apart ? kNoField : layout.at(slot.formulaField));
                 part.slotColumns.push_back(findColumn(binder, slot.prefix));
             }
             const std::size_t rowIndex = layout.at(binder.rowField);
             part.rows.reserve(records.size());
             for (db::Record& r : records)
-                part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), 0, 0, 0, -1, {}, {}});
+                part.rows.push_back({&r, rowNumberOf(r.at(rowIndex)), part.rows.size(), 0, 0, 0, -1, {}, {}});
         }
         const auto byNumber = [](const Row& a, const Row& b) { return a.number < b.number; };
         if (binder.byRowNumber && !std::is_sorted(part.rows.begin(), part.rows.end(), byNumber))
@@ -207,6 +216,8 @@ private:
     }
 
     static std::string_view formulaText(const Part& part, const Row& row, std::size_t slot) {
+        if (part.formulaFields[slot] == kNoField)
+            return trimmed(part.binder->texts[row.source * part.formulaFields.size() + slot]);
         return trimmed(row.record->at(part.formulaFields[slot]).text());
     }
 
@@ -228,7 +239,10 @@ private:
         for (std::size_t p = 0; p < parts.size(); ++p) {
             Part& part = b_->parts[p];
             part.binder = parts[p].binder;
-            for (std::size_t r = 0; r < part.rows.size(); ++r) part.rows[r].record = parts[p].rows[r].record;
+            for (std::size_t r = 0; r < part.rows.size(); ++r) {
+                part.rows[r].record = parts[p].rows[r].record;
+                part.rows[r].source = parts[p].rows[r].source;
+            }
         }
         for (PassFormula& f : b_->passFormulas) f.failed = false;
     }

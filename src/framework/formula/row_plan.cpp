@@ -14,7 +14,11 @@ namespace pelt::framework::formula {
 namespace {
 
 FormBinder binderOf(const RowPlan& plan, db::Table& table) {
-    PartBinder part{.name = plan.name, .table = &table, .rowField = plan.rowField, .byRowNumber = false};
+    PartBinder part{.name = plan.name,
+                    .table = &table,
+                    .rowField = plan.rowField,
+                    .byRowNumber = false,
+                    .texts = plan.texts};
     for (const PlanColumn& c : plan.columns) {
         part.columns.push_back({c.letters, c.field});
         if (!c.formulaField.empty()) part.formulas.push_back({c.formulaField, c.letters});

@@ -9,7 +9,9 @@
 // cell of another kind enters as 0 too. A formula that does not parse, names an absent cell or divides
 // by zero leaves its cell unchanged and is listed with its row and column.
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,9 @@ struct RowPlan {
     bool writeBack = false;
     // Further names of a column's letters ({"lc1.a", "a"}).
     std::vector<std::pair<std::string, std::string>> aliases = {};
+    // The formula texts, where the records do not hold them: a text per column with a formula field, in
+    // the columns' order, row after row of the records given. They must outlive the run.
+    std::span<const std::string_view> texts = {};
     // The records were read from the table just before the run, each with its record number, and
     // write back to their own rows rather than to the rows holding their keys.
     bool ownRows = false;

@@ -76,23 +76,26 @@ int seedRows(const ReportTables& t, const ReportId& id) {
     return added;
 }
 
-std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
-    const auto layout = cursorLayout(t.layout);
-    // Only the fields the cursor takes are read.
+namespace {
+
+// The report's rows whose book row exists unmarked, ordered by nstr: records of `layout` holding the
+// report's `reportFields` (energo_spr among them) with their record numbers, and for each the place of
+// its book row among those `take` was given. `take` gets, in stored order, the first book row of each
+// key a row needs, stepped to (its fields read one at a time).
+struct Joined {
+    std::vector<db::Record> rows;
+    std::vector<std::size_t> bookRows;
+};
+
+Joined joinedRows(const ReportTables& t, const ReportId& id, const std::shared_ptr<const db::Layout>& layout,
+                  const std::vector<std::string>& reportFields, const db::Query& bookQuery,
+                  const std::function<void(const db::Cursor&)>& take) {
     db::Query reportRows = reportQuery(id);
-    reportRows.fields = {"energo_spr", "nstr", "pkey", "is_sum"};
-    for (const ValueColumn& c : t.layout.columns) reportRows.fields.push_back(c.field);
-    db::Query bookQuery{.fields = {"pkey", "kod", "cname"}, .withPlace = false};
-    bookQuery.fields.insert(bookQuery.fields.end(), t.layout.formulaFields.begin(),
-                            t.layout.formulaFields.end());
-    // Where each cursor field comes from, found once: the report's fields, then the book's.
-    std::vector<std::pair<std::size_t, std::size_t>> fromReport, fromBook;
-    for (const std::string& f : reportRows.fields)
+    reportRows.fields = reportFields;
+    std::vector<std::pair<std::size_t, std::size_t>> fromReport;
+    for (const std::string& f : reportFields)
         if (const auto to = layout->find(f)) fromReport.emplace_back(t.report.layout()->at(f), *to);
-    for (const std::string& f : bookQuery.fields)
-        if (const auto to = layout->find(f); to && f != "pkey")
-            fromBook.emplace_back(t.book.layout()->at(f), *to);
-    // The report's rows, each waiting by its trimmed book key for that row's fields.
+    // The report's rows, each waiting by its trimmed book key.
     std::vector<db::Record> rows;
     text::TextMap<std::vector<std::size_t>> waiting;
     const std::size_t bookOf = t.report.layout()->at("energo_spr");
@@ -103,32 +106,64 @@ std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
         row.setPlace(stored.recno(), stored.deleted());
         for (const auto& [from, to] : fromReport) row.at(to) = std::move(stored.at(from));
     }
-    // The first book row of a key gives its fields to the rows waiting for it: the last of them takes
-    // its values, the others copies.
-    std::vector<bool> found(rows.size(), false);
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> bookRowOf(rows.size(), kNone);
+    std::size_t taken = 0;
     const std::size_t bookKey = t.book.layout()->at("pkey");
-    for (db::Cursor cursor = t.book.select(bookQuery); !waiting.empty() && cursor.next();) {
-        const auto to = waiting.find(text::trimBlanks(cursor.record().at(bookKey).text()));
-        if (to == waiting.end()) continue;
-        db::Record& bookRow = cursor.record();
-        for (const std::size_t r : to->second) {
-            found[r] = true;
-            const bool last = r == to->second.back();
-            for (const auto& [from, field] : fromBook)
-                rows[r].at(field) = last ? std::move(bookRow.at(from)) : bookRow.at(from);
-        }
-        waiting.erase(to);
+    for (db::Cursor cursor = t.book.select(bookQuery); !waiting.empty() && cursor.step();) {
+        const auto found = waiting.find(text::trimBlanks(cursor.textAt(bookKey)));
+        if (found == waiting.end()) continue;
+        take(cursor);
+        for (const std::size_t r : found->second) bookRowOf[r] = taken;
+        ++taken;
+        waiting.erase(found);
     }
-    // The rows whose book row exists, by nstr.
-    std::size_t kept = 0;
+    std::vector<std::size_t> order;
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (found[r] && kept++ != r) rows[kept - 1] = std::move(rows[r]);
-    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kept), rows.end());
+        if (bookRowOf[r] != kNone) order.push_back(r);
     const std::size_t nstr = layout->at("nstr");
-    std::stable_sort(rows.begin(), rows.end(), [nstr](const db::Record& a, const db::Record& b) {
-        return a.at(nstr).decimal() < b.at(nstr).decimal();
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return rows[a].at(nstr).decimal() < rows[b].at(nstr).decimal();
     });
-    return rows;
+    Joined joined;
+    joined.rows.reserve(order.size());
+    joined.bookRows.reserve(order.size());
+    for (const std::size_t r : order) {
+        joined.rows.push_back(std::move(rows[r]));
+        joined.bookRows.push_back(bookRowOf[r]);
+    }
+    return joined;
+}
+
+}  // namespace
+
+std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
+    const auto layout = cursorLayout(t.layout);
+    std::vector<std::string> reportFields = {"energo_spr", "nstr", "pkey", "is_sum"};
+    for (const ValueColumn& c : t.layout.columns) reportFields.push_back(c.field);
+    db::Query bookQuery{.fields = {"pkey", "kod", "cname"}, .withPlace = false};
+    bookQuery.fields.insert(bookQuery.fields.end(), t.layout.formulaFields.begin(),
+                            t.layout.formulaFields.end());
+    std::vector<std::pair<std::size_t, std::size_t>> fromBook;
+    for (const std::string& f : bookQuery.fields)
+        if (const auto to = layout->find(f); to && f != "pkey")
+            fromBook.emplace_back(t.book.layout()->at(f), *to);
+    std::vector<db::Value> book;  // the book rows' fields, row after row
+    Joined joined = joinedRows(t, id, layout, reportFields, bookQuery, [&](const db::Cursor& cursor) {
+        for (const auto& [from, to] : fromBook) book.push_back(cursor.valueAt(from));
+    });
+    // The last row of a book row takes its values, the others copies.
+    std::vector<std::size_t> uses(book.size() / fromBook.size(), 0);
+    for (const std::size_t b : joined.bookRows) ++uses[b];
+    for (std::size_t i = 0; i < joined.rows.size(); ++i) {
+        const std::size_t b = joined.bookRows[i];
+        const bool last = --uses[b] == 0;
+        for (std::size_t k = 0; k < fromBook.size(); ++k) {
+            db::Value& value = book[b * fromBook.size() + k];
+            joined.rows[i].at(fromBook[k].second) = last ? std::move(value) : value;
+        }
+    }
+    return std::move(joined.rows);
 }
 
 db::TableDecl workCursorDecl(const ReportTables& t) {
@@ -170,7 +205,37 @@ framework::formula::RunResult computeReport(const ReportTables& t, const ReportI
                                             framework::formula::ParsedFormulas* parsed) {
     framework::formula::RowPlan plan = t.layout.plan();
     plan.ownRows = true;
-    return framework::formula::runPlan(plan, t.report, workCursor(t, id),
+    // The plan's fields of the report's rows; the book's formula texts apart, each read without a copy of
+    // its own.
+    std::vector<std::string> reportFields = {"energo_spr", plan.rowField, plan.keyField};
+    db::Query bookQuery{.fields = {"pkey"}, .withPlace = false};
+    std::vector<std::size_t> formulaFields;
+    for (const framework::formula::PlanColumn& c : plan.columns) {
+        reportFields.push_back(c.field);
+        if (c.formulaField.empty()) continue;
+        bookQuery.fields.push_back(c.formulaField);
+        formulaFields.push_back(t.book.layout()->at(c.formulaField));
+    }
+    const auto layout = std::make_shared<const db::Layout>(
+        "work", std::vector<std::string>(reportFields.begin() + 1, reportFields.end()));
+    std::string book;  // the book rows' texts one after another, at `spans`
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    Joined joined = joinedRows(t, id, layout, reportFields, bookQuery, [&](const db::Cursor& cursor) {
+        for (const std::size_t f : formulaFields) {
+            const std::string_view text = cursor.textAt(f);
+            spans.emplace_back(book.size(), text.size());
+            book.append(text);
+        }
+    });
+    std::vector<std::string_view> texts;
+    texts.reserve(joined.rows.size() * formulaFields.size());
+    for (const std::size_t b : joined.bookRows)
+        for (std::size_t k = 0; k < formulaFields.size(); ++k) {
+            const auto [at, size] = spans[b * formulaFields.size() + k];
+            texts.emplace_back(book.data() + at, size);
+        }
+    plan.texts = texts;
+    return framework::formula::runPlan(plan, t.report, std::move(joined.rows),
                                        parsed != nullptr ? parsed : &keptFormulas(t.layout));
 }
 
