@@ -161,6 +161,26 @@ TEST(RowPlan, UnderOwnRowsEachRecordWritesTheRowItWasReadFrom) {
     EXPECT_EQ(r.cells(), (std::vector<std::string>{"2.000/6.000", "7.000/8.000"}));
 }
 
+TEST(RowPlan, TextsGivenApartReadAsTheRecordsOwnAndAChangedTextIsBoundAgain) {
+    // The records' own formula fields are blank. Row 10: wb = wa10 * 2 = 8; row 20: wa = wa10 + wb10 =
+    // 12, wb = wa20 / 0 fails and keeps its 0. Then row 20's wb reads wa20 - 1 = 11 through the same store.
+    Report r({{10, "4"}, {20, "9"}});
+    ParsedFormulas parsed;
+    RowPlan plan = kPlan;
+    std::vector<std::string_view> texts = {"", "wa10*2", "wa10+wb10", " wa20/0 "};
+    plan.texts = texts;
+    RunResult result = runPlan(plan, *r.table, r.table->fetch(), &parsed);
+    EXPECT_EQ(r.cells(), (std::vector<std::string>{"4.000/8.000", "12.000/0.000"}));
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0], (FormulaFailure{"звіт", 20, "wa20/0", messages::kDivisionByZero, "wb"}));
+    texts[3] = "wa20-1";
+    EXPECT_TRUE(runPlan(plan, *r.table, r.table->fetch(), &parsed).failures.empty());
+    EXPECT_EQ(r.cells(), (std::vector<std::string>{"4.000/8.000", "12.000/11.000"}));
+    texts.pop_back();
+    plan.texts = texts;
+    EXPECT_THROW(runPlan(plan, *r.table, r.table->fetch(), &parsed), std::invalid_argument);
+}
+
 TEST(RowPlan, SeededCellsReadTheirValueOnlyWhereNoRowHoldsThem) {
     // Seeds: wa5 = 7 (no row 5), wa10 = 100 (row 10 holds 4 and keeps it), wb5 = 0. wa50 is no seed.
     RowPlan plan = kPlan;
