@@ -64,7 +64,8 @@ struct RowPlan {
 };
 
 // Computes `rows` in place, in their order: records holding the plan's row, value and formula fields
-// (other fields are left alone). `table` declares the value fields, whose precision the results take.
+// (or the plan's texts; other fields are left alone). `table` declares the value fields, whose precision the
+// results take.
 RunResult computePlan(const RowPlan& plan, db::Table& table, std::vector<db::Record>& rows,
                       ParsedFormulas* parsed = nullptr);
 
