@@ -135,24 +135,19 @@ bool Cursor::storedIntegers(const std::vector<int>& columns, std::int64_t* into)
     return true;
 }
 
-int Cursor::columnRead(std::size_t index) const {
-    const int column = columnOf_.at(index);
-    if (column < 0)
-        statement_->fail(fmt::format("поле «{}» не прочитано", table_->decl().fields[index].name));
-    return column;
-}
-
 std::optional<std::int64_t> Cursor::integerAt(std::size_t index) const {
     if (std::optional<std::int64_t> value; readAtOnce(index, value)) return value;
-    return decodeInteger(*statement_, columnRead(index), table_->decl().fields[index]);
+    const int column = columnOf_.at(index);
+    const FieldDecl& field = table_->decl().fields[index];
+    if (column < 0) statement_->fail(fmt::format("поле «{}» не прочитано", field.name));
+    return decodeInteger(*statement_, column, field);
 }
 
 std::string_view Cursor::textAt(std::size_t index) const {
-    return decodeText(*statement_, columnRead(index), table_->decl().fields[index]);
-}
-
-Value Cursor::valueAt(std::size_t index) const {
-    return decodeField(*statement_, columnRead(index), table_->decl().fields[index]);
+    const int column = columnOf_.at(index);
+    const FieldDecl& field = table_->decl().fields[index];
+    if (column < 0) statement_->fail(fmt::format("поле «{}» не прочитано", field.name));
+    return decodeText(*statement_, column, field);
 }
 
 Record Cursor::takeRecord() {

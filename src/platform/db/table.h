@@ -70,8 +70,6 @@ public:
     // Field `index` (of a character, memo or date type, one the query reads) of the row step() reached: the
     // text it stores, valid until the next step; empty when it is empty.
     std::string_view textAt(std::size_t index) const;
-    // Field `index` (one the query reads) of the row step() reached, decoded as next() decodes it.
-    Value valueAt(std::size_t index) const;
     // integerAt of each of the fields `indexes`, each into `into` at its index.
     void integersAt(const std::vector<std::size_t>& indexes,
                     std::vector<std::optional<std::int64_t>>& into) const;
@@ -87,8 +85,6 @@ private:
     Cursor(const Table& table, std::unique_ptr<Statement> statement, std::vector<std::size_t> read,
            bool withPlace);
     bool readAtOnce(std::size_t index, std::optional<std::int64_t>& value) const;
-    // The statement's column of field `index`; fails when the query does not read it.
-    int columnRead(std::size_t index) const;
     // The record next() read, moved out; the cursor's own starts again empty.
     Record takeRecord();
 

@@ -81,15 +81,16 @@ namespace {
 // The report's rows whose book row exists unmarked, ordered by nstr: records of `layout` holding the
 // report's `reportFields` (energo_spr among them) with their record numbers, and for each the place of
 // its book row among those `take` was given. `take` gets, in stored order, the first book row of each
-// key a row needs, stepped to (its fields read one at a time).
+// key a row needs: read into the cursor's record where `wholeRows`, else stepped to (its fields read one
+// at a time).
 struct Joined {
     std::vector<db::Record> rows;
     std::vector<std::size_t> bookRows;
 };
 
 Joined joinedRows(const ReportTables& t, const ReportId& id, const std::shared_ptr<const db::Layout>& layout,
-                  const std::vector<std::string>& reportFields, const db::Query& bookQuery,
-                  const std::function<void(const db::Cursor&)>& take) {
+                  const std::vector<std::string>& reportFields, const db::Query& bookQuery, bool wholeRows,
+                  const std::function<void(db::Cursor&)>& take) {
     db::Query reportRows = reportQuery(id);
     reportRows.fields = reportFields;
     std::vector<std::pair<std::size_t, std::size_t>> fromReport;
@@ -110,7 +111,8 @@ Joined joinedRows(const ReportTables& t, const ReportId& id, const std::shared_p
     std::vector<std::size_t> bookRowOf(rows.size(), kNone);
     std::size_t taken = 0;
     const std::size_t bookKey = t.book.layout()->at("pkey");
-    for (db::Cursor cursor = t.book.select(bookQuery); !waiting.empty() && cursor.step();) {
+    for (db::Cursor cursor = t.book.select(bookQuery);
+         !waiting.empty() && (wholeRows ? cursor.next() : cursor.step());) {
         const auto found = waiting.find(text::trimBlanks(cursor.textAt(bookKey)));
         if (found == waiting.end()) continue;
         take(cursor);
@@ -149,8 +151,8 @@ std::vector<db::Record> workCursor(const ReportTables& t, const ReportId& id) {
         if (const auto to = layout->find(f); to && f != "pkey")
             fromBook.emplace_back(t.book.layout()->at(f), *to);
     std::vector<db::Value> book;  // the book rows' fields, row after row
-    Joined joined = joinedRows(t, id, layout, reportFields, bookQuery, [&](const db::Cursor& cursor) {
-        for (const auto& [from, to] : fromBook) book.push_back(cursor.valueAt(from));
+    Joined joined = joinedRows(t, id, layout, reportFields, bookQuery, true, [&](db::Cursor& cursor) {
+        for (const auto& [from, to] : fromBook) book.push_back(std::move(cursor.record().at(from)));
     });
     // The last row of a book row takes its values, the others copies.
     std::vector<std::size_t> uses(book.size() / fromBook.size(), 0);
@@ -220,7 +222,7 @@ framework::formula::RunResult computeReport(const ReportTables& t, const ReportI
         "work", std::vector<std::string>(reportFields.begin() + 1, reportFields.end()));
     std::string book;  // the book rows' texts one after another, at `spans`
     std::vector<std::pair<std::size_t, std::size_t>> spans;
-    Joined joined = joinedRows(t, id, layout, reportFields, bookQuery, [&](const db::Cursor& cursor) {
+    Joined joined = joinedRows(t, id, layout, reportFields, bookQuery, false, [&](db::Cursor& cursor) {
         for (const std::size_t f : formulaFields) {
             const std::string_view text = cursor.textAt(f);
             spans.emplace_back(book.size(), text.size());

@@ -313,22 +313,6 @@ TEST_F(TableTest, TextsReadWithoutTheRecordAreTheStoredOnes) {
     EXPECT_THROW(cursor.textAt(kReport.indexOf("pkey").value()), DbError);
 }
 
-// Values read one field at a time, after the record number and mark, are those the records hold.
-TEST_F(TableTest, ValuesReadWithoutTheRecordAreTheRecordsOwn) {
-    table.insert({{"kpk", 1}, {"cname", "Школа"}, {"datvz", DateText{"2024-03-05"}}, {"s1", 7}});
-    table.insert({{"kpk", 2}});
-    const Query query{.fields = {"s1", "kpk", "datvz", "cname", "plan"}};
-    const std::vector<Record> fetched = table.fetch(query);
-    ASSERT_EQ(fetched.size(), 2u);
-    auto cursor = table.select(query);
-    for (const Record& r : fetched) {
-        ASSERT_TRUE(cursor.step());
-        for (const std::string& f : query.fields)
-            EXPECT_EQ(cursor.valueAt(kReport.indexOf(f).value()), r[f]) << f;
-    }
-    EXPECT_THROW(cursor.valueAt(kReport.indexOf("memo").value()), DbError);
-}
-
 TEST_F(TableTest, DeletionMarksHideRowsUntilRecalledAndPackRemovesOnlyMarkedOnes) {
     std::vector<std::int64_t> all;
     for (int i = 1; i <= 5; ++i) all.push_back(table.insert({{"kpk", i}, {"s1", i}}));
