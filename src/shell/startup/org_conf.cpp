@@ -98,9 +98,11 @@ SettingRows readSettingRows(const db::Table& settings, const std::string& curren
     order.reserve(named.size());
     for (std::size_t i = 0; i < named.size(); ++i) order.emplace_back(named[i].recno(), i);
     std::ranges::sort(order);
+    if (named.empty()) return rows;
+    const std::size_t name = named.front().layout().at("c_name");
     for (const auto& [recno, i] : order) {
         db::Record& row = named[i];
-        auto& into = db::keyText(row["c_name"].text()) == kDbRPath ? rows.dbRPaths : rows.folderNames;
+        auto& into = db::keyText(row.at(name).text()) == kDbRPath ? rows.dbRPaths : rows.folderNames;
         into.push_back(std::move(row));
     }
     return rows;
@@ -121,17 +123,19 @@ public:
     // folder; gives the row's value afterwards.
     std::string bringCurrentUpToDate(const db::Record& row) {
         broughtUpToDate_.insert(row.recno());
-        return bringUpToDate(row);
+        return bringUpToDate(row, RowFields(row.layout()));
     }
 
     // The same for every other organisation's row; an organisation whose folder is unsafe keeps its row
     // and gives its reason, each reason once.
     std::vector<std::string> bringAllUpToDate(std::span<const db::Record> dbRPaths) {
         std::vector<std::string> refused;
+        if (dbRPaths.empty()) return refused;
+        const RowFields fields(dbRPaths.front().layout());
         for (const auto& row : dbRPaths) {
             if (broughtUpToDate_.contains(row.recno())) continue;
             try {
-                bringUpToDate(row);
+                bringUpToDate(row, fields);
             } catch (const OrgFolderError& error) {
                 if (std::ranges::find(refused, error.what()) == refused.end())
                     refused.emplace_back(error.what());
@@ -141,10 +145,18 @@ public:
     }
 
 private:
+    // The positions of the fields read, found once for many rows.
+    struct RowFields {
+        explicit RowFields(const db::Layout& layout)
+            : child(layout.at("p_child")), value(layout.at("c_val")) {}
+        std::size_t child;
+        std::size_t value;
+    };
+
     // The row's folder, written to it first when the row names another one.
-    std::string bringUpToDate(const db::Record& row) {
-        std::string computed = folders_.folderTextOf(row["p_child"].text());
-        std::string stored = trimmed(row["c_val"].text());
+    std::string bringUpToDate(const db::Record& row, const RowFields& fields) {
+        std::string computed = folders_.folderTextOf(row.at(fields.child).text());
+        std::string stored = trimmed(row.at(fields.value).text());
         if (sameFolder(stored, computed)) return stored;
         settings_.update(row.recno(), db::FieldValues{{"c_val", computed}});
         return computed;
@@ -157,7 +169,7 @@ private:
 
 void loadOrgCard(db::Container& system, AppState& state) {
     const auto rows = orgTable(system).fetch(
-        {.where = "key_text(pkey) = :k", .params = {{"k", db::keyText(state.CURRENT_ORG)}}});
+        {.where = "key_text(pkey) = :k", .params = {{"k", db::keyText(state.CURRENT_ORG)}}, .limit = 1});
     if (rows.empty()) return;
     for (const auto& [global, field] : kOrgCard) state.*global = std::string(rows.front()[field].text());
 }
