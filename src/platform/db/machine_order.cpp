@@ -108,9 +108,16 @@ std::string keyText(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
+    // The Latin run at the start written in place, the rest character by character.
+    std::string out(text.size(), '\0');
+    std::size_t pos = 0;
+    for (; pos < text.size(); ++pos) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte >= 0x80) break;
+        out[pos] = static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte);
+    }
+    out.resize(pos);
+    while (pos < text.size()) {
         const auto byte = static_cast<unsigned char>(text[pos]);
         if (byte < 0x80) {
             out += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte);

@@ -520,11 +520,14 @@ Cursor Table::select(const Query& query) const& {
         if (tag == nullptr) scope().fail(fmt::format("немає тегу «{}»", query.order));
         for (const std::string& f : tag->fields) order += orderTerm(decl_.field(f)) + ", ";
     }
+    const bool sorted = query.ordered || !order.empty();
+    const std::string limit = query.limit > 0 ? fmt::format(" LIMIT {}", query.limit) : "";
     std::vector<std::size_t> read = fieldsRead(query);
     auto statement = prepare(
         [&] {
-            return fmt::format("SELECT {} FROM {}{} ORDER BY {}", selectList(read, query.withPlace),
-                               qualifiedName(), whereClause(query), order + recnoSql_);
+            // The record number's column is known once the structure is read.
+            return fmt::format("SELECT {} FROM {}{}{}{}", selectList(read, query.withPlace), qualifiedName(),
+                               whereClause(query), sorted ? " ORDER BY " + order + recnoSql_ : "", limit);
         },
         query, true);
     return Cursor(*this, std::move(statement), std::move(read), query.withPlace);

@@ -46,6 +46,11 @@ struct Query {
     std::vector<std::string> fields = {};
     // False: the rows' record numbers and deletion marks are not read (records come with none).
     bool withPlace = true;
+    // False: rows in whatever order the statement finds them, unsorted, for a caller that orders them
+    // itself or needs no order; a tag's order still holds.
+    bool ordered = true;
+    // Rows read at most; 0: all.
+    std::int64_t limit = 0;
 };
 
 using FieldValues = std::vector<std::pair<std::string, Value>>;

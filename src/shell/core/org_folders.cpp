@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <utility>
 
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
@@ -22,37 +23,47 @@ const std::string kFolderCondition = fmt::format("key_text(c_name) = '{}'", OrgF
 
 // `key` as a condition on p_child compares it: stored as the field stores it; nullopt when that is NULL,
 // which no row equals. `scope` is the table's, made once by the caller.
-std::optional<std::string> storedKey(const db::Table& table, const db::ErrorScope& scope,
+std::optional<std::string> storedKey(const db::FieldDecl& field, const db::ErrorScope& scope,
                                      std::string_view key) {
+    // A key the field keeps as it is (no trailing blank, within the width), such as a stored one.
+    if (field.type == db::FieldType::Character && !key.empty() && key.back() != ' ' &&
+        key.size() <= static_cast<std::size_t>(field.width))
+        return std::string(key);
     std::string scratch;
     const db::Value value{std::string(key)};  // the stored text may point into it
-    const db::Stored stored = db::encode(value, *table.decl().find("p_child"), scratch, scope);
+    const db::Stored stored = db::encode(value, field, scratch, scope);
     if (stored.kind != db::Stored::Kind::Text) return std::nullopt;
     return std::string(stored.text);
 }
 
-void addFirst(OrgFolders::FirstValues& values, const db::Record& row, std::string_view valueField) {
-    values.try_emplace(std::string(row["p_child"].text()), std::string(row[valueField].text()));
+void addFirst(OrgFolders::FirstValues& values, std::string_view key, std::string_view value) {
+    values.try_emplace(std::string(key), value);
 }
 
-// The parent of each child as the first undeleted hierarchy row gives it.
+// The parent of each child as the first undeleted hierarchy row gives it, each row's fields taken by
+// position.
 OrgFolders::FirstValues parentsOf(const db::Table& hierarchy) {
     OrgFolders::FirstValues parents;
+    const std::size_t parent = *hierarchy.decl().indexOf("p_parent");
+    const std::size_t child = *hierarchy.decl().indexOf("p_child");
     auto cursor = hierarchy.select(
         {.where = "p_child IS NOT NULL", .fields = {"p_parent", "p_child"}, .withPlace = false});
-    while (cursor.next()) addFirst(parents, cursor.record(), "p_parent");
+    while (cursor.step()) addFirst(parents, cursor.textAt(child), cursor.textAt(parent));
     return parents;
 }
 
 OrgFolders::FirstValues folderNamesOf(std::span<const db::Record> folderRows) {
     OrgFolders::FirstValues names;
-    for (const auto& row : folderRows) addFirst(names, row, "c_val");
+    if (folderRows.empty()) return names;
+    const std::size_t child = folderRows.front().layout().at("p_child");
+    const std::size_t value = folderRows.front().layout().at("c_val");
+    for (const auto& row : folderRows) addFirst(names, row.at(child).text(), row.at(value).text());
     return names;
 }
 
-std::optional<std::string> firstValueOf(const OrgFolders::FirstValues& values, const db::Table& table,
+std::optional<std::string> firstValueOf(const OrgFolders::FirstValues& values, const db::FieldDecl& keyField,
                                         const db::ErrorScope& scope, std::string_view key) {
-    const auto stored = storedKey(table, scope, key);
+    const auto stored = storedKey(keyField, scope, key);
     if (!stored) return std::nullopt;
     const auto it = values.find(*stored);
     return it == values.end() ? std::nullopt : std::optional(it->second);
@@ -142,6 +153,8 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       settings_(settingsTable(system)),
       hierarchyScope_(hierarchy_.scope()),
       settingsScope_(settings_.scope()),
+      hierarchyChild_(*hierarchy_.decl().find("p_child")),
+      settingsChild_(*settings_.decl().find("p_child")),
       root_(std::move(root)),
       thisOrg_(std::move(thisOrg)),
       parents_(parentsOf(hierarchy_)),
@@ -152,8 +165,10 @@ std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return 
 std::string OrgFolders::folderTextOf(std::string_view key) const {
     constexpr char kSeparator = std::filesystem::path::preferred_separator;
     // root_ / suffix and a separator after it, joined as text.
-    std::string text = root_.string();
     const std::string suffix = suffixOf(key);
+    std::string text;
+    text.reserve(root_.native().size() + suffix.size() + 2);
+    text = root_.native();
     if (!suffix.empty() && !text.empty() && text.back() != kSeparator) text += kSeparator;
     text += suffix;
     if (!text.empty() && text.back() != kSeparator) text += kSeparator;
@@ -163,14 +178,14 @@ std::string OrgFolders::folderTextOf(std::string_view key) const {
 std::string OrgFolders::suffixOf(std::string_view key) const {
     Walk walk = walkFolders(
         system_, thisOrg_, key,
-        [&](std::string_view k) { return firstValueOf(parents_, hierarchy_, hierarchyScope_, k); },
-        [&](std::string_view k) { return firstValueOf(folderNames_, settings_, settingsScope_, k); },
+        [&](std::string_view k) { return firstValueOf(parents_, hierarchyChild_, hierarchyScope_, k); },
+        [&](std::string_view k) { return firstValueOf(folderNames_, settingsChild_, settingsScope_, k); },
         [&](const std::string& k) {
             const auto it = walked_.find(k);
             return it == walked_.end() ? nullptr : &it->second;
         });
     if (walk.ended) walked_.emplace(std::string(key), walk.suffix);
-    return walk.suffix;
+    return std::move(walk.suffix);
 }
 
 bool isSafeFolderName(std::string_view name) {

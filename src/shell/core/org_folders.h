@@ -51,6 +51,9 @@ private:
     // Made once: each lookup of a folder would make them again.
     db::ErrorScope hierarchyScope_;
     db::ErrorScope settingsScope_;
+    // The p_child fields, which a key is stored as before it is looked up.
+    db::FieldDecl hierarchyChild_;
+    db::FieldDecl settingsChild_;
     std::filesystem::path root_;
     std::string thisOrg_;
     FirstValues parents_;

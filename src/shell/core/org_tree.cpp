@@ -13,13 +13,17 @@ namespace pelt::shell {
 
 bool set_this_org(db::Container& system) {
     auto hierarchy = hierarchyTable(system);
-    auto cursor = hierarchy.select({.order = "p_parent", .fields = {"p_child"}, .withPlace = false});
-    if (!cursor.next()) {
-        appState().THIS_ORG.clear();
-        return false;
+    // A blank parent sorts before every other one: when some row has one, the rows found by it through
+    // the parent's index hold the first, and only without them is the whole tree ordered.
+    for (const char* where : {"p_parent IS NULL OR p_parent = ''", ""}) {
+        auto cursor = hierarchy.select(
+            {.where = where, .order = "p_parent", .fields = {"p_child"}, .withPlace = false, .limit = 1});
+        if (!cursor.next()) continue;
+        appState().THIS_ORG = db::keyText(cursor.record()["p_child"].text());
+        return true;
     }
-    appState().THIS_ORG = db::keyText(cursor.record()["p_child"].text());
-    return true;
+    appState().THIS_ORG.clear();
+    return false;
 }
 
 bool create_new_org(db::Container& system) {

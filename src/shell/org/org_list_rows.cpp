@@ -39,31 +39,37 @@ struct Entry {
     std::int64_t iord() const { return org ? org->iord : kDefaultOrd; }
 };
 
+// Each row stepped to and its fields taken by position: no record is decoded.
 std::vector<TreeRow> hierarchyRows(db::Container& system, bool byChild) {
     std::vector<TreeRow> rows;
     auto hierarchy = hierarchyTable(system);
+    const auto& decl = hierarchy.decl();
+    const std::size_t parent = *decl.indexOf("p_parent");
+    const std::size_t child = *decl.indexOf("p_child");
     auto cursor = hierarchy.select({.order = byChild ? "p_child" : "",
                                     .withDeleted = true,
                                     .fields = {"p_parent", "p_child"},
                                     .withPlace = false});
-    while (cursor.next())
-        rows.push_back({std::string(cursor.record()["p_parent"].text()),
-                        std::string(cursor.record()["p_child"].text())});
+    while (cursor.step())
+        rows.push_back({std::string(cursor.textAt(parent)), std::string(cursor.textAt(child))});
     return rows;
 }
 
 OrgsByKey orgRows(db::Container& system) {
     OrgsByKey rows;
     auto org = orgTable(system);
-    const bool hasOrd = org.decl().find("iord") != nullptr;
+    const auto& decl = org.decl();
+    const auto ord = decl.indexOf("iord");
+    const std::size_t pkey = *decl.indexOf("pkey");
+    const std::size_t napos = *decl.indexOf("napos");
+    const std::size_t codtown = *decl.indexOf("codtown");
     std::vector<std::string> shown = {"pkey", "napos", "codtown"};
-    if (hasOrd) shown.emplace_back("iord");
+    if (ord) shown.emplace_back("iord");
     auto cursor = org.select({.withDeleted = true, .fields = std::move(shown), .withPlace = false});
-    while (cursor.next()) {
-        const db::Record& row = cursor.record();
-        rows.try_emplace(std::string(row["pkey"].text()),
-                         OrgData{std::string(row["napos"].text()), std::string(row["codtown"].text()),
-                                 hasOrd ? row["iord"].integer() : kDefaultOrd});
+    while (cursor.step()) {
+        rows.try_emplace(std::string(cursor.textAt(pkey)),
+                         OrgData{std::string(cursor.textAt(napos)), std::string(cursor.textAt(codtown)),
+                                 ord ? cursor.integerAt(*ord).value_or(0) : kDefaultOrd});
     }
     return rows;
 }
@@ -82,22 +88,20 @@ std::vector<Entry> treeEntries(const std::vector<TreeRow>& tree, const OrgsByKey
     return entries;
 }
 
-std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, const std::vector<TreeRow>& tree,
-                                 bool numbered) {
+// A listing from the root lists each key once, below its parent: an entry's depth is the depth
+// create_indent_in_tree indents by.
+std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, bool numbered) {
     std::vector<OrgListRow> rows;
     rows.reserve(entries.size());
-    const TreeDepths depths(tree);
     for (const auto& e : entries) {
-        OrgListRow row;
+        OrgListRow& row = rows.emplace_back();
         row.key = e.edge.p_child;
-        if (e.org) {
-            row.napos = e.org->napos;
-            row.codtown = e.org->codtown;
-            const std::string name =
-                numbered ? fmt::format("{} {}", e.org->iord, e.org->napos) : e.org->napos;
-            row.display = create_indent_in_tree(name, e.edge.p_child, depths);
-        }
-        rows.push_back(std::move(row));
+        if (!e.org) continue;
+        row.napos = e.org->napos;
+        row.codtown = e.org->codtown;
+        row.display.assign(8 * e.depth, ' ');
+        if (numbered) row.display += fmt::format("{} ", e.org->iord);
+        row.display += e.org->napos;
     }
     return rows;
 }
@@ -130,7 +134,7 @@ std::vector<OrgListRow> loginListRows(db::Container& system, bool grouped) {
             return groupedKey(a, orgs) < groupedKey(b, orgs);
         });
     }
-    return listRows(entries, tree, grouped);
+    return listRows(entries, grouped);
 }
 
 std::vector<OrgListRow> orgBookRows(db::Container& system, bool grouped) {
@@ -143,7 +147,7 @@ std::vector<OrgListRow> orgBookRows(db::Container& system, bool grouped) {
             return byParent != 0 ? byParent < 0 : a.iord() < b.iord();
         });
     }
-    return listRows(entries, tree, false);
+    return listRows(entries, false);
 }
 
 std::optional<std::size_t> rowOfKey(const std::vector<OrgListRow>& rows, std::string_view key) {

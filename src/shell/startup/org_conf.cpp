@@ -77,7 +77,8 @@ bool sameFolder(std::string_view stored, const std::string& computedText) {
 
 // The settings rows set_org_conf works on, each in record-number order: the current organisation's,
 // and every DB_R_PATH row and every folder name, found by key; the latter, read for the organisation,
-// name and value only, come from their covering index without a page of the table.
+// name and value only, come from their covering index without a page of the table, in its order, and
+// are put in record-number order here.
 struct SettingRows {
     std::vector<db::Record> current;
     std::vector<db::Record> dbRPaths;
@@ -91,11 +92,18 @@ SettingRows readSettingRows(const db::Table& settings, const std::string& curren
             {.where = db::keyColumnOf("p_child") + " = :k", .params = {{"k", current, {}, true}}});
     const std::string where =
         fmt::format("{} IN ('{}', '{}')", db::keyColumnOf("c_name"), kDbRPath, OrgFolders::kFolderSetting);
-    for (auto& row : settings.fetch({.where = where, .fields = {"p_child", "c_name", "c_val"}})) {
-        if (db::keyText(row["c_name"].text()) == kDbRPath)
-            rows.dbRPaths.push_back(std::move(row));
-        else
-            rows.folderNames.push_back(std::move(row));
+    auto named = settings.fetch({.where = where, .fields = {"p_child", "c_name", "c_val"}, .ordered = false});
+    // The record numbers sorted with the rows' positions, which is cheaper than sorting the records.
+    std::vector<std::pair<std::int64_t, std::size_t>> order;
+    order.reserve(named.size());
+    for (std::size_t i = 0; i < named.size(); ++i) order.emplace_back(named[i].recno(), i);
+    std::ranges::sort(order);
+    if (named.empty()) return rows;
+    const std::size_t name = named.front().layout().at("c_name");
+    for (const auto& [recno, i] : order) {
+        db::Record& row = named[i];
+        auto& into = db::keyText(row.at(name).text()) == kDbRPath ? rows.dbRPaths : rows.folderNames;
+        into.push_back(std::move(row));
     }
     return rows;
 }
@@ -111,25 +119,23 @@ public:
     // The organisation's data folder; OrgFolderError when a folder name on its way is unsafe.
     stdfs::path folderOf(std::string_view key) const { return folders_.folderOf(key); }
 
-    // Stores the organisation's data folder in its DB_R_PATH row when the row names another folder;
-    // gives the row's value afterwards.
-    std::string bringUpToDate(const db::Record& row) {
-        std::string computed = folders_.folderTextOf(row["p_child"].text());
-        std::string stored = trimmed(row["c_val"].text());
+    // Stores the current organisation's data folder in its DB_R_PATH row when the row names another
+    // folder; gives the row's value afterwards.
+    std::string bringCurrentUpToDate(const db::Record& row) {
         broughtUpToDate_.insert(row.recno());
-        if (sameFolder(stored, computed)) return stored;
-        settings_.update(row.recno(), db::FieldValues{{"c_val", computed}});
-        return computed;
+        return bringUpToDate(row, RowFields(row.layout()));
     }
 
     // The same for every other organisation's row; an organisation whose folder is unsafe keeps its row
     // and gives its reason, each reason once.
     std::vector<std::string> bringAllUpToDate(std::span<const db::Record> dbRPaths) {
         std::vector<std::string> refused;
+        if (dbRPaths.empty()) return refused;
+        const RowFields fields(dbRPaths.front().layout());
         for (const auto& row : dbRPaths) {
             if (broughtUpToDate_.contains(row.recno())) continue;
             try {
-                bringUpToDate(row);
+                bringUpToDate(row, fields);
             } catch (const OrgFolderError& error) {
                 if (std::ranges::find(refused, error.what()) == refused.end())
                     refused.emplace_back(error.what());
@@ -139,6 +145,23 @@ public:
     }
 
 private:
+    // The positions of the fields read, found once for many rows.
+    struct RowFields {
+        explicit RowFields(const db::Layout& layout)
+            : child(layout.at("p_child")), value(layout.at("c_val")) {}
+        std::size_t child;
+        std::size_t value;
+    };
+
+    // The row's folder, written to it first when the row names another one.
+    std::string bringUpToDate(const db::Record& row, const RowFields& fields) {
+        std::string computed = folders_.folderTextOf(row.at(fields.child).text());
+        std::string stored = trimmed(row.at(fields.value).text());
+        if (sameFolder(stored, computed)) return stored;
+        settings_.update(row.recno(), db::FieldValues{{"c_val", computed}});
+        return computed;
+    }
+
     db::Table& settings_;
     OrgFolders folders_;
     std::set<std::int64_t> broughtUpToDate_;
@@ -146,7 +169,7 @@ private:
 
 void loadOrgCard(db::Container& system, AppState& state) {
     const auto rows = orgTable(system).fetch(
-        {.where = "key_text(pkey) = :k", .params = {{"k", db::keyText(state.CURRENT_ORG)}}});
+        {.where = "key_text(pkey) = :k", .params = {{"k", db::keyText(state.CURRENT_ORG)}}, .limit = 1});
     if (rows.empty()) return;
     for (const auto& [global, field] : kOrgCard) state.*global = std::string(rows.front()[field].text());
 }
@@ -170,7 +193,7 @@ void loadCurrentOrgSettings(db::Table& settings, FolderSettings& folders, std::s
     for (const auto& row : rows) {
         std::string value(row["c_val"].text());
         if (isNamed(row, kDbRPath)) {
-            value = folders.bringUpToDate(row);
+            value = folders.bringCurrentUpToDate(row);
         } else if (isNamed(row, "PROJ_PATH")) {
             if (!text::equalsIgnoreCase(text::trimBlanks(value), projPath))
                 settings.update(row.recno(), db::FieldValues{{"c_val", projPath}});

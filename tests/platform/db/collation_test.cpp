@@ -72,6 +72,7 @@ TEST(MachineOrderTest, ComparesWholeTexts) {
 TEST(MachineOrderTest, KeyTextTrimsAndCapitalises) {
     EXPECT_EQ(keyText("  _ab12xz "), "_AB12XZ");
     EXPECT_EQ(keyText(" іван ґалаґан їжак є "), "ІВАН ҐАЛАҐАН ЇЖАК Є");
+    EXPECT_EQ(keyText(" k1 абв-z "), "K1 АБВ-Z");
     EXPECT_EQ(keyText("   "), "");
 
     test::TempDir folder;

@@ -207,6 +207,22 @@ TEST_F(TableTest, SelectOfNamedFieldsReadsOnlyThoseInTheirOrderAndCondition) {
     EXPECT_THROW(table.fetch({.fields = {"nosuch"}}), DbError);
 }
 
+// A limit takes the first rows of the whole order, texts in machine order (є before Б in Windows-1251,
+// after it in UTF-8 bytes); unordered, every row still comes, and a tag's order still holds.
+TEST_F(TableTest, ALimitTakesTheFirstRowsOfTheOrderAndAnUnorderedSelectEveryRow) {
+    table.insert({{"kpk", 102}, {"cname", "Бук"}});
+    table.insert({{"kpk", 101}, {"cname", "Зарплата"}});
+    table.insert({{"kpk", 101}, {"cname", "єва"}});
+    table.insert({{"kpk", 100}, {"cname", "Їжа"}});
+    table.markDeleted(4);
+
+    EXPECT_THAT(recnos({.order = "kpk", .limit = 2}), ElementsAre(2, 3));
+    EXPECT_THAT(recnos({.order = "by_name", .limit = 1}), ElementsAre(3));
+    EXPECT_THAT(recnos({.withDeleted = true, .limit = 3}), ElementsAre(1, 2, 3));
+    EXPECT_THAT(recnos({.where = "kpk > 100", .ordered = false}), ::testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_THAT(recnos({.order = "kpk", .withDeleted = true, .ordered = false}), ElementsAre(4, 2, 3, 1));
+}
+
 TEST_F(TableTest, ASelectAgainReadsFromTheStartWithItsOwnParametersBesideAnOpenOne) {
     for (int kpk = 101; kpk <= 112; ++kpk) table.insert({{"kpk", kpk}, {"cname", fmt::format("р{}", kpk)}});
     // Twelve parameters, one named twice: each found by its name.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "schema/system_builder.h"
@@ -53,6 +57,30 @@ TEST_F(OrgTree, FirstStartCreatesTheRootWithTemplateSettingsOnce) {
     EXPECT_FALSE(create_new_org(*system));
     EXPECT_TRUE(set_this_org(*system));
     EXPECT_EQ(appState().THIS_ORG, root);
+}
+
+// The root is the first undeleted row in parent order (the second row, which would come first, is marked):
+// of the blank parents the first by record number; without one, the parents in machine order (є before
+// Б, which UTF-8 bytes put the other way round).
+TEST_F(OrgTree, TheRootIsTheFirstRowInParentOrder) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> rows;  // parent, child
+        std::string root;
+    };
+    const Case cases[] = {
+        {{{"ZZ", "C1"}, {"", "R1"}, {"", "r2 "}, {"", "R3"}}, "R2"},
+        {{{"Бук", "C2"}, {"Є", "C4"}, {"єва", "c1"}}, "C1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        db::Table hierarchy(*system, schema::hierarchy());
+        hierarchy.zap();
+        for (const auto& [parent, child] : c.rows)
+            hierarchy.insert(db::FieldValues{{"p_parent", parent}, {"p_child", child}});
+        hierarchy.markDeleted(2);
+        ASSERT_TRUE(set_this_org(*system));
+        EXPECT_EQ(appState().THIS_ORG, c.root);
+    }
 }
 
 TEST_F(OrgTree, DataFolderFollowsTheFolderNamesDownThreeLevels) {
@@ -129,8 +157,8 @@ TEST_F(OrgTree, FoldersReadOnceAreThoseOfTheQueriesForEveryKey) {
 
     const std::filesystem::path data = "/data";
     const OrgFolders folders(*system, data, root);
-    const std::string keys[] = {root,   school, klass,       moved,        orphan,       hidden, cycleA,
-                                cycleB, unsafe, belowUnsafe, klass + "  ", "_NOTINTREE", ""};
+    const std::string keys[] = {root,   school, klass,       moved,        orphan,       hidden,       cycleA,
+                                cycleB, unsafe, belowUnsafe, klass + "  ", school + "Z", "_NOTINTREE", ""};
     for (const auto& key : keys) {
         SCOPED_TRACE(key);
         std::string queried;
