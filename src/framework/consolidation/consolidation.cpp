@@ -334,7 +334,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 else
                     placeOrg(*it, open, read, placement);
             }
-            for (db::Record& row : placement.rows()) target.insert(row);
+            target.insertRows(placement.rows());
             report::do_corr_for_x(target, condition, levels[level].rules, open.identity.mk);
             if (open.totals) open.totals(target, condition);
             result.unmatched.insert(result.unmatched.end(), placement.unmatched().begin(),
