@@ -11,6 +11,7 @@
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/db/rows_together.h"
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
 
@@ -334,7 +335,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 else
                     placeOrg(*it, open, read, placement);
             }
-            target.insertRows(placement.rows());
+            db::insertRows(target, placement.rows());
             report::do_corr_for_x(target, condition, levels[level].rules, open.identity.mk);
             if (open.totals) open.totals(target, condition);
             result.unmatched.insert(result.unmatched.end(), placement.unmatched().begin(),

@@ -18,10 +18,6 @@
 namespace pelt::db {
 namespace {
 
-// The rows insertRows writes with one statement: enough to share a statement's own work among them, few
-// enough that its preparing stays small.
-constexpr std::size_t kRowsPerInsert = 10;
-
 // The declared field of that name in any case, found through the table's layout, which holds the
 // declaration's names by place.
 const FieldDecl& fieldIn(const TableDecl& decl, const Layout& layout, std::string_view name) {
@@ -341,38 +337,29 @@ Record Table::blank() const {
     return record;
 }
 
-// The insert of every field and the key columns of `rows` rows at once, prepared once, with what binding
-// them reuses.
+// The insert of every field and the key columns, prepared once, with what binding a row reuses.
 struct Table::InsertAll {
-    InsertAll(const Table& table, std::size_t rows)
-        : statement(table.container().handle(), table.insertSql(rows), table.scope()),
-          scratch(rows * table.decl().fields.size()),
-          stored(scratch.size()),
-          keys(rows) {}
+    InsertAll(const Table& table, std::string_view sql, std::size_t count)
+        : statement(table.container().handle(), sql, table.scope()), scratch(count), stored(count) {}
     Statement statement;
     std::optional<std::size_t> keyAt;  // the generated key's field
     bool keyKeyed = false;             // its key column takes it before the insert runs
-    std::vector<std::string> scratch;  // by row, then field
+    std::vector<std::string> scratch;
     std::vector<Stored> stored;
-    std::vector<Value> keys;  // a row's generated key lives until the statement has run
+    Value key;  // a generated key lives until the statement has run
 };
 
-std::string Table::insertSql(std::size_t rows) const {
+std::string Table::insertSql() const {
     const std::size_t count = decl_.fields.size();
-    const std::size_t width = count + keyed_.size();
     std::string names;
-    for (std::size_t i = 0; i < width; ++i) {
+    std::string slots;
+    for (std::size_t i = 0; i < count + keyed_.size(); ++i) {
         const std::string name =
             i < count ? decl_.fields[i].name : keyColumnOf(decl_.fields[keyed_[i - count]].name);
         names += (i == 0 ? "" : ", ") + quoteIdent(name);
+        slots += fmt::format("{}?{}", i == 0 ? "" : ", ", i + 1);
     }
-    std::string values;
-    for (std::size_t row = 0; row < rows; ++row) {
-        values += row == 0 ? "(" : ", (";
-        for (std::size_t i = 0; i < width; ++i) values += fmt::format("{}?{}", i == 0 ? "" : ", ", row * width + i + 1);
-        values += ')';
-    }
-    return fmt::format("INSERT INTO {} ({}) VALUES {}", qualifiedName(), names, values);
+    return fmt::format("INSERT INTO {} ({}) VALUES ({})", qualifiedName(), names, slots);
 }
 
 std::optional<std::size_t> Table::generatedKeyAt() const {
@@ -382,25 +369,21 @@ std::optional<std::size_t> Table::generatedKeyAt() const {
     return std::nullopt;
 }
 
-std::unique_ptr<Table::InsertAll> Table::makeInsert(std::size_t rows) const {
-    auto made = std::make_unique<InsertAll>(*this, rows);
+Table::InsertAll& Table::insertAll() {
+    if (insertAll_) return *insertAll_;
+    auto made = std::make_unique<InsertAll>(*this, insertSql(), decl_.fields.size());
     made->keyAt = generatedKeyAt();
     made->keyKeyed = made->keyAt && std::find(keyed_.begin(), keyed_.end(), *made->keyAt) != keyed_.end();
-    return made;
-}
-
-Table::InsertAll& Table::insertAll() {
-    if (!insertAll_) insertAll_ = makeInsert(1);
+    insertAll_ = std::move(made);
     return *insertAll_;
 }
 
-std::optional<std::size_t> Table::bindRow(InsertAll& all, std::size_t row, const Record& record,
-                                          bool keyDrawn) {
+std::int64_t Table::insert(const Record& record) {
+    InsertAll& all = insertAll();
     Statement& st = all.statement;
     const std::size_t count = decl_.fields.size();
-    const std::size_t first = row * (count + keyed_.size());
     const bool sameLayout = &record.layout() == layout_.get();
-    std::optional<std::size_t> drawn;
+    std::optional<std::size_t> drawn;  // a generated key drawn as the insert runs
     for (std::size_t i = 0; i < count; ++i) {
         const FieldDecl& f = decl_.fields[i];
         const Value* given = &f.defaultValue;
@@ -410,62 +393,23 @@ std::optional<std::size_t> Table::bindRow(InsertAll& all, std::size_t row, const
             given = &record.at(*at);
         }
         if (i == all.keyAt && isBlankKey(*given)) {
-            if (!all.keyKeyed && !keyDrawn) {
+            if (!all.keyKeyed) {
                 drawn = i;
                 continue;
             }
-            all.keys[row] = all.keyKeyed ? newKey() : keyGenerator().following();
-            given = &all.keys[row];
+            all.key = newKey();
+            given = &all.key;
         }
-        Stored& stored = all.stored[row * count + i];
-        stored = encode(*given, f, all.scratch[row * count + i], st.scope());
-        bindStored(st, static_cast<int>(first + i) + 1, stored);
+        all.stored[i] = encode(*given, f, all.scratch[i], st.scope());
+        bindStored(st, static_cast<int>(i) + 1, all.stored[i]);
     }
     for (std::size_t k = 0; k < keyed_.size(); ++k)
-        st.bindTextCopy(static_cast<int>(first + count + k) + 1,
-                        keyText(all.stored[row * count + keyed_[k]].text));
-    return drawn;
-}
-
-std::int64_t Table::insert(const Record& record) {
-    InsertAll& all = insertAll();
-    Statement& st = all.statement;
-    if (const auto drawn = bindRow(all, 0, record, false))
+        st.bindTextCopy(static_cast<int>(count + k) + 1, keyText(all.stored[keyed_[k]].text));
+    if (drawn)
         keyGenerator().insert(st, static_cast<int>(*drawn) + 1, decl_.fields[*drawn], all.scratch[*drawn]);
     else
         st.run();
     return sqlite3_last_insert_rowid(container_->handle());
-}
-
-void Table::insertRows(std::span<const Record> rows) {
-    std::size_t done = 0;
-    // A guarded generated key is drawn ahead for every row: one the index refuses fails the statement.
-    const std::optional<std::size_t> keyAt = generatedKeyAt();
-    const bool keysAhead =
-        !keyAt || (std::find(keyed_.begin(), keyed_.end(), *keyAt) == keyed_.end() && keyGenerator().guarded());
-    const std::size_t width = decl_.fields.size() + keyed_.size();
-    const auto parameters =
-        static_cast<std::size_t>(sqlite3_limit(container_->handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1));
-    const std::size_t together = std::min(kRowsPerInsert, parameters / width);
-    if (keysAhead && together > 1 && rows.size() >= together) {
-        if (!insertRows_ || insertRows_->keys.size() != together) insertRows_ = makeInsert(together);
-        for (; done + together <= rows.size(); done += together) {
-            const std::span<const Record> part = rows.subspan(done, together);
-            if (!insertTogether(*insertRows_, part))
-                for (const Record& row : part) insert(row);
-        }
-    }
-    for (; done < rows.size(); ++done) insert(rows[done]);
-}
-
-bool Table::insertTogether(InsertAll& all, std::span<const Record> rows) {
-    try {
-        for (std::size_t row = 0; row < rows.size(); ++row) bindRow(all, row, rows[row], true);
-        return all.statement.runUnlessDuplicate();
-    } catch (const DbError&) {
-        // The statement wrote none of them: one at a time, a row that fails fails as insert() fails it.
-        return false;
-    }
 }
 
 std::int64_t Table::insert(const FieldValues& values) {

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -131,9 +130,6 @@ public:
     // key gets a generated one. Gives the new record number.
     std::int64_t insert(const Record& record);
     std::int64_t insert(const FieldValues& values);
-    // Inserts `rows` in their order as insert() does, several to a statement; a row the table refuses
-    // fails as insert() fails it, the rows before it inserted.
-    void insertRows(std::span<const Record> rows);
     // Writes the fields of `record` that the table has into the row of its record number.
     void update(const Record& record);
     void update(std::int64_t recno, const FieldValues& values);
@@ -191,21 +187,13 @@ private:
     void requireMark() const;
     std::string selectList(const std::vector<std::size_t>& read, bool withPlace = true) const;
     std::vector<std::size_t> fieldsRead(const Query& query) const;
-    // The insert of `rows` rows, each of every field, then the hidden key columns, each by its place
-    // (?1, ?2, ...).
-    std::string insertSql(std::size_t rows = 1) const;
+    // The insert of every field, then the hidden key columns, each by its place (?1, ?2, ...).
+    std::string insertSql() const;
     // The position of the generated key among the fields.
     std::optional<std::size_t> generatedKeyAt() const;
     KeyGenerator& keyGenerator() const;
     struct InsertAll;
-    std::unique_ptr<InsertAll> makeInsert(std::size_t rows) const;
     InsertAll& insertAll();
-    // Binds the fields of `record` as row `row` of `all`'s statement. A blank generated key is drawn
-    // when `keyDrawn` or its key column takes it; else it is left to the insert, and its field given.
-    std::optional<std::size_t> bindRow(InsertAll& all, std::size_t row, const Record& record, bool keyDrawn);
-    // Inserts `rows` with the one statement of `all`, made for as many; false, nothing written, when the
-    // table refused one of them.
-    bool insertTogether(InsertAll& all, std::span<const Record> rows);
 
     Container* container_;
     TableDecl decl_;
@@ -217,7 +205,6 @@ private:
     mutable std::string recnoSql_;
     mutable std::vector<std::size_t> keyed_;
     std::unique_ptr<InsertAll> insertAll_;
-    std::unique_ptr<InsertAll> insertRows_;  // insertRows' statement
     // UPDATE statements by their text, prepared once for the updates of one field list after another.
     std::map<std::string, std::unique_ptr<Statement>> updates_;
     // What updates bind, and the fields and statement of the last one's field list.

@@ -14,6 +14,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/inserter.h"
+#include "platform/db/rows_together.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/stored_structure.h"
 #include "raw_sql.h"
@@ -396,7 +397,7 @@ TEST_F(TableTest, RowsInsertedTogetherAreStoredInOrderAndStopAtARefusedOne) {
         }
         return rows;
     };
-    table.insertRows(rowsOf(23));
+    insertRows(table, rowsOf(23));
     const std::regex shape("_[A-Z0-9]{9}");
     std::set<std::string> keys;
     int i = 0;
@@ -426,7 +427,7 @@ TEST_F(TableTest, RowsInsertedTogetherAreStoredInOrderAndStopAtARefusedOne) {
         table.insert({{"pkey", taken}});
         std::vector<Record> rows = rowsOf(23);
         rows[static_cast<std::size_t>(c.at)][c.field] = c.given;
-        EXPECT_THROW(table.insertRows(rows), DbError) << c.field;
+        EXPECT_THROW(insertRows(table, rows), DbError) << c.field;
         EXPECT_EQ(table.count(), 1 + c.at) << c.field;
         EXPECT_EQ(table.count({.where = "kpk = :k", .params = {{"k", c.at}}}), 1) << c.field;
         EXPECT_EQ(table.count({.where = "kpk = :k", .params = {{"k", c.at + 1}}}), 0) << c.field;
