@@ -128,11 +128,15 @@ void insertRows(Table& table, std::span<const Record> rows) {
     if (keyAt && std::find(keyed.begin(), keyed.end(), *keyAt) == keyed.end() && rows.size() >= together)
         keys.emplace(table.container().handle(), table.schema(), decl.name, decl.generatedKey);
     if (together > 1 && rows.size() >= together && (!keyAt || (keys && keys->guarded()))) {
-        RowsInsert insert(table, together, keys ? &*keys : nullptr);
-        for (; done + together <= rows.size(); done += together) {
-            const std::span<const Record> part = rows.subspan(done, together);
-            if (!insert.insert(part))
-                for (const Record& row : part) table.insert(row);
+        // The rows left over go one to a statement, their keys still drawn ahead.
+        for (const std::size_t each : {together, std::size_t{1}}) {
+            if (done + each > rows.size()) continue;
+            RowsInsert insert(table, each, keys ? &*keys : nullptr);
+            for (; done + each <= rows.size(); done += each) {
+                const std::span<const Record> part = rows.subspan(done, each);
+                if (!insert.insert(part))
+                    for (const Record& row : part) table.insert(row);
+            }
         }
     }
     for (; done < rows.size(); ++done) table.insert(rows[done]);
