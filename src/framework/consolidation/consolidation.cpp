@@ -247,10 +247,9 @@ ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenRe
         }
         if (own.empty()) return result;
     }
-    const std::vector<OrgLink> links =
-        open.sourceFile ? sourcesOf(subordinates, open.sourceFile) : subordinates;
     const std::vector<OrgLink> added =
-        addedChildren(links, report.container().path(), [](const OrgLink& child) { return child.reportDb; });
+        addedChildren(open.sourceFile ? sourcesOf(subordinates, open.sourceFile) : subordinates,
+                      report.container().path(), [](const OrgLink& child) { return child.reportDb; });
     if (added.empty()) return result;
 
     if (isList(carry)) {

@@ -82,6 +82,8 @@ std::size_t RowPlacement::add(db::Record row) {
 void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
     const db::Layout& layout = *source.layout();
     org_ = &org;
+    // A source of the layout the summed merge was prepared for takes it as it is: it holds no state.
+    if (summed_ && summedLayout_.get() == &layout) return;
     nstrAt_ = layout.find("nstr");
     kekvAt_ = layout.find("kekv");
     sourceCodeAt_ = codeAt_ ? layout.find(carry_.codeApart) : std::nullopt;
@@ -145,7 +147,7 @@ void RowPlacement::beginSummed(const db::Table& source) {
         cell.limits = widths_.limitsAt(cell.target, cell.decimals);
     }
     readAtOnce_.resize(summed.read.size());
-    mergedAtOnce_.resize(summed.cells.size());
+    heldBeforeAtOnce_.resize(summed.cells.size());
     // Keys of one scale are the same when their mantissas are; an integer key is the same as a whole
     // amount of its value.
     const int keyScale = std::max(summed.decimals[*mergeKeyAt], 0);
@@ -169,6 +171,7 @@ void RowPlacement::beginSummed(const db::Table& source) {
     width_ = table_.layout()->size();
     held_.resize(std::max(held_.size(), rows_.size() * width_));
     summed_ = std::move(summed);
+    summedLayout_ = source.layout();
 }
 
 void RowPlacement::placeAll(db::Cursor& rows) {
@@ -176,9 +179,14 @@ void RowPlacement::placeAll(db::Cursor& rows) {
         while (rows.next()) place(rows.record());
         return;
     }
+    if (!atOnce_) {
+        while (rows.step()) placeSummed(rows);
+        return;
+    }
     columnsAtOnce_ = rows.integerColumns(summed_->read);
     while (rows.step())
-        if (!atOnce_ || !placeSummedAtOnce(rows)) placeSummed(rows);
+        if (!rows.storedIntegers(columnsAtOnce_, readAtOnce_.data()) || !placeSummedAtOnce())
+            placeSummed(rows);
 }
 
 db::Value RowPlacement::storedValue(std::size_t at) const {
@@ -198,10 +206,9 @@ RowIndexKey RowPlacement::summedKey() const {
     return indexKey(RowKey::wholeOf(key), [&] { return RowKey::textOf(key); });
 }
 
-bool RowPlacement::placeSummedAtOnce(const db::Cursor& rows) {
+bool RowPlacement::placeSummedAtOnce() {
     const SummedSource& summed = *summed_;
-    std::int64_t* const read = readAtOnce_.data();
-    if (!rows.storedIntegers(columnsAtOnce_, read)) return false;
+    const std::int64_t* const read = readAtOnce_.data();
     // Negative keys turn into numbers beyond every row number.
     const auto key = static_cast<std::uint64_t>(read[summed.keySlot]);
     if (key >= soleRowOf_.size()) return false;
@@ -210,28 +217,29 @@ bool RowPlacement::placeSummedAtOnce(const db::Cursor& rows) {
     const std::optional<std::int64_t>& own = ownKeys_[at];
     if (!own || *own != read[summed.mergeKeySlot]) return false;
     if (checksKekv_ && !sameOrUncoded(ownKekv_[at], read[kekvSlot_])) return false;
-    // The row merges here: every cell at once, or none.
+    // The row merges here: every cell at once, or none (the cells merged already are put back).
     Held* const held = &held_[at * width_];
-    std::int64_t* const merged = mergedAtOnce_.data();
+    std::int64_t* const before = heldBeforeAtOnce_.data();
     const SummedCell* const cells = summed.cells.data();
     const std::size_t count = summed.cells.size();
     const int op = op_;
     for (std::size_t c = 0; c < count; ++c) {
         const SummedCell& cell = cells[c];
-        const Held& h = held[cell.target];
-        if (!h.held || h.scale != cell.decimals) return false;
-        const auto sum = report::mergedMarked(h.mantissa, read[cell.slot], cell.cross, op);
-        if (!sum) return false;
-        if (sum->keep) {
-            merged[c] = h.mantissa;
-            continue;
+        Held& h = held[cell.target];
+        const auto sum = h.held && h.scale == cell.decimals
+                             ? report::mergedMarked(h.mantissa, read[cell.slot], cell.cross, op)
+                             : std::nullopt;
+        if (!sum) {
+            while (c-- > 0) held[cells[c].target].mantissa = before[c];
+            return false;
         }
+        before[c] = h.mantissa;
+        if (sum->keep) continue;
         const std::int64_t m = sum->mantissa;
         if (m > cell.limits.highest || m < cell.limits.lowest)
             refuseSum(at, cell.target, db::Decimal::fromMantissa(m, cell.decimals));
-        merged[c] = m;
+        h.mantissa = m;
     }
-    for (std::size_t c = 0; c < count; ++c) held[cells[c].target].mantissa = merged[c];
     return true;
 }
 

@@ -117,9 +117,9 @@ private:
     };
     void beginSummed(const db::Table& source);
     void placeSummed(const db::Cursor& rows);
-    // placeSummed for the usual row, every field read stored as an integer and merged into held amounts
-    // of its scale; false, with nothing changed, for any other.
-    bool placeSummedAtOnce(const db::Cursor& rows);
+    // placeSummed for the usual row, its fields read (readAtOnce_) all stored as integers, merged into held
+    // amounts of its scale; false, with nothing changed, for any other.
+    bool placeSummedAtOnce();
     db::Value storedValue(std::size_t at) const;
     // The index key of the current row.
     Key summedKey() const;
@@ -191,11 +191,13 @@ private:
     std::vector<std::int64_t> ownKekv_;        // by row, its KEKV, when checksKekv_
     std::optional<std::int64_t> refusedKekv_;  // the report row's KEKV that refused the current row
     std::optional<SummedSource> summed_;
+    std::shared_ptr<const db::Layout> summedLayout_;   // of the sources summed_ was made for
     std::vector<std::optional<std::int64_t>> stored_;  // the fields of the summed source's current row
-    // placeSummedAtOnce's columns of the fields read, their values by slot and the amounts merged by cell.
+    // placeSummedAtOnce's columns of the fields read, their values by slot and, by cell, the held amount
+    // before the row merged into it.
     bool atOnce_ = false;  // placeSummedAtOnce can take the source's rows at all
     std::vector<int> columnsAtOnce_;
-    std::vector<std::int64_t> readAtOnce_, mergedAtOnce_;
+    std::vector<std::int64_t> readAtOnce_, heldBeforeAtOnce_;
     // By row, its merge key's mantissa when it is an amount of ownKeysScale_ (the report's keys never
     // change while rows are placed).
     std::vector<std::optional<std::int64_t>> ownKeys_;

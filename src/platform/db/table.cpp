@@ -260,18 +260,31 @@ std::vector<std::size_t> Table::fieldsRead(const Query& query) const {
 }
 
 std::string Table::selectList(const std::vector<std::size_t>& read, bool withPlace) const {
-    std::string list =
-        withPlace ? recnoSql_ + ", " + (hasMark_ ? quoteIdent(kDeletedColumn) : std::string("0")) : "";
-    for (const std::size_t i : read) list += (list.empty() ? "" : ", ") + quoteIdent(decl_.fields[i].name);
+    std::string list;
+    if (withPlace) {
+        list += recnoSql_;
+        list += ", ";
+        list += hasMark_ ? quoteIdent(kDeletedColumn) : std::string("0");
+    }
+    for (const std::size_t i : read) {
+        if (!list.empty()) list += ", ";
+        list += quoteIdent(decl_.fields[i].name);
+    }
     return list.empty() ? "NULL" : list;
 }
 
 std::string Table::whereClause(const Query& query) const {
-    std::vector<std::string> terms;
-    if (!query.where.empty()) terms.push_back("(" + query.where + ")");
-    if (!query.withDeleted && hasMark_) terms.push_back(quoteIdent(kDeletedColumn) + " = 0");
     std::string clause;
-    for (const std::string& term : terms) clause += (clause.empty() ? " WHERE " : " AND ") + term;
+    if (!query.where.empty()) {
+        clause += " WHERE (";
+        clause += query.where;
+        clause += ')';
+    }
+    if (!query.withDeleted && hasMark_) {
+        clause += clause.empty() ? " WHERE " : " AND ";
+        clause += quoteIdent(kDeletedColumn);
+        clause += " = 0";
+    }
     return clause;
 }
 
