@@ -11,6 +11,8 @@
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/db/rows_together.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
 
@@ -108,6 +110,13 @@ RowHook keepingPlaced(const RowHook& hook, const OrgLink* const& org, const RowP
                 return true;
             };
         };
+}
+
+// The largest record number of `table`, marked rows included; 0 when it has none.
+std::int64_t lastRecno(const db::Table& table) {
+    db::Statement last(table.container().handle(), fmt::format("SELECT max(rowid) FROM {}", table.qualifiedName()),
+                       table.scope());
+    return last.step() ? last.columnInt(0) : 0;
 }
 
 void setSum(db::Table& report, const std::vector<db::Record>& rows, bool value) {
@@ -307,6 +316,10 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
         // Each level's table stays for the level above, which reads its rows.
         std::vector<db::Table> targets;
         targets.reserve(levels.size());
+        // By level, the record number its rows were written after: a rebuilt ancestor keeps no other rows
+        // of the report the level above reads, which reads those alone.
+        std::vector<std::int64_t> writtenAfter(levels.size(), 0);
+        const bool rebuilt = !isList(carry) && !open.selection.theirs;
         for (std::size_t level = 0; level < levels.size(); ++level) {
             const OrgLink& ancestor = levels[level].ancestor;
             if (!container->hasTable(decl.name, attached.schemaOf(level)))
@@ -329,11 +342,12 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 if (it->key == tree.currentOrg)
                     placeOwn(*it, open, read, placement);
                 else if (level > 0 && it->key == levels[level - 1].ancestor.key)
-                    placeRows(targets[level - 1], *it, open, read, placement);
+                    placeRows(targets[level - 1], *it, open, read, placement, writtenAfter[level - 1]);
                 else
                     placeOrg(*it, open, read, placement);
             }
-            for (db::Record& row : placement.rows()) target.insert(row);
+            if (rebuilt && level + 1 < levels.size()) writtenAfter[level] = lastRecno(target);
+            db::insertRows(target, placement.rows());
             report::do_corr_for_x(target, condition, levels[level].rules, open.identity.mk);
             if (open.totals) open.totals(target, condition);
             result.unmatched.insert(result.unmatched.end(), placement.unmatched().begin(),

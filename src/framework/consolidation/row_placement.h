@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/consolidation/field_widths.h"
+#include "framework/consolidation/key_rows.h"
 #include "framework/consolidation/org_links.h"
 #include "framework/consolidation/report_rows.h"
 #include "framework/consolidation/row_hook.h"
@@ -89,7 +90,7 @@ private:
     bool leftOut(std::int64_t nstr) const;
     // The report rows of one key: a small whole number indexes a flat array (row numbers), any other
     // key its text.
-    using Rows = std::vector<std::size_t>;
+    using Rows = KeyRows;
     using Key = RowIndexKey;
     static std::optional<Key> keyOf(const RowKeyOf& keyOf, const std::optional<RowKey::Bound>& bound,
                                     const db::Record& row);

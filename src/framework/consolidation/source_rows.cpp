@@ -3,6 +3,8 @@
 #include <optional>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "framework/consolidation/ancestor_rows.h"
 #include "framework/consolidation/subordinate_reader.h"
 #include "platform/db/field_codec.h"
@@ -48,8 +50,8 @@ void placeFrom(const db::Table& report, const db::Query& rows, const db::Table* 
     }
 }
 
-// The rows of `report`, a table of the fields read.
-void placeStored(const db::Table& report, const OrgLink& org, const OpenReport& open, const SourceRead& read,
+// The rows of `rows` in `report`, a table of the fields read.
+void placeStored(const db::Table& report, const OrgLink& org, const OpenReport& open, const db::Query& rows,
                  RowPlacement& placement) {
     db::Container& container = report.container();
     const bool pairs = org.zamK && open.selection.withPairs;
@@ -57,7 +59,7 @@ void placeStored(const db::Table& report, const OrgLink& org, const OpenReport& 
         failFor(org, "немає таблиці замін КЕКВ zam_kekv");
     std::optional<db::Table> zamKekv;
     if (pairs) zamKekv.emplace(db::Table::stored(container, "zam_kekv", report.schema()));
-    placeFrom(report, read.rows, zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection, placement);
+    placeFrom(report, rows, zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection, placement);
 }
 
 }  // namespace
@@ -78,13 +80,18 @@ SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
 }
 
 void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& open, const SourceRead& read,
-               RowPlacement& placement) {
-    placeStored(db::Table(report, read.table.decl()), org, open, read, placement);
+               RowPlacement& placement, std::int64_t after) {
+    db::Query rows = read.rows;
+    if (after > 0) {
+        rows.where = fmt::format("({}) AND rowid > :pelt_after", rows.where.empty() ? "1" : rows.where);
+        rows.params.push_back({.name = "pelt_after", .value = after, .asIs = true});
+    }
+    placeStored(db::Table(report, read.table.decl()), org, open, rows, placement);
 }
 
 void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
     readOrgReports(org, [&](db::Container& container) {
-        placeStored(db::Table(container, read.table), org, open, read, placement);
+        placeStored(db::Table(container, read.table), org, open, read.rows, placement);
     });
 }
 

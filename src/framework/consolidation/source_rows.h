@@ -2,6 +2,7 @@
 // The rows of the organisations' copies of the report, placed one at a time as they are read: another
 // organisation's through a read-only connection of its own in one read transaction, only the fields
 // the placement needs.
+#include <cstdint>
 #include <string>
 
 #include "framework/consolidation/consolidation.h"
@@ -22,9 +23,10 @@ struct SourceRead {
 };
 SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry);
 
-// The organisation's rows of the report in `report`'s stored table.
+// The organisation's rows of the report in `report`'s stored table; those after record number `after`
+// alone when it is set.
 void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& open, const SourceRead& read,
-               RowPlacement& placement);
+               RowPlacement& placement, std::int64_t after = 0);
 // The organisation's rows from its own folder; a missing or unreadable database is a
 // ConsolidationError naming it.
 void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement);

@@ -96,6 +96,8 @@ std::string KeyGenerator::next() {
     }
 }
 
+std::string KeyGenerator::following() { return keyOf(next_++); }
+
 void KeyGenerator::insert(Statement& insert, int slot, const FieldDecl& field, std::string& scratch) {
     const auto bind = [&](std::string key) {
         key_ = std::move(key);

@@ -33,6 +33,11 @@ public:
     // takes it). Where a unique index of the key field alone guards it, the key is not looked up first: a
     // key the index refuses draws a new start and the insert runs again.
     void insert(Statement& insert, int slot, const FieldDecl& field, std::string& scratch);
+    // Whether a unique index of the key field alone guards the table.
+    bool guarded() const { return guarded_; }
+    // The next key of the run, not looked up: for rows whose insert fails on a key the guarding index
+    // refuses (the rows go again through insert()).
+    std::string following();
 
 private:
     bool holds(std::string_view key);

@@ -14,6 +14,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/inserter.h"
+#include "platform/db/rows_together.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/stored_structure.h"
 #include "raw_sql.h"
@@ -397,6 +398,56 @@ TEST_F(TableTest, RowsWithoutKeyGetUniqueGeneratedKeys) {
     }
     EXPECT_EQ(keys.size(), 2002u);
     EXPECT_TRUE(std::regex_match(table.newKey(), shape));
+}
+
+// Rows inserted together: several to a statement, then the rest; each as insert() stores it, and a row the
+// table refuses stops them there with the rows before it written.
+TEST_F(TableTest, RowsInsertedTogetherAreStoredInOrderAndStopAtARefusedOne) {
+    const auto rowsOf = [&](int count) {
+        std::vector<Record> rows;
+        for (int i = 1; i <= count; ++i) {
+            Record& row = rows.emplace_back(table.blank());
+            row["kpk"] = i;
+            row["cname"] = fmt::format("рядок номер {}", i);
+            row["s1"] = amount("1.005") * Decimal(i);
+        }
+        return rows;
+    };
+    insertRows(table, rowsOf(23));
+    const std::regex shape("_[A-Z0-9]{9}");
+    std::set<std::string> keys;
+    int i = 0;
+    for (const Record& r : table.fetch()) {
+        ++i;
+        EXPECT_EQ(r.recno(), i);
+        EXPECT_EQ(r["kpk"], Value(Decimal(i)));
+        EXPECT_EQ(r["cname"], Value("рядок но")) << i;  // cut to the 8 letters of the field
+        // 1.005 * i rounded half away from zero to the field's two decimals.
+        EXPECT_EQ(r["s1"], Value(Decimal::fromMantissa((1005 * i + 5) / 10, 2))) << i;
+        EXPECT_EQ(r["iord"], Value(std::int64_t{999999}));
+        EXPECT_TRUE(std::regex_match(std::string(r["pkey"].text()), shape));
+        keys.insert(std::string(r["pkey"].text()));
+    }
+    EXPECT_EQ(i, 23);
+    EXPECT_EQ(keys.size(), 23u);
+
+    struct Case {
+        int at;  // the refused row, from 0
+        const char* field;
+        Value given;
+    };
+    const std::string taken = *keys.begin();
+    const Case cases[] = {{14, "pkey", taken}, {3, "s1", "12a"}, {21, "datvz", "2024-02-30"}};
+    for (const Case& c : cases) {
+        table.zap();
+        table.insert({{"pkey", taken}});
+        std::vector<Record> rows = rowsOf(23);
+        rows[static_cast<std::size_t>(c.at)][c.field] = c.given;
+        EXPECT_THROW(insertRows(table, rows), DbError) << c.field;
+        EXPECT_EQ(table.count(), 1 + c.at) << c.field;
+        EXPECT_EQ(table.count({.where = "kpk = :k", .params = {{"k", c.at}}}), 1) << c.field;
+        EXPECT_EQ(table.count({.where = "kpk = :k", .params = {{"k", c.at + 1}}}), 0) << c.field;
+    }
 }
 
 TEST_F(TableTest, InserterWritesNothingUnlessFinished) {
