@@ -13,6 +13,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/generated_key.h"
+#include "platform/db/inserted_value.h"
 #include "platform/db/key_columns.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/names.h"
@@ -77,12 +78,7 @@ private:
         const bool sameLayout = &record.layout() == table_.layout().get();
         for (std::size_t i = 0; i < count; ++i) {
             const FieldDecl& f = decl.fields[i];
-            const Value* given = &f.defaultValue;
-            if (sameLayout) {
-                given = &record.at(i);
-            } else if (const auto at = record.layout().find(f.name)) {
-                given = &record.at(*at);
-            }
+            const Value* given = &insertedValue(record, sameLayout, i, f);
             if (i == keyAt_ && isBlankKey(*given)) {
                 // The guarding index refuses a key some row holds: the statement fails and its rows go
                 // one at a time, each drawing its key anew.

@@ -10,6 +10,7 @@
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
 #include "platform/db/generated_key.h"
+#include "platform/db/inserted_value.h"
 #include "platform/db/key_columns.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/names.h"
@@ -399,12 +400,7 @@ std::int64_t Table::insert(const Record& record) {
     std::optional<std::size_t> drawn;  // a generated key drawn as the insert runs
     for (std::size_t i = 0; i < count; ++i) {
         const FieldDecl& f = decl_.fields[i];
-        const Value* given = &f.defaultValue;
-        if (sameLayout) {
-            given = &record.at(i);
-        } else if (const auto at = record.layout().find(f.name)) {
-            given = &record.at(*at);
-        }
+        const Value* given = &insertedValue(record, sameLayout, i, f);
         if (i == all.keyAt && isBlankKey(*given)) {
             if (!all.keyKeyed) {
                 drawn = i;
