@@ -108,19 +108,19 @@ std::string keyText(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const auto upperLatin = [](unsigned char byte) {
+        return static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte);
+    };
     // The Latin run at the start written in place, the rest character by character.
     std::string out(text.size(), '\0');
     std::size_t pos = 0;
-    for (; pos < text.size(); ++pos) {
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        if (byte >= 0x80) break;
-        out[pos] = static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte);
-    }
+    for (; pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80; ++pos)
+        out[pos] = upperLatin(text[pos]);
     out.resize(pos);
     while (pos < text.size()) {
         const auto byte = static_cast<unsigned char>(text[pos]);
         if (byte < 0x80) {
-            out += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte);
+            out += upperLatin(byte);
             ++pos;
         } else {
             appendUtf8(out, upperOf(text::nextCodePoint(text, pos)));

@@ -109,7 +109,7 @@ std::size_t TreeDepths::of(std::string_view key) const {
 }
 
 std::string create_indent_in_tree(std::string_view name, std::string_view key, const TreeDepths& depths) {
-    return std::string(8 * depths.of(key), ' ') + std::string(name);
+    return treeIndent(depths.of(key)) + std::string(name);
 }
 
 std::string create_indent_in_tree(std::string_view name, std::string_view key,

@@ -70,6 +70,9 @@ private:
     std::size_t steps_;
 };
 
+// The blanks a row `depth` levels below the root is indented by: eight a level.
+inline std::string treeIndent(std::size_t depth) { return std::string(8 * depth, ' '); }
+
 // `name` preceded by eight blanks per level of depth of `key` in `tree`.
 std::string create_indent_in_tree(std::string_view name, std::string_view key,
                                   const std::vector<TreeRow>& tree);

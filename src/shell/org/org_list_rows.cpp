@@ -99,7 +99,7 @@ std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, bool numbere
         if (!e.org) continue;
         row.napos = e.org->napos;
         row.codtown = e.org->codtown;
-        row.display.assign(8 * e.depth, ' ');
+        row.display = treeIndent(e.depth);
         if (numbered) row.display += fmt::format("{} ", e.org->iord);
         row.display += e.org->napos;
     }
