@@ -15,6 +15,14 @@ char32_t foldCase(char32_t ch) {
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t j = 0;
+    // A run of ASCII characters on both sides compares byte by byte.
+    for (; i < a.size() && i < b.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x >= 0x80 || y >= 0x80) break;
+        if (foldCase(x) != foldCase(y)) return false;
+    }
+    j = i;
     while (i < a.size() && j < b.size())
         if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j))) return false;
     return i == a.size() && j == b.size();

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <set>
+#include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/db/container.h"
 #include "platform/db/field_codec.h"
@@ -42,8 +44,9 @@ void addFirst(OrgFolders::FirstValues& values, std::string_view key, std::string
 
 // The parent of each child as the first undeleted hierarchy row gives it, each row's fields taken by
 // position.
-OrgFolders::FirstValues parentsOf(const db::Table& hierarchy) {
+OrgFolders::FirstValues parentsOf(const db::Table& hierarchy, std::size_t expected) {
     OrgFolders::FirstValues parents;
+    parents.reserve(expected);
     const std::size_t parent = *hierarchy.decl().indexOf("p_parent");
     const std::size_t child = *hierarchy.decl().indexOf("p_child");
     auto cursor = hierarchy.select(
@@ -61,12 +64,13 @@ OrgFolders::FirstValues folderNamesOf(std::span<const db::Record> folderRows) {
     return names;
 }
 
-std::optional<std::string> firstValueOf(const OrgFolders::FirstValues& values, const db::FieldDecl& keyField,
-                                        const db::ErrorScope& scope, std::string_view key) {
+// The value kept for `key`, nullptr for none; it lives as long as `values`.
+const std::string* firstValueOf(const OrgFolders::FirstValues& values, const db::FieldDecl& keyField,
+                                const db::ErrorScope& scope, std::string_view key) {
     const auto stored = storedKey(keyField, scope, key);
-    if (!stored) return std::nullopt;
+    if (!stored) return nullptr;
     const auto it = values.find(*stored);
-    return it == values.end() ? std::nullopt : std::optional(it->second);
+    return it == values.end() ? nullptr : &it->second;
 }
 
 std::optional<std::string> firstQueried(const db::Table& table, std::string_view condition,
@@ -105,33 +109,40 @@ struct Walk {
 };
 
 // `upper` / `lower` of two relative folder texts, either of them possibly empty.
-std::string joined(const std::string& upper, std::string lower) {
+std::string joined(std::string_view upper, std::string lower) {
     if (upper.empty()) return lower;
-    if (lower.empty()) return upper;
-    return upper + std::filesystem::path::preferred_separator + lower;
+    if (lower.empty()) return std::string(upper);
+    std::string both;
+    both.reserve(upper.size() + 1 + lower.size());
+    both.append(upper);
+    both += std::filesystem::path::preferred_separator;
+    both += lower;
+    return both;
 }
 
 // The walk up from `key` to `thisOrg`, a folder name for each step; `parentOf` and `folderNameOf` give
 // the first hierarchy row's p_parent and U_ORG_DIR setting of a key, `walked` the names of a key whose own
 // walk ended (nullptr for one not known): those of a walk on from there, which meets no key of this one.
+// `seen` is the caller's to reuse: the keys met, few on any real tree.
 template <class ParentOf, class FolderNameOf, class Walked>
 Walk walkFolders(db::Container& system, std::string_view thisOrg, std::string_view key, ParentOf parentOf,
-                 FolderNameOf folderNameOf, Walked walked) {
+                 FolderNameOf folderNameOf, Walked walked, std::vector<std::string>& seen) {
     std::string suffix;
     std::string current(key);
-    std::set<std::string> seen;
+    seen.clear();
     while (current != thisOrg) {
         if (const std::string* above = walked(current)) return {joined(*above, std::move(suffix)), true};
-        if (!seen.insert(current).second) return {suffix, false};
+        if (std::ranges::find(seen, current) != seen.end()) return {suffix, false};
+        seen.push_back(current);
         auto parent = parentOf(current);
         if (!parent) break;
         if (const auto stored = folderNameOf(current)) {
-            const std::string dir(text::trimBlanks(*stored));
+            const std::string_view dir = text::trimBlanks(*stored);
             // A blank name adds a lone separator: the organisation works in its parent's folder.
-            if (!dir.empty() && !isSafeFolderName(dir)) refuseFolder(system, key, current, dir);
+            if (!dir.empty() && !isSafeFolderName(dir)) refuseFolder(system, key, current, std::string(dir));
             suffix = joined(dir, std::move(suffix));
         }
-        current = std::move(*parent);
+        current = std::string(*parent);
     }
     return {suffix, true};
 }
@@ -144,10 +155,11 @@ std::filesystem::path below(const std::filesystem::path& root, const std::string
 
 OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg)
     : OrgFolders(system, std::move(root), std::move(thisOrg),
-                 settingsTable(system).fetch({.where = "p_child IS NOT NULL AND " + kFolderCondition})) {}
+                 folderNamesOf(
+                     settingsTable(system).fetch({.where = "p_child IS NOT NULL AND " + kFolderCondition}))) {}
 
 OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
-                       std::span<const db::Record> folderRows)
+                       FirstValues folderNames)
     : system_(system),
       hierarchy_(hierarchyTable(system)),
       settings_(settingsTable(system)),
@@ -157,8 +169,10 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       settingsChild_(*settings_.decl().find("p_child")),
       root_(std::move(root)),
       thisOrg_(std::move(thisOrg)),
-      parents_(parentsOf(hierarchy_)),
-      folderNames_(folderNamesOf(folderRows)) {}
+      parents_(parentsOf(hierarchy_, folderNames.size())),
+      folderNames_(std::move(folderNames)) {
+    walked_.reserve(parents_.size());
+}
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }
 
@@ -183,7 +197,8 @@ std::string OrgFolders::suffixOf(std::string_view key) const {
         [&](const std::string& k) {
             const auto it = walked_.find(k);
             return it == walked_.end() ? nullptr : &it->second;
-        });
+        },
+        seen_);
     if (walk.ended) walked_.emplace(std::string(key), walk.suffix);
     return std::move(walk.suffix);
 }
@@ -207,10 +222,11 @@ std::filesystem::path get_db_path(db::Container& system, const std::filesystem::
 std::filesystem::path get_db_path(db::Container& system, const db::Table& hierarchy,
                                   const db::Table& settings, const std::filesystem::path& root,
                                   std::string_view thisOrg, std::string_view key) {
+    std::vector<std::string> seen;
     const Walk walk = walkFolders(
         system, thisOrg, key, [&](std::string_view k) { return firstQueried(hierarchy, {}, "p_parent", k); },
         [&](std::string_view k) { return firstQueried(settings, kFolderCondition, "c_val", k); },
-        [](const std::string&) -> const std::string* { return nullptr; });
+        [](const std::string&) -> const std::string* { return nullptr; }, seen);
     return below(root, walk.suffix);
 }
 

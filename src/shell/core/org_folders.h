@@ -2,10 +2,10 @@
 // The data folders of many organisations from the tree and its folder names read once.
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/db/table.h"
 
@@ -29,9 +29,10 @@ public:
     // Reads hierarchy and the folder settings of `system`, which must outlive the object; writes to
     // those two tables afterwards are not seen.
     OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg);
-    // The same with the folder settings given: the undeleted rows with a p_child, in record-number order.
+    // The same with the folder names given: the value of each organisation's first undeleted folder
+    // setting in record-number order, by its p_child as stored.
     OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
-               std::span<const db::Record> folderRows);
+               std::unordered_map<std::string, std::string> folderNames);
 
     // What get_db_path(system, root, thisOrg, key) gives, OrgFolderError included.
     std::filesystem::path folderOf(std::string_view key) const;
@@ -61,6 +62,7 @@ private:
     // The folder names below the root of each organisation looked up whose walk ended at the top or at
     // this organisation: the walk of a child stops there.
     mutable std::unordered_map<std::string, std::string> walked_;
+    mutable std::vector<std::string> seen_;  // a walk's keys, kept for the next walk
 };
 
 }  // namespace pelt::shell

@@ -75,14 +75,36 @@ bool sameFolder(std::string_view stored, const std::string& computedText) {
            text::equalsIgnoreCase(folderText(text::normalizePath(stored)), computedText);
 }
 
-// The settings rows set_org_conf works on, each in record-number order: the current organisation's,
-// and every DB_R_PATH row and every folder name, found by key; the latter, read for the organisation,
-// name and value only, come from their covering index without a page of the table, in its order, and
-// are put in record-number order here.
+// A folder setting of some organisation: its record number, organisation and value.
+struct FolderRow {
+    std::int64_t recno;
+    std::string child;
+    db::Value value;
+};
+
+// The undeleted rows of setting `name` of every organisation, found by key: the organisation and value
+// come from the covering index of name, organisation and value without a page of the table. They are
+// given in record-number order, which the index's order by organisation nearly always is already.
+std::vector<FolderRow> namedRows(const db::Table& settings, std::string_view name) {
+    const std::size_t child = *settings.decl().indexOf("p_child");
+    const std::size_t value = *settings.decl().indexOf("c_val");
+    auto cursor = settings.select({.where = fmt::format("{} = '{}'", db::keyColumnOf("c_name"), name),
+                                   .fields = {"p_child", "c_val"},
+                                   .ordered = false});
+    std::vector<FolderRow> rows;
+    // The cursor's one record is read again for each row, its values taken from it.
+    for (db::Record& row = cursor.record(); cursor.next();)
+        rows.push_back({row.recno(), std::string(row.at(child).text()), std::move(row.at(value))});
+    if (!std::ranges::is_sorted(rows, {}, &FolderRow::recno)) std::ranges::sort(rows, {}, &FolderRow::recno);
+    return rows;
+}
+
+// The settings rows set_org_conf works on: the current organisation's records, every DB_R_PATH row in
+// record-number order, and each organisation's first folder name in that order.
 struct SettingRows {
     std::vector<db::Record> current;
-    std::vector<db::Record> dbRPaths;
-    std::vector<db::Record> folderNames;
+    std::vector<FolderRow> dbRPaths;
+    OrgFolders::FirstValues folderNames;
 };
 
 SettingRows readSettingRows(const db::Table& settings, const std::string& current) {
@@ -90,31 +112,20 @@ SettingRows readSettingRows(const db::Table& settings, const std::string& curren
     if (!current.empty())
         rows.current = settings.fetch(
             {.where = db::keyColumnOf("p_child") + " = :k", .params = {{"k", current, {}, true}}});
-    const std::string where =
-        fmt::format("{} IN ('{}', '{}')", db::keyColumnOf("c_name"), kDbRPath, OrgFolders::kFolderSetting);
-    auto named = settings.fetch({.where = where, .fields = {"p_child", "c_name", "c_val"}, .ordered = false});
-    // The record numbers sorted with the rows' positions, which is cheaper than sorting the records.
-    std::vector<std::pair<std::int64_t, std::size_t>> order;
-    order.reserve(named.size());
-    for (std::size_t i = 0; i < named.size(); ++i) order.emplace_back(named[i].recno(), i);
-    std::ranges::sort(order);
-    if (named.empty()) return rows;
-    const std::size_t name = named.front().layout().at("c_name");
-    for (const auto& [recno, i] : order) {
-        db::Record& row = named[i];
-        auto& into = db::keyText(row.at(name).text()) == kDbRPath ? rows.dbRPaths : rows.folderNames;
-        into.push_back(std::move(row));
-    }
+    rows.dbRPaths = namedRows(settings, kDbRPath);
+    std::vector<FolderRow> names = namedRows(settings, OrgFolders::kFolderSetting);
+    rows.folderNames.reserve(names.size());
+    for (FolderRow& name : names) rows.folderNames.try_emplace(std::move(name.child), name.value.text());
     return rows;
 }
 
 class FolderSettings {
 public:
     FolderSettings(db::Container& system, db::Table& settings, const AppState& state,
-                   std::span<const db::Record> folderNames)
+                   OrgFolders::FirstValues folderNames)
         : settings_(settings),
           folders_(system, text::normalizePath(text::GetAppConf(state.lcfileini, "DB_R_PATH")),
-                   state.THIS_ORG, folderNames) {}
+                   state.THIS_ORG, std::move(folderNames)) {}
 
     // The organisation's data folder; OrgFolderError when a folder name on its way is unsafe.
     stdfs::path folderOf(std::string_view key) const { return folders_.folderOf(key); }
@@ -123,19 +134,17 @@ public:
     // folder; gives the row's value afterwards.
     std::string bringCurrentUpToDate(const db::Record& row) {
         broughtUpToDate_.insert(row.recno());
-        return bringUpToDate(row, RowFields(row.layout()));
+        return bringUpToDate(row.recno(), row["p_child"].text(), row["c_val"].text());
     }
 
     // The same for every other organisation's row; an organisation whose folder is unsafe keeps its row
     // and gives its reason, each reason once.
-    std::vector<std::string> bringAllUpToDate(std::span<const db::Record> dbRPaths) {
+    std::vector<std::string> bringAllUpToDate(std::span<const FolderRow> dbRPaths) {
         std::vector<std::string> refused;
-        if (dbRPaths.empty()) return refused;
-        const RowFields fields(dbRPaths.front().layout());
-        for (const auto& row : dbRPaths) {
-            if (broughtUpToDate_.contains(row.recno())) continue;
+        for (const FolderRow& row : dbRPaths) {
+            if (broughtUpToDate_.contains(row.recno)) continue;
             try {
-                bringUpToDate(row, fields);
+                bringUpToDate(row.recno, row.child, row.value.text());
             } catch (const OrgFolderError& error) {
                 if (std::ranges::find(refused, error.what()) == refused.end())
                     refused.emplace_back(error.what());
@@ -145,20 +154,12 @@ public:
     }
 
 private:
-    // The positions of the fields read, found once for many rows.
-    struct RowFields {
-        explicit RowFields(const db::Layout& layout)
-            : child(layout.at("p_child")), value(layout.at("c_val")) {}
-        std::size_t child;
-        std::size_t value;
-    };
-
     // The row's folder, written to it first when the row names another one.
-    std::string bringUpToDate(const db::Record& row, const RowFields& fields) {
-        std::string computed = folders_.folderTextOf(row.at(fields.child).text());
-        std::string stored = trimmed(row.at(fields.value).text());
-        if (sameFolder(stored, computed)) return stored;
-        settings_.update(row.recno(), db::FieldValues{{"c_val", computed}});
+    std::string bringUpToDate(std::int64_t recno, std::string_view child, std::string_view value) {
+        std::string computed = folders_.folderTextOf(child);
+        const std::string_view stored = text::trimBlanks(value);
+        if (sameFolder(stored, computed)) return std::string(stored);
+        settings_.update(recno, db::FieldValues{{"c_val", computed}});
         return computed;
     }
 
@@ -167,9 +168,14 @@ private:
     std::set<std::int64_t> broughtUpToDate_;
 };
 
+// The first undeleted org row of the current key; the keys are compared in the key's index, which holds
+// every key, without reading a page of the table.
 void loadOrgCard(db::Container& system, AppState& state) {
-    const auto rows = orgTable(system).fetch(
-        {.where = "key_text(pkey) = :k", .params = {{"k", db::keyText(state.CURRENT_ORG)}}, .limit = 1});
+    const db::Table org = orgTable(system);
+    const auto rows = org.fetch(
+        {.where = fmt::format("rowid IN (SELECT rowid FROM {} WHERE key_text(pkey) = :k)", org.qualifiedName()),
+         .params = {{"k", db::keyText(state.CURRENT_ORG)}},
+         .limit = 1});
     if (rows.empty()) return;
     for (const auto& [global, field] : kOrgCard) state.*global = std::string(rows.front()[field].text());
 }
@@ -249,8 +255,8 @@ void set_org_conf() {
         db::ensureKeyColumns(system, "settings", schema::settings().keyed);
         db::ensureKeyCovering(system, "settings", schema::settingsFolderCovering());
         auto settings = settingsTable(system);
-        const SettingRows rows = readSettingRows(settings, db::keyText(next.CURRENT_ORG));
-        FolderSettings folders(system, settings, next, rows.folderNames);
+        SettingRows rows = readSettingRows(settings, db::keyText(next.CURRENT_ORG));
+        FolderSettings folders(system, settings, next, std::move(rows.folderNames));
         loadOrgCard(system, next);
         loadCurrentOrgSettings(settings, folders, rows.current, projPath, next);
         refused = folders.bringAllUpToDate(rows.dbRPaths);
