@@ -42,19 +42,6 @@ void addFirst(OrgFolders::FirstValues& values, std::string_view key, std::string
     values.try_emplace(std::string(key), value);
 }
 
-// The parent of each child as the first undeleted hierarchy row gives it, each row's fields taken by
-// position.
-OrgFolders::FirstValues parentsOf(const db::Table& hierarchy, std::size_t expected) {
-    OrgFolders::FirstValues parents;
-    parents.reserve(expected);
-    const std::size_t parent = *hierarchy.decl().indexOf("p_parent");
-    const std::size_t child = *hierarchy.decl().indexOf("p_child");
-    auto cursor = hierarchy.select(
-        {.where = "p_child IS NOT NULL", .fields = {"p_parent", "p_child"}, .withPlace = false});
-    while (cursor.step()) addFirst(parents, cursor.textAt(child), cursor.textAt(parent));
-    return parents;
-}
-
 OrgFolders::FirstValues folderNamesOf(std::span<const db::Record> folderRows) {
     OrgFolders::FirstValues names;
     if (folderRows.empty()) return names;
@@ -62,15 +49,6 @@ OrgFolders::FirstValues folderNamesOf(std::span<const db::Record> folderRows) {
     const std::size_t value = folderRows.front().layout().at("c_val");
     for (const auto& row : folderRows) addFirst(names, row.at(child).text(), row.at(value).text());
     return names;
-}
-
-// The value kept for `key`, nullptr for none; it lives as long as `values`.
-const std::string* firstValueOf(const OrgFolders::FirstValues& values, const db::FieldDecl& keyField,
-                                const db::ErrorScope& scope, std::string_view key) {
-    const auto stored = storedKey(keyField, scope, key);
-    if (!stored) return nullptr;
-    const auto it = values.find(*stored);
-    return it == values.end() ? nullptr : &it->second;
 }
 
 std::optional<std::string> firstQueried(const db::Table& table, std::string_view condition,
@@ -120,23 +98,25 @@ std::string joined(std::string_view upper, std::string lower) {
     return both;
 }
 
-// The walk up from `key` to `thisOrg`, a folder name for each step; `parentOf` and `folderNameOf` give
-// the first hierarchy row's p_parent and U_ORG_DIR setting of a key, `walked` the names of a key whose own
-// walk ended (nullptr for one not known): those of a walk on from there, which meets no key of this one.
-// `seen` is the caller's to reuse: the keys met, few on any real tree.
-template <class ParentOf, class FolderNameOf, class Walked>
-Walk walkFolders(db::Container& system, std::string_view thisOrg, std::string_view key, ParentOf parentOf,
-                 FolderNameOf folderNameOf, Walked walked, std::vector<std::string>& seen) {
+// The walk up from `key` to `thisOrg`, a folder name for each step. `look.at(k)` finds key `k`, then
+// `look.parent()` and `look.folderName()` give its first hierarchy row's p_parent and its U_ORG_DIR setting,
+// `look.walked()` the names of a key whose own walk ended (nullptr for one not known): those of a walk
+// on from there, which meets no key of this one. `seen` is the caller's to reuse: the keys met, few on
+// any real tree.
+template <class Lookup>
+Walk walkFolders(db::Container& system, std::string_view thisOrg, std::string_view key, Lookup& look,
+                 std::vector<std::string>& seen) {
     std::string suffix;
     std::string current(key);
     seen.clear();
     while (current != thisOrg) {
-        if (const std::string* above = walked(current)) return {joined(*above, std::move(suffix)), true};
+        look.at(current);
+        if (const std::string* above = look.walked()) return {joined(*above, std::move(suffix)), true};
         if (std::ranges::find(seen, current) != seen.end()) return {suffix, false};
         seen.push_back(current);
-        auto parent = parentOf(current);
+        const auto parent = look.parent();
         if (!parent) break;
-        if (const auto stored = folderNameOf(current)) {
+        if (const auto stored = look.folderName()) {
             const std::string_view dir = text::trimBlanks(*stored);
             // A blank name adds a lone separator: the organisation works in its parent's folder.
             if (!dir.empty() && !isSafeFolderName(dir)) refuseFolder(system, key, current, std::string(dir));
@@ -146,6 +126,24 @@ Walk walkFolders(db::Container& system, std::string_view thisOrg, std::string_vi
     }
     return {suffix, true};
 }
+
+// Each key's rows queried as the walk reaches it.
+class QueriedLookup {
+public:
+    QueriedLookup(const db::Table& hierarchy, const db::Table& settings)
+        : hierarchy_(hierarchy), settings_(settings) {}
+    void at(std::string_view key) { key_ = key; }
+    const std::string* walked() const { return nullptr; }
+    std::optional<std::string> parent() const { return firstQueried(hierarchy_, {}, "p_parent", key_); }
+    std::optional<std::string> folderName() const {
+        return firstQueried(settings_, kFolderCondition, "c_val", key_);
+    }
+
+private:
+    const db::Table& hierarchy_;
+    const db::Table& settings_;
+    std::string key_;
+};
 
 std::filesystem::path below(const std::filesystem::path& root, const std::string& suffix) {
     return suffix.empty() ? root : root / suffix;
@@ -168,10 +166,18 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       hierarchyChild_(*hierarchy_.decl().find("p_child")),
       settingsChild_(*settings_.decl().find("p_child")),
       root_(std::move(root)),
-      thisOrg_(std::move(thisOrg)),
-      parents_(parentsOf(hierarchy_, folderNames.size())),
-      folderNames_(std::move(folderNames)) {
-    walked_.reserve(parents_.size());
+      thisOrg_(std::move(thisOrg)) {
+    nodes_.reserve(folderNames.size());
+    // The parent of each child as its first undeleted hierarchy row gives it, the fields taken by position.
+    const std::size_t parent = *hierarchy_.decl().indexOf("p_parent");
+    const std::size_t child = *hierarchy_.decl().indexOf("p_child");
+    auto cursor = hierarchy_.select(
+        {.where = "p_child IS NOT NULL", .fields = {"p_parent", "p_child"}, .withPlace = false});
+    while (cursor.step()) {
+        Node& node = nodes_[std::string(cursor.textAt(child))];
+        if (!node.parent) node.parent = std::string(cursor.textAt(parent));
+    }
+    for (auto& [key, name] : folderNames) nodes_[key].folderName = std::move(name);
 }
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }
@@ -189,17 +195,56 @@ std::string OrgFolders::folderTextOf(std::string_view key) const {
     return text;
 }
 
+// The node of a key as the tree stores it, which keeps the folder name too when the settings store the
+// key alike.
+class OrgFolders::NodeLookup {
+public:
+    explicit NodeLookup(const OrgFolders& folders)
+        : folders_(folders),
+          sameForm_(folders.settingsChild_.type == folders.hierarchyChild_.type &&
+                    folders.settingsChild_.width == folders.hierarchyChild_.width) {}
+
+    void at(std::string_view key) {
+        tree_ = nodeOf(folders_.hierarchyChild_, folders_.hierarchyScope_, key, &asStored_);
+        settings_ = sameForm_ ? tree_ : nodeOf(folders_.settingsChild_, folders_.settingsScope_, key, nullptr);
+        if (!started_) first_ = asStored_ ? tree_ : nullptr;
+        started_ = true;
+    }
+    // Only a key as the tree stores it keeps its walk, so that the walk found is always that key's own.
+    const std::string* walked() const { return asStored_ && tree_->walked ? &*tree_->walked : nullptr; }
+    const std::string* parent() const { return tree_ && tree_->parent ? &*tree_->parent : nullptr; }
+    const std::string* folderName() const {
+        return settings_ && settings_->folderName ? &*settings_->folderName : nullptr;
+    }
+    // The node of the key the walk began at, when it keeps its walk.
+    Node* first() const { return first_; }
+
+private:
+    // `asStored`, when given, tells whether `key` is the stored form of the node found.
+    Node* nodeOf(const db::FieldDecl& field, const db::ErrorScope& scope, std::string_view key,
+                 bool* asStored) const {
+        if (asStored != nullptr) *asStored = false;
+        const auto stored = storedKey(field, scope, key);
+        if (!stored) return nullptr;
+        const auto it = folders_.nodes_.find(*stored);
+        if (it == folders_.nodes_.end()) return nullptr;
+        if (asStored != nullptr) *asStored = *stored == key;
+        return &it->second;
+    }
+
+    const OrgFolders& folders_;
+    const bool sameForm_;
+    Node* tree_ = nullptr;
+    Node* settings_ = nullptr;
+    Node* first_ = nullptr;
+    bool asStored_ = false;
+    bool started_ = false;
+};
+
 std::string OrgFolders::suffixOf(std::string_view key) const {
-    Walk walk = walkFolders(
-        system_, thisOrg_, key,
-        [&](std::string_view k) { return firstValueOf(parents_, hierarchyChild_, hierarchyScope_, k); },
-        [&](std::string_view k) { return firstValueOf(folderNames_, settingsChild_, settingsScope_, k); },
-        [&](const std::string& k) {
-            const auto it = walked_.find(k);
-            return it == walked_.end() ? nullptr : &it->second;
-        },
-        seen_);
-    if (walk.ended) walked_.emplace(std::string(key), walk.suffix);
+    NodeLookup look(*this);
+    Walk walk = walkFolders(system_, thisOrg_, key, look, seen_);
+    if (walk.ended && look.first() != nullptr) look.first()->walked = walk.suffix;
     return std::move(walk.suffix);
 }
 
@@ -223,10 +268,8 @@ std::filesystem::path get_db_path(db::Container& system, const db::Table& hierar
                                   const db::Table& settings, const std::filesystem::path& root,
                                   std::string_view thisOrg, std::string_view key) {
     std::vector<std::string> seen;
-    const Walk walk = walkFolders(
-        system, thisOrg, key, [&](std::string_view k) { return firstQueried(hierarchy, {}, "p_parent", k); },
-        [&](std::string_view k) { return firstQueried(settings, kFolderCondition, "c_val", k); },
-        [](const std::string&) -> const std::string* { return nullptr; }, seen);
+    QueriedLookup look(hierarchy, settings);
+    const Walk walk = walkFolders(system, thisOrg, key, look, seen);
     return below(root, walk.suffix);
 }
 

@@ -2,6 +2,7 @@
 // The data folders of many organisations from the tree and its folder names read once.
 #include <filesystem>
 #include <optional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +44,18 @@ public:
     using FirstValues = std::unordered_map<std::string, std::string>;
 
 private:
+    // What the tree and the folder settings give of one key as they store it, and its walk once it ended.
+    struct Node {
+        std::optional<std::string> parent;      // of its first hierarchy row
+        std::optional<std::string> folderName;  // of its first folder setting
+        // The folder names below the root, once a walk from this key ended at the top or at this
+        // organisation: the walk of a child stops there.
+        std::optional<std::string> walked;
+    };
+    // The nodes a walk finds for each key it passes.
+    class NodeLookup;
+    friend class NodeLookup;
+
     // The folder names below the root on the way to `key`'s folder, joined by separators.
     std::string suffixOf(std::string_view key) const;
 
@@ -57,11 +70,7 @@ private:
     db::FieldDecl settingsChild_;
     std::filesystem::path root_;
     std::string thisOrg_;
-    FirstValues parents_;
-    FirstValues folderNames_;
-    // The folder names below the root of each organisation looked up whose walk ended at the top or at
-    // this organisation: the walk of a child stops there.
-    mutable std::unordered_map<std::string, std::string> walked_;
+    mutable std::unordered_map<std::string, Node> nodes_;
     mutable std::vector<std::string> seen_;  // a walk's keys, kept for the next walk
 };
 
