@@ -1,9 +1,13 @@
 #include "shell/core/org_tree.h"
 
+#include <fmt/format.h>
+
 #include <unordered_set>
+#include <utility>
 
 #include "platform/db/container.h"
 #include "platform/db/machine_order.h"
+#include "platform/db/names.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "shell/core/app_state.h"
@@ -13,11 +17,17 @@ namespace pelt::shell {
 
 bool set_this_org(db::Container& system) {
     auto hierarchy = hierarchyTable(system);
-    // A blank parent sorts before every other one: when some row has one, the rows found by it through
-    // the parent's index hold the first, and only without them is the whole tree ordered.
-    for (const char* where : {"p_parent IS NULL OR p_parent = ''", ""}) {
+    // A blank parent sorts before every other one in any order: when some row has one, the first in the
+    // parent's index, which keeps equal parents in record order, is the first; only without one is the
+    // whole tree ordered.
+    const std::string blankFirst = fmt::format(
+        "rowid = (SELECT rowid FROM {} WHERE (p_parent IS NULL OR p_parent = ''){} ORDER BY p_parent, rowid "
+        "LIMIT 1)",
+        hierarchy.qualifiedName(),
+        hierarchy.hasDeletionMark() ? fmt::format(" AND {} = 0", db::kDeletedColumn) : std::string());
+    for (const auto& [where, order] : {std::pair{blankFirst, ""}, std::pair{std::string(), "p_parent"}}) {
         auto cursor = hierarchy.select(
-            {.where = where, .order = "p_parent", .fields = {"p_child"}, .withPlace = false, .limit = 1});
+            {.where = where, .order = order, .fields = {"p_child"}, .withPlace = false, .limit = 1});
         if (!cursor.next()) continue;
         appState().THIS_ORG = db::keyText(cursor.record()["p_child"].text());
         return true;

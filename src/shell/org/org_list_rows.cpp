@@ -30,10 +30,10 @@ struct OrgData {
 // The org rows by key; only looked up, never walked in order.
 using OrgsByKey = std::unordered_map<std::string, OrgData>;
 
-// A tree row with what the lists need of its org row.
+// A tree row with what the lists need of its org row, which is its own: no other entry has its key.
 struct Entry {
-    TreeRow edge;
-    const OrgData* org;  // nullptr without an org row
+    const TreeRow* edge;
+    OrgData* org;  // nullptr without an org row
     std::size_t depth;
 
     std::int64_t iord() const { return org ? org->iord : kDefaultOrd; }
@@ -74,34 +74,35 @@ OrgsByKey orgRows(db::Container& system) {
     return rows;
 }
 
-std::vector<Entry> treeEntries(const std::vector<TreeRow>& tree, const OrgsByKey& orgs) {
+std::vector<Entry> treeEntries(const std::vector<TreeRow>& tree, OrgsByKey& orgs) {
     std::vector<Entry> entries;
     entries.reserve(tree.size());
     std::unordered_map<std::string_view, std::size_t> depths;
+    depths.reserve(tree.size());
     for (const auto& edge : tree) {
         const auto parent = depths.find(edge.p_parent);
         const std::size_t depth = edge.p_parent.empty() || parent == depths.end() ? 0 : parent->second + 1;
         depths.emplace(edge.p_child, depth);
         const auto org = orgs.find(edge.p_child);
-        entries.push_back({edge, org == orgs.end() ? nullptr : &org->second, depth});
+        entries.push_back({&edge, org == orgs.end() ? nullptr : &org->second, depth});
     }
     return entries;
 }
 
 // A listing from the root lists each key once, below its parent: an entry's depth is the depth
-// create_indent_in_tree indents by.
+// create_indent_in_tree indents by. The org rows' texts move into the list's rows.
 std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, bool numbered) {
     std::vector<OrgListRow> rows;
     rows.reserve(entries.size());
     for (const auto& e : entries) {
         OrgListRow& row = rows.emplace_back();
-        row.key = e.edge.p_child;
+        row.key = e.edge->p_child;
         if (!e.org) continue;
-        row.napos = e.org->napos;
-        row.codtown = e.org->codtown;
         row.display = treeIndent(e.depth);
         if (numbered) row.display += fmt::format("{} ", e.org->iord);
         row.display += e.org->napos;
+        row.napos = std::move(e.org->napos);
+        row.codtown = std::move(e.org->codtown);
     }
     return rows;
 }
@@ -110,7 +111,7 @@ std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, bool numbere
 std::tuple<std::int64_t, std::size_t, std::int64_t> groupedKey(const Entry& e, const OrgsByKey& orgs) {
     if (e.depth == 1) return {e.iord(), 1, e.iord()};
     if (e.depth == 2) {
-        const auto parent = orgs.find(e.edge.p_parent);
+        const auto parent = orgs.find(e.edge->p_parent);
         return {parent == orgs.end() ? kDefaultOrd : parent->second.iord, 2, e.iord()};
     }
     return {0, 0, e.iord()};
@@ -127,7 +128,7 @@ bool listOrderGrouped(const std::filesystem::path& vuzIni) {
 
 std::vector<OrgListRow> loginListRows(db::Container& system, bool grouped) {
     const auto tree = get_sel_org_cursor(hierarchyRows(system, false));
-    const auto orgs = orgRows(system);
+    auto orgs = orgRows(system);
     auto entries = treeEntries(tree, orgs);
     if (grouped) {
         std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
@@ -139,11 +140,11 @@ std::vector<OrgListRow> loginListRows(db::Container& system, bool grouped) {
 
 std::vector<OrgListRow> orgBookRows(db::Container& system, bool grouped) {
     const auto tree = get_sel_org_cursor(hierarchyRows(system, true));
-    const auto orgs = orgRows(system);
+    auto orgs = orgRows(system);
     auto entries = treeEntries(tree, orgs);
     if (grouped) {
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            const int byParent = db::compareMachineOrder(a.edge.p_parent, b.edge.p_parent);
+            const int byParent = db::compareMachineOrder(a.edge->p_parent, b.edge->p_parent);
             return byParent != 0 ? byParent < 0 : a.iord() < b.iord();
         });
     }
