@@ -38,16 +38,13 @@ std::optional<std::string> storedKey(const db::FieldDecl& field, const db::Error
     return std::string(stored.text);
 }
 
-void addFirst(OrgFolders::FirstValues& values, std::string_view key, std::string_view value) {
-    values.try_emplace(std::string(key), value);
-}
-
-OrgFolders::FirstValues folderNamesOf(std::span<const db::Record> folderRows) {
-    OrgFolders::FirstValues names;
+OrgFolders::FolderNames folderNamesOf(std::span<const db::Record> folderRows) {
+    OrgFolders::FolderNames names;
     if (folderRows.empty()) return names;
     const std::size_t child = folderRows.front().layout().at("p_child");
     const std::size_t value = folderRows.front().layout().at("c_val");
-    for (const auto& row : folderRows) addFirst(names, row.at(child).text(), row.at(value).text());
+    names.reserve(folderRows.size());
+    for (const auto& row : folderRows) names.emplace_back(row.at(child).text(), row.at(value).text());
     return names;
 }
 
@@ -157,7 +154,7 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
                      settingsTable(system).fetch({.where = "p_child IS NOT NULL AND " + kFolderCondition}))) {}
 
 OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
-                       FirstValues folderNames)
+                       FolderNames folderNames)
     : system_(system),
       hierarchy_(hierarchyTable(system)),
       settings_(settingsTable(system)),
@@ -177,7 +174,10 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
         Node& node = nodes_[std::string(cursor.textAt(child))];
         if (!node.parent) node.parent = std::string(cursor.textAt(parent));
     }
-    for (auto& [key, name] : folderNames) nodes_[key].folderName = std::move(name);
+    for (auto& [key, name] : folderNames) {
+        Node& node = nodes_[std::move(key)];
+        if (!node.folderName) node.folderName = std::move(name);
+    }
 }
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/db/table.h"
@@ -30,18 +31,15 @@ public:
     // Reads hierarchy and the folder settings of `system`, which must outlive the object; writes to
     // those two tables afterwards are not seen.
     OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg);
-    // The same with the folder names given: the value of each organisation's first undeleted folder
-    // setting in record-number order, by its p_child as stored.
-    OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
-               std::unordered_map<std::string, std::string> folderNames);
+    // Each undeleted folder setting in record-number order: its p_child as stored and its value.
+    using FolderNames = std::vector<std::pair<std::string, std::string>>;
+    // The same with the folder settings given; the first of a key names its folder.
+    OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg, FolderNames folderNames);
 
     // What get_db_path(system, root, thisOrg, key) gives, OrgFolderError included.
     std::filesystem::path folderOf(std::string_view key) const;
     // The same as settings store a folder: its text, ending with a separator.
     std::string folderTextOf(std::string_view key) const;
-
-    // The first row's value by the stored key, as a query on the key field finds it.
-    using FirstValues = std::unordered_map<std::string, std::string>;
 
 private:
     // What the tree and the folder settings give of one key as they store it, and its walk once it ended.

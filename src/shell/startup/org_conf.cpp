@@ -99,12 +99,12 @@ std::vector<FolderRow> namedRows(const db::Table& settings, std::string_view nam
     return rows;
 }
 
-// The settings rows set_org_conf works on: the current organisation's records, every DB_R_PATH row in
-// record-number order, and each organisation's first folder name in that order.
+// The settings rows set_org_conf works on: the current organisation's records, and every DB_R_PATH row
+// and every folder name in record-number order.
 struct SettingRows {
     std::vector<db::Record> current;
     std::vector<FolderRow> dbRPaths;
-    OrgFolders::FirstValues folderNames;
+    OrgFolders::FolderNames folderNames;
 };
 
 SettingRows readSettingRows(const db::Table& settings, const std::string& current) {
@@ -115,14 +115,14 @@ SettingRows readSettingRows(const db::Table& settings, const std::string& curren
     rows.dbRPaths = namedRows(settings, kDbRPath);
     std::vector<FolderRow> names = namedRows(settings, OrgFolders::kFolderSetting);
     rows.folderNames.reserve(names.size());
-    for (FolderRow& name : names) rows.folderNames.try_emplace(std::move(name.child), name.value.text());
+    for (FolderRow& name : names) rows.folderNames.emplace_back(std::move(name.child), name.value.text());
     return rows;
 }
 
 class FolderSettings {
 public:
     FolderSettings(db::Container& system, db::Table& settings, const AppState& state,
-                   OrgFolders::FirstValues folderNames)
+                   OrgFolders::FolderNames folderNames)
         : settings_(settings),
           folders_(system, text::normalizePath(text::GetAppConf(state.lcfileini, "DB_R_PATH")),
                    state.THIS_ORG, std::move(folderNames)) {}
