@@ -57,9 +57,13 @@ void OrgListView::setList(OrgList list) {
     names.reserve(static_cast<qsizetype>(rows.size()));
     for (const auto& row : rows) names.append(QString::fromStdString(row.display));
     widget_->addItems(names);
-    for (int i = 0; i < widget_->count(); ++i)
-        widget_->item(i)->setData(Qt::UserRole,
-                                  QString::fromStdString(rows[static_cast<std::size_t>(i)].key));
+    {
+        // The keys are shown nowhere: the view is not told of each one.
+        const QSignalBlocker keysUnseen(widget_->model());
+        for (int i = 0; i < widget_->count(); ++i)
+            widget_->item(i)->setData(Qt::UserRole,
+                                      QString::fromStdString(rows[static_cast<std::size_t>(i)].key));
+    }
     showSelection();
 }
 
