@@ -250,9 +250,10 @@ std::string OrgFolders::suffixOf(std::string_view key) const {
 
 bool isSafeFolderName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
-    // The folders of an organisation's own databases: a child there would hold its parent's files.
-    for (const char* own : {kReportFolder, kSystemFolder, kBranchFolder})
-        if (text::equalsIgnoreCase(name, own)) return false;
+    // The folders of an organisation's own databases: a child there would hold its parent's files. Their
+    // names are ASCII, which in any letter case only an ASCII name of their length is.
+    for (const std::string_view own : {kReportFolder, kSystemFolder, kBranchFolder})
+        if (name.size() == own.size() && text::equalsIgnoreCase(name, own)) return false;
     if (name.find_first_of("/\\:") != std::string_view::npos) return false;
     for (unsigned char c : name)
         if (c < 0x20) return false;

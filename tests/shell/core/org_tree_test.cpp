@@ -115,6 +115,19 @@ TEST_F(OrgTree, UnsafeFolderNameIsRefusedNamingTheOrganisation) {
     }
 }
 
+TEST(FolderName, TheOrganisationsOwnDatabaseFoldersAreRefusedInAnyLetterCase) {
+    struct Case {
+        std::string_view name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"my", false},       {"MY", false},      {"Data_Sys", false}, {"DATA_OTR", false}, {"my2", true},
+        {"data_sy", true},   {"o12", true},      {"Школа", true},     {".", false},        {"..", false},
+        {"", false},         {"a/b", false},     {"a\\b", false},     {"c:x", false},      {"a\tb", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isSafeFolderName(c.name), c.safe) << c.name;
+}
+
 TEST_F(OrgTree, DepthFirstListingAndIndents) {
     const auto r = addOrg("R", "");
     const auto a = addOrg("A", r);
