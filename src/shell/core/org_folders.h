@@ -2,7 +2,6 @@
 // The data folders of many organisations from the tree and its folder names read once.
 #include <filesystem>
 #include <optional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,7 +67,7 @@ private:
     db::FieldDecl settingsChild_;
     std::filesystem::path root_;
     std::string thisOrg_;
-    mutable std::unordered_map<std::string, Node> nodes_;
+    mutable std::unordered_map<std::string, Node> nodes_;  // by key as stored; walks keep theirs
     mutable std::vector<std::string> seen_;  // a walk's keys, kept for the next walk
 };
 
