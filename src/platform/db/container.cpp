@@ -109,7 +109,10 @@ Container::Container(const std::filesystem::path& file, OpenMode mode)
     // The file by its absolute path, which never reads as a URI, in the mode of the flags; URIs stay
     // allowed for the files attached to it.
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | openFlagsOf(mode);
-    const int rc = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &db_, flags, nullptr);
+    std::filesystem::path made;
+    const char* const name =
+        file.is_absolute() ? file.c_str() : (made = std::filesystem::absolute(file)).c_str();
+    const int rc = sqlite3_open_v2(name, &db_, flags, nullptr);
     try {
         if (rc != SQLITE_OK) failSqlite(db_, rc, scope, "не вдалося відкрити базу даних");
         sqlite3_extended_result_codes(db_, 1);
