@@ -336,14 +336,18 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             const OrgLink& ancestor = levels[level].ancestor;
             if (!container->hasTable(decl.name, attached.schemaOf(level)))
                 failFor(ancestor, fmt::format("немає таблиці звіту «{}»", decl.name));
-            db::Table& target = targets.emplace_back(*container, decl, attached.schemaOf(level));
+            // Every level's table shares the first's layout, and so its starting rows.
+            db::Table& target =
+                level == 0 ? targets.emplace_back(*container, decl, attached.schemaOf(level))
+                           : targets.emplace_back(*container, targets.front(), attached.schemaOf(level));
             // A list keeps the ancestor's own rows; any other report is rebuilt from its children.
             std::vector<db::Record> own;
             if (isList(carry))
                 own = takeOutCarried(target, condition.toQuery(decl), carry);
             else
                 target.markDeleted(condition.toQuery(decl));
-            RowPlacement placement(target, rowsOf.startingRows(target), carry, hook, 0, open.keys);
+            RowPlacement placement(target, rowsOf.startingRows(target, level + 1 < levels.size()), carry,
+                                   hook, 0, open.keys);
             if (makesKeyRows(carry))
                 placement.makeMissingRows(
                     [&](const db::Record& child) { return rowsOf.keyRow(target, child); });

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/db/catalogue.h"
+#include "platform/db/known_columns.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/names.h"
 #include "platform/db/statement.h"
@@ -130,7 +131,10 @@ Container::Container(const std::filesystem::path& file, OpenMode mode)
     }
 }
 
-Container::~Container() { sqlite3_close_v2(db_); }
+Container::~Container() {
+    forgetKnownColumns(db_);
+    sqlite3_close_v2(db_);
+}
 
 bool Container::readOnly(std::string_view schema) const {
     return sqlite3_db_readonly(db_, std::string(schema).c_str()) != 0;
