@@ -23,6 +23,10 @@ Node node(Op op, std::int32_t a, std::int32_t b = -1, std::int32_t c = -1) {
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// A letter's five bits in a packed prefix, 1 for a.
+std::uint64_t letterCode(char letter) { return (static_cast<unsigned char>(letter) | 0x20U) - 'a' + 1; }
+constexpr std::size_t kMostPackedLetters = 12;
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text) {}
@@ -362,8 +366,10 @@ private:
 
     bool cell(bool negative) {
         const std::size_t start = pos_;
-        while (pos_ < s_.size() && isLetter(s_[pos_])) ++pos_;
+        std::uint64_t code = 0;
+        for (; pos_ < s_.size() && isLetter(s_[pos_]); ++pos_) code = code << 5 | letterCode(s_[pos_]);
         const std::size_t letters = pos_ - start;
+        if (letters > kMostPackedLetters) code = 0;
         std::int64_t row = 0;
         int digits = 0;
         for (; pos_ < s_.size() && isDigit(s_[pos_]); ++pos_) {
@@ -371,10 +377,7 @@ private:
             row = row * 10 + (s_[pos_] - '0');
         }
         if (digits == 0 || (pos_ < s_.size() && s_[pos_] == '.')) return false;
-        CellName& name = out_.cells.emplace_back();
-        name.prefix.assign(s_.data() + start, letters);
-        for (char& c : name.prefix) c = lower(c);
-        name.row = row;
+        out_.cells.push_back({s_.substr(start, letters), code, row});
         out_.operands.push_back({static_cast<std::int32_t>(out_.cells.size() - 1), false, negative});
         return true;
     }
@@ -385,6 +388,16 @@ private:
 };
 
 }  // namespace
+
+std::uint64_t packedLetters(std::string_view letters) {
+    if (letters.empty() || letters.size() > kMostPackedLetters) return 0;
+    std::uint64_t code = 0;
+    for (const char c : letters) {
+        if (!isLetter(c)) return 0;
+        code = code << 5 | letterCode(c);
+    }
+    return code;
+}
 
 Formula parseFormula(std::string_view text) { return Parser(text).parse(); }
 
