@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -371,15 +373,42 @@ private:
         const std::size_t letters = pos_ - start;
         if (letters > kMostPackedLetters) code = 0;
         std::int64_t row = 0;
-        int digits = 0;
-        for (; pos_ < s_.size() && isDigit(s_[pos_]); ++pos_) {
-            if (++digits > kMostDigits) return false;
-            row = row * 10 + (s_[pos_] - '0');
+        int digits = fewDigits(row);
+        if (digits < 0) {
+            for (digits = 0; pos_ < s_.size() && isDigit(s_[pos_]); ++pos_) {
+                if (++digits > kMostDigits) return false;
+                row = row * 10 + (s_[pos_] - '0');
+            }
         }
         if (digits == 0 || (pos_ < s_.size() && s_[pos_] == '.')) return false;
         out_.cells.push_back({s_.substr(start, letters), code, row});
         out_.operands.push_back({static_cast<std::int32_t>(out_.cells.size() - 1), false, negative});
         return true;
+    }
+
+    // The digits from pos_ into `value` and past them, seven at most, read from one word of the text
+    // without a branch a digit; -1 where the text is too short for it or the digits run on.
+    int fewDigits(std::int64_t& value) {
+        if (s_.size() < 8 || pos_ == s_.size()) return -1;
+        // The eight bytes from pos_, those past the text's end read as zero.
+        std::uint64_t word;
+        const std::size_t from = std::min(pos_, s_.size() - 8);
+        std::memcpy(&word, s_.data() + from, 8);
+        word >>= 8 * (pos_ - from);
+        // A byte is a digit where its high half is 3 and adding 6 keeps it so.
+        constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL, kThrees = 0x3333333333333333ULL;
+        const std::uint64_t halves = (word & kHigh) | (((word + 0x0606060606060606ULL) & kHigh) >> 4);
+        const std::uint64_t others = halves ^ kThrees;
+        if (others == 0) return -1;
+        const int count = __builtin_ctzll(others) / 8;
+        if (count == 0) return 0;
+        // The digits moved to the word's top, their values summed by pairs, fours and eights.
+        std::uint64_t v = (word << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0FULL;
+        v = (v * 2561) >> 8 & 0x00FF00FF00FF00FFULL;
+        v = (v * 6553601) >> 16 & 0x0000FFFF0000FFFFULL;
+        value = static_cast<std::int64_t>((v * 42949672960001ULL) >> 32);
+        pos_ += static_cast<std::size_t>(count);
+        return count;
     }
 
     std::string_view s_;
