@@ -144,6 +144,7 @@ std::uint32_t ParsedFormulas::addedCode(std::uint64_t code, std::string_view let
 }
 
 std::int32_t ParsedFormulas::numberIndex(Exact number) {
+    if (lastNumber_ >= 0 && numbers_[static_cast<std::size_t>(lastNumber_)] == number) return lastNumber_;
     if (2 * (numbers_.size() + 1) > numberSlots_.size()) {
         numberSlots_.assign(std::max<std::size_t>(64, 2 * numberSlots_.size()), {});
         for (std::size_t i = 0; i < numbers_.size(); ++i) {
@@ -155,10 +156,10 @@ std::int32_t ParsedFormulas::numberIndex(Exact number) {
     const std::size_t mask = numberSlots_.size() - 1;
     std::size_t at = numberHash(number) & mask;
     for (; numberSlots_[at].index >= 0; at = (at + 1) & mask)
-        if (numberSlots_[at].number == number) return numberSlots_[at].index;
+        if (numberSlots_[at].number == number) return lastNumber_ = numberSlots_[at].index;
     numberSlots_[at] = {number, static_cast<std::int32_t>(numbers_.size())};
     numbers_.push_back(number);
-    return numberSlots_[at].index;
+    return lastNumber_ = numberSlots_[at].index;
 }
 
 std::uint32_t ParsedFormulas::prefixNumber(std::string_view prefix) {

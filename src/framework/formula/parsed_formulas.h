@@ -136,6 +136,7 @@ private:
         std::int32_t index = -1;
     };
     std::vector<NumberSlot> numberSlots_;
+    std::int32_t lastNumber_ = -1;  // the index numberIndex gave last: texts mostly write one or two numbers
     PlainSum scratch_;
     std::shared_ptr<void> binding_;
 };
