@@ -100,40 +100,40 @@ struct BookFields {
     const char* bold = "lbold";
 };
 
-std::vector<db::Record> numberedLines(const RowBooks& books) {
-    std::vector<db::Record> lines;
-    if (books.zachto == nullptr || books.c_str_name.empty()) return lines;
+// The book's numbered lines, their number, name, code and bold mark read, each made into a row as the
+// cursor reads it.
+std::vector<db::Record> fromBook(const NewRows& made) {
+    std::vector<db::Record> rows;
+    const AncestorReport& report = made.report();
+    const RowBooks& books = report.books;
+    if (books.zachto == nullptr || books.c_str_name.empty()) return rows;
     const BookFields f{.number = books.c_str_name};
     report::ReportCondition numbered;
     numbered.add(books.c_str_name, 0, report::CompareOp::Ne);
     db::Query query = numbered.toQuery(books.zachto->decl());
     query.fields = {f.number, f.name, f.code, f.bold};
     query.withPlace = false;
-    return books.zachto->fetch(query);
-}
-
-std::vector<db::Record> fromBook(const NewRows& made, const std::vector<db::Record>& lines) {
-    std::vector<db::Record> rows;
-    if (lines.empty()) return rows;
-    const AncestorReport& report = made.report();
-    const report::ReportIdentity& id = report.identity;
-    const db::Layout& bookLayout = lines.front().layout();
-    const BookFields f{.number = report.books.c_str_name};
+    db::Cursor lines = books.zachto->select(query);
+    const db::Layout& bookLayout = *books.zachto->layout();
     const std::size_t number = bookLayout.at(f.number), name = bookLayout.at(f.name),
                       code = bookLayout.at(f.code), bold = bookLayout.at(f.bold);
-    // What every row of the book takes alike.
-    db::Record common = made.fresh();
-    if (report.m == RowMode::NumberedKekv) {
-        made.set(common, NewRows::Mk, id.mk);
-        made.set(common, NewRows::Dm, id.dm);
-        made.set(common, NewRows::Oderg, id.oderg);
-        made.set(common, NewRows::Tp, id.tp);
-    }
-    if (report.m == RowMode::NumberedKekv || report.m == RowMode::NumberedOneKpk)
-        made.set(common, NewRows::Kpk, id.nkpk);
-    rows.reserve(lines.size());
-    for (const db::Record& line : lines) {
-        db::Record& row = rows.emplace_back(common);
+    const report::ReportIdentity& id = report.identity;
+    // What every row of the book takes alike, made with the first line.
+    std::optional<db::Record> common;
+    while (lines.next()) {
+        if (!common) {
+            common = made.fresh();
+            if (report.m == RowMode::NumberedKekv) {
+                made.set(*common, NewRows::Mk, id.mk);
+                made.set(*common, NewRows::Dm, id.dm);
+                made.set(*common, NewRows::Oderg, id.oderg);
+                made.set(*common, NewRows::Tp, id.tp);
+            }
+            if (report.m == RowMode::NumberedKekv || report.m == RowMode::NumberedOneKpk)
+                made.set(*common, NewRows::Kpk, id.nkpk);
+        }
+        const db::Record& line = lines.record();
+        db::Record& row = rows.emplace_back(*common);
         made.set(row, NewRows::Nstr, report::wholeOf(line.at(number)));
         made.set(row, NewRows::Cname, line.at(name));
         if (report.m == RowMode::NumberedKekv) {
@@ -194,6 +194,30 @@ report::CarryUp modeCarryUp(RowMode m) {
     return {.policy = report::CarryPolicy::Merge, .key = {"nstr"}};
 }
 
+// The starting rows of the report's policy and row mode (AncestorRows::startingRows).
+std::vector<db::Record> madeRows(const NewRows& made) {
+    const AncestorReport& report = made.report();
+    switch (report.carry.policy) {
+        case report::CarryPolicy::Rebuild:
+            switch (report.m) {
+                case RowMode::NumberedKekv:
+                case RowMode::Numbered:
+                case RowMode::NumberedOneKpk:
+                    return fromBook(made);
+                case RowMode::KekvPerKpk:
+                    return fromEstimate(made);
+                default:
+                    return {};
+            }
+        case report::CarryPolicy::Merge:
+            return fromSeed(made);
+        case report::CarryPolicy::Append:
+        case report::CarryPolicy::Copy:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 report::CarryUp carryUpOf(RowMode m, const std::optional<report::CarryUp>& declared) {
@@ -212,28 +236,14 @@ bool makesKeyRows(const report::CarryUp& carry) {
     return carry.rowsForNewKeys || (carry.policy == report::CarryPolicy::Merge && carry.seed.empty());
 }
 
-std::vector<db::Record> AncestorRows::startingRows(const db::Table& target) {
-    const NewRows made(target, report_);
-    switch (report_.carry.policy) {
-        case report::CarryPolicy::Rebuild:
-            switch (report_.m) {
-                case RowMode::NumberedKekv:
-                case RowMode::Numbered:
-                case RowMode::NumberedOneKpk:
-                    if (!numbered_) numbered_ = numberedLines(report_.books);
-                    return fromBook(made, *numbered_);
-                case RowMode::KekvPerKpk:
-                    return fromEstimate(made);
-                default:
-                    return {};
-            }
-        case report::CarryPolicy::Merge:
-            return fromSeed(made);
-        case report::CarryPolicy::Append:
-        case report::CarryPolicy::Copy:
-            break;
+std::vector<db::Record> AncestorRows::startingRows(const db::Table& target, bool more) {
+    if (keptFor_ != target.layout()) {
+        kept_ = madeRows(NewRows(target, report_));
+        keptFor_ = target.layout();
     }
-    return {};
+    if (more) return kept_;
+    keptFor_.reset();
+    return std::move(kept_);
 }
 
 db::Record AncestorRows::keyRow(const db::Table& target, const db::Record& child) const {

@@ -2,6 +2,7 @@
 // What an ancestor's copy of the report is made of before its children's rows are merged in: the
 // declared carry-up (or the row mode's), the rows re-created by the row mode or from the seed list,
 // and the row made for a key no row holds yet.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ struct AncestorReport {
     const RowBooks& books;
 };
 
-// The rows of the ancestors' copies of one carry-up; the row book is read once for all of them.
+// The rows of the ancestors' copies of one carry-up; ancestors whose tables share one layout start from
+// the same rows, made once.
 class AncestorRows {
 public:
     explicit AncestorRows(const AncestorReport& report) : report_(report) {}
@@ -48,8 +50,9 @@ public:
     // and the report's KPK, period, budget, recipients and material kind; 1: one row per KPK and code
     // of the report's estimate; 2: the book's numbered rows with their names; 4: as 2 with the KPK),
     // Merge takes the seed rows, the other policies start empty. Each row carries the report's date,
-    // type and the fields the report's condition fixes.
-    std::vector<db::Record> startingRows(const db::Table& target);
+    // type and the fields the report's condition fixes. `more`: another ancestor of the same layout
+    // follows, for which the rows are kept.
+    std::vector<db::Record> startingRows(const db::Table& target, bool more);
 
     // A row of `target` for a key the ancestor holds no row of: the child's row with every amount at 0,
     // named from the row book when the key has a code the book holds, marked like the starting rows.
@@ -57,8 +60,9 @@ public:
 
 private:
     const AncestorReport& report_;
-    // The book's numbered lines, their number, name, code and bold mark read; none until first needed.
-    std::optional<std::vector<db::Record>> numbered_;
+    // The starting rows kept for the next ancestor, with the layout they were made in.
+    std::shared_ptr<const db::Layout> keptFor_;
+    std::vector<db::Record> kept_;
 };
 
 }  // namespace pelt::framework::consolidation

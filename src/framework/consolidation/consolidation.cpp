@@ -56,16 +56,18 @@ std::int64_t lastNumber(const std::vector<db::Record>& rows, const report::Carry
 // Writes the cells the merge changed and toggles is_sum, row by row; the rows the placement made after
 // `before` are inserted, is_sum toggled alike.
 void writeMerged(db::Table& report, std::vector<db::Record>& rows, const std::vector<db::Record>& before) {
+    if (rows.empty()) return;
+    const std::size_t isSum = rows.front().layout().at("is_sum");
+    db::FieldValues changed;
+    changed.reserve(rows.front().size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         db::Record& row = rows[i];
-        const std::size_t isSum = row.layout().at("is_sum");
         if (i >= before.size()) {
             row.at(isSum) = !row.at(isSum).logical();
             report.insert(row);
             continue;
         }
-        db::FieldValues changed;
-        changed.reserve(row.size());
+        changed.clear();
         changed.emplace_back(row.nameAt(isSum), !before[i].at(isSum).logical());
         for (std::size_t f = 0; f < row.size(); ++f)
             if (f != isSum && !(row.at(f) == before[i].at(f))) changed.emplace_back(row.nameAt(f), row.at(f));
@@ -226,12 +228,11 @@ bool is_uorg_sum(const db::Table& report, const report::ReportCondition& conditi
     return rows.next() && rows.record()["is_sum"].logical();
 }
 
-ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const RowHook& hook, int op) {
-    return do_sum_uorg(OrgDirectory(tree).addedChildrenOf(tree.currentOrg), open, hook, op);
-}
+namespace {
 
-ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenReport& open,
-                                const RowHook& hook, int op) {
+// do_sum_uorg over subordinates of its own, which are left out and given their source databases in place.
+ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenReport& open, const RowHook& hook,
+                                    int op) {
     ConsolidationResult result;
     db::Table& report = open.report;
     const report::CarryUp carry = carryUpOf(open.m, open.carryUp);
@@ -247,9 +248,9 @@ ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenRe
         }
         if (own.empty()) return result;
     }
-    const std::vector<OrgLink> added =
-        addedChildren(open.sourceFile ? sourcesOf(subordinates, open.sourceFile) : subordinates,
-                      report.container().path(), [](const OrgLink& child) { return child.reportDb; });
+    const std::vector<OrgLink> added = addedChildren(
+        open.sourceFile ? sourcesOf(std::move(subordinates), open.sourceFile) : std::move(subordinates),
+        report.container().path(), [](const OrgLink& child) { return child.reportDb; });
     if (added.empty()) return result;
 
     if (isList(carry)) {
@@ -284,6 +285,17 @@ ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenRe
     tx.commit();
     result.changed = true;
     return result;
+}
+
+}  // namespace
+
+ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const RowHook& hook, int op) {
+    return sumSubordinates(OrgDirectory(tree).addedChildrenOf(tree.currentOrg), open, hook, op);
+}
+
+ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenReport& open,
+                                const RowHook& hook, int op) {
+    return sumSubordinates(subordinates, open, hook, op);
 }
 
 ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const RowHook& hook) {
@@ -324,14 +336,18 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             const OrgLink& ancestor = levels[level].ancestor;
             if (!container->hasTable(decl.name, attached.schemaOf(level)))
                 failFor(ancestor, fmt::format("немає таблиці звіту «{}»", decl.name));
-            db::Table& target = targets.emplace_back(*container, decl, attached.schemaOf(level));
+            // Every level's table shares the first's layout, and so its starting rows.
+            db::Table& target =
+                level == 0 ? targets.emplace_back(*container, decl, attached.schemaOf(level))
+                           : targets.emplace_back(*container, targets.front(), attached.schemaOf(level));
             // A list keeps the ancestor's own rows; any other report is rebuilt from its children.
             std::vector<db::Record> own;
             if (isList(carry))
                 own = takeOutCarried(target, condition.toQuery(decl), carry);
             else
                 target.markDeleted(condition.toQuery(decl));
-            RowPlacement placement(target, rowsOf.startingRows(target), carry, hook, 0, open.keys);
+            RowPlacement placement(target, rowsOf.startingRows(target, level + 1 < levels.size()), carry,
+                                   hook, 0, open.keys);
             if (makesKeyRows(carry))
                 placement.makeMissingRows(
                     [&](const db::Record& child) { return rowsOf.keyRow(target, child); });

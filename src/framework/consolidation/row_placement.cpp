@@ -170,6 +170,9 @@ void RowPlacement::beginSummed(const db::Table& source) {
     stored_.assign(summed.decimals.size(), std::nullopt);
     width_ = table_.layout()->size();
     held_.resize(std::max(held_.size(), rows_.size() * width_));
+    // Held from the start, so that a row's first merge takes its cells at once too.
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        for (const SummedCell& cell : summed.cells) holdOwn(row, cell.target);
     summed_ = std::move(summed);
     summedLayout_ = source.layout();
 }
@@ -286,11 +289,7 @@ bool RowPlacement::mergeSummed(std::size_t row, int op) {
     for (const SummedCell& cell : summed_->cells) {
         const std::optional<std::int64_t>& stored = stored_[cell.source];
         Held& held = heldOfRow[cell.target];
-        if (!held.held)
-            if (const auto* own = std::get_if<db::Decimal>(&rows_[row].at(cell.target).variant())) {
-                held = {.mantissa = own->mantissa(), .scale = own->scale(), .held = true};
-                holding_ = true;
-            }
+        holdOwn(row, cell.target);
         if (stored && held.held && held.scale == cell.decimals) {
             if (const auto merged = report::mergedMantissa(held.mantissa, *stored, cell.decimals, op)) {
                 if (!merged->keep && !widths_.fits(cell.target, merged->mantissa, cell.decimals))
@@ -320,6 +319,15 @@ void RowPlacement::refuseSum(std::size_t row, std::size_t field, const db::Decim
 void RowPlacement::requireFits(std::size_t row) const {
     const auto nstr = table_.layout()->find("nstr");
     widths_.require(rows_[row], *org_, nstr ? report::wholeOf(rows_[row].at(*nstr)) : 0);
+}
+
+void RowPlacement::holdOwn(std::size_t row, std::size_t target) {
+    Held& held = held_[row * width_ + target];
+    if (held.held) return;
+    if (const auto* own = std::get_if<db::Decimal>(&rows_[row].at(target).variant())) {
+        held = {.mantissa = own->mantissa(), .scale = own->scale(), .held = true};
+        holding_ = true;
+    }
 }
 
 void RowPlacement::writeHeld() {

@@ -131,6 +131,8 @@ private:
         int scale = 0;
         bool held = false;
     };
+    // Holds the amount of rows_[row] in field `target` when it holds one and is not held yet.
+    void holdOwn(std::size_t row, std::size_t target);
     void writeHeld();
 
     void merge(const db::Record& row);

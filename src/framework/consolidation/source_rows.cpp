@@ -1,5 +1,6 @@
 #include "framework/consolidation/source_rows.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -62,6 +63,23 @@ void placeStored(const db::Table& report, const OrgLink& org, const OpenReport& 
     placeFrom(report, rows, zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection, placement);
 }
 
+// Whether a select of `condition` over a table of `decl` finds its rows in record-number order without a
+// sort: equal values only, and no tag led by a compared field, so that no index of the copies serves it and
+// the table is read in one pass in its own order.
+bool readInRecordOrder(const db::TableDecl& decl, const report::ReportCondition& condition) {
+    const std::vector<report::FieldTerm>& terms = condition.terms();
+    const auto isEqual = [](const report::FieldTerm& term) { return term.op == report::CompareOp::Eq; };
+    const auto compared = [&](const db::TagDecl& tag) {
+        return !tag.fields.empty() &&
+               std::any_of(terms.begin(), terms.end(), [&](const report::FieldTerm& term) {
+                   return db::sameName(tag.fields.front(), term.field);
+               });
+    };
+    return std::all_of(terms.begin(), terms.end(), isEqual) &&
+           !(decl.primaryTag && compared(*decl.primaryTag)) &&
+           std::none_of(decl.tags.begin(), decl.tags.end(), compared);
+}
+
 }  // namespace
 
 SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
@@ -75,7 +93,9 @@ SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
         for (const db::FieldDecl& field : decl.fields)
             if (wanted.contains(db::lowerName(field.name))) fields.fields.push_back(field);
     }
-    db::Query rows = rowsOf(open.selection.theirs.value_or(open.selection.condition), decl, fields);
+    const report::ReportCondition& condition = open.selection.theirs.value_or(open.selection.condition);
+    db::Query rows = rowsOf(condition, decl, fields);
+    rows.ordered = !readInRecordOrder(decl, condition);
     return {.table = db::Table(open.report, std::move(fields)), .rows = std::move(rows)};
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/db/catalogue.h"
+#include "platform/db/known_columns.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/names.h"
 #include "platform/db/statement.h"
@@ -109,7 +110,10 @@ Container::Container(const std::filesystem::path& file, OpenMode mode)
     // The file by its absolute path, which never reads as a URI, in the mode of the flags; URIs stay
     // allowed for the files attached to it.
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | openFlagsOf(mode);
-    const int rc = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &db_, flags, nullptr);
+    std::filesystem::path made;
+    const char* const name =
+        file.is_absolute() ? file.c_str() : (made = std::filesystem::absolute(file)).c_str();
+    const int rc = sqlite3_open_v2(name, &db_, flags, nullptr);
     try {
         if (rc != SQLITE_OK) failSqlite(db_, rc, scope, "не вдалося відкрити базу даних");
         sqlite3_extended_result_codes(db_, 1);
@@ -127,7 +131,10 @@ Container::Container(const std::filesystem::path& file, OpenMode mode)
     }
 }
 
-Container::~Container() { sqlite3_close_v2(db_); }
+Container::~Container() {
+    forgetKnownColumns(db_);
+    sqlite3_close_v2(db_);
+}
 
 bool Container::readOnly(std::string_view schema) const {
     return sqlite3_db_readonly(db_, std::string(schema).c_str()) != 0;

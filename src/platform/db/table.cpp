@@ -19,6 +19,9 @@
 namespace pelt::db {
 namespace {
 
+// Room in a select's text for what goes around the query's condition.
+constexpr std::size_t kSelectReserve = 256;
+
 // The declared field of that name in any case, found through the table's layout, which holds the
 // declaration's names by place.
 const FieldDecl& fieldIn(const TableDecl& decl, const Layout& layout, std::string_view name) {
@@ -247,12 +250,16 @@ Table::Table(Table&&) noexcept = default;
 ErrorScope Table::scope() const { return scopeOf(container_->handle(), schema_, decl_.name); }
 
 std::string Table::qualifiedName() const {
-    return fmt::format("{}.{}", quoteIdent(schema_), quoteIdent(decl_.name));
+    std::string name = quoteIdent(schema_);
+    name += '.';
+    name += quoteIdent(decl_.name);
+    return name;
 }
 
 std::vector<std::size_t> Table::fieldsRead(const Query& query) const {
     std::vector<std::size_t> read;
     if (query.fields.empty()) {
+        read.reserve(decl_.fields.size());
         for (std::size_t i = 0; i < decl_.fields.size(); ++i) read.push_back(i);
     } else {
         for (const std::string& name : query.fields) read.push_back(layout_->at(decl_.field(name).name));
@@ -522,8 +529,19 @@ Cursor Table::select(const Query& query) const& {
     auto statement = prepare(
         [&] {
             // The record number's column is known once the structure is read.
-            return fmt::format("SELECT {} FROM {}{}{}{}", selectList(read, query.withPlace), qualifiedName(),
-                               whereClause(query), sorted ? " ORDER BY " + order + recnoSql_ : "", limit);
+            std::string sql = "SELECT ";
+            sql.reserve(kSelectReserve + query.where.size());
+            sql += selectList(read, query.withPlace);
+            sql += " FROM ";
+            sql += qualifiedName();
+            sql += whereClause(query);
+            if (sorted) {
+                sql += " ORDER BY ";
+                sql += order;
+                sql += recnoSql_;
+            }
+            sql += limit;
+            return sql;
         },
         query, true);
     return Cursor(*this, std::move(statement), std::move(read), query.withPlace);

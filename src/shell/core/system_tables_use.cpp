@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/db/container.h"
+#include "platform/db/known_columns.h"
 #include "platform/db/names.h"
 #include "platform/db/stored_structure.h"
 
@@ -11,7 +12,8 @@ namespace pelt::shell {
 
 db::Table storedFields(db::Container& system, std::string_view name,
                        std::initializer_list<std::string_view> fields) {
-    const std::vector<db::StoredColumn> columns = db::storedColumns(system.handle(), "main", name);
+    const auto known = db::knownColumns(system, name);
+    const std::vector<db::StoredColumn>& columns = *known;
     db::TableDecl decl;
     decl.name = name;
     for (const std::string_view field : fields) {

@@ -17,6 +17,7 @@
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/report/cells.h"
+#include "platform/db/schema_sync.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "schema/system_tables.h"
@@ -205,6 +206,27 @@ TEST_F(Consolidation, RowsNoReportRowTakesAreListed) {
     EXPECT_EQ(result.unmatched[0].nstr, 9);
     EXPECT_EQ(result.unmatched[0].kekv, 2800);
     EXPECT_NE(result.message().find("A2: рядок 9, КЕКВ 2800"), std::string::npos);
+}
+
+// The rows no report row takes are listed in the order the subordinate holds them, also where a tag of the
+// report, by date and number, would read them as 7, 8, 9.
+TEST_F(Consolidation, UnmatchedRowsAreListedInTheOrderTheSubordinateHoldsThem) {
+    db::TableDecl byDate = test::smallReport();
+    byDate.tags.push_back(db::TagDecl("by_date", {"datvz", "nstr"}));
+    fillA();
+    for (const auto& [nstr, kekv] : {std::pair{9, 2900}, {8, 2800}, {7, 2700}})
+        row("A2", nstr, kekv, "1", "0");
+    for (const char* org : {"A", "A1", "A2"}) db::ensureTable(reportOf(org).container(), byDate);
+    db::Table report(reportOf("A").container(), byDate);
+    const OpenReport window = openAt("A");
+    OpenReport open{report,         window.zamKekv,  window.selection, window.m,
+                    window.carryUp, window.identity, window.books,     false,
+                    window.totals,  window.hookReads};
+    const ConsolidationResult result = do_sum_uorg(treeAt("A"), open, hook, 0);
+    std::vector<std::string> listed;
+    for (const UnmatchedRow& u : result.unmatched)
+        listed.push_back(fmt::format("{} {} {}", u.org, u.nstr, u.kekv));
+    EXPECT_EQ(listed, (std::vector<std::string>{"A2 9 2900", "A2 8 2800", "A2 7 2700"}));
 }
 
 // A subordinate's amount stored as text stops subtracting with that subordinate's name and changes
