@@ -33,10 +33,9 @@ using SignedTerm = std::int32_t;
 
 struct BoundFormula {
     const Formula* formula;  // null for a plain sum read without its tree
-    std::string_view text;   // as the store keeps it
-    const Target* target;
-    std::int32_t firstSlot;    // the slots of the formula's cells start here in the binding's slots
-    std::uint32_t column = 0;  // of the part, the one the formula computes
+    std::uint32_t text;      // its place in Binding::texts
+    std::int32_t firstSlot;  // the slots of the formula's cells start here in the binding's slots
+    std::uint32_t column;    // of the part, the one the formula computes
 };
 
 // What the passes read of a bound formula, kept apart from the rest and small, so that a pass walks
@@ -248,6 +247,14 @@ private:
     }
 
     void bind() {
+        std::size_t rows = 0, cells = 0;
+        for (const Part& part : b_->parts) {
+            rows += part.rows.size();
+            cells += part.rows.size() * part.binder->columns.size();
+        }
+        // The numbers' terms follow the cells'; most forms write a few numbers.
+        b_->terms.reserve(cells + 64);
+        termIndex_.reserve(rows);
         for (Part& part : b_->parts) layTerms(part);
         termIndex_.seal();
         for (const auto& [alias, prefix] : binder_.aliases)
@@ -283,10 +290,8 @@ private:
         for (const TermColumn& c : part.binder->columns) part.prefixes.push_back(prefixIndex(c.prefix));
         for (Row& row : part.rows) {
             row.firstTerm = static_cast<std::int32_t>(b_->terms.size());
-            for (const std::size_t prefix : part.prefixes) {
-                termIndex_.add(prefix, row.number, static_cast<std::int32_t>(b_->terms.size()));
-                b_->terms.emplace_back();
-            }
+            termIndex_.add(row.number, part.prefixes, row.firstTerm);
+            b_->terms.resize(b_->terms.size() + part.prefixes.size());
         }
     }
 
@@ -319,21 +324,31 @@ private:
 
     void bindRow(const Part& part, Row& row) {
         row.firstFormula = static_cast<std::int32_t>(b_->formulas.size());
+        // The row's texts hashed first and their places in the store fetched together.
+        std::vector<std::pair<std::string_view, std::size_t>>& texts = rowTexts_;
+        texts.clear();
+        for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
+            const std::string_view text = formulaText(part, row, s);
+            const std::size_t hash = ParsedFormulas::hashOf(text);
+            parsed_.ahead(hash);
+            texts.emplace_back(text, hash);
+        }
         for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
             const FormulaSlot& slot = part.binder->formulas[s];
-            const std::string_view text = formulaText(part, row, s);
+            const auto [text, hash] = texts[s];
             if (text.empty()) {
                 b_->texts.emplace_back();
                 continue;
             }
             const std::size_t column =
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
-            const auto [key, p] = parsed_.of(text);
+            const auto [key, p] = parsed_.of(text, hash);
+            const auto textIndex = static_cast<std::uint32_t>(b_->texts.size());
             b_->texts.push_back(key);
             std::string error(parsed_.error(*p));
             const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
             const std::span<const ParsedFormulas::Cell> cells = parsed_.cells(*p);
-            std::vector<std::int64_t>& resolved = resolvedPrefixes(part, s);
+            std::vector<std::int32_t>& resolved = resolvedPrefixes(part, s);
             for (std::size_t i = 0; error.empty() && i < cells.size(); ++i) {
                 const std::optional<std::size_t> prefix = resolvedPrefix(slot, cells[i].prefix, resolved);
                 const std::int64_t cellRow = cells[i].row;
@@ -356,8 +371,7 @@ private:
                 row.failedColumns.push_back(column);
                 continue;
             }
-            BoundFormula bound{parsed_.tree(*p), key, &part.targets[column], firstSlot,
-                               static_cast<std::uint32_t>(column)};
+            BoundFormula bound{parsed_.tree(*p), textIndex, firstSlot, static_cast<std::uint32_t>(column)};
             PassFormula step{.term = termOf(part, row, column),
                              .cross = binder_.options.crossFormula && text == "-1"};
             if (p->plainSum) bindSum(*p, firstSlot, step);
@@ -368,22 +382,23 @@ private:
     }
 
     // Per prefix the store numbers, the prefix index that `slot` of `part` reads it as: kUnresolved until
-    // first asked, kUnbound for none.
-    static constexpr std::int64_t kUnresolved = -2, kUnbound = -1;
-    std::vector<std::int64_t>& resolvedPrefixes(const Part& part, std::size_t slot) {
+    // first asked, kUnbound for none. The slots that rename nothing share one reading, which stays small.
+    static constexpr std::int32_t kUnresolved = -2, kUnbound = -1;
+    std::vector<std::int32_t>& resolvedPrefixes(const Part& part, std::size_t slot) {
         const auto index = static_cast<std::size_t>(&part - b_->parts.data());
+        const std::size_t reading = part.binder->formulas[slot].readAs.empty() ? 0 : slot + 1;
         if (resolved_.size() <= index) resolved_.resize(index + 1);
-        if (resolved_[index].size() <= slot) resolved_[index].resize(slot + 1);
-        std::vector<std::int64_t>& resolved = resolved_[index][slot];
+        if (resolved_[index].size() <= reading) resolved_[index].resize(reading + 1);
+        std::vector<std::int32_t>& resolved = resolved_[index][reading];
         if (resolved.size() < parsed_.prefixCount()) resolved.resize(parsed_.prefixCount(), kUnresolved);
         return resolved;
     }
 
     std::optional<std::size_t> resolvedPrefix(const FormulaSlot& slot, std::uint32_t name,
-                                              std::vector<std::int64_t>& resolved) const {
+                                              std::vector<std::int32_t>& resolved) const {
         if (resolved[name] == kUnresolved) {
             const auto known = prefixes_.find(readAs(slot, parsed_.prefix(name)));
-            resolved[name] = known == prefixes_.end() ? kUnbound : static_cast<std::int64_t>(known->second);
+            resolved[name] = known == prefixes_.end() ? kUnbound : static_cast<std::int32_t>(known->second);
         }
         if (resolved[name] == kUnbound) return std::nullopt;
         return static_cast<std::size_t>(resolved[name]);
@@ -400,15 +415,10 @@ private:
     // that no load overwrites, and a cell of an absent row, adding 0, is left out.
     void bindSum(const ParsedFormulas::Parsed& p, std::int32_t firstSlot, PassFormula& step) {
         step.firstSum = static_cast<std::int32_t>(b_->sums.size());
-        const std::span<const Exact> numbers = parsed_.numbers(p);
         for (const ParsedFormulas::SumOperand& o : parsed_.sum(p)) {
             std::int32_t term = kNoTerm;
             if (o.number) {
-                const Exact number = numbers[static_cast<std::size_t>(o.index)];
-                const auto [known, fresh] =
-                    numberTerms_.try_emplace(number.mantissa(), static_cast<std::int32_t>(b_->terms.size()));
-                if (fresh) b_->terms.push_back(number);
-                term = known->second;
+                term = numberTerm(o.index);
             } else {
                 term = b_->slots[static_cast<std::size_t>(firstSlot + o.index)];
             }
@@ -418,32 +428,42 @@ private:
         addNetSum(step);
     }
 
+    // The term holding the store's number `index`, the same for every formula writing it.
+    std::int32_t numberTerm(std::int32_t index) {
+        if (numberTerms_.size() < parsed_.numberCount()) numberTerms_.resize(parsed_.numberCount(), kNoTerm);
+        std::int32_t& term = numberTerms_[static_cast<std::size_t>(index)];
+        if (term == kNoTerm) {
+            term = static_cast<std::int32_t>(b_->terms.size());
+            b_->terms.push_back(parsed_.number(index));
+        }
+        return term;
+    }
+
     // Each term's count, added less subtracted, in the order of first use; kept only where some cancel.
     void addNetSum(PassFormula& step) {
-        const auto first = b_->sums.begin() + step.firstSum, end = b_->sums.begin() + step.endSum;
-        if (end - first > kMostNetOperands) return;
-        std::vector<std::pair<std::int32_t, int>>& counts = netCounts_;
-        counts.clear();
-        for (auto it = first; it != end; ++it) {
-            const std::int32_t term = *it >> 1;
-            auto known =
-                std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == term; });
-            if (known == counts.end()) known = counts.insert(known, {term, 0});
-            known->second += (*it & 1) != 0 ? -1 : 1;
+        const std::int32_t operands = step.endSum - step.firstSum;
+        if (operands > kMostNetOperands) return;
+        std::int32_t terms[kMostNetOperands], counts[kMostNetOperands];
+        std::int32_t distinct = 0;
+        for (std::int32_t i = step.firstSum; i < step.endSum; ++i) {
+            const SignedTerm t = b_->sums[static_cast<std::size_t>(i)];
+            std::int32_t k = 0;
+            while (k < distinct && terms[k] != t >> 1) ++k;
+            if (k == distinct) terms[distinct] = t >> 1, counts[distinct++] = 0;
+            counts[k] += (t & 1) != 0 ? -1 : 1;
         }
-        std::vector<SignedTerm>& net = netSums_;
-        net.clear();
-        for (const auto& [term, count] : counts)
-            for (int k = 0; k < (count < 0 ? -count : count); ++k)
-                net.push_back(2 * term + (count < 0 ? 1 : 0));
-        if (static_cast<std::ptrdiff_t>(net.size()) == end - first) return;
-        b_->sums.insert(b_->sums.end(), net.begin(), net.end());
+        std::int32_t kept = 0;
+        for (std::int32_t k = 0; k < distinct; ++k) kept += counts[k] < 0 ? -counts[k] : counts[k];
+        if (kept == operands) return;
+        for (std::int32_t k = 0; k < distinct; ++k)
+            for (std::int32_t n = 0; n < (counts[k] < 0 ? -counts[k] : counts[k]); ++n)
+                b_->sums.push_back(2 * terms[k] + (counts[k] < 0 ? 1 : 0));
         step.endNet = static_cast<std::int32_t>(b_->sums.size());
     }
 
     // While every term stays below 2^120 in magnitude, no partial sum of kMostNetOperands of them
     // overflows, and a sum may leave out what cancels.
-    static constexpr std::ptrdiff_t kMostNetOperands = 64;
+    static constexpr std::int32_t kMostNetOperands = 64;
     static constexpr Exact::Wide kNarrow = Exact::Wide(1) << 120;
     static bool narrow(Exact value) { return value.mantissa() < kNarrow && value.mantissa() > -kNarrow; }
 
@@ -485,6 +505,20 @@ private:
         }
     }
 
+    // The trees' nodes lie apart from what the passes walk: the row's are fetched while its sums are
+    // evaluated.
+    void fetchTrees(const Row& row) const {
+        constexpr std::size_t kLine = 64, kMostBytes = 8 * kLine;
+        const auto first = static_cast<std::size_t>(row.firstFormula);
+        for (std::size_t i = first; i < first + static_cast<std::size_t>(row.formulaCount); ++i) {
+            if (b_->passFormulas[i].firstSum >= 0) continue;
+            const std::vector<Node>& nodes = b_->formulas[i].formula->nodes;
+            const char* at = reinterpret_cast<const char*>(nodes.data());
+            const std::size_t bytes = nodes.size() * sizeof(Node);
+            for (std::size_t k = 0; k < bytes && k < kMostBytes; k += kLine) __builtin_prefetch(at + k);
+        }
+    }
+
     // `updateTerms` false: the results go to the cells only, no later formula sees them.
     void evaluatePass(Part& part, bool write, bool updateTerms) {
         const bool keepCross = binder_.options.keepCrossedCells;
@@ -493,10 +527,11 @@ private:
         for (Row& row : part.rows) {
             if (!row.bindFailures.empty() && binder_.options.failureKeepsRow) continue;
             const auto first = static_cast<std::size_t>(row.firstFormula);
+            fetchTrees(row);
             for (std::size_t i = first; i < first + static_cast<std::size_t>(row.formulaCount); ++i) {
                 PassFormula& step = b_->passFormulas[i];
                 if (step.cross) {
-                    if (write) row.record->at(b_->formulas[i].target->index) = db::Decimal(-1);
+                    if (write) row.record->at(part.targets[b_->formulas[i].column].index) = db::Decimal(-1);
                     if (updateTerms) terms[step.term] = Exact();
                     continue;
                 }
@@ -505,7 +540,7 @@ private:
                     // whole stalls the next formula.
                     Exact result = valueOf(step, i);
                     if (write || round) {
-                        const Target& target = *b_->formulas[i].target;
+                        const Target& target = part.targets[b_->formulas[i].column];
                         db::Value& cell = row.record->at(target.index);
                         if (write && !(keepCross && cell.decimal().isCross()))
                             cell = storedAmount(result, target.decimals, target.width,
@@ -538,7 +573,7 @@ private:
                 for (std::size_t i = first; i < first + static_cast<std::size_t>(row.formulaCount); ++i)
                     if (b_->passFormulas[i].failed) {
                         const BoundFormula& f = b_->formulas[i];
-                        failures.push_back({part.binder->name, row.number, std::string(f.text),
+                        failures.push_back({part.binder->name, row.number, std::string(b_->texts[f.text]),
                                             lastErrors_.at(i), columnName(part, f.column)});
                         columns.push_back(f.column);
                     }
@@ -607,16 +642,9 @@ private:
     std::vector<db::Value> originals_;
     // By formula, the errors of those failing in their last evaluation.
     std::unordered_map<std::size_t, std::string> lastErrors_;
-    std::vector<std::vector<std::vector<std::int64_t>>> resolved_;  // per part and slot, of resolvedPrefixes
-    struct WideHash {
-        std::size_t operator()(Exact::Wide v) const {
-            const auto low = static_cast<std::uint64_t>(v), high = static_cast<std::uint64_t>(v >> 64);
-            return std::hash<std::uint64_t>()(low ^ (high * 0x9E3779B97F4A7C15ULL));
-        }
-    };
-    std::unordered_map<Exact::Wide, std::int32_t, WideHash> numberTerms_;  // by mantissa, of bindSum
-    std::vector<std::pair<std::int32_t, int>> netCounts_;                  // scratch of addNetSum
-    std::vector<SignedTerm> netSums_;                                      // scratch of addNetSum
+    std::vector<std::vector<std::vector<std::int32_t>>> resolved_;  // per part and reading, of resolvedPrefixes
+    std::vector<std::int32_t> numberTerms_;  // by the store's number, of numberTerm
+    std::vector<std::pair<std::string_view, std::size_t>> rowTexts_;       // scratch of bindRow
     bool narrow_ = true;  // every term below kNarrow in magnitude
     TermIndex termIndex_;
     text::TextMap<std::size_t> prefixes_;

@@ -96,6 +96,8 @@ Exact operator*(Exact a, Exact b) {
 
 Exact Exact::divide(Exact a, Exact b) {
     if (b.m_ == 0) throw FormulaError(messages::kDivisionByZero);
+    // The usual quotient in one division: a*10^12 / b, rounded, is the same as the sum below.
+    if (Wide scaled; !__builtin_mul_overflow(a.m_, kOne, &scaled)) return Exact(roundedQuotient(scaled, b.m_));
     // a/b = q + r/b; the fraction r/b is below one, so r*10^12 / b needs r*10^12 to fit.
     requireQuotientFits(a.m_, b.m_);
     const Wide q = a.m_ / b.m_, r = a.m_ % b.m_;

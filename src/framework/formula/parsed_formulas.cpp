@@ -39,11 +39,17 @@ bool readAsSum(const Formula& f, PlainSum& sum) {
     return true;
 }
 
-// FNV-1a: formula texts and prefixes are short, and this costs less than the library's hash on them.
-std::size_t hashOf(std::string_view text) {
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return static_cast<std::size_t>(h ^ (h >> 32));
+std::size_t numberHash(Exact number) {
+    const auto low = static_cast<std::uint64_t>(number.mantissa());
+    const auto high = static_cast<std::uint64_t>(number.mantissa() >> 64);
+    return static_cast<std::size_t>(((low ^ (high * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL) >> 32);
+}
+
+// Letters in lower case.
+std::string lowered(std::string_view letters) {
+    std::string text(letters);
+    for (char& c : text) c = static_cast<char>(c | 0x20);
+    return text;
 }
 
 // Room in `slots` for `room` keys at half load at most, the first `count` (keys(i) giving key i) rehashed
@@ -55,7 +61,7 @@ void widen(std::vector<Slot>& slots, std::size_t count, std::size_t room, Key&& 
     while (size < 2 * room) size *= 2;
     std::vector<Slot> wider(size);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t h = hashOf(keys(i));
+        const std::size_t h = ParsedFormulas::hashOf(keys(i));
         std::size_t at = h & (size - 1);
         while (wider[at].index != 0) at = (at + 1) & (size - 1);
         wider[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h)};
@@ -83,16 +89,91 @@ void roomFor(std::vector<T>& pool, std::size_t more) {
 
 }  // namespace
 
-std::uint32_t ParsedFormulas::prefixNumber(const std::string& prefix) {
+// Eight bytes at a time: formula texts are short, and this costs less than the library's hash on them.
+std::size_t ParsedFormulas::hashOf(std::string_view text) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    const auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    const std::size_t size = text.size();
+    const char* at = text.data();
+    std::uint64_t h = size * kMultiplier;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        h = (h ^ word(at + i)) * kMultiplier;
+        h ^= h >> 29;
+    }
+    if (i < size) {
+        // The last bytes: the word ending the text, shifted past the bytes already taken.
+        std::uint64_t tail = 0;
+        if (size >= 8)
+            tail = word(at + size - 8) >> (8 * (8 - (size - i)));
+        else
+            std::memcpy(&tail, at, size);
+        h = (h ^ tail) * kMultiplier;
+    }
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h * kMultiplier ^ (h >> 29));
+}
+
+std::uint32_t ParsedFormulas::added(std::string prefix) {
+    prefixes_.push_back(std::move(prefix));
+    return static_cast<std::uint32_t>(prefixes_.size() - 1);
+}
+
+std::uint32_t ParsedFormulas::addedCode(std::uint64_t code, std::string_view letters) {
+    if (2 * (codes_ + 1) > codeSlots_.size()) {
+        std::vector<CodeSlot> wider(std::max<std::size_t>(64, 2 * codeSlots_.size()));
+        for (const CodeSlot& slot : codeSlots_) {
+            if (slot.index == 0) continue;
+            std::size_t at = codeHash(slot.code) & (wider.size() - 1);
+            while (wider[at].index != 0) at = (at + 1) & (wider.size() - 1);
+            wider[at] = slot;
+        }
+        codeSlots_ = std::move(wider);
+    }
+    const std::size_t mask = codeSlots_.size() - 1;
+    std::size_t at = codeHash(code) & mask;
+    for (; codeSlots_[at].index != 0; at = (at + 1) & mask)
+        if (codeSlots_[at].code == code) return codeSlots_[at].index - 1;
+    ++codes_;
+    codeSlots_[at] = {code, added(lowered(letters)) + 1};
+    return codeSlots_[at].index - 1;
+}
+
+std::int32_t ParsedFormulas::numberIndex(Exact number) {
+    if (lastNumber_ >= 0 && numbers_[static_cast<std::size_t>(lastNumber_)] == number) return lastNumber_;
+    if (2 * (numbers_.size() + 1) > numberSlots_.size()) {
+        numberSlots_.assign(std::max<std::size_t>(64, 2 * numberSlots_.size()), {});
+        for (std::size_t i = 0; i < numbers_.size(); ++i) {
+            std::size_t at = numberHash(numbers_[i]) & (numberSlots_.size() - 1);
+            while (numberSlots_[at].index >= 0) at = (at + 1) & (numberSlots_.size() - 1);
+            numberSlots_[at] = {numbers_[i], static_cast<std::int32_t>(i)};
+        }
+    }
+    const std::size_t mask = numberSlots_.size() - 1;
+    std::size_t at = numberHash(number) & mask;
+    for (; numberSlots_[at].index >= 0; at = (at + 1) & mask)
+        if (numberSlots_[at].number == number) return lastNumber_ = numberSlots_[at].index;
+    numberSlots_[at] = {number, static_cast<std::int32_t>(numbers_.size())};
+    numbers_.push_back(number);
+    return lastNumber_ = numberSlots_[at].index;
+}
+
+std::uint32_t ParsedFormulas::prefixNumber(std::string_view prefix) {
+    if (const std::uint64_t code = packedLetters(prefix)) return codeNumber(code, prefix);
     const std::size_t hash = hashOf(prefix);
     Slot& slot = slotOf(
-        prefixSlots_, prefixes_.size(), hash, [&](std::size_t i) -> std::string_view { return prefixes_[i]; },
-        [&](std::uint32_t i) { return prefixes_[i] == prefix; });
+        prefixSlots_, spelled_.size(), hash,
+        [&](std::size_t i) -> std::string_view { return prefixes_[spelled_[i]]; },
+        [&](std::uint32_t i) { return prefixes_[spelled_[i]] == prefix; });
     if (slot.index == 0) {
-        slot = {static_cast<std::uint32_t>(prefixes_.size() + 1), static_cast<std::uint32_t>(hash)};
-        prefixes_.push_back(prefix);
+        slot = {static_cast<std::uint32_t>(spelled_.size() + 1), static_cast<std::uint32_t>(hash)};
+        spelled_.push_back(added(std::string(prefix)));
     }
-    return slot.index - 1;
+    return spelled_[slot.index - 1];
 }
 
 void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
@@ -101,9 +182,18 @@ void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
     for (const CellName& cell : cells) cells_.push_back({prefixNumber(cell.prefix), cell.row});
 }
 
+void ParsedFormulas::keepCells(const std::vector<PlainSum::Cell>& cells, Parsed& p) {
+    p.firstCell = static_cast<std::uint32_t>(cells_.size());
+    p.cellCount = static_cast<std::uint32_t>(cells.size());
+    for (const PlainSum::Cell& cell : cells)
+        cells_.push_back(
+            {cell.code != 0 ? codeNumber(cell.code, cell.letters) : prefixNumber(lowered(cell.letters)), cell.row});
+}
+
 void ParsedFormulas::reserve(std::size_t texts) {
     constexpr std::size_t kOperands = 4;
     roomFor(texts_, texts);
+    roomFor(parsed_, texts);
     roomFor(cells_, kOperands * texts);
     roomFor(operands_, kOperands * texts);
     widen(slots_, texts_.size(), texts_.size() + texts + 1, [&](std::size_t i) { return texts_[i]; });
@@ -121,8 +211,8 @@ std::string_view ParsedFormulas::keepText(std::string_view text) {
     return {at, text.size()};
 }
 
-std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(std::string_view text) {
-    const std::size_t hash = hashOf(text);
+std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(std::string_view text,
+                                                                            std::size_t hash) {
     Slot& slot = slotOf(
         slots_, texts_.size(), hash, [&](std::size_t i) { return texts_[i]; },
         [&](std::uint32_t i) { return texts_[i] == text; });
@@ -152,10 +242,10 @@ std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(st
     if (p.plainSum) {
         p.firstOperand = static_cast<std::uint32_t>(operands_.size());
         p.operandCount = static_cast<std::uint32_t>(sum.operands.size());
-        operands_.insert(operands_.end(), sum.operands.begin(), sum.operands.end());
-        p.firstNumber = static_cast<std::uint32_t>(numbers_.size());
-        p.numberCount = static_cast<std::uint32_t>(sum.numbers.size());
-        numbers_.insert(numbers_.end(), sum.numbers.begin(), sum.numbers.end());
+        for (SumOperand o : sum.operands) {
+            if (o.number) o.index = numberIndex(sum.numbers[static_cast<std::size_t>(o.index)]);
+            operands_.push_back(o);
+        }
     }
     return {kept, &p};
 }

@@ -17,7 +17,7 @@ namespace pelt::framework::formula {
 class ParsedFormulas {
 public:
     // One operand of a formula that is a plain sum: a cell (by index into the formula's cells) or a number
-    // (by index into its numbers), and the sign before it.
+    // (by its index in the store, which keeps each value once), and the sign before it.
     using SumOperand = PlainSum::Operand;
 
     // A kept text: its tree, error and lists lie in the store's pools, read through the store.
@@ -28,7 +28,6 @@ public:
         bool plainSum = false;
         std::uint32_t firstCell = 0, cellCount = 0;
         std::uint32_t firstOperand = 0, operandCount = 0;
-        std::uint32_t firstNumber = 0, numberCount = 0;
     };
 
     // Moving keeps the kept texts and parses where they lie; a copy would point into the original.
@@ -38,9 +37,20 @@ public:
     ParsedFormulas(const ParsedFormulas&) = delete;
     ParsedFormulas& operator=(const ParsedFormulas&) = delete;
 
-    // The text's parse, and the text as kept, which lives as long as the store. A text that reads has
-    // its tree or is a plain sum.
-    std::pair<std::string_view, const Parsed*> of(std::string_view text);
+    // The text's parse, valid until the next call, and the text as kept, which lives as long as the
+    // store. A text that reads has its tree or is a plain sum.
+    std::pair<std::string_view, const Parsed*> of(std::string_view text) { return of(text, hashOf(text)); }
+    // The same given the text's hashOf, which `ahead` takes to fetch its place in the store before it is
+    // needed: a caller about to look up several texts fetches their places together.
+    std::pair<std::string_view, const Parsed*> of(std::string_view text, std::size_t hash);
+    static std::size_t hashOf(std::string_view text);
+    void ahead(std::size_t hash) const {
+        // In integers and without a condition, under which GCC drops the prefetch; a prefetch of an
+        // address outside the slots, as for an empty store, reads nothing.
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(slots_.data()) +
+                                  (hash & (slots_.size() - 1)) * sizeof(Slot);
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+    }
     std::size_t size() const { return parsed_.size(); }
     // Room for about `texts` more texts of a few operands each.
     void reserve(std::size_t texts);
@@ -62,9 +72,8 @@ public:
     std::span<const SumOperand> sum(const Parsed& p) const {
         return range(operands_, p.firstOperand, p.operandCount);
     }
-    std::span<const Exact> numbers(const Parsed& p) const {
-        return range(numbers_, p.firstNumber, p.numberCount);
-    }
+    Exact number(std::int32_t index) const { return numbers_[static_cast<std::size_t>(index)]; }
+    std::size_t numberCount() const { return numbers_.size(); }
 
     // The binding of the last run that used this store, which the next run over the same rows and
     // texts takes as it is (see compute.cpp); it points into the parsed texts kept here.
@@ -77,15 +86,35 @@ private:
     struct Slot {
         std::uint32_t index = 0, hash = 0;
     };
+    // A prefix of a few letters by its letters packed into an integer, as Slot.
+    struct CodeSlot {
+        std::uint64_t code = 0;
+        std::uint32_t index = 0;
+    };
     template <class T>
     static std::span<const T> range(const std::vector<T>& pool, std::uint32_t first, std::uint32_t count) {
         return std::span<const T>(pool).subspan(first, count);
     }
     void keepCells(const std::vector<CellName>& cells, Parsed& p);
+    void keepCells(const std::vector<PlainSum::Cell>& cells, Parsed& p);
     std::string_view keepText(std::string_view text);
-    std::uint32_t prefixNumber(const std::string& prefix);
+    // The number of a prefix in lower case; codeNumber: of letters in any case and their packedLetters.
+    std::uint32_t prefixNumber(std::string_view prefix);
+    std::uint32_t codeNumber(std::uint64_t code, std::string_view letters) {
+        const std::size_t mask = codeSlots_.size() - 1;
+        for (std::size_t at = codeHash(code) & mask; !codeSlots_.empty() && codeSlots_[at].index != 0;
+             at = (at + 1) & mask)
+            if (codeSlots_[at].code == code) return codeSlots_[at].index - 1;
+        return addedCode(code, letters);
+    }
+    std::uint32_t addedCode(std::uint64_t code, std::string_view letters);
+    static std::size_t codeHash(std::uint64_t code) {
+        return static_cast<std::size_t>((code * 0x9E3779B97F4A7C15ULL) >> 32);
+    }
+    std::uint32_t added(std::string prefix);
+    std::int32_t numberIndex(Exact number);
 
-    std::deque<Parsed> parsed_;
+    std::vector<Parsed> parsed_;
     std::deque<Formula> trees_;
     std::vector<std::string> errors_;
     // The kept texts in blocks that never move.
@@ -94,10 +123,20 @@ private:
     std::vector<Slot> slots_;              // of the parses, by their texts
     std::vector<std::string_view> texts_;  // of each parse
     std::vector<std::string> prefixes_;    // each once, in the order of first use
-    std::vector<Slot> prefixSlots_;        // of prefixes_, as slots_ of the texts
+    std::vector<CodeSlot> codeSlots_;      // of the prefixes of a few letters
+    std::size_t codes_ = 0;                // prefixes in codeSlots_
+    std::vector<Slot> prefixSlots_;        // of the other prefixes, by their texts
+    std::vector<std::uint32_t> spelled_;   // the numbers of the prefixes in prefixSlots_, in their order
     std::vector<Cell> cells_;
     std::vector<SumOperand> operands_;
-    std::vector<Exact> numbers_;
+    std::vector<Exact> numbers_;  // each value once
+    // Of numbers_, by value.
+    struct NumberSlot {
+        Exact number;
+        std::int32_t index = -1;
+    };
+    std::vector<NumberSlot> numberSlots_;
+    std::int32_t lastNumber_ = -1;  // the index numberIndex gave last: texts mostly write one or two numbers
     PlainSum scratch_;
     std::shared_ptr<void> binding_;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ Node node(Op op, std::int32_t a, std::int32_t b = -1, std::int32_t c = -1) {
 }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A letter's five bits in a packed prefix, 1 for a.
+std::uint64_t letterCode(char letter) { return (static_cast<unsigned char>(letter) | 0x20U) - 'a' + 1; }
+constexpr std::size_t kMostPackedLetters = 12;
 
 class Parser {
 public:
@@ -362,21 +368,47 @@ private:
 
     bool cell(bool negative) {
         const std::size_t start = pos_;
-        while (pos_ < s_.size() && isLetter(s_[pos_])) ++pos_;
+        std::uint64_t code = 0;
+        for (; pos_ < s_.size() && isLetter(s_[pos_]); ++pos_) code = code << 5 | letterCode(s_[pos_]);
         const std::size_t letters = pos_ - start;
+        if (letters > kMostPackedLetters) code = 0;
         std::int64_t row = 0;
-        int digits = 0;
-        for (; pos_ < s_.size() && isDigit(s_[pos_]); ++pos_) {
-            if (++digits > kMostDigits) return false;
-            row = row * 10 + (s_[pos_] - '0');
+        int digits = fewDigits(row);
+        if (digits < 0) {
+            for (digits = 0; pos_ < s_.size() && isDigit(s_[pos_]); ++pos_) {
+                if (++digits > kMostDigits) return false;
+                row = row * 10 + (s_[pos_] - '0');
+            }
         }
         if (digits == 0 || (pos_ < s_.size() && s_[pos_] == '.')) return false;
-        CellName& name = out_.cells.emplace_back();
-        name.prefix.assign(s_.data() + start, letters);
-        for (char& c : name.prefix) c = lower(c);
-        name.row = row;
+        out_.cells.push_back({s_.substr(start, letters), code, row});
         out_.operands.push_back({static_cast<std::int32_t>(out_.cells.size() - 1), false, negative});
         return true;
+    }
+
+    // The digits from pos_ into `value` and past them, seven at most, read from one word of the text
+    // without a branch a digit; -1 where the text is too short for it or the digits run on.
+    int fewDigits(std::int64_t& value) {
+        if (s_.size() < 8 || pos_ == s_.size()) return -1;
+        // The eight bytes from pos_, those past the text's end read as zero.
+        std::uint64_t word;
+        const std::size_t from = std::min(pos_, s_.size() - 8);
+        std::memcpy(&word, s_.data() + from, 8);
+        word >>= 8 * (pos_ - from);
+        // A byte is a digit where its high half is 3 and adding 6 keeps it so.
+        constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL, kThrees = 0x3333333333333333ULL;
+        const std::uint64_t halves = (word & kHigh) | (((word + 0x0606060606060606ULL) & kHigh) >> 4);
+        const std::uint64_t others = halves ^ kThrees;
+        if (others == 0) return -1;
+        const int count = __builtin_ctzll(others) / 8;
+        if (count == 0) return 0;
+        // The digits moved to the word's top, their values summed by pairs, fours and eights.
+        std::uint64_t v = (word << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0FULL;
+        v = (v * 2561) >> 8 & 0x00FF00FF00FF00FFULL;
+        v = (v * 6553601) >> 16 & 0x0000FFFF0000FFFFULL;
+        value = static_cast<std::int64_t>((v * 42949672960001ULL) >> 32);
+        pos_ += static_cast<std::size_t>(count);
+        return count;
     }
 
     std::string_view s_;
@@ -385,6 +417,16 @@ private:
 };
 
 }  // namespace
+
+std::uint64_t packedLetters(std::string_view letters) {
+    if (letters.empty() || letters.size() > kMostPackedLetters) return 0;
+    std::uint64_t code = 0;
+    for (const char c : letters) {
+        if (!isLetter(c)) return 0;
+        code = code << 5 | letterCode(c);
+    }
+    return code;
+}
 
 Formula parseFormula(std::string_view text) { return Parser(text).parse(); }
 

@@ -28,13 +28,24 @@ struct PlainSum {
         bool number;
         bool negative;
     };
-    std::vector<CellName> cells;
+    // A cell's letters as the text writes them (any case; its prefix is their lower case), the same as
+    // packedLetters gives, and its row.
+    struct Cell {
+        std::string_view letters;
+        std::uint64_t code;
+        std::int64_t row;
+    };
+    std::vector<Cell> cells;
     std::vector<Exact> numbers;
     std::vector<Operand> operands;
 };
 
-// Reads `text` into `out` (its vectors reused) where it is such a sum, without building a tree; false
-// for any other text, parseFormula then giving its tree or its error.
+// Up to twelve letters packed five bits a letter, their case ignored, which tells prefixes apart without
+// their texts; 0 for anything else.
+std::uint64_t packedLetters(std::string_view letters);
+
+// Reads `text` into `out` (its vectors reused; the letters point into `text`) where it is such a sum,
+// without building a tree; false for any other text, parseFormula then giving its tree or its error.
 bool readPlainSum(std::string_view text, PlainSum& out);
 
 }  // namespace pelt::framework::formula

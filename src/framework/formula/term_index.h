@@ -3,21 +3,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace pelt::framework::formula {
 
 class TermIndex {
 public:
-    void add(std::size_t prefix, std::int64_t row, std::int32_t term);
+    void reserve(std::size_t rows) { entries_.reserve(rows); }
+    // The terms of a row of number `row`: that of prefixes[k] is firstTerm + k. The prefixes must outlive
+    // the index.
+    void add(std::int64_t row, std::span<const std::size_t> prefixes, std::int32_t firstTerm);
     // Makes the index ready for lookups; after it, nothing more is added.
     void seal();
     std::optional<std::int32_t> find(std::size_t prefix, std::int64_t row) const {
-        if (dense_.empty()) return findSorted(prefix, row);
+        if (rows_.empty()) return findSorted(prefix, row);
         if (row < first_ || prefix >= prefixes_) return std::nullopt;
         const std::uint64_t offset = static_cast<std::uint64_t>(row) - static_cast<std::uint64_t>(first_);
-        if (offset >= dense_.size() / prefixes_) return std::nullopt;
-        const std::int32_t term = dense_[offset * prefixes_ + prefix];
+        if (offset >= rows_.size()) return std::nullopt;
+        const std::int32_t at = rows_[offset];
+        if (at < 0) return std::nullopt;
+        const std::int32_t term = terms_[static_cast<std::size_t>(at) * prefixes_ + prefix];
         if (term < 0) return std::nullopt;
         return term;
     }
@@ -25,18 +31,17 @@ public:
 private:
     struct Entry {
         std::int64_t row;
-        std::size_t prefix;
-        std::int32_t term;
+        std::span<const std::size_t> prefixes;
+        std::int32_t firstTerm;
     };
     std::optional<std::int32_t> findSorted(std::size_t prefix, std::int64_t row) const;
-    static bool before(const Entry& a, const Entry& b) {
-        return a.row != b.row ? a.row < b.row : a.prefix < b.prefix;
-    }
 
-    std::vector<Entry> entries_;  // in key order once sealed
-    // Row numbers close together (the usual report) are looked up directly: the term of row r and
-    // prefix p at (r - first_) * prefixes_ + p, -1 for none.
-    std::vector<std::int32_t> dense_;
+    std::vector<Entry> entries_;  // by row number once sealed, rows of one number in the order added
+    // Row numbers close together (the usual report) are looked up directly: rows_ holds, per number from
+    // first_, the place of its terms in terms_ (-1 for none), where the term of prefix p is at
+    // place * prefixes_ + p (-1 for none).
+    std::vector<std::int32_t> rows_;
+    std::vector<std::int32_t> terms_;
     std::int64_t first_ = 0;
     std::size_t prefixes_ = 0;
 };

@@ -164,6 +164,25 @@ TEST(FormulaRun, RowNumbersCloseOrFarApartAndRepeatedFindTheirTerms) {
     }
 }
 
+// Prefixes of up to twelve letters and longer ones are told apart alike, in any case, by sums and trees.
+TEST(FormulaRun, LongPrefixesReadTheirCellsInAnyCase) {
+    FormDb f;
+    fill(*f.part1, {{10, "", "0", "2"},
+                    {20, "TwelveLetter10+thirteenLETTR10*3"},
+                    {30, "twelveletter10-THIRTEENLETTR10+thirteenlettr10+s20"},
+                    {40, "thirteenlettrx10+1"}});
+    FormBinder binder = f.single({});
+    binder.parts[0].columns = {{"s", "a"}, {"twelveletter", "b"}, {"thirteenlettr", "b"}};
+    const RunResult result = runFormulas(binder);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].row, 40);
+    EXPECT_EQ(result.failures[0].reason, fmt::format("{} «thirteenlettrx»", messages::kUnboundPrefix));
+    const Amounts a = column(*f.part1, "a");
+    EXPECT_EQ(a.at(20), "8.00");
+    EXPECT_EQ(a.at(30), "10.00");
+    EXPECT_EQ(a.at(40), "0.00");
+}
+
 // A store kept between runs parses each text once; a changed text is read anew, a refused one is listed
 // by every run.
 TEST(FormulaRun, AKeptStoreServesLaterRunsAndReadsChangedTexts) {
