@@ -39,12 +39,6 @@ bool readAsSum(const Formula& f, PlainSum& sum) {
     return true;
 }
 
-std::size_t numberHash(Exact number) {
-    const auto low = static_cast<std::uint64_t>(number.mantissa());
-    const auto high = static_cast<std::uint64_t>(number.mantissa() >> 64);
-    return static_cast<std::size_t>(((low ^ (high * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL) >> 32);
-}
-
 // Letters in lower case.
 std::string lowered(std::string_view letters) {
     std::string text(letters);
@@ -89,6 +83,12 @@ void roomFor(std::vector<T>& pool, std::size_t more) {
 
 }  // namespace
 
+std::size_t ParsedFormulas::NumberHash::operator()(Exact number) const {
+    const auto low = static_cast<std::uint64_t>(number.mantissa());
+    const auto high = static_cast<std::uint64_t>(number.mantissa() >> 64);
+    return static_cast<std::size_t>(((low ^ (high * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL) >> 32);
+}
+
 // Eight bytes at a time: formula texts are short, and this costs less than the library's hash on them.
 std::size_t ParsedFormulas::hashOf(std::string_view text) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
@@ -124,42 +124,17 @@ std::uint32_t ParsedFormulas::added(std::string prefix) {
 }
 
 std::uint32_t ParsedFormulas::addedCode(std::uint64_t code, std::string_view letters) {
-    if (2 * (codes_ + 1) > codeSlots_.size()) {
-        std::vector<CodeSlot> wider(std::max<std::size_t>(64, 2 * codeSlots_.size()));
-        for (const CodeSlot& slot : codeSlots_) {
-            if (slot.index == 0) continue;
-            std::size_t at = codeHash(slot.code) & (wider.size() - 1);
-            while (wider[at].index != 0) at = (at + 1) & (wider.size() - 1);
-            wider[at] = slot;
-        }
-        codeSlots_ = std::move(wider);
-    }
-    const std::size_t mask = codeSlots_.size() - 1;
-    std::size_t at = codeHash(code) & mask;
-    for (; codeSlots_[at].index != 0; at = (at + 1) & mask)
-        if (codeSlots_[at].code == code) return codeSlots_[at].index - 1;
-    ++codes_;
-    codeSlots_[at] = {code, added(lowered(letters)) + 1};
-    return codeSlots_[at].index - 1;
+    const std::uint32_t number = added(lowered(letters));
+    codeSlots_.add(code, number);
+    return number;
 }
 
 std::int32_t ParsedFormulas::numberIndex(Exact number) {
     if (lastNumber_ >= 0 && numbers_[static_cast<std::size_t>(lastNumber_)] == number) return lastNumber_;
-    if (2 * (numbers_.size() + 1) > numberSlots_.size()) {
-        numberSlots_.assign(std::max<std::size_t>(64, 2 * numberSlots_.size()), {});
-        for (std::size_t i = 0; i < numbers_.size(); ++i) {
-            std::size_t at = numberHash(numbers_[i]) & (numberSlots_.size() - 1);
-            while (numberSlots_[at].index >= 0) at = (at + 1) & (numberSlots_.size() - 1);
-            numberSlots_[at] = {numbers_[i], static_cast<std::int32_t>(i)};
-        }
-    }
-    const std::size_t mask = numberSlots_.size() - 1;
-    std::size_t at = numberHash(number) & mask;
-    for (; numberSlots_[at].index >= 0; at = (at + 1) & mask)
-        if (numberSlots_[at].number == number) return lastNumber_ = numberSlots_[at].index;
-    numberSlots_[at] = {number, static_cast<std::int32_t>(numbers_.size())};
+    if (const auto kept = numberSlots_.find(number)) return lastNumber_ = static_cast<std::int32_t>(*kept);
+    numberSlots_.add(number, static_cast<std::uint32_t>(numbers_.size()));
     numbers_.push_back(number);
-    return lastNumber_ = numberSlots_[at].index;
+    return lastNumber_ = static_cast<std::int32_t>(numbers_.size() - 1);
 }
 
 std::uint32_t ParsedFormulas::prefixNumber(std::string_view prefix) {

@@ -11,6 +11,7 @@
 
 #include "framework/formula/formula.h"
 #include "framework/formula/parser.h"
+#include "framework/formula/value_slots.h"
 
 namespace pelt::framework::formula {
 
@@ -86,10 +87,13 @@ private:
     struct Slot {
         std::uint32_t index = 0, hash = 0;
     };
-    // A prefix of a few letters by its letters packed into an integer, as Slot.
-    struct CodeSlot {
-        std::uint64_t code = 0;
-        std::uint32_t index = 0;
+    struct CodeHash {
+        std::size_t operator()(std::uint64_t code) const {
+            return static_cast<std::size_t>((code * 0x9E3779B97F4A7C15ULL) >> 32);
+        }
+    };
+    struct NumberHash {
+        std::size_t operator()(Exact number) const;
     };
     template <class T>
     static std::span<const T> range(const std::vector<T>& pool, std::uint32_t first, std::uint32_t count) {
@@ -101,16 +105,10 @@ private:
     // The number of a prefix in lower case; codeNumber: of letters in any case and their packedLetters.
     std::uint32_t prefixNumber(std::string_view prefix);
     std::uint32_t codeNumber(std::uint64_t code, std::string_view letters) {
-        const std::size_t mask = codeSlots_.size() - 1;
-        for (std::size_t at = codeHash(code) & mask; !codeSlots_.empty() && codeSlots_[at].index != 0;
-             at = (at + 1) & mask)
-            if (codeSlots_[at].code == code) return codeSlots_[at].index - 1;
+        if (const auto kept = codeSlots_.find(code)) return *kept;
         return addedCode(code, letters);
     }
     std::uint32_t addedCode(std::uint64_t code, std::string_view letters);
-    static std::size_t codeHash(std::uint64_t code) {
-        return static_cast<std::size_t>((code * 0x9E3779B97F4A7C15ULL) >> 32);
-    }
     std::uint32_t added(std::string prefix);
     std::int32_t numberIndex(Exact number);
 
@@ -123,19 +121,13 @@ private:
     std::vector<Slot> slots_;              // of the parses, by their texts
     std::vector<std::string_view> texts_;  // of each parse
     std::vector<std::string> prefixes_;    // each once, in the order of first use
-    std::vector<CodeSlot> codeSlots_;      // of the prefixes of a few letters
-    std::size_t codes_ = 0;                // prefixes in codeSlots_
+    ValueSlots<std::uint64_t, CodeHash> codeSlots_;  // of the prefixes of a few letters
     std::vector<Slot> prefixSlots_;        // of the other prefixes, by their texts
     std::vector<std::uint32_t> spelled_;   // the numbers of the prefixes in prefixSlots_, in their order
     std::vector<Cell> cells_;
     std::vector<SumOperand> operands_;
-    std::vector<Exact> numbers_;  // each value once
-    // Of numbers_, by value.
-    struct NumberSlot {
-        Exact number;
-        std::int32_t index = -1;
-    };
-    std::vector<NumberSlot> numberSlots_;
+    std::vector<Exact> numbers_;                   // each value once
+    ValueSlots<Exact, NumberHash> numberSlots_;  // of numbers_, by value
     std::int32_t lastNumber_ = -1;  // the index numberIndex gave last: texts mostly write one or two numbers
     PlainSum scratch_;
     std::shared_ptr<void> binding_;
