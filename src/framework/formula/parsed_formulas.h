@@ -17,15 +17,22 @@ namespace pelt::framework::formula {
 
 class ParsedFormulas {
 public:
-    // One operand of a formula that is a plain sum: a cell (by index into the formula's cells) or a number
-    // (by its index in the store, which keeps each value once), and the sign before it.
-    using SumOperand = PlainSum::Operand;
+    // One operand of a formula that is a plain sum, and the sign before it: a cell (its prefix as the store
+    // numbers the prefixes, and its row) or a number (by its index in the store, which keeps each value
+    // once).
+    struct SumOperand {
+        std::int64_t row;
+        std::uint32_t index;
+        bool number;
+        bool negative;
+    };
 
     // A kept text: its tree, error and lists lie in the store's pools, read through the store.
     struct Parsed {
         std::int32_t tree = -1;   // kept for a formula that is not a plain sum
         std::int32_t error = -1;  // the parse error, -1 when the text reads
-        // A formula that only adds and subtracts cells, numbers and their negations is a sum of operands.
+        // A formula that only adds and subtracts cells, numbers and their negations is a sum of operands,
+        // which hold its cells; another keeps its cells apart.
         bool plainSum = false;
         std::uint32_t firstCell = 0, cellCount = 0;
         std::uint32_t firstOperand = 0, operandCount = 0;
@@ -100,12 +107,14 @@ private:
         return std::span<const T>(pool).subspan(first, count);
     }
     void keepCells(const std::vector<CellName>& cells, Parsed& p);
-    void keepCells(const std::vector<PlainSum::Cell>& cells, Parsed& p);
+    // The sum's operands with their cells, whose prefixes come from `prefix(i)` for cell i.
+    template <class Prefix>
+    void keepSum(const PlainSum& sum, Parsed& p, Prefix&& prefix);
     std::string_view keepText(std::string_view text);
     // The number of a prefix in lower case; codeNumber: of letters in any case and their packedLetters.
     std::uint32_t prefixNumber(std::string_view prefix);
     std::uint32_t codeNumber(std::uint64_t code, std::string_view letters) {
-        if (const auto kept = codeSlots_.find(code)) return *kept;
+        if (const std::uint32_t kept = codeSlots_.find(code); kept != CodeSlots::kNone) return kept;
         return addedCode(code, letters);
     }
     std::uint32_t addedCode(std::uint64_t code, std::string_view letters);
@@ -121,13 +130,15 @@ private:
     std::vector<Slot> slots_;              // of the parses, by their texts
     std::vector<std::string_view> texts_;  // of each parse
     std::vector<std::string> prefixes_;    // each once, in the order of first use
-    ValueSlots<std::uint64_t, CodeHash> codeSlots_;  // of the prefixes of a few letters
+    using CodeSlots = ValueSlots<std::uint64_t, CodeHash>;
+    using NumberSlots = ValueSlots<Exact, NumberHash>;
+    CodeSlots codeSlots_;  // of the prefixes of a few letters
     std::vector<Slot> prefixSlots_;        // of the other prefixes, by their texts
     std::vector<std::uint32_t> spelled_;   // the numbers of the prefixes in prefixSlots_, in their order
     std::vector<Cell> cells_;
     std::vector<SumOperand> operands_;
     std::vector<Exact> numbers_;                   // each value once
-    ValueSlots<Exact, NumberHash> numberSlots_;  // of numbers_, by value
+    NumberSlots numberSlots_;  // of numbers_, by value
     std::int32_t lastNumber_ = -1;  // the index numberIndex gave last: texts mostly write one or two numbers
     PlainSum scratch_;
     std::shared_ptr<void> binding_;

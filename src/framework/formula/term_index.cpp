@@ -39,7 +39,7 @@ void TermIndex::seal() {
     }
 }
 
-std::optional<std::int32_t> TermIndex::findSorted(std::size_t prefix, std::int64_t row) const {
+std::int32_t TermIndex::findSorted(std::size_t prefix, std::int64_t row) const {
     auto at = std::upper_bound(entries_.begin(), entries_.end(), row,
                                [](std::int64_t r, const Entry& e) { return r < e.row; });
     for (; at != entries_.begin() && std::prev(at)->row == row; --at) {
@@ -48,7 +48,7 @@ std::optional<std::int32_t> TermIndex::findSorted(std::size_t prefix, std::int64
         for (std::size_t k = e.prefixes.size(); k-- > 0;)
             if (e.prefixes[k] == prefix) return e.firstTerm + static_cast<std::int32_t>(k);
     }
-    return std::nullopt;
+    return kNone;
 }
 
 }  // namespace pelt::framework::formula
