@@ -345,7 +345,7 @@ private:
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
             const auto [key, p] = parsed_.of(text, hash);
             const auto textIndex = static_cast<std::uint32_t>(b_->texts.size());
-            b_->texts.push_back(key);
+            b_->texts.emplace_back(key.data(), key.size());  // by halves, as the store returned it
             std::string error(parsed_.error(*p));
             std::vector<std::int32_t>& resolved = readings[slot.readAs.empty() ? 0 : s + 1];
             const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
@@ -407,6 +407,18 @@ private:
     // an absent row that counts 0; `error` says why where the cell is not bound.
     std::int32_t cellTerm(const FormulaSlot& slot, std::vector<std::int32_t>& resolved, std::uint32_t prefix,
                           std::int64_t row, std::string& error) const {
+        if (prefix < resolved.size() && resolved[prefix] >= 0) {
+            const std::int32_t term = termIndex_.find(static_cast<std::size_t>(resolved[prefix]), row);
+            if (term != TermIndex::kNone) return term;
+        }
+        return unresolvedCellTerm(slot, resolved, prefix, row, error);
+    }
+
+    // cellTerm of a prefix not resolved yet or not bound, or of an absent row: apart, so that the common
+    // case stays small enough to inline.
+    [[gnu::noinline]] std::int32_t unresolvedCellTerm(const FormulaSlot& slot, std::vector<std::int32_t>& resolved,
+                                                      std::uint32_t prefix, std::int64_t row,
+                                                      std::string& error) const {
         const std::int32_t bound = resolvedPrefix(slot, prefix, resolved);
         if (bound == kUnbound) {
             error = fmt::format("{} «{}»", messages::kUnboundPrefix, parsed_.prefix(prefix));
@@ -453,22 +465,24 @@ private:
     void addNetSum(PassFormula& step) {
         const std::int32_t operands = step.endSum - step.firstSum;
         if (operands > kMostNetOperands) return;
-        SignedTerm left[kMostNetOperands];
-        std::copy(b_->sums.begin() + step.firstSum, b_->sums.begin() + step.endSum, left);
-        constexpr SignedTerm kCancelled = -1;
-        bool cancelled = false;
+        const auto first = static_cast<std::size_t>(step.firstSum);
+        const SignedTerm* sum = b_->sums.data() + first;
+        std::uint64_t gone = 0;  // a bit per cancelled operand
+        const auto isGone = [&](std::int32_t i) { return (gone >> i & 1) != 0; };
         for (std::int32_t i = 0; i < operands; ++i) {
-            if (left[i] == kCancelled) continue;
+            if (isGone(i)) continue;
             for (std::int32_t j = i + 1; j < operands; ++j)
-                if (left[j] == (left[i] ^ 1)) {
-                    left[i] = left[j] = kCancelled;
-                    cancelled = true;
+                if (!isGone(j) && sum[j] == (sum[i] ^ 1)) {
+                    gone |= std::uint64_t(1) << i | std::uint64_t(1) << j;
                     break;
                 }
         }
-        if (!cancelled) return;
+        if (gone == 0) return;
         for (std::int32_t i = 0; i < operands; ++i)
-            if (left[i] != kCancelled) b_->sums.push_back(left[i]);
+            if (!isGone(i)) {
+                const SignedTerm kept = b_->sums[first + static_cast<std::size_t>(i)];
+                b_->sums.push_back(kept);
+            }
         step.endNet = static_cast<std::int32_t>(b_->sums.size());
     }
 

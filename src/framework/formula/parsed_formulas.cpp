@@ -182,7 +182,7 @@ void ParsedFormulas::reserve(std::size_t texts) {
     widen(slots_, texts_.size(), texts_.size() + texts + 1, [&](std::size_t i) { return texts_[i]; });
 }
 
-std::string_view ParsedFormulas::keepText(std::string_view text) {
+const char* ParsedFormulas::keepText(std::string_view text) {
     if (text.size() > blockSize_ - blockUsed_) {
         blockSize_ = std::max<std::size_t>(std::max<std::size_t>(2 * blockSize_, 4096), text.size());
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
@@ -191,7 +191,7 @@ std::string_view ParsedFormulas::keepText(std::string_view text) {
     char* at = blocks_.back().get() + blockUsed_;
     if (!text.empty()) std::memcpy(at, text.data(), text.size());
     blockUsed_ += text.size();
-    return {at, text.size()};
+    return at;
 }
 
 std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(std::string_view text,
@@ -200,9 +200,11 @@ std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(st
         slots_, texts_.size(), hash, [&](std::size_t i) { return texts_[i]; },
         [&](std::uint32_t i) { return texts_[i] == text; });
     if (slot.index != 0) return {texts_[slot.index - 1], &parsed_[slot.index - 1]};
-    const std::string_view kept = keepText(text);
+    // Built in place from its halves: a view stored whole and read back at once stalls the next read.
+    const char* at = keepText(text);
     slot = {static_cast<std::uint32_t>(texts_.size() + 1), static_cast<std::uint32_t>(hash)};
-    texts_.push_back(kept);
+    texts_.emplace_back(at, text.size());
+    const std::string_view kept(at, text.size());
     Parsed& p = parsed_.emplace_back();
     PlainSum& sum = scratch_;
     if (readPlainSum(text, sum)) {

@@ -110,7 +110,7 @@ private:
     // The sum's operands with their cells, whose prefixes come from `prefix(i)` for cell i.
     template <class Prefix>
     void keepSum(const PlainSum& sum, Parsed& p, Prefix&& prefix);
-    std::string_view keepText(std::string_view text);
+    const char* keepText(std::string_view text);  // where the copy lies
     // The number of a prefix in lower case; codeNumber: of letters in any case and their packedLetters.
     std::uint32_t prefixNumber(std::string_view prefix);
     std::uint32_t codeNumber(std::uint64_t code, std::string_view letters) {
