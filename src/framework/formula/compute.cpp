@@ -486,11 +486,13 @@ private:
         step.endNet = static_cast<std::int32_t>(b_->sums.size());
     }
 
-    // While every term stays below 2^120 in magnitude, no partial sum of kMostNetOperands of them
-    // overflows, and a sum may leave out what cancels.
+    // While every term stays within 2^120 in magnitude, no partial sum of kMostNetOperands of them
+    // overflows, and a sum may leave out what cancels. Told by the high half alone: within -2^56..2^56-1.
     static constexpr std::int32_t kMostNetOperands = 64;
-    static constexpr Exact::Wide kNarrow = Exact::Wide(1) << 120;
-    static bool narrow(Exact value) { return value.mantissa() < kNarrow && value.mantissa() > -kNarrow; }
+    static bool narrow(Exact value) {
+        const auto high = static_cast<std::uint64_t>(value.mantissa() >> 64);
+        return (high + (std::uint64_t(1) << 56)) >> 57 == 0;
+    }
 
     Exact valueOf(const PassFormula& step, std::size_t formula) const {
         if (step.firstSum < 0) {
@@ -670,7 +672,7 @@ private:
     std::vector<std::vector<std::vector<std::int32_t>>> resolved_;  // per part and reading, of prepareReadings
     std::vector<std::int32_t> numberTerms_;  // by the store's number, of numberTerm
     std::vector<std::pair<std::string_view, std::size_t>> rowTexts_;       // scratch of bindRow
-    bool narrow_ = true;  // every term below kNarrow in magnitude
+    bool narrow_ = true;  // every term narrow
     TermIndex termIndex_;
     text::TextMap<std::size_t> prefixes_;
 };

@@ -153,16 +153,16 @@ std::uint32_t ParsedFormulas::prefixNumber(std::string_view prefix) {
 }
 
 void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
-    p.firstCell = static_cast<std::uint32_t>(cells_.size());
-    p.cellCount = static_cast<std::uint32_t>(cells.size());
+    p.first = static_cast<std::uint32_t>(cells_.size());
+    p.count = static_cast<std::uint32_t>(cells.size());
     for (const CellName& cell : cells) cells_.push_back({prefixNumber(cell.prefix), cell.row});
 }
 
 template <class Prefix>
 void ParsedFormulas::keepSum(const PlainSum& sum, Parsed& p, Prefix&& prefix) {
     p.plainSum = true;
-    p.firstOperand = static_cast<std::uint32_t>(operands_.size());
-    p.operandCount = static_cast<std::uint32_t>(sum.operands.size());
+    p.first = static_cast<std::uint32_t>(operands_.size());
+    p.count = static_cast<std::uint32_t>(sum.operands.size());
     for (const PlainSum::Operand& o : sum.operands) {
         const auto i = static_cast<std::size_t>(o.index);
         if (o.number) {
@@ -221,11 +221,12 @@ std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(st
                 });
             } else {
                 keepCells(tree.cells, p);
-                p.tree = static_cast<std::int32_t>(trees_.size());
+                p.detail = static_cast<std::int32_t>(trees_.size());
                 trees_.push_back(std::move(tree));
             }
         } catch (const ParseError& e) {
-            p.error = static_cast<std::int32_t>(errors_.size());
+            p.failed = true;
+            p.detail = static_cast<std::int32_t>(errors_.size());
             errors_.emplace_back(e.what());
         }
     }

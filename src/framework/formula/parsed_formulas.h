@@ -27,15 +27,16 @@ public:
         bool negative;
     };
 
-    // A kept text: its tree, error and lists lie in the store's pools, read through the store.
+    // A kept text: its tree, error and lists lie in the store's pools, read through the store. Small, as the
+    // store keeps one per text.
     struct Parsed {
-        std::int32_t tree = -1;   // kept for a formula that is not a plain sum
-        std::int32_t error = -1;  // the parse error, -1 when the text reads
+        std::int32_t detail = -1;  // a tree's place among the trees, or an error's among the errors
         // A formula that only adds and subtracts cells, numbers and their negations is a sum of operands,
-        // which hold its cells; another keeps its cells apart.
+        // which hold its cells; another keeps its cells apart and its tree, kept for a formula that is not a
+        // plain sum.
         bool plainSum = false;
-        std::uint32_t firstCell = 0, cellCount = 0;
-        std::uint32_t firstOperand = 0, operandCount = 0;
+        bool failed = false;                 // the text does not read: `detail` is its error
+        std::uint32_t first = 0, count = 0;  // a sum's operands, or the cells of another formula
     };
 
     // Moving keeps the kept texts and parses where they lie; a copy would point into the original.
@@ -64,21 +65,23 @@ public:
     void reserve(std::size_t texts);
 
     const Formula* tree(const Parsed& p) const {
-        return p.tree < 0 ? nullptr : &trees_[static_cast<std::size_t>(p.tree)];
+        return p.plainSum || p.failed ? nullptr : &trees_[static_cast<std::size_t>(p.detail)];
     }
     std::string_view error(const Parsed& p) const {
-        return p.error < 0 ? std::string_view() : errors_[static_cast<std::size_t>(p.error)];
+        return p.failed ? std::string_view(errors_[static_cast<std::size_t>(p.detail)]) : std::string_view();
     }
     // A cell compactly: its prefix as the store numbers the prefixes of all its texts, and its row.
     struct Cell {
         std::uint32_t prefix;
         std::int64_t row;
     };
-    std::span<const Cell> cells(const Parsed& p) const { return range(cells_, p.firstCell, p.cellCount); }
+    std::span<const Cell> cells(const Parsed& p) const {
+        return p.plainSum ? std::span<const Cell>() : range(cells_, p.first, p.count);
+    }
     const std::string& prefix(std::uint32_t number) const { return prefixes_[number]; }
     std::size_t prefixCount() const { return prefixes_.size(); }
     std::span<const SumOperand> sum(const Parsed& p) const {
-        return range(operands_, p.firstOperand, p.operandCount);
+        return p.plainSum ? range(operands_, p.first, p.count) : std::span<const SumOperand>();
     }
     Exact number(std::int32_t index) const { return numbers_[static_cast<std::size_t>(index)]; }
     std::size_t numberCount() const { return numbers_.size(); }

@@ -25,6 +25,7 @@ public:
         if (offset >= rows_.size()) return kNone;
         const std::int32_t at = rows_[offset];
         if (at < 0) return kNone;
+        if (oneLayout_) return columns_[prefix] < 0 ? kNone : at + columns_[prefix];
         return terms_[static_cast<std::size_t>(at) * prefixes_ + prefix];
     }
 
@@ -42,6 +43,10 @@ private:
     // place * prefixes_ + p (-1 for none).
     std::vector<std::int32_t> rows_;
     std::vector<std::int32_t> terms_;
+    // Where every number has one row and all rows one layout of prefixes (a single part), rows_ holds each
+    // number's first term instead, and the term of prefix p is that plus columns_[p] (-1 for none).
+    bool oneLayout_ = false;
+    std::vector<std::int32_t> columns_;
     std::int64_t first_ = 0;
     std::size_t prefixes_ = 0;
 };
