@@ -76,7 +76,8 @@ struct Part {
 
 constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Every blank sorts at or below the space, which most characters pass at one comparison.
+bool isBlank(char c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n'); }
 
 std::string_view trimmed(std::string_view s) {
     std::size_t first = 0, last = s.size();
