@@ -347,7 +347,8 @@ private:
             const auto [key, p] = parsed_.of(text, hash);
             const auto textIndex = static_cast<std::uint32_t>(b_->texts.size());
             b_->texts.emplace_back(key.data(), key.size());  // by halves, as the store returned it
-            std::string error(parsed_.error(*p));
+            std::string error;  // built only for a failure
+            if (p->failed) error = parsed_.error(*p);
             std::vector<std::int32_t>& resolved = readings[slot.readAs.empty() ? 0 : s + 1];
             const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
             PassFormula step{.term = termOf(part, row, column),
