@@ -65,7 +65,12 @@ TableDecl org() {
     for (int report = 1; report <= 7; ++report)
         for (int signatory = 1; signatory <= 4; ++signatory)
             f.push_back(L(fmt::format("s{}{}", report, signatory)));
-    return {.name = "org", .fields = std::move(f), .primaryTag = db::TagDecl("pkey"), .generatedKey = "pkey"};
+    return {.name = "org",
+            .fields = std::move(f),
+            .primaryTag = db::TagDecl("pkey"),
+            .generatedKey = "pkey",
+            // Start-up finds the current organisation's row by key.
+            .keyed = {"pkey"}};
 }
 
 TableDecl hierarchy() {

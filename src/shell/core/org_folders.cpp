@@ -25,12 +25,15 @@ const std::string kFolderCondition = fmt::format("key_text(c_name) = '{}'", OrgF
 
 // `key` as a condition on p_child compares it: stored as the field stores it; nullopt when that is NULL,
 // which no row equals. `scope` is the table's, made once by the caller.
+// A key the field keeps as it is (no trailing blank, within the width), such as a stored one.
+bool keptAsIs(const db::FieldDecl& field, std::string_view key) {
+    return field.type == db::FieldType::Character && !key.empty() && key.back() != ' ' &&
+           key.size() <= static_cast<std::size_t>(field.width);
+}
+
 std::optional<std::string> storedKey(const db::FieldDecl& field, const db::ErrorScope& scope,
                                      std::string_view key) {
-    // A key the field keeps as it is (no trailing blank, within the width), such as a stored one.
-    if (field.type == db::FieldType::Character && !key.empty() && key.back() != ' ' &&
-        key.size() <= static_cast<std::size_t>(field.width))
-        return std::string(key);
+    if (keptAsIs(field, key)) return std::string(key);
     std::string scratch;
     const db::Value value{std::string(key)};  // the stored text may point into it
     const db::Stored stored = db::encode(value, field, scratch, scope);
@@ -224,6 +227,13 @@ private:
     Node* nodeOf(const db::FieldDecl& field, const db::ErrorScope& scope, std::string_view key,
                  bool* asStored) const {
         if (asStored != nullptr) *asStored = false;
+        // The usual key, stored as it is, is looked up without a copy.
+        if (keptAsIs(field, key)) {
+            const auto it = folders_.nodes_.find(key);
+            if (it == folders_.nodes_.end()) return nullptr;
+            if (asStored != nullptr) *asStored = true;
+            return &it->second;
+        }
         const auto stored = storedKey(field, scope, key);
         if (!stored) return nullptr;
         const auto it = folders_.nodes_.find(*stored);

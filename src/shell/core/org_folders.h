@@ -1,6 +1,7 @@
 #pragma once
 // The data folders of many organisations from the tree and its folder names read once.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +68,13 @@ private:
     db::FieldDecl settingsChild_;
     std::filesystem::path root_;
     std::string thisOrg_;
-    mutable std::unordered_map<std::string, Node> nodes_;  // by key as stored; walks keep theirs
+    // Looks keys up by view, without making a string of each.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    // By key as stored; walks keep theirs.
+    mutable std::unordered_map<std::string, Node, KeyHash, std::equal_to<>> nodes_;
     mutable std::vector<std::string> seen_;  // a walk's keys, kept for the next walk
 };
 

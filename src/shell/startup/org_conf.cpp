@@ -168,14 +168,12 @@ private:
     std::set<std::int64_t> broughtUpToDate_;
 };
 
-// The first undeleted org row of the current key; the keys are compared in the key's index, which holds
-// every key, without reading a page of the table.
+// The first undeleted org row of the current key, found through the index of the key column.
 void loadOrgCard(db::Container& system, AppState& state) {
     const db::Table org = orgTable(system);
-    const auto rows = org.fetch(
-        {.where = fmt::format("rowid IN (SELECT rowid FROM {} WHERE key_text(pkey) = :k)", org.qualifiedName()),
-         .params = {{"k", db::keyText(state.CURRENT_ORG)}},
-         .limit = 1});
+    const auto rows = org.fetch({.where = db::keyColumnOf("pkey") + " = :k",
+                                 .params = {{"k", db::keyText(state.CURRENT_ORG), {}, true}},
+                                 .limit = 1});
     if (rows.empty()) return;
     for (const auto& [global, field] : kOrgCard) state.*global = std::string(rows.front()[field].text());
 }
@@ -253,6 +251,7 @@ void set_org_conf() {
         db::Transaction transaction(system);
         // An installation from before the key columns or their covering index gets them here, once.
         db::ensureKeyColumns(system, "settings", schema::settings().keyed);
+        db::ensureKeyColumns(system, "org", schema::org().keyed);
         db::ensureKeyCovering(system, "settings", schema::settingsFolderCovering());
         auto settings = settingsTable(system);
         SettingRows rows = readSettingRows(settings, db::keyText(next.CURRENT_ORG));

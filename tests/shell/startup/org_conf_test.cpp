@@ -231,6 +231,9 @@ TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) 
             rawSql(old.system(), fmt::format("DROP INDEX \"_pelt_key.settings.{0}\"; "
                                              "ALTER TABLE settings DROP COLUMN _pelt_key_{0}",
                                              field));
+        rawSql(old.system(), "DROP INDEX \"_pelt_key.org.pkey\"; ALTER TABLE org DROP COLUMN _pelt_key_pkey");
+        // An organisation the older program wrote, its key in lower case and padded.
+        rawSql(old.system(), "INSERT INTO org (pkey, napos) VALUES (' _old1', 'Ліцей')");
         const auto lower = [](std::string text) {
             std::transform(text.begin(), text.end(), text.begin(),
                            [](unsigned char c) { return std::tolower(c); });
@@ -266,6 +269,8 @@ TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) 
         addOld(lower(gymnasium), "kpksum", "N", "1");
         choose(gymnasium);
         EXPECT_EQ(appState().settingNumber("KPKSUM"), db::Decimal(1));
+        choose("_OLD1");
+        EXPECT_EQ(appState().gnapos, "Ліцей");
     }
 }
 
