@@ -70,8 +70,8 @@ OrgDirectory::OrgDirectory(const OrgTree& tree)
       hierarchy_(shell::readHierarchy(hierarchyTable_)) {
     const db::Table orgTable = shell::storedFields(tree.system, "org", {"pkey", "napos"});
     db::Cursor orgs = orgTable.select({.fields = {"pkey", "napos"}, .withPlace = false});
-    while (orgs.next())
-        names_.emplace(orgs.record()["pkey"].text(), text::trimBlanks(orgs.record()["napos"].text()));
+    const std::size_t pkey = orgTable.layout()->at("pkey"), napos = orgTable.layout()->at("napos");
+    while (orgs.step()) names_.emplace(orgs.textAt(pkey), text::trimBlanks(orgs.textAt(napos)));
     // The first row of a folder counts, as for the data folder; the last of ZAM_K.
     auto settings = report::orgSettingsOfEach(
         settingsTable_, {{"U_ORG_DIR", report::SettingRow::First}, {"ZAM_K", report::SettingRow::Last}});

@@ -159,13 +159,16 @@ void RowPlacement::beginSummed(const db::Table& source) {
             ownKeys_.push_back(own != nullptr && own->scale() == keyScale ? std::optional(own->mantissa())
                                                                           : std::nullopt);
         }
-        ownKekv_.clear();
-        if (targetKekvAt_)
-            for (const db::Record& row : rows_) ownKekv_.push_back(report::wholeOf(row.at(*targetKekvAt_)));
-        soleRowOf_.assign(byNumber_.size(), kNoSoleRow);
-        for (std::size_t number = 0; number < byNumber_.size(); ++number)
-            if (byNumber_[number].size() == 1)
-                soleRowOf_[number] = static_cast<std::uint32_t>(byNumber_[number][0]);
+        soleRows_.assign(byNumber_.size(), SoleRow{});
+        for (std::size_t number = 0; number < byNumber_.size(); ++number) {
+            if (byNumber_[number].size() != 1) continue;
+            const std::size_t row = byNumber_[number][0];
+            if (!ownKeys_[row]) continue;
+            soleRows_[number] = {.key = *ownKeys_[row],
+                                 .kekv = targetKekvAt_ ? report::wholeOf(rows_[row].at(*targetKekvAt_)) : 0,
+                                 .row = static_cast<std::uint32_t>(row),
+                                 .keyed = true};
+        }
     }
     stored_.assign(summed.decimals.size(), std::nullopt);
     width_ = table_.layout()->size();
@@ -177,6 +180,30 @@ void RowPlacement::beginSummed(const db::Table& source) {
     summedLayout_ = source.layout();
 }
 
+namespace {
+
+// The cells before `count` of a row that merged only in part get their amounts of `before` back; false.
+template <class Held, class Cell>
+bool putBack(Held* held, const Cell* cells, const std::int64_t* before, std::size_t count) {
+    while (count-- > 0) held[cells[count].target].mantissa = before[count];
+    return false;
+}
+
+}  // namespace
+
+struct RowPlacement::AtOnce {
+    const SoleRow* sole = nullptr;
+    std::size_t soleCount = 0;
+    const SummedCell* cells = nullptr;
+    std::size_t cellCount = 0;
+    Held* held = nullptr;  // rows_.size() rows of width fields
+    std::size_t width = 0;
+    const std::int64_t* read = nullptr;  // readAtOnce_
+    std::int64_t* before = nullptr;      // heldBeforeAtOnce_
+    std::size_t keySlot = 0, mergeKeySlot = 0, kekvSlot = 0;
+    bool checksKekv = false, adding = true;
+};
+
 void RowPlacement::placeAll(db::Cursor& rows) {
     if (!summed_) {
         while (rows.next()) place(rows.record());
@@ -187,8 +214,21 @@ void RowPlacement::placeAll(db::Cursor& rows) {
         return;
     }
     columnsAtOnce_ = rows.integerColumns(summed_->read);
+    const AtOnce at{.sole = soleRows_.data(),
+                    .soleCount = soleRows_.size(),
+                    .cells = summed_->cells.data(),
+                    .cellCount = summed_->cells.size(),
+                    .held = held_.data(),
+                    .width = width_,
+                    .read = readAtOnce_.data(),
+                    .before = heldBeforeAtOnce_.data(),
+                    .keySlot = summed_->keySlot,
+                    .mergeKeySlot = summed_->mergeKeySlot,
+                    .kekvSlot = kekvSlot_,
+                    .checksKekv = checksKekv_,
+                    .adding = op_ == 0};
     while (rows.step())
-        if (!rows.storedIntegers(columnsAtOnce_, readAtOnce_.data()) || !placeSummedAtOnce())
+        if (!rows.storedIntegers(columnsAtOnce_, readAtOnce_.data()) || !placeSummedAtOnce(at))
             placeSummed(rows);
 }
 
@@ -209,38 +249,29 @@ RowIndexKey RowPlacement::summedKey() const {
     return indexKey(RowKey::wholeOf(key), [&] { return RowKey::textOf(key); });
 }
 
-bool RowPlacement::placeSummedAtOnce() {
-    const SummedSource& summed = *summed_;
-    const std::int64_t* const read = readAtOnce_.data();
+[[gnu::always_inline]] inline bool RowPlacement::placeSummedAtOnce(const AtOnce& a) {
+    const std::int64_t* const read = a.read;
     // Negative keys turn into numbers beyond every row number.
-    const auto key = static_cast<std::uint64_t>(read[summed.keySlot]);
-    if (key >= soleRowOf_.size()) return false;
-    const std::uint32_t at = soleRowOf_[key];
-    if (at == kNoSoleRow) return false;
-    const std::optional<std::int64_t>& own = ownKeys_[at];
-    if (!own || *own != read[summed.mergeKeySlot]) return false;
-    if (checksKekv_ && !sameOrUncoded(ownKekv_[at], read[kekvSlot_])) return false;
+    const auto key = static_cast<std::uint64_t>(read[a.keySlot]);
+    if (key >= a.soleCount) return false;
+    const SoleRow& sole = a.sole[key];
+    if (!sole.keyed || sole.key != read[a.mergeKeySlot]) return false;
+    if (a.checksKekv && !sameOrUncoded(sole.kekv, read[a.kekvSlot])) return false;
     // The row merges here: every cell at once, or none (the cells merged already are put back).
-    Held* const held = &held_[at * width_];
-    std::int64_t* const before = heldBeforeAtOnce_.data();
-    const SummedCell* const cells = summed.cells.data();
-    const std::size_t count = summed.cells.size();
-    const int op = op_;
-    for (std::size_t c = 0; c < count; ++c) {
-        const SummedCell& cell = cells[c];
+    Held* const held = a.held + sole.row * a.width;
+    for (std::size_t c = 0; c < a.cellCount; ++c) {
+        const SummedCell& cell = a.cells[c];
         Held& h = held[cell.target];
-        const auto sum = h.held && h.scale == cell.decimals
-                             ? report::mergedMarked(h.mantissa, read[cell.slot], cell.cross, op)
-                             : std::nullopt;
-        if (!sum) {
-            while (c-- > 0) held[cells[c].target].mantissa = before[c];
-            return false;
-        }
-        before[c] = h.mantissa;
+        const std::int64_t own = h.mantissa;
+        if (!h.held || h.scale != cell.decimals) return putBack(held, a.cells, a.before, c);
+        a.before[c] = own;
+        const auto sum = a.adding ? report::mergedMarked(own, read[cell.slot], cell.cross, 0)
+                                  : report::mergedMarked(own, read[cell.slot], cell.cross, 1);
+        if (!sum) return putBack(held, a.cells, a.before, c);
         if (sum->keep) continue;
         const std::int64_t m = sum->mantissa;
         if (m > cell.limits.highest || m < cell.limits.lowest)
-            refuseSum(at, cell.target, db::Decimal::fromMantissa(m, cell.decimals));
+            refuseSum(sole.row, cell.target, db::Decimal::fromMantissa(m, cell.decimals));
         h.mantissa = m;
     }
     return true;

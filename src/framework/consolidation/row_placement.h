@@ -117,9 +117,11 @@ private:
     };
     void beginSummed(const db::Table& source);
     void placeSummed(const db::Cursor& rows);
+    // What placeSummedAtOnce reads, which stays put while one source's rows are placed.
+    struct AtOnce;
     // placeSummed for the usual row, its fields read (readAtOnce_) all stored as integers, merged into held
     // amounts of its scale; false, with nothing changed, for any other.
-    bool placeSummedAtOnce();
+    bool placeSummedAtOnce(const AtOnce& at);
     db::Value storedValue(std::size_t at) const;
     // The index key of the current row.
     Key summedKey() const;
@@ -190,7 +192,6 @@ private:
     std::optional<std::size_t> targetKekvAt_;
     bool checksKekv_ = false;
     std::size_t kekvSlot_ = 0;                 // of the source's KEKV in SummedSource::read
-    std::vector<std::int64_t> ownKekv_;        // by row, its KEKV, when checksKekv_
     std::optional<std::int64_t> refusedKekv_;  // the report row's KEKV that refused the current row
     std::optional<SummedSource> summed_;
     std::shared_ptr<const db::Layout> summedLayout_;   // of the sources summed_ was made for
@@ -204,10 +205,15 @@ private:
     // change while rows are placed).
     std::vector<std::optional<std::int64_t>> ownKeys_;
     int ownKeysScale_ = -1;
-    // By row number, the one row of that number, taken with the keys; a number of no row or of several is
+    // By row number, the one row of that number with its merge key's mantissa (keyed: one of ownKeysScale_)
+    // and its KEKV, taken with the keys; a number of no row or of several, or of a row keyed otherwise, is
     // placed the exact way.
-    static constexpr std::uint32_t kNoSoleRow = UINT32_MAX;
-    std::vector<std::uint32_t> soleRowOf_;
+    struct SoleRow {
+        std::int64_t key = 0, kekv = 0;
+        std::uint32_t row = 0;
+        bool keyed = false;
+    };
+    std::vector<SoleRow> soleRows_;
     std::vector<Held> held_;  // by row, then field position of the report's layout
     std::size_t width_ = 0;
     bool holding_ = false;

@@ -41,11 +41,11 @@ db::Query settingRowsOf(const db::Table& settings, std::span<const std::string_v
 template <typename Take>
 void eachSettingRow(const db::Table& settings, std::span<const std::string_view> names, Take take) {
     db::Cursor cursor = settings.select(settingRowsOf(settings, names));
-    while (cursor.next()) {
-        const db::Record& r = cursor.record();
-        take(text::trimBlanks(r["c_name"].text()), text::trimBlanks(r["p_child"].text()),
-             text::trimBlanks(r["c_val"].text()));
-    }
+    const db::Layout& layout = *settings.layout();
+    const std::size_t name = layout.at("c_name"), child = layout.at("p_child"), value = layout.at("c_val");
+    while (cursor.step())
+        take(text::trimBlanks(cursor.textAt(name)), text::trimBlanks(cursor.textAt(child)),
+             text::trimBlanks(cursor.textAt(value)));
 }
 
 // Calls `take` with the trimmed p_child and c_val of every row of the setting, in stored order.

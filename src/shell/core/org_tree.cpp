@@ -69,9 +69,9 @@ std::vector<TreeRow> readHierarchy(db::Container& system, bool byChild) {
 std::vector<TreeRow> readHierarchy(const db::Table& hierarchy, bool byChild) {
     std::vector<TreeRow> rows;
     auto cursor = hierarchy.select({.order = byChild ? "p_child" : ""});
-    while (cursor.next())
-        rows.push_back({std::string(cursor.record()["p_parent"].text()),
-                        std::string(cursor.record()["p_child"].text())});
+    const std::size_t parent = hierarchy.layout()->at("p_parent"), child = hierarchy.layout()->at("p_child");
+    while (cursor.step())
+        rows.push_back({std::string(cursor.textAt(parent)), std::string(cursor.textAt(child))});
     return rows;
 }
 
