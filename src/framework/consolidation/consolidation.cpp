@@ -368,7 +368,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                     placeOrg(*it, open, read, placement);
             }
             const bool below = rebuilt && level + 1 < levels.size();
-            const bool hands = below && writtenReadsBack(ancestor, open, levels[level].rules);
+            const bool hands = below && writtenReadsBack(ancestor, open, read, levels[level].rules);
             if (below && !hands) writtenAfter[level] = lastRecno(target);
             db::insertRows(target, placement.rows());
             handed.reset();

@@ -109,9 +109,12 @@ void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& op
     placeStored(db::Table(report, read.table.decl()), org, open, rows, placement);
 }
 
-bool writtenReadsBack(const OrgLink& org, const OpenReport& open, const report::CrossMarkRules& rules) {
+bool writtenReadsBack(const OrgLink& org, const OpenReport& open, const SourceRead& read,
+                      const report::CrossMarkRules& rules) {
     const std::vector<report::FieldTerm>& terms = open.selection.condition.terms();
+    const std::string& generated = open.report.decl().generatedKey;
     return rules.empty() && !open.totals && !open.selection.theirs && !(org.zamK && open.selection.withPairs) &&
+           (generated.empty() || read.table.decl().find(generated) == nullptr) &&
            std::all_of(terms.begin(), terms.end(),
                        [](const report::FieldTerm& term) { return term.op == report::CompareOp::Eq; });
 }

@@ -35,9 +35,10 @@ void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& op
 void placeWritten(const db::Table& report, std::span<const db::Record> written, const OrgLink& org,
                   const OpenReport& open, const SourceRead& read, RowPlacement& placement);
 // Whether the rows written into an ancestor of the carry-up are read back by the level above as they were
-// written: nothing moves them (pairs) or changes them after the write (cross marks, totals), and the
-// condition compares values alone.
-bool writtenReadsBack(const OrgLink& org, const OpenReport& open, const report::CrossMarkRules& rules);
+// written: nothing moves them (pairs) or changes them after the write (cross marks, totals), the key the
+// write draws is not read, and the condition compares values alone.
+bool writtenReadsBack(const OrgLink& org, const OpenReport& open, const SourceRead& read,
+                      const report::CrossMarkRules& rules);
 // The organisation's rows from its own folder; a missing or unreadable database is a
 // ConsolidationError naming it.
 void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement);
