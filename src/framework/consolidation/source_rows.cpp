@@ -113,7 +113,8 @@ bool writtenReadsBack(const OrgLink& org, const OpenReport& open, const SourceRe
                       const report::CrossMarkRules& rules) {
     const std::vector<report::FieldTerm>& terms = open.selection.condition.terms();
     const std::string& generated = open.report.decl().generatedKey;
-    return rules.empty() && !open.totals && !open.selection.theirs && !(org.zamK && open.selection.withPairs) &&
+    return rules.empty() && !open.totals && !open.selection.theirs &&
+           !(org.zamK && open.selection.withPairs) &&
            (generated.empty() || read.table.decl().find(generated) == nullptr) &&
            std::all_of(terms.begin(), terms.end(),
                        [](const report::FieldTerm& term) { return term.op == report::CompareOp::Eq; });
@@ -128,12 +129,18 @@ void placeWritten(const db::Table& report, std::span<const db::Record> written, 
     // The condition's values as the table stores them, by position.
     std::vector<std::pair<std::size_t, db::Value>> fixed;
     for (const report::FieldTerm& term : open.selection.condition.terms())
-        fixed.emplace_back(layout.at(term.field), db::storedValueOf(term.value, decl.field(term.field), scope));
+        fixed.emplace_back(layout.at(term.field),
+                           db::storedValueOf(term.value, decl.field(term.field), scope));
     std::vector<std::size_t> from;
     for (const db::FieldDecl& field : source.decl().fields) from.push_back(layout.at(field.name));
     placement.beginSource(source, org);
     for (const db::Record& row : written) {
-        if (!std::all_of(fixed.begin(), fixed.end(), [&](const auto& f) { return row.at(f.first) == f.second; }) ||
+        if (!std::all_of(fixed.begin(), fixed.end(),
+                         [&](const auto& f) {
+                             const db::Value& value = row.at(f.first);
+                             return value == f.second ||
+                                    db::storedValueOf(value, decl.fields[f.first], scope) == f.second;
+                         }) ||
             placement.placeAtOnce(row, from))
             continue;
         db::Record taken = source.blank();

@@ -341,8 +341,9 @@ TEST(CarryUpThroughAParent, TheRootTakesTheParentsNewRowsMovedByItsPairs) {
         t.pair("A", 2111, 2112);
         if (c.zamK) t.setting("A", "ZAM_K", "1");
         EXPECT_TRUE(t.carryFrom("A1").changed);
-        EXPECT_EQ(t.snapshot("A"),
-                  (Snapshot{{1, {"10.00", "0.00", true}}, {2, {"20.00", "0.00", true}}, {3, {"0.00", "0.00", true}}}));
+        EXPECT_EQ(t.snapshot("A"), (Snapshot{{1, {"10.00", "0.00", true}},
+                                             {2, {"20.00", "0.00", true}},
+                                             {3, {"0.00", "0.00", true}}}));
         EXPECT_EQ(t.snapshot("R"), c.root);
     }
 }
