@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -332,6 +333,8 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
         // of the report the level above reads, which reads those alone.
         std::vector<std::int64_t> writtenAfter(levels.size(), 0);
         const bool rebuilt = !isList(carry) && !open.selection.theirs;
+        // The rows the level below wrote, when the level above takes them as they were written.
+        std::optional<std::vector<db::Record>> handed;
         for (std::size_t level = 0; level < levels.size(); ++level) {
             const OrgLink& ancestor = levels[level].ancestor;
             if (!container->hasTable(decl.name, attached.schemaOf(level)))
@@ -357,13 +360,19 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
                 if (it->key == tree.currentOrg)
                     placeOwn(*it, open, read, placement);
+                else if (level > 0 && it->key == levels[level - 1].ancestor.key && handed)
+                    placeWritten(targets[level - 1], *handed, *it, open, read, placement);
                 else if (level > 0 && it->key == levels[level - 1].ancestor.key)
                     placeRows(targets[level - 1], *it, open, read, placement, writtenAfter[level - 1]);
                 else
                     placeOrg(*it, open, read, placement);
             }
-            if (rebuilt && level + 1 < levels.size()) writtenAfter[level] = lastRecno(target);
+            const bool below = rebuilt && level + 1 < levels.size();
+            const bool hands = below && writtenReadsBack(ancestor, open, read, levels[level].rules);
+            if (below && !hands) writtenAfter[level] = lastRecno(target);
             db::insertRows(target, placement.rows());
+            handed.reset();
+            if (hands) handed = std::move(placement.rows());
             report::do_corr_for_x(target, condition, levels[level].rules, open.identity.mk);
             if (open.totals) open.totals(target, condition);
             result.unmatched.insert(result.unmatched.end(), placement.unmatched().begin(),

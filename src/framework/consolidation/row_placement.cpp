@@ -232,6 +232,23 @@ void RowPlacement::placeAll(db::Cursor& rows) {
             placeSummed(rows);
 }
 
+bool RowPlacement::placeAtOnce(const db::Record& row, std::span<const std::size_t> from) {
+    if (!summed_ || !atOnce_) return false;
+    const SummedSource& summed = *summed_;
+    for (std::size_t slot = 0; slot < summed.read.size(); ++slot) {
+        const std::size_t at = summed.read[slot];
+        const auto& value = row.at(from[at]).variant();
+        const int decimals = summed.decimals[at];
+        if (const auto* d = std::get_if<db::Decimal>(&value); d && decimals >= 0 && d->scale() == decimals)
+            readAtOnce_[slot] = d->mantissa();
+        else if (const auto* i = std::get_if<std::int64_t>(&value); i && decimals < 0)
+            readAtOnce_[slot] = *i;
+        else
+            return false;
+    }
+    return placeSummedAtOnce();
+}
+
 db::Value RowPlacement::storedValue(std::size_t at) const {
     const std::optional<std::int64_t>& stored = stored_[at];
     if (!stored) return {};

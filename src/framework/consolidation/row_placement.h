@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -65,6 +66,10 @@ public:
     void place(const db::Record& row);
     // Places every row of `rows`, a select over the table of beginSource.
     void placeAll(db::Cursor& rows);
+    // Places `row` as placeAll places a row of its fields read as integers, the field of position i of
+    // beginSource's table taken at from[i] of `row`, which holds it as that table reads it back; false,
+    // nothing changed, when the row is to be placed the exact way (place()).
+    bool placeAtOnce(const db::Record& row, std::span<const std::size_t> from);
     // Append and Copy: the rows are copied, not merged.
     bool copiesRows() const;
     // The current source's rows are merged from their fields read as integers (Cursor::integerAt),

@@ -109,6 +109,47 @@ void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& op
     placeStored(db::Table(report, read.table.decl()), org, open, rows, placement);
 }
 
+bool writtenReadsBack(const OrgLink& org, const OpenReport& open, const SourceRead& read,
+                      const report::CrossMarkRules& rules) {
+    const std::vector<report::FieldTerm>& terms = open.selection.condition.terms();
+    const std::string& generated = open.report.decl().generatedKey;
+    return rules.empty() && !open.totals && !open.selection.theirs &&
+           !(org.zamK && open.selection.withPairs) &&
+           (generated.empty() || read.table.decl().find(generated) == nullptr) &&
+           std::all_of(terms.begin(), terms.end(),
+                       [](const report::FieldTerm& term) { return term.op == report::CompareOp::Eq; });
+}
+
+void placeWritten(const db::Table& report, std::span<const db::Record> written, const OrgLink& org,
+                  const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
+    const db::Table source(report, read.table.decl());
+    const db::ErrorScope scope = report.scope();
+    const db::TableDecl& decl = report.decl();
+    const db::Layout& layout = *report.layout();
+    // The condition's values as the table stores them, by position.
+    std::vector<std::pair<std::size_t, db::Value>> fixed;
+    for (const report::FieldTerm& term : open.selection.condition.terms())
+        fixed.emplace_back(layout.at(term.field),
+                           db::storedValueOf(term.value, decl.field(term.field), scope));
+    std::vector<std::size_t> from;
+    for (const db::FieldDecl& field : source.decl().fields) from.push_back(layout.at(field.name));
+    placement.beginSource(source, org);
+    for (const db::Record& row : written) {
+        if (!std::all_of(fixed.begin(), fixed.end(),
+                         [&](const auto& f) {
+                             const db::Value& value = row.at(f.first);
+                             return value == f.second ||
+                                    db::storedValueOf(value, decl.fields[f.first], scope) == f.second;
+                         }) ||
+            placement.placeAtOnce(row, from))
+            continue;
+        db::Record taken = source.blank();
+        for (std::size_t i = 0; i < from.size(); ++i)
+            taken.at(i) = db::storedValueOf(row.at(from[i]), source.decl().fields[i], scope);
+        placement.place(taken);
+    }
+}
+
 void placeOrg(const OrgLink& org, const OpenReport& open, const SourceRead& read, RowPlacement& placement) {
     readOrgReports(org, [&](db::Container& container) {
         placeStored(db::Table(container, read.table), org, open, read.rows, placement);

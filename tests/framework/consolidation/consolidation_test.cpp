@@ -318,6 +318,36 @@ TEST_F(Consolidation, CarryingUpRebuildsEveryAncestorFromItsChildren) {
     EXPECT_FALSE(carryFrom("R").changed);
 }
 
+// The root takes the parent's rows as they were just written there, moved by the parent's own pairs when
+// its ZAM_K is on.
+TEST(CarryUpThroughAParent, TheRootTakesTheParentsNewRowsMovedByItsPairs) {
+    struct Case {
+        bool zamK;
+        Snapshot root;
+    };
+    const Case cases[] = {
+        {false, {{1, {"10.00", "0.00", true}}, {2, {"20.00", "0.00", true}}, {3, {"0.00", "0.00", true}}}},
+        {true, {{1, {"10.00", "0.00", true}}, {2, {"0.00", "0.00", true}}, {3, {"20.00", "0.00", true}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zamK);
+        Tree t;
+        for (auto [kekv, nstr] : {std::pair{2110, 1}, {2111, 2}, {2112, 3}})
+            t.bookRow("A1", kekv, nstr, fmt::format("КЕКВ {}", kekv));
+        t.row("A1", 1, 2110, "10", "0");
+        t.row("A1", 2, 2111, "20", "0");
+        t.reportOf("A");
+        t.reportOf("R");
+        t.pair("A", 2111, 2112);
+        if (c.zamK) t.setting("A", "ZAM_K", "1");
+        EXPECT_TRUE(t.carryFrom("A1").changed);
+        EXPECT_EQ(t.snapshot("A"), (Snapshot{{1, {"10.00", "0.00", true}},
+                                             {2, {"20.00", "0.00", true}},
+                                             {3, {"0.00", "0.00", true}}}));
+        EXPECT_EQ(t.snapshot("R"), c.root);
+    }
+}
+
 TEST_F(Consolidation, RebuiltAncestorsTakeTheirOwnCrossMarksThenTheFormsTotals) {
     const auto rule = [&](const std::filesystem::path& folder, const char* column) {
         db::Container catalogue(shell::systemDatabaseOf(folder));
