@@ -87,7 +87,9 @@ std::vector<TreeRow> get_sel_org_cursor(const std::vector<TreeRow>& source, std:
         if (const auto it = children.find(key); it != children.end()) open.push_back({&it->second, 0});
     };
     std::vector<TreeRow> out;
+    out.reserve(source.size());
     std::unordered_set<std::string_view> listed;
+    listed.reserve(source.size());
     descend(parent);
     while (!open.empty()) {
         Level& level = open.back();
