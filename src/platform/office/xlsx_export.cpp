@@ -129,24 +129,25 @@ public:
 
     void write() {
         for (const auto& [column, width] : sheet_.columnWidths())
-            check(xl().worksheet_set_column(target_, col(column), col(column), width, nullptr), "ширину стовпця");
+            check(xl().worksheet_set_column(target_, col(column), col(column), width, nullptr),
+                  "ширину стовпця");
         for (const auto& [row, layout] : sheet_.rows()) {
             lxw_format* format = layout.format ? formats_.get(*layout.format) : nullptr;
-            check(
-                xl().worksheet_set_row(target_, rowIndex(row), layout.height.value_or(LXW_DEF_ROW_HEIGHT), format),
-                "висоту рядка");
+            check(xl().worksheet_set_row(target_, rowIndex(row), layout.height.value_or(LXW_DEF_ROW_HEIGHT),
+                                         format),
+                  "висоту рядка");
         }
         for (const CellRange& m : sheet_.merges()) {
             lxw_format* format = formats_.get(sheet_.format(m.firstRow, m.firstColumn));
             check(xl().worksheet_merge_range(target_, rowIndex(m.firstRow), col(m.firstColumn),
-                                        rowIndex(m.lastRow), col(m.lastColumn), "", format),
+                                             rowIndex(m.lastRow), col(m.lastColumn), "", format),
                   "об'єднання клітинок");
         }
         for (const auto& [key, cell] : sheet_.cells()) writeCell(key.first, key.second, cell);
         writePageSetup();
         if (const auto& s = sheet_.selection()) {
             xl().worksheet_set_selection(target_, rowIndex(s->first), col(s->second), rowIndex(s->first),
-                                    col(s->second));
+                                         col(s->second));
         }
     }
 
@@ -192,7 +193,7 @@ private:
                               what);
                     } else {
                         check(xl().worksheet_write_formula_str(target_, r, c, v.a1.c_str(), format,
-                                                          std::get<std::string>(result).c_str()),
+                                                               std::get<std::string>(result).c_str()),
                               what);
                     }
                 }
@@ -215,7 +216,7 @@ private:
         }
         if (page.fitPagesWide > 0)
             xl().worksheet_fit_to_pages(target_, static_cast<std::uint16_t>(page.fitPagesWide),
-                                   static_cast<std::uint16_t>(page.fitPagesTall));
+                                        static_cast<std::uint16_t>(page.fitPagesTall));
     }
 
     const Worksheet& sheet_;
