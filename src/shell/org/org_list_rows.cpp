@@ -103,16 +103,13 @@ OrgsByKey orgRows(db::Container& system, std::size_t expected) {
     return rows;
 }
 
-std::vector<Entry> treeEntries(const std::vector<TreeRow>& tree, const OrgsByKey& orgs) {
+std::vector<Entry> treeEntries(const std::vector<TreeRow>& rows, const std::vector<ListedRow>& listing,
+                               const OrgsByKey& orgs) {
     std::vector<Entry> entries;
-    entries.reserve(tree.size());
-    std::unordered_map<std::string_view, std::size_t> depths;
-    depths.reserve(tree.size());
-    for (const auto& edge : tree) {
-        const auto parent = depths.find(edge.p_parent);
-        const std::size_t depth = edge.p_parent.empty() || parent == depths.end() ? 0 : parent->second + 1;
-        depths.emplace(edge.p_child, depth);
-        entries.push_back({&edge, orgs.find(edge.p_child), depth});
+    entries.reserve(listing.size());
+    for (const auto& listed : listing) {
+        const TreeRow& edge = rows[listed.row];
+        entries.push_back({&edge, orgs.find(edge.p_child), listed.depth});
     }
     return entries;
 }
@@ -155,9 +152,10 @@ bool listOrderGrouped(const std::filesystem::path& vuzIni) {
 }
 
 std::vector<OrgListRow> loginListRows(db::Container& system, bool grouped) {
-    const auto tree = get_sel_org_cursor(hierarchyRows(system, false));
-    auto orgs = orgRows(system, tree.size());
-    auto entries = treeEntries(tree, orgs);
+    const auto rows = hierarchyRows(system, false);
+    const auto listing = listedRows(rows);
+    auto orgs = orgRows(system, listing.size());
+    auto entries = treeEntries(rows, listing, orgs);
     if (grouped) {
         std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
             return groupedKey(a, orgs) < groupedKey(b, orgs);
@@ -167,9 +165,10 @@ std::vector<OrgListRow> loginListRows(db::Container& system, bool grouped) {
 }
 
 std::vector<OrgListRow> orgBookRows(db::Container& system, bool grouped) {
-    const auto tree = get_sel_org_cursor(hierarchyRows(system, true));
-    auto orgs = orgRows(system, tree.size());
-    auto entries = treeEntries(tree, orgs);
+    const auto rows = hierarchyRows(system, true);
+    const auto listing = listedRows(rows);
+    auto orgs = orgRows(system, listing.size());
+    auto entries = treeEntries(rows, listing, orgs);
     if (grouped) {
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
             const int byParent = db::compareMachineOrder(a.edge->p_parent, b.edge->p_parent);
