@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -34,7 +33,7 @@ using SignedTerm = std::int32_t;
 struct BoundFormula {
     const Formula* formula;  // null for a plain sum read without its tree
     std::uint32_t text;      // its place in Binding::texts
-    std::int32_t firstSlot;  // the slots of the formula's cells start here in the binding's slots
+    std::int32_t firstSlot;  // a tree's: the slots of its cells start here in the binding's slots
     std::uint32_t column;    // of the part, the one the formula computes
 };
 
@@ -77,7 +76,8 @@ struct Part {
 
 constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Every blank sorts at or below the space, which most characters pass at one comparison.
+bool isBlank(char c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n'); }
 
 std::string_view trimmed(std::string_view s) {
     std::size_t first = 0, last = s.size();
@@ -261,6 +261,7 @@ private:
             if (const auto known = prefixes_.find(prefix); known != prefixes_.end())
                 prefixes_.try_emplace(alias, known->second);
         reserveFormulas();
+        prepareReadings();
         for (Part& part : b_->parts)
             for (Row& row : part.rows) {
                 b_->numbers.push_back(row.number);
@@ -279,8 +280,7 @@ private:
         b_->texts.reserve(formulas);
         b_->formulas.reserve(formulas);
         b_->passFormulas.reserve(formulas);
-        // A formula reads a few cells; its sum is kept twice where some cancel.
-        b_->slots.reserve(4 * formulas);
+        // A sum has a few operands and is kept twice where some cancel.
         b_->sums.reserve(8 * formulas);
         parsed_.reserve(formulas);
     }
@@ -324,6 +324,8 @@ private:
 
     void bindRow(const Part& part, Row& row) {
         row.firstFormula = static_cast<std::int32_t>(b_->formulas.size());
+        std::vector<std::vector<std::int32_t>>& readings =
+            resolved_[static_cast<std::size_t>(&part - b_->parts.data())];
         // The row's texts hashed first and their places in the store fetched together.
         std::vector<std::pair<std::string_view, std::size_t>>& texts = rowTexts_;
         texts.clear();
@@ -344,25 +346,22 @@ private:
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
             const auto [key, p] = parsed_.of(text, hash);
             const auto textIndex = static_cast<std::uint32_t>(b_->texts.size());
-            b_->texts.push_back(key);
-            std::string error(parsed_.error(*p));
+            b_->texts.emplace_back(key.data(), key.size());  // by halves, as the store returned it
+            std::string error;  // built only for a failure
+            if (p->failed) error = parsed_.error(*p);
+            std::vector<std::int32_t>& resolved = readings[slot.readAs.empty() ? 0 : s + 1];
             const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
-            const std::span<const ParsedFormulas::Cell> cells = parsed_.cells(*p);
-            std::vector<std::int32_t>& resolved = resolvedPrefixes(part, s);
-            for (std::size_t i = 0; error.empty() && i < cells.size(); ++i) {
-                const std::optional<std::size_t> prefix = resolvedPrefix(slot, cells[i].prefix, resolved);
-                const std::int64_t cellRow = cells[i].row;
-                const std::optional<std::int32_t> term =
-                    prefix ? termIndex_.find(*prefix, cellRow) : std::nullopt;
-                if (!prefix) {
-                    error = fmt::format("{} «{}»", messages::kUnboundPrefix, parsed_.prefix(cells[i].prefix));
-                } else if (term) {
-                    b_->slots.push_back(*term);
-                } else if (binder_.options.absentRowIsZero) {
-                    b_->slots.push_back(kNoTerm);
-                } else {
-                    error = fmt::format("{} {}", messages::kAbsentRow, cellRow);
-                }
+            PassFormula step{.term = termOf(part, row, column),
+                             .cross = binder_.options.crossFormula && text == "-1"};
+            if (error.empty()) {
+                if (p->plainSum)
+                    bindSum(*p, slot, resolved, step, error);
+                else
+                    for (const ParsedFormulas::Cell& cell : parsed_.cells(*p)) {
+                        const std::int32_t term = cellTerm(slot, resolved, cell.prefix, cell.row, error);
+                        if (!error.empty()) break;
+                        b_->slots.push_back(term);
+                    }
             }
             if (!error.empty()) {
                 b_->slots.resize(static_cast<std::size_t>(firstSlot));
@@ -372,55 +371,79 @@ private:
                 continue;
             }
             BoundFormula bound{parsed_.tree(*p), textIndex, firstSlot, static_cast<std::uint32_t>(column)};
-            PassFormula step{.term = termOf(part, row, column),
-                             .cross = binder_.options.crossFormula && text == "-1"};
-            if (p->plainSum) bindSum(*p, firstSlot, step);
             b_->formulas.push_back(std::move(bound));
             b_->passFormulas.push_back(step);
             ++row.formulaCount;
         }
     }
 
-    // Per prefix the store numbers, the prefix index that `slot` of `part` reads it as: kUnresolved until
-    // first asked, kUnbound for none. The slots that rename nothing share one reading, which stays small.
+    // Per part and reading, per prefix the store numbers, the prefix index a slot reads it as: kUnresolved
+    // until first asked, kUnbound for none. The slots that rename nothing share reading 0, which stays small.
     static constexpr std::int32_t kUnresolved = -2, kUnbound = -1;
-    std::vector<std::int32_t>& resolvedPrefixes(const Part& part, std::size_t slot) {
-        const auto index = static_cast<std::size_t>(&part - b_->parts.data());
-        const std::size_t reading = part.binder->formulas[slot].readAs.empty() ? 0 : slot + 1;
-        if (resolved_.size() <= index) resolved_.resize(index + 1);
-        if (resolved_[index].size() <= reading) resolved_[index].resize(reading + 1);
-        std::vector<std::int32_t>& resolved = resolved_[index][reading];
-        if (resolved.size() < parsed_.prefixCount()) resolved.resize(parsed_.prefixCount(), kUnresolved);
-        return resolved;
+    void prepareReadings() {
+        resolved_.resize(b_->parts.size());
+        for (std::size_t p = 0; p < b_->parts.size(); ++p)
+            resolved_[p].resize(b_->parts[p].binder->formulas.size() + 1);
     }
 
-    std::optional<std::size_t> resolvedPrefix(const FormulaSlot& slot, std::uint32_t name,
-                                              std::vector<std::int32_t>& resolved) const {
+    // The prefix index that `slot` reads the store's prefix `name` as, kUnbound for none.
+    std::int32_t resolvedPrefix(const FormulaSlot& slot, std::uint32_t name,
+                                std::vector<std::int32_t>& resolved) const {
+        if (name >= resolved.size()) resolved.resize(parsed_.prefixCount(), kUnresolved);
         if (resolved[name] == kUnresolved) {
             const auto known = prefixes_.find(readAs(slot, parsed_.prefix(name)));
             resolved[name] = known == prefixes_.end() ? kUnbound : static_cast<std::int32_t>(known->second);
         }
-        if (resolved[name] == kUnbound) return std::nullopt;
-        return static_cast<std::size_t>(resolved[name]);
+        return resolved[name];
     }
 
     // The term a formula of the row's column computes into.
     std::int32_t termOf(const Part& part, const Row& row, std::size_t column) const {
         const auto own = row.firstTerm + static_cast<std::int32_t>(column);
         if (!binder_.options.sharedRowCells) return own;
-        return termIndex_.find(part.prefixes[column], row.number).value_or(own);
+        const std::int32_t shared = termIndex_.find(part.prefixes[column], row.number);
+        return shared == TermIndex::kNone ? own : shared;
     }
 
-    // The plain sum's operands into the binding's sums; numbers become terms of their own, one per value,
-    // that no load overwrites, and a cell of an absent row, adding 0, is left out.
-    void bindSum(const ParsedFormulas::Parsed& p, std::int32_t firstSlot, PassFormula& step) {
+    // The term of the cell `prefix` (as the store numbers it) `row` that `slot` reads: kNoTerm for a cell of
+    // an absent row that counts 0; `error` says why where the cell is not bound.
+    std::int32_t cellTerm(const FormulaSlot& slot, std::vector<std::int32_t>& resolved, std::uint32_t prefix,
+                          std::int64_t row, std::string& error) const {
+        if (prefix < resolved.size() && resolved[prefix] >= 0) {
+            const std::int32_t term = termIndex_.find(static_cast<std::size_t>(resolved[prefix]), row);
+            if (term != TermIndex::kNone) return term;
+        }
+        return unresolvedCellTerm(slot, resolved, prefix, row, error);
+    }
+
+    // cellTerm of a prefix not resolved yet or not bound, or of an absent row: apart, so that the common
+    // case stays small enough to inline.
+    [[gnu::noinline]] std::int32_t unresolvedCellTerm(const FormulaSlot& slot, std::vector<std::int32_t>& resolved,
+                                                      std::uint32_t prefix, std::int64_t row,
+                                                      std::string& error) const {
+        const std::int32_t bound = resolvedPrefix(slot, prefix, resolved);
+        if (bound == kUnbound) {
+            error = fmt::format("{} «{}»", messages::kUnboundPrefix, parsed_.prefix(prefix));
+            return kNoTerm;
+        }
+        const std::int32_t term = termIndex_.find(static_cast<std::size_t>(bound), row);
+        if (term != TermIndex::kNone) return term;
+        if (!binder_.options.absentRowIsZero) error = fmt::format("{} {}", messages::kAbsentRow, row);
+        return kNoTerm;
+    }
+
+    // The plain sum's operands into the binding's sums, or `error` for the first cell not bound; numbers
+    // become terms of their own, one per value, that no load overwrites, and a cell of an absent row,
+    // adding 0, is left out.
+    void bindSum(const ParsedFormulas::Parsed& p, const FormulaSlot& slot, std::vector<std::int32_t>& resolved,
+                 PassFormula& step, std::string& error) {
         step.firstSum = static_cast<std::int32_t>(b_->sums.size());
         for (const ParsedFormulas::SumOperand& o : parsed_.sum(p)) {
-            std::int32_t term = kNoTerm;
-            if (o.number) {
-                term = numberTerm(o.index);
-            } else {
-                term = b_->slots[static_cast<std::size_t>(firstSlot + o.index)];
+            const std::int32_t term =
+                o.number ? numberTerm(o.index) : cellTerm(slot, resolved, o.index, o.row, error);
+            if (!error.empty()) {
+                b_->sums.resize(static_cast<std::size_t>(step.firstSum));
+                return;
             }
             if (term != kNoTerm) b_->sums.push_back(2 * term + (o.negative ? 1 : 0));
         }
@@ -429,43 +452,49 @@ private:
     }
 
     // The term holding the store's number `index`, the same for every formula writing it.
-    std::int32_t numberTerm(std::int32_t index) {
+    std::int32_t numberTerm(std::uint32_t index) {
         if (numberTerms_.size() < parsed_.numberCount()) numberTerms_.resize(parsed_.numberCount(), kNoTerm);
         std::int32_t& term = numberTerms_[static_cast<std::size_t>(index)];
         if (term == kNoTerm) {
             term = static_cast<std::int32_t>(b_->terms.size());
-            b_->terms.push_back(parsed_.number(index));
+            b_->terms.push_back(parsed_.number(static_cast<std::int32_t>(index)));
         }
         return term;
     }
 
-    // Each term's count, added less subtracted, in the order of first use; kept only where some cancel.
+    // The sum with each operand and the first later one of the same term and the other sign left out; kept
+    // only where some cancel. What is left is what every term adds net, in the order written.
     void addNetSum(PassFormula& step) {
         const std::int32_t operands = step.endSum - step.firstSum;
         if (operands > kMostNetOperands) return;
-        std::int32_t terms[kMostNetOperands], counts[kMostNetOperands];
-        std::int32_t distinct = 0;
-        for (std::int32_t i = step.firstSum; i < step.endSum; ++i) {
-            const SignedTerm t = b_->sums[static_cast<std::size_t>(i)];
-            std::int32_t k = 0;
-            while (k < distinct && terms[k] != t >> 1) ++k;
-            if (k == distinct) terms[distinct] = t >> 1, counts[distinct++] = 0;
-            counts[k] += (t & 1) != 0 ? -1 : 1;
+        const auto first = static_cast<std::size_t>(step.firstSum);
+        const SignedTerm* sum = b_->sums.data() + first;
+        std::uint64_t gone = 0;  // a bit per cancelled operand
+        const auto isGone = [&](std::int32_t i) { return (gone >> i & 1) != 0; };
+        for (std::int32_t i = 0; i < operands; ++i) {
+            if (isGone(i)) continue;
+            for (std::int32_t j = i + 1; j < operands; ++j)
+                if (!isGone(j) && sum[j] == (sum[i] ^ 1)) {
+                    gone |= std::uint64_t(1) << i | std::uint64_t(1) << j;
+                    break;
+                }
         }
-        std::int32_t kept = 0;
-        for (std::int32_t k = 0; k < distinct; ++k) kept += counts[k] < 0 ? -counts[k] : counts[k];
-        if (kept == operands) return;
-        for (std::int32_t k = 0; k < distinct; ++k)
-            for (std::int32_t n = 0; n < (counts[k] < 0 ? -counts[k] : counts[k]); ++n)
-                b_->sums.push_back(2 * terms[k] + (counts[k] < 0 ? 1 : 0));
+        if (gone == 0) return;
+        for (std::int32_t i = 0; i < operands; ++i)
+            if (!isGone(i)) {
+                const SignedTerm kept = b_->sums[first + static_cast<std::size_t>(i)];
+                b_->sums.push_back(kept);
+            }
         step.endNet = static_cast<std::int32_t>(b_->sums.size());
     }
 
-    // While every term stays below 2^120 in magnitude, no partial sum of kMostNetOperands of them
-    // overflows, and a sum may leave out what cancels.
+    // While every term stays within 2^120 in magnitude, no partial sum of kMostNetOperands of them
+    // overflows, and a sum may leave out what cancels. Told by the high half alone: within -2^56..2^56-1.
     static constexpr std::int32_t kMostNetOperands = 64;
-    static constexpr Exact::Wide kNarrow = Exact::Wide(1) << 120;
-    static bool narrow(Exact value) { return value.mantissa() < kNarrow && value.mantissa() > -kNarrow; }
+    static bool narrow(Exact value) {
+        const auto high = static_cast<std::uint64_t>(value.mantissa() >> 64);
+        return (high + (std::uint64_t(1) << 56)) >> 57 == 0;
+    }
 
     Exact valueOf(const PassFormula& step, std::size_t formula) const {
         if (step.firstSum < 0) {
@@ -642,10 +671,10 @@ private:
     std::vector<db::Value> originals_;
     // By formula, the errors of those failing in their last evaluation.
     std::unordered_map<std::size_t, std::string> lastErrors_;
-    std::vector<std::vector<std::vector<std::int32_t>>> resolved_;  // per part and reading, of resolvedPrefixes
+    std::vector<std::vector<std::vector<std::int32_t>>> resolved_;  // per part and reading, of prepareReadings
     std::vector<std::int32_t> numberTerms_;  // by the store's number, of numberTerm
     std::vector<std::pair<std::string_view, std::size_t>> rowTexts_;       // scratch of bindRow
-    bool narrow_ = true;  // every term below kNarrow in magnitude
+    bool narrow_ = true;  // every term narrow
     TermIndex termIndex_;
     text::TextMap<std::size_t> prefixes_;
 };

@@ -131,7 +131,8 @@ std::uint32_t ParsedFormulas::addedCode(std::uint64_t code, std::string_view let
 
 std::int32_t ParsedFormulas::numberIndex(Exact number) {
     if (lastNumber_ >= 0 && numbers_[static_cast<std::size_t>(lastNumber_)] == number) return lastNumber_;
-    if (const auto kept = numberSlots_.find(number)) return lastNumber_ = static_cast<std::int32_t>(*kept);
+    if (const std::uint32_t kept = numberSlots_.find(number); kept != NumberSlots::kNone)
+        return lastNumber_ = static_cast<std::int32_t>(kept);
     numberSlots_.add(number, static_cast<std::uint32_t>(numbers_.size()));
     numbers_.push_back(number);
     return lastNumber_ = static_cast<std::int32_t>(numbers_.size() - 1);
@@ -152,29 +153,36 @@ std::uint32_t ParsedFormulas::prefixNumber(std::string_view prefix) {
 }
 
 void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
-    p.firstCell = static_cast<std::uint32_t>(cells_.size());
-    p.cellCount = static_cast<std::uint32_t>(cells.size());
+    p.first = static_cast<std::uint32_t>(cells_.size());
+    p.count = static_cast<std::uint32_t>(cells.size());
     for (const CellName& cell : cells) cells_.push_back({prefixNumber(cell.prefix), cell.row});
 }
 
-void ParsedFormulas::keepCells(const std::vector<PlainSum::Cell>& cells, Parsed& p) {
-    p.firstCell = static_cast<std::uint32_t>(cells_.size());
-    p.cellCount = static_cast<std::uint32_t>(cells.size());
-    for (const PlainSum::Cell& cell : cells)
-        cells_.push_back(
-            {cell.code != 0 ? codeNumber(cell.code, cell.letters) : prefixNumber(lowered(cell.letters)), cell.row});
+template <class Prefix>
+void ParsedFormulas::keepSum(const PlainSum& sum, Parsed& p, Prefix&& prefix) {
+    p.plainSum = true;
+    p.first = static_cast<std::uint32_t>(operands_.size());
+    p.count = static_cast<std::uint32_t>(sum.operands.size());
+    for (const PlainSum::Operand& o : sum.operands) {
+        const auto i = static_cast<std::size_t>(o.index);
+        if (o.number) {
+            operands_.push_back({0, static_cast<std::uint32_t>(numberIndex(sum.numbers[i])), true, o.negative});
+        } else {
+            const Cell cell = prefix(i);
+            operands_.push_back({cell.row, cell.prefix, false, o.negative});
+        }
+    }
 }
 
 void ParsedFormulas::reserve(std::size_t texts) {
     constexpr std::size_t kOperands = 4;
     roomFor(texts_, texts);
     roomFor(parsed_, texts);
-    roomFor(cells_, kOperands * texts);
     roomFor(operands_, kOperands * texts);
     widen(slots_, texts_.size(), texts_.size() + texts + 1, [&](std::size_t i) { return texts_[i]; });
 }
 
-std::string_view ParsedFormulas::keepText(std::string_view text) {
+const char* ParsedFormulas::keepText(std::string_view text) {
     if (text.size() > blockSize_ - blockUsed_) {
         blockSize_ = std::max<std::size_t>(std::max<std::size_t>(2 * blockSize_, 4096), text.size());
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
@@ -183,7 +191,7 @@ std::string_view ParsedFormulas::keepText(std::string_view text) {
     char* at = blocks_.back().get() + blockUsed_;
     if (!text.empty()) std::memcpy(at, text.data(), text.size());
     blockUsed_ += text.size();
-    return {at, text.size()};
+    return at;
 }
 
 std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(std::string_view text,
@@ -192,34 +200,34 @@ std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(st
         slots_, texts_.size(), hash, [&](std::size_t i) { return texts_[i]; },
         [&](std::uint32_t i) { return texts_[i] == text; });
     if (slot.index != 0) return {texts_[slot.index - 1], &parsed_[slot.index - 1]};
-    const std::string_view kept = keepText(text);
+    // Built in place from its halves: a view stored whole and read back at once stalls the next read.
+    const char* at = keepText(text);
     slot = {static_cast<std::uint32_t>(texts_.size() + 1), static_cast<std::uint32_t>(hash)};
-    texts_.push_back(kept);
+    texts_.emplace_back(at, text.size());
+    const std::string_view kept(at, text.size());
     Parsed& p = parsed_.emplace_back();
     PlainSum& sum = scratch_;
     if (readPlainSum(text, sum)) {
-        keepCells(sum.cells, p);
-        p.plainSum = true;
+        keepSum(sum, p, [&](std::size_t i) {
+            const PlainSum::Cell& c = sum.cells[i];
+            return Cell{c.code != 0 ? codeNumber(c.code, c.letters) : prefixNumber(lowered(c.letters)), c.row};
+        });
     } else {
         try {
             Formula tree = parseFormula(text);
-            keepCells(tree.cells, p);
-            p.plainSum = readAsSum(tree, sum);
-            if (!p.plainSum) {
-                p.tree = static_cast<std::int32_t>(trees_.size());
+            if (readAsSum(tree, sum)) {
+                keepSum(sum, p, [&](std::size_t i) {
+                    return Cell{prefixNumber(tree.cells[i].prefix), tree.cells[i].row};
+                });
+            } else {
+                keepCells(tree.cells, p);
+                p.detail = static_cast<std::int32_t>(trees_.size());
                 trees_.push_back(std::move(tree));
             }
         } catch (const ParseError& e) {
-            p.error = static_cast<std::int32_t>(errors_.size());
+            p.failed = true;
+            p.detail = static_cast<std::int32_t>(errors_.size());
             errors_.emplace_back(e.what());
-        }
-    }
-    if (p.plainSum) {
-        p.firstOperand = static_cast<std::uint32_t>(operands_.size());
-        p.operandCount = static_cast<std::uint32_t>(sum.operands.size());
-        for (SumOperand o : sum.operands) {
-            if (o.number) o.index = numberIndex(sum.numbers[static_cast<std::size_t>(o.index)]);
-            operands_.push_back(o);
         }
     }
     return {kept, &p};

@@ -17,18 +17,26 @@ namespace pelt::framework::formula {
 
 class ParsedFormulas {
 public:
-    // One operand of a formula that is a plain sum: a cell (by index into the formula's cells) or a number
-    // (by its index in the store, which keeps each value once), and the sign before it.
-    using SumOperand = PlainSum::Operand;
+    // One operand of a formula that is a plain sum, and the sign before it: a cell (its prefix as the store
+    // numbers the prefixes, and its row) or a number (by its index in the store, which keeps each value
+    // once).
+    struct SumOperand {
+        std::int64_t row;
+        std::uint32_t index;
+        bool number;
+        bool negative;
+    };
 
-    // A kept text: its tree, error and lists lie in the store's pools, read through the store.
+    // A kept text: its tree, error and lists lie in the store's pools, read through the store. Small, as the
+    // store keeps one per text.
     struct Parsed {
-        std::int32_t tree = -1;   // kept for a formula that is not a plain sum
-        std::int32_t error = -1;  // the parse error, -1 when the text reads
-        // A formula that only adds and subtracts cells, numbers and their negations is a sum of operands.
+        std::int32_t detail = -1;  // a tree's place among the trees, or an error's among the errors
+        // A formula that only adds and subtracts cells, numbers and their negations is a sum of operands,
+        // which hold its cells; another keeps its cells apart and its tree, kept for a formula that is not a
+        // plain sum.
         bool plainSum = false;
-        std::uint32_t firstCell = 0, cellCount = 0;
-        std::uint32_t firstOperand = 0, operandCount = 0;
+        bool failed = false;                 // the text does not read: `detail` is its error
+        std::uint32_t first = 0, count = 0;  // a sum's operands, or the cells of another formula
     };
 
     // Moving keeps the kept texts and parses where they lie; a copy would point into the original.
@@ -57,21 +65,23 @@ public:
     void reserve(std::size_t texts);
 
     const Formula* tree(const Parsed& p) const {
-        return p.tree < 0 ? nullptr : &trees_[static_cast<std::size_t>(p.tree)];
+        return p.plainSum || p.failed ? nullptr : &trees_[static_cast<std::size_t>(p.detail)];
     }
     std::string_view error(const Parsed& p) const {
-        return p.error < 0 ? std::string_view() : errors_[static_cast<std::size_t>(p.error)];
+        return p.failed ? std::string_view(errors_[static_cast<std::size_t>(p.detail)]) : std::string_view();
     }
     // A cell compactly: its prefix as the store numbers the prefixes of all its texts, and its row.
     struct Cell {
         std::uint32_t prefix;
         std::int64_t row;
     };
-    std::span<const Cell> cells(const Parsed& p) const { return range(cells_, p.firstCell, p.cellCount); }
+    std::span<const Cell> cells(const Parsed& p) const {
+        return p.plainSum ? std::span<const Cell>() : range(cells_, p.first, p.count);
+    }
     const std::string& prefix(std::uint32_t number) const { return prefixes_[number]; }
     std::size_t prefixCount() const { return prefixes_.size(); }
     std::span<const SumOperand> sum(const Parsed& p) const {
-        return range(operands_, p.firstOperand, p.operandCount);
+        return p.plainSum ? range(operands_, p.first, p.count) : std::span<const SumOperand>();
     }
     Exact number(std::int32_t index) const { return numbers_[static_cast<std::size_t>(index)]; }
     std::size_t numberCount() const { return numbers_.size(); }
@@ -100,12 +110,14 @@ private:
         return std::span<const T>(pool).subspan(first, count);
     }
     void keepCells(const std::vector<CellName>& cells, Parsed& p);
-    void keepCells(const std::vector<PlainSum::Cell>& cells, Parsed& p);
-    std::string_view keepText(std::string_view text);
+    // The sum's operands with their cells, whose prefixes come from `prefix(i)` for cell i.
+    template <class Prefix>
+    void keepSum(const PlainSum& sum, Parsed& p, Prefix&& prefix);
+    const char* keepText(std::string_view text);  // where the copy lies
     // The number of a prefix in lower case; codeNumber: of letters in any case and their packedLetters.
     std::uint32_t prefixNumber(std::string_view prefix);
     std::uint32_t codeNumber(std::uint64_t code, std::string_view letters) {
-        if (const auto kept = codeSlots_.find(code)) return *kept;
+        if (const std::uint32_t kept = codeSlots_.find(code); kept != CodeSlots::kNone) return kept;
         return addedCode(code, letters);
     }
     std::uint32_t addedCode(std::uint64_t code, std::string_view letters);
@@ -121,13 +133,15 @@ private:
     std::vector<Slot> slots_;              // of the parses, by their texts
     std::vector<std::string_view> texts_;  // of each parse
     std::vector<std::string> prefixes_;    // each once, in the order of first use
-    ValueSlots<std::uint64_t, CodeHash> codeSlots_;  // of the prefixes of a few letters
+    using CodeSlots = ValueSlots<std::uint64_t, CodeHash>;
+    using NumberSlots = ValueSlots<Exact, NumberHash>;
+    CodeSlots codeSlots_;  // of the prefixes of a few letters
     std::vector<Slot> prefixSlots_;        // of the other prefixes, by their texts
     std::vector<std::uint32_t> spelled_;   // the numbers of the prefixes in prefixSlots_, in their order
     std::vector<Cell> cells_;
     std::vector<SumOperand> operands_;
     std::vector<Exact> numbers_;                   // each value once
-    ValueSlots<Exact, NumberHash> numberSlots_;  // of numbers_, by value
+    NumberSlots numberSlots_;  // of numbers_, by value
     std::int32_t lastNumber_ = -1;  // the index numberIndex gave last: texts mostly write one or two numbers
     PlainSum scratch_;
     std::shared_ptr<void> binding_;

@@ -17,7 +17,8 @@ constexpr int kMaxDigits = 18;
 
 enum class Tok { End, Number, Cell, Name, Open, Close, Comma, Plus, Minus, Star, Slash, Compare };
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// Either case at one comparison: the case bit set, a letter lies between 'a' and 'z'.
+bool isLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 Node node(Op op, std::int32_t a, std::int32_t b = -1, std::int32_t c = -1) {
     return Node{op, a, b, c, Exact()};
@@ -337,8 +338,9 @@ private:
     static constexpr int kMostSigns = 8;
     static constexpr int kMostDigits = 17;
 
+    // Every blank sorts at or below the space, which most characters pass at one comparison.
     void skipBlanks() {
-        while (pos_ < s_.size() &&
+        while (pos_ < s_.size() && s_[pos_] <= ' ' &&
                (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
             ++pos_;
     }

@@ -30,6 +30,17 @@ void TermIndex::seal() {
         std::int32_t& at = rows_[static_cast<std::size_t>(e.row - first_)];
         if (at < 0) at = numbers++;
     }
+    const std::span<const std::size_t> layout = entries_.front().prefixes;
+    oneLayout_ = static_cast<std::size_t>(numbers) == entries_.size() &&
+                 std::all_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+                     return e.prefixes.data() == layout.data() && e.prefixes.size() == layout.size();
+                 });
+    if (oneLayout_) {
+        columns_.assign(prefixes_, -1);
+        for (std::size_t k = 0; k < layout.size(); ++k) columns_[layout[k]] = static_cast<std::int32_t>(k);
+        for (const Entry& e : entries_) rows_[static_cast<std::size_t>(e.row - first_)] = e.firstTerm;
+        return;
+    }
     terms_.assign(static_cast<std::size_t>(numbers) * prefixes_, -1);
     for (const Entry& e : entries_) {
         std::int32_t* row =
@@ -39,7 +50,7 @@ void TermIndex::seal() {
     }
 }
 
-std::optional<std::int32_t> TermIndex::findSorted(std::size_t prefix, std::int64_t row) const {
+std::int32_t TermIndex::findSorted(std::size_t prefix, std::int64_t row) const {
     auto at = std::upper_bound(entries_.begin(), entries_.end(), row,
                                [](std::int64_t r, const Entry& e) { return r < e.row; });
     for (; at != entries_.begin() && std::prev(at)->row == row; --at) {
@@ -48,7 +59,7 @@ std::optional<std::int32_t> TermIndex::findSorted(std::size_t prefix, std::int64
         for (std::size_t k = e.prefixes.size(); k-- > 0;)
             if (e.prefixes[k] == prefix) return e.firstTerm + static_cast<std::int32_t>(k);
     }
-    return std::nullopt;
+    return kNone;
 }
 
 }  // namespace pelt::framework::formula

@@ -2,7 +2,6 @@
 // The terms of a run by prefix and row number. Where several rows hold one number, the last added wins.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,16 +15,18 @@ public:
     void add(std::int64_t row, std::span<const std::size_t> prefixes, std::int32_t firstTerm);
     // Makes the index ready for lookups; after it, nothing more is added.
     void seal();
-    std::optional<std::int32_t> find(std::size_t prefix, std::int64_t row) const {
+    // The term of `prefix` in the row of number `row`, kNone for none: a plain index, which a caller keeps in
+    // a register where an optional would pass through memory.
+    static constexpr std::int32_t kNone = -1;
+    std::int32_t find(std::size_t prefix, std::int64_t row) const {
         if (rows_.empty()) return findSorted(prefix, row);
-        if (row < first_ || prefix >= prefixes_) return std::nullopt;
+        if (row < first_ || prefix >= prefixes_) return kNone;
         const std::uint64_t offset = static_cast<std::uint64_t>(row) - static_cast<std::uint64_t>(first_);
-        if (offset >= rows_.size()) return std::nullopt;
+        if (offset >= rows_.size()) return kNone;
         const std::int32_t at = rows_[offset];
-        if (at < 0) return std::nullopt;
-        const std::int32_t term = terms_[static_cast<std::size_t>(at) * prefixes_ + prefix];
-        if (term < 0) return std::nullopt;
-        return term;
+        if (at < 0) return kNone;
+        if (oneLayout_) return columns_[prefix] < 0 ? kNone : at + columns_[prefix];
+        return terms_[static_cast<std::size_t>(at) * prefixes_ + prefix];
     }
 
 private:
@@ -34,7 +35,7 @@ private:
         std::span<const std::size_t> prefixes;
         std::int32_t firstTerm;
     };
-    std::optional<std::int32_t> findSorted(std::size_t prefix, std::int64_t row) const;
+    std::int32_t findSorted(std::size_t prefix, std::int64_t row) const;
 
     std::vector<Entry> entries_;  // by row number once sealed, rows of one number in the order added
     // Row numbers close together (the usual report) are looked up directly: rows_ holds, per number from
@@ -42,6 +43,10 @@ private:
     // place * prefixes_ + p (-1 for none).
     std::vector<std::int32_t> rows_;
     std::vector<std::int32_t> terms_;
+    // Where every number has one row and all rows one layout of prefixes (a single part), rows_ holds each
+    // number's first term instead, and the term of prefix p is that plus columns_[p] (-1 for none).
+    bool oneLayout_ = false;
+    std::vector<std::int32_t> columns_;
     std::int64_t first_ = 0;
     std::size_t prefixes_ = 0;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace pelt::framework::formula {
@@ -12,13 +11,15 @@ namespace pelt::framework::formula {
 template <class Key, class Hash>
 class ValueSlots {
 public:
-    // The index kept for `key`, if any.
-    std::optional<std::uint32_t> find(const Key& key) const {
-        if (slots_.empty()) return std::nullopt;
+    // The index kept for `key`, kNone for none: a plain index, which a caller keeps in a register where an
+    // optional would pass through memory.
+    static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+    std::uint32_t find(const Key& key) const {
+        if (slots_.empty()) return kNone;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = Hash{}(key) & mask; slots_[at].index != 0; at = (at + 1) & mask)
             if (slots_[at].key == key) return slots_[at].index - 1;
-        return std::nullopt;
+        return kNone;
     }
 
     // Keeps `index` for `key`, which has none yet.

@@ -226,6 +226,25 @@ TEST(FormulaRun, ASumOverflowingOnTheWayFailsThoughItsTermsCancel) {
     EXPECT_EQ(column(*f.part1, "a").at(40), "1000000000000.00");
 }
 
+// Terms cancelling in any order, more than once, or some of them only, leave what the sum gives written out.
+TEST(FormulaRun, SumsWhoseTermsCancelInAnyOrderGiveTheWrittenResult) {
+    FormDb f;
+    fill(*f.part1, {{10, "", "3"},
+                    {20, "", "5"},
+                    {30, "s10-s20+s20-s10+s10"},
+                    {40, "s20-s10-s10+s20-s20"},
+                    {50, "s10+s10-s20-s10+s20-s20-s20"},
+                    {60, "s20-s20+s10-s10"},
+                    {70, "-s10+2+s10-2+s20"}});
+    ASSERT_TRUE(runFormulas(f.single({})).failures.empty());
+    const Amounts a = column(*f.part1, "a");
+    EXPECT_EQ(a.at(30), "3.00");
+    EXPECT_EQ(a.at(40), "-1.00");
+    EXPECT_EQ(a.at(50), "-7.00");
+    EXPECT_EQ(a.at(60), "0.00");
+    EXPECT_EQ(a.at(70), "5.00");
+}
+
 TEST(FormulaRun, AResultWiderThanItsFieldIsListed) {
     FormDb f;
     fill(*f.part1, {{10, "", "500"}, {20, "s10"}, {30, "s10*2"}, {40, "-s10/10"}, {50, "-s10"}});
