@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QApplication>
 #include <clocale>
 #include <filesystem>
@@ -21,6 +23,9 @@
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
+    // Blocks below 1 MiB come from the heap and are reused there, instead of being mapped afresh and
+    // unmapped each time (the lists of every organisation are such blocks).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::setlocale(LC_ALL, "C.UTF-8");
     pelt::app::registerAllReportTables();
     pelt::app::PeltApplication app(argc, argv);

@@ -1,5 +1,3 @@
-#include <archive.h>
-#include <archive_entry.h>
 #include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/fs/archive_library.h"
 #include "platform/fs/archive_volumes.h"
 #include "platform/fs/archiver.h"
 #include "platform/fs/path_text.h"
@@ -85,11 +84,14 @@ struct Sink {
 class ZipWriter {
 public:
     ZipWriter(Sink& sink, const stdfs::path& zip)
-        : sink_(sink), zip_(zip), handle_(archive_write_new(), archive_write_free) {
-        archive_write_set_format_zip(handle_.get());
-        archive_write_set_options(handle_.get(), "zip:hdrcharset=UTF-8");
-        archive_write_set_bytes_in_last_block(handle_.get(), 1);
-        if (archive_write_open2(handle_.get(), &sink_, nullptr, &Sink::write, nullptr, nullptr) != ARCHIVE_OK)
+        : sink_(sink),
+          zip_(zip),
+          handle_(archiveLibrary().archive_write_new(), archiveLibrary().archive_write_free) {
+        archiveLibrary().archive_write_set_format_zip(handle_.get());
+        archiveLibrary().archive_write_set_options(handle_.get(), "zip:hdrcharset=UTF-8");
+        archiveLibrary().archive_write_set_bytes_in_last_block(handle_.get(), 1);
+        if (archiveLibrary().archive_write_open2(handle_.get(), &sink_, nullptr, &Sink::write, nullptr,
+                                                 nullptr) != ARCHIVE_OK)
             fail();
     }
 
@@ -99,21 +101,23 @@ public:
         const auto size = item.folder ? 0 : stdfs::file_size(item.file, ec);
         const auto modified = stdfs::last_write_time(item.file, ec);
         if (ec) failOn(item);
-        const std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(),
-                                                                             archive_entry_free);
-        archive_entry_set_pathname_utf8(entry.get(), item.name.c_str());
-        archive_entry_set_filetype(entry.get(), item.folder ? AE_IFDIR : AE_IFREG);
-        archive_entry_set_perm(entry.get(), static_cast<mode_t>(status.permissions() & stdfs::perms::mask));
-        archive_entry_set_size(entry.get(), static_cast<la_int64_t>(size));
+        const std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(
+            archiveLibrary().archive_entry_new(), archiveLibrary().archive_entry_free);
+        archiveLibrary().archive_entry_set_pathname_utf8(entry.get(), item.name.c_str());
+        archiveLibrary().archive_entry_set_filetype(entry.get(), item.folder ? AE_IFDIR : AE_IFREG);
+        archiveLibrary().archive_entry_set_perm(
+            entry.get(), static_cast<mode_t>(status.permissions() & stdfs::perms::mask));
+        archiveLibrary().archive_entry_set_size(entry.get(), static_cast<la_int64_t>(size));
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
             std::chrono::file_clock::to_sys(modified).time_since_epoch());
-        archive_entry_set_mtime(entry.get(), static_cast<time_t>(seconds.count()), 0);
-        if (archive_write_header(handle_.get(), entry.get()) != ARCHIVE_OK || sink_.error) fail();
+        archiveLibrary().archive_entry_set_mtime(entry.get(), static_cast<time_t>(seconds.count()), 0);
+        if (archiveLibrary().archive_write_header(handle_.get(), entry.get()) != ARCHIVE_OK || sink_.error)
+            fail();
         if (!item.folder) addData(item);
     }
 
     void close() {
-        if (archive_write_close(handle_.get()) != ARCHIVE_OK || sink_.error) fail();
+        if (archiveLibrary().archive_write_close(handle_.get()) != ARCHIVE_OK || sink_.error) fail();
     }
 
 private:
@@ -123,7 +127,8 @@ private:
         if (!in) failOn(item);
         std::vector<char> buffer(64 * 1024);
         while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in.get())) {
-            if (archive_write_data(handle_.get(), buffer.data(), got) < 0 || sink_.error) fail();
+            if (archiveLibrary().archive_write_data(handle_.get(), buffer.data(), got) < 0 || sink_.error)
+                fail();
         }
         if (std::ferror(in.get())) failOn(item);
     }
@@ -135,7 +140,7 @@ private:
 
     [[noreturn]] void fail() const {
         if (sink_.error) std::rethrow_exception(sink_.error);
-        const char* why = archive_error_string(handle_.get());
+        const char* why = archiveLibrary().archive_error_string(handle_.get());
         throw ArchiveError(
             fmt::format("Не вдалося записати архів «{}»: {}.", zip_.string(), why ? why : "помилка запису"));
     }

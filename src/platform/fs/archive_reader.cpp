@@ -1,7 +1,5 @@
 #include "platform/fs/archive_reader.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -10,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/fs/archive_library.h"
 #include "platform/fs/archive_volumes.h"
 
 namespace pelt::fs {
@@ -69,7 +68,7 @@ private:
             std::min<std::int64_t>(static_cast<std::int64_t>(buffer_.size()), v->size - within));
         const ssize_t got = pread(v->fd, buffer_.data(), want, within);
         if (got <= 0) {
-            archive_set_error(a, EIO, "volume read failed");
+            archiveLibrary().archive_set_error(a, EIO, "volume read failed");
             return ARCHIVE_FATAL;
         }
         pos_ += got;
@@ -93,8 +92,8 @@ private:
 namespace {
 
 ArchiveEntry::Kind kindOf(archive_entry* e) {
-    if (archive_entry_hardlink(e) != nullptr) return ArchiveEntry::Kind::Link;
-    switch (archive_entry_filetype(e)) {
+    if (archiveLibrary().archive_entry_hardlink(e) != nullptr) return ArchiveEntry::Kind::Link;
+    switch (archiveLibrary().archive_entry_filetype(e)) {
         case AE_IFREG:
             return ArchiveEntry::Kind::File;
         case AE_IFDIR:
@@ -111,55 +110,58 @@ ArchiveEntry::Kind kindOf(archive_entry* e) {
 ArchiveReader::ArchiveReader(const std::filesystem::path& archive)
     : path_(archive),
       stream_(std::make_unique<Stream>(archiveVolumes(archive))),
-      handle_(archive_read_new()) {
-    archive_read_support_format_zip_seekable(handle_);
-    archive_read_support_format_rar(handle_);
-    archive_read_support_format_rar5(handle_);
-    archive_read_set_callback_data(handle_, stream_.get());
-    archive_read_set_read_callback(handle_, &Stream::read);
-    archive_read_set_seek_callback(handle_, &Stream::seek);
-    archive_read_set_skip_callback(handle_, &Stream::skip);
-    if (archive_read_open1(handle_) != ARCHIVE_OK) {
-        archive_read_free(handle_);
+      handle_(archiveLibrary().archive_read_new()) {
+    archiveLibrary().archive_read_support_format_zip_seekable(handle_);
+    archiveLibrary().archive_read_support_format_rar(handle_);
+    archiveLibrary().archive_read_support_format_rar5(handle_);
+    archiveLibrary().archive_read_set_callback_data(handle_, stream_.get());
+    archiveLibrary().archive_read_set_read_callback(handle_, &Stream::read);
+    archiveLibrary().archive_read_set_seek_callback(handle_, &Stream::seek);
+    archiveLibrary().archive_read_set_skip_callback(handle_, &Stream::skip);
+    if (archiveLibrary().archive_read_open1(handle_) != ARCHIVE_OK) {
+        archiveLibrary().archive_read_free(handle_);
         throw ArchiveError(fmt::format(
             "Файл «{}» не є архівом ZIP чи RAR, пошкоджений або неповний (можливо, бракує останнього тому).",
             path_.string()));
     }
 }
 
-ArchiveReader::~ArchiveReader() { archive_read_free(handle_); }
+ArchiveReader::~ArchiveReader() { archiveLibrary().archive_read_free(handle_); }
 
 void ArchiveReader::fail() const {
-    const char* why = archive_error_string(handle_);
+    const char* why = archiveLibrary().archive_error_string(handle_);
     throw ArchiveError(
         fmt::format("Архів «{}» пошкоджений: {}.", path_.string(), why ? why : "помилка читання"));
 }
 
 bool ArchiveReader::next() {
-    const int rc = archive_read_next_header(handle_, &current_);
+    const int rc = archiveLibrary().archive_read_next_header(handle_, &current_);
     if (rc == ARCHIVE_EOF) return false;
     if (rc < ARCHIVE_WARN) fail();
-    const char* name = archive_entry_pathname_utf8(current_);
-    if (name == nullptr) name = archive_entry_pathname(current_);
+    const char* name = archiveLibrary().archive_entry_pathname_utf8(current_);
+    if (name == nullptr) name = archiveLibrary().archive_entry_pathname(current_);
     if (name == nullptr)
         throw ArchiveError(fmt::format("Архів «{}» містить елемент з нечитною назвою.", path_.string()));
     entry_.name = name;
     std::replace(entry_.name.begin(), entry_.name.end(), '\\', '/');
     while (entry_.name.size() > 1 && entry_.name.back() == '/') entry_.name.pop_back();
     entry_.kind = kindOf(current_);
-    entry_.size =
-        archive_entry_size_is_set(current_) ? static_cast<std::uint64_t>(archive_entry_size(current_)) : 0;
+    entry_.size = archiveLibrary().archive_entry_size_is_set(current_)
+                      ? static_cast<std::uint64_t>(archiveLibrary().archive_entry_size(current_))
+                      : 0;
     return true;
 }
 
 std::int64_t ArchiveReader::modified() const {
-    return archive_entry_mtime_is_set(current_) ? archive_entry_mtime(current_) : 0;
+    return archiveLibrary().archive_entry_mtime_is_set(current_)
+               ? archiveLibrary().archive_entry_mtime(current_)
+               : 0;
 }
 
 void ArchiveReader::readData(const std::function<void(std::string_view)>& sink) {
     std::vector<char> buffer(64 * 1024);
     for (;;) {
-        const la_ssize_t got = archive_read_data(handle_, buffer.data(), buffer.size());
+        const la_ssize_t got = archiveLibrary().archive_read_data(handle_, buffer.data(), buffer.size());
         if (got == 0) return;
         if (got < 0) fail();
         sink(std::string_view(buffer.data(), static_cast<std::size_t>(got)));

@@ -9,13 +9,15 @@
 #include <variant>
 
 #include <fmt/format.h>
-#include <xlsxwriter.h>
 
 #include "platform/office/formula_value.h"
 #include "platform/office/office_error.h"
+#include "platform/office/xlsx_library.h"
 
 namespace pelt::office {
 namespace {
+
+const XlsxLibrary& xl() { return xlsxLibrary(); }
 
 // libxlsxwriter prints numbers with printf, which follows LC_NUMERIC; a decimal comma of the user's
 // locale would spoil every number of the file.
@@ -45,7 +47,7 @@ private:
 };
 
 struct WorkbookCloser {
-    void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
+    void operator()(lxw_workbook* workbook) const { xl().lxw_workbook_free(workbook); }
 };
 using WorkbookHandle = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
@@ -82,23 +84,23 @@ public:
 
 private:
     lxw_format* create(const Format& f) {
-        lxw_format* x = workbook_add_format(workbook_);
+        lxw_format* x = xl().workbook_add_format(workbook_);
         if (x == nullptr) throw OfficeError("недостатньо пам'яті для формату клітинок");
-        if (!f.numberFormat.empty()) format_set_num_format(x, fileNumberFormat(f.numberFormat).c_str());
-        if (!f.fontName.empty()) format_set_font_name(x, f.fontName.c_str());
-        if (f.fontSize > 0) format_set_font_size(x, f.fontSize);
-        if (f.bold) format_set_bold(x);
-        if (f.italic) format_set_italic(x);
-        if (f.horizontal != HAlign::General) format_set_align(x, code(kHorizontal, f.horizontal));
-        if (f.vertical != VAlign::Bottom) format_set_align(x, code(kVertical, f.vertical));
-        if (f.wrap) format_set_text_wrap(x);
-        format_set_left(x, code(kLineStyles, f.borders.left));
-        format_set_right(x, code(kLineStyles, f.borders.right));
-        format_set_top(x, code(kLineStyles, f.borders.top));
-        format_set_bottom(x, code(kLineStyles, f.borders.bottom));
+        if (!f.numberFormat.empty()) xl().format_set_num_format(x, fileNumberFormat(f.numberFormat).c_str());
+        if (!f.fontName.empty()) xl().format_set_font_name(x, f.fontName.c_str());
+        if (f.fontSize > 0) xl().format_set_font_size(x, f.fontSize);
+        if (f.bold) xl().format_set_bold(x);
+        if (f.italic) xl().format_set_italic(x);
+        if (f.horizontal != HAlign::General) xl().format_set_align(x, code(kHorizontal, f.horizontal));
+        if (f.vertical != VAlign::Bottom) xl().format_set_align(x, code(kVertical, f.vertical));
+        if (f.wrap) xl().format_set_text_wrap(x);
+        xl().format_set_left(x, code(kLineStyles, f.borders.left));
+        xl().format_set_right(x, code(kLineStyles, f.borders.right));
+        xl().format_set_top(x, code(kLineStyles, f.borders.top));
+        xl().format_set_bottom(x, code(kLineStyles, f.borders.bottom));
         if (f.fill) {
-            format_set_pattern(x, LXW_PATTERN_SOLID);
-            format_set_bg_color(x, *f.fill);
+            xl().format_set_pattern(x, LXW_PATTERN_SOLID);
+            xl().format_set_bg_color(x, *f.fill);
         }
         return x;
     }
@@ -127,24 +129,25 @@ public:
 
     void write() {
         for (const auto& [column, width] : sheet_.columnWidths())
-            check(worksheet_set_column(target_, col(column), col(column), width, nullptr), "ширину стовпця");
+            check(xl().worksheet_set_column(target_, col(column), col(column), width, nullptr),
+                  "ширину стовпця");
         for (const auto& [row, layout] : sheet_.rows()) {
             lxw_format* format = layout.format ? formats_.get(*layout.format) : nullptr;
-            check(
-                worksheet_set_row(target_, rowIndex(row), layout.height.value_or(LXW_DEF_ROW_HEIGHT), format),
-                "висоту рядка");
+            check(xl().worksheet_set_row(target_, rowIndex(row), layout.height.value_or(LXW_DEF_ROW_HEIGHT),
+                                         format),
+                  "висоту рядка");
         }
         for (const CellRange& m : sheet_.merges()) {
             lxw_format* format = formats_.get(sheet_.format(m.firstRow, m.firstColumn));
-            check(worksheet_merge_range(target_, rowIndex(m.firstRow), col(m.firstColumn),
-                                        rowIndex(m.lastRow), col(m.lastColumn), "", format),
+            check(xl().worksheet_merge_range(target_, rowIndex(m.firstRow), col(m.firstColumn),
+                                             rowIndex(m.lastRow), col(m.lastColumn), "", format),
                   "об'єднання клітинок");
         }
         for (const auto& [key, cell] : sheet_.cells()) writeCell(key.first, key.second, cell);
         writePageSetup();
         if (const auto& s = sheet_.selection()) {
-            worksheet_set_selection(target_, rowIndex(s->first), col(s->second), rowIndex(s->first),
-                                    col(s->second));
+            xl().worksheet_set_selection(target_, rowIndex(s->first), col(s->second), rowIndex(s->first),
+                                         col(s->second));
         }
     }
 
@@ -155,7 +158,7 @@ private:
     void check(lxw_error error, std::string_view what) const {
         if (error != LXW_NO_ERROR)
             throw OfficeError(fmt::format("аркуш «{}»: не вдалося записати {} ({})", sheet_.name(), what,
-                                          lxw_strerror(error)));
+                                          xl().lxw_strerror(error)));
     }
 
     void writeCell(int row, int column, const Cell& cell) {
@@ -167,13 +170,13 @@ private:
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::monostate>) {
-                    if (format != nullptr) check(worksheet_write_blank(target_, r, c, format), what);
+                    if (format != nullptr) check(xl().worksheet_write_blank(target_, r, c, format), what);
                 } else if constexpr (std::is_same_v<T, std::string>) {
-                    check(worksheet_write_string(target_, r, c, v.c_str(), format), what);
+                    check(xl().worksheet_write_string(target_, r, c, v.c_str(), format), what);
                 } else if constexpr (std::is_same_v<T, double>) {
-                    check(worksheet_write_number(target_, r, c, v, format), what);
+                    check(xl().worksheet_write_number(target_, r, c, v, format), what);
                 } else if constexpr (std::is_same_v<T, db::Decimal>) {
-                    check(worksheet_write_number(target_, r, c, v.toDouble(), format), what);
+                    check(xl().worksheet_write_number(target_, r, c, v.toDouble(), format), what);
                 } else if constexpr (std::is_same_v<T, std::chrono::year_month_day>) {
                     lxw_datetime date{.year = static_cast<int>(v.year()),
                                       .month = static_cast<int>(unsigned(v.month())),
@@ -181,16 +184,16 @@ private:
                                       .hour = 0,
                                       .min = 0,
                                       .sec = 0};
-                    check(worksheet_write_datetime(target_, r, c, &date, format), what);
+                    check(xl().worksheet_write_datetime(target_, r, c, &date, format), what);
                 } else {
                     // Stored with its value, which programs that do not compute formulas show.
                     const FormulaResult result = formulaValues_.at(row, column);
                     if (const auto* number = std::get_if<double>(&result)) {
-                        check(worksheet_write_formula_num(target_, r, c, v.a1.c_str(), format, *number),
+                        check(xl().worksheet_write_formula_num(target_, r, c, v.a1.c_str(), format, *number),
                               what);
                     } else {
-                        check(worksheet_write_formula_str(target_, r, c, v.a1.c_str(), format,
-                                                          std::get<std::string>(result).c_str()),
+                        check(xl().worksheet_write_formula_str(target_, r, c, v.a1.c_str(), format,
+                                                               std::get<std::string>(result).c_str()),
                               what);
                     }
                 }
@@ -200,20 +203,20 @@ private:
 
     void writePageSetup() {
         const PageSetup& page = sheet_.pageSetup();
-        if (page.landscape) worksheet_set_landscape(target_);
-        worksheet_set_paper(target_, page.paper == Paper::A3 ? kPaperA3 : kPaperA4);
+        if (page.landscape) xl().worksheet_set_landscape(target_);
+        xl().worksheet_set_paper(target_, page.paper == Paper::A3 ? kPaperA3 : kPaperA4);
         if (const auto& m = page.margins) {
-            worksheet_set_margins(target_, m->left, m->right, m->top, m->bottom);
+            xl().worksheet_set_margins(target_, m->left, m->right, m->top, m->bottom);
             lxw_header_footer_options header{};
             header.margin = m->header;
-            check(worksheet_set_header_opt(target_, "", &header), "верхній колонтитул");
+            check(xl().worksheet_set_header_opt(target_, "", &header), "верхній колонтитул");
             lxw_header_footer_options footer{};
             footer.margin = m->footer;
-            check(worksheet_set_footer_opt(target_, "", &footer), "нижній колонтитул");
+            check(xl().worksheet_set_footer_opt(target_, "", &footer), "нижній колонтитул");
         }
         if (page.fitPagesWide > 0)
-            worksheet_fit_to_pages(target_, static_cast<std::uint16_t>(page.fitPagesWide),
-                                   static_cast<std::uint16_t>(page.fitPagesTall));
+            xl().worksheet_fit_to_pages(target_, static_cast<std::uint16_t>(page.fitPagesWide),
+                                        static_cast<std::uint16_t>(page.fitPagesTall));
     }
 
     const Worksheet& sheet_;
@@ -229,7 +232,7 @@ std::string closeMessage(lxw_error error) {
         case LXW_ERROR_CREATING_TMPFILE:
             return "не вдалося створити тимчасовий файл";
         default:
-            return fmt::format("помилка запису файлу ({})", lxw_strerror(error));
+            return fmt::format("помилка запису файлу ({})", xl().lxw_strerror(error));
     }
 }
 
@@ -237,18 +240,18 @@ std::string closeMessage(lxw_error error) {
 
 void writeXlsx(const std::vector<std::unique_ptr<Worksheet>>& sheets, const std::filesystem::path& file) {
     const ClassicNumbers classicNumbers;
-    WorkbookHandle workbook(workbook_new(file.string().c_str()));
+    WorkbookHandle workbook(xl().workbook_new(file.string().c_str()));
     if (!workbook) throw OfficeError("недостатньо пам'яті для книги");
     FormatCache formats(workbook.get());
     for (const auto& sheet : sheets) {
-        lxw_worksheet* target = workbook_add_worksheet(workbook.get(), sheet->name().c_str());
+        lxw_worksheet* target = xl().workbook_add_worksheet(workbook.get(), sheet->name().c_str());
         if (target == nullptr) throw OfficeError(fmt::format("не вдалося додати аркуш «{}»", sheet->name()));
         SheetWriter(*sheet, target, formats).write();
     }
-    if (sheets.empty() && workbook_add_worksheet(workbook.get(), "Аркуш1") == nullptr)
+    if (sheets.empty() && xl().workbook_add_worksheet(workbook.get(), "Аркуш1") == nullptr)
         throw OfficeError("не вдалося додати аркуш");
     // workbook_close frees the workbook whatever it returns.
-    const lxw_error error = workbook_close(workbook.release());
+    const lxw_error error = xl().workbook_close(workbook.release());
     if (error != LXW_NO_ERROR) throw OfficeError(closeMessage(error));
 }
 

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 namespace pelt::shell::config {
@@ -54,9 +56,27 @@ std::string pbkdf2HmacSha256(std::string_view secret, std::string_view salt, int
                              std::size_t length) {
     if (iterations < 1 || length == 0)
         throw std::invalid_argument("pbkdf2: iterations and length must be positive");
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, bytesOf(secret),
-                                                              bytesOf(salt), iterations, length);
-    return key.toStdString();
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, bytesOf(secret));
+    std::string key;
+    key.reserve(length);
+    // Each block: U1 = HMAC(salt || block number, big-endian), Ui = HMAC(Ui-1), the block the XOR of all.
+    for (std::uint32_t block = 1; key.size() < length; ++block) {
+        const std::array<char, 4> number{static_cast<char>(block >> 24), static_cast<char>(block >> 16),
+                                         static_cast<char>(block >> 8), static_cast<char>(block)};
+        hmac.reset();
+        hmac.addData(bytesOf(salt));
+        hmac.addData(number.data(), static_cast<qsizetype>(number.size()));
+        QByteArray u = hmac.result();
+        QByteArray sum = u;
+        for (int i = 1; i < iterations; ++i) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            for (qsizetype j = 0; j < sum.size(); ++j) sum[j] = static_cast<char>(sum[j] ^ u[j]);
+        }
+        key.append(sum.constData(), std::min(static_cast<std::size_t>(sum.size()), length - key.size()));
+    }
+    return key;
 }
 
 PasswordHash hashPassword(std::string_view secret, int iterations) {

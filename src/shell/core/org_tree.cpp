@@ -75,31 +75,45 @@ std::vector<TreeRow> readHierarchy(const db::Table& hierarchy, bool byChild) {
     return rows;
 }
 
-std::vector<TreeRow> get_sel_org_cursor(const std::vector<TreeRow>& source, std::string_view parent) {
-    std::unordered_map<std::string_view, std::vector<const TreeRow*>> children;
-    for (const auto& row : source) children[row.p_parent].push_back(&row);
+std::vector<ListedRow> listedRows(const std::vector<TreeRow>& source, std::string_view parent) {
+    std::unordered_map<std::string_view, std::vector<std::size_t>> children;
+    for (std::size_t i = 0; i < source.size(); ++i) children[source[i].p_parent].push_back(i);
+    // A level is the children of one listed row, each a level deeper than it.
     struct Level {
-        const std::vector<const TreeRow*>* rows;
+        const std::vector<std::size_t>* rows;
         std::size_t next;
+        std::size_t depth;
     };
     std::vector<Level> open;
-    const auto descend = [&](std::string_view key) {
-        if (const auto it = children.find(key); it != children.end()) open.push_back({&it->second, 0});
+    const auto descend = [&](std::string_view key, std::size_t depth) {
+        if (const auto it = children.find(key); it != children.end()) open.push_back({&it->second, 0, depth});
     };
-    std::vector<TreeRow> out;
+    std::vector<ListedRow> out;
+    out.reserve(source.size());
     std::unordered_set<std::string_view> listed;
-    descend(parent);
+    listed.reserve(source.size());
+    descend(parent, 0);
     while (!open.empty()) {
         Level& level = open.back();
         if (level.next == level.rows->size()) {
             open.pop_back();
             continue;
         }
-        const TreeRow& row = *(*level.rows)[level.next++];
+        const std::size_t i = (*level.rows)[level.next++];
+        const TreeRow& row = source[i];
         if (!listed.insert(row.p_child).second) continue;
-        out.push_back(row);
-        descend(row.p_child);
+        const std::size_t depth = row.p_parent.empty() ? 0 : level.depth;
+        out.push_back({i, depth});
+        descend(row.p_child, depth + 1);
     }
+    return out;
+}
+
+std::vector<TreeRow> get_sel_org_cursor(const std::vector<TreeRow>& source, std::string_view parent) {
+    std::vector<TreeRow> out;
+    const auto listing = listedRows(source, parent);
+    out.reserve(listing.size());
+    for (const auto& listed : listing) out.push_back(source[listed.row]);
     return out;
 }
 

@@ -57,6 +57,15 @@ std::vector<TreeRow> readHierarchy(const db::Table& hierarchy, bool byChild = fa
 // in source order. Rows caught in a cycle are listed once.
 std::vector<TreeRow> get_sel_org_cursor(const std::vector<TreeRow>& source, std::string_view parent = {});
 
+// A row of that listing: its position in the source and its depth, 0 for a row with a blank parent and
+// otherwise one more than the depth of the row that lists its parent.
+struct ListedRow {
+    std::size_t row;
+    std::size_t depth;
+};
+// The listing of get_sel_org_cursor as positions in `source`.
+std::vector<ListedRow> listedRows(const std::vector<TreeRow>& source, std::string_view parent = {});
+
 // Depths of keys in a listing: the steps up through the first row of each key until a row with a
 // blank parent or a key without a row, at most as many steps as the listing has rows. The listing must
 // outlive the object.

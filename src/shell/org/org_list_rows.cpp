@@ -27,8 +27,35 @@ struct OrgData {
     std::int64_t iord = kDefaultOrd;
 };
 
-// The org rows by key; only looked up, never walked in order.
-using OrgsByKey = std::unordered_map<std::string, OrgData>;
+// The org rows in stored order, found by key through an index made once they are all read; the first
+// row of a key is the one found.
+class OrgsByKey {
+public:
+    explicit OrgsByKey(std::size_t expected) { rows_.reserve(expected); }
+    // The index points into the rows: moved whole, never copied.
+    OrgsByKey(const OrgsByKey&) = delete;
+    OrgsByKey(OrgsByKey&&) = default;
+
+    void add(std::string key, OrgData data) { rows_.push_back({std::move(key), std::move(data)}); }
+
+    void index() {
+        byKey_.reserve(rows_.size());
+        for (auto& row : rows_) byKey_.try_emplace(row.key, &row.data);
+    }
+
+    OrgData* find(std::string_view key) const {
+        const auto it = byKey_.find(key);
+        return it == byKey_.end() ? nullptr : it->second;
+    }
+
+private:
+    struct Row {
+        std::string key;
+        OrgData data;
+    };
+    std::vector<Row> rows_;
+    std::unordered_map<std::string_view, OrgData*> byKey_;
+};
 
 // A tree row with what the lists need of its org row, which is its own: no other entry has its key.
 struct Entry {
@@ -43,6 +70,7 @@ struct Entry {
 std::vector<TreeRow> hierarchyRows(db::Container& system, bool byChild) {
     std::vector<TreeRow> rows;
     auto hierarchy = hierarchyTable(system);
+    rows.reserve(static_cast<std::size_t>(hierarchy.count({.withDeleted = true})));
     const auto& decl = hierarchy.decl();
     const std::size_t parent = *decl.indexOf("p_parent");
     const std::size_t child = *decl.indexOf("p_child");
@@ -55,8 +83,8 @@ std::vector<TreeRow> hierarchyRows(db::Container& system, bool byChild) {
     return rows;
 }
 
-OrgsByKey orgRows(db::Container& system) {
-    OrgsByKey rows;
+OrgsByKey orgRows(db::Container& system, std::size_t expected) {
+    OrgsByKey rows(expected);
     auto org = orgTable(system);
     const auto& decl = org.decl();
     const auto ord = decl.indexOf("iord");
@@ -67,24 +95,21 @@ OrgsByKey orgRows(db::Container& system) {
     if (ord) shown.emplace_back("iord");
     auto cursor = org.select({.withDeleted = true, .fields = std::move(shown), .withPlace = false});
     while (cursor.step()) {
-        rows.try_emplace(std::string(cursor.textAt(pkey)),
-                         OrgData{std::string(cursor.textAt(napos)), std::string(cursor.textAt(codtown)),
-                                 ord ? cursor.integerAt(*ord).value_or(0) : kDefaultOrd});
+        rows.add(std::string(cursor.textAt(pkey)),
+                 OrgData{std::string(cursor.textAt(napos)), std::string(cursor.textAt(codtown)),
+                         ord ? cursor.integerAt(*ord).value_or(0) : kDefaultOrd});
     }
+    rows.index();
     return rows;
 }
 
-std::vector<Entry> treeEntries(const std::vector<TreeRow>& tree, OrgsByKey& orgs) {
+std::vector<Entry> treeEntries(const std::vector<TreeRow>& rows, const std::vector<ListedRow>& listing,
+                               const OrgsByKey& orgs) {
     std::vector<Entry> entries;
-    entries.reserve(tree.size());
-    std::unordered_map<std::string_view, std::size_t> depths;
-    depths.reserve(tree.size());
-    for (const auto& edge : tree) {
-        const auto parent = depths.find(edge.p_parent);
-        const std::size_t depth = edge.p_parent.empty() || parent == depths.end() ? 0 : parent->second + 1;
-        depths.emplace(edge.p_child, depth);
-        const auto org = orgs.find(edge.p_child);
-        entries.push_back({&edge, org == orgs.end() ? nullptr : &org->second, depth});
+    entries.reserve(listing.size());
+    for (const auto& listed : listing) {
+        const TreeRow& edge = rows[listed.row];
+        entries.push_back({&edge, orgs.find(edge.p_child), listed.depth});
     }
     return entries;
 }
@@ -111,8 +136,8 @@ std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, bool numbere
 std::tuple<std::int64_t, std::size_t, std::int64_t> groupedKey(const Entry& e, const OrgsByKey& orgs) {
     if (e.depth == 1) return {e.iord(), 1, e.iord()};
     if (e.depth == 2) {
-        const auto parent = orgs.find(e.edge->p_parent);
-        return {parent == orgs.end() ? kDefaultOrd : parent->second.iord, 2, e.iord()};
+        const OrgData* parent = orgs.find(e.edge->p_parent);
+        return {parent == nullptr ? kDefaultOrd : parent->iord, 2, e.iord()};
     }
     return {0, 0, e.iord()};
 }
@@ -127,9 +152,10 @@ bool listOrderGrouped(const std::filesystem::path& vuzIni) {
 }
 
 std::vector<OrgListRow> loginListRows(db::Container& system, bool grouped) {
-    const auto tree = get_sel_org_cursor(hierarchyRows(system, false));
-    auto orgs = orgRows(system);
-    auto entries = treeEntries(tree, orgs);
+    const auto rows = hierarchyRows(system, false);
+    const auto listing = listedRows(rows);
+    auto orgs = orgRows(system, listing.size());
+    auto entries = treeEntries(rows, listing, orgs);
     if (grouped) {
         std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
             return groupedKey(a, orgs) < groupedKey(b, orgs);
@@ -139,9 +165,10 @@ std::vector<OrgListRow> loginListRows(db::Container& system, bool grouped) {
 }
 
 std::vector<OrgListRow> orgBookRows(db::Container& system, bool grouped) {
-    const auto tree = get_sel_org_cursor(hierarchyRows(system, true));
-    auto orgs = orgRows(system);
-    auto entries = treeEntries(tree, orgs);
+    const auto rows = hierarchyRows(system, true);
+    const auto listing = listedRows(rows);
+    auto orgs = orgRows(system, listing.size());
+    auto entries = treeEntries(rows, listing, orgs);
     if (grouped) {
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
             const int byParent = db::compareMachineOrder(a.edge->p_parent, b.edge->p_parent);

@@ -121,9 +121,9 @@ TEST(FolderName, TheOrganisationsOwnDatabaseFoldersAreRefusedInAnyLetterCase) {
         bool safe;
     };
     const Case cases[] = {
-        {"my", false},       {"MY", false},      {"Data_Sys", false}, {"DATA_OTR", false}, {"my2", true},
-        {"data_sy", true},   {"o12", true},      {"Школа", true},     {".", false},        {"..", false},
-        {"", false},         {"a/b", false},     {"a\\b", false},     {"c:x", false},      {"a\tb", false},
+        {"my", false},     {"MY", false},  {"Data_Sys", false}, {"DATA_OTR", false}, {"my2", true},
+        {"data_sy", true}, {"o12", true},  {"Школа", true},     {".", false},        {"..", false},
+        {"", false},       {"a/b", false}, {"a\\b", false},     {"c:x", false},      {"a\tb", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isSafeFolderName(c.name), c.safe) << c.name;
 }
@@ -200,6 +200,10 @@ TEST(OrgTreeListing, EachChildOnceWhereTheDepthFirstWalkFirstReachesIt) {
     std::vector<std::string> order;
     for (const auto& row : get_sel_org_cursor(source)) order.push_back(row.p_parent + ">" + row.p_child);
     EXPECT_EQ(order, (std::vector<std::string>{">R", "R>C", "C>C1", "R>A", "A>A1"}));
+    std::vector<std::pair<std::size_t, std::size_t>> positionsAndDepths;
+    for (const auto& listed : listedRows(source)) positionsAndDepths.emplace_back(listed.row, listed.depth);
+    EXPECT_EQ(positionsAndDepths,
+              (std::vector<std::pair<std::size_t, std::size_t>>{{1, 0}, {2, 1}, {5, 2}, {3, 1}, {0, 2}}));
     order.clear();
     for (const auto& row : get_sel_org_cursor(source, "A")) order.push_back(row.p_child);
     EXPECT_EQ(order, (std::vector<std::string>{"A1", "C", "C1"}));
