@@ -204,6 +204,22 @@ struct RowPlacement::AtOnce {
     bool checksKekv = false, adding = true;
 };
 
+RowPlacement::AtOnce RowPlacement::atOnceState() {
+    return {.sole = soleRows_.data(),
+            .soleCount = soleRows_.size(),
+            .cells = summed_->cells.data(),
+            .cellCount = summed_->cells.size(),
+            .held = held_.data(),
+            .width = width_,
+            .read = readAtOnce_.data(),
+            .before = heldBeforeAtOnce_.data(),
+            .keySlot = summed_->keySlot,
+            .mergeKeySlot = summed_->mergeKeySlot,
+            .kekvSlot = kekvSlot_,
+            .checksKekv = checksKekv_,
+            .adding = op_ == 0};
+}
+
 void RowPlacement::placeAll(db::Cursor& rows) {
     if (!summed_) {
         while (rows.next()) place(rows.record());
@@ -214,19 +230,7 @@ void RowPlacement::placeAll(db::Cursor& rows) {
         return;
     }
     columnsAtOnce_ = rows.integerColumns(summed_->read);
-    const AtOnce at{.sole = soleRows_.data(),
-                    .soleCount = soleRows_.size(),
-                    .cells = summed_->cells.data(),
-                    .cellCount = summed_->cells.size(),
-                    .held = held_.data(),
-                    .width = width_,
-                    .read = readAtOnce_.data(),
-                    .before = heldBeforeAtOnce_.data(),
-                    .keySlot = summed_->keySlot,
-                    .mergeKeySlot = summed_->mergeKeySlot,
-                    .kekvSlot = kekvSlot_,
-                    .checksKekv = checksKekv_,
-                    .adding = op_ == 0};
+    const AtOnce at = atOnceState();
     while (rows.step())
         if (!rows.storedIntegers(columnsAtOnce_, readAtOnce_.data()) || !placeSummedAtOnce(at))
             placeSummed(rows);
@@ -246,7 +250,7 @@ bool RowPlacement::placeAtOnce(const db::Record& row, std::span<const std::size_
         else
             return false;
     }
-    return placeSummedAtOnce();
+    return placeSummedAtOnce(atOnceState());
 }
 
 db::Value RowPlacement::storedValue(std::size_t at) const {

@@ -124,6 +124,7 @@ private:
     void placeSummed(const db::Cursor& rows);
     // What placeSummedAtOnce reads, which stays put while one source's rows are placed.
     struct AtOnce;
+    AtOnce atOnceState();
     // placeSummed for the usual row, its fields read (readAtOnce_) all stored as integers, merged into held
     // amounts of its scale; false, with nothing changed, for any other.
     bool placeSummedAtOnce(const AtOnce& at);
