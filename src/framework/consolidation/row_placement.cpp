@@ -286,6 +286,7 @@ RowIndexKey RowPlacement::summedKey() const {
         const std::int64_t own = h.mantissa;
         if (!h.held || h.scale != cell.decimals) return putBack(held, a.cells, a.before, c);
         a.before[c] = own;
+        // Each call names its operation, so that each inlines to one addition or subtraction.
         const auto sum = a.adding ? report::mergedMarked(own, read[cell.slot], cell.cross, 0)
                                   : report::mergedMarked(own, read[cell.slot], cell.cross, 1);
         if (!sum) return putBack(held, a.cells, a.before, c);

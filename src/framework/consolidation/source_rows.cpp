@@ -63,20 +63,25 @@ void placeStored(const db::Table& report, const OrgLink& org, const OpenReport& 
     placeFrom(report, rows, zamKekv ? &*zamKekv : nullptr, pairs, org, open.selection, placement);
 }
 
+// Whether every term of `condition` asks for an equal value.
+bool equalitiesOnly(const report::ReportCondition& condition) {
+    const std::vector<report::FieldTerm>& terms = condition.terms();
+    return std::all_of(terms.begin(), terms.end(),
+                       [](const report::FieldTerm& term) { return term.op == report::CompareOp::Eq; });
+}
+
 // Whether a select of `condition` over a table of `decl` finds its rows in record-number order without a
 // sort: equal values only, and no tag led by a compared field, so that no index of the copies serves it and
 // the table is read in one pass in its own order.
 bool readInRecordOrder(const db::TableDecl& decl, const report::ReportCondition& condition) {
     const std::vector<report::FieldTerm>& terms = condition.terms();
-    const auto isEqual = [](const report::FieldTerm& term) { return term.op == report::CompareOp::Eq; };
     const auto compared = [&](const db::TagDecl& tag) {
         return !tag.fields.empty() &&
                std::any_of(terms.begin(), terms.end(), [&](const report::FieldTerm& term) {
                    return db::sameName(tag.fields.front(), term.field);
                });
     };
-    return std::all_of(terms.begin(), terms.end(), isEqual) &&
-           !(decl.primaryTag && compared(*decl.primaryTag)) &&
+    return equalitiesOnly(condition) && !(decl.primaryTag && compared(*decl.primaryTag)) &&
            std::none_of(decl.tags.begin(), decl.tags.end(), compared);
 }
 
@@ -111,13 +116,11 @@ void placeRows(const db::Table& report, const OrgLink& org, const OpenReport& op
 
 bool writtenReadsBack(const OrgLink& org, const OpenReport& open, const SourceRead& read,
                       const report::CrossMarkRules& rules) {
-    const std::vector<report::FieldTerm>& terms = open.selection.condition.terms();
     const std::string& generated = open.report.decl().generatedKey;
     return rules.empty() && !open.totals && !open.selection.theirs &&
            !(org.zamK && open.selection.withPairs) &&
            (generated.empty() || read.table.decl().find(generated) == nullptr) &&
-           std::all_of(terms.begin(), terms.end(),
-                       [](const report::FieldTerm& term) { return term.op == report::CompareOp::Eq; });
+           equalitiesOnly(open.selection.condition);
 }
 
 void placeWritten(const db::Table& report, std::span<const db::Record> written, const OrgLink& org,
