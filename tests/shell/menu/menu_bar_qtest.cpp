@@ -17,6 +17,15 @@
 
 using namespace pelt::shell::menu;
 
+// Counts the paints of the widget it watches.
+struct PaintCount : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
 class MenuBarTest : public QObject {
     Q_OBJECT
 
@@ -132,6 +141,37 @@ private slots:
         action(window, "pad_service_20")->trigger();
         QCOMPARE(commands.size(), std::size_t{1});
         QCOMPARE(std::get<RunProcedure>(commands.front().run).name, std::string("MyShellExecute"));
+    }
+
+    // On a shown window the unlocked pads are drawn again, open when clicked, and the bar still lays
+    // out a pad changed later.
+    void shownBarFollowsTheLoginLock() {
+        QMainWindow window;
+        testing::FakeMenuContext context;
+        context.menuAcces = true;
+        auto* binding = MenuBarBinding::install(*window.menuBar(), mainMenu(), context,
+                                                [](std::string_view) { return true; }, {});
+        window.resize(1200, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMenuBar& bar = *window.menuBar();
+        PaintCount paints;
+        bar.installEventFilter(&paints);
+
+        context.menuAcces = false;
+        binding->refresh();
+        QTRY_VERIFY(paints.count > 0);
+        QVERIFY(action(window, "pad_service")->isEnabled());
+        QAction* balance = action(window, "pad_balance");
+        QVERIFY(balance->isEnabled());
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(balance).center());
+        QCOMPARE(bar.activeAction(), balance);
+        QTRY_VERIFY(balance->menu()->isVisible());
+        balance->menu()->hide();
+
+        const int width = bar.actionGeometry(balance).width();
+        balance->setText(balance->text() + QStringLiteral(" і ще довший підпис"));
+        QVERIFY(bar.actionGeometry(balance).width() > width);
     }
 
     void branchEditionReplacesTheMainMenu() {

@@ -1,6 +1,8 @@
 #include "shell/menu/ui/menu_bar_binding.h"
 
 #include <QAction>
+#include <QActionEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -113,7 +115,16 @@ void MenuBarBinding::addPadShortcuts(QMenuBar& menuBar) {
 }
 
 void MenuBarBinding::refresh() {
+    // A shown bar lays out every pad again for each pad that changes; the changes are laid out once.
+    auto* menuBar = static_cast<QMenuBar*>(parent());
+    holdingPadChanges_ = !menuBar->isNativeMenuBar();
+    padChangesHeld_ = false;
     for (const auto& entry : pads_) entry.action->setEnabled(isPadEnabled(*entry.pad, context_));
+    holdingPadChanges_ = false;
+    if (padChangesHeld_) {
+        QActionEvent changed(QEvent::ActionChanged, pads_.front().action);
+        QCoreApplication::sendEvent(menuBar, &changed);
+    }
     for (const auto& entry : bars_) {
         if (!entry.bar->isSeparator())
             entry.action->setEnabled(isBarEnabled(*entry.bar, context_, available_));
@@ -122,6 +133,10 @@ void MenuBarBinding::refresh() {
 
 bool MenuBarBinding::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::ActionChanged:
+            if (!holdingPadChanges_ || watched != parent()) break;
+            padChangesHeld_ = true;
+            return true;
         case QEvent::Enter:
         case QEvent::MouseButtonPress:
         case QEvent::FocusIn:

@@ -68,6 +68,8 @@ private:
     std::vector<PadEntry> pads_;
     std::vector<BarEntry> bars_;
     std::vector<QPointer<QObject>> owned_;  // the pads' popups and shortcuts
+    bool holdingPadChanges_ = false;         // refresh is changing the pads
+    bool padChangesHeld_ = false;
 };
 
 }  // namespace pelt::shell::menu
