@@ -809,9 +809,7 @@ TableDecl energo_spr() {
     return keyed("energo_spr", std::move(f));
 }
 
-}  // namespace
-
-std::vector<TableDecl> ownedTables() {
+std::vector<TableDecl> buildOwnedTables() {
     std::vector<TableDecl> out = {
         form42(),        form43(),        form431(),       form44(),     form45(),        form7kd(),
         form7km(),       form7kd_1(),     form7km_1(),     koshto(),     bal_type(),      bal_spr(),
@@ -851,5 +849,14 @@ std::vector<TableDecl> ownedTables() {
     out.push_back(spr_pred());
     return out;
 }
+
+}  // namespace
+
+const std::vector<TableDecl>& ownedTableList() {
+    static const std::vector<TableDecl> owned = buildOwnedTables();
+    return owned;
+}
+
+std::vector<TableDecl> ownedTables() { return ownedTableList(); }
 
 }  // namespace pelt::schema

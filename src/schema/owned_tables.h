@@ -9,7 +9,9 @@
 
 namespace pelt::schema {
 
-// The declarations in the order the report-database builder creates them.
+// The declarations in the order the report-database builder creates them, built once.
+const std::vector<db::TableDecl>& ownedTableList();
+// A copy of them, for a caller that changes them.
 std::vector<db::TableDecl> ownedTables();
 
 }  // namespace pelt::schema

@@ -44,7 +44,7 @@ ReportSchema& reportSchema() {
     static ReportSchema schema = [] {
         ReportSchema s;
         for (auto decl : {zachto(), kpk(), adi_tp(), zam_kekv(), nal(), pred_tp()}) s.add(std::move(decl));
-        for (auto& decl : ownedTables()) s.add(std::move(decl));
+        for (const auto& decl : ownedTableList()) s.add(decl);
 
         return s;
     }();

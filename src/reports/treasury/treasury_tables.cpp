@@ -39,9 +39,7 @@ db::TableDecl form41() {
 namespace {
 
 db::TableDecl ownedTable(std::string_view name) {
-    // Declared once: every form looks its table up here, most of them as the program starts.
-    static const std::vector<db::TableDecl> owned = schema::ownedTables();
-    for (const db::TableDecl& decl : owned)
+    for (const db::TableDecl& decl : schema::ownedTableList())
         if (decl.name == name) return decl;
     throw std::logic_error(std::string(name) + " is not declared");
 }

@@ -10,7 +10,7 @@ namespace pelt::reports::payroll::labour {
 namespace {
 
 db::TableDecl owned(std::string_view name) {
-    for (db::TableDecl& decl : schema::ownedTables())
+    for (const db::TableDecl& decl : schema::ownedTableList())
         if (decl.name == name) return decl;
     throw std::out_of_range("Таблицю " + std::string(name) + " не оголошено");
 }
