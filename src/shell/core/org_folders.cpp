@@ -21,6 +21,11 @@
 namespace pelt::shell {
 namespace {
 
+constexpr char kSeparator = std::filesystem::path::preferred_separator;
+
+// A folder text that a separator is to close.
+bool lacksSeparator(std::string_view text) { return !text.empty() && text.back() != kSeparator; }
+
 const std::string kFolderCondition = fmt::format("key_text(c_name) = '{}'", OrgFolders::kFolderSetting);
 
 // `key` as a condition on p_child compares it: stored as the field stores it; nullopt when that is NULL,
@@ -93,7 +98,7 @@ std::string joined(std::string_view upper, std::string lower) {
     std::string both;
     both.reserve(upper.size() + 1 + lower.size());
     both.append(upper);
-    both += std::filesystem::path::preferred_separator;
+    both += kSeparator;
     both += lower;
     return both;
 }
@@ -154,7 +159,8 @@ std::filesystem::path below(const std::filesystem::path& root, const std::string
 OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg)
     : OrgFolders(system, std::move(root), std::move(thisOrg),
                  folderNamesOf(
-                     settingsTable(system).fetch({.where = "p_child IS NOT NULL AND " + kFolderCondition}))) {}
+                     settingsTable(system).fetch({.where = "p_child IS NOT NULL AND " + kFolderCondition}))) {
+}
 
 OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
                        FolderNames folderNames)
@@ -166,7 +172,9 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       hierarchyChild_(*hierarchy_.decl().find("p_child")),
       settingsChild_(*settings_.decl().find("p_child")),
       root_(std::move(root)),
+      rootText_(root_.native()),
       thisOrg_(std::move(thisOrg)) {
+    if (lacksSeparator(rootText_)) rootText_ += kSeparator;
     nodes_.reserve(folderNames.size());
     // The parent of each child as its first undeleted hierarchy row gives it, the fields taken by position.
     const std::size_t parent = *hierarchy_.decl().indexOf("p_parent");
@@ -185,17 +193,24 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }
 
+// root_ / suffix and a separator after it, as text: the root's text, the suffix and the separator a
+// suffix lacks.
 std::string OrgFolders::folderTextOf(std::string_view key) const {
-    constexpr char kSeparator = std::filesystem::path::preferred_separator;
-    // root_ / suffix and a separator after it, joined as text.
     const std::string suffix = suffixOf(key);
     std::string text;
-    text.reserve(root_.native().size() + suffix.size() + 2);
-    text = root_.native();
-    if (!suffix.empty() && !text.empty() && text.back() != kSeparator) text += kSeparator;
+    text.reserve(rootText_.size() + suffix.size() + 1);
+    text = rootText_;
     text += suffix;
-    if (!text.empty() && text.back() != kSeparator) text += kSeparator;
+    if (lacksSeparator(suffix)) text += kSeparator;
     return text;
+}
+
+bool OrgFolders::hasFolderText(std::string_view key, std::string_view text) const {
+    const std::string suffix = suffixOf(key);
+    const bool closing = lacksSeparator(suffix);
+    return text.size() == rootText_.size() + suffix.size() + (closing ? 1 : 0) &&
+           text.starts_with(rootText_) && text.substr(rootText_.size(), suffix.size()) == suffix &&
+           (!closing || text.back() == kSeparator);
 }
 
 // The node of a key as the tree stores it, which keeps the folder name too when the settings store the
@@ -209,7 +224,8 @@ public:
 
     void at(std::string_view key) {
         tree_ = nodeOf(folders_.hierarchyChild_, folders_.hierarchyScope_, key, &asStored_);
-        settings_ = sameForm_ ? tree_ : nodeOf(folders_.settingsChild_, folders_.settingsScope_, key, nullptr);
+        settings_ =
+            sameForm_ ? tree_ : nodeOf(folders_.settingsChild_, folders_.settingsScope_, key, nullptr);
         if (!started_) first_ = asStored_ ? tree_ : nullptr;
         started_ = true;
     }
@@ -264,10 +280,9 @@ bool isSafeFolderName(std::string_view name) {
     // names are ASCII, which in any letter case only an ASCII name of their length is.
     for (const std::string_view own : {kReportFolder, kSystemFolder, kBranchFolder})
         if (name.size() == own.size() && text::equalsIgnoreCase(name, own)) return false;
-    if (name.find_first_of("/\\:") != std::string_view::npos) return false;
-    for (unsigned char c : name)
-        if (c < 0x20) return false;
-    return true;
+    // No separator, drive colon or control character.
+    return std::ranges::none_of(
+        name, [](unsigned char c) { return c < 0x20 || c == '/' || c == '\\' || c == ':'; });
 }
 
 std::filesystem::path get_db_path(db::Container& system, const std::filesystem::path& root,

@@ -34,12 +34,15 @@ public:
     // Each undeleted folder setting in record-number order: its p_child as stored and its value.
     using FolderNames = std::vector<std::pair<std::string, std::string>>;
     // The same with the folder settings given; the first of a key names its folder.
-    OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg, FolderNames folderNames);
+    OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
+               FolderNames folderNames);
 
     // What get_db_path(system, root, thisOrg, key) gives, OrgFolderError included.
     std::filesystem::path folderOf(std::string_view key) const;
     // The same as settings store a folder: its text, ending with a separator.
     std::string folderTextOf(std::string_view key) const;
+    // Whether `text` is what folderTextOf(key) gives, found without making that text.
+    bool hasFolderText(std::string_view key, std::string_view text) const;
 
 private:
     // What the tree and the folder settings give of one key as they store it, and its walk once it ended.
@@ -67,11 +70,15 @@ private:
     db::FieldDecl hierarchyChild_;
     db::FieldDecl settingsChild_;
     std::filesystem::path root_;
+    // The root's text ending with a separator, as folder texts begin; empty for an empty root.
+    std::string rootText_;
     std::string thisOrg_;
     // Looks keys up by view, without making a string of each.
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
     };
     // By key as stored; walks keep theirs.
     mutable std::unordered_map<std::string, Node, KeyHash, std::equal_to<>> nodes_;

@@ -217,6 +217,26 @@ TEST_F(OrgConf, BlankFolderIsTheParentsAndAnUnsafeOneRefusesOnlyItsOwnOrganisati
     }
 }
 
+// Rows of unsafe folders refuse in the order of the rows, not of the organisations' keys, each reason once.
+TEST_F(OrgConf, RefusedFoldersAreNamedInTheOrderOfTheirRows) {
+    const auto first = inst.addOrg("Перша", root, "../x");
+    const auto second = inst.addOrg("Друга", root, "..");
+    ASSERT_LT(first, second);
+    inst.addSetting(second, "DB_R_PATH", "C", "/stale/");
+    inst.addSetting(first, "DB_R_PATH", "C", "/stale/");
+    inst.addSetting(second, "DB_R_PATH", "C", "/stale/too/");
+    test::ScopedMessages messages;
+
+    choose(school);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text,
+              "Організація \"Друга\" має недопустиму назву каталогу \"..\" (U_ORG_DIR): її дані недоступні, "
+              "доки назву не виправлено в картці організації.\nОрганізація \"Перша\" має недопустиму назву "
+              "каталогу \"../x\" (U_ORG_DIR): її дані недоступні, доки назву не виправлено в картці "
+              "організації.");
+    EXPECT_EQ(inst.setting(first, "DB_R_PATH"), "/stale/");
+}
+
 // Settings rows as a program from before the key columns wrote them, keys and names in any letter case;
 // read at start-up straight away, or after the structure repair.
 TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) {
