@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <span>
@@ -90,20 +91,21 @@ void forEachNamedRow(const db::Table& settings, std::string_view name, Each&& ea
 // Every organisation's folder name in record-number order, which the index's order by organisation
 // nearly always is already.
 OrgFolders::FolderNames folderNames(const db::Table& settings) {
-    struct Named {
-        std::int64_t recno;
-        std::pair<std::string, std::string> name;
-    };
-    std::vector<Named> rows;
+    OrgFolders::FolderNames names;
+    std::vector<std::int64_t> recnos;
     forEachNamedRow(settings, OrgFolders::kFolderSetting,
                     [&](std::int64_t recno, std::string_view child, std::string_view value) {
-                        rows.push_back({recno, {std::string(child), std::string(value)}});
+                        recnos.push_back(recno);
+                        names.emplace_back(child, value);
                     });
-    if (!std::ranges::is_sorted(rows, {}, &Named::recno)) std::ranges::sort(rows, {}, &Named::recno);
-    OrgFolders::FolderNames names;
-    names.reserve(rows.size());
-    for (Named& row : rows) names.push_back(std::move(row.name));
-    return names;
+    if (std::ranges::is_sorted(recnos)) return names;
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [&](std::size_t at) { return recnos[at]; });
+    OrgFolders::FolderNames sorted;
+    sorted.reserve(names.size());
+    for (const std::size_t at : order) sorted.push_back(std::move(names[at]));
+    return sorted;
 }
 
 class FolderSettings {

@@ -217,24 +217,39 @@ TEST_F(OrgConf, BlankFolderIsTheParentsAndAnUnsafeOneRefusesOnlyItsOwnOrganisati
     }
 }
 
+// Of two folder rows of one organisation the earlier names its folder, whatever their values' order.
+TEST_F(OrgConf, TheEarlierOfTwoFolderRowsNamesTheFolder) {
+    inst.addSetting(school, "U_ORG_DIR", "C", "annex");
+    inst.addSetting(school, "DB_R_PATH", "C", "");
+
+    choose(school);
+    EXPECT_EQ(inst.setting(school, "DB_R_PATH"), folder(inst.data() / "school"));
+    EXPECT_EQ(appState().DB_R_PATH, inst.data() / "school" / "");
+}
+
 // Rows of unsafe folders refuse in the order of the rows, not of the organisations' keys, each reason once.
 TEST_F(OrgConf, RefusedFoldersAreNamedInTheOrderOfTheirRows) {
-    const auto first = inst.addOrg("Перша", root, "../x");
-    const auto second = inst.addOrg("Друга", root, "..");
-    ASSERT_LT(first, second);
-    inst.addSetting(second, "DB_R_PATH", "C", "/stale/");
-    inst.addSetting(first, "DB_R_PATH", "C", "/stale/");
-    inst.addSetting(second, "DB_R_PATH", "C", "/stale/too/");
+    const auto dot = inst.addOrg("Крапка", root, "..");
+    const auto up = inst.addOrg("Вгору", root, "../x");
+    const auto reason = [](const char* name, const char* dir) {
+        return fmt::format(
+            "Організація \"{}\" має недопустиму назву каталогу \"{}\" (U_ORG_DIR): її дані "
+            "недоступні, доки назву не виправлено в картці організації.",
+            name, dir);
+    };
+    // The rows of the greater key come first, the order of the index the other.
+    const bool dotFirst = dot > up;
+    const auto& [earlier, later] = dotFirst ? std::pair(dot, up) : std::pair(up, dot);
+    inst.addSetting(earlier, "DB_R_PATH", "C", "/stale/");
+    inst.addSetting(later, "DB_R_PATH", "C", "/stale/");
+    inst.addSetting(earlier, "DB_R_PATH", "C", "/stale/too/");
     test::ScopedMessages messages;
 
     choose(school);
     ASSERT_EQ(messages->shown.size(), 1u);
-    EXPECT_EQ(messages->shown[0].text,
-              "Організація \"Друга\" має недопустиму назву каталогу \"..\" (U_ORG_DIR): її дані недоступні, "
-              "доки назву не виправлено в картці організації.\nОрганізація \"Перша\" має недопустиму назву "
-              "каталогу \"../x\" (U_ORG_DIR): її дані недоступні, доки назву не виправлено в картці "
-              "організації.");
-    EXPECT_EQ(inst.setting(first, "DB_R_PATH"), "/stale/");
+    const std::string dotReason = reason("Крапка", ".."), upReason = reason("Вгору", "../x");
+    EXPECT_EQ(messages->shown[0].text, dotFirst ? dotReason + "\n" + upReason : upReason + "\n" + dotReason);
+    EXPECT_EQ(inst.setting(later, "DB_R_PATH"), "/stale/");
 }
 
 // Settings rows as a program from before the key columns wrote them, keys and names in any letter case;
