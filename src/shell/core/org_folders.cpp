@@ -28,14 +28,19 @@ bool lacksSeparator(std::string_view text) { return !text.empty() && text.back()
 
 const std::string kFolderCondition = fmt::format("key_text(c_name) = '{}'", OrgFolders::kFolderSetting);
 
-// `key` as a condition on p_child compares it: stored as the field stores it; nullopt when that is NULL,
-// which no row equals. `scope` is the table's, made once by the caller.
 // A key the field keeps as it is (no trailing blank, within the width), such as a stored one.
 bool keptAsIs(const db::FieldDecl& field, std::string_view key) {
     return field.type == db::FieldType::Character && !key.empty() && key.back() != ' ' &&
            key.size() <= static_cast<std::size_t>(field.width);
 }
 
+// Two key fields that store a key alike.
+bool storedAlike(const db::FieldDecl& one, const db::FieldDecl& other) {
+    return one.type == other.type && one.width == other.width;
+}
+
+// `key` as a condition on p_child compares it: stored as the field stores it; nullopt when that is NULL,
+// which no row equals. `scope` is the table's, made once by the caller.
 std::optional<std::string> storedKey(const db::FieldDecl& field, const db::ErrorScope& scope,
                                      std::string_view key) {
     if (keptAsIs(field, key)) return std::string(key);
@@ -159,8 +164,7 @@ std::filesystem::path below(const std::filesystem::path& root, const std::string
 OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg)
     : OrgFolders(system, std::move(root), std::move(thisOrg),
                  folderNamesOf(
-                     settingsTable(system).fetch({.where = "p_child IS NOT NULL AND " + kFolderCondition}))) {
-}
+                     settingsTable(system).fetch({.where = "p_child IS NOT NULL AND " + kFolderCondition}))) {}
 
 OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
                        FolderNames folderNames)
@@ -218,14 +222,11 @@ bool OrgFolders::hasFolderText(std::string_view key, std::string_view text) cons
 class OrgFolders::NodeLookup {
 public:
     explicit NodeLookup(const OrgFolders& folders)
-        : folders_(folders),
-          sameForm_(folders.settingsChild_.type == folders.hierarchyChild_.type &&
-                    folders.settingsChild_.width == folders.hierarchyChild_.width) {}
+        : folders_(folders), sameForm_(storedAlike(folders.settingsChild_, folders.hierarchyChild_)) {}
 
     void at(std::string_view key) {
         tree_ = nodeOf(folders_.hierarchyChild_, folders_.hierarchyScope_, key, &asStored_);
-        settings_ =
-            sameForm_ ? tree_ : nodeOf(folders_.settingsChild_, folders_.settingsScope_, key, nullptr);
+        settings_ = sameForm_ ? tree_ : nodeOf(folders_.settingsChild_, folders_.settingsScope_, key, nullptr);
         if (!started_) first_ = asStored_ ? tree_ : nullptr;
         started_ = true;
     }
@@ -267,7 +268,25 @@ private:
     bool started_ = false;
 };
 
+std::optional<std::string> OrgFolders::shortWalk(std::string_view key) const {
+    if (key == thisOrg_ || !storedAlike(settingsChild_, hierarchyChild_) || !keptAsIs(hierarchyChild_, key))
+        return std::nullopt;
+    const auto it = nodes_.find(key);
+    if (it == nodes_.end()) return std::nullopt;
+    Node& node = it->second;
+    if (node.walked || !node.parent) return node.walked;
+    const std::string_view dir = node.folderName ? text::trimBlanks(*node.folderName) : std::string_view();
+    if (!dir.empty() && !isSafeFolderName(dir)) return std::nullopt;
+    const std::string& parent = *node.parent;
+    if (parent == thisOrg_) return node.walked = std::string(dir);
+    if (!keptAsIs(hierarchyChild_, parent)) return std::nullopt;
+    const auto above = nodes_.find(parent);
+    if (above == nodes_.end() || !above->second.walked) return std::nullopt;
+    return node.walked = joined(*above->second.walked, std::string(dir));
+}
+
 std::string OrgFolders::suffixOf(std::string_view key) const {
+    if (auto known = shortWalk(key)) return std::move(*known);
     NodeLookup look(*this);
     Walk walk = walkFolders(system_, thisOrg_, key, look, seen_);
     if (walk.ended && look.first() != nullptr) look.first()->walked = walk.suffix;

@@ -34,8 +34,7 @@ public:
     // Each undeleted folder setting in record-number order: its p_child as stored and its value.
     using FolderNames = std::vector<std::pair<std::string, std::string>>;
     // The same with the folder settings given; the first of a key names its folder.
-    OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg,
-               FolderNames folderNames);
+    OrgFolders(db::Container& system, std::filesystem::path root, std::string thisOrg, FolderNames folderNames);
 
     // What get_db_path(system, root, thisOrg, key) gives, OrgFolderError included.
     std::filesystem::path folderOf(std::string_view key) const;
@@ -59,6 +58,9 @@ private:
 
     // The folder names below the root on the way to `key`'s folder, joined by separators.
     std::string suffixOf(std::string_view key) const;
+    // The same at once for the usual key: as the tree stores it, its own folder name safe, its parent this
+    // organisation or a key whose walk is known; nullopt for any other, which the walk takes step by step.
+    std::optional<std::string> shortWalk(std::string_view key) const;
 
     db::Container& system_;
     db::Table hierarchy_;
@@ -76,9 +78,7 @@ private:
     // Looks keys up by view, without making a string of each.
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept {
-            return std::hash<std::string_view>{}(key);
-        }
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
     };
     // By key as stored; walks keep theirs.
     mutable std::unordered_map<std::string, Node, KeyHash, std::equal_to<>> nodes_;
