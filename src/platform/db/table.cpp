@@ -99,6 +99,11 @@ Cursor::~Cursor() {
 
 bool Cursor::step() { return statement_->step(); }
 
+std::int64_t Cursor::recno() const {
+    if (first_ == 0) statement_->fail("номер запису не прочитано");
+    return sqlite3_column_int64(statement_->handle(), 0);
+}
+
 // The usual case at once: an integer or NULL where the field keeps a number.
 inline bool Cursor::readAtOnce(std::size_t index, std::optional<std::int64_t>& value) const {
     const int column = index < integerColumnOf_.size() ? integerColumnOf_[index] : -1;

@@ -69,6 +69,8 @@ public:
     Record& record() { return record_; }
     // Steps to the next row without decoding it into record(); its fields are read one at a time.
     bool step();
+    // The record number of the row step() reached, of a query that reads the rows' place.
+    std::int64_t recno() const;
     // Field `index` (of an amount, integer or logical type, one the query reads) of the row step()
     // reached: the integer it stores, an amount's mantissa; nullopt when it is empty.
     std::optional<std::int64_t> integerAt(std::size_t index) const;

@@ -21,16 +21,26 @@
 namespace pelt::shell {
 namespace {
 
+constexpr char kSeparator = std::filesystem::path::preferred_separator;
+
+// A folder text that a separator is to close.
+bool lacksSeparator(std::string_view text) { return !text.empty() && text.back() != kSeparator; }
+
 const std::string kFolderCondition = fmt::format("key_text(c_name) = '{}'", OrgFolders::kFolderSetting);
 
-// `key` as a condition on p_child compares it: stored as the field stores it; nullopt when that is NULL,
-// which no row equals. `scope` is the table's, made once by the caller.
 // A key the field keeps as it is (no trailing blank, within the width), such as a stored one.
 bool keptAsIs(const db::FieldDecl& field, std::string_view key) {
     return field.type == db::FieldType::Character && !key.empty() && key.back() != ' ' &&
            key.size() <= static_cast<std::size_t>(field.width);
 }
 
+// Two key fields that store a key alike.
+bool storedAlike(const db::FieldDecl& one, const db::FieldDecl& other) {
+    return one.type == other.type && one.width == other.width;
+}
+
+// `key` as a condition on p_child compares it: stored as the field stores it; nullopt when that is NULL,
+// which no row equals. `scope` is the table's, made once by the caller.
 std::optional<std::string> storedKey(const db::FieldDecl& field, const db::ErrorScope& scope,
                                      std::string_view key) {
     if (keptAsIs(field, key)) return std::string(key);
@@ -93,7 +103,7 @@ std::string joined(std::string_view upper, std::string lower) {
     std::string both;
     both.reserve(upper.size() + 1 + lower.size());
     both.append(upper);
-    both += std::filesystem::path::preferred_separator;
+    both += kSeparator;
     both += lower;
     return both;
 }
@@ -166,7 +176,9 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       hierarchyChild_(*hierarchy_.decl().find("p_child")),
       settingsChild_(*settings_.decl().find("p_child")),
       root_(std::move(root)),
+      rootText_(root_.native()),
       thisOrg_(std::move(thisOrg)) {
+    if (lacksSeparator(rootText_)) rootText_ += kSeparator;
     nodes_.reserve(folderNames.size());
     // The parent of each child as its first undeleted hierarchy row gives it, the fields taken by position.
     const std::size_t parent = *hierarchy_.decl().indexOf("p_parent");
@@ -185,17 +197,24 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }
 
+// root_ / suffix and a separator after it, as text: the root's text, the suffix and the separator a
+// suffix lacks.
 std::string OrgFolders::folderTextOf(std::string_view key) const {
-    constexpr char kSeparator = std::filesystem::path::preferred_separator;
-    // root_ / suffix and a separator after it, joined as text.
     const std::string suffix = suffixOf(key);
     std::string text;
-    text.reserve(root_.native().size() + suffix.size() + 2);
-    text = root_.native();
-    if (!suffix.empty() && !text.empty() && text.back() != kSeparator) text += kSeparator;
+    text.reserve(rootText_.size() + suffix.size() + 1);
+    text = rootText_;
     text += suffix;
-    if (!text.empty() && text.back() != kSeparator) text += kSeparator;
+    if (lacksSeparator(suffix)) text += kSeparator;
     return text;
+}
+
+bool OrgFolders::hasFolderText(std::string_view key, std::string_view text) const {
+    const std::string suffix = suffixOf(key);
+    const bool closing = lacksSeparator(suffix);
+    return text.size() == rootText_.size() + suffix.size() + (closing ? 1 : 0) &&
+           text.starts_with(rootText_) && text.substr(rootText_.size(), suffix.size()) == suffix &&
+           (!closing || text.back() == kSeparator);
 }
 
 // The node of a key as the tree stores it, which keeps the folder name too when the settings store the
@@ -203,9 +222,7 @@ std::string OrgFolders::folderTextOf(std::string_view key) const {
 class OrgFolders::NodeLookup {
 public:
     explicit NodeLookup(const OrgFolders& folders)
-        : folders_(folders),
-          sameForm_(folders.settingsChild_.type == folders.hierarchyChild_.type &&
-                    folders.settingsChild_.width == folders.hierarchyChild_.width) {}
+        : folders_(folders), sameForm_(storedAlike(folders.settingsChild_, folders.hierarchyChild_)) {}
 
     void at(std::string_view key) {
         tree_ = nodeOf(folders_.hierarchyChild_, folders_.hierarchyScope_, key, &asStored_);
@@ -251,7 +268,25 @@ private:
     bool started_ = false;
 };
 
+std::optional<std::string> OrgFolders::shortWalk(std::string_view key) const {
+    if (key == thisOrg_ || !storedAlike(settingsChild_, hierarchyChild_) || !keptAsIs(hierarchyChild_, key))
+        return std::nullopt;
+    const auto it = nodes_.find(key);
+    if (it == nodes_.end()) return std::nullopt;
+    Node& node = it->second;
+    if (node.walked || !node.parent) return node.walked;
+    const std::string_view dir = node.folderName ? text::trimBlanks(*node.folderName) : std::string_view();
+    if (!dir.empty() && !isSafeFolderName(dir)) return std::nullopt;
+    const std::string& parent = *node.parent;
+    if (parent == thisOrg_) return node.walked = std::string(dir);
+    if (!keptAsIs(hierarchyChild_, parent)) return std::nullopt;
+    const auto above = nodes_.find(parent);
+    if (above == nodes_.end() || !above->second.walked) return std::nullopt;
+    return node.walked = joined(*above->second.walked, std::string(dir));
+}
+
 std::string OrgFolders::suffixOf(std::string_view key) const {
+    if (auto known = shortWalk(key)) return std::move(*known);
     NodeLookup look(*this);
     Walk walk = walkFolders(system_, thisOrg_, key, look, seen_);
     if (walk.ended && look.first() != nullptr) look.first()->walked = walk.suffix;
@@ -264,10 +299,9 @@ bool isSafeFolderName(std::string_view name) {
     // names are ASCII, which in any letter case only an ASCII name of their length is.
     for (const std::string_view own : {kReportFolder, kSystemFolder, kBranchFolder})
         if (name.size() == own.size() && text::equalsIgnoreCase(name, own)) return false;
-    if (name.find_first_of("/\\:") != std::string_view::npos) return false;
-    for (unsigned char c : name)
-        if (c < 0x20) return false;
-    return true;
+    // No separator, drive colon or control character.
+    return std::ranges::none_of(
+        name, [](unsigned char c) { return c < 0x20 || c == '/' || c == '\\' || c == ':'; });
 }
 
 std::filesystem::path get_db_path(db::Container& system, const std::filesystem::path& root,

@@ -40,6 +40,8 @@ public:
     std::filesystem::path folderOf(std::string_view key) const;
     // The same as settings store a folder: its text, ending with a separator.
     std::string folderTextOf(std::string_view key) const;
+    // Whether `text` is what folderTextOf(key) gives, found without making that text.
+    bool hasFolderText(std::string_view key, std::string_view text) const;
 
 private:
     // What the tree and the folder settings give of one key as they store it, and its walk once it ended.
@@ -56,6 +58,9 @@ private:
 
     // The folder names below the root on the way to `key`'s folder, joined by separators.
     std::string suffixOf(std::string_view key) const;
+    // The same at once for the usual key: as the tree stores it, its own folder name safe, its parent this
+    // organisation or a key whose walk is known; nullopt for any other, which the walk takes step by step.
+    std::optional<std::string> shortWalk(std::string_view key) const;
 
     db::Container& system_;
     db::Table hierarchy_;
@@ -67,6 +72,8 @@ private:
     db::FieldDecl hierarchyChild_;
     db::FieldDecl settingsChild_;
     std::filesystem::path root_;
+    // The root's text ending with a separator, as folder texts begin; empty for an empty root.
+    std::string rootText_;
     std::string thisOrg_;
     // Looks keys up by view, without making a string of each.
     struct KeyHash {

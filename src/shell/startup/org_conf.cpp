@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <span>
@@ -68,55 +69,43 @@ std::string folderText(const stdfs::path& folder) {
     return text;
 }
 
-// The stored folder text and a computed folder's text name the same folder when they differ at most in
-// letter case, in the separators or in a trailing separator; the text as stored last is the usual case.
+// The stored folder text and a computed folder's text that differs from it name the same folder when
+// they differ at most in letter case, in the separators or in a trailing separator.
 bool sameFolder(std::string_view stored, const std::string& computedText) {
-    return stored == computedText ||
-           text::equalsIgnoreCase(folderText(text::normalizePath(stored)), computedText);
+    return text::equalsIgnoreCase(folderText(text::normalizePath(stored)), computedText);
 }
 
-// A folder setting of some organisation: its record number, organisation and value.
-struct FolderRow {
-    std::int64_t recno;
-    std::string child;
-    db::Value value;
-};
-
 // The undeleted rows of setting `name` of every organisation, found by key: the organisation and value
-// come from the covering index of name, organisation and value without a page of the table. They are
-// given in record-number order, which the index's order by organisation nearly always is already.
-std::vector<FolderRow> namedRows(const db::Table& settings, std::string_view name) {
+// come from the covering index of name, organisation and value without a page of the table.
+// `each(recno, child, value)` sees them in the index's order, the texts valid during the call.
+template <class Each>
+void forEachNamedRow(const db::Table& settings, std::string_view name, Each&& each) {
     const std::size_t child = *settings.decl().indexOf("p_child");
     const std::size_t value = *settings.decl().indexOf("c_val");
     auto cursor = settings.select({.where = fmt::format("{} = '{}'", db::keyColumnOf("c_name"), name),
                                    .fields = {"p_child", "c_val"},
                                    .ordered = false});
-    std::vector<FolderRow> rows;
-    // The cursor's one record is read again for each row, its values taken from it.
-    for (db::Record& row = cursor.record(); cursor.next();)
-        rows.push_back({row.recno(), std::string(row.at(child).text()), std::move(row.at(value))});
-    if (!std::ranges::is_sorted(rows, {}, &FolderRow::recno)) std::ranges::sort(rows, {}, &FolderRow::recno);
-    return rows;
+    while (cursor.step()) each(cursor.recno(), cursor.textAt(child), cursor.textAt(value));
 }
 
-// The settings rows set_org_conf works on: the current organisation's records, and every DB_R_PATH row
-// and every folder name in record-number order.
-struct SettingRows {
-    std::vector<db::Record> current;
-    std::vector<FolderRow> dbRPaths;
-    OrgFolders::FolderNames folderNames;
-};
-
-SettingRows readSettingRows(const db::Table& settings, const std::string& current) {
-    SettingRows rows;
-    if (!current.empty())
-        rows.current = settings.fetch(
-            {.where = db::keyColumnOf("p_child") + " = :k", .params = {{"k", current, {}, true}}});
-    rows.dbRPaths = namedRows(settings, kDbRPath);
-    std::vector<FolderRow> names = namedRows(settings, OrgFolders::kFolderSetting);
-    rows.folderNames.reserve(names.size());
-    for (FolderRow& name : names) rows.folderNames.emplace_back(std::move(name.child), name.value.text());
-    return rows;
+// Every organisation's folder name in record-number order, which the index's order by organisation
+// nearly always is already.
+OrgFolders::FolderNames folderNames(const db::Table& settings) {
+    OrgFolders::FolderNames names;
+    std::vector<std::int64_t> recnos;
+    forEachNamedRow(settings, OrgFolders::kFolderSetting,
+                    [&](std::int64_t recno, std::string_view child, std::string_view value) {
+                        recnos.push_back(recno);
+                        names.emplace_back(child, value);
+                    });
+    if (std::ranges::is_sorted(recnos)) return names;
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [&](std::size_t at) { return recnos[at]; });
+    OrgFolders::FolderNames sorted;
+    sorted.reserve(names.size());
+    for (const std::size_t at : order) sorted.push_back(std::move(names[at]));
+    return sorted;
 }
 
 class FolderSettings {
@@ -134,32 +123,44 @@ public:
     // folder; gives the row's value afterwards.
     std::string bringCurrentUpToDate(const db::Record& row) {
         broughtUpToDate_.insert(row.recno());
-        return bringUpToDate(row.recno(), row["p_child"].text(), row["c_val"].text());
+        const std::string_view stored = text::trimBlanks(row["c_val"].text());
+        auto folder = staleFolder(row["p_child"].text(), stored);
+        if (!folder) return std::string(stored);
+        settings_.update(row.recno(), db::FieldValues{{"c_val", *folder}});
+        return std::move(*folder);
     }
 
-    // The same for every other organisation's row; an organisation whose folder is unsafe keeps its row
-    // and gives its reason, each reason once.
-    std::vector<std::string> bringAllUpToDate(std::span<const FolderRow> dbRPaths) {
+    // The same for every other organisation's DB_R_PATH row; an organisation whose folder is unsafe keeps
+    // its row and gives its reason, each reason once, in record-number order.
+    std::vector<std::string> bringAllUpToDate() {
+        std::vector<std::pair<std::int64_t, std::string>> stale;
+        std::vector<std::pair<std::int64_t, std::string>> refusals;
+        forEachNamedRow(settings_, kDbRPath,
+                        [&](std::int64_t recno, std::string_view child, std::string_view value) {
+                            if (broughtUpToDate_.contains(recno)) return;
+                            try {
+                                if (auto folder = staleFolder(child, text::trimBlanks(value)))
+                                    stale.emplace_back(recno, std::move(*folder));
+                            } catch (const OrgFolderError& error) {
+                                refusals.emplace_back(recno, error.what());
+                            }
+                        });
+        // Written once the index, which holds the values, is read through.
+        for (auto& [recno, folder] : stale)
+            settings_.update(recno, db::FieldValues{{"c_val", std::move(folder)}});
+        std::ranges::sort(refusals);
         std::vector<std::string> refused;
-        for (const FolderRow& row : dbRPaths) {
-            if (broughtUpToDate_.contains(row.recno)) continue;
-            try {
-                bringUpToDate(row.recno, row.child, row.value.text());
-            } catch (const OrgFolderError& error) {
-                if (std::ranges::find(refused, error.what()) == refused.end())
-                    refused.emplace_back(error.what());
-            }
-        }
+        for (auto& [recno, reason] : refusals)
+            if (std::ranges::find(refused, reason) == refused.end()) refused.push_back(std::move(reason));
         return refused;
     }
 
 private:
-    // The row's folder, written to it first when the row names another one.
-    std::string bringUpToDate(std::int64_t recno, std::string_view child, std::string_view value) {
+    // The folder a row of organisation `child` is to name when its trimmed value `stored` names another.
+    std::optional<std::string> staleFolder(std::string_view child, std::string_view stored) const {
+        if (folders_.hasFolderText(child, stored)) return std::nullopt;
         std::string computed = folders_.folderTextOf(child);
-        const std::string_view stored = text::trimBlanks(value);
-        if (sameFolder(stored, computed)) return std::string(stored);
-        settings_.update(recno, db::FieldValues{{"c_val", computed}});
+        if (sameFolder(stored, computed)) return std::nullopt;
         return computed;
     }
 
@@ -167,6 +168,12 @@ private:
     OrgFolders folders_;
     std::set<std::int64_t> broughtUpToDate_;
 };
+
+// The settings rows of organisation `key` (its key text), found through the index of its key column.
+std::vector<db::Record> currentOrgRows(const db::Table& settings, const std::string& key) {
+    if (key.empty()) return {};
+    return settings.fetch({.where = db::keyColumnOf("p_child") + " = :k", .params = {{"k", key, {}, true}}});
+}
 
 // The first undeleted org row of the current key, found through the index of the key column.
 void loadOrgCard(db::Container& system, AppState& state) {
@@ -254,11 +261,11 @@ void set_org_conf() {
         db::ensureKeyColumns(system, "org", schema::org().keyed);
         db::ensureKeyCovering(system, "settings", schema::settingsFolderCovering());
         auto settings = settingsTable(system);
-        SettingRows rows = readSettingRows(settings, db::keyText(next.CURRENT_ORG));
-        FolderSettings folders(system, settings, next, std::move(rows.folderNames));
+        const std::vector<db::Record> current = currentOrgRows(settings, db::keyText(next.CURRENT_ORG));
+        FolderSettings folders(system, settings, next, folderNames(settings));
         loadOrgCard(system, next);
-        loadCurrentOrgSettings(settings, folders, rows.current, projPath, next);
-        refused = folders.bringAllUpToDate(rows.dbRPaths);
+        loadCurrentOrgSettings(settings, folders, current, projPath, next);
+        refused = folders.bringAllUpToDate();
         transaction.commit();
     }
     if (period) {

@@ -330,6 +330,19 @@ TEST_F(TableTest, TextsReadWithoutTheRecordAreTheStoredOnes) {
     EXPECT_THROW(cursor.textAt(kReport.indexOf("pkey").value()), DbError);
 }
 
+// Record numbers read without the record are the rows' own; a cursor that reads no place refuses them.
+TEST_F(TableTest, RecordNumbersReadWithoutTheRecord) {
+    for (int i = 1; i <= 3; ++i) table.insert({{"kpk", i}});
+    table.markDeleted(2);
+    std::vector<std::int64_t> read;
+    auto cursor = table.select({.fields = {"kpk"}});
+    while (cursor.step()) read.push_back(cursor.recno());
+    EXPECT_THAT(read, ElementsAre(1, 3));
+    auto placeless = table.select({.fields = {"kpk"}, .withPlace = false});
+    ASSERT_TRUE(placeless.step());
+    EXPECT_THROW(placeless.recno(), DbError);
+}
+
 TEST_F(TableTest, DeletionMarksHideRowsUntilRecalledAndPackRemovesOnlyMarkedOnes) {
     std::vector<std::int64_t> all;
     for (int i = 1; i <= 5; ++i) all.push_back(table.insert({{"kpk", i}, {"s1", i}}));

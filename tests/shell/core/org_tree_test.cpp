@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -191,6 +192,43 @@ TEST_F(OrgTree, FoldersReadOnceAreThoseOfTheQueriesForEveryKey) {
     EXPECT_EQ(folders.folderOf(moved), data / "school" / "class" / "moved");
     EXPECT_EQ(folders.folderOf(hidden), data / "school");
     EXPECT_THROW(folders.folderOf(belowUnsafe), OrgFolderError);
+}
+
+// A folder's text is the root's with a separator, then the folder names each closed by one; a text
+// that differs in a letter's case or a separator is not it.
+TEST_F(OrgTree, FolderTextsAndTheirComparison) {
+    const auto root = addOrg("Управління", "", "ignored");
+    const auto school = addOrg("Школа", root, "school");
+    const auto klass = addOrg("Клас", school, "class");
+    const auto blank = addOrg("Без каталогу", school);
+    db::Table(*system, schema::settings())
+        .insert(db::FieldValues{{"p_child", blank}, {"c_name", "U_ORG_DIR"}, {"c_val", " "}});
+    const struct {
+        const char* root;
+        std::string key;
+        std::string text;
+    } cases[] = {
+        {"/data", root, "/data/"},
+        {"/data", school, "/data/school/"},
+        {"/data", klass, "/data/school/class/"},
+        {"/data", blank, "/data/school/"},
+        {"/data/", klass, "/data/school/class/"},
+        {"/data/", root, "/data/"},
+        {"", root, ""},
+        {"", klass, "school/class/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.root) + " " + c.key);
+        const OrgFolders folders(*system, c.root, root);
+        EXPECT_EQ(folders.folderTextOf(c.key), c.text);
+        EXPECT_TRUE(folders.hasFolderText(c.key, c.text));
+        EXPECT_FALSE(folders.hasFolderText(c.key, c.text + "/"));
+        if (c.text.empty()) continue;
+        EXPECT_FALSE(folders.hasFolderText(c.key, c.text.substr(0, c.text.size() - 1)));
+        std::string otherCase = c.text;
+        otherCase[otherCase.size() - 2] = static_cast<char>(std::toupper(otherCase[otherCase.size() - 2]));
+        EXPECT_FALSE(folders.hasFolderText(c.key, otherCase));
+    }
 }
 
 TEST(OrgTreeListing, EachChildOnceWhereTheDepthFirstWalkFirstReachesIt) {

@@ -217,6 +217,41 @@ TEST_F(OrgConf, BlankFolderIsTheParentsAndAnUnsafeOneRefusesOnlyItsOwnOrganisati
     }
 }
 
+// Of two folder rows of one organisation the earlier names its folder, whatever their values' order.
+TEST_F(OrgConf, TheEarlierOfTwoFolderRowsNamesTheFolder) {
+    inst.addSetting(school, "U_ORG_DIR", "C", "annex");
+    inst.addSetting(school, "DB_R_PATH", "C", "");
+
+    choose(school);
+    EXPECT_EQ(inst.setting(school, "DB_R_PATH"), folder(inst.data() / "school"));
+    EXPECT_EQ(appState().DB_R_PATH, inst.data() / "school" / "");
+}
+
+// Rows of unsafe folders refuse in the order of the rows, not of the organisations' keys, each reason once.
+TEST_F(OrgConf, RefusedFoldersAreNamedInTheOrderOfTheirRows) {
+    const auto dot = inst.addOrg("Крапка", root, "..");
+    const auto up = inst.addOrg("Вгору", root, "../x");
+    const auto reason = [](const char* name, const char* dir) {
+        return fmt::format(
+            "Організація \"{}\" має недопустиму назву каталогу \"{}\" (U_ORG_DIR): її дані "
+            "недоступні, доки назву не виправлено в картці організації.",
+            name, dir);
+    };
+    // The rows of the greater key come first, the order of the index the other.
+    const bool dotFirst = dot > up;
+    const auto& [earlier, later] = dotFirst ? std::pair(dot, up) : std::pair(up, dot);
+    inst.addSetting(earlier, "DB_R_PATH", "C", "/stale/");
+    inst.addSetting(later, "DB_R_PATH", "C", "/stale/");
+    inst.addSetting(earlier, "DB_R_PATH", "C", "/stale/too/");
+    test::ScopedMessages messages;
+
+    choose(school);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    const std::string dotReason = reason("Крапка", ".."), upReason = reason("Вгору", "../x");
+    EXPECT_EQ(messages->shown[0].text, dotFirst ? dotReason + "\n" + upReason : upReason + "\n" + dotReason);
+    EXPECT_EQ(inst.setting(later, "DB_R_PATH"), "/stale/");
+}
+
 // Settings rows as a program from before the key columns wrote them, keys and names in any letter case;
 // read at start-up straight away, or after the structure repair.
 TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) {
