@@ -3,41 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/formula/plain_reader.h"
+
 namespace pelt::framework::formula {
 namespace {
 
 using Parsed = ParsedFormulas::Parsed;
-
-// The operand at node `index` as a plain sum's: false when it is neither a cell nor a number, negated or
-// not.
-bool addOperand(const Formula& f, std::int32_t index, bool negative, PlainSum& sum) {
-    const Node* n = &f.nodes[static_cast<std::size_t>(index)];
-    if (n->op == Op::Negate) {
-        negative = !negative;
-        n = &f.nodes[static_cast<std::size_t>(n->a)];
-    }
-    if (n->op == Op::Cell) {
-        sum.operands.push_back({n->a, false, negative});
-        return true;
-    }
-    if (n->op != Op::Number) return false;
-    sum.numbers.push_back(n->number);
-    sum.operands.push_back({static_cast<std::int32_t>(sum.numbers.size() - 1), true, negative});
-    return true;
-}
-
-// The tree as a plain sum (its cells left out), or false.
-bool readAsSum(const Formula& f, PlainSum& sum) {
-    sum.operands.clear();
-    sum.numbers.clear();
-    const Node& root = f.nodes[static_cast<std::size_t>(f.root)];
-    if (root.op != Op::Sum) return addOperand(f, f.root, false, sum);
-    for (std::int32_t i = root.a; i < root.a + root.b; ++i) {
-        const SumTerm& t = f.terms[static_cast<std::size_t>(i)];
-        if (!addOperand(f, t.node, t.negative, sum)) return false;
-    }
-    return true;
-}
 
 // Letters in lower case.
 std::string lowered(std::string_view letters) {
@@ -158,20 +129,41 @@ void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
     for (const CellName& cell : cells) cells_.push_back({prefixNumber(cell.prefix), cell.row});
 }
 
-template <class Prefix>
-void ParsedFormulas::keepSum(const PlainSum& sum, Parsed& p, Prefix&& prefix) {
-    p.plainSum = true;
-    p.first = static_cast<std::uint32_t>(operands_.size());
-    p.count = static_cast<std::uint32_t>(sum.operands.size());
-    for (const PlainSum::Operand& o : sum.operands) {
-        const auto i = static_cast<std::size_t>(o.index);
-        if (o.number) {
-            operands_.push_back({0, static_cast<std::uint32_t>(numberIndex(sum.numbers[i])), true, o.negative});
-        } else {
-            const Cell cell = prefix(i);
-            operands_.push_back({cell.row, cell.prefix, false, o.negative});
-        }
+struct ParsedFormulas::SumSink {
+    ParsedFormulas& store;
+    void number(Exact value, bool negative) { store.keepNumber(value, negative); }
+    void cell(std::string_view letters, std::uint64_t code, std::int64_t row, bool negative) {
+        const std::uint32_t prefix =
+            code != 0 ? store.codeNumber(code, letters) : store.prefixNumber(lowered(letters));
+        store.operands_.push_back({row, prefix, false, negative});
     }
+};
+
+// The operand at node `index`: false when it is neither a cell nor a number, negated or not.
+bool ParsedFormulas::keptOperand(const Formula& f, std::int32_t index, bool negative) {
+    const Node* n = &f.nodes[static_cast<std::size_t>(index)];
+    if (n->op == Op::Negate) {
+        negative = !negative;
+        n = &f.nodes[static_cast<std::size_t>(n->a)];
+    }
+    if (n->op == Op::Cell) {
+        const CellName& cell = f.cells[static_cast<std::size_t>(n->a)];
+        operands_.push_back({cell.row, prefixNumber(cell.prefix), false, negative});
+        return true;
+    }
+    if (n->op != Op::Number) return false;
+    keepNumber(n->number, negative);
+    return true;
+}
+
+bool ParsedFormulas::keptTreeSum(const Formula& f) {
+    const Node& root = f.nodes[static_cast<std::size_t>(f.root)];
+    if (root.op != Op::Sum) return keptOperand(f, f.root, false);
+    for (std::int32_t i = root.a; i < root.a + root.b; ++i) {
+        const SumTerm& t = f.terms[static_cast<std::size_t>(i)];
+        if (!keptOperand(f, t.node, t.negative)) return false;
+    }
+    return true;
 }
 
 void ParsedFormulas::reserve(std::size_t texts) {
@@ -206,26 +198,26 @@ std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(st
     texts_.emplace_back(at, text.size());
     const std::string_view kept(at, text.size());
     Parsed& p = parsed_.emplace_back();
-    PlainSum& sum = scratch_;
-    if (readPlainSum(text, sum)) {
-        keepSum(sum, p, [&](std::size_t i) {
-            const PlainSum::Cell& c = sum.cells[i];
-            return Cell{c.code != 0 ? codeNumber(c.code, c.letters) : prefixNumber(lowered(c.letters)), c.row};
-        });
-    } else {
+    // Operands taken of a text that turns out not to be a plain sum are dropped.
+    const auto keptSum = [&](bool isSum) {
+        p.plainSum = isSum;
+        if (!isSum) operands_.resize(p.first);
+        p.count = isSum ? static_cast<std::uint32_t>(operands_.size()) - p.first : 0;
+        return isSum;
+    };
+    p.first = static_cast<std::uint32_t>(operands_.size());
+    SumSink sink{*this};
+    if (!keptSum(plain::Reader(text, sink).read())) {
         try {
             Formula tree = parseFormula(text);
-            if (readAsSum(tree, sum)) {
-                keepSum(sum, p, [&](std::size_t i) {
-                    return Cell{prefixNumber(tree.cells[i].prefix), tree.cells[i].row};
-                });
-            } else {
+            if (!keptSum(keptTreeSum(tree))) {
                 keepCells(tree.cells, p);
                 p.detail = static_cast<std::int32_t>(trees_.size());
                 trees_.push_back(std::move(tree));
             }
         } catch (const ParseError& e) {
             p.failed = true;
+            p.first = 0;
             p.detail = static_cast<std::int32_t>(errors_.size());
             errors_.emplace_back(e.what());
         }

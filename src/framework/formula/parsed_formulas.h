@@ -110,9 +110,14 @@ private:
         return std::span<const T>(pool).subspan(first, count);
     }
     void keepCells(const std::vector<CellName>& cells, Parsed& p);
-    // The sum's operands with their cells, whose prefixes come from `prefix(i)` for cell i.
-    template <class Prefix>
-    void keepSum(const PlainSum& sum, Parsed& p, Prefix&& prefix);
+    // Takes the operands of a plain sum as they are read, after operands_ (see plain_reader.h).
+    struct SumSink;
+    // The tree's operands after operands_ where it is a plain sum; false (some perhaps taken) for another.
+    bool keptTreeSum(const Formula& f);
+    bool keptOperand(const Formula& f, std::int32_t index, bool negative);
+    void keepNumber(Exact number, bool negative) {
+        operands_.push_back({0, static_cast<std::uint32_t>(numberIndex(number)), true, negative});
+    }
     const char* keepText(std::string_view text);  // where the copy lies
     // The number of a prefix in lower case; codeNumber: of letters in any case and their packedLetters.
     std::uint32_t prefixNumber(std::string_view prefix);
@@ -143,7 +148,6 @@ private:
     std::vector<Exact> numbers_;                   // each value once
     NumberSlots numberSlots_;  // of numbers_, by value
     std::int32_t lastNumber_ = -1;  // the index numberIndex gave last: texts mostly write one or two numbers
-    PlainSum scratch_;
     std::shared_ptr<void> binding_;
 };
 
