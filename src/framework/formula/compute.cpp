@@ -578,7 +578,7 @@ private:
                     }
                     if (updateTerms) {
                         terms[step.term] = result;
-                        narrow_ = narrow_ && narrow(result);
+                        narrow_ = narrow_ & narrow(result);  // no branch a formula
                     }
                     if (step.failed) {
                         step.failed = false;

@@ -60,35 +60,6 @@ std::size_t ParsedFormulas::NumberHash::operator()(Exact number) const {
     return static_cast<std::size_t>(((low ^ (high * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL) >> 32);
 }
 
-// Eight bytes at a time: formula texts are short, and this costs less than the library's hash on them.
-std::size_t ParsedFormulas::hashOf(std::string_view text) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-    const auto word = [](const char* at) {
-        std::uint64_t w;
-        std::memcpy(&w, at, 8);
-        return w;
-    };
-    const std::size_t size = text.size();
-    const char* at = text.data();
-    std::uint64_t h = size * kMultiplier;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        h = (h ^ word(at + i)) * kMultiplier;
-        h ^= h >> 29;
-    }
-    if (i < size) {
-        // The last bytes: the word ending the text, shifted past the bytes already taken.
-        std::uint64_t tail = 0;
-        if (size >= 8)
-            tail = word(at + size - 8) >> (8 * (8 - (size - i)));
-        else
-            std::memcpy(&tail, at, size);
-        h = (h ^ tail) * kMultiplier;
-    }
-    h ^= h >> 32;
-    return static_cast<std::size_t>(h * kMultiplier ^ (h >> 29));
-}
-
 std::uint32_t ParsedFormulas::added(std::string prefix) {
     prefixes_.push_back(std::move(prefix));
     return static_cast<std::uint32_t>(prefixes_.size() - 1);

@@ -2,6 +2,7 @@
 // Formula texts parsed once and kept: runs given the same store read each distinct text only once.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <span>
@@ -52,7 +53,35 @@ public:
     // The same given the text's hashOf, which `ahead` takes to fetch its place in the store before it is
     // needed: a caller about to look up several texts fetches their places together.
     std::pair<std::string_view, const Parsed*> of(std::string_view text, std::size_t hash);
-    static std::size_t hashOf(std::string_view text);
+    // Eight bytes at a time: formula texts are short, and this costs less than the library's hash on them.
+    // Inline, as it runs once per text a run reads.
+    static std::size_t hashOf(std::string_view text) {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+        const auto word = [](const char* at) {
+            std::uint64_t w;
+            std::memcpy(&w, at, 8);
+            return w;
+        };
+        const std::size_t size = text.size();
+        const char* at = text.data();
+        std::uint64_t h = size * kMultiplier;
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            h = (h ^ word(at + i)) * kMultiplier;
+            h ^= h >> 29;
+        }
+        if (i < size) {
+            // The last bytes: the word ending the text, shifted past the bytes already taken.
+            std::uint64_t tail = 0;
+            if (size >= 8)
+                tail = word(at + size - 8) >> (8 * (8 - (size - i)));
+            else
+                std::memcpy(&tail, at, size);
+            h = (h ^ tail) * kMultiplier;
+        }
+        h ^= h >> 32;
+        return static_cast<std::size_t>(h * kMultiplier ^ (h >> 29));
+    }
     void ahead(std::size_t hash) const {
         // In integers and without a condition, under which GCC drops the prefetch; a prefetch of an
         // address outside the slots, as for an empty store, reads nothing.

@@ -60,7 +60,8 @@ private:
             ++pos_;
     }
 
-    bool number(bool negative) {
+    // Inlined, as are the cell and its digits: read once per operand, their calls cost as much as they do.
+    [[gnu::always_inline]] bool number(bool negative) {
         static constexpr std::int64_t kPowers[] = {
             1,        10,        100,        1000,        10000,        100000,       1000000,
             10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
@@ -82,7 +83,7 @@ private:
         return true;
     }
 
-    bool cell(bool negative) {
+    [[gnu::always_inline]] bool cell(bool negative) {
         const std::size_t start = pos_;
         std::uint64_t code = 0;
         for (; pos_ < s_.size() && isLetter(s_[pos_]); ++pos_) code = code << 5 | letterCode(s_[pos_]);
@@ -97,13 +98,13 @@ private:
             }
         }
         if (digits == 0 || (pos_ < s_.size() && s_[pos_] == '.')) return false;
-        sink_.cell(s_.substr(start, letters), code, row, negative);
+        sink_.cell(std::string_view(s_.data() + start, letters), code, row, negative);
         return true;
     }
 
     // The digits from pos_ into `value` and past them, seven at most, read from one word of the text
     // without a branch a digit; -1 where the text is too short for it or the digits run on.
-    int fewDigits(std::int64_t& value) {
+    [[gnu::always_inline]] int fewDigits(std::int64_t& value) {
         if (s_.size() < 8 || pos_ == s_.size()) return -1;
         // The eight bytes from pos_, those past the text's end read as zero.
         std::uint64_t word;
