@@ -29,23 +29,27 @@ public:
     Reader(std::string_view text, Sink& sink) : s_(text), sink_(sink) {}
 
     bool read() {
+        // The cursor lives in registers: the sink's calls cannot reach it.
+        const char* at = s_.data();
+        const char* const end = at + s_.size();
         for (bool first = true;; first = false) {
-            skipBlanks();
+            skipBlanks(at, end);
             bool negative = false;
             if (!first) {
-                if (pos_ == s_.size()) return true;
-                if (s_[pos_] != '+' && s_[pos_] != '-') return false;
-                negative = s_[pos_++] == '-';
-                skipBlanks();
+                if (at == end) return true;
+                if (*at != '+' && *at != '-') return false;
+                negative = *at++ == '-';
+                skipBlanks(at, end);
             }
             int signs = 0, minuses = 0;
-            for (; pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-'); skipBlanks()) {
+            for (; at != end && (*at == '+' || *at == '-'); skipBlanks(at, end)) {
                 if (++signs > kMostSigns) return false;
-                minuses += s_[pos_++] == '-' ? 1 : 0;
+                minuses += *at++ == '-' ? 1 : 0;
             }
-            if (minuses > 1 || pos_ == s_.size()) return false;
+            if (minuses > 1 || at == end) return false;
             negative = negative != (minuses == 1);
-            if (isDigit(s_[pos_]) ? !number(negative) : !isLetter(s_[pos_]) || !cell(negative)) return false;
+            if (isDigit(*at) ? !number(at, end, negative) : !isLetter(*at) || !cell(at, end, negative))
+                return false;
         }
     }
 
@@ -54,21 +58,19 @@ private:
     static constexpr int kMostDigits = 17;
 
     // Every blank sorts at or below the space, which most characters pass at one comparison.
-    void skipBlanks() {
-        while (pos_ < s_.size() && s_[pos_] <= ' ' &&
-               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
-            ++pos_;
+    static void skipBlanks(const char*& at, const char* end) {
+        while (at != end && *at <= ' ' && (*at == ' ' || *at == '\t' || *at == '\r' || *at == '\n')) ++at;
     }
 
     // Inlined, as are the cell and its digits: read once per operand, their calls cost as much as they do.
-    [[gnu::always_inline]] bool number(bool negative) {
+    [[gnu::always_inline]] bool number(const char*& at, const char* end, bool negative) {
         static constexpr std::int64_t kPowers[] = {
             1,        10,        100,        1000,        10000,        100000,       1000000,
             10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
         std::int64_t m = 0;
         int digits = 0, decimals = -1;
-        for (; pos_ < s_.size(); ++pos_) {
-            const char c = s_[pos_];
+        for (; at != end; ++at) {
+            const char c = *at;
             if (c == '.') {
                 if (decimals >= 0) return false;
                 decimals = 0;
@@ -83,34 +85,34 @@ private:
         return true;
     }
 
-    [[gnu::always_inline]] bool cell(bool negative) {
-        const std::size_t start = pos_;
+    [[gnu::always_inline]] bool cell(const char*& at, const char* end, bool negative) {
+        const char* const start = at;
         std::uint64_t code = 0;
-        for (; pos_ < s_.size() && isLetter(s_[pos_]); ++pos_) code = code << 5 | letterCode(s_[pos_]);
-        const std::size_t letters = pos_ - start;
+        for (; at != end && isLetter(*at); ++at) code = code << 5 | letterCode(*at);
+        const auto letters = static_cast<std::size_t>(at - start);
         if (letters > kMostPackedLetters) code = 0;
         std::int64_t row = 0;
-        int digits = fewDigits(row);
+        int digits = fewDigits(at, end, row);
         if (digits < 0) {
-            for (digits = 0; pos_ < s_.size() && isDigit(s_[pos_]); ++pos_) {
+            for (digits = 0; at != end && isDigit(*at); ++at) {
                 if (++digits > kMostDigits) return false;
-                row = row * 10 + (s_[pos_] - '0');
+                row = row * 10 + (*at - '0');
             }
         }
-        if (digits == 0 || (pos_ < s_.size() && s_[pos_] == '.')) return false;
-        sink_.cell(std::string_view(s_.data() + start, letters), code, row, negative);
+        if (digits == 0 || (at != end && *at == '.')) return false;
+        sink_.cell(std::string_view(start, letters), code, row, negative);
         return true;
     }
 
-    // The digits from pos_ into `value` and past them, seven at most, read from one word of the text
+    // The digits from `at` into `value` and past them, seven at most, read from one word of the text
     // without a branch a digit; -1 where the text is too short for it or the digits run on.
-    [[gnu::always_inline]] int fewDigits(std::int64_t& value) {
-        if (s_.size() < 8 || pos_ == s_.size()) return -1;
-        // The eight bytes from pos_, those past the text's end read as zero.
+    [[gnu::always_inline]] int fewDigits(const char*& at, const char* end, std::int64_t& value) const {
+        if (s_.size() < 8 || at == end) return -1;
+        // The eight bytes from `at`, those past the text's end read as zero.
         std::uint64_t word;
-        const std::size_t from = std::min(pos_, s_.size() - 8);
-        std::memcpy(&word, s_.data() + from, 8);
-        word >>= 8 * (pos_ - from);
+        const char* const from = std::min(at, end - 8);
+        std::memcpy(&word, from, 8);
+        word >>= 8 * (at - from);
         // A byte is a digit where its high half is 3 and adding 6 keeps it so.
         constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL, kThrees = 0x3333333333333333ULL;
         const std::uint64_t halves = (word & kHigh) | (((word + 0x0606060606060606ULL) & kHigh) >> 4);
@@ -123,12 +125,11 @@ private:
         v = (v * 2561) >> 8 & 0x00FF00FF00FF00FFULL;
         v = (v * 6553601) >> 16 & 0x0000FFFF0000FFFFULL;
         value = static_cast<std::int64_t>((v * 42949672960001ULL) >> 32);
-        pos_ += static_cast<std::size_t>(count);
+        at += count;
         return count;
     }
 
     std::string_view s_;
-    std::size_t pos_ = 0;
     Sink& sink_;
 };
 
