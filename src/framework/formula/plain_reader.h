@@ -41,13 +41,16 @@ public:
                 negative = *at++ == '-';
                 skipBlanks(at, end);
             }
-            int signs = 0, minuses = 0;
-            for (; at != end && (*at == '+' || *at == '-'); skipBlanks(at, end)) {
-                if (++signs > kMostSigns) return false;
-                minuses += *at++ == '-' ? 1 : 0;
+            if (at == end) return false;
+            if (*at == '+' || *at == '-') {  // signs before the operand, seldom written
+                int signs = 0, minuses = 0;
+                for (; at != end && (*at == '+' || *at == '-'); skipBlanks(at, end)) {
+                    if (++signs > kMostSigns) return false;
+                    minuses += *at++ == '-' ? 1 : 0;
+                }
+                if (minuses > 1 || at == end) return false;
+                negative = negative != (minuses == 1);
             }
-            if (minuses > 1 || at == end) return false;
-            negative = negative != (minuses == 1);
             if (isDigit(*at) ? !number(at, end, negative) : !isLetter(*at) || !cell(at, end, negative))
                 return false;
         }
