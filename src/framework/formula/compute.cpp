@@ -480,12 +480,11 @@ private:
                 }
         }
         if (gone == 0) return;
-        // Gathered apart and appended at once, as appending may move the sums.
-        SignedTerm kept[kMostNetOperands];
-        std::size_t count = 0;
         for (std::int32_t i = 0; i < operands; ++i)
-            if (!isGone(i)) kept[count++] = sum[i];
-        b_->sums.insert(b_->sums.end(), kept, kept + count);
+            if (!isGone(i)) {
+                const SignedTerm kept = b_->sums[first + static_cast<std::size_t>(i)];
+                b_->sums.push_back(kept);
+            }
         step.endNet = static_cast<std::int32_t>(b_->sums.size());
     }
 
