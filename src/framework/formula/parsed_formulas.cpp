@@ -71,8 +71,7 @@ std::uint32_t ParsedFormulas::addedCode(std::uint64_t code, std::string_view let
     return number;
 }
 
-std::int32_t ParsedFormulas::numberIndex(Exact number) {
-    if (lastNumber_ >= 0 && numbers_[static_cast<std::size_t>(lastNumber_)] == number) return lastNumber_;
+std::int32_t ParsedFormulas::keptNumberIndex(Exact number) {
     if (const std::uint32_t kept = numberSlots_.find(number); kept != NumberSlots::kNone)
         return lastNumber_ = static_cast<std::int32_t>(kept);
     numberSlots_.add(number, static_cast<std::uint32_t>(numbers_.size()));

@@ -156,7 +156,12 @@ private:
     }
     std::uint32_t addedCode(std::uint64_t code, std::string_view letters);
     std::uint32_t added(std::string prefix);
-    std::int32_t numberIndex(Exact number);
+    // The last index given, inline, as texts mostly write one or two numbers; keptNumberIndex otherwise.
+    std::int32_t numberIndex(Exact number) {
+        if (lastNumber_ >= 0 && numbers_[static_cast<std::size_t>(lastNumber_)] == number) return lastNumber_;
+        return keptNumberIndex(number);
+    }
+    std::int32_t keptNumberIndex(Exact number);
 
     std::vector<Parsed> parsed_;
     std::deque<Formula> trees_;
@@ -176,7 +181,7 @@ private:
     std::vector<SumOperand> operands_;
     std::vector<Exact> numbers_;                   // each value once
     NumberSlots numberSlots_;  // of numbers_, by value
-    std::int32_t lastNumber_ = -1;  // the index numberIndex gave last: texts mostly write one or two numbers
+    std::int32_t lastNumber_ = -1;  // the index numberIndex gave last
     std::shared_ptr<void> binding_;
 };
 
