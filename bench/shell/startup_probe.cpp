@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -27,9 +27,10 @@ std::string env(const char* name) {
     return value ? value : "";
 }
 
+// The login window's list is read through its model, so that any list view serves.
 int listedIn(const QWidget* dialog) {
-    const auto* list = dialog->findChild<QListWidget*>("lst");
-    return list ? list->count() : -1;
+    const auto* list = dialog->findChild<QAbstractItemView*>("lst");
+    return list ? list->model()->rowCount() : -1;
 }
 
 [[noreturn]] void end(const char* point, int listed, int code) {
@@ -42,11 +43,12 @@ int listedIn(const QWidget* dialog) {
 
 // Chooses the organisation of `key` in the login window and presses OK.
 void choose(QWidget* dialog, const QString& key) {
-    auto* list = dialog->findChild<QListWidget*>("lst");
+    auto* list = dialog->findChild<QAbstractItemView*>("lst");
     auto* ok = dialog->findChild<QAbstractButton*>("cmdOk");
-    for (int row = 0; list && ok && row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toString() != key) continue;
-        list->setCurrentRow(row);
+    for (int row = 0; list && ok && row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (index.data(Qt::UserRole).toString() != key) continue;
+        list->setCurrentIndex(index);
         ok->click();
         return;
     }

@@ -1,6 +1,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -12,6 +12,16 @@
 using namespace pelt;
 using namespace pelt::exchange::archive;
 
+namespace {
+
+int rows(const ui::FromDiskWindow& window) { return window.list()->model()->rowCount(); }
+
+void choose(const ui::FromDiskWindow& window, int row) {
+    window.list()->setCurrentIndex(window.list()->model()->index(row, 0));
+}
+
+}  // namespace
+
 class ArchiveWindowsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -20,7 +30,7 @@ private slots:
         test::ScopedMessages messages;
         test_support::Installation parent(dir / "b");
         ui::FromDiskWindow window(parent.receiving(), false, {});
-        QCOMPARE(window.list()->count(), 3);
+        QCOMPARE(rows(window), 3);
         QVERIFY(window.deleteButton()->isEnabled());
         QVERIFY(!window.newName()->isEnabled());
         window.newBox()->setChecked(true);
@@ -30,15 +40,15 @@ private slots:
         auto leaf = parent.receiving();
         leaf.currentOrg = parent.keyOf("library");
         ui::FromDiskWindow empty(leaf, false, {});
-        QCOMPARE(empty.list()->count(), 0);
+        QCOMPARE(rows(empty), 0);
         QVERIFY(!empty.deleteButton()->isEnabled());
 
         messages->answers = {true};
-        window.list()->setCurrentRow(0);
+        choose(window, 0);
         window.deleteChosen();
         QCOMPARE(QString::fromStdString(messages->shown.back().text),
                  QStringLiteral("Организация успешно удалена!"));
-        QCOMPARE(window.list()->count(), 2);
+        QCOMPARE(rows(window), 2);
     }
 
     void aChildInTheParentsFolderIsDeletedFromTheTreeOnlyAfterAQuestion() {
@@ -48,18 +58,18 @@ private slots:
         parent.addOrg("Спільна", parent.keyOf(""), "");
         const std::string rootDb = test::readBytes(parent.data() / "my" / "kazna.db");
         ui::FromDiskWindow window(parent.receiving(), false, {});
-        QCOMPARE(window.list()->count(), 4);
-        window.list()->setCurrentRow(3);
+        QCOMPARE(rows(window), 4);
+        choose(window, 3);
         // Yes to the first question, No to the one saying that the data stay in the parent's folder.
         messages->answers = {true, false};
         window.deleteChosen();
         QVERIFY(QString::fromStdString(messages->shown.back().text).contains(QStringLiteral("остаются")));
-        QCOMPARE(window.list()->count(), 4);
+        QCOMPARE(rows(window), 4);
         messages->answers = {true, true};
         window.deleteChosen();
         QCOMPARE(QString::fromStdString(messages->shown.back().text),
                  QStringLiteral("Организация успешно удалена!"));
-        QCOMPARE(window.list()->count(), 3);
+        QCOMPARE(rows(window), 3);
         QVERIFY(test::readBytes(parent.data() / "my" / "kazna.db") == rootDb);
         QVERIFY(!std::filesystem::exists(parent.program() / "db_deleted"));
     }
@@ -73,9 +83,9 @@ private slots:
         QVERIFY(next && window.findChild<QPushButton*>("cmdFind"));
         auto& state = shell::appState();
         state.glfind = false;
-        state.gcfindstr = window.list()->item(2)->text().toUpper().toStdString();
+        state.gcfindstr = window.list()->model()->index(2, 0).data().toString().toUpper().toStdString();
         next->click();
-        QCOMPARE(window.list()->currentRow(), 2);
+        QCOMPARE(window.list()->currentIndex().row(), 2);
         state.gcfindstr = "no such organisation";
         next->click();
         QCOMPARE(QString::fromStdString(messages->shown.back().text), QStringLiteral("Запись не найдена..."));

@@ -1,10 +1,12 @@
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "platform/db/container.h"
@@ -53,11 +55,11 @@ private slots:
     void loginListsTheTreeAndEnterChoosesTheSelectedRow() {
         shell::LoginDialog dialog(shell::LoginMode::StartUp, {});
         dialog.open();
-        auto* list = dialog.findChild<QListWidget*>("lst");
+        auto* list = dialog.findChild<QListView*>("lst");
         QVERIFY(list);
-        QCOMPARE(list->count(), 3);
-        QCOMPARE(list->item(1)->text(), QString(8, ' ') + "Школа");
-        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->model()->index(1, 0).data().toString(), QString(8, ' ') + "Школа");
+        QCOMPARE(list->currentIndex().row(), 0);
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
@@ -71,19 +73,74 @@ private slots:
         shell::LoginDialog dialog(shell::LoginMode::StartUp, {});
         dialog.open();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        auto* list = dialog.findChild<QListWidget*>("lst");
+        auto* list = dialog.findChild<QListView*>("lst");
         QTest::keyClick(list, Qt::Key_F3);
-        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->currentIndex().row(), 0);
         QCOMPARE((*messages)->shown.size(), std::size_t(1));
         shell::appState().gcfindstr = "цей";
         QTest::keyClick(list, Qt::Key_F3);
-        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(list->currentIndex().row(), 2);
+    }
+
+    // In a list longer than its window, the search scrolls to the row it finds, and Enter or a
+    // double-click chooses the organisation of the row the keys or the mouse reached.
+    void aLongListChoosesTheRowReachedByKeysSearchOrMouse() {
+        addClassesOfA();
+        // A double-click as the window system delivers it: a click, then the second press.
+        const auto doubleClick = [](QListView* list, int row) {
+            const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        };
+        const auto findLyceum = [](QListView* list) {
+            QTest::keyClick(list, Qt::Key_F3);
+            QCOMPARE(list->currentIndex().row(), 42);
+            QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+        };
+        const std::vector<std::pair<std::function<void(QListView*)>, QString>> cases = {
+            {[&](QListView* list) {
+                 findLyceum(list);
+                 doubleClick(list, 42);
+             },
+             "B"},
+            {[&](QListView* list) {
+                 findLyceum(list);
+                 doubleClick(list, 41);
+             },
+             "C140"},
+            {[](QListView* list) {
+                 QTest::keyClick(list, Qt::Key_End);
+                 QTest::keyClick(list, Qt::Key_Up);
+                 QTest::keyClick(list, Qt::Key_Return);
+             },
+             "C140"},
+            {[](QListView* list) {
+                 QTest::keyClick(list, Qt::Key_End);
+                 QTest::keyClick(list, Qt::Key_Home);
+                 QTest::keyClick(list, Qt::Key_Down);
+                 QTest::keyClick(list, Qt::Key_Return);
+             },
+             "A"},
+        };
+        for (const auto& [choose, key] : cases) {
+            shell::appState().CURRENT_ORG.clear();
+            shell::appState().gcfindstr = "цей";
+            shell::appState().glfind = false;
+            shell::LoginDialog dialog(shell::LoginMode::StartUp, {});
+            dialog.open();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto* list = dialog.findChild<QListView*>("lst");
+            QCOMPARE(list->model()->rowCount(), 43);
+            choose(list);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(QString::fromStdString(shell::appState().CURRENT_ORG), key);
+        }
     }
 
     void escAsksAndReturnsFalse() {
         shell::LoginDialog dialog(shell::LoginMode::StartUp, {});
         dialog.open();
-        auto* list = dialog.findChild<QListWidget*>("lst");
+        auto* list = dialog.findChild<QListView*>("lst");
         (*messages)->answers = {false, true};
         QTest::keyClick(list, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
@@ -182,18 +239,60 @@ private slots:
         QWidget* card = nullptr;
         std::unique_ptr<QWidget> list(shell::createOrgListWindow(
             nullptr, [&](QWidget* w) { card = w; }, nullptr));
-        auto* lst = list->findChild<QListWidget*>("lst");
-        QCOMPARE(lst->currentRow(), 1);
+        auto* lst = list->findChild<QListView*>("lst");
+        QCOMPARE(lst->currentIndex().row(), 1);
         QTest::mouseClick(list->findChild<QPushButton*>("cmdShow"), Qt::LeftButton);
         QVERIFY(card);
         QCOMPARE(card->windowTitle(), QString("Справочник организаций (Организация: Школа)"));
         card->findChild<QLineEdit*>("napos")->setText("Гімназія");
         QTest::mouseClick(card->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
-        QTRY_COMPARE(lst->item(1)->text(), QString(8, ' ') + "Гімназія");
-        QCOMPARE(lst->currentRow(), 1);
+        QTRY_COMPARE(lst->model()->index(1, 0).data().toString(), QString(8, ' ') + "Гімназія");
+        QCOMPARE(lst->currentIndex().row(), 1);
+    }
+
+    // Listed by number, a card that gives its organisation a lower number moves it up the list; the
+    // selection moves with it, and the next card opened is that organisation's.
+    void listKeepsTheSelectionOnItsOrganisationWhenItsRowMoves() {
+        std::ofstream(dir->path() / "vuz.ini") << "[call]\r\norder=1\r\n";
+        shell::appState().CURRENT_ORG = "B";
+        QWidget* card = nullptr;
+        std::unique_ptr<QWidget> list(shell::createOrgListWindow(
+            nullptr, [&](QWidget* w) { card = w; }, nullptr));
+        auto* lst = list->findChild<QListView*>("lst");
+        QAbstractItemModelTester tester(lst->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(lst->currentIndex().row(), 2);
+        QTest::mouseClick(list->findChild<QPushButton*>("cmdShow"), Qt::LeftButton);
+        QVERIFY(card);
+        auto* number = card->findChild<QLineEdit*>("iord");
+        number->selectAll();
+        QTest::keyClicks(number, "1");
+        QTest::mouseClick(card->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
+        QTRY_COMPARE(lst->model()->index(1, 0).data().toString(), QString(8, ' ') + "Ліцей");
+        QCOMPARE(lst->model()->index(2, 0).data().toString(), QString(8, ' ') + "Школа");
+        QCOMPARE(lst->currentIndex().row(), 1);
+        QCOMPARE(lst->currentIndex().data(Qt::UserRole).toString(), QString("B"));
+        QCOMPARE(lst->selectionModel()->selectedRows(), QModelIndexList{lst->currentIndex()});
+        card = nullptr;
+        QTest::mouseClick(list->findChild<QPushButton*>("cmdShow"), Qt::LeftButton);
+        QVERIFY(card);
+        QCOMPARE(card->windowTitle(), QString("Справочник организаций (Организация: Ліцей)"));
+        delete card;
     }
 
 private:
+    // Forty classes under A, so that the list is longer than its window: it then holds R, A, the
+    // classes C101..C140 (rows 2 to 41) and B (row 42).
+    void addClassesOfA() {
+        db::Container system(dir->path() / "data_sys" / "data_sys.db");
+        db::Table org(system, schema::org());
+        db::Table hierarchy(system, schema::hierarchy());
+        for (int i = 1; i <= 40; ++i) {
+            const std::string key = "C" + std::to_string(100 + i);
+            org.insert(db::FieldValues{{"pkey", key}, {"napos", "Клас " + std::to_string(i)}});
+            hierarchy.insert(db::FieldValues{{"p_parent", "A"}, {"p_child", key}});
+        }
+    }
+
     std::unique_ptr<test::TempDir> dir;
     std::unique_ptr<test::ScopedMessages> messages;
 };

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <fmt/format.h>
@@ -151,7 +151,7 @@ FromDiskWindow::FromDiskWindow(ReceiveSetup setup, bool ordered, ArchiveHooks ho
     auto* box = layout();
     box->addWidget(
         new QLabel(QStringLiteral("Дані якої організації ви бажаете видалити або обновити?"), this));
-    list_ = new QListWidget(this);
+    list_ = new QListView(this);
     box->addWidget(list_);
     search_ = new shell::OrgListView(this, list_);
     box->addWidget(new QLabel(
@@ -180,7 +180,8 @@ FromDiskWindow::FromDiskWindow(ReceiveSetup setup, bool ordered, ArchiveHooks ho
         txtNew_->setEnabled(on);
         list_->setEnabled(!on);
     });
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { del_->setEnabled(row >= 0); });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { del_->setEnabled(current.isValid()); });
     connect(del_, &QPushButton::clicked, this, &FromDiskWindow::deleteChosen);
     connect(create, &QPushButton::clicked, this, &FromDiskWindow::createFromTemplate);
     fill();
@@ -204,11 +205,11 @@ void FromDiskWindow::fill() {
     shell::OrgList orgs(std::move(rows));
     if (!subordinates_.empty()) orgs.select(0);
     search_->setList(std::move(orgs));
-    del_->setEnabled(list_->currentRow() >= 0);
+    del_->setEnabled(list_->currentIndex().isValid());
 }
 
 const Subordinate* FromDiskWindow::chosen() const {
-    const int row = list_->currentRow();
+    const int row = list_->currentIndex().row();
     return row < 0 || row >= static_cast<int>(subordinates_.size())
                ? nullptr
                : &subordinates_[static_cast<std::size_t>(row)];

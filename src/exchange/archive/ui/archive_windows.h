@@ -9,7 +9,7 @@
 
 class QCheckBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace pelt::shell {
@@ -45,7 +45,7 @@ class FromDiskWindow : public framework::params::ArchivePathWindow {
 public:
     FromDiskWindow(ReceiveSetup setup, bool ordered, ArchiveHooks hooks, QWidget* parent = nullptr);
 
-    QListWidget* list() const { return list_; }
+    QListView* list() const { return list_; }
     QCheckBox* newBox() const { return chk_; }
     QLineEdit* newName() const { return txtNew_; }
     QPushButton* deleteButton() const { return del_; }
@@ -67,7 +67,7 @@ private:
     ArchiveHooks hooks_;
     std::vector<Subordinate> subordinates_;
     std::vector<std::string> notices_;  // of the running receive, told once it is done
-    QListWidget* list_;
+    QListView* list_;
     shell::OrgListView* search_;  // F2, F3 and F4 over the list
     QCheckBox* chk_;
     QLineEdit* txtNew_;

@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -26,7 +26,7 @@ LoginDialog::LoginDialog(LoginMode mode, std::function<void()> closeOthers, QWid
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("З даними якої організації ви бажаете працювати?"), this));
-    auto* list = new QListWidget(this);
+    auto* list = new QListView(this);
     list->setMinimumSize(420, 300);
     layout->addWidget(list);
     layout->addWidget(new QLabel(qText(kSearchHint), this));
@@ -46,7 +46,7 @@ LoginDialog::LoginDialog(LoginMode mode, std::function<void()> closeOthers, QWid
     view_->setList(openLoginList(*system_, mode_));
     connect(okButton, &QPushButton::clicked, this, &LoginDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &LoginDialog::reject);
-    connect(list, &QListWidget::itemDoubleClicked, this, &LoginDialog::ok);
+    connect(list, &QListView::doubleClicked, this, &LoginDialog::ok);
     list->setFocus();
 }
 
@@ -57,7 +57,7 @@ void LoginDialog::ok() {
     try {
         switch (login_ok(*system_, mode_, view_->list(), closeOthers_)) {
             case LoginResult::StayOpen:
-                findChild<QListWidget*>("lst")->setFocus();
+                findChild<QListView*>("lst")->setFocus();
                 return;
             case LoginResult::Declined:
                 done(Rejected);

@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "shell/org/ui/find_dialog.h"
+#include "shell/org/ui/org_list_model.h"
 
 namespace pelt::shell {
 namespace {
@@ -28,11 +29,16 @@ QPushButton* hiddenButton(QWidget* window, const char* name, const QString& capt
 
 }  // namespace
 
-OrgListView::OrgListView(QWidget* window, QListWidget* widget)
-    : QObject(window), window_(window), widget_(widget), waitLabel_(new QLabel(window)) {
+OrgListView::OrgListView(QWidget* window, QListView* widget)
+    : QObject(window),
+      window_(window),
+      widget_(widget),
+      model_(new OrgListModel(this)),
+      waitLabel_(new QLabel(window)) {
     widget_->setObjectName("lst");
     // One line of text a row: the list need not measure every row of a long tree.
     widget_->setUniformItemSizes(true);
+    widget_->setModel(model_);
     waitLabel_->setObjectName("lblWait");
     waitLabel_->hide();
     if (window->layout()) window->layout()->addWidget(waitLabel_);
@@ -42,39 +48,27 @@ OrgListView::OrgListView(QWidget* window, QListWidget* widget)
     addShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_F), this, &OrgListView::searchNew);
     addShortcut(window, QKeySequence(Qt::Key_F3), this, &OrgListView::searchNext);
     addShortcut(window, QKeySequence(Qt::Key_F4), this, &OrgListView::stop);
-    connect(widget_, &QListWidget::currentRowChanged, this, [this](int row) {
-        list_.select(row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row)));
-    });
+    connect(widget_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                model_->list().select(current.isValid() ? std::optional<std::size_t>(current.row())
+                                                        : std::nullopt);
+            });
 }
 
+const OrgList& OrgListView::list() const { return model_->list(); }
+
 void OrgListView::setList(OrgList list) {
-    list_ = std::move(list);
-    const QSignalBlocker blocker(widget_);
-    widget_->clear();
-    // The names join the list at once, so that its model inserts one run of rows; then each gets its key.
-    const auto& rows = list_.rows();
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(rows.size()));
-    for (const auto& row : rows) names.append(QString::fromStdString(row.display));
-    widget_->addItems(names);
-    {
-        // The keys are shown nowhere: the view is not told of each one.
-        const QSignalBlocker keysUnseen(widget_->model());
-        for (int i = 0; i < widget_->count(); ++i)
-            widget_->item(i)->setData(Qt::UserRole,
-                                      QString::fromStdString(rows[static_cast<std::size_t>(i)].key));
-    }
+    model_->setList(std::move(list));
     showSelection();
 }
 
 void OrgListView::setRows(std::vector<OrgListRow> rows) {
-    OrgList list = std::move(list_);
-    list.replaceRows(std::move(rows));
-    setList(std::move(list));
+    model_->replaceRows(std::move(rows));
+    showSelection();
 }
 
 void OrgListView::selectKey(std::string_view key) {
-    list_.selectKey(key);
+    model_->list().selectKey(key);
     showSelection();
 }
 
@@ -82,7 +76,7 @@ void OrgListView::searchNew() {
     if (searching_) return;
     auto entered = askSearchText(window_);
     searching_ = true;
-    searchFromDialog(list_, std::move(entered), *this);
+    searchFromDialog(model_->list(), std::move(entered), *this);
     searching_ = false;
     showSelection();
 }
@@ -90,22 +84,23 @@ void OrgListView::searchNew() {
 void OrgListView::searchNext() {
     if (searching_) return;
     searching_ = true;
-    shell::searchNext(list_, *this);
+    shell::searchNext(model_->list(), *this);
     searching_ = false;
     showSelection();
 }
 
 void OrgListView::stop() {
-    if (!list_.stopKeyBound()) return;
-    DoEsc(list_, *this);
+    if (!model_->list().stopKeyBound()) return;
+    DoEsc(model_->list(), *this);
     showSelection();
 }
 
 void OrgListView::showSelection() {
-    const QSignalBlocker blocker(widget_);
-    const auto row = list_.selected();
-    widget_->setCurrentRow(row ? static_cast<int>(*row) : -1);
-    if (row) widget_->scrollToItem(widget_->item(static_cast<int>(*row)));
+    const auto row = model_->list().selected();
+    const QModelIndex current = row ? model_->index(static_cast<int>(*row)) : QModelIndex();
+    // Current and selected together, and nothing selected without a current row.
+    widget_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    if (current.isValid()) widget_->scrollTo(current);
 }
 
 void OrgListView::freeze(bool frozen) { widget_->setUpdatesEnabled(!frozen); }

@@ -1,25 +1,27 @@
 #pragma once
-// An organisation list shown in a QListWidget, with the search keys of its window: Ctrl+F or F2 a new
-// search, F3 the search continued, F4 the stop once a search has run there.
+// An organisation list shown in a list view over its own model, with the search keys of its window:
+// Ctrl+F or F2 a new search, F3 the search continued, F4 the stop once a search has run there.
 #include <QObject>
 
 #include "shell/org/org_list.h"
 #include "shell/org/org_search.h"
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QWidget;
 
 namespace pelt::shell {
+
+class OrgListModel;
 
 class OrgListView : public QObject, private SearchScreen {
     Q_OBJECT
 public:
     // Adds the invisible buttons cmdFind and cmdNext and a hidden wait label to `window`, which must
     // hold `widget`.
-    OrgListView(QWidget* window, QListWidget* widget);
+    OrgListView(QWidget* window, QListView* widget);
 
-    OrgList& list() { return list_; }
+    const OrgList& list() const;
     // Shows the rows of `list` and its selection.
     void setList(OrgList list);
     // New rows; the selection stays on its organisation.
@@ -40,9 +42,9 @@ private:
     void poll() override;
 
     QWidget* window_;
-    QListWidget* widget_;
+    QListView* widget_;
+    OrgListModel* model_;
     QLabel* waitLabel_;
-    OrgList list_;
     bool searching_ = false;
 };
 

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,7 +27,7 @@ OrgListWindow::OrgListWindow(ShowWindow showWindow, menu::ToolbarController* too
         QStringLiteral("Справочник организаций (выбор организации для просмотра или редактирования даннх)"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Выберете организацию"), this));
-    auto* list = new QListWidget(this);
+    auto* list = new QListView(this);
     list->setMinimumSize(420, 300);
     layout->addWidget(list, 1);
     layout->addWidget(new QLabel(qText(kSearchHint), this));
@@ -43,7 +43,7 @@ OrgListWindow::OrgListWindow(ShowWindow showWindow, menu::ToolbarController* too
 
     view_ = new OrgListView(this, list);
     connect(show, &QPushButton::clicked, this, &OrgListWindow::showCard);
-    connect(list, &QListWidget::itemDoubleClicked, this, &OrgListWindow::showCard);
+    connect(list, &QListView::doubleClicked, this, &OrgListWindow::showCard);
     connect(cancel, &QPushButton::clicked, this, &OrgListWindow::release);
 
     reload();
@@ -70,7 +70,7 @@ void OrgListWindow::closeEvent(QCloseEvent* event) {
 void OrgListWindow::showCard() {
     const auto key = selectedOrgOrWarn(view_->list(), kOrgBookTitle);
     if (!key) {
-        findChild<QListWidget*>("lst")->setFocus();
+        findChild<QListView*>("lst")->setFocus();
         return;
     }
     QWidget* card = createOrgCardWindow(*key, nullptr, toolbars_);
