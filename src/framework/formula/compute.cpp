@@ -550,6 +550,15 @@ private:
 
     // `updateTerms` false: the results go to the cells only, no later formula sees them.
     void evaluatePass(Part& part, bool write, bool updateTerms) {
+        // Most passes leave the cells alone: a loop of their own spares them the test a formula.
+        if (write || binder_.options.roundTerms)
+            evaluateRows<true>(part, write, updateTerms);
+        else
+            evaluateRows<false>(part, write, updateTerms);
+    }
+
+    template <bool kTouchesCells>
+    void evaluateRows(Part& part, bool write, bool updateTerms) {
         const bool keepCross = binder_.options.keepCrossedCells;
         const bool round = binder_.options.roundTerms;
         Exact* terms = b_->terms.data();
@@ -568,7 +577,7 @@ private:
                     // The result stays in registers: a 128-bit value stored in halves and read back
                     // whole stalls the next formula.
                     Exact result = valueOf(step, i);
-                    if (write || round) {
+                    if constexpr (kTouchesCells) {
                         const Target& target = part.targets[b_->formulas[i].column];
                         db::Value& cell = row.record->at(target.index);
                         if (write && !(keepCross && cell.decimal().isCross()))
@@ -578,7 +587,7 @@ private:
                     }
                     if (updateTerms) {
                         terms[step.term] = result;
-                        narrow_ = narrow_ && narrow(result);
+                        narrow_ = narrow_ & narrow(result);  // no branch a formula
                     }
                     if (step.failed) {
                         step.failed = false;

@@ -3,41 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/formula/plain_reader.h"
+
 namespace pelt::framework::formula {
 namespace {
 
 using Parsed = ParsedFormulas::Parsed;
-
-// The operand at node `index` as a plain sum's: false when it is neither a cell nor a number, negated or
-// not.
-bool addOperand(const Formula& f, std::int32_t index, bool negative, PlainSum& sum) {
-    const Node* n = &f.nodes[static_cast<std::size_t>(index)];
-    if (n->op == Op::Negate) {
-        negative = !negative;
-        n = &f.nodes[static_cast<std::size_t>(n->a)];
-    }
-    if (n->op == Op::Cell) {
-        sum.operands.push_back({n->a, false, negative});
-        return true;
-    }
-    if (n->op != Op::Number) return false;
-    sum.numbers.push_back(n->number);
-    sum.operands.push_back({static_cast<std::int32_t>(sum.numbers.size() - 1), true, negative});
-    return true;
-}
-
-// The tree as a plain sum (its cells left out), or false.
-bool readAsSum(const Formula& f, PlainSum& sum) {
-    sum.operands.clear();
-    sum.numbers.clear();
-    const Node& root = f.nodes[static_cast<std::size_t>(f.root)];
-    if (root.op != Op::Sum) return addOperand(f, f.root, false, sum);
-    for (std::int32_t i = root.a; i < root.a + root.b; ++i) {
-        const SumTerm& t = f.terms[static_cast<std::size_t>(i)];
-        if (!addOperand(f, t.node, t.negative, sum)) return false;
-    }
-    return true;
-}
 
 // Letters in lower case.
 std::string lowered(std::string_view letters) {
@@ -89,35 +60,6 @@ std::size_t ParsedFormulas::NumberHash::operator()(Exact number) const {
     return static_cast<std::size_t>(((low ^ (high * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL) >> 32);
 }
 
-// Eight bytes at a time: formula texts are short, and this costs less than the library's hash on them.
-std::size_t ParsedFormulas::hashOf(std::string_view text) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-    const auto word = [](const char* at) {
-        std::uint64_t w;
-        std::memcpy(&w, at, 8);
-        return w;
-    };
-    const std::size_t size = text.size();
-    const char* at = text.data();
-    std::uint64_t h = size * kMultiplier;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        h = (h ^ word(at + i)) * kMultiplier;
-        h ^= h >> 29;
-    }
-    if (i < size) {
-        // The last bytes: the word ending the text, shifted past the bytes already taken.
-        std::uint64_t tail = 0;
-        if (size >= 8)
-            tail = word(at + size - 8) >> (8 * (8 - (size - i)));
-        else
-            std::memcpy(&tail, at, size);
-        h = (h ^ tail) * kMultiplier;
-    }
-    h ^= h >> 32;
-    return static_cast<std::size_t>(h * kMultiplier ^ (h >> 29));
-}
-
 std::uint32_t ParsedFormulas::added(std::string prefix) {
     prefixes_.push_back(std::move(prefix));
     return static_cast<std::uint32_t>(prefixes_.size() - 1);
@@ -129,8 +71,7 @@ std::uint32_t ParsedFormulas::addedCode(std::uint64_t code, std::string_view let
     return number;
 }
 
-std::int32_t ParsedFormulas::numberIndex(Exact number) {
-    if (lastNumber_ >= 0 && numbers_[static_cast<std::size_t>(lastNumber_)] == number) return lastNumber_;
+std::int32_t ParsedFormulas::keptNumberIndex(Exact number) {
     if (const std::uint32_t kept = numberSlots_.find(number); kept != NumberSlots::kNone)
         return lastNumber_ = static_cast<std::int32_t>(kept);
     numberSlots_.add(number, static_cast<std::uint32_t>(numbers_.size()));
@@ -158,20 +99,41 @@ void ParsedFormulas::keepCells(const std::vector<CellName>& cells, Parsed& p) {
     for (const CellName& cell : cells) cells_.push_back({prefixNumber(cell.prefix), cell.row});
 }
 
-template <class Prefix>
-void ParsedFormulas::keepSum(const PlainSum& sum, Parsed& p, Prefix&& prefix) {
-    p.plainSum = true;
-    p.first = static_cast<std::uint32_t>(operands_.size());
-    p.count = static_cast<std::uint32_t>(sum.operands.size());
-    for (const PlainSum::Operand& o : sum.operands) {
-        const auto i = static_cast<std::size_t>(o.index);
-        if (o.number) {
-            operands_.push_back({0, static_cast<std::uint32_t>(numberIndex(sum.numbers[i])), true, o.negative});
-        } else {
-            const Cell cell = prefix(i);
-            operands_.push_back({cell.row, cell.prefix, false, o.negative});
-        }
+struct ParsedFormulas::SumSink {
+    ParsedFormulas& store;
+    void number(Exact value, bool negative) { store.keepNumber(value, negative); }
+    void cell(std::string_view letters, std::uint64_t code, std::int64_t row, bool negative) {
+        const std::uint32_t prefix =
+            code != 0 ? store.codeNumber(code, letters) : store.prefixNumber(lowered(letters));
+        store.operands_.push_back({row, prefix, false, negative});
     }
+};
+
+// The operand at node `index`: false when it is neither a cell nor a number, negated or not.
+bool ParsedFormulas::keptOperand(const Formula& f, std::int32_t index, bool negative) {
+    const Node* n = &f.nodes[static_cast<std::size_t>(index)];
+    if (n->op == Op::Negate) {
+        negative = !negative;
+        n = &f.nodes[static_cast<std::size_t>(n->a)];
+    }
+    if (n->op == Op::Cell) {
+        const CellName& cell = f.cells[static_cast<std::size_t>(n->a)];
+        operands_.push_back({cell.row, prefixNumber(cell.prefix), false, negative});
+        return true;
+    }
+    if (n->op != Op::Number) return false;
+    keepNumber(n->number, negative);
+    return true;
+}
+
+bool ParsedFormulas::keptTreeSum(const Formula& f) {
+    const Node& root = f.nodes[static_cast<std::size_t>(f.root)];
+    if (root.op != Op::Sum) return keptOperand(f, f.root, false);
+    for (std::int32_t i = root.a; i < root.a + root.b; ++i) {
+        const SumTerm& t = f.terms[static_cast<std::size_t>(i)];
+        if (!keptOperand(f, t.node, t.negative)) return false;
+    }
+    return true;
 }
 
 void ParsedFormulas::reserve(std::size_t texts) {
@@ -206,26 +168,26 @@ std::pair<std::string_view, const ParsedFormulas::Parsed*> ParsedFormulas::of(st
     texts_.emplace_back(at, text.size());
     const std::string_view kept(at, text.size());
     Parsed& p = parsed_.emplace_back();
-    PlainSum& sum = scratch_;
-    if (readPlainSum(text, sum)) {
-        keepSum(sum, p, [&](std::size_t i) {
-            const PlainSum::Cell& c = sum.cells[i];
-            return Cell{c.code != 0 ? codeNumber(c.code, c.letters) : prefixNumber(lowered(c.letters)), c.row};
-        });
-    } else {
+    // Operands taken of a text that turns out not to be a plain sum are dropped.
+    const auto keptSum = [&](bool isSum) {
+        p.plainSum = isSum;
+        if (!isSum) operands_.resize(p.first);
+        p.count = isSum ? static_cast<std::uint32_t>(operands_.size()) - p.first : 0;
+        return isSum;
+    };
+    p.first = static_cast<std::uint32_t>(operands_.size());
+    SumSink sink{*this};
+    if (!keptSum(plain::Reader(text, sink).read())) {
         try {
             Formula tree = parseFormula(text);
-            if (readAsSum(tree, sum)) {
-                keepSum(sum, p, [&](std::size_t i) {
-                    return Cell{prefixNumber(tree.cells[i].prefix), tree.cells[i].row};
-                });
-            } else {
+            if (!keptSum(keptTreeSum(tree))) {
                 keepCells(tree.cells, p);
                 p.detail = static_cast<std::int32_t>(trees_.size());
                 trees_.push_back(std::move(tree));
             }
         } catch (const ParseError& e) {
             p.failed = true;
+            p.first = 0;
             p.detail = static_cast<std::int32_t>(errors_.size());
             errors_.emplace_back(e.what());
         }

@@ -2,6 +2,7 @@
 // Formula texts parsed once and kept: runs given the same store read each distinct text only once.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <span>
@@ -52,7 +53,35 @@ public:
     // The same given the text's hashOf, which `ahead` takes to fetch its place in the store before it is
     // needed: a caller about to look up several texts fetches their places together.
     std::pair<std::string_view, const Parsed*> of(std::string_view text, std::size_t hash);
-    static std::size_t hashOf(std::string_view text);
+    // Eight bytes at a time: formula texts are short, and this costs less than the library's hash on them.
+    // Inline, as it runs once per text a run reads.
+    static std::size_t hashOf(std::string_view text) {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+        const auto word = [](const char* at) {
+            std::uint64_t w;
+            std::memcpy(&w, at, 8);
+            return w;
+        };
+        const std::size_t size = text.size();
+        const char* at = text.data();
+        std::uint64_t h = size * kMultiplier;
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            h = (h ^ word(at + i)) * kMultiplier;
+            h ^= h >> 29;
+        }
+        if (i < size) {
+            // The last bytes: the word ending the text, shifted past the bytes already taken.
+            std::uint64_t tail = 0;
+            if (size >= 8)
+                tail = word(at + size - 8) >> (8 * (8 - (size - i)));
+            else
+                std::memcpy(&tail, at, size);
+            h = (h ^ tail) * kMultiplier;
+        }
+        h ^= h >> 32;
+        return static_cast<std::size_t>(h * kMultiplier ^ (h >> 29));
+    }
     void ahead(std::size_t hash) const {
         // In integers and without a condition, under which GCC drops the prefetch; a prefetch of an
         // address outside the slots, as for an empty store, reads nothing.
@@ -110,9 +139,14 @@ private:
         return std::span<const T>(pool).subspan(first, count);
     }
     void keepCells(const std::vector<CellName>& cells, Parsed& p);
-    // The sum's operands with their cells, whose prefixes come from `prefix(i)` for cell i.
-    template <class Prefix>
-    void keepSum(const PlainSum& sum, Parsed& p, Prefix&& prefix);
+    // Takes the operands of a plain sum as they are read, after operands_ (see plain_reader.h).
+    struct SumSink;
+    // The tree's operands after operands_ where it is a plain sum; false (some perhaps taken) for another.
+    bool keptTreeSum(const Formula& f);
+    bool keptOperand(const Formula& f, std::int32_t index, bool negative);
+    void keepNumber(Exact number, bool negative) {
+        operands_.push_back({0, static_cast<std::uint32_t>(numberIndex(number)), true, negative});
+    }
     const char* keepText(std::string_view text);  // where the copy lies
     // The number of a prefix in lower case; codeNumber: of letters in any case and their packedLetters.
     std::uint32_t prefixNumber(std::string_view prefix);
@@ -122,7 +156,12 @@ private:
     }
     std::uint32_t addedCode(std::uint64_t code, std::string_view letters);
     std::uint32_t added(std::string prefix);
-    std::int32_t numberIndex(Exact number);
+    // The last index given, inline, as texts mostly write one or two numbers; keptNumberIndex otherwise.
+    std::int32_t numberIndex(Exact number) {
+        if (lastNumber_ >= 0 && numbers_[static_cast<std::size_t>(lastNumber_)] == number) return lastNumber_;
+        return keptNumberIndex(number);
+    }
+    std::int32_t keptNumberIndex(Exact number);
 
     std::vector<Parsed> parsed_;
     std::deque<Formula> trees_;
@@ -142,8 +181,7 @@ private:
     std::vector<SumOperand> operands_;
     std::vector<Exact> numbers_;                   // each value once
     NumberSlots numberSlots_;  // of numbers_, by value
-    std::int32_t lastNumber_ = -1;  // the index numberIndex gave last: texts mostly write one or two numbers
-    PlainSum scratch_;
+    std::int32_t lastNumber_ = -1;  // the index numberIndex gave last
     std::shared_ptr<void> binding_;
 };
 

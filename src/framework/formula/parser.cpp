@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "framework/formula/messages.h"
+#include "framework/formula/plain_reader.h"
 
 namespace pelt::framework::formula {
 namespace {
@@ -17,18 +16,16 @@ constexpr int kMaxDigits = 18;
 
 enum class Tok { End, Number, Cell, Name, Open, Close, Comma, Plus, Minus, Star, Slash, Compare };
 
-// Either case at one comparison: the case bit set, a letter lies between 'a' and 'z'.
-bool isLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using plain::isDigit;
+using plain::isLetter;
+using plain::kMostPackedLetters;
+using plain::letterCode;
+
 Node node(Op op, std::int32_t a, std::int32_t b = -1, std::int32_t c = -1) {
     return Node{op, a, b, c, Exact()};
 }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// A letter's five bits in a packed prefix, 1 for a.
-std::uint64_t letterCode(char letter) { return (static_cast<unsigned char>(letter) | 0x20U) - 'a' + 1; }
-constexpr std::size_t kMostPackedLetters = 12;
 
 class Parser {
 public:
@@ -303,121 +300,6 @@ private:
     std::vector<SumTerm> pending_;
 };
 
-// The plain sums most formulas are, read straight from the text: cells and numbers of the common forms (no
-// set before a cell, at most kMostDigits digits), each after signs of which one at most is a minus. False
-// for any other text, which the parser then reads, so that what is read here reads the same there.
-class PlainReader {
-public:
-    PlainReader(std::string_view text, PlainSum& out) : s_(text), out_(out) {}
-
-    bool read() {
-        out_.cells.clear();
-        out_.numbers.clear();
-        out_.operands.clear();
-        for (bool first = true;; first = false) {
-            skipBlanks();
-            bool negative = false;
-            if (!first) {
-                if (pos_ == s_.size()) return true;
-                if (s_[pos_] != '+' && s_[pos_] != '-') return false;
-                negative = s_[pos_++] == '-';
-                skipBlanks();
-            }
-            int signs = 0, minuses = 0;
-            for (; pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-'); skipBlanks()) {
-                if (++signs > kMostSigns) return false;
-                minuses += s_[pos_++] == '-' ? 1 : 0;
-            }
-            if (minuses > 1 || pos_ == s_.size()) return false;
-            negative = negative != (minuses == 1);
-            if (isDigit(s_[pos_]) ? !number(negative) : !isLetter(s_[pos_]) || !cell(negative)) return false;
-        }
-    }
-
-private:
-    static constexpr int kMostSigns = 8;
-    static constexpr int kMostDigits = 17;
-
-    // Every blank sorts at or below the space, which most characters pass at one comparison.
-    void skipBlanks() {
-        while (pos_ < s_.size() && s_[pos_] <= ' ' &&
-               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
-            ++pos_;
-    }
-
-    bool number(bool negative) {
-        static constexpr std::int64_t kPowers[] = {
-            1,        10,        100,        1000,        10000,        100000,       1000000,
-            10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
-        std::int64_t m = 0;
-        int digits = 0, decimals = -1;
-        for (; pos_ < s_.size(); ++pos_) {
-            const char c = s_[pos_];
-            if (c == '.') {
-                if (decimals >= 0) return false;
-                decimals = 0;
-                continue;
-            }
-            if (!isDigit(c)) break;
-            if (++digits > kMostDigits || (decimals >= 0 && ++decimals > Exact::kScale)) return false;
-            m = m * 10 + (c - '0');
-        }
-        out_.numbers.push_back(
-            Exact::fromMantissa(Exact::Wide(m) * kPowers[Exact::kScale - (decimals < 0 ? 0 : decimals)]));
-        out_.operands.push_back({static_cast<std::int32_t>(out_.numbers.size() - 1), true, negative});
-        return true;
-    }
-
-    bool cell(bool negative) {
-        const std::size_t start = pos_;
-        std::uint64_t code = 0;
-        for (; pos_ < s_.size() && isLetter(s_[pos_]); ++pos_) code = code << 5 | letterCode(s_[pos_]);
-        const std::size_t letters = pos_ - start;
-        if (letters > kMostPackedLetters) code = 0;
-        std::int64_t row = 0;
-        int digits = fewDigits(row);
-        if (digits < 0) {
-            for (digits = 0; pos_ < s_.size() && isDigit(s_[pos_]); ++pos_) {
-                if (++digits > kMostDigits) return false;
-                row = row * 10 + (s_[pos_] - '0');
-            }
-        }
-        if (digits == 0 || (pos_ < s_.size() && s_[pos_] == '.')) return false;
-        out_.cells.push_back({s_.substr(start, letters), code, row});
-        out_.operands.push_back({static_cast<std::int32_t>(out_.cells.size() - 1), false, negative});
-        return true;
-    }
-
-    // The digits from pos_ into `value` and past them, seven at most, read from one word of the text
-    // without a branch a digit; -1 where the text is too short for it or the digits run on.
-    int fewDigits(std::int64_t& value) {
-        if (s_.size() < 8 || pos_ == s_.size()) return -1;
-        // The eight bytes from pos_, those past the text's end read as zero.
-        std::uint64_t word;
-        const std::size_t from = std::min(pos_, s_.size() - 8);
-        std::memcpy(&word, s_.data() + from, 8);
-        word >>= 8 * (pos_ - from);
-        // A byte is a digit where its high half is 3 and adding 6 keeps it so.
-        constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL, kThrees = 0x3333333333333333ULL;
-        const std::uint64_t halves = (word & kHigh) | (((word + 0x0606060606060606ULL) & kHigh) >> 4);
-        const std::uint64_t others = halves ^ kThrees;
-        if (others == 0) return -1;
-        const int count = __builtin_ctzll(others) / 8;
-        if (count == 0) return 0;
-        // The digits moved to the word's top, their values summed by pairs, fours and eights.
-        std::uint64_t v = (word << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0FULL;
-        v = (v * 2561) >> 8 & 0x00FF00FF00FF00FFULL;
-        v = (v * 6553601) >> 16 & 0x0000FFFF0000FFFFULL;
-        value = static_cast<std::int64_t>((v * 42949672960001ULL) >> 32);
-        pos_ += static_cast<std::size_t>(count);
-        return count;
-    }
-
-    std::string_view s_;
-    std::size_t pos_ = 0;
-    PlainSum& out_;
-};
-
 }  // namespace
 
 std::uint64_t packedLetters(std::string_view letters) {
@@ -431,7 +313,5 @@ std::uint64_t packedLetters(std::string_view letters) {
 }
 
 Formula parseFormula(std::string_view text) { return Parser(text).parse(); }
-
-bool readPlainSum(std::string_view text, PlainSum& out) { return PlainReader(text, out).read(); }
 
 }  // namespace pelt::framework::formula

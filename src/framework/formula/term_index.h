@@ -18,7 +18,7 @@ public:
     // The term of `prefix` in the row of number `row`, kNone for none: a plain index, which a caller keeps in
     // a register where an optional would pass through memory.
     static constexpr std::int32_t kNone = -1;
-    std::int32_t find(std::size_t prefix, std::int64_t row) const {
+    [[gnu::always_inline]] std::int32_t find(std::size_t prefix, std::int64_t row) const {
         if (rows_.empty()) return findSorted(prefix, row);
         if (row < first_ || prefix >= prefixes_) return kNone;
         const std::uint64_t offset = static_cast<std::uint64_t>(row) - static_cast<std::uint64_t>(first_);

@@ -199,6 +199,28 @@ TEST(FormulaRun, AKeptStoreServesLaterRunsAndReadsChangedTexts) {
     EXPECT_EQ(column(*f.part1, "a").at(20), "5.00");
 }
 
+// Sums the quick reading gives up on part way (a parenthesis, a number of many leading zeros, too many
+// signs) read as written once the parser reads them, each operand once.
+TEST(FormulaRun, SumsReadPartWayAndThenParsedCountEachOperandOnce) {
+    FormDb f;
+    fill(*f.part1, {{10, "", "3"},
+                    {20, "", "5"},
+                    {30, "s10+(s20)"},
+                    {40, "s20-s10+(2)"},
+                    {50, "s10+s20+0000000000000000001"},
+                    {60, "s20++++++++++s10"},
+                    {70, "s10+s20*2"},
+                    {80, "s20-s10"}});
+    ASSERT_TRUE(runFormulas(f.single({.passes = 1, .firstWritingPass = 1})).failures.empty());
+    const Amounts a = column(*f.part1, "a");
+    EXPECT_EQ(a.at(30), "8.00");   // 3 + 5
+    EXPECT_EQ(a.at(40), "4.00");   // 5 - 3 + 2
+    EXPECT_EQ(a.at(50), "9.00");   // 3 + 5 + 1
+    EXPECT_EQ(a.at(60), "8.00");   // 5 + 3
+    EXPECT_EQ(a.at(70), "13.00");  // 3 + 5 * 2
+    EXPECT_EQ(a.at(80), "2.00");   // 5 - 3
+}
+
 TEST(FormulaRun, TermsKeepTheExactResultWhileCellsAreRoundedToTheField) {
     FormDb f;
     fill(*f.part1, {{10, "", "1"}, {20, "s10/3"}, {30, "s20*3"}, {40, "s10/8"}, {50, "-s10/8"}});
