@@ -41,11 +41,12 @@ int listedIn(const QWidget* dialog) {
     _exit(code);
 }
 
-// Chooses the organisation of `key` in the login window and presses OK.
+// Chooses the organisation of `key` in the login window and presses OK. The rows are looked at from the
+// last, where the bench's choice is listed, so that finding it costs neither program a pass over its list.
 void choose(QWidget* dialog, const QString& key) {
     auto* list = dialog->findChild<QAbstractItemView*>("lst");
     auto* ok = dialog->findChild<QAbstractButton*>("cmdOk");
-    for (int row = 0; list && ok && row < list->model()->rowCount(); ++row) {
+    for (int row = list ? list->model()->rowCount() - 1 : -1; ok && row >= 0; --row) {
         const QModelIndex index = list->model()->index(row, 0);
         if (index.data(Qt::UserRole).toString() != key) continue;
         list->setCurrentIndex(index);
