@@ -116,10 +116,14 @@ void MenuBarBinding::addPadShortcuts(QMenuBar& menuBar) {
 
 void MenuBarBinding::refresh() {
     // A shown bar lays out every pad again for each pad that changes; the changes are laid out once.
+    // The states are found first, so that nothing is held back when a rule fails.
+    std::vector<bool> enabled;
+    enabled.reserve(pads_.size());
+    for (const auto& entry : pads_) enabled.push_back(isPadEnabled(*entry.pad, context_));
     auto* menuBar = static_cast<QMenuBar*>(parent());
     holdingPadChanges_ = !menuBar->isNativeMenuBar();
     padChangesHeld_ = false;
-    for (const auto& entry : pads_) entry.action->setEnabled(isPadEnabled(*entry.pad, context_));
+    for (std::size_t i = 0; i < pads_.size(); ++i) pads_[i].action->setEnabled(enabled[i]);
     holdingPadChanges_ = false;
     if (padChangesHeld_) {
         QActionEvent changed(QEvent::ActionChanged, pads_.front().action);
