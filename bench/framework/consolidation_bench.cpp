@@ -12,7 +12,9 @@
 // "cpu_ratio" the same in processor time, "peak_rss_mb" the process's peak resident memory while ours ran
 // (counted afresh for each carry-up, which leaves the benchmark's own data out of it), "start_rss_mb" what
 // was resident when it started, "cpu_ms" and "baseline_cpu_ms" the processor time of each side,
-// "cpu_spread" the spread of the processor times of ours over their median.
+// "cpu_spread" the spread of the processor times of ours over their median, "system_ms" and
+// "baseline_system_ms" the kernel's part of each side's processor time, "faults" and "baseline_faults"
+// the minor page faults of each side's pass.
 //
 // Every side runs once to warm up (the heap grown, the subordinates' files cached), then --passes times
 // (5 unless given), and counts by its median pass. Each pass starts from the same bytes: the parent's and
@@ -27,6 +29,7 @@
 #include <sqlite3.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -78,17 +81,31 @@ double cpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// The clock and processor time of one pass.
+// The clock and processor time of one pass, the kernel's part of that time and the minor page faults.
 struct Took {
-    double seconds = 0, cpu = 0;
+    double seconds = 0, cpu = 0, system = 0, faults = 0;
 };
+
+struct Kernel {
+    double system = 0, faults = 0;
+};
+
+Kernel kernelSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6,
+            static_cast<double>(usage.ru_minflt)};
+}
 
 template <class F>
 Took timed(F&& pass) {
     const auto start = Clock::now();
+    const Kernel kernel = kernelSoFar();
     const double cpu = cpuSeconds();
     pass();
-    return {secondsSince(start), cpuSeconds() - cpu};
+    const double took = cpuSeconds() - cpu;
+    const Kernel after = kernelSoFar();
+    return {secondsSince(start), took, after.system - kernel.system, after.faults - kernel.faults};
 }
 
 // One pass timed once what the passes before it wrote is on disk.
@@ -105,8 +122,10 @@ public:
         if (warmed_) took_.push_back(took);
         warmed_ = true;
     }
-    // The median clock and processor time, each of its own.
-    Took median() const { return {middle(&Took::seconds), middle(&Took::cpu)}; }
+    // The median of each measure, each of its own.
+    Took median() const {
+        return {middle(&Took::seconds), middle(&Took::cpu), middle(&Took::system), middle(&Took::faults)};
+    }
     // The spread of the processor times over their median.
     double cpuSpread() const {
         const auto [low, high] = std::minmax_element(
@@ -644,6 +663,10 @@ void record(benchmark::State& state, const Passes& oursPasses, const Passes& bas
     state.counters["cpu_ms"] = ours.cpu * 1000;
     state.counters["baseline_cpu_ms"] = baseline.cpu * 1000;
     state.counters["cpu_spread"] = oursPasses.cpuSpread();
+    state.counters["system_ms"] = ours.system * 1000;
+    state.counters["baseline_system_ms"] = baseline.system * 1000;
+    state.counters["faults"] = ours.faults;
+    state.counters["baseline_faults"] = baseline.faults;
     state.counters["rows"] = static_cast<double>(gSubordinates) * gRows;
     state.counters["peak_rss_mb"] = peakMb;
 }
