@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <utility>
 #include <vector>
@@ -179,20 +180,51 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       rootText_(root_.native()),
       thisOrg_(std::move(thisOrg)) {
     if (lacksSeparator(rootText_)) rootText_ += kSeparator;
-    nodes_.reserve(folderNames.size());
     // The parent of each child as its first undeleted hierarchy row gives it, the fields taken by position.
     const std::size_t parent = *hierarchy_.decl().indexOf("p_parent");
     const std::size_t child = *hierarchy_.decl().indexOf("p_child");
     auto cursor = hierarchy_.select(
         {.where = "p_child IS NOT NULL", .fields = {"p_parent", "p_child"}, .withPlace = false});
+    nodes_.reserve(folderNames.size());
+    slots_.assign(std::bit_ceil(std::max<std::size_t>(64, 2 * (folderNames.size() + 1))), kNoNode);
     while (cursor.step()) {
-        Node& node = nodes_[std::string(cursor.textAt(child))];
+        Node& node = nodeFor(cursor.textAt(child));
         if (!node.parent) node.parent = std::string(cursor.textAt(parent));
     }
     for (auto& [key, name] : folderNames) {
-        Node& node = nodes_[std::move(key)];
+        Node& node = nodeFor(key);
         if (!node.folderName) node.folderName = std::move(name);
     }
+}
+
+// Open addressing over the node positions: a lookup reads one slot of a small table and the node it
+// names, where a node-based map would chase scattered nodes and hash their keys again.
+std::size_t OrgFolders::firstSlot(std::string_view key) const {
+    return std::hash<std::string_view>{}(key) & (slots_.size() - 1);
+}
+
+OrgFolders::Node* OrgFolders::nodeAt(std::string_view key) const {
+    for (std::size_t slot = firstSlot(key);; slot = (slot + 1) & (slots_.size() - 1)) {
+        const std::uint32_t at = slots_[slot];
+        if (at == kNoNode) return nullptr;
+        if (nodes_[at].first == key) return &nodes_[at].second;
+    }
+}
+
+OrgFolders::Node& OrgFolders::nodeFor(std::string_view key) {
+    if (Node* node = nodeAt(key)) return *node;
+    // At most half the slots in use, so that runs of taken slots stay short.
+    if (2 * (nodes_.size() + 1) > slots_.size()) {
+        slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), kNoNode);
+        for (std::size_t at = 0; at < nodes_.size(); ++at) take(firstSlot(nodes_[at].first), at);
+    }
+    take(firstSlot(key), nodes_.size());
+    return nodes_.emplace_back(std::string(key), Node{}).second;
+}
+
+void OrgFolders::take(std::size_t slot, std::size_t node) {
+    while (slots_[slot] != kNoNode) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = static_cast<std::uint32_t>(node);
 }
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }
@@ -246,17 +278,15 @@ private:
         if (asStored != nullptr) *asStored = false;
         // The usual key, stored as it is, is looked up without a copy.
         if (keptAsIs(field, key)) {
-            const auto it = folders_.nodes_.find(key);
-            if (it == folders_.nodes_.end()) return nullptr;
-            if (asStored != nullptr) *asStored = true;
-            return &it->second;
+            Node* node = folders_.nodeAt(key);
+            if (asStored != nullptr) *asStored = node != nullptr;
+            return node;
         }
         const auto stored = storedKey(field, scope, key);
         if (!stored) return nullptr;
-        const auto it = folders_.nodes_.find(*stored);
-        if (it == folders_.nodes_.end()) return nullptr;
-        if (asStored != nullptr) *asStored = *stored == key;
-        return &it->second;
+        Node* node = folders_.nodeAt(*stored);
+        if (asStored != nullptr) *asStored = node != nullptr && *stored == key;
+        return node;
     }
 
     const OrgFolders& folders_;
@@ -271,18 +301,18 @@ private:
 std::optional<std::string> OrgFolders::shortWalk(std::string_view key) const {
     if (key == thisOrg_ || !storedAlike(settingsChild_, hierarchyChild_) || !keptAsIs(hierarchyChild_, key))
         return std::nullopt;
-    const auto it = nodes_.find(key);
-    if (it == nodes_.end()) return std::nullopt;
-    Node& node = it->second;
+    Node* found = nodeAt(key);
+    if (found == nullptr) return std::nullopt;
+    Node& node = *found;
     if (node.walked || !node.parent) return node.walked;
     const std::string_view dir = node.folderName ? text::trimBlanks(*node.folderName) : std::string_view();
     if (!dir.empty() && !isSafeFolderName(dir)) return std::nullopt;
     const std::string& parent = *node.parent;
     if (parent == thisOrg_) return node.walked = std::string(dir);
     if (!keptAsIs(hierarchyChild_, parent)) return std::nullopt;
-    const auto above = nodes_.find(parent);
-    if (above == nodes_.end() || !above->second.walked) return std::nullopt;
-    return node.walked = joined(*above->second.walked, std::string(dir));
+    const Node* above = nodeAt(parent);
+    if (above == nullptr || !above->walked) return std::nullopt;
+    return node.walked = joined(*above->walked, std::string(dir));
 }
 
 std::string OrgFolders::suffixOf(std::string_view key) const {

@@ -1,11 +1,11 @@
 #pragma once
 // The data folders of many organisations from the tree and its folder names read once.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,13 +75,19 @@ private:
     // The root's text ending with a separator, as folder texts begin; empty for an empty root.
     std::string rootText_;
     std::string thisOrg_;
-    // Looks keys up by view, without making a string of each.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
-    };
-    // By key as stored; walks keep theirs.
-    mutable std::unordered_map<std::string, Node, KeyHash, std::equal_to<>> nodes_;
+    // The node of `key` as stored, nullptr for a key neither table stores.
+    Node* nodeAt(std::string_view key) const;
+    // The same, added when missing.
+    Node& nodeFor(std::string_view key);
+    std::size_t firstSlot(std::string_view key) const;
+    // Gives `node` the first free slot from `slot` on.
+    void take(std::size_t slot, std::size_t node);
+
+    // Each key as stored with its node, in the order first met; walks keep theirs.
+    mutable std::vector<std::pair<std::string, Node>> nodes_;
+    static constexpr std::uint32_t kNoNode = UINT32_MAX;
+    // The positions in nodes_ by key, a power of two of them, kNoNode where none.
+    std::vector<std::uint32_t> slots_;
     mutable std::vector<std::string> seen_;  // a walk's keys, kept for the next walk
 };
 
