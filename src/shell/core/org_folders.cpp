@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 #include <span>
 #include <utility>
 #include <vector>
@@ -186,7 +185,7 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
     auto cursor = hierarchy_.select(
         {.where = "p_child IS NOT NULL", .fields = {"p_parent", "p_child"}, .withPlace = false});
     nodes_.reserve(folderNames.size());
-    slots_.assign(std::bit_ceil(std::max<std::size_t>(64, 2 * (folderNames.size() + 1))), kNoNode);
+    positions_ = text::KeyPositions(folderNames.size());
     while (cursor.step()) {
         Node& node = nodeFor(cursor.textAt(child));
         if (!node.parent) node.parent = std::string(cursor.textAt(parent));
@@ -197,34 +196,15 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
     }
 }
 
-// Open addressing over the node positions: a lookup reads one slot of a small table and the node it
-// names, where a node-based map would chase scattered nodes and hash their keys again.
-std::size_t OrgFolders::firstSlot(std::string_view key) const {
-    return std::hash<std::string_view>{}(key) & (slots_.size() - 1);
-}
-
 OrgFolders::Node* OrgFolders::nodeAt(std::string_view key) const {
-    for (std::size_t slot = firstSlot(key);; slot = (slot + 1) & (slots_.size() - 1)) {
-        const std::uint32_t at = slots_[slot];
-        if (at == kNoNode) return nullptr;
-        if (nodes_[at].first == key) return &nodes_[at].second;
-    }
+    const auto at = positions_.find(key, [this](std::size_t node) { return std::string_view(nodes_[node].first); });
+    return at ? &nodes_[*at].second : nullptr;
 }
 
 OrgFolders::Node& OrgFolders::nodeFor(std::string_view key) {
     if (Node* node = nodeAt(key)) return *node;
-    // At most half the slots in use, so that runs of taken slots stay short.
-    if (2 * (nodes_.size() + 1) > slots_.size()) {
-        slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), kNoNode);
-        for (std::size_t at = 0; at < nodes_.size(); ++at) take(firstSlot(nodes_[at].first), at);
-    }
-    take(firstSlot(key), nodes_.size());
+    positions_.add(key, [this](std::size_t node) { return std::string_view(nodes_[node].first); });
     return nodes_.emplace_back(std::string(key), Node{}).second;
-}
-
-void OrgFolders::take(std::size_t slot, std::size_t node) {
-    while (slots_[slot] != kNoNode) slot = (slot + 1) & (slots_.size() - 1);
-    slots_[slot] = static_cast<std::uint32_t>(node);
 }
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }

@@ -1,6 +1,5 @@
 #pragma once
 // The data folders of many organisations from the tree and its folder names read once.
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/table.h"
+#include "platform/text/key_positions.h"
 
 namespace pelt::db {
 class Container;
@@ -79,15 +79,10 @@ private:
     Node* nodeAt(std::string_view key) const;
     // The same, added when missing.
     Node& nodeFor(std::string_view key);
-    std::size_t firstSlot(std::string_view key) const;
-    // Gives `node` the first free slot from `slot` on.
-    void take(std::size_t slot, std::size_t node);
 
     // Each key as stored with its node, in the order first met; walks keep theirs.
     mutable std::vector<std::pair<std::string, Node>> nodes_;
-    static constexpr std::uint32_t kNoNode = UINT32_MAX;
-    // The positions in nodes_ by key, a power of two of them, kNoNode where none.
-    std::vector<std::uint32_t> slots_;
+    text::KeyPositions positions_;  // of nodes_ by key
     mutable std::vector<std::string> seen_;  // a walk's keys, kept for the next walk
 };
 
