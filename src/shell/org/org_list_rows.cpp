@@ -130,9 +130,9 @@ std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, bool numbere
         OrgListRow& row = rows.emplace_back();
         row.key = e.edge->p_child;
         if (!e.org) continue;
-        row.display = treeIndent(e.depth);
-        if (numbered) row.display += fmt::format("{} ", e.org->iord);
-        row.display += e.org->napos;
+        row.hasOrg = true;
+        row.depth = e.depth;
+        if (numbered) row.number = e.org->iord;
         row.napos = std::move(e.org->napos);
         row.codtown = std::move(e.org->codtown);
     }
@@ -150,6 +150,13 @@ std::tuple<std::int64_t, std::size_t, std::int64_t> groupedKey(const Entry& e, c
 }
 
 }  // namespace
+
+std::string OrgListRow::display() const {
+    if (!hasOrg) return {};
+    std::string text = treeIndent(depth);
+    if (number) text += fmt::format("{} ", *number);
+    return text += napos;
+}
 
 bool listOrderGrouped(const std::filesystem::path& vuzIni) {
     const auto order = text::ReadFileIni(vuzIni, "call", "order");
