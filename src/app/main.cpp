@@ -23,9 +23,10 @@
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
-    // Blocks below 1 MiB come from the heap and are reused there, instead of being mapped afresh and
-    // unmapped each time (the lists of every organisation are such blocks).
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Blocks below 32 MiB, as far as glibc's own sliding threshold goes, come from the heap and are reused
+    // there, instead of being mapped afresh and unmapped each time: the lists of every organisation, past
+    // 1 MiB in a large installation, each take the room of the one freed before.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     std::setlocale(LC_ALL, "C.UTF-8");
     pelt::app::registerAllReportTables();
     pelt::app::PeltApplication app(argc, argv);

@@ -179,20 +179,32 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
       rootText_(root_.native()),
       thisOrg_(std::move(thisOrg)) {
     if (lacksSeparator(rootText_)) rootText_ += kSeparator;
-    nodes_.reserve(folderNames.size());
     // The parent of each child as its first undeleted hierarchy row gives it, the fields taken by position.
     const std::size_t parent = *hierarchy_.decl().indexOf("p_parent");
     const std::size_t child = *hierarchy_.decl().indexOf("p_child");
     auto cursor = hierarchy_.select(
         {.where = "p_child IS NOT NULL", .fields = {"p_parent", "p_child"}, .withPlace = false});
+    nodes_.reserve(folderNames.size());
+    positions_ = text::KeyPositions(folderNames.size());
     while (cursor.step()) {
-        Node& node = nodes_[std::string(cursor.textAt(child))];
+        Node& node = nodeFor(cursor.textAt(child));
         if (!node.parent) node.parent = std::string(cursor.textAt(parent));
     }
     for (auto& [key, name] : folderNames) {
-        Node& node = nodes_[std::move(key)];
+        Node& node = nodeFor(key);
         if (!node.folderName) node.folderName = std::move(name);
     }
+}
+
+OrgFolders::Node* OrgFolders::nodeAt(std::string_view key) const {
+    const auto at = positions_.find(key, [this](std::size_t node) { return std::string_view(nodes_[node].first); });
+    return at ? &nodes_[*at].second : nullptr;
+}
+
+OrgFolders::Node& OrgFolders::nodeFor(std::string_view key) {
+    if (Node* node = nodeAt(key)) return *node;
+    positions_.add(key, [this](std::size_t node) { return std::string_view(nodes_[node].first); });
+    return nodes_.emplace_back(std::string(key), Node{}).second;
 }
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }
@@ -246,17 +258,15 @@ private:
         if (asStored != nullptr) *asStored = false;
         // The usual key, stored as it is, is looked up without a copy.
         if (keptAsIs(field, key)) {
-            const auto it = folders_.nodes_.find(key);
-            if (it == folders_.nodes_.end()) return nullptr;
-            if (asStored != nullptr) *asStored = true;
-            return &it->second;
+            Node* node = folders_.nodeAt(key);
+            if (asStored != nullptr) *asStored = node != nullptr;
+            return node;
         }
         const auto stored = storedKey(field, scope, key);
         if (!stored) return nullptr;
-        const auto it = folders_.nodes_.find(*stored);
-        if (it == folders_.nodes_.end()) return nullptr;
-        if (asStored != nullptr) *asStored = *stored == key;
-        return &it->second;
+        Node* node = folders_.nodeAt(*stored);
+        if (asStored != nullptr) *asStored = node != nullptr && *stored == key;
+        return node;
     }
 
     const OrgFolders& folders_;
@@ -271,18 +281,18 @@ private:
 std::optional<std::string> OrgFolders::shortWalk(std::string_view key) const {
     if (key == thisOrg_ || !storedAlike(settingsChild_, hierarchyChild_) || !keptAsIs(hierarchyChild_, key))
         return std::nullopt;
-    const auto it = nodes_.find(key);
-    if (it == nodes_.end()) return std::nullopt;
-    Node& node = it->second;
+    Node* found = nodeAt(key);
+    if (found == nullptr) return std::nullopt;
+    Node& node = *found;
     if (node.walked || !node.parent) return node.walked;
     const std::string_view dir = node.folderName ? text::trimBlanks(*node.folderName) : std::string_view();
     if (!dir.empty() && !isSafeFolderName(dir)) return std::nullopt;
     const std::string& parent = *node.parent;
     if (parent == thisOrg_) return node.walked = std::string(dir);
     if (!keptAsIs(hierarchyChild_, parent)) return std::nullopt;
-    const auto above = nodes_.find(parent);
-    if (above == nodes_.end() || !above->second.walked) return std::nullopt;
-    return node.walked = joined(*above->second.walked, std::string(dir));
+    const Node* above = nodeAt(parent);
+    if (above == nullptr || !above->walked) return std::nullopt;
+    return node.walked = joined(*above->walked, std::string(dir));
 }
 
 std::string OrgFolders::suffixOf(std::string_view key) const {

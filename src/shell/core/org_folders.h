@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/db/table.h"
+#include "platform/text/key_positions.h"
 
 namespace pelt::db {
 class Container;
@@ -75,13 +75,14 @@ private:
     // The root's text ending with a separator, as folder texts begin; empty for an empty root.
     std::string rootText_;
     std::string thisOrg_;
-    // Looks keys up by view, without making a string of each.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
-    };
-    // By key as stored; walks keep theirs.
-    mutable std::unordered_map<std::string, Node, KeyHash, std::equal_to<>> nodes_;
+    // The node of `key` as stored, nullptr for a key neither table stores.
+    Node* nodeAt(std::string_view key) const;
+    // The same, added when missing.
+    Node& nodeFor(std::string_view key);
+
+    // Each key as stored with its node, in the order first met; walks keep theirs.
+    mutable std::vector<std::pair<std::string, Node>> nodes_;
+    text::KeyPositions positions_;  // of nodes_ by key
     mutable std::vector<std::string> seen_;  // a walk's keys, kept for the next walk
 };
 

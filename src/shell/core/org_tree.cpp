@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <unordered_set>
 #include <utility>
 
 #include "platform/db/container.h"
@@ -10,6 +9,7 @@
 #include "platform/db/names.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "platform/text/key_positions.h"
 #include "shell/core/app_state.h"
 #include "shell/core/system_tables_use.h"
 
@@ -76,8 +76,21 @@ std::vector<TreeRow> readHierarchy(const db::Table& hierarchy, bool byChild) {
 }
 
 std::vector<ListedRow> listedRows(const std::vector<TreeRow>& source, std::string_view parent) {
-    std::unordered_map<std::string_view, std::vector<std::size_t>> children;
-    for (std::size_t i = 0; i < source.size(); ++i) children[source[i].p_parent].push_back(i);
+    // The rows below each parent key, the parents in the order first met.
+    std::vector<std::string_view> parents;
+    std::vector<std::vector<std::size_t>> children;
+    text::KeyPositions parentAt(source.size());
+    const auto parentKey = [&](std::size_t at) { return parents[at]; };
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const std::string_view key = source[i].p_parent;
+        auto at = parentAt.find(key, parentKey);
+        if (!at) {
+            at = parentAt.add(key, parentKey);
+            parents.push_back(key);
+            children.emplace_back();
+        }
+        children[*at].push_back(i);
+    }
     // A level is the children of one listed row, each a level deeper than it.
     struct Level {
         const std::vector<std::size_t>* rows;
@@ -86,12 +99,14 @@ std::vector<ListedRow> listedRows(const std::vector<TreeRow>& source, std::strin
     };
     std::vector<Level> open;
     const auto descend = [&](std::string_view key, std::size_t depth) {
-        if (const auto it = children.find(key); it != children.end()) open.push_back({&it->second, 0, depth});
+        if (const auto at = parentAt.find(key, parentKey)) open.push_back({&children[*at], 0, depth});
     };
     std::vector<ListedRow> out;
     out.reserve(source.size());
-    std::unordered_set<std::string_view> listed;
+    std::vector<std::string_view> listed;
     listed.reserve(source.size());
+    text::KeyPositions listedAt(source.size());
+    const auto listedKey = [&](std::size_t at) { return listed[at]; };
     descend(parent, 0);
     while (!open.empty()) {
         Level& level = open.back();
@@ -101,7 +116,9 @@ std::vector<ListedRow> listedRows(const std::vector<TreeRow>& source, std::strin
         }
         const std::size_t i = (*level.rows)[level.next++];
         const TreeRow& row = source[i];
-        if (!listed.insert(row.p_child).second) continue;
+        if (listedAt.find(row.p_child, listedKey)) continue;
+        listedAt.add(row.p_child, listedKey);
+        listed.push_back(row.p_child);
         const std::size_t depth = row.p_parent.empty() ? 0 : level.depth;
         out.push_back({i, depth});
         descend(row.p_child, depth + 1);

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 #include "platform/db/container.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/table.h"
 #include "platform/text/ini_file.h"
+#include "platform/text/key_positions.h"
 #include "platform/text/trim.h"
 #include "shell/core/org_tree.h"
 #include "shell/core/system_tables_use.h"
@@ -39,13 +39,17 @@ public:
     void add(std::string key, OrgData data) { rows_.push_back({std::move(key), std::move(data)}); }
 
     void index() {
-        byKey_.reserve(rows_.size());
-        for (auto& row : rows_) byKey_.try_emplace(row.key, &row.data);
+        keyed_ = text::KeyPositions(rows_.size());
+        for (auto& row : rows_) {
+            if (find(row.key) != nullptr) continue;
+            keyed_.add(row.key, [this](std::size_t at) { return keyAt(at); });
+            firsts_.push_back(&row);
+        }
     }
 
     OrgData* find(std::string_view key) const {
-        const auto it = byKey_.find(key);
-        return it == byKey_.end() ? nullptr : it->second;
+        const auto at = keyed_.find(key, [this](std::size_t at) { return keyAt(at); });
+        return at ? &firsts_[*at]->data : nullptr;
     }
 
 private:
@@ -53,8 +57,11 @@ private:
         std::string key;
         OrgData data;
     };
+    std::string_view keyAt(std::size_t at) const { return firsts_[at]->key; }
+
     std::vector<Row> rows_;
-    std::unordered_map<std::string_view, OrgData*> byKey_;
+    std::vector<Row*> firsts_;  // the first row of each key
+    text::KeyPositions keyed_;  // of firsts_ by key
 };
 
 // A tree row with what the lists need of its org row, which is its own: no other entry has its key.
@@ -123,9 +130,9 @@ std::vector<OrgListRow> listRows(const std::vector<Entry>& entries, bool numbere
         OrgListRow& row = rows.emplace_back();
         row.key = e.edge->p_child;
         if (!e.org) continue;
-        row.display = treeIndent(e.depth);
-        if (numbered) row.display += fmt::format("{} ", e.org->iord);
-        row.display += e.org->napos;
+        row.hasOrg = true;
+        row.depth = e.depth;
+        if (numbered) row.number = e.org->iord;
         row.napos = std::move(e.org->napos);
         row.codtown = std::move(e.org->codtown);
     }
@@ -143,6 +150,13 @@ std::tuple<std::int64_t, std::size_t, std::int64_t> groupedKey(const Entry& e, c
 }
 
 }  // namespace
+
+std::string OrgListRow::display() const {
+    if (!hasOrg) return {};
+    std::string text = treeIndent(depth);
+    if (number) text += fmt::format("{} ", *number);
+    return text += napos;
+}
 
 bool listOrderGrouped(const std::filesystem::path& vuzIni) {
     const auto order = text::ReadFileIni(vuzIni, "call", "order");

@@ -2,6 +2,7 @@
 // The rows of the organisation lists of the login window and of the reference book of organisations:
 // the tree of the system database joined to org, in tree order or grouped by the ordinal numbers.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,10 +16,16 @@ class Container;
 namespace pelt::shell {
 
 struct OrgListRow {
-    std::string display;  // the name indented by the depth in the tree; empty without an org row
-    std::string key;      // p_child
+    std::string key;  // p_child
     std::string napos;
     std::string codtown;
+    bool hasOrg = false;  // whether an org row gave the texts
+    std::size_t depth = 0;
+    std::optional<std::int64_t> number;  // shown before the name
+
+    // The name indented by the depth in the tree, after its number; empty without an org row. Made
+    // when asked for: a list shows only some of its rows.
+    std::string display() const;
 };
 
 // True when key `order` of section `call` of the configuration file asks for the grouped order

@@ -194,6 +194,24 @@ TEST_F(OrgTree, FoldersReadOnceAreThoseOfTheQueriesForEveryKey) {
     EXPECT_THROW(folders.folderOf(belowUnsafe), OrgFolderError);
 }
 
+// Many more organisations in the tree than folder rows: every one is still found, those without a
+// folder row in their parent's folder.
+TEST_F(OrgTree, EveryOrganisationOfAWideTreeIsFound) {
+    const auto root = addOrg("Управління", "", "ignored");
+    std::vector<std::pair<std::string, std::filesystem::path>> expected;
+    const std::filesystem::path data = "/data";
+    for (int school = 0; school < 150; ++school) {
+        const std::string folder = school % 10 == 0 ? "s" + std::to_string(school) : "";
+        expected.emplace_back(addOrg("Школа " + std::to_string(school), root, folder),
+                              folder.empty() ? data : data / folder);
+    }
+    const auto klass = addOrg("Клас", expected[140].first, "class");
+    expected.emplace_back(klass, data / "s140" / "class");
+    const OrgFolders folders(*system, data, root);
+    for (const auto& [key, folder] : expected) EXPECT_EQ(folders.folderOf(key), folder) << key;
+    EXPECT_EQ(folders.folderOf("_NOTINTREE"), data);
+}
+
 // A folder's text is the root's with a separator, then the folder names each closed by one; a text
 // that differs in a letter's case or a separator is not it.
 TEST_F(OrgTree, FolderTextsAndTheirComparison) {

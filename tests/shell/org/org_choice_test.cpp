@@ -49,7 +49,7 @@ TEST_F(OrgChoice, LoginAddsTheMissingNumberField) {
 
     writeIni("[call]\r\norder=1\r\n");
     const auto list = openLoginList(*system, LoginMode::StartUp);
-    EXPECT_EQ(list.rows().front().display, "999999 Управління");
+    EXPECT_EQ(list.rows().front().display(), "999999 Управління");
     EXPECT_NE(db::storedDecl(*system, "org").find("iord"), nullptr);
 }
 

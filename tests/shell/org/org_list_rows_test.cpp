@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> displays(const std::vector<OrgListRow>& rows) {
     std::vector<std::string> out;
-    for (const auto& row : rows) out.push_back(row.display);
+    for (const auto& row : rows) out.push_back(row.display());
     return out;
 }
 
@@ -70,8 +70,8 @@ TEST_F(OrgListRows, BookListsChildrenInKeyOrderOrByParentThenNumber) {
     addOrg("K2", "K2", "K3", 9);
     addOrg("K0", "K0", "K3", 8);
     std::vector<std::string> tree, grouped;
-    for (const auto& row : orgBookRows(*system, false)) tree.push_back(row.display);
-    for (const auto& row : orgBookRows(*system, true)) grouped.push_back(row.display);
+    for (const auto& row : orgBookRows(*system, false)) tree.push_back(row.display());
+    for (const auto& row : orgBookRows(*system, true)) grouped.push_back(row.display());
     EXPECT_EQ(tree, (std::vector<std::string>{"R", indent(1, "K1"), indent(1, "K3"), indent(2, "K0"),
                                               indent(2, "K2")}));
     // Groups by the parent's key ("" < "K3" < "R"), members by number; the indents stay those of the tree.
@@ -89,9 +89,9 @@ TEST_F(OrgListRows, TreeRowWithoutOrgRowHasNoTextAndMarkedRowsAreListed) {
 
     const auto rows = loginListRows(*system, false);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1].display, indent(1, "Закрита"));
+    EXPECT_EQ(rows[1].display(), indent(1, "Закрита"));
     EXPECT_EQ(rows[2].key, "LOST");
-    EXPECT_EQ(rows[2].display, "");
+    EXPECT_EQ(rows[2].display(), "");
     EXPECT_EQ(rowOfKey(rows, " lost "), 2u);
     EXPECT_EQ(rowOfKey(rows, "NONE"), std::nullopt);
 }

@@ -24,7 +24,7 @@ QVariant OrgListModel::data(const QModelIndex& index, int role) const {
     const auto& row = rows[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromStdString(row.display);
+            return QString::fromStdString(row.display());
         case Qt::UserRole:
             return QString::fromStdString(row.key);
         default:
