@@ -197,7 +197,8 @@ OrgFolders::OrgFolders(db::Container& system, std::filesystem::path root, std::s
 }
 
 OrgFolders::Node* OrgFolders::nodeAt(std::string_view key) const {
-    const auto at = positions_.find(key, [this](std::size_t node) { return std::string_view(nodes_[node].first); });
+    const auto at =
+        positions_.find(key, [this](std::size_t node) { return std::string_view(nodes_[node].first); });
     return at ? &nodes_[*at].second : nullptr;
 }
 

@@ -82,7 +82,7 @@ private:
 
     // Each key as stored with its node, in the order first met; walks keep theirs.
     mutable std::vector<std::pair<std::string, Node>> nodes_;
-    text::KeyPositions positions_;  // of nodes_ by key
+    text::KeyPositions positions_;           // of nodes_ by key
     mutable std::vector<std::string> seen_;  // a walk's keys, kept for the next walk
 };
 

@@ -19,7 +19,8 @@ TEST(KeyPositions, EveryKeyKeepsItsPositionAsTheTableGrows) {
         EXPECT_EQ(positions.add(keys.back(), keyAt), keys.size() - 1);
     }
     EXPECT_EQ(positions.size(), 1000U);
-    for (std::size_t at = 0; at < keys.size(); ++at) EXPECT_EQ(positions.find(keys[at], keyAt), at) << keys[at];
+    for (std::size_t at = 0; at < keys.size(); ++at)
+        EXPECT_EQ(positions.find(keys[at], keyAt), at) << keys[at];
     for (const std::string missing : {"K1", "K", "", "K6993 ", "k7"})
         EXPECT_EQ(positions.find(missing, keyAt), std::nullopt) << missing;
 }

@@ -201,7 +201,8 @@ void FromDiskWindow::fill() {
         shell::messages().show(MessageIcon::Stop, "Одержання даних", error.what());
     }
     std::vector<shell::OrgListRow> rows;
-    for (const auto& sub : subordinates_) rows.push_back({.key = sub.key, .napos = sub.name, .codtown = sub.okpo, .hasOrg = true});
+    for (const auto& sub : subordinates_)
+        rows.push_back({.key = sub.key, .napos = sub.name, .codtown = sub.okpo, .hasOrg = true});
     shell::OrgList orgs(std::move(rows));
     if (!subordinates_.empty()) orgs.select(0);
     search_->setList(std::move(orgs));
