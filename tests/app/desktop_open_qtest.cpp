@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtTest>
 #include <filesystem>
 
 #include "app/desktop_open.h"

@@ -1,6 +1,6 @@
 // Every report form registered as the program starts: a carry-up that lists the children's rows names the
 // field recording each row's organisation, and that field is in the form's table.
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 #include <stdexcept>

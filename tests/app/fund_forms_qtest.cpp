@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <sstream>
 
 #include "app/form_registry.h"

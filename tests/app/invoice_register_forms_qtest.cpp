@@ -8,7 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <sstream>
 
 #include "app/command_handler.h"

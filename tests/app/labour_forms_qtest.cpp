@@ -6,8 +6,8 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "app/form_registry.h"
 #include "app/labour_forms.h"

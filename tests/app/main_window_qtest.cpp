@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
-#include <QtTest>
 
 #include "app/main_window.h"
 #include "app/title_fit.h"

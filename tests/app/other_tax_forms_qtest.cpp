@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QStyledItemDelegate>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "app/form_registry.h"
 #include "app/lotrix_library.h"

@@ -2,8 +2,8 @@
 // energy windows are registered.
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <filesystem>
 
 #include "app/admin_forms.h"

@@ -5,8 +5,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "app/admin_forms.h"
 #include "app/command_handler.h"

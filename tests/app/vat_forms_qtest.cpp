@@ -3,7 +3,7 @@
 // "XML" refused with no annex 5 open; an annex created, filled from the issued register, then deleted.
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QtTest>
+#include <QTest>
 
 #include "app/form_registry.h"
 #include "app/main_window.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Typing into a text box as a user does: the text set, the box marked changed and left.
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace pelt::test {
 

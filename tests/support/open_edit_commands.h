@@ -1,7 +1,7 @@
 #pragma once
 // The commands a window test runs over a value typed into a cell and left open in its editor: each with
 // the value typed and the value it must find stored, worked out by hand.
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pelt::text {
@@ -29,15 +30,17 @@ public:
         }
     }
 
-    // Gives `key`, not added before, the next position: size() before the call.
+    // The position of `key`; a key not added before takes the next one, size() before the call, and
+    // `added` is true.
     template <class KeyAt>
-    std::size_t add(std::string_view key, const KeyAt& keyAt) {
+    std::pair<std::size_t, bool> findOrAdd(std::string_view key, const KeyAt& keyAt) {
+        if (const auto at = find(key, keyAt)) return {*at, false};
         if (2 * (count_ + 1) > slots_.size()) {
             slots_.assign(2 * slots_.size(), kNone);
             for (std::size_t at = 0; at < count_; ++at) take(firstSlot(keyAt(at)), at);
         }
         take(firstSlot(key), count_);
-        return count_++;
+        return {count_++, true};
     }
 
 private:

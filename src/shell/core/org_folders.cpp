@@ -203,9 +203,10 @@ OrgFolders::Node* OrgFolders::nodeAt(std::string_view key) const {
 }
 
 OrgFolders::Node& OrgFolders::nodeFor(std::string_view key) {
-    if (Node* node = nodeAt(key)) return *node;
-    positions_.add(key, [this](std::size_t node) { return std::string_view(nodes_[node].first); });
-    return nodes_.emplace_back(std::string(key), Node{}).second;
+    const auto [at, added] =
+        positions_.findOrAdd(key, [this](std::size_t node) { return std::string_view(nodes_[node].first); });
+    if (added) nodes_.emplace_back(std::string(key), Node{});
+    return nodes_[at].second;
 }
 
 std::filesystem::path OrgFolders::folderOf(std::string_view key) const { return below(root_, suffixOf(key)); }

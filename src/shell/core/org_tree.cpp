@@ -83,13 +83,12 @@ std::vector<ListedRow> listedRows(const std::vector<TreeRow>& source, std::strin
     const auto parentKey = [&](std::size_t at) { return parents[at]; };
     for (std::size_t i = 0; i < source.size(); ++i) {
         const std::string_view key = source[i].p_parent;
-        auto at = parentAt.find(key, parentKey);
-        if (!at) {
-            at = parentAt.add(key, parentKey);
+        const auto [at, added] = parentAt.findOrAdd(key, parentKey);
+        if (added) {
             parents.push_back(key);
             children.emplace_back();
         }
-        children[*at].push_back(i);
+        children[at].push_back(i);
     }
     // A level is the children of one listed row, each a level deeper than it.
     struct Level {
@@ -116,8 +115,7 @@ std::vector<ListedRow> listedRows(const std::vector<TreeRow>& source, std::strin
         }
         const std::size_t i = (*level.rows)[level.next++];
         const TreeRow& row = source[i];
-        if (listedAt.find(row.p_child, listedKey)) continue;
-        listedAt.add(row.p_child, listedKey);
+        if (!listedAt.findOrAdd(row.p_child, listedKey).second) continue;
         listed.push_back(row.p_child);
         const std::size_t depth = row.p_parent.empty() ? 0 : level.depth;
         out.push_back({i, depth});

@@ -41,9 +41,8 @@ public:
     void index() {
         keyed_ = text::KeyPositions(rows_.size());
         for (auto& row : rows_) {
-            if (find(row.key) != nullptr) continue;
-            keyed_.add(row.key, [this](std::size_t at) { return keyAt(at); });
-            firsts_.push_back(&row);
+            if (keyed_.findOrAdd(row.key, [this](std::size_t at) { return keyAt(at); }).second)
+                firsts_.push_back(&row);
         }
     }
 

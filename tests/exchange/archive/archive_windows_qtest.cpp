@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "exchange/archive/archive_fixture.h"
 #include "exchange/archive/ui/archive_windows.h"

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "exchange/refbooks/ui/import_dialogs.h"
 #include "support/recording_messages.h"

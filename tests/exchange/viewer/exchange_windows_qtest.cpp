@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 #include "exchange/branch/ui/otr_perebros_window.h"
 #include "exchange/head/head_transfer.h"

@@ -7,9 +7,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include "framework/base/code_pickers.h"
 #include "framework/base/ui/acti_page.h"

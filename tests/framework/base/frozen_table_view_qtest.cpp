@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/base/ui/frozen_table_view.h"
 

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 
 #include "framework/base/ui/row_grid_model.h"

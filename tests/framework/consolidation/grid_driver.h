@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/report/ui/report_form_window.h"
 

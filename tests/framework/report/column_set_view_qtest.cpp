@@ -1,7 +1,7 @@
 // A form's pages as column sets of its one table: snapshots joined with the row book, cells written back
 // by key, an edit still open stored before a command, the leading columns frozen and read-only, the search.
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/report/ui/column_set_view.h"
 #include "platform/db/container.h"

@@ -2,7 +2,7 @@
 // bad input refused.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/report/cells.h"
 #include "framework/report/ui/report_form_window.h"

@@ -5,7 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
-#include <QtTest>
+#include <QTest>
 #include <array>
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // The row-book editor: rows added from the boxes, listed by number, edited in place, marked and restored.
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include "framework/rowbook/ui/row_book_window.h"
 #include "platform/db/schema_sync.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "framework/base/ui/styled_controls.h"
 #include "framework/rules/rules_fixture.h"

@@ -1,6 +1,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/base/ui/styled_controls.h"
 #include "framework/rules/rule_tables.h"

@@ -4,7 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <sstream>
 
 #include "app/tables/all_report_tables.h"

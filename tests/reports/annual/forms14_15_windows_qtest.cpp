@@ -2,7 +2,7 @@
 // settings of vuz.ini, the formula button's caption, and Form 14's fund name on its print.
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "app/tables/all_report_tables.h"

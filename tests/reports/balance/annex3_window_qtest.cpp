@@ -2,7 +2,7 @@
 // crossed cell refused, totalled; the sheet of the subordinates named by the report's type.
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/consolidation/tree_fixture.h"
 #include "framework/report/cells.h"

@@ -1,7 +1,7 @@
 // The current layout's report driven like a user: created from the launcher, its rows taken from the
 // book, cells typed (a formula cell refuses typing), closed, the formula cells stored recomputed.
 #include <QListWidget>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 

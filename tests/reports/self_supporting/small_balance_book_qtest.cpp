@@ -1,7 +1,7 @@
 // The row book of Form 1-m: the rows of one report type, added under a balance group, group rows
 // painted, the side of each group named "Актив" or "Пассив".
 #include <QColor>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/rowbook/ui/grouped_book_window.h"
 #include "reports/self_supporting/report_tables.h"

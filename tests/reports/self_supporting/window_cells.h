@@ -1,7 +1,7 @@
 #pragma once
 // Reading and typing the cells of a report window's grid in the window tests.
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/report/ui/report_form_window.h"
 #include "support/grid_typing.h"

@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTest>
 #include <QToolBar>
-#include <QtTest>
 #include <set>
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <fstream>
 #include <functional>
 #include <memory>

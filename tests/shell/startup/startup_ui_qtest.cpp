@@ -2,7 +2,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "shell/startup/ui/please_wait.h"
 #include "shell/startup/ui/screen_decoration.h"

@@ -2,7 +2,7 @@
 // brands added, the product-brand rows on six pages with one current row; the report's rows from the book,
 // a cell typed on page 3, the formulas run, the window closed with what was stored kept.
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 #include <tuple>
 

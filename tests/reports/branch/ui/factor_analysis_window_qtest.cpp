@@ -1,6 +1,6 @@
 // The factor analysis window: cost kinds chosen and given back with the buttons, "Звіт" without a choice
 // stopped, then run over a subordinate into two sheets to May; the picker lists the links.
-#include <QtTest>
+#include <QTest>
 
 #include "../branch_fixture.h"
 #include "reports/branch/ui/factor_analysis_window.h"

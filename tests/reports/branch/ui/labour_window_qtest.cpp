@@ -1,7 +1,7 @@
 // The labour report from its launcher to closing: a new date, the book's rows added, a value typed,
 // the subordinates added and subtracted, a date deleted.
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 // "+", the subordinates added; what was stored is there after closing.
 #include <QComboBox>
 #include <QHeaderView>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <optional>
 

@@ -2,7 +2,7 @@
 // shows whole.
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "reports/branch/ui/period_dialog.h"
 

@@ -1,5 +1,5 @@
 // The factory book, the previous-year legend and the production-plan row book, offscreen.
-#include <QtTest>
+#include <QTest>
 
 #include "../branch_fixture.h"
 #include "reports/branch/ui/factory_book_window.h"

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <tuple>
 
 #include "../branch_fixture.h"

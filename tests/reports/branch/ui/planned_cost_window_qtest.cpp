@@ -1,6 +1,6 @@
 // The planned full cost report from its launcher to closing: the lines from the book and the factory
 // blocks, values typed, "+", the subordinates added; what was stored is there after closing.
-#include <QtTest>
+#include <QTest>
 
 #include "../branch_fixture.h"
 #include "reports/branch/planned_cost_report.h"

@@ -1,6 +1,6 @@
 // The rule editor: a form and its columns added, a rule composed, its text generated and inserted,
 // then pulled by the indicators report.
-#include <QtTest>
+#include <QTest>
 
 #include "../branch_fixture.h"
 #include "framework/print/print_service.h"

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "framework/consolidation/tree_fixture.h"

@@ -3,7 +3,7 @@
 // fields, with the input limits of their boxes.
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/record_set/ui/part_window.h"
 #include "framework/record_set/ui/record_set_windows.h"

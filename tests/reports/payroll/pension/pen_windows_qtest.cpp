@@ -3,7 +3,7 @@
 // deleted, printed through the layout of its date, and the head deleted with its annex.
 #include <QLineEdit>
 #include <QListWidget>
-#include <QtTest>
+#include <QTest>
 #include <tuple>
 
 #include "framework/print/print_service.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "framework/imports/payroll_files.h"
 #include "framework/print/print_service.h"

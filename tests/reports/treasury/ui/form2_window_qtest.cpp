@@ -1,7 +1,7 @@
 // The Form 2 window of a subordinate organisation opened through the form registry: a closed cell
 // refuses an edit, an open one takes it, "+" totals it, and closing carries the report up the tree.
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <fstream>
 #include <memory>
 

@@ -1,6 +1,6 @@
 // The Form 4-3 and 4-3.1 windows of a subordinate organisation opened through the form registry: typed
 // cells, "+" with every row's end remainder, and closing carries the report up to the root.
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include <tuple>

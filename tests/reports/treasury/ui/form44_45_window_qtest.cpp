@@ -1,6 +1,6 @@
 // The Form 4-4 and 4-5 windows of a subordinate organisation opened through the form registry: the
 // receipt rows take the receipts whatever their code, "+" totals, and closing carries the report up.
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "app/tables/all_report_tables.h"

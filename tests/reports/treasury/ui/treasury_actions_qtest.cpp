@@ -2,7 +2,7 @@
 // transfer file, the form print, the consolidated sheet and an import stopped by a missing file.
 #include <sqlite3.h>
 
-#include <QtTest>
+#include <QTest>
 #include <fstream>
 #include <sstream>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Finding and typing into the cells of a treasury window's grid.
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <string>
 
 #include "framework/report/report_condition.h"
