@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "framework/formula/evaluate.h"
+#include "framework/formula/kept_texts.h"
 #include "framework/formula/messages.h"
 #include "framework/formula/run.h"
 #include "framework/formula/stored_amount.h"
@@ -107,9 +108,9 @@ Target targetOf(const db::FieldDecl* field, std::size_t index) {
 struct Binding {
     std::string shape;                  // the binder and the records' layout it was made for
     std::vector<std::int64_t> numbers;  // the rows' numbers, part after part, in pass order
-    // Each row's formula texts slot by slot, as the store keeps them (empty for an empty slot): read in
-    // order when the next run checks its rows.
-    std::vector<std::string_view> texts;
+    // Each row's formula texts slot by slot, trimmed (empty for an empty slot): read in order when the next
+    // run checks its rows.
+    KeptTexts texts;
     std::vector<Part> parts;
     std::vector<BoundFormula> formulas;     // row after row
     std::vector<PassFormula> passFormulas;  // of the formulas, in the same order
@@ -282,7 +283,6 @@ private:
         b_->passFormulas.reserve(formulas);
         // A sum has a few operands and is kept twice where some cancel.
         b_->sums.reserve(8 * formulas);
-        parsed_.reserve(formulas);
     }
 
     // A term per column of each row, found by the column's prefix and the row's number.
@@ -326,37 +326,28 @@ private:
         row.firstFormula = static_cast<std::int32_t>(b_->formulas.size());
         std::vector<std::vector<std::int32_t>>& readings =
             resolved_[static_cast<std::size_t>(&part - b_->parts.data())];
-        // The row's texts hashed first and their places in the store fetched together.
-        std::vector<std::pair<std::string_view, std::size_t>>& texts = rowTexts_;
-        texts.clear();
-        for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
-            const std::string_view text = formulaText(part, row, s);
-            const std::size_t hash = ParsedFormulas::hashOf(text);
-            parsed_.ahead(hash);
-            texts.emplace_back(text, hash);
-        }
         for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
             const FormulaSlot& slot = part.binder->formulas[s];
-            const auto [text, hash] = texts[s];
-            if (text.empty()) {
-                b_->texts.emplace_back();
-                continue;
-            }
+            const std::string_view text = formulaText(part, row, s);
+            const auto textIndex = static_cast<std::uint32_t>(b_->texts.size());
+            b_->texts.add(text);
+            if (text.empty()) continue;
             const std::size_t column =
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
-            const auto [key, p] = parsed_.of(text, hash);
-            const auto textIndex = static_cast<std::uint32_t>(b_->texts.size());
-            b_->texts.emplace_back(key.data(), key.size());  // by halves, as the store returned it
-            std::string error;  // built only for a failure
-            if (p->failed) error = parsed_.error(*p);
             std::vector<std::int32_t>& resolved = readings[slot.readAs.empty() ? 0 : s + 1];
-            const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
             PassFormula step{.term = termOf(part, row, column),
                              .cross = binder_.options.crossFormula && text == "-1"};
-            if (error.empty()) {
-                if (p->plainSum)
-                    bindSum(*p, slot, resolved, step, error);
-                else
+            std::string error;  // built only for a failure
+            step.firstSum = static_cast<std::int32_t>(b_->sums.size());
+            SumBinding sum{*this, slot, resolved, error, static_cast<std::size_t>(step.firstSum)};
+            const ParsedFormulas::Parsed* p = parsed_.of(text, sum);
+            const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
+            if (p->plainSum) {
+                endSum(step, error);
+            } else {
+                step.firstSum = -1;
+                if (p->failed) error = parsed_.error(*p);
+                if (error.empty())
                     for (const ParsedFormulas::Cell& cell : parsed_.cells(*p)) {
                         const std::int32_t term = cellTerm(slot, resolved, cell.prefix, cell.row, error);
                         if (!error.empty()) break;
@@ -366,7 +357,7 @@ private:
             if (!error.empty()) {
                 b_->slots.resize(static_cast<std::size_t>(firstSlot));
                 row.bindFailures.push_back(
-                    {part.binder->name, row.number, std::string(key), error, columnName(part, column)});
+                    {part.binder->name, row.number, std::string(text), error, columnName(part, column)});
                 row.failedColumns.push_back(column);
                 continue;
             }
@@ -432,20 +423,33 @@ private:
         return kNoTerm;
     }
 
-    // The plain sum's operands into the binding's sums, or `error` for the first cell not bound; numbers
-    // become terms of their own, one per value, that no load overwrites, and a cell of an absent row,
-    // adding 0, is left out.
-    void bindSum(const ParsedFormulas::Parsed& p, const FormulaSlot& slot, std::vector<std::int32_t>& resolved,
-                 PassFormula& step, std::string& error) {
-        step.firstSum = static_cast<std::int32_t>(b_->sums.size());
-        for (const ParsedFormulas::SumOperand& o : parsed_.sum(p)) {
+    // A plain sum's operands into the binding's sums as the store hands them, up to the first cell not
+    // bound, whose reason goes to `error`; numbers become terms of their own, one per value, that no load
+    // overwrites, and a cell of an absent row, adding 0, is left out.
+    struct SumBinding {
+        Run& run;
+        const FormulaSlot& slot;
+        std::vector<std::int32_t>& resolved;
+        std::string& error;
+        std::size_t firstSum;
+        void take(const ParsedFormulas::SumOperand& o) {
+            if (!error.empty()) return;
             const std::int32_t term =
-                o.number ? numberTerm(o.index) : cellTerm(slot, resolved, o.index, o.row, error);
-            if (!error.empty()) {
-                b_->sums.resize(static_cast<std::size_t>(step.firstSum));
-                return;
-            }
-            if (term != kNoTerm) b_->sums.push_back(2 * term + (o.negative ? 1 : 0));
+                o.number ? run.numberTerm(o.index) : run.cellTerm(slot, resolved, o.index, o.row, error);
+            if (term != kNoTerm && error.empty()) run.b_->sums.push_back(2 * term + (o.negative ? 1 : 0));
+        }
+        // A number taken keeps its term, unread.
+        void drop() {
+            run.b_->sums.resize(firstSum);
+            error.clear();
+        }
+    };
+
+    // Closes the sum bound from `step.firstSum` on, or drops it where `error` tells a cell not bound.
+    void endSum(PassFormula& step, const std::string& error) {
+        if (!error.empty()) {
+            b_->sums.resize(static_cast<std::size_t>(step.firstSum));
+            return;
         }
         step.endSum = static_cast<std::int32_t>(b_->sums.size());
         addNetSum(step);
@@ -682,7 +686,6 @@ private:
     std::unordered_map<std::size_t, std::string> lastErrors_;
     std::vector<std::vector<std::vector<std::int32_t>>> resolved_;  // per part and reading, of prepareReadings
     std::vector<std::int32_t> numberTerms_;  // by the store's number, of numberTerm
-    std::vector<std::pair<std::string_view, std::size_t>> rowTexts_;       // scratch of bindRow
     bool narrow_ = true;  // every term narrow
     TermIndex termIndex_;
     text::TextMap<std::size_t> prefixes_;
