@@ -32,10 +32,15 @@ struct Target {
 using SignedTerm = std::int32_t;
 
 struct BoundFormula {
-    const Formula* formula;  // null for a plain sum read without its tree
-    std::uint32_t text;      // its place in Binding::texts
-    std::int32_t firstSlot;  // a tree's: the slots of its cells start here in the binding's slots
-    std::uint32_t column;    // of the part, the one the formula computes
+    std::uint32_t text;    // its place in Binding::texts
+    std::uint32_t column;  // of the part, the one the formula computes
+    std::int32_t tree;     // its place in Binding::trees, -1 for a plain sum
+};
+
+// A formula evaluated by its tree: the slots of its cells start at `firstSlot` in the binding's slots.
+struct BoundTree {
+    const Formula* formula;
+    std::int32_t firstSlot;
 };
 
 // What the passes read of a bound formula, kept apart from the rest and small, so that a pass walks
@@ -113,6 +118,7 @@ struct Binding {
     KeptTexts texts;
     std::vector<Part> parts;
     std::vector<BoundFormula> formulas;     // row after row
+    std::vector<BoundTree> trees;           // of the formulas that are no plain sum
     std::vector<PassFormula> passFormulas;  // of the formulas, in the same order
     std::vector<std::int32_t> slots;
     std::vector<SignedTerm> sums;
@@ -361,8 +367,12 @@ private:
                 row.failedColumns.push_back(column);
                 continue;
             }
-            BoundFormula bound{parsed_.tree(*p), textIndex, firstSlot, static_cast<std::uint32_t>(column)};
-            b_->formulas.push_back(std::move(bound));
+            std::int32_t tree = -1;
+            if (const Formula* formula = parsed_.tree(*p)) {
+                tree = static_cast<std::int32_t>(b_->trees.size());
+                b_->trees.push_back({formula, firstSlot});
+            }
+            b_->formulas.push_back({textIndex, static_cast<std::uint32_t>(column), tree});
             b_->passFormulas.push_back(step);
             ++row.formulaCount;
         }
@@ -398,8 +408,9 @@ private:
 
     // The term of the cell `prefix` (as the store numbers it) `row` that `slot` reads: kNoTerm for a cell of
     // an absent row that counts 0; `error` says why where the cell is not bound.
-    std::int32_t cellTerm(const FormulaSlot& slot, std::vector<std::int32_t>& resolved, std::uint32_t prefix,
-                          std::int64_t row, std::string& error) const {
+    [[gnu::always_inline]] std::int32_t cellTerm(const FormulaSlot& slot, std::vector<std::int32_t>& resolved,
+                                                 std::uint32_t prefix, std::int64_t row,
+                                                 std::string& error) const {
         if (prefix < resolved.size() && resolved[prefix] >= 0) {
             const std::int32_t term = termIndex_.find(static_cast<std::size_t>(resolved[prefix]), row);
             if (term != TermIndex::kNone) return term;
@@ -432,7 +443,7 @@ private:
         std::vector<std::int32_t>& resolved;
         std::string& error;
         std::size_t firstSum;
-        void take(const ParsedFormulas::SumOperand& o) {
+        [[gnu::always_inline]] void take(const ParsedFormulas::SumOperand& o) {
             if (!error.empty()) return;
             const std::int32_t term =
                 o.number ? run.numberTerm(o.index) : run.cellTerm(slot, resolved, o.index, o.row, error);
@@ -502,10 +513,10 @@ private:
 
     Exact valueOf(const PassFormula& step, std::size_t formula) const {
         if (step.firstSum < 0) {
-            const BoundFormula& f = b_->formulas[formula];
+            const BoundTree& t = b_->trees[static_cast<std::size_t>(b_->formulas[formula].tree)];
             return evaluate(
-                *f.formula,
-                std::span(b_->slots).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
+                *t.formula,
+                std::span(b_->slots).subspan(static_cast<std::size_t>(t.firstSlot), t.formula->cells.size()),
                 b_->terms);
         }
         const Exact* terms = b_->terms.data();
@@ -545,7 +556,8 @@ private:
         const auto first = static_cast<std::size_t>(row.firstFormula);
         for (std::size_t i = first; i < first + static_cast<std::size_t>(row.formulaCount); ++i) {
             if (b_->passFormulas[i].firstSum >= 0) continue;
-            const std::vector<Node>& nodes = b_->formulas[i].formula->nodes;
+            const std::vector<Node>& nodes =
+                b_->trees[static_cast<std::size_t>(b_->formulas[i].tree)].formula->nodes;
             const char* at = reinterpret_cast<const char*>(nodes.data());
             const std::size_t bytes = nodes.size() * sizeof(Node);
             for (std::size_t k = 0; k < bytes && k < kMostBytes; k += kLine) __builtin_prefetch(at + k);
@@ -685,7 +697,7 @@ private:
     // By formula, the errors of those failing in their last evaluation.
     std::unordered_map<std::size_t, std::string> lastErrors_;
     std::vector<std::vector<std::vector<std::int32_t>>> resolved_;  // per part and reading, of prepareReadings
-    std::vector<std::int32_t> numberTerms_;  // by the store's number, of numberTerm
+    std::vector<std::int32_t> numberTerms_;                         // by the store's number, of numberTerm
     bool narrow_ = true;  // every term narrow
     TermIndex termIndex_;
     text::TextMap<std::size_t> prefixes_;

@@ -34,7 +34,8 @@ public:
     // A text's parse: its tree, error and cells lie in the store's pools, read through the store. Small, as
     // the store keeps one per text it parses.
     struct Parsed {
-        // A tree's place among the trees, or an error's among the errors; -1 for a sum the plain reader reads.
+        // A tree's place among the trees, or an error's among the errors; -1 for a sum the plain reader
+        // reads.
         std::int32_t detail = -1;
         // A formula that only adds and subtracts cells, numbers and their negations is a sum of operands,
         // which hold its cells; another keeps its cells apart and its tree. A plain sum that only the parser
