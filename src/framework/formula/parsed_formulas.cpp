@@ -3,12 +3,39 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/formula/plain_reader.h"
-
 namespace pelt::framework::formula {
 namespace {
 
 using Parsed = ParsedFormulas::Parsed;
+
+// Eight bytes at a time: formula texts are short, and this costs less than the library's hash on them.
+std::size_t hashOf(std::string_view text) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    const auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    const std::size_t size = text.size();
+    const char* at = text.data();
+    std::uint64_t h = size * kMultiplier;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        h = (h ^ word(at + i)) * kMultiplier;
+        h ^= h >> 29;
+    }
+    if (i < size) {
+        // The last bytes: the word ending the text, shifted past the bytes already taken.
+        std::uint64_t tail = 0;
+        if (size >= 8)
+            tail = word(at + size - 8) >> (8 * (8 - (size - i)));
+        else
+            std::memcpy(&tail, at, size);
+        h = (h ^ tail) * kMultiplier;
+    }
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h * kMultiplier ^ (h >> 29));
+}
 
 // Room in `slots` for `room` keys at half load at most, the first `count` (keys(i) giving key i) rehashed
 // where the slots widen.
@@ -19,7 +46,7 @@ void widen(std::vector<Slot>& slots, std::size_t count, std::size_t room, Key&& 
     while (size < 2 * room) size *= 2;
     std::vector<Slot> wider(size);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t h = ParsedFormulas::hashOf(keys(i));
+        const std::size_t h = hashOf(keys(i));
         std::size_t at = h & (size - 1);
         while (wider[at].index != 0) at = (at + 1) & (size - 1);
         wider[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(h)};

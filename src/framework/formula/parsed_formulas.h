@@ -4,7 +4,6 @@
 // same store parse it only once.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <span>
@@ -63,34 +62,6 @@ public:
         const Parsed& p = parsedTree(text);
         if (p.plainSum) handTreeSum(trees_[static_cast<std::size_t>(p.detail)], sink);
         return &p;
-    }
-    // Eight bytes at a time: formula texts are short, and this costs less than the library's hash on them.
-    static std::size_t hashOf(std::string_view text) {
-        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-        const auto word = [](const char* at) {
-            std::uint64_t w;
-            std::memcpy(&w, at, 8);
-            return w;
-        };
-        const std::size_t size = text.size();
-        const char* at = text.data();
-        std::uint64_t h = size * kMultiplier;
-        std::size_t i = 0;
-        for (; i + 8 <= size; i += 8) {
-            h = (h ^ word(at + i)) * kMultiplier;
-            h ^= h >> 29;
-        }
-        if (i < size) {
-            // The last bytes: the word ending the text, shifted past the bytes already taken.
-            std::uint64_t tail = 0;
-            if (size >= 8)
-                tail = word(at + size - 8) >> (8 * (8 - (size - i)));
-            else
-                std::memcpy(&tail, at, size);
-            h = (h ^ tail) * kMultiplier;
-        }
-        h ^= h >> 32;
-        return static_cast<std::size_t>(h * kMultiplier ^ (h >> 29));
     }
     // The texts parsed and kept: those the plain reader refuses.
     std::size_t size() const { return parsed_.size(); }
