@@ -2,6 +2,7 @@
 // Texts kept one after another in one buffer, each read back by its place.
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ public:
     void reserve(std::size_t texts) { ends_.reserve(texts); }
     void add(std::string_view text) {
         chars_.append(text);
+        if (chars_.size() > UINT32_MAX) throw std::length_error("formula texts: more than 4 GiB");
         ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
     }
     std::size_t size() const { return ends_.size(); }
